@@ -1,0 +1,24 @@
+// What the application and the privileged helper must agree on byte for byte.
+#pragma once
+
+#include <string_view>
+
+namespace lumora::xpc {
+
+struct HelperConstants {
+    static constexpr std::string_view appBundleID = "com.zelto.Lumora";
+    // The helper's service label, its service name and its bundle identifier.
+    static constexpr std::string_view machServiceName = "com.zelto.Lumora.Helper";
+    static constexpr std::string_view daemonPlistName = "com.zelto.Lumora.Helper.plist";
+    // A helper that answers any other version is outdated.
+    static constexpr std::string_view version = "1.6";
+    static constexpr std::string_view teamID = "AB12CD34EF";
+    static constexpr std::string_view clientRequirement =
+        "identifier \"com.zelto.Lumora\" and anchor apple generic and certificate "
+        "leaf[subject.OU] = \"AB12CD34EF\"";
+    static constexpr std::string_view helperRequirement =
+        "identifier \"com.zelto.Lumora.Helper\" and anchor apple generic and certificate "
+        "leaf[subject.OU] = \"AB12CD34EF\"";
+};
+
+}  // namespace lumora::xpc

@@ -1,0 +1,158 @@
+#include "platform/Text.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/unistr.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace lumora::platform::text {
+namespace {
+
+const icu::Normalizer2& nfcNormalizer() {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(status);
+    if (U_FAILURE(status) || n == nullptr) throw std::runtime_error("ICU NFC normaliser unavailable");
+    return *n;
+}
+
+std::string toUTF8(const icu::UnicodeString& u) {
+    std::string out;
+    u.toUTF8String(out);
+    return out;
+}
+
+icu::UnicodeString nfcOf(const icu::UnicodeString& u) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString out = nfcNormalizer().normalize(u, status);
+    if (U_FAILURE(status)) throw std::runtime_error("ICU normalisation failed");
+    return out;
+}
+
+std::string asciiLower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+// Character break iterator per thread: creating one is costly and they are not thread-safe.
+icu::BreakIterator& characters() {
+    thread_local std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> b(
+            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status)) throw std::runtime_error("ICU character iterator unavailable");
+        return b;
+    }();
+    return *it;
+}
+
+// UTF-16 offset just past the first n characters of u.
+int32_t graphemeOffset(const icu::UnicodeString& u, std::size_t n) {
+    icu::BreakIterator& it = characters();
+    it.setText(u);
+    int32_t pos = it.first();
+    for (std::size_t i = 0; i < n; ++i) {
+        int32_t next = it.next();
+        if (next == icu::BreakIterator::DONE) return u.length();
+        pos = next;
+    }
+    return pos;
+}
+
+bool asciiWithoutCombining(std::string_view s) {
+    // ASCII text has one character per byte except for CR LF, which is a single character.
+    return isASCII(s) && s.find('\r') == std::string_view::npos;
+}
+
+}  // namespace
+
+bool isASCII(std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+bool isValidUTF8(std::string_view s) {
+    int32_t i = 0;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
+    const auto length = static_cast<int32_t>(s.size());
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
+std::string nfc(std::string_view s) {
+    if (isASCII(s)) return std::string(s);
+    return toUTF8(nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()))));
+}
+
+std::string lower(std::string_view s) {
+    if (isASCII(s)) return asciiLower(s);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    u.toLower(icu::Locale::getRoot());
+    return toUTF8(u);
+}
+
+std::string folded(std::string_view s) {
+    if (isASCII(s)) return asciiLower(s);
+    icu::UnicodeString u = nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size())));
+    u.toLower(icu::Locale::getRoot());
+    return toUTF8(nfcOf(u));
+}
+
+std::size_t graphemeCount(std::string_view s) {
+    if (asciiWithoutCombining(s)) return s.size();
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    icu::BreakIterator& it = characters();
+    it.setText(u);
+    std::size_t count = 0;
+    for (it.first(); it.next() != icu::BreakIterator::DONE;) ++count;
+    return count;
+}
+
+std::string graphemePrefix(std::string_view s, std::size_t n) {
+    if (asciiWithoutCombining(s)) return std::string(s.substr(0, std::min(n, s.size())));
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    return toUTF8(icu::UnicodeString(u, 0, graphemeOffset(u, n)));
+}
+
+std::string dropGraphemes(std::string_view s, std::size_t n) {
+    if (asciiWithoutCombining(s)) return std::string(s.substr(std::min(n, s.size())));
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    return toUTF8(icu::UnicodeString(u, graphemeOffset(u, n)));
+}
+
+bool equal(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    if (isASCII(a) && isASCII(b)) return false;
+    return nfc(a) == nfc(b);
+}
+
+int compare(std::string_view a, std::string_view b) {
+    // UTF-8 byte order is code-point order.
+    std::string na = nfc(a), nb = nfc(b);
+    return na.compare(nb) < 0 ? -1 : (na == nb ? 0 : 1);
+}
+
+bool hasPrefix(std::string_view s, std::string_view prefix) {
+    if (prefix.empty()) return true;
+    std::string ns = nfc(s), np = nfc(prefix);
+    if (ns.compare(0, np.size(), np) != 0) return false;
+    if (ns.size() == np.size()) return true;
+    if (asciiWithoutCombining(ns)) return true;
+    // The prefix must end where a character of s ends.
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(ns);
+    int32_t offset = icu::UnicodeString::fromUTF8(np).length();
+    icu::BreakIterator& it = characters();
+    it.setText(u);
+    return it.isBoundary(offset);
+}
+
+}  // namespace lumora::platform::text

@@ -1,0 +1,49 @@
+// Unicode text rules shared by every module.
+//
+// Strings are UTF-8. Text compares by canonical equivalence (NFC forms), counts characters as
+// extended grapheme clusters and lower-cases with full case mapping in the root locale. Nothing
+// else in the program normalises text by hand.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace lumora::platform::text {
+
+// Canonical composition (NFC). Invalid UTF-8 sequences become U+FFFD.
+std::string nfc(std::string_view s);
+
+// Full Unicode lower-case mapping in the root locale.
+std::string lower(std::string_view s);
+
+// NFC, then lower case, then NFC again: the form in which letter case and composed versus
+// decomposed accents no longer matter.
+std::string folded(std::string_view s);
+
+// Number of characters (extended grapheme clusters).
+std::size_t graphemeCount(std::string_view s);
+
+// The first n characters (all of s when it has fewer).
+std::string graphemePrefix(std::string_view s, std::size_t n);
+
+// s without its first n characters (empty when it has no more).
+std::string dropGraphemes(std::string_view s, std::size_t n);
+
+// Canonical equivalence.
+bool equal(std::string_view a, std::string_view b);
+
+// Order of NFC forms by code point: negative, zero or positive.
+int compare(std::string_view a, std::string_view b);
+
+// Whether s begins with prefix, character by character under canonical equivalence: the prefix
+// must end on a character boundary of s ("e" is no prefix of "e" + combining acute).
+bool hasPrefix(std::string_view s, std::string_view prefix);
+
+// Whether s is well-formed UTF-8.
+bool isValidUTF8(std::string_view s);
+
+// Whether every byte is ASCII; ASCII text is its own NFC form.
+bool isASCII(std::string_view s);
+
+}  // namespace lumora::platform::text

@@ -1,0 +1,52 @@
+#include "platform/PathRules.h"
+
+#include <gtest/gtest.h>
+
+namespace path = lumora::platform::path;
+
+namespace {
+
+TEST(PathRules, Components) {
+    struct Case {
+        std::string p, last, ext, withoutExt, parent, plain;
+    } cases[] = {
+        {"/a/b/archive.tar.gz", "archive.tar.gz", "gz", "/a/b/archive.tar", "/a/b", "/a/b/archive.tar.gz"},
+        {"/home/u/.bashrc", ".bashrc", "", "/home/u/.bashrc", "/home/u", "/home/u/.bashrc"},
+        {"/a/b/", "b", "", "/a/b", "/a", "/a/b"},
+        {"/a", "a", "", "/a", "/", "/a"},
+        {"/", "/", "", "/", "/", "/"},
+        {"", "", "", "", "", ""},
+        {"a", "a", "", "a", "", "a"},
+        {"/x/Report.PDF", "Report.PDF", "PDF", "/x/Report", "/x", "/x/Report.PDF"},
+        {"/x/name.", "name.", "", "/x/name.", "/x", "/x/name."},
+        {"/x.app/y", "y", "", "/x.app/y", "/x.app", "/x.app/y"},
+        {"/Apps/Foo.app/", "Foo.app", "app", "/Apps/Foo", "/Apps", "/Apps/Foo.app"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.p);
+        EXPECT_EQ(path::lastComponent(c.p), c.last);
+        EXPECT_EQ(path::extension(c.p), c.ext);
+        EXPECT_EQ(path::deletingExtension(c.p), c.withoutExt);
+        EXPECT_EQ(path::parent(c.p), c.parent);
+        EXPECT_EQ(path::plain(c.p), c.plain);
+    }
+}
+
+TEST(PathRules, AppendingAndSplitting) {
+    EXPECT_EQ(path::appending("/a", "b"), "/a/b");
+    EXPECT_EQ(path::appending("/a/", "b"), "/a/b");
+    EXPECT_EQ(path::appending("/", "b"), "/b");
+    EXPECT_EQ(path::appending("", "b"), "b");
+    EXPECT_EQ(path::components("//a//b/"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_TRUE(path::components("/").empty());
+}
+
+TEST(PathRules, ContainmentNeedsTheSeparator) {
+    EXPECT_TRUE(path::isInside("/a/b", "/a"));
+    EXPECT_FALSE(path::isInside("/ab", "/a"));
+    EXPECT_FALSE(path::isInside("/a", "/a"));
+    EXPECT_TRUE(path::isAtOrInside("/a", "/a"));
+    EXPECT_FALSE(path::isAtOrInside("/abc", "/a"));
+}
+
+}  // namespace
