@@ -17,7 +17,9 @@ constexpr std::array<std::string_view, helperOperationCount> selectors = {
 
 }  // namespace
 
-std::string_view selector(HelperOperation op) { return selectors[static_cast<std::size_t>(op)]; }
+std::string_view selector(HelperOperation op) {
+    return selectors[static_cast<std::size_t>(op)];
+}
 
 std::optional<HelperOperation> operationForSelector(std::string_view s) {
     for (std::size_t i = 0; i < selectors.size(); ++i)

@@ -37,7 +37,7 @@ std::string_view selector(HelperOperation op);
 std::optional<HelperOperation> operationForSelector(std::string_view selector);
 
 class LumoraHelperProtocol {
-public:
+  public:
     virtual ~LumoraHelperProtocol() = default;
 
     // 0: cleaning and uninstall targets, gated by the privileged removal check.

@@ -13,7 +13,7 @@ namespace lumora::xpc {
 
 template <class T>
 class OneShotReply {
-public:
+  public:
     explicit OneShotReply(std::function<void(T)> receiver)
         : state_(std::make_shared<State>(std::move(receiver))) {}
 
@@ -28,7 +28,7 @@ public:
 
     bool answered() const { return state_->answered.load(); }
 
-private:
+  private:
     struct State {
         explicit State(std::function<void(T)> r) : receiver(std::move(r)) {}
         std::atomic<bool> answered{false};

@@ -15,7 +15,8 @@ std::size_t extensionDot(std::string_view p) {
     std::size_t slash = t.rfind('/');
     std::size_t start = slash == std::string_view::npos ? 0 : slash + 1;
     std::size_t dot = t.rfind('.');
-    if (dot == std::string_view::npos || dot <= start || dot + 1 == t.size()) return std::string_view::npos;
+    if (dot == std::string_view::npos || dot <= start || dot + 1 == t.size())
+        return std::string_view::npos;
     return dot;
 }
 

@@ -16,7 +16,8 @@ namespace {
 const icu::Normalizer2& nfcNormalizer() {
     UErrorCode status = U_ZERO_ERROR;
     const icu::Normalizer2* n = icu::Normalizer2::getNFCInstance(status);
-    if (U_FAILURE(status) || n == nullptr) throw std::runtime_error("ICU NFC normaliser unavailable");
+    if (U_FAILURE(status) || n == nullptr)
+        throw std::runtime_error("ICU NFC normaliser unavailable");
     return *n;
 }
 
@@ -73,7 +74,8 @@ bool asciiWithoutCombining(std::string_view s) {
 }  // namespace
 
 bool isASCII(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return std::all_of(s.begin(), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 bool isValidUTF8(std::string_view s) {
@@ -102,7 +104,8 @@ std::string lower(std::string_view s) {
 
 std::string folded(std::string_view s) {
     if (isASCII(s)) return asciiLower(s);
-    icu::UnicodeString u = nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size())));
+    icu::UnicodeString u =
+        nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size())));
     u.toLower(icu::Locale::getRoot());
     return toUTF8(nfcOf(u));
 }

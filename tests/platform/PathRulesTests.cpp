@@ -10,7 +10,8 @@ TEST(PathRules, Components) {
     struct Case {
         std::string p, last, ext, withoutExt, parent, plain;
     } cases[] = {
-        {"/a/b/archive.tar.gz", "archive.tar.gz", "gz", "/a/b/archive.tar", "/a/b", "/a/b/archive.tar.gz"},
+        {"/a/b/archive.tar.gz", "archive.tar.gz", "gz", "/a/b/archive.tar", "/a/b",
+         "/a/b/archive.tar.gz"},
         {"/home/u/.bashrc", ".bashrc", "", "/home/u/.bashrc", "/home/u", "/home/u/.bashrc"},
         {"/a/b/", "b", "", "/a/b", "/a", "/a/b"},
         {"/a", "a", "", "/a", "/", "/a"},

@@ -8,7 +8,8 @@ namespace {
 
 const std::string eAcuteComposed = "\xC3\xA9";     // U+00E9
 const std::string eAcuteDecomposed = "e\xCC\x81";  // e + U+0301
-const std::string familyEmoji = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
+const std::string familyEmoji =
+    "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";
 const std::string flagFR = "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7";
 
 TEST(Text, NormalisationAndFolding) {

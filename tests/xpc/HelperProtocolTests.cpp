@@ -48,7 +48,8 @@ TEST(OneShotReply, RacingAnswersDeliverOnce) {
 
 TEST(HelperProtocol, SelectorsRoundTripInDeclaredOrder) {
     EXPECT_EQ(selector(HelperOperation::removeItems), "removeItemsAtPaths:toTrash:reply:");
-    EXPECT_EQ(selector(HelperOperation::setLaunchJob), "setLaunchJobWithLabel:plistPath:enabled:reply:");
+    EXPECT_EQ(selector(HelperOperation::setLaunchJob),
+              "setLaunchJobWithLabel:plistPath:enabled:reply:");
     for (int i = 0; i < helperOperationCount; ++i) {
         auto op = static_cast<HelperOperation>(i);
         EXPECT_EQ(operationForSelector(selector(op)), op);

@@ -5,7 +5,7 @@
 
 #include "helper-protocol/SafetyPolicy.h"
 
-using lumora::xpc::SafetyPolicy;
+namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
 
 namespace {
 
@@ -14,17 +14,19 @@ TEST(SafetyPolicyFoundation, IsNormalized) {
         const char* path;
         bool normalized;
     } cases[] = {
-        {"/", false},      {"/a/", false},    {"a/b", false},   {"", false},
-        {"/a//b", false},  {"/a/./b", false}, {"/a/../b", false}, {"/..", false},
-        {"/a", true},      {"/a/.b", true},   {"/a/..b", true}, {"/Users/bob/Library", true},
+        {"/", false},     {"/a/", false},    {"a/b", false},     {"", false},
+        {"/a//b", false}, {"/a/./b", false}, {"/a/../b", false}, {"/..", false},
+        {"/a", true},     {"/a/.b", true},   {"/a/..b", true},   {"/Users/bob/Library", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(SafetyPolicy::isNormalized(c.path), c.normalized) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(SafetyPolicy::isNormalized(c.path), c.normalized) << c.path;
 }
 
 TEST(SafetyPolicyFoundation, FoldingIgnoresCaseAndComposition) {
     EXPECT_EQ(SafetyPolicy::folded("Library"), SafetyPolicy::folded("LIBRARY"));
     EXPECT_EQ(SafetyPolicy::folded("library"), SafetyPolicy::folded("LIBRARY"));
-    EXPECT_EQ(SafetyPolicy::folded("/Users/Ren\xC3\xA9"), SafetyPolicy::folded("/users/rene\xCC\x81"));
+    EXPECT_EQ(SafetyPolicy::folded("/Users/Ren\xC3\xA9"),
+              SafetyPolicy::folded("/users/rene\xCC\x81"));
 }
 
 TEST(SafetyPolicyFoundation, ResolvedTwin) {
@@ -58,7 +60,8 @@ TEST(SafetyPolicyFoundation, DerivedForms) {
 TEST(SafetyPolicyFoundation, DerivedFormsBuiltOnceUnderRace) {
     std::vector<const SafetyPolicy::Derived*> seen(8);
     std::vector<std::thread> threads;
-    for (int i = 0; i < 8; ++i) threads.emplace_back([&, i] { seen[i] = &SafetyPolicy::derived(); });
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([&, i] { seen[i] = &SafetyPolicy::derived(); });
     for (auto& t : threads) t.join();
     for (auto* p : seen) EXPECT_EQ(p, seen[0]);
 }

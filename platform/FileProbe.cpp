@@ -1,0 +1,65 @@
+#include "platform/FileProbe.h"
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+namespace lumora::platform {
+
+bool FileStatus::isRegular() const {
+    return S_ISREG(mode);
+}
+bool FileStatus::isDirectory() const {
+    return S_ISDIR(mode);
+}
+bool FileStatus::isSymlink() const {
+    return S_ISLNK(mode);
+}
+
+FileStatus fileStatus(const struct stat& st) {
+    FileStatus s;
+    s.mode = st.st_mode;
+    s.owner = st.st_uid;
+    s.group = st.st_gid;
+    s.links = st.st_nlink;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.allocated = static_cast<std::int64_t>(st.st_blocks) * 512;
+    s.modified = static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9;
+    s.accessed = static_cast<double>(st.st_atim.tv_sec) + st.st_atim.tv_nsec / 1e9;
+    return s;
+}
+
+namespace {
+
+class SystemFileProbe final : public FileProbe {
+  public:
+    std::optional<std::string> realPath(const std::string& path) const override {
+        std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
+                                                             &std::free);
+        if (!resolved) return std::nullopt;
+        return std::string(resolved.get());
+    }
+    std::optional<FileStatus> lstat(const std::string& path) const override {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+        return fileStatus(st);
+    }
+    std::optional<FileStatus> stat(const std::string& path) const override {
+        struct stat st;
+        if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+        return fileStatus(st);
+    }
+};
+
+}  // namespace
+
+const FileProbe& FileProbe::system() {
+    static const SystemFileProbe probe;
+    return probe;
+}
+
+}  // namespace lumora::platform

@@ -1,0 +1,50 @@
+// Read-only look-ups of the file system that the policies depend on.
+//
+// The policies call realpath and lstat through this interface so that tests can stand a fake in
+// for the machine (a "/Volumes/<name>" that resolves, a root-owned file, a group-writable mode).
+// `system()` is the real file system.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lumora::platform {
+
+struct FileStatus {
+    mode_t mode = 0;  // type and permission bits, as st_mode
+    uid_t owner = 0;
+    gid_t group = 0;
+    nlink_t links = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t size = 0;       // logical length
+    std::int64_t allocated = 0;  // st_blocks x 512
+    double modified = 0;         // seconds since 1970
+    double accessed = 0;
+
+    bool isRegular() const;
+    bool isDirectory() const;
+    bool isSymlink() const;
+};
+
+class FileProbe {
+  public:
+    virtual ~FileProbe() = default;
+    // The canonical absolute path with every symbolic link resolved, or none.
+    virtual std::optional<std::string> realPath(const std::string& path) const = 0;
+    // The item itself, a final symbolic link not followed, or none.
+    virtual std::optional<FileStatus> lstat(const std::string& path) const = 0;
+    // The item a final symbolic link leads to, or none.
+    virtual std::optional<FileStatus> stat(const std::string& path) const = 0;
+
+    static const FileProbe& system();
+};
+
+// The status record of a stat buffer.
+FileStatus fileStatus(const struct stat& st);
+
+}  // namespace lumora::platform
