@@ -44,6 +44,31 @@ std::uint64_t Matcher::Fragment::probeOf(std::uint64_t hash) {
     return x ^ (x >> 31);
 }
 
+namespace {
+
+constexpr std::uint64_t inverse(std::uint64_t odd) {
+    std::uint64_t x = odd;  // correct to 3 bits; each step doubles that
+    for (int i = 0; i < 5; ++i) x *= 2 - odd * x;
+    return x;
+}
+
+constexpr std::uint64_t undoShift(std::uint64_t y, unsigned shift) {
+    std::uint64_t x = y;
+    for (unsigned done = shift; done < 64; done += shift) x = y ^ (x >> shift);
+    return x;
+}
+
+}  // namespace
+
+std::uint64_t Matcher::Fragment::hashOf(std::uint64_t probe) {
+    constexpr std::uint64_t first = inverse(0xBF58476D1CE4E5B9ULL);
+    constexpr std::uint64_t second = inverse(0x94D049BB133111EBULL);
+    static_assert(first * 0xBF58476D1CE4E5B9ULL == 1 && second * 0x94D049BB133111EBULL == 1);
+    std::uint64_t x = undoShift(probe, 31) * second;
+    x = undoShift(x, 27) * first;
+    return undoShift(x, 30) ^ RuleKey::probeParameters().seed;
+}
+
 RuleKey::Purpose Matcher::purpose() const {
     switch (kind()) {
         case Kind::name:

@@ -61,6 +61,9 @@ struct Matcher {
         static std::uint64_t power(std::int64_t length);
         // The SplitMix64 finaliser of the hash XOR the probe seed.
         static std::uint64_t probeOf(std::uint64_t hash);
+        // The hash whose probe this is: the finaliser is a bijection, so a window's hash can be
+        // tested before its probe is computed.
+        static std::uint64_t hashOf(std::uint64_t probe);
     };
 
     // The cases in their order; the index is the case.

@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -82,6 +83,24 @@ const DomainPrefix& domainPrefix(RuleKey::Purpose purpose, bool sealing) {
     return prefixes[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
 }
 
+constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
+constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+
+// Up to eight bytes, in memory order, the rest zero.
+std::uint64_t loadWord(const char* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    return word;
+}
+
+// 0x20 in every byte of an ASCII word that is A to Z, else 0: adding 0x3F sets a byte's top bit
+// from 'A' up, adding 0x25 from '[' up, and no sum carries into the next byte.
+std::uint64_t capitalBits(std::uint64_t ascii) {
+    std::uint64_t fromA = ascii + lowBits * (0x80 - 'A');
+    std::uint64_t pastZ = ascii + lowBits * (0x80 - 'Z' - 1);
+    return (fromA & ~pastZ & highBits) >> 2;
+}
+
 std::uint8_t rotateLeft(std::uint8_t value, unsigned amount) {
     amount &= 7;
     if (amount == 0) return value;
@@ -106,19 +125,28 @@ RuleKey::Data RuleKey::data() const {
 }
 
 std::string_view RuleKey::normalized(std::string_view text, std::string& scratch) {
-    bool capitals = false;
-    for (char c : text) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x80) {
-            scratch = platform::text::lower(platform::text::nfc(text));
-            return scratch;
-        }
-        capitals = capitals || (byte >= 'A' && byte <= 'Z');
+    // Eight bytes at a time: any byte of 0x80 or above sends the text to the Unicode path;
+    // otherwise only A to Z change, by their 0x20 bit.
+    std::uint64_t high = 0;
+    std::uint64_t capitals = 0;
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, std::min<std::size_t>(8, size - i));
+        high |= word;
+        capitals |= capitalBits(word & ~highBits);
     }
-    if (!capitals) return text;
+    if (high & highBits) {
+        scratch = platform::text::lower(platform::text::nfc(text));
+        return scratch;
+    }
+    if (capitals == 0) return text;
     scratch.assign(text);
-    for (char& c : scratch)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::size_t count = std::min<std::size_t>(8, size - i);
+        std::uint64_t word = loadWord(scratch.data() + i, count);
+        word |= capitalBits(word);
+        std::memcpy(scratch.data() + i, &word, count);
+    }
     return scratch;
 }
 

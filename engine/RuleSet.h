@@ -90,9 +90,24 @@ class RuleSet {
     }
 
   private:
+    // A hit while it is collected: its text is a view of the subject, of a rule's pattern or of
+    // this thread's matching buffers, valid until the thread's next collection.
     struct Found {
         const Rule* rule;
-        std::string text;
+        std::string_view text;
+    };
+    // What matching needs beyond the fields, derived from them when the set is built: for each
+    // fragment length M^length and the places its fragments ask for; a filter over the hashes
+    // whose probes are in the table, tested before a probe is computed; and for each expression
+    // the literal that every match contains, when one can be relied on, and whether it can match
+    // a suffix of a text without matching the text.
+    struct LengthPlan {
+        std::uint64_t lengthPower;
+        unsigned places;
+    };
+    struct RegexPlan {
+        std::string literal;      // lower-cased ASCII, or empty
+        bool suffixSafe = false;  // a match in a text's suffix is a match in the text
     };
 
     void collect(const Subject& subject, std::vector<Found>& found) const;
@@ -109,6 +124,10 @@ class RuleSet {
     std::unordered_map<std::uint64_t, std::vector<Rule>> fragments_;
     std::vector<FragmentLength> fragmentLengths_;
     Filter fragmentFilter_{};
+
+    std::vector<LengthPlan> lengthPlans_;
+    Filter hashFilter_{};
+    std::vector<RegexPlan> regexPlans_;
 };
 
 }  // namespace lumora::kit

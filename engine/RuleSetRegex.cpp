@@ -17,6 +17,17 @@
 
 namespace lumora::kit {
 
+struct RuleSetRegex::Input::Storage {
+    icu::UnicodeString text;
+};
+
+RuleSetRegex::Input::Input(std::string_view text)
+    : storage_(std::make_unique<Storage>(Storage{icu::UnicodeString::fromUTF8(
+          icu::StringPiece(text.data(), static_cast<int32_t>(text.size())))})) {}
+RuleSetRegex::Input::Input(Input&&) noexcept = default;
+RuleSetRegex::Input& RuleSetRegex::Input::operator=(Input&&) noexcept = default;
+RuleSetRegex::Input::~Input() = default;
+
 struct RuleSetRegex::Compiled {
     std::string pattern;
     std::unique_ptr<icu::RegexPattern> expression;
@@ -47,25 +58,6 @@ icu::RegexMatcher& matcherFor(const std::shared_ptr<const RuleSetRegex::Compiled
     entry.owner = compiled;
     entry.matcher = std::move(matcher);
     return *entry.matcher;
-}
-
-// The UTF-16 form of a text. The last few conversions of the thread are kept, since the same
-// item's texts are matched against every expression of a rule set in turn.
-const icu::UnicodeString& utf16(std::string_view text) {
-    struct Slot {
-        std::string bytes;
-        icu::UnicodeString text;
-    };
-    thread_local std::array<Slot, 4> slots;
-    thread_local std::size_t next = 0;
-    for (Slot& slot : slots)
-        if (slot.bytes.size() == text.size() && slot.bytes == text) return slot.text;
-    Slot& slot = slots[next];
-    next = (next + 1) % slots.size();
-    slot.bytes.assign(text);
-    slot.text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    return slot.text;
 }
 
 // --- Literal extraction ----------------------------------------------------------------------
@@ -232,11 +224,17 @@ const std::string& RuleSetRegex::pattern() const {
 }
 
 bool RuleSetRegex::findsMatch(std::string_view text) const {
+    return findsMatch(Input(text));
+}
+
+bool RuleSetRegex::findsMatch(const Input& input) const {
     icu::RegexMatcher& matcher = matcherFor(compiled_);
-    const icu::UnicodeString& input = utf16(text);
-    matcher.reset(input);
+    matcher.reset(input.storage_->text);
     UErrorCode status = U_ZERO_ERROR;
     bool found = matcher.find(status);
+    // The matcher is kept for the next text; it must not hold on to this one.
+    static const icu::UnicodeString nothing;
+    matcher.reset(nothing);
     return U_SUCCESS(status) && found;
 }
 

@@ -32,12 +32,27 @@ class RuleSetRegex {
 
     static constexpr std::string_view placeholder = "\uE000";
 
+    // A text prepared once to be matched against many expressions.
+    class Input {
+      public:
+        explicit Input(std::string_view text);
+        Input(Input&&) noexcept;
+        Input& operator=(Input&&) noexcept;
+        ~Input();
+
+      private:
+        friend class RuleSetRegex;
+        struct Storage;
+        std::unique_ptr<Storage> storage_;
+    };
+
     // None when ICU refuses the pattern.
     static std::optional<RuleSetRegex> compile(std::string_view pattern);
 
     const std::string& pattern() const;
     // Whether the expression matches anywhere in the text (a first match over the whole text).
     bool findsMatch(std::string_view text) const;
+    bool findsMatch(const Input& input) const;
 
     // None when no literal of 3 or more bytes can be relied on: alternation, quoted runs,
     // quantifiers without an atom, an unterminated count, or U+E000 in the pattern.

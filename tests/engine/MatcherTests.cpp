@@ -132,12 +132,15 @@ TEST(RollingHash, MatchesItsClosedFormAndRolls) {
         EXPECT_EQ(hash, Matcher::Fragment::rollingHash(std::string_view(text).substr(o, n)));
     }
     EXPECT_NE(Matcher::Fragment::probeOf(1), Matcher::Fragment::probeOf(2));
+    for (std::uint64_t h : std::vector<std::uint64_t>{0, 1, closed, ~0ULL, 1ULL << 63})
+        EXPECT_EQ(Matcher::Fragment::hashOf(Matcher::Fragment::probeOf(h)), h);
 }
 
-// Every fragment that a direct search finds at its place, the rolling hash finds, and no other.
+// Every fragment that a direct search finds at its place in one of the subject's texts, the
+// rolling hash finds, and no other; each rule hits once, with the literal as its text.
 TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
     std::mt19937_64 random(20240611);
-    const std::string alphabet = "ab/c.";
+    const std::string alphabet = "aB/c.~";
     auto randomText = [&](std::size_t length) {
         std::string s;
         for (std::size_t i = 0; i < length; ++i) s += alphabet[random() % alphabet.size()];
@@ -154,17 +157,31 @@ TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
         return false;
     };
 
-    for (int round = 0; round < 200; ++round) {
-        std::string text = randomText(1 + random() % 40);
+    for (int round = 0; round < 400; ++round) {
+        RuleSet::Subject subject;
+        if (round % 2) {
+            subject = RuleSet::Subject::named(randomText(1 + random() % 30));
+        } else {
+            std::string home = "/Users/aB";
+            std::string root = round % 4 ? home + "/Lib" : std::string("/x");
+            std::string item = (round % 8 < 6 ? root : std::string("/y")) + "/" +
+                               randomText(1 + random() % 20) + "/" + randomText(1 + random() % 8);
+            subject = RuleSet::Subject::of(item, root, home);
+        }
+        std::vector<std::string> texts{subject.fullPath, subject.tildePath, subject.relativePath,
+                                       subject.name};
+        for (auto& t : texts) t = RuleKey::normalized(t);
+
         std::vector<Rule> rules;
         std::vector<std::string> literals;
-        for (std::int64_t id = 1; id <= 30; ++id) {
+        for (std::int64_t id = 1; id <= 40; ++id) {
             std::string literal;
-            if (id % 2 == 0 && text.size() >= 3) {
-                std::size_t length = 1 + random() % std::min<std::size_t>(text.size(), 8);
-                literal = text.substr(random() % (text.size() - length + 1), length);
+            const std::string& source = texts[random() % texts.size()];
+            if (id % 3 != 0 && source.size() >= 1) {
+                std::size_t length = 1 + random() % std::min<std::size_t>(source.size(), 10);
+                literal = source.substr(random() % (source.size() - length + 1), length);
             } else {
-                literal = randomText(1 + random() % 6);
+                literal = RuleKey::normalized(randomText(1 + random() % 6));
             }
             auto place = static_cast<Place>(random() % 5);
             rules.push_back({id, RuleAction::junk, RuleScope::any,
@@ -173,15 +190,63 @@ TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
         }
         RuleSet set(rules);
         std::set<std::int64_t> hit;
-        for (const auto& h : set.hits(RuleSet::Subject::named(text))) {
+        for (const auto& h : set.hits(subject)) {
             EXPECT_TRUE(hit.insert(h.rule.id).second) << "a fragment rule hit twice";
             EXPECT_EQ(h.text, literals[static_cast<std::size_t>(h.rule.id - 1)]);
         }
         for (std::size_t i = 0; i < rules.size(); ++i) {
             auto place = std::get<Matcher::Fragment>(rules[i].matcher.value).place;
-            EXPECT_EQ(hit.count(rules[i].id) == 1, directlyFound(text, literals[i], place))
-                << "text " << text << " literal " << literals[i] << " place "
-                << static_cast<int>(place);
+            bool direct = false;
+            for (const auto& t : texts) direct = direct || directlyFound(t, literals[i], place);
+            EXPECT_EQ(hit.count(rules[i].id) == 1, direct)
+                << "path " << subject.fullPath << " tilde " << subject.tildePath << " literal "
+                << literals[i] << " place " << static_cast<int>(place);
+        }
+    }
+}
+
+// Expressions are tested however the rule set saves work: a rule hits exactly when one of the
+// four texts has a match.
+TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
+    const std::vector<std::string> patterns{
+        "\\.(tmp|bak)$", "^[0-9a-f]{4}", "colou?rsync", "(crash|hang)report", "^~/lib",
+        "cache[^/]*$",   "\\bdata\\b",   "(?<=/)logs",  "^/users/[^/]+/lib",  "(?x) c a c h e",
+        "x{0}cache",     "\\.LOG$",      "[^a]tmp$",    "(?:ab)+/CD",         "/\\w+\\.plist$"};
+    const std::vector<std::string> items{"/Users/ab/Lib/Caches/x.tmp",
+                                         "/Users/ab/Lib/Logs/crashreport",
+                                         "/Users/ab/Lib/beef.BAK",
+                                         "/Users/ab/data/colorsync",
+                                         "/Users/ab/Lib/ab/cd",
+                                         "/tmp/a.log",
+                                         "/Users/ab/Lib/cache",
+                                         "/Users/ab/Lib/Caches",
+                                         "/Users/ab/Lib/x/y.plist",
+                                         "/Users/ab/Lib/logs/x",
+                                         "/Users/ab/Lib/a data b",
+                                         "/Users/ab/Lib/fade",
+                                         "/Users/ab/Lib/xtmp",
+                                         "/Users/ab/Lib/caçhe",
+                                         "/Users/ab"};
+    std::vector<Rule> rules;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        auto regex = RuleSetRegex::compile(patterns[i]);
+        ASSERT_TRUE(regex.has_value()) << patterns[i];
+        rules.push_back(
+            {static_cast<std::int64_t>(i + 1), RuleAction::junk, RuleScope::any, Matcher(*regex)});
+    }
+    RuleSet set(rules);
+    for (const std::string& item : items) {
+        for (std::string root : {"/Users/ab/Lib", "/Users/ab", "/elsewhere"}) {
+            RuleSet::Subject s = RuleSet::Subject::of(item, root, "/Users/ab");
+            std::set<std::int64_t> hit;
+            for (const auto& h : set.hits(s)) hit.insert(h.rule.id);
+            for (const Rule& rule : rules) {
+                const auto& regex = std::get<RuleSetRegex>(rule.matcher.value);
+                bool direct = regex.findsMatch(s.name) || regex.findsMatch(s.relativePath) ||
+                              regex.findsMatch(s.fullPath) || regex.findsMatch(s.tildePath);
+                EXPECT_EQ(hit.count(rule.id) == 1, direct)
+                    << regex.pattern() << " on " << item << " below " << root;
+            }
         }
     }
 }
