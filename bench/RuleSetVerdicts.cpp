@@ -367,10 +367,12 @@ std::vector<std::string> makePaths(const Vocabulary& v, std::size_t count,
     return paths;
 }
 
-std::string rootOf(const std::string& path) {
-    const std::string userLibrary = home + "/Library";
-    if (path.rfind(userLibrary + "/", 0) == 0) return userLibrary;
-    if (path.rfind("/Library/", 0) == 0) return "/Library";
+std::string_view rootOf(std::string_view path) {
+    static const std::string userLibrary = home + "/Library";
+    if (path.starts_with(userLibrary) && path.size() > userLibrary.size() &&
+        path[userLibrary.size()] == '/')
+        return userLibrary;
+    if (path.starts_with("/Library/")) return "/Library";
     return home;
 }
 

@@ -173,11 +173,20 @@ bool isSuffixSafe(std::string_view pattern) {
     return true;
 }
 
-// Where `part` last occurs in `text`, or npos. Found forwards: that search is the fast one.
+// Where `part` first occurs in `text` from `start` on, or npos; glibc's memmem is faster than a
+// scan for the first byte followed by comparisons.
+std::size_t occurrence(std::string_view text, std::string_view part, std::size_t start) {
+    if (start > text.size()) return std::string_view::npos;
+    const void* at = ::memmem(text.data() + start, text.size() - start, part.data(), part.size());
+    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data())
+              : std::string_view::npos;
+}
+
+// Where `part` last occurs in `text`, or npos.
 std::size_t lastOccurrence(std::string_view text, std::string_view part) {
     std::size_t last = std::string_view::npos;
-    for (std::size_t at = text.find(part); at != std::string_view::npos;
-         at = text.find(part, at + 1))
+    for (std::size_t at = occurrence(text, part, 0); at != std::string_view::npos;
+         at = occurrence(text, part, at + 1))
         last = at;
     return last;
 }
@@ -200,16 +209,27 @@ std::string_view windowText(std::string_view bytes) {
 
 RuleSet::Subject RuleSet::Subject::of(std::string_view itemPath, std::string_view root,
                                       std::string_view home) {
-    std::string full = path::plain(itemPath);
-    std::string rootPath = path::plain(root);
-    std::string homePath = path::plain(home);
+    // Plain paths: one trailing "/" dropped from a path of two or more characters.
+    auto plain = [](std::string_view p) {
+        return p.size() >= 2 && p.back() == '/' ? p.substr(0, p.size() - 1) : p;
+    };
+    std::string_view full = plain(itemPath);
+    std::string_view rootPath = plain(root);
+    std::string_view homePath = plain(home);
     Subject subject;
     subject.name = path::lastComponent(full);
-    subject.relativePath =
-        path::isInside(full, rootPath) ? full.substr(rootPath.size() + 1) : subject.name;
-    subject.tildePath =
-        path::isInside(full, homePath) ? "~/" + full.substr(homePath.size() + 1) : full;
-    subject.fullPath = std::move(full);
+    if (path::isInside(full, rootPath))
+        subject.relativePath.assign(full.substr(rootPath.size() + 1));
+    else
+        subject.relativePath = subject.name;
+    if (path::isInside(full, homePath)) {
+        subject.tildePath.reserve(full.size() - homePath.size() + 1);
+        subject.tildePath.assign("~");
+        subject.tildePath.append(full.substr(homePath.size()));
+    } else {
+        subject.tildePath.assign(full);
+    }
+    subject.fullPath.assign(full);
     return subject;
 }
 
@@ -399,19 +419,21 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             };
 
             // Only the offsets where a fragment of this length may still hit, ascending: the
-            // first; those before `covered` for fragments that may sit anywhere; those that
-            // end in the last component; the last.
+            // first (start, whole); and below `limit`, every offset (anywhere), those that end
+            // in the last component (lastPart) and the last (end). From `covered` on, the
+            // windows of a text are windows of an earlier text, and there these three places
+            // accept a window exactly when they accepted it in the earlier text, which ends
+            // the same way and has the same last component.
             const std::size_t last = size - n;
+            const std::size_t limit = std::min(view.covered, last + 1);
             const unsigned places = plan.places;
-            std::size_t anywhereEnd = 0;  // offsets below it
-            if (places & placeBit(FragmentPlace::anywhere))
-                anywhereEnd = std::min(view.covered, last + 1);
-            std::size_t from = last + 1;  // last-part offsets from here to `last`
-            if (places & placeBit(FragmentPlace::lastPart))
-                from = view.lastPart > n ? view.lastPart - n : 0;
             bool first = (places & placeBit(FragmentPlace::start)) ||
                          ((places & placeBit(FragmentPlace::whole)) && n == size);
-            bool final = places & placeBit(FragmentPlace::end);
+            std::size_t anywhereEnd = (places & placeBit(FragmentPlace::anywhere)) ? limit : 0;
+            std::size_t from = last + 1;  // last-part offsets from here, below `limit`
+            if (places & placeBit(FragmentPlace::lastPart))
+                from = view.lastPart > n ? view.lastPart - n : 0;
+            bool final = (places & placeBit(FragmentPlace::end)) && last < limit;
 
             std::size_t next = 0;  // offsets below it are done
             if (first && anywhereEnd == 0) {
@@ -423,11 +445,11 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
                 next = anywhereEnd;
             }
             from = std::max(from, next);
-            if (from <= last) {
-                scan(from, last);
-            } else if (final && last >= next) {
-                scan(last, last);
+            if (from < limit) {
+                scan(from, limit - 1);
+                next = limit;
             }
+            if (final && last >= next) scan(last, last);
         }
     }
 }

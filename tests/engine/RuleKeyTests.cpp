@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -43,6 +44,23 @@ TEST(RuleKey, AsciiFastPathsLeaveTextAlone) {
     EXPECT_EQ(RuleKey::normalized(plain, scratch).data(), plain.data());  // not copied
     EXPECT_EQ(RuleKey::normalized("A-Z.@[`", scratch), "a-z.@[`");        // only A to Z change
     EXPECT_EQ(RuleKey::normalized(""), "");
+}
+
+TEST(RuleKey, AsciiLowerCasingMatchesByteByByte) {
+    std::mt19937_64 random(5);
+    for (int round = 0; round < 500; ++round) {
+        std::string text(random() % 40, ' ');
+        for (char& c : text) c = static_cast<char>(random() % 128);
+        std::string expected = text;
+        for (char& c : expected)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        EXPECT_EQ(RuleKey::normalized(text), expected);
+    }
+    std::string all;
+    for (int c = 0; c < 128; ++c) all += static_cast<char>(c);
+    std::string lowered = RuleKey::normalized(all);
+    for (int c = 0; c < 128; ++c)
+        EXPECT_EQ(lowered[static_cast<std::size_t>(c)], (c >= 'A' && c <= 'Z') ? c + 32 : c) << c;
 }
 
 TEST(RuleKey, DigestsDifferByKindAndPurpose) {

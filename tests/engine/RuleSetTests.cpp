@@ -4,6 +4,8 @@
 #include "engine/RuleSet.h"
 #include "engine/SealedBox.h"
 
+#include <thread>
+
 namespace lumora::kit {
 namespace {
 
@@ -159,6 +161,42 @@ TEST(RuleSetHits, RegularExpressionsAndOrderByRuleId) {
         set.matchingRules(Subject::of("/Users/a/Library/DEADBEEF", "/Users/a", "/Users/a"));
     ASSERT_EQ(rules.size(), 4u);
     EXPECT_EQ(rules[3].id, 9);
+}
+
+// More texts than the key memo holds, asked in two orders and from several threads at once:
+// every answer is the one a fresh look-up gives.
+TEST(RuleSetHits, ManyNamesFromSeveralThreads) {
+    std::vector<Rule> rules;
+    std::vector<std::string> names;
+    for (std::int64_t id = 1; id <= 6000; ++id) {
+        names.push_back("com.vendor" + std::to_string(id) + ".app");
+        if (id % 2) rules.push_back(nameRule(id, RuleAction::junk, names.back()));
+    }
+    rules.push_back(
+        pathRule(7001, RuleAction::keep, "/Users/a/Library/Caches/com.vendor7.app", true));
+    RuleSet set(rules);
+    auto check = [&](bool reversed, int& wrong) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            std::size_t k = reversed ? names.size() - 1 - i : i;
+            std::string path = "/Users/a/Library/Caches/" + names[k];
+            auto hits = set.hits(Subject::of(path, "/Users/a/Library", "/Users/a"));
+            std::vector<std::int64_t> expected;
+            if (k % 2 == 0) expected.push_back(static_cast<std::int64_t>(k + 1));
+            if (k == 6) expected.push_back(7001);
+            if (ids(hits) != expected) ++wrong;
+        }
+    };
+    int wrong = 0;
+    check(false, wrong);
+    check(true, wrong);
+    EXPECT_EQ(wrong, 0);
+
+    std::vector<int> wrongs(4, 0);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < wrongs.size(); ++t)
+        threads.emplace_back([&, t] { check(t % 2 == 1, wrongs[t]); });
+    for (auto& thread : threads) thread.join();
+    for (int w : wrongs) EXPECT_EQ(w, 0);
 }
 
 TEST(RuleSetVerdict, PrecedenceOfActions) {
