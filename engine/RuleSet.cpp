@@ -43,15 +43,18 @@ RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
         std::uint64_t tag = 0;
         std::string text;
         RuleKey key;
+        RuleKey::Purpose purpose = RuleKey::Purpose::name;
         bool used = false;
     };
     constexpr std::size_t size = 4096;
     thread_local std::vector<Entry> memo(size);
     std::uint64_t tag = quickHash(candidate, static_cast<std::uint64_t>(purpose) + 1);
     Entry& entry = memo[tag & (size - 1)];
-    if (entry.used && entry.tag == tag && entry.text == candidate) return entry.key;
+    if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == candidate)
+        return entry.key;
     entry.key = RuleKey(RuleKey::digest(candidate, purpose, false));
     entry.tag = tag;
+    entry.purpose = purpose;
     entry.text.assign(candidate);
     entry.used = true;
     return entry.key;
@@ -173,22 +176,29 @@ bool isSuffixSafe(std::string_view pattern) {
     return true;
 }
 
-// Where `part` first occurs in `text` from `start` on, or npos; glibc's memmem is faster than a
-// scan for the first byte followed by comparisons.
-std::size_t occurrence(std::string_view text, std::string_view part, std::size_t start) {
-    if (start > text.size()) return std::string_view::npos;
-    const void* at = ::memmem(text.data() + start, text.size() - start, part.data(), part.size());
-    return at ? static_cast<std::size_t>(static_cast<const char*>(at) - text.data())
-              : std::string_view::npos;
-}
-
-// Where `part` last occurs in `text`, or npos.
+// Where `part` last occurs in `text`, or npos; found forwards, the fast direction.
 std::size_t lastOccurrence(std::string_view text, std::string_view part) {
     std::size_t last = std::string_view::npos;
-    for (std::size_t at = occurrence(text, part, 0); at != std::string_view::npos;
-         at = occurrence(text, part, at + 1))
+    for (std::size_t at = text.find(part); at != std::string_view::npos;
+         at = text.find(part, at + 1))
         last = at;
     return last;
+}
+
+// The set of ASCII bytes in a text: a literal with a byte the text lacks cannot occur in it.
+using ByteSet = std::array<std::uint64_t, 2>;
+
+ByteSet byteSetOf(std::string_view ascii) {
+    ByteSet set{};
+    for (char c : ascii) {
+        auto byte = static_cast<unsigned char>(c) & 127u;
+        set[byte >> 6] |= std::uint64_t{1} << (byte & 63);
+    }
+    return set;
+}
+
+bool isWithin(const ByteSet& part, const ByteSet& whole) {
+    return ((part[0] & ~whole[0]) | (part[1] & ~whole[1])) == 0;
 }
 
 // A window of normalised bytes as text. One that cuts a character in two is repaired, and kept
@@ -276,7 +286,9 @@ RuleSet::RuleSet(std::span<const Rule> rules) {
         const std::string& pattern = entry.regex.pattern();
         auto literal = RuleSetRegex::literal(pattern);
         bool usable = literal && text::isASCII(literal->literal) && !mayUseFreeSpacing(pattern);
-        regexPlans_.push_back({usable ? literal->literal : std::string(), isSuffixSafe(pattern)});
+        std::string text = usable ? literal->literal : std::string();
+        ByteSet bytes = byteSetOf(text);
+        regexPlans_.push_back({std::move(text), bytes, isSuffixSafe(pattern)});
     }
 }
 
@@ -381,6 +393,10 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             if (length < 1 || static_cast<std::uint64_t>(length) > size) continue;
             const auto n = static_cast<std::size_t>(length);
             const LengthPlan& plan = lengthPlans_[li];
+            // A text that is all an earlier text's end has only its first windows to offer.
+            constexpr unsigned firstPlaces = (1u << static_cast<unsigned>(FragmentPlace::start)) |
+                                             (1u << static_cast<unsigned>(FragmentPlace::whole));
+            if (view.covered == 0 && !(plan.places & firstPlaces)) continue;
 
             // The rare window whose hash passes the filter: its probe, the table, the places.
             auto examine = [&](std::size_t o, std::uint64_t hash) {
@@ -402,13 +418,16 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             auto scan = [&](std::size_t from, std::size_t to) {
                 const std::size_t width = n;
                 std::size_t o = from;
-                if (o == 0 && view.covered == 1 && o <= to) {  // its first byte is its own
+                const std::uint64_t* prefix = view.prefix + view.shift;
+                if (o == 0 && view.covered == 1 && o <= to) {
+                    // Its first byte is its own, the rest is the earlier text's.
+                    auto head = static_cast<std::uint8_t>(view.bytes[0]);
+                    std::uint64_t power = fragmentLengths_[li].power;  // M^(n-1)
                     std::uint64_t hash =
-                        Matcher::Fragment::rollingHash(view.bytes.substr(0, width));
+                        (std::uint64_t{head} + 1) * power + prefix[width] - prefix[1] * power;
                     if (filterHas(hashFilter_, filterPosition(hash))) examine(0, hash);
                     ++o;
                 }
-                const std::uint64_t* prefix = view.prefix + view.shift;
                 const std::uint64_t power = plan.lengthPower;
                 const std::uint64_t* filter = hashFilter_.data();
                 for (; o <= to; ++o) {
@@ -482,14 +501,26 @@ void RuleSet::collectRegexes(const Subject& subject, std::vector<Found>& found) 
             }
         }
     }
-    // The lower-cased forms, for ASCII texts only: outside ASCII, case-insensitive matching
-    // can match text that lower-casing does not produce.
+    // The literal test works on lower-cased ASCII only: outside ASCII, case-insensitive matching
+    // can match text that lower-casing does not produce. A text that ends an ASCII text is
+    // ASCII too; the lower-cased forms are made when first needed.
+    std::array<bool, 4> ascii{};
+    for (std::size_t t = 0; t < texts.size(); ++t) {
+        const Relation& relation = ends[t];
+        if (relation.to >= 0)
+            ascii[t] = ascii[static_cast<std::size_t>(relation.to)] &&
+                       (relation.skip == 0 || static_cast<unsigned char>(texts[t][0]) < 0x80);
+        else
+            ascii[t] = text::isASCII(texts[t]);
+    }
     thread_local std::array<std::string, 4> scratch;
     std::array<std::optional<std::string_view>, 4> lowered;
-    for (std::size_t t = 0; t < texts.size(); ++t)
-        if (!repeated[t] && text::isASCII(texts[t]))
-            lowered[t] = RuleKey::normalized(texts[t], scratch[t]);
+    auto lowerOf = [&](std::size_t t) {
+        if (!lowered[t]) lowered[t] = RuleKey::normalized(texts[t], scratch[t]);
+        return *lowered[t];
+    };
     std::array<std::optional<RuleSetRegex::Input>, 4> inputs;
+    std::array<std::optional<ByteSet>, 4> byteSets;
 
     for (std::size_t r = 0; r < regexes_.size(); ++r) {
         const RegexPlan& plan = regexPlans_[r];
@@ -497,20 +528,21 @@ void RuleSet::collectRegexes(const Subject& subject, std::vector<Found>& found) 
         // Where the literal last occurs in each text (npos: nowhere), or unknown.
         std::array<std::optional<std::size_t>, 4> lastAt;
         auto contains = [&](std::size_t t) {
-            if (literal.empty() || !lowered[t]) return true;
-            std::string_view lower = *lowered[t];
+            if (literal.empty() || !ascii[t]) return true;
             const Relation& relation = ends[t];
-            auto u = static_cast<std::size_t>(relation.to);
-            if (relation.to >= 0 && lastAt[u]) {
-                // An occurrence in the part shared with the earlier text shows there.
-                std::size_t shared = lower.size() - relation.skip;
-                if (*lastAt[u] != std::string_view::npos &&
-                    *lastAt[u] + literal.size() <= lowered[u]->size() &&
-                    *lastAt[u] >= lowered[u]->size() - shared)
-                    return true;
-                if (relation.skip == 0) return false;
+            if (relation.to >= 0 && lastAt[static_cast<std::size_t>(relation.to)]) {
+                // An occurrence in the part shared with the earlier text shows there; only
+                // one that begins at a first byte of its own is new.
+                auto u = static_cast<std::size_t>(relation.to);
+                std::size_t shared = texts[t].size() - relation.skip;
+                std::size_t at = *lastAt[u];
+                if (at != std::string_view::npos && at >= texts[u].size() - shared) return true;
+                return relation.skip == 1 && lowerOf(t).starts_with(literal);
             }
-            lastAt[t] = lastOccurrence(lower, literal);
+            std::string_view lower = lowerOf(t);
+            if (!byteSets[t]) byteSets[t] = byteSetOf(lower);
+            lastAt[t] = isWithin(plan.bytes, *byteSets[t]) ? lastOccurrence(lower, literal)
+                                                           : std::string_view::npos;
             return *lastAt[t] != std::string_view::npos;
         };
         std::array<bool, 4> tried{};

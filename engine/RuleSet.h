@@ -106,8 +106,9 @@ class RuleSet {
         unsigned places;
     };
     struct RegexPlan {
-        std::string literal;      // lower-cased ASCII, or empty
-        bool suffixSafe = false;  // a match in a text's suffix is a match in the text
+        std::string literal;                   // lower-cased ASCII, or empty
+        std::array<std::uint64_t, 2> bytes{};  // the bytes the literal has
+        bool suffixSafe = false;               // a match in a text's suffix is a match in the text
     };
 
     void collect(const Subject& subject, std::vector<Found>& found) const;
