@@ -111,6 +111,8 @@ class RuleSet {
         bool suffixSafe = false;               // a match in a text's suffix is a match in the text
     };
 
+    void planFragments();
+    void planRegexes();
     void collect(const Subject& subject, std::vector<Found>& found) const;
     void collectNames(const Subject& subject, std::vector<Found>& found) const;
     void collectTails(const Subject& subject, std::vector<Found>& found) const;

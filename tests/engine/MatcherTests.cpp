@@ -159,8 +159,17 @@ TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
 
     for (int round = 0; round < 400; ++round) {
         RuleSet::Subject subject;
-        if (round % 2) {
+        auto suffix = [&](const std::string& s) { return s.substr(random() % (s.size() + 1)); };
+        if (round % 4 == 1) {
             subject = RuleSet::Subject::named(randomText(1 + random() % 30));
+        } else if (round % 4 == 3) {
+            // Texts made by hand that end one another in every way, or not at all.
+            subject.fullPath = randomText(1 + random() % 30);
+            subject.tildePath = random() % 2 ? "~" + suffix(subject.fullPath) : randomText(8);
+            subject.relativePath = random() % 3 == 0   ? "x" + subject.tildePath
+                                   : random() % 2 == 0 ? suffix(subject.tildePath)
+                                                       : suffix(subject.fullPath);
+            subject.name = random() % 2 ? suffix(subject.relativePath) : "~" + randomText(3);
         } else {
             std::string home = "/Users/aB";
             std::string root = round % 4 ? home + "/Lib" : std::string("/x");
@@ -211,7 +220,8 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
     const std::vector<std::string> patterns{
         "\\.(tmp|bak)$", "^[0-9a-f]{4}", "colou?rsync", "(crash|hang)report", "^~/lib",
         "cache[^/]*$",   "\\bdata\\b",   "(?<=/)logs",  "^/users/[^/]+/lib",  "(?x) c a c h e",
-        "x{0}cache",     "\\.LOG$",      "[^a]tmp$",    "(?:ab)+/CD",         "/\\w+\\.plist$"};
+        "x{0}cache",     "\\.LOG$",      "[^a]tmp$",    "(?:ab)+/CD",         "/\\w+\\.plist$",
+        "\\x{FFFD}cache"};
     const std::vector<std::string> items{"/Users/ab/Lib/Caches/x.tmp",
                                          "/Users/ab/Lib/Logs/crashreport",
                                          "/Users/ab/Lib/beef.BAK",
@@ -235,19 +245,44 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
             {static_cast<std::int64_t>(i + 1), RuleAction::junk, RuleScope::any, Matcher(*regex)});
     }
     RuleSet set(rules);
-    for (const std::string& item : items) {
-        for (std::string root : {"/Users/ab/Lib", "/Users/ab", "/elsewhere"}) {
-            RuleSet::Subject s = RuleSet::Subject::of(item, root, "/Users/ab");
-            std::set<std::int64_t> hit;
-            for (const auto& h : set.hits(s)) hit.insert(h.rule.id);
-            for (const Rule& rule : rules) {
-                const auto& regex = std::get<RuleSetRegex>(rule.matcher.value);
-                bool direct = regex.findsMatch(s.name) || regex.findsMatch(s.relativePath) ||
-                              regex.findsMatch(s.fullPath) || regex.findsMatch(s.tildePath);
-                EXPECT_EQ(hit.count(rule.id) == 1, direct)
-                    << regex.pattern() << " on " << item << " below " << root;
-            }
+    auto agree = [&](const RuleSet::Subject& s) {
+        std::set<std::int64_t> hit;
+        for (const auto& h : set.hits(s)) hit.insert(h.rule.id);
+        for (const Rule& rule : rules) {
+            const auto& regex = std::get<RuleSetRegex>(rule.matcher.value);
+            bool direct = regex.findsMatch(s.name) || regex.findsMatch(s.relativePath) ||
+                          regex.findsMatch(s.fullPath) || regex.findsMatch(s.tildePath);
+            EXPECT_EQ(hit.count(rule.id) == 1, direct)
+                << regex.pattern() << " on " << s.fullPath << " | " << s.tildePath << " | "
+                << s.relativePath << " | " << s.name;
         }
+    };
+    for (const std::string& item : items)
+        for (std::string root : {"/Users/ab/Lib", "/Users/ab", "/elsewhere"})
+            agree(RuleSet::Subject::of(item, root, "/Users/ab"));
+
+    // Texts made by hand that end one another in every way, or not at all.
+    std::mt19937_64 random(99);
+    const std::vector<std::string> tokens{"/",    "~",    "cache", "Caches", ".tmp", ".LOG", "lib",
+                                          "ab",   "/cd",  "data",  " ",      "0f3a", "report",
+                                          "crash", "colorsync", "x", "\u00E7"};
+    auto randomText = [&](std::size_t count) {
+        std::string s;
+        for (std::size_t i = 0; i < count; ++i) s += tokens[random() % tokens.size()];
+        return s;
+    };
+    auto suffix = [&](const std::string& s) { return s.substr(random() % (s.size() + 1)); };
+    // A text that ends another from inside a character is no suffix of it once decoded.
+    agree(RuleSet::Subject{"\xA7" "cache", "\xA7" "cache", "/x/\u00E7cache", "/x/\u00E7cache"});
+    for (int round = 0; round < 300; ++round) {
+        RuleSet::Subject s;
+        s.fullPath = randomText(1 + random() % 8);
+        s.tildePath = random() % 2 ? "~" + suffix(s.fullPath) : randomText(3);
+        s.relativePath = random() % 3 == 0   ? "x" + s.tildePath
+                         : random() % 2 == 0 ? suffix(s.tildePath)
+                                             : suffix(s.fullPath);
+        s.name = random() % 2 ? suffix(s.relativePath) : randomText(2);
+        agree(s);
     }
 }
 
