@@ -246,8 +246,10 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
     std::string record = TrashInfo::text(platform::path::appending(directory, name), localNow());
     std::string placed = placeInTrash(name, folder.get(), trash, record, uid, gid);
 
+    // Only root can hand items over; an ordinary process moving its own items leaves them be.
+    bool handOver = ::geteuid() == 0;
     struct stat files;
-    if (::fstat(trash.files.get(), &files) == 0)
+    if (handOver && ::fstat(trash.files.get(), &files) == 0)
         giveTree(placed, trash.files.get(), uid, gid, files.st_dev);
     return placed;
 }

@@ -1,5 +1,6 @@
 // Removal and move to a user's Trash anchored on open directory descriptors, for the helper
-// that does both as root in folders other users may be changing meanwhile.
+// that does both as root in folders other users may be changing meanwhile, and for the
+// application's own removals.
 //
 // No path is resolved twice: the folder is opened once with no symbolic link anywhere in its
 // path, and every later step works relative to an open descriptor. Entries are examined
@@ -65,7 +66,7 @@ bool isPlainName(std::string_view name);
 void remove(const std::string& name, const std::string& directory);
 
 // Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
-// to that user and answers the name it received there.
+// to that user (when running as root) and answers the name it received there.
 std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 

@@ -7,7 +7,6 @@
 #include <cerrno>
 
 #include "platform/FileDescriptor.h"
-#include "platform/PropertyList.h"
 
 namespace lumora::xpc {
 namespace {
@@ -35,7 +34,9 @@ std::optional<std::string> contents(const std::string& path) {
     }
 }
 
-std::optional<std::string> programOf(const platform::PropertyList& job) {
+}  // namespace
+
+std::optional<std::string> LaunchJobFacts::programOf(const platform::PropertyList& job) {
     if (const platform::PropertyList* program = job.value("Program"))
         if (const std::string* s = program->string()) return *s;
     const platform::PropertyList* arguments = job.value("ProgramArguments");
@@ -46,8 +47,6 @@ std::optional<std::string> programOf(const platform::PropertyList& job) {
     if (list->empty()) return std::nullopt;
     return *list->front().string();
 }
-
-}  // namespace
 
 LaunchJobFacts LaunchJobFacts::read(const std::string& plistPath,
                                     const platform::FileProbe& probe) {

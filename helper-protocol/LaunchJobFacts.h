@@ -11,6 +11,7 @@
 
 #include "helper-protocol/ProgramIntegrity.h"
 #include "platform/FileProbe.h"
+#include "platform/PropertyList.h"
 
 namespace lumora::xpc {
 
@@ -31,6 +32,11 @@ struct LaunchJobFacts {
 
     static LaunchJobFacts read(const std::string& plistPath,
                                const platform::FileProbe& probe = platform::FileProbe::system());
+
+    // The program of a job definition: "Program" when it is a string (even an empty one); else
+    // the first element of "ProgramArguments" when that is a non-empty array of nothing but
+    // strings; else none.
+    static std::optional<std::string> programOf(const platform::PropertyList& job);
 };
 
 }  // namespace lumora::xpc

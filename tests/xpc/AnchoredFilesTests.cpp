@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -13,9 +11,10 @@
 #include <ostream>
 #include <vector>
 
-#include "ChildProcess.h"
-#include "TempTree.h"
 #include "helper-protocol/TrashInfo.h"
+#include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
+#include "support/TempTree.h"
 
 namespace lumora::xpc::AnchoredFiles {
 void PrintTo(const Failure& f, std::ostream* os) {
@@ -25,9 +24,11 @@ void PrintTo(const Failure& f, std::ostream* os) {
 
 namespace AnchoredFiles = lumora::xpc::AnchoredFiles;
 using AnchoredFiles::Failure;
+using lumora::testing::expectChildAnswer;
 using lumora::testing::runInChild;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
+using lumora::testing::withMountAt;
 
 namespace {
 
@@ -158,27 +159,6 @@ TEST(AnchoredFilesRemove, MissingEntryReportsItsNameReadably) {
               Failure("stat nope", ENOENT));
     EXPECT_EQ(failureOf([&] { AnchoredFiles::remove("bad\xFFname", t.path("dir")); }),
               Failure("stat bad\xEF\xBF\xBDname", ENOENT));
-}
-
-// A tmpfs mounted inside the tree, in a private mount namespace of a child process so that the
-// mount disappears with the child.
-std::string withMountAt(const std::string& mountPoint, const std::function<std::string()>& step) {
-    return runInChild([&]() -> std::string {
-        if (::unshare(CLONE_NEWNS) != 0)
-            return "skip: no private mount namespace: " + std::string(strerror(errno));
-        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-            return "skip: mounts cannot be made private: " + std::string(strerror(errno));
-        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
-            return "skip: tmpfs cannot be mounted: " + std::string(strerror(errno));
-        std::string answer = step();
-        ::umount2(mountPoint.c_str(), MNT_DETACH);
-        return answer;
-    });
-}
-
-void expectChildAnswer(const std::string& answer) {
-    if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
-    EXPECT_EQ(answer, "");
 }
 
 TEST(AnchoredFilesRemove, StopsAtAMountPointAfterRemovingWhatCameBefore) {

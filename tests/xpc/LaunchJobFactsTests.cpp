@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "TempTree.h"
+#include "support/TempTree.h"
 
 using lumora::platform::FileProbe;
 using lumora::platform::FileStatus;

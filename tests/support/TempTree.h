@@ -42,6 +42,12 @@ class TempTree {
         std::ofstream(p, std::ios::binary) << contents;
         return p;
     }
+    // An executable shell script standing in for a command-line tool.
+    std::string tool(const std::string& relative, const std::string& script) const {
+        std::string p = file(relative, "#!/bin/sh\n" + script + "\n");
+        ::chmod(p.c_str(), 0755);
+        return p;
+    }
     std::string link(const std::string& relative, const std::string& target) const {
         std::string p = path(relative);
         if (::symlink(target.c_str(), p.c_str()) != 0) std::abort();
