@@ -3,6 +3,7 @@
 #include <unicode/brkiter.h>
 #include <unicode/locid.h>
 #include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
 
@@ -69,6 +70,12 @@ int32_t graphemeOffset(const icu::UnicodeString& u, std::size_t n) {
 bool asciiWithoutCombining(std::string_view s) {
     // ASCII text has one character per byte except for CR LF, which is a single character.
     return isASCII(s) && s.find('\r') == std::string_view::npos;
+}
+
+bool isWhiteSpaceOrNewline(UChar32 c) {
+    if (c == 0x09 || (c >= 0x0A && c <= 0x0D) || c == 0x85) return true;
+    int8_t type = u_charType(c);
+    return type == U_SPACE_SEPARATOR || type == U_LINE_SEPARATOR || type == U_PARAGRAPH_SEPARATOR;
 }
 
 }  // namespace
@@ -175,6 +182,47 @@ bool hasPrefix(std::string_view s, std::string_view prefix) {
     icu::BreakIterator& it = characters();
     it.setText(u);
     return it.isBoundary(offset);
+}
+
+std::string lossyUTF8(std::string_view bytes) {
+    if (isValidUTF8(bytes)) return std::string(bytes);
+    std::string out;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    const auto length = static_cast<int32_t>(bytes.size());
+    int32_t i = 0;
+    while (i < length) {
+        UChar32 c;
+        U8_NEXT(data, i, length, c);  // one U+FFFD per maximal ill-formed subpart
+        if (c < 0) c = 0xFFFD;
+        char buf[4];
+        int32_t n = 0;
+        U8_APPEND_UNSAFE(buf, n, c);
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    return out;
+}
+
+std::string trimmed(std::string_view s) {
+    const std::string text = lossyUTF8(s);
+    const auto* data = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 c;
+        U8_NEXT(data, next, length, c);
+        if (!isWhiteSpaceOrNewline(c)) break;
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t previous = end;
+        UChar32 c;
+        U8_PREV(data, 0, previous, c);
+        if (!isWhiteSpaceOrNewline(c)) break;
+        end = previous;
+    }
+    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
 }  // namespace lumora::platform::text

@@ -50,4 +50,11 @@ bool isASCII(std::string_view s);
 // returned unchanged (no normalisation).
 std::string repairedUTF8(std::string_view s);
 
+// Bytes decoded as UTF-8, each ill-formed sequence replaced by U+FFFD; no normalisation.
+std::string lossyUTF8(std::string_view bytes);
+
+// s without white space and line breaks at either end (Unicode space, line and paragraph
+// separators, tab, LF, VT, FF, CR and NEL).
+std::string trimmed(std::string_view s);
+
 }  // namespace lumora::platform::text

@@ -71,4 +71,29 @@ TEST(Text, UTF8Validity) {
     EXPECT_FALSE(text::isValidUTF8("\xED\xA0\x80"));  // a lone surrogate
 }
 
+TEST(Text, LossyDecodingReplacesOnlyIllFormedBytes) {
+    EXPECT_EQ(text::lossyUTF8("plain"), "plain");
+    EXPECT_EQ(text::lossyUTF8(eAcuteDecomposed), eAcuteDecomposed);  // not normalised
+    EXPECT_EQ(text::lossyUTF8("a\xFF"
+                              "b"),
+              "a\xEF\xBF\xBD"
+              "b");
+    EXPECT_EQ(text::lossyUTF8("\xC3"), "\xEF\xBF\xBD");  // truncated sequence
+}
+
+TEST(Text, TrimmingWhiteSpaceAndLineBreaks) {
+    struct Case {
+        std::string s;
+        std::string trimmed;
+    } cases[] = {
+        {"", ""},
+        {" \t\r\n", ""},
+        {"  Bootstrap failed: 5\n", "Bootstrap failed: 5"},
+        {"\xC2\xA0x y\xE2\x80\xA8", "x y"},  // no-break space, line separator
+        {"\xC2\x85x\x0B\x0C", "x"},          // next line, vertical tab, form feed
+        {"x\xE2\x80\x8B", "x\xE2\x80\x8B"},  // zero-width space is no white space
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::trimmed(c.s), c.trimmed) << c.s;
+}
+
 }  // namespace

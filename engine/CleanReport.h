@@ -1,0 +1,41 @@
+// The outcome of one removal: what was removed, what failed and why, and whether it stopped
+// because it was cancelled. Failures are collected here, never thrown.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumora::kit {
+
+struct CleanReport {
+    struct Failure {
+        std::string path;
+        std::string reason;  // readable text
+
+        bool operator==(const Failure&) const = default;
+    };
+
+    std::int64_t removedBytes = 0;
+    std::int64_t removedCount = 0;
+    std::vector<Failure> failures;
+    std::vector<std::string> removed;  // paths, in the order removed
+    bool cancelled = false;
+
+    // Adds the other report after this one's: counts summed, lists appended, cancelled if
+    // either was.
+    void merge(const CleanReport& other);
+
+    bool operator==(const CleanReport&) const = default;
+};
+
+}  // namespace lumora::kit
+
+template <>
+struct std::hash<lumora::kit::CleanReport::Failure> {
+    std::size_t operator()(const lumora::kit::CleanReport::Failure& f) const noexcept {
+        return std::hash<std::string>()(f.path) * 31 + std::hash<std::string>()(f.reason);
+    }
+};

@@ -1,0 +1,277 @@
+#include "helper-protocol/AnchoredFiles.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+#include <vector>
+
+#include "helper-protocol/TrashInfo.h"
+#include "platform/NoSymlinkOpen.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
+
+namespace lumora::xpc::AnchoredFiles {
+namespace {
+
+using platform::FileDescriptor;
+
+constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+constexpr int lastNumber = 9999;
+
+// The system's text for an error number. strerror is neither thread-safe nor the same in
+// every locale; the helper serves several connections at once.
+std::string errorText(int code) {
+    const char* text = ::strerrordesc_np(code);
+    return text ? text : "Unknown error " + std::to_string(code);
+}
+
+// Entry names are raw bytes; failure texts show them as UTF-8.
+std::string shown(std::string_view name) {
+    return platform::text::lossyUTF8(name);
+}
+
+[[noreturn]] void fail(std::string operation, int code) {
+    throw Failure(std::move(operation), code);
+}
+
+bool examine(int parent, const std::string& name, struct stat& st) {
+    return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
+// Opens a subfolder without following a link and makes sure it is the folder examined.
+FileDescriptor openChildDirectory(const std::string& name, int parent,
+                                  const struct stat& examined) {
+    FileDescriptor fd(::openat(parent, name.c_str(), directoryFlags | O_NOFOLLOW));
+    if (!fd) fail("open " + shown(name), errno);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || st.st_dev != examined.st_dev || st.st_ino != examined.st_ino)
+        fail("open " + shown(name), EAGAIN);
+    return fd;
+}
+
+// The names in a folder, "." and ".." left out, in reading order. The caller's descriptor
+// stays open.
+std::vector<std::string> entryNames(int fd) {
+    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) fail("list", errno);
+    DIR* stream = ::fdopendir(copy);
+    if (stream == nullptr) {
+        int error = errno;
+        ::close(copy);
+        fail("list", error);
+    }
+    ::rewinddir(stream);
+    std::vector<std::string> names;
+    for (;;) {
+        errno = 0;
+        const struct dirent* entry = ::readdir(stream);
+        if (entry == nullptr) break;
+        std::string name(entry->d_name, ::strnlen(entry->d_name, sizeof entry->d_name));
+        if (name != "." && name != "..") names.push_back(std::move(name));
+    }
+    int error = errno;
+    ::closedir(stream);
+    if (error != 0) fail("list", error);
+    return names;
+}
+
+void removeTree(const std::string& name, int parent, dev_t device) {
+    struct stat st;
+    if (!examine(parent, name, st)) fail("stat " + shown(name), errno);
+    if (!S_ISDIR(st.st_mode)) {
+        if (::unlinkat(parent, name.c_str(), 0) != 0) fail("remove " + shown(name), errno);
+        return;
+    }
+    if (st.st_dev != device) fail("remove " + shown(name), EXDEV);
+    FileDescriptor folder = openChildDirectory(name, parent, st);
+    for (const std::string& child : entryNames(folder.get()))
+        removeTree(child, folder.get(), device);
+    if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) fail("remove " + shown(name), errno);
+}
+
+// A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
+// no other hard link: another name's file must not change owner through this one, and a
+// device, pipe or socket handed to a user would open it to them.
+void giveEntry(const std::string& name, int parent, uid_t uid, gid_t gid) {
+    FileDescriptor fd(::openat(parent, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0) return;
+    if (!(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_nlink != 1) return;
+    (void)::fchownat(fd.get(), "", uid, gid, AT_EMPTY_PATH);
+}
+
+// Hands a moved tree to the user. Nothing here fails the move: a branch that cannot be
+// handed over stays as it is.
+void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid, dev_t device) {
+    struct stat st;
+    if (!examine(parent, name, st) || st.st_dev != device) return;
+    if (!S_ISDIR(st.st_mode)) return giveEntry(name, parent, uid, gid);
+    FileDescriptor folder;
+    std::vector<std::string> children;
+    try {
+        folder = openChildDirectory(name, parent, st);
+        (void)::fchown(folder.get(), uid, gid);
+        children = entryNames(folder.get());
+    } catch (const Failure&) {
+        if (!folder) return;
+    }
+    for (const std::string& child : children) giveTree(child, folder.get(), uid, gid, device);
+}
+
+// One folder of the Trash, created for the user when missing. `shownPath` is its path below
+// the home folder; `mustBeUsers` refuses a folder that belongs to someone else.
+FileDescriptor openTrashFolder(int parent, const char* name, const std::string& shownPath,
+                               uid_t uid, gid_t gid, bool mustBeUsers) {
+    bool created = ::mkdirat(parent, name, 0700) == 0;
+    if (!created && errno != EEXIST) fail("create " + shownPath, errno);
+    FileDescriptor fd(::openat(parent, name, directoryFlags | O_NOFOLLOW));
+    if (!fd) fail("open " + shownPath, errno == ELOOP ? ENOTDIR : errno);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) fail("open " + shownPath, ENOTDIR);
+
+    if (created && st.st_uid != uid && st.st_uid == ::geteuid()) {
+        bool empty = false;
+        try {
+            empty = entryNames(fd.get()).empty();
+        } catch (const Failure&) {
+        }
+        if (empty) {
+            (void)::fchown(fd.get(), uid, gid);
+            (void)::fchmod(fd.get(), 0700);
+            (void)::fstat(fd.get(), &st);
+        }
+    }
+    if (mustBeUsers && st.st_uid != uid) fail(shownPath + " is not the user's folder", EPERM);
+    return fd;
+}
+
+std::tm localNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return local;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Reserves `candidate` with a restore record in "info"; invalid when one exists already.
+FileDescriptor createRecord(const Trash& trash, const std::string& record, const std::string& text,
+                            uid_t uid, gid_t gid) {
+    FileDescriptor fd(::openat(trash.info.get(), record.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) {
+        if (errno == EEXIST) return {};
+        fail("write " + shown(record), errno);
+    }
+    if (!writeAll(fd.get(), text)) {
+        int error = errno;
+        ::unlinkat(trash.info.get(), record.c_str(), 0);
+        fail("write " + shown(record), error);
+    }
+    (void)::fchown(fd.get(), uid, gid);
+    return fd;
+}
+
+// Renames the entry into "files" under the first name free in both "files" and "info", never
+// replacing anything, and answers that name.
+std::string placeInTrash(const std::string& name, int directory, const Trash& trash,
+                         const std::string& recordText, uid_t uid, gid_t gid) {
+    for (int number = 1; number <= lastNumber; ++number) {
+        std::string candidate = number == 1 ? name : numberedName(name, number);
+        std::string record = candidate + std::string(TrashInfo::suffix);
+        if (!createRecord(trash, record, recordText, uid, gid)) continue;
+        if (::renameat2(directory, name.c_str(), trash.files.get(), candidate.c_str(),
+                        RENAME_NOREPLACE) == 0)
+            return candidate;
+        int error = errno;
+        ::unlinkat(trash.info.get(), record.c_str(), 0);
+        if (error != EEXIST) fail("move " + shown(name), error);
+    }
+    fail("move " + shown(name), EEXIST);
+}
+
+}  // namespace
+
+Failure::Failure(std::string operation, int code)
+    : operation_(std::move(operation)),
+      code_(code),
+      description_(operation_ + ": " + errorText(code)) {}
+
+FileDescriptor openDirectory(const std::string& path) {
+    if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos)
+        fail("open", EINVAL);
+    FileDescriptor fd = platform::openDirectoryNoSymlinks(path);
+    if (!fd) fail("open " + shown(path), errno);
+    struct stat st;
+    if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) fail("open " + shown(path), ENOTDIR);
+    return fd;
+}
+
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\0", 2)) == std::string_view::npos;
+}
+
+void remove(const std::string& name, const std::string& directory) {
+    if (!isPlainName(name)) fail("remove", EINVAL);
+    FileDescriptor folder = openDirectory(directory);
+    struct stat st;
+    if (::fstat(folder.get(), &st) != 0) fail("stat " + shown(directory), errno);
+    removeTree(name, folder.get(), st.st_dev);
+}
+
+std::string moveToTrash(const std::string& name, const std::string& directory,
+                        const std::string& home, uid_t uid, gid_t gid) {
+    if (!isPlainName(name)) fail("move", EINVAL);
+    FileDescriptor folder = openDirectory(directory);
+    Trash trash = openTrash(home, uid, gid);
+    struct stat st;
+    if (!examine(folder.get(), name, st)) fail("stat " + shown(name), errno);
+
+    std::string record = TrashInfo::text(platform::path::appending(directory, name), localNow());
+    std::string placed = placeInTrash(name, folder.get(), trash, record, uid, gid);
+
+    // Only root can hand items over; an ordinary process moving its own items leaves them be.
+    bool handOver = ::geteuid() == 0;
+    struct stat files;
+    if (handOver && ::fstat(trash.files.get(), &files) == 0)
+        giveTree(placed, trash.files.get(), uid, gid, files.st_dev);
+    return placed;
+}
+
+Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {
+    FileDescriptor homeFolder = openDirectory(home);
+    FileDescriptor local = openTrashFolder(homeFolder.get(), ".local", ".local", uid, gid, false);
+    FileDescriptor share = openTrashFolder(local.get(), "share", ".local/share", uid, gid, false);
+    const std::string trashPath(trashName);
+    Trash trash;
+    trash.folder = openTrashFolder(share.get(), "Trash", trashPath, uid, gid, true);
+    trash.files =
+        openTrashFolder(trash.folder.get(), "files", trashPath + "/files", uid, gid, true);
+    trash.info = openTrashFolder(trash.folder.get(), "info", trashPath + "/info", uid, gid, true);
+    return trash;
+}
+
+std::string numberedName(std::string_view name, int number) {
+    std::string extension = platform::path::extension(name);
+    std::string out = platform::path::deletingExtension(name) + " " + std::to_string(number);
+    if (!extension.empty()) out += "." + extension;
+    return out;
+}
+
+}  // namespace lumora::xpc::AnchoredFiles

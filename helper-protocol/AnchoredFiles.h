@@ -1,0 +1,80 @@
+// Removal and move to a user's Trash anchored on open directory descriptors, for the helper
+// that does both as root in folders other users may be changing meanwhile, and for the
+// application's own removals.
+//
+// No path is resolved twice: the folder is opened once with no symbolic link anywhere in its
+// path, and every later step works relative to an open descriptor. Entries are examined
+// without following links, each subfolder is checked after opening to be the one examined,
+// and removal never crosses into another mounted file system. A link is removed, moved or
+// handed over as the link itself.
+//
+// The Trash is the user's freedesktop home Trash, `<home>/.local/share/Trash`: items go into
+// its "files" folder under their own name or a numbered one ("report 2.pdf"), with a
+// ".trashinfo" record in "info" so that file managers can restore them; missing folders are
+// created for the user with mode 0700.
+//
+// Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
+#pragma once
+
+#include <sys/types.h>
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include "platform/FileDescriptor.h"
+
+namespace lumora::xpc::AnchoredFiles {
+
+// The Trash folder, relative to the home folder.
+inline constexpr std::string_view trashName = ".local/share/Trash";
+
+class Failure : public std::exception {
+  public:
+    Failure(std::string operation, int code);
+
+    const std::string& operation() const { return operation_; }  // with the name or path
+    int code() const { return code_; }                           // errno
+    // The operation, ": " and the system's text for the code.
+    const std::string& errorDescription() const { return description_; }
+    const char* what() const noexcept override { return description_.c_str(); }
+
+    bool operator==(const Failure& other) const {
+        return operation_ == other.operation_ && code_ == other.code_;
+    }
+
+  private:
+    std::string operation_;
+    int code_;
+    std::string description_;
+};
+
+// The descriptors of a user's Trash: the folder itself, "files" and "info".
+struct Trash {
+    platform::FileDescriptor folder;
+    platform::FileDescriptor files;
+    platform::FileDescriptor info;
+};
+
+// An absolute path opened as a directory, no symbolic link allowed in any component.
+platform::FileDescriptor openDirectory(const std::string& path);
+
+// Non-empty, not "." or "..", and without "/" or NUL.
+bool isPlainName(std::string_view name);
+
+// Removes the entry `name` of `directory`, a folder with everything in it.
+void remove(const std::string& name, const std::string& directory);
+
+// Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
+// to that user (when running as root) and answers the name it received there.
+std::string moveToTrash(const std::string& name, const std::string& directory,
+                        const std::string& home, uid_t uid, gid_t gid);
+
+// The user's Trash, its missing folders created for the user. Refused when any of its
+// folders is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else.
+Trash openTrash(const std::string& home, uid_t uid, gid_t gid);
+
+// The name with " <number>" before its extension: "report.pdf", 2 -> "report 2.pdf".
+std::string numberedName(std::string_view name, int number);
+
+}  // namespace lumora::xpc::AnchoredFiles

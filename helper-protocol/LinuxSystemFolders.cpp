@@ -1,0 +1,42 @@
+#include "helper-protocol/LinuxSystemFolders.h"
+
+#include <vector>
+
+#include "helper-protocol/SafetyPolicy.h"
+#include "platform/PathRules.h"
+
+namespace lumora::xpc::SafetyPolicy {
+
+const std::array<std::string_view, 10> linuxForbiddenRoots = {
+    "/boot", "/etc", "/root", "/srv", "/run", "/proc", "/sys", "/var", "/snap", "/lost+found",
+};
+
+namespace {
+
+// "/lib", "/lib32", "/lib64", "/libx32" and their kin; the Mac's "/Library" keeps its own rules.
+bool isLibraryFamily(std::string_view foldedFirst) {
+    return foldedFirst.substr(0, 3) == "lib" && foldedFirst != "library";
+}
+
+}  // namespace
+
+bool isLinuxSystemFolder(std::string_view path) {
+    std::string f = folded(path);
+    if (f.empty() || f.front() != '/') return false;
+    for (std::string_view root : linuxForbiddenRoots)
+        if (platform::path::isAtOrInside(f, root)) return true;
+    std::vector<std::string> comps = platform::path::components(f);
+    return !comps.empty() && isLibraryFamily(comps.front());
+}
+
+bool isInOtherUsersHome(std::string_view path, std::string_view home) {
+    if (path.empty() || path.front() != '/') return false;
+    std::vector<std::string> comps = platform::path::components(path);
+    if (comps.size() < 2 || folded(comps[0]) != "home") return false;
+    if (home.empty() || home.front() != '/') return true;
+    std::vector<std::string> own = platform::path::components(home);
+    bool ownHome = own.size() >= 2 && own[0] == comps[0] && own[1] == comps[1];
+    return !ownHome;
+}
+
+}  // namespace lumora::xpc::SafetyPolicy

@@ -1,0 +1,57 @@
+#include "helper-protocol/OwnFiles.h"
+
+#include <algorithm>
+
+#include "helper-protocol/SafetyPolicy.h"
+#include "platform/PathRules.h"
+
+namespace lumora::xpc::OwnFiles {
+namespace {
+
+namespace path = platform::path;
+
+// Inside `folder`; everything absolute lies inside "/".
+bool within(std::string_view p, std::string_view folder) {
+    if (folder == "/") return p.size() > 1 && p.front() == '/';
+    return path::isInside(p, folder);
+}
+
+// A protected path given as "/Applications/Lumora.app/" still guards what lies inside it.
+std::string withoutTrailingSlashes(std::string_view p) {
+    while (p.size() >= 2 && p.back() == '/') p.remove_suffix(1);
+    return std::string(p);
+}
+
+bool marked(const std::string& f, const std::vector<std::string>& foldedProtected) {
+    for (const std::string& q : foldedProtected)
+        if (f == q || within(f, q) || within(q, f)) return true;
+    std::vector<std::string> comps = path::components(f);
+    auto library = std::find(comps.begin(), comps.end(), "library");
+    if (library == comps.end()) return false;
+    return std::any_of(library + 1, comps.end(), [](const std::string& c) {
+        return c.compare(0, ownDataMarker.size(), ownDataMarker) == 0;
+    });
+}
+
+}  // namespace
+
+std::vector<std::string> protectedPaths(std::optional<std::string_view> bundle) {
+    std::vector<std::string> paths;
+    if (bundle) paths.emplace_back(*bundle);
+    paths.emplace_back(helperToolPath);
+    paths.emplace_back(helperDaemonPlistPath);
+    return paths;
+}
+
+bool isProtected(std::string_view p, std::string_view resolvedParent,
+                 const std::vector<std::string>& protectedPaths) {
+    std::vector<std::string> foldedProtected;
+    foldedProtected.reserve(protectedPaths.size());
+    for (const std::string& q : protectedPaths)
+        foldedProtected.push_back(SafetyPolicy::folded(withoutTrailingSlashes(q)));
+    return marked(SafetyPolicy::folded(p), foldedProtected) ||
+           marked(SafetyPolicy::folded(SafetyPolicy::resolvedTwin(p, resolvedParent)),
+                  foldedProtected);
+}
+
+}  // namespace lumora::xpc::OwnFiles

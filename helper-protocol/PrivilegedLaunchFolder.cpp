@@ -1,0 +1,9 @@
+#include "helper-protocol/PrivilegedLaunchFolder.h"
+
+namespace lumora::xpc {
+
+std::string PrivilegedLaunchFolder::domain(std::uint32_t clientUID) const {
+    return kind == agents ? "gui/" + std::to_string(clientUID) : "system";
+}
+
+}  // namespace lumora::xpc

@@ -1,0 +1,227 @@
+#include "helper-protocol/StorageRemovalPolicy.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "helper-protocol/LinuxSystemFolders.h"
+#include "helper-protocol/OwnFiles.h"
+#include "helper-protocol/RemovalChecks.h"
+#include "helper-protocol/SafetyPolicy.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
+
+namespace lumora::xpc::StorageRemovalPolicy {
+
+const std::array<std::string_view, 17> rootLayout = {
+    "applications", "library", "system", "users", "volumes", "bin", "cores",   "dev", "etc",
+    "home",         "private", "sbin",   "tmp",   "usr",     "var", "network", "net",
+};
+
+const std::array<std::string_view, 10> homeFolders = {
+    "desktop", "documents", "downloads", "library",      "movies",
+    "music",   "pictures",  "public",    "applications", "sites",
+};
+
+const std::array<std::string_view, 11> forbiddenRoots = {
+    "/system",
+    "/usr",
+    "/bin",
+    "/sbin",
+    "/private/etc",
+    "/private/var/db",
+    "/private/var/run",
+    "/cores",
+    "/dev",
+    "/library/apple",
+    "/library/application support/apple",
+};
+
+const std::array<std::string_view, 1> forbiddenExceptions = {"/usr/local"};
+
+const std::array<std::string_view, 3> cloudDriveRoot = {"library", "mobile documents",
+                                                        "com~apple~clouddocs"};
+
+namespace {
+
+namespace path = platform::path;
+namespace text = platform::text;
+using Names = std::unordered_set<std::string>;
+
+// Lower case in composed form: byte equality is then canonical equivalence.
+std::string lc(std::string_view s) {
+    return text::nfc(text::lower(s));
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// Inside, on text already lower-cased; nothing lies inside an empty home.
+bool within(std::string_view p, std::string_view root) {
+    if (root.empty()) return false;
+    if (root == "/") return startsWith(p, "/");
+    return path::isInside(p, root);
+}
+
+struct Tables {
+    Names rootLayout, homeFolders, libraryNames, allLibraryNames, sharedChildren;
+    std::vector<std::string> allowedRoots;
+    std::string utilities;
+};
+
+template <class Range>
+Names lowered(const Range& names) {
+    Names out;
+    for (std::string_view n : names) out.insert(lc(n));
+    return out;
+}
+
+const Tables& tables() {
+    static const Tables t = [] {
+        Tables t;
+        t.rootLayout = lowered(rootLayout);
+        t.homeFolders = lowered(homeFolders);
+        t.libraryNames = lowered(SafetyPolicy::libraryNames);
+        t.allLibraryNames = lowered(SafetyPolicy::allLibraryNames());
+        for (const auto& pc : SafetyPolicy::protectedChildren)
+            if (pc.root == "/Users/Shared") t.sharedChildren = lowered(pc.names);
+        for (std::string_view r : SafetyPolicy::allowedRoots) t.allowedRoots.push_back(lc(r));
+        t.utilities = lc(SafetyPolicy::protectedApplications[0]);
+        return t;
+    }();
+    return t;
+}
+
+bool forbidden(std::string_view lp) {
+    auto at = [lp](std::string_view root) { return path::isAtOrInside(lp, root); };
+    return std::any_of(forbiddenRoots.begin(), forbiddenRoots.end(), at) &&
+           std::none_of(forbiddenExceptions.begin(), forbiddenExceptions.end(), at);
+}
+
+bool namesOwnData(const std::vector<std::string>& comps) {
+    return !comps.empty() && comps[0] == "library" &&
+           std::any_of(comps.begin() + 1, comps.end(),
+                       [](const std::string& c) { return startsWith(c, OwnFiles::ownDataMarker); });
+}
+
+bool insideHomeAllowed(const std::vector<std::string>& rel) {
+    const Tables& t = tables();
+    if (rel.empty()) return false;
+    if (rel.size() == 1) return !t.homeFolders.count(rel[0]) && rel[0] != ".trash";
+    if (namesOwnData(rel)) return false;
+    if (rel.size() == 2 && rel[0] == "library")
+        return !t.allLibraryNames.count(rel[1]) && !startsWith(rel[1], "com.apple.");
+    return !std::equal(rel.begin(), rel.end(), cloudDriveRoot.begin(), cloudDriveRoot.end());
+}
+
+bool libraryAllowed(const std::vector<std::string>& comps) {
+    if (tables().libraryNames.count(comps[1])) {
+        if (comps.size() == 2) return false;
+        return comps.size() > 3 || !startsWith(comps[2], "com.apple.");
+    }
+    return comps.size() > 2 || !startsWith(comps[1], "com.apple.");
+}
+
+bool outsideHomeAllowed(std::string_view p, const std::vector<std::string>& comps,
+                        const platform::FileProbe& probe) {
+    const Tables& t = tables();
+    const std::string& first = comps[0];
+    auto topLevelAllowed = [&] { return !t.rootLayout.count(first) && !startsWith(first, "."); };
+    if (comps.size() == 1) return topLevelAllowed();
+    if (first == "volumes") {
+        if (comps.size() < 3 || !isOnOtherVolume(p, probe)) return false;
+        // A per-user trash folder of the volume is kept; what lies in it is not.
+        return comps[2] != ".trashes" || comps.size() > 4;
+    }
+    if (first == "users")  // other users' homes are never removable
+        return comps[1] == "shared" && comps.size() >= 3 && !t.sharedChildren.count(comps[2]);
+    if (first == "applications") return comps.size() != 2 || comps[1] != t.utilities;
+    if (first == "library") return libraryAllowed(comps);
+    if (first == "usr") return comps.size() > 2;
+    if (first == "private")
+        return SafetyPolicy::privilegedRemovalAllowed(p, path::parent(p), std::nullopt);
+    return topLevelAllowed();
+}
+
+}  // namespace
+
+std::optional<std::string> normalized(std::string_view p) {
+    if (!startsWith(p, "/")) return std::nullopt;
+    while (p.size() >= 2 && p.back() == '/') p.remove_suffix(1);
+    if (p == "/") return std::string("/");
+    for (std::size_t start = 1; start <= p.size();) {
+        std::size_t end = std::min(p.find('/', start), p.size());
+        std::string_view piece = p.substr(start, end - start);
+        if (piece.empty() || piece == "." || piece == "..") return std::nullopt;
+        start = end + 1;
+    }
+    return std::string(p);
+}
+
+bool isInside(std::string_view p, std::string_view root) {
+    std::string lr = lc(root);
+    std::string lp = lc(p);
+    if (lr == "/") return startsWith(lp, "/");
+    return path::isInside(lp, lr);
+}
+
+bool isOnOtherVolume(std::string_view p, const platform::FileProbe& probe) {
+    std::vector<std::string> comps = path::components(p);
+    if (comps.size() < 3 || lc(comps[0]) != "volumes") return false;
+    std::optional<std::string> resolved = probe.realPath("/Volumes/" + comps[1]);
+    return !resolved || *resolved != "/";
+}
+
+bool targetAllowed(std::string_view p, std::string_view home,
+                   const std::vector<std::string>& protectedPaths,
+                   const platform::FileProbe& probe) {
+    std::string lp = lc(p);
+    std::vector<std::string> comps = path::components(lp);
+    if (comps.empty()) return false;
+    if (forbidden(lp)) return false;
+    if (SafetyPolicy::isLinuxSystemFolder(p) || SafetyPolicy::isInOtherUsersHome(p, home))
+        return false;
+    for (const std::string& q : protectedPaths) {
+        std::string lq = lc(q);
+        if (lp == lq || within(lp, lq) || within(lq, lp)) return false;
+    }
+    if (namesOwnData(comps)) return false;
+    if (std::any_of(comps.begin(), comps.end() - 1,
+                    [](const std::string& c) { return endsWith(c, ".app"); }))
+        return false;  // inside a bundle
+    // The roots and every folder above one of them stay.
+    for (const std::string& r : tables().allowedRoots)
+        if (lp == r || path::isInside(r, lp)) return false;
+    std::string lh = lc(home);
+    if (lp == lh) return false;
+    if (within(lp, lh)) {
+        std::size_t depth = path::components(lh).size();
+        return insideHomeAllowed(std::vector<std::string>(comps.begin() + depth, comps.end()));
+    }
+    return outsideHomeAllowed(p, comps, probe);
+}
+
+std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
+                           std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const platform::FileProbe& probe) {
+    std::optional<std::string> np = normalized(p);
+    std::optional<std::string> rp = normalized(resolvedParent);
+    if (!np || !rp) return std::nullopt;
+    std::vector<std::string> comps = path::components(*np);
+    if (comps.empty()) return std::nullopt;
+    std::string h = normalized(home).value_or(std::string(home));
+    std::string twin = (*rp == "/" ? std::string() : *rp) + "/" + comps.back();
+    std::vector<std::string> guarded;
+    for (const std::string& q : protectedPaths)
+        if (auto nq = normalized(q)) guarded.push_back(*nq);
+    if (!targetAllowed(*np, h, guarded, probe) || !targetAllowed(twin, h, guarded, probe))
+        return std::nullopt;
+    if (within(lc(*np), lc(h))) return Route::user;
+    return isOnOtherVolume(*np, probe) ? Route::user : Route::privileged;
+}
+
+}  // namespace lumora::xpc::StorageRemovalPolicy

@@ -1,0 +1,51 @@
+// Who may remove an item the user picked in the storage browser, if anyone.
+//
+// A deny-list: the system's places, the user's standard folders, the insides of application
+// bundles and the program's own data are refused; the user's own process removes what lies in
+// the home folder or on another volume, the helper everything else. Text compares lower-cased
+// (full Unicode case mapping) under canonical equivalence. Paths below "/private" are judged by
+// the helper's removal check. Only the "/Volumes" entries are read, through the given probe.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileProbe.h"
+
+namespace lumora::xpc::StorageRemovalPolicy {
+
+enum class Route { user, privileged };
+
+// Tables, in lower case.
+extern const std::array<std::string_view, 17> rootLayout;  // the startup volume's top level
+extern const std::array<std::string_view, 10> homeFolders;
+extern const std::array<std::string_view, 11> forbiddenRoots;
+extern const std::array<std::string_view, 1> forbiddenExceptions;
+extern const std::array<std::string_view, 3> cloudDriveRoot;  // below a home folder
+
+// The route for removing `path`, whose parent resolves to `resolvedParent`, for the user whose
+// home is `home`; none when refused. `protectedPaths` are further paths never to be touched.
+std::optional<Route> route(std::string_view path, std::string_view resolvedParent,
+                           std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const platform::FileProbe& probe = platform::FileProbe::system());
+
+// Without trailing "/"; none when relative or holding an empty, "." or ".." component.
+// Letter case and Unicode form are kept.
+std::optional<std::string> normalized(std::string_view path);
+
+// `path` begins with `root` and "/", lower-cased; everything absolute is inside "/".
+bool isInside(std::string_view path, std::string_view root);
+
+// Below the top level of a "/Volumes" entry that is not the startup volume.
+bool isOnOtherVolume(std::string_view path,
+                     const platform::FileProbe& probe = platform::FileProbe::system());
+
+// Whether `path` may be removed at all; `protectedPaths` are already normalized.
+bool targetAllowed(std::string_view path, std::string_view home,
+                   const std::vector<std::string>& protectedPaths,
+                   const platform::FileProbe& probe = platform::FileProbe::system());
+
+}  // namespace lumora::xpc::StorageRemovalPolicy

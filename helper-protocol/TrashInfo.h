@@ -1,0 +1,22 @@
+// The ".trashinfo" record that lets a file manager restore an item from the home Trash.
+//
+// One file per trashed item, in the Trash's "info" folder under the item's name in "files"
+// followed by ".trashinfo": the original path, percent-encoded, and the deletion date in local
+// time.
+#pragma once
+
+#include <ctime>
+#include <string>
+#include <string_view>
+
+namespace lumora::xpc::TrashInfo {
+
+inline constexpr std::string_view suffix = ".trashinfo";
+
+// Bytes outside A-Z, a-z, 0-9, "-", ".", "_", "~" and "/" become "%XX" (upper-case hex).
+std::string percentEncoded(std::string_view path);
+
+// "[Trash Info]", "Path=" the encoded path, "DeletionDate=" YYYY-MM-DDThh:mm:ss, one per line.
+std::string text(std::string_view originalPath, const std::tm& deletedAt);
+
+}  // namespace lumora::xpc::TrashInfo

@@ -1,0 +1,20 @@
+// Opening a directory by absolute path with no symbolic link allowed in any component.
+//
+// The kernel's openat2 with RESOLVE_NO_SYMLINKS does it in one call; where the kernel lacks
+// openat2 (ENOSYS) the path is walked one component at a time, each opened relative to the
+// last without following a link. Either way a link anywhere fails with ELOOP. The descriptor
+// is read-only, directory-only and close-on-exec; on failure it is invalid and errno says why.
+#pragma once
+
+#include <string>
+
+#include "platform/FileDescriptor.h"
+
+namespace lumora::platform {
+
+FileDescriptor openDirectoryNoSymlinks(const std::string& path);
+
+// The component-by-component walk alone.
+FileDescriptor openDirectoryComponentwise(const std::string& path);
+
+}  // namespace lumora::platform

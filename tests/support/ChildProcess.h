@@ -1,0 +1,62 @@
+// Runs a test step in a forked child, for steps that change the process (a private mount
+// namespace, another user id). The step answers "" for success, "skip: <reason>" when the
+// machine cannot do it, or the text of a failure; the parent reads the answer from a pipe and
+// hands it to expectChildAnswer.
+#pragma once
+
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
+#include <string>
+
+namespace lumora::testing {
+
+inline std::string runInChild(const std::function<std::string()>& step) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "pipe failed";
+    pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        std::string answer;
+        try {
+            answer = step();
+        } catch (const std::exception& e) {
+            answer = std::string("unexpected exception: ") + e.what();
+        }
+        ssize_t ignored = ::write(pipeEnds[1], answer.data(), answer.size());
+        (void)ignored;
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string answer;
+    char buffer[512];
+    ssize_t n;
+    while ((n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0) answer.append(buffer, n);
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child ended abnormally";
+    return answer;
+}
+
+// The step ran as `nobody`; "skip: …" when the user cannot be changed (not root).
+inline std::string runAsNobody(const std::function<std::string()>& step) {
+    constexpr uid_t nobody = 65534;
+    return runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+            return "skip: cannot become nobody";
+        return step();
+    });
+}
+
+// Marks the test skipped for a "skip: …" answer, failed for any other text.
+inline void expectChildAnswer(const std::string& answer) {
+    if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+    EXPECT_EQ(answer, "");
+}
+
+}  // namespace lumora::testing

@@ -1,0 +1,419 @@
+#include "helper-protocol/AnchoredFiles.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "helper-protocol/TrashInfo.h"
+#include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
+#include "support/TempTree.h"
+
+namespace lumora::xpc::AnchoredFiles {
+void PrintTo(const Failure& f, std::ostream* os) {
+    *os << '"' << f.operation() << "\" errno " << f.code();
+}
+}  // namespace lumora::xpc::AnchoredFiles
+
+namespace AnchoredFiles = lumora::xpc::AnchoredFiles;
+using AnchoredFiles::Failure;
+using lumora::testing::expectChildAnswer;
+using lumora::testing::runInChild;
+using lumora::testing::runningAsRoot;
+using lumora::testing::TempTree;
+using lumora::testing::withMountAt;
+
+namespace {
+
+constexpr uid_t user = 12345;
+constexpr gid_t group = 12346;
+
+template <class Step>
+std::optional<Failure> failureOf(Step&& step) {
+    try {
+        step();
+    } catch (const Failure& f) {
+        return f;
+    }
+    return std::nullopt;
+}
+
+std::string describe(const std::optional<Failure>& f) {
+    return f ? f->operation() + " / " + std::to_string(f->code()) : std::string("no failure");
+}
+
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    DIR* d = ::opendir(folder.c_str());
+    while (const dirent* e = ::readdir(d)) {
+        std::string n = e->d_name;
+        if (n != "." && n != "..") names.push_back(n);
+    }
+    ::closedir(d);
+    return names;
+}
+
+// A home folder that belongs to the user, as a real one does.
+std::string makeHome(const TempTree& t) {
+    std::string home = t.folder("home");
+    EXPECT_EQ(::chown(home.c_str(), user, group), 0);
+    return home;
+}
+
+// ---- names and opening -----------------------------------------------------------------
+
+TEST(AnchoredFiles, NamesThatAreNotPlainAreRefusedBeforeAnythingIsOpened) {
+    TempTree t;
+    const std::string missing = t.path("no-such-folder");  // opening it would fail with ENOENT
+    for (const std::string& name : {std::string(""), std::string("."), std::string(".."),
+                                    std::string("a/b"), std::string("a\0b", 3)}) {
+        EXPECT_FALSE(AnchoredFiles::isPlainName(name)) << name;
+        EXPECT_EQ(failureOf([&] { AnchoredFiles::remove(name, missing); }),
+                  Failure("remove", EINVAL))
+            << name;
+        EXPECT_EQ(
+            failureOf([&] { AnchoredFiles::moveToTrash(name, missing, missing, user, group); }),
+            Failure("move", EINVAL))
+            << name;
+    }
+    for (const char* name : {"x", "...", ".hidden", "report 2.pdf"})
+        EXPECT_TRUE(AnchoredFiles::isPlainName(name)) << name;
+}
+
+TEST(AnchoredFiles, OpenDirectoryRefusesRelativePathsFilesAndMissingFolders) {
+    TempTree t;
+    std::string file = t.file("file");
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::openDirectory("tmp"); }), Failure("open", EINVAL));
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::openDirectory(std::string("/tmp\0/x", 7)); }),
+              Failure("open", EINVAL));
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::openDirectory(file); }),
+              Failure("open " + file, ENOTDIR));
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::openDirectory(t.path("missing")); }),
+              Failure("open " + t.path("missing"), ENOENT));
+    EXPECT_TRUE(AnchoredFiles::openDirectory(t.root()).valid());
+}
+
+TEST(AnchoredFiles, FailureDescriptionIsOperationAndSystemText) {
+    Failure f("move report.pdf", EEXIST);
+    EXPECT_EQ(f.errorDescription().rfind("move report.pdf: ", 0), 0u) << f.errorDescription();
+    EXPECT_GT(f.errorDescription().size(), std::string("move report.pdf: ").size());
+    EXPECT_EQ(std::string(f.what()), f.errorDescription());
+    EXPECT_NE(f, Failure("move report.pdf", ENOENT));
+}
+
+// ---- removal ---------------------------------------------------------------------------
+
+TEST(AnchoredFilesRemove, SymbolicLinkAnywhereInTheFolderPathRemovesNothing) {
+    TempTree t;
+    t.folder("real/sub");
+    t.file("real/sub/x");
+    t.link("link", t.path("real"));
+    t.link("real/sublink", t.path("real/sub"));
+    for (const char* folder : {"link/sub", "link", "real/sublink"}) {
+        std::string path = t.path(folder);
+        EXPECT_EQ(failureOf([&] { AnchoredFiles::remove("x", path); }),
+                  Failure("open " + path, ELOOP))
+            << folder;
+    }
+    EXPECT_TRUE(t.exists("real/sub/x"));
+}
+
+TEST(AnchoredFilesRemove, EntryThatLinksToAFolderRemovesOnlyTheLink) {
+    TempTree t;
+    t.folder("target/inner");
+    t.file("target/inner/f");
+    t.folder("dir");
+    t.link("dir/entry", t.path("target"));
+    AnchoredFiles::remove("entry", t.path("dir"));
+    EXPECT_FALSE(t.exists("dir/entry"));
+    EXPECT_TRUE(t.exists("target/inner/f"));
+}
+
+TEST(AnchoredFilesRemove, RemovesATreeWithoutFollowingLinksInside) {
+    TempTree t;
+    t.folder("outside");
+    t.file("outside/keep");
+    t.folder("dir/tree/a/b/c");
+    t.folder("dir/tree/empty");
+    t.file("dir/tree/a/b/c/file");
+    t.file("dir/tree/top");
+    t.link("dir/tree/a/out", t.path("outside"));
+    t.link("dir/tree/dangling", t.path("nowhere"));
+    AnchoredFiles::remove("tree", t.path("dir"));
+    EXPECT_FALSE(t.exists("dir/tree"));
+    EXPECT_TRUE(t.exists("dir"));
+    EXPECT_TRUE(t.exists("outside/keep"));
+}
+
+TEST(AnchoredFilesRemove, MissingEntryReportsItsNameReadably) {
+    TempTree t;
+    t.folder("dir");
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::remove("nope", t.path("dir")); }),
+              Failure("stat nope", ENOENT));
+    EXPECT_EQ(failureOf([&] { AnchoredFiles::remove("bad\xFFname", t.path("dir")); }),
+              Failure("stat bad\xEF\xBF\xBDname", ENOENT));
+}
+
+TEST(AnchoredFilesRemove, StopsAtAMountPointAfterRemovingWhatCameBefore) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    for (const char* name : {"f1", "f2", "f3", "f4"}) t.file(std::string("tree/") + name);
+    t.folder("tree/mnt");
+    expectChildAnswer(withMountAt(t.path("tree/mnt"), [&]() -> std::string {
+        t.file("tree/mnt/inside");
+        std::vector<std::string> order = listing(t.path("tree"));
+        std::optional<Failure> f = failureOf([&] { AnchoredFiles::remove("tree", t.root()); });
+        if (f != Failure("remove mnt", EXDEV)) return "wrong failure: " + describe(f);
+        bool before = true;
+        for (const std::string& name : order) {
+            if (name == "mnt") {
+                before = false;
+                continue;
+            }
+            if (t.exists("tree/" + name) == before)
+                return name + (before ? " should be removed" : " should remain");
+        }
+        if (!t.exists("tree/mnt/inside")) return "the mounted file system was entered";
+        return "";
+    }));
+}
+
+TEST(AnchoredFilesMove, ItemOnAnotherFileSystemFailsAndLeavesNoRecord) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    t.folder("mnt");
+    expectChildAnswer(withMountAt(t.path("mnt"), [&]() -> std::string {
+        t.file("mnt/item");
+        std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("item", t.path("mnt"), home, user, group); });
+        if (f != Failure("move item", EXDEV)) return "wrong failure: " + describe(f);
+        if (!t.exists("mnt/item")) return "the item went missing";
+        if (!listing(home + "/.local/share/Trash/info").empty()) return "a record was left";
+        return "";
+    }));
+}
+
+// ---- move to Trash ---------------------------------------------------------------------
+
+TEST(AnchoredFilesMove, NumberedNamesKeepTheExtension) {
+    struct Case {
+        const char* name;
+        int number;
+        const char* expected;
+    } cases[] = {
+        {"report.pdf", 2, "report 2.pdf"},
+        {"Photos", 2, "Photos 2"},
+        {"archive.tar.gz", 2, "archive.tar 2.gz"},
+        {".bashrc", 3, ".bashrc 3"},
+        {"notes.", 2, "notes. 2"},
+        {"x", 9999, "x 9999"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AnchoredFiles::numberedName(c.name, c.number), c.expected) << c.name;
+}
+
+TEST(AnchoredFilesMove, TrashInfoRecordsEncodedPathAndLocalDate) {
+    std::tm when{};
+    when.tm_year = 2024 - 1900;
+    when.tm_mon = 2;
+    when.tm_mday = 5;
+    when.tm_hour = 7;
+    when.tm_min = 8;
+    when.tm_sec = 9;
+    EXPECT_EQ(lumora::xpc::TrashInfo::text("/a b/\xC3\xA9%~_-.txt", when),
+              "[Trash Info]\nPath=/a%20b/%C3%A9%25~_-.txt\nDeletionDate=2024-03-05T07:08:09\n");
+}
+
+TEST(AnchoredFilesMove, MissingTrashIsCreatedForTheUserAndTheItemHandedOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    t.folder("dir/My Docs");
+    t.file("dir/My Docs/report.pdf", "pdf");
+    std::string name =
+        AnchoredFiles::moveToTrash("report.pdf", t.path("dir/My Docs"), home, user, group);
+
+    EXPECT_EQ(name, "report.pdf");
+    EXPECT_FALSE(t.exists("dir/My Docs/report.pdf"));
+    const std::string trash = "home/.local/share/Trash";
+    EXPECT_EQ(t.read(trash + "/files/report.pdf"), "pdf");
+    for (const std::string& folder : {std::string("home/.local"), std::string("home/.local/share"),
+                                      trash, trash + "/files", trash + "/info"}) {
+        struct stat st = t.status(folder);
+        EXPECT_TRUE(S_ISDIR(st.st_mode)) << folder;
+        EXPECT_EQ(st.st_uid, user) << folder;
+        EXPECT_EQ(st.st_gid, group) << folder;
+        EXPECT_EQ(st.st_mode & 07777, 0700u) << folder;
+    }
+    EXPECT_EQ(t.status(trash + "/files/report.pdf").st_uid, user);
+
+    const std::string record = trash + "/info/report.pdf.trashinfo";
+    std::string info = t.read(record);
+    std::string head =
+        "[Trash Info]\nPath=" + t.root() + "/dir/My%20Docs/report.pdf\nDeletionDate=";
+    ASSERT_EQ(info.rfind(head, 0), 0u) << info;
+    std::string date = info.substr(head.size());
+    ASSERT_EQ(date.size(), 20u) << date;  // YYYY-MM-DDThh:mm:ss and a line break
+    EXPECT_EQ(date[4], '-');
+    EXPECT_EQ(date[10], 'T');
+    EXPECT_EQ(date[16], ':');
+    EXPECT_EQ(date[19], '\n');
+    EXPECT_EQ(t.status(record).st_uid, user);
+    EXPECT_EQ(t.status(record).st_mode & 07777, 0600u);
+}
+
+TEST(AnchoredFilesMove, TakenNamesGiveTheNextNumber) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a Trash of another user needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    for (const char* folder : {"home/.local", "home/.local/share", "home/.local/share/Trash",
+                               "home/.local/share/Trash/files", "home/.local/share/Trash/info"}) {
+        t.folder(folder, 0700);
+        ASSERT_EQ(::chown(t.path(folder).c_str(), user, group), 0);
+    }
+    t.file("home/.local/share/Trash/files/report.pdf", "old");
+    t.file("home/.local/share/Trash/files/report 2.pdf", "older");
+    t.file("dir/report.pdf", "new");
+    EXPECT_EQ(AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group),
+              "report 3.pdf");
+    EXPECT_EQ(t.read("home/.local/share/Trash/files/report 3.pdf"), "new");
+    EXPECT_EQ(t.read("home/.local/share/Trash/files/report.pdf"), "old");
+    EXPECT_TRUE(t.exists("home/.local/share/Trash/info/report 3.pdf.trashinfo"));
+    EXPECT_FALSE(t.exists("home/.local/share/Trash/info/report.pdf.trashinfo"));
+
+    // A record whose item is gone still holds its name.
+    t.file("home/.local/share/Trash/info/notes 2.txt.trashinfo", "kept");
+    t.file("home/.local/share/Trash/files/notes.txt");
+    t.file("dir/notes.txt");
+    EXPECT_EQ(AnchoredFiles::moveToTrash("notes.txt", t.path("dir"), home, user, group),
+              "notes 3.txt");
+    EXPECT_EQ(t.read("home/.local/share/Trash/info/notes 2.txt.trashinfo"), "kept");
+}
+
+TEST(AnchoredFilesMove, TrashFolderThatIsALinkIsRefused) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a home of another user needs root";
+    struct Case {
+        const char* link;
+        const char* operation;
+    } cases[] = {
+        {"home/.local", "open .local"},
+        {"home/.local/share", "open .local/share"},
+        {"home/.local/share/Trash", "open .local/share/Trash"},
+        {"home/.local/share/Trash/files", "open .local/share/Trash/files"},
+    };
+    for (const auto& c : cases) {
+        TempTree t;
+        std::string home = makeHome(t);
+        std::string where = c.link;
+        std::string parent = where.substr(0, where.rfind('/'));
+        t.folder(parent, 0700);
+        for (std::string f = parent; f != "home"; f = f.substr(0, f.rfind('/')))
+            ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
+        t.folder("elsewhere");
+        t.link(where, t.path("elsewhere"));
+        t.file("dir/item");
+        EXPECT_EQ(failureOf([&] {
+                      AnchoredFiles::moveToTrash("item", t.path("dir"), home, user, group);
+                  }),
+                  Failure(c.operation, ENOTDIR))
+            << c.link;
+        EXPECT_TRUE(t.exists("dir/item"));
+        EXPECT_TRUE(listing(t.path("elsewhere")).empty()) << c.link;
+    }
+}
+
+TEST(AnchoredFilesMove, TrashOfAnotherUserIsRefused) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of other users need root";
+    constexpr uid_t stranger = 4242;
+    struct Case {
+        const char* folder;
+        const char* operation;
+    } cases[] = {
+        {"home/.local/share/Trash", ".local/share/Trash is not the user's folder"},
+        {"home/.local/share/Trash/files", ".local/share/Trash/files is not the user's folder"},
+        {"home/.local/share/Trash/info", ".local/share/Trash/info is not the user's folder"},
+    };
+    for (const auto& c : cases) {
+        TempTree t;
+        std::string home = makeHome(t);
+        t.folder("home/.local/share/Trash/files", 0700);
+        t.folder("home/.local/share/Trash/info", 0700);
+        for (const char* f : {"home/.local", "home/.local/share", "home/.local/share/Trash",
+                              "home/.local/share/Trash/files", "home/.local/share/Trash/info"})
+            ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
+        ASSERT_EQ(::chown(t.path(c.folder).c_str(), stranger, stranger), 0);
+        t.file("dir/item");
+        EXPECT_EQ(failureOf([&] {
+                      AnchoredFiles::moveToTrash("item", t.path("dir"), home, user, group);
+                  }),
+                  Failure(c.operation, EPERM))
+            << c.folder;
+        EXPECT_TRUE(t.exists("dir/item"));
+    }
+}
+
+TEST(AnchoredFilesMove, OnlySingleLinkedFilesAndLinksAreHandedOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    t.file("outside/shared", "secret");
+    t.file("outside/target");
+    t.folder("dir/bundle/sub");
+    t.file("dir/bundle/sub/plain");
+    ASSERT_EQ(::link(t.path("outside/shared").c_str(), t.path("dir/bundle/hardlink").c_str()), 0);
+    t.link("dir/bundle/symlink", t.path("outside/target"));
+    ASSERT_EQ(::mkfifo(t.path("dir/bundle/pipe").c_str(), 0600), 0);
+    ASSERT_EQ(::mknod(t.path("dir/bundle/device").c_str(), S_IFCHR | 0600, makedev(1, 3)), 0);
+
+    ASSERT_EQ(AnchoredFiles::moveToTrash("bundle", t.path("dir"), home, user, group), "bundle");
+    const std::string moved = "home/.local/share/Trash/files/bundle";
+    EXPECT_EQ(t.status(moved).st_uid, user);
+    EXPECT_EQ(t.status(moved + "/sub").st_uid, user);
+    EXPECT_EQ(t.status(moved + "/sub/plain").st_uid, user);
+    EXPECT_EQ(t.status(moved + "/sub/plain").st_gid, group);
+    EXPECT_EQ(t.status(moved + "/symlink").st_uid, user);  // the link itself
+    EXPECT_EQ(t.status("outside/target").st_uid, 0u);      // not its target
+    EXPECT_EQ(t.status(moved + "/hardlink").st_uid, 0u);   // its inode lives elsewhere too
+    EXPECT_EQ(t.status("outside/shared").st_uid, 0u);
+    EXPECT_EQ(t.status(moved + "/pipe").st_uid, 0u);
+    EXPECT_EQ(t.status(moved + "/device").st_uid, 0u);
+}
+
+TEST(AnchoredFilesMove, HardLinkedItemIsMovedButKeepsItsOwner) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    t.file("dir/item", "data");
+    ASSERT_EQ(::link(t.path("dir/item").c_str(), t.path("twin").c_str()), 0);
+    ASSERT_EQ(AnchoredFiles::moveToTrash("item", t.path("dir"), home, user, group), "item");
+    EXPECT_FALSE(t.exists("dir/item"));
+    EXPECT_EQ(t.status("home/.local/share/Trash/files/item").st_uid, 0u);
+    EXPECT_EQ(t.status("twin").st_uid, 0u);
+}
+
+TEST(AnchoredFilesMove, OrdinaryProcessCannotGiveANewTrashAway) {
+    if (!runningAsRoot()) GTEST_SKIP() << "changing to the user nobody needs root";
+    constexpr uid_t nobody = 65534;
+    TempTree t;
+    std::string home = t.folder("home");
+    ASSERT_EQ(::chown(home.c_str(), nobody, nobody), 0);
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    std::string answer = runInChild([&]() -> std::string {
+        if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) return "skip: cannot become nobody";
+        std::optional<Failure> f = failureOf([&] { AnchoredFiles::openTrash(home, user, group); });
+        if (f != Failure(".local/share/Trash is not the user's folder", EPERM))
+            return "wrong failure: " + describe(f);
+        return "";
+    });
+    expectChildAnswer(answer);
+}
+
+}  // namespace
