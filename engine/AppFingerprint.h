@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ struct AppFingerprint {
     std::optional<std::string> appName;
 
     static const AppFingerprint& empty();
+
+    // The sealed payload: file count and files, suite count and suites (name, parent folder is
+    // suite as 1 or 0, main apps, members), then the name (empty for none). Decoding ignores
+    // bytes after the name and throws PayloadReader::Truncated, or DatabaseFailure for a file
+    // role of 3 or more.
+    static AppFingerprint decoded(std::span<const std::uint8_t> payload);
+    std::vector<std::uint8_t> encoded() const;
 
     bool operator==(const AppFingerprint&) const = default;
 };

@@ -137,6 +137,12 @@ SQLiteDatabase::SQLiteDatabase(std::string_view path,
     open(path, key, writable, keyStatement);
 }
 
+SQLiteDatabase::SQLiteDatabase(std::string_view path,
+                               std::optional<std::span<const std::uint8_t>> key, const char* vfs) {
+    std::vector<char> keyStatement;
+    open(path, key, false, keyStatement, vfs);
+}
+
 SQLiteDatabase::~SQLiteDatabase() {
     close();
 }
@@ -147,11 +153,11 @@ void SQLiteDatabase::close() {
 }
 
 void SQLiteDatabase::open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
-                          bool writable, std::vector<char>& keyStatement) {
+                          bool writable, std::vector<char>& keyStatement, const char* vfs) {
     std::string name = writable ? std::string(path) : readOnlyURI(path);
     int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
                          : (SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-    if (sqlite3_open_v2(name.c_str(), &handle_, flags, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &handle_, flags, vfs) != SQLITE_OK) {
         std::string message = messageOf(handle_);
         close();
         throw Failure(Failure::Kind::open, std::move(message));

@@ -84,6 +84,9 @@ class SQLiteDatabase {
     // The same, building the key statement in `keyStatement`, which reads as zeros afterwards.
     SQLiteDatabase(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
                    bool writable, std::vector<char>& keyStatement);
+    // Read-only through the SQLite file system (VFS) of the given name instead of the default.
+    SQLiteDatabase(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
+                   const char* vfs);
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
     ~SQLiteDatabase();
@@ -99,7 +102,7 @@ class SQLiteDatabase {
 
   private:
     void open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
-              bool writable, std::vector<char>& keyStatement);
+              bool writable, std::vector<char>& keyStatement, const char* vfs = nullptr);
     void close();
     std::string message() const;
 
