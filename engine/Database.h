@@ -42,6 +42,8 @@ class Database {
 
     // The highest rules level this build reads.
     static constexpr std::int64_t supportedLevel = 2;
+    // The "format" value of a protected file; any other refuses the file.
+    static constexpr std::string_view protectedFormat = "protected-5";
 
     struct Contents {
         std::string version = "?";  // "?" when the file states none

@@ -20,7 +20,6 @@ using platform::FileDescriptor;
 
 constexpr char sqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                    'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
-constexpr std::string_view protectedFormat = "protected-5";
 
 [[noreturn]] void throwErrno(int error, const std::string& what) {
     throw std::system_error(error, std::generic_category(), what);
@@ -152,7 +151,7 @@ Database readProtected(SQLiteDatabase& database) {
     if (level > Database::supportedLevel) throw DatabaseFailure::unsupportedLevel(level);
     auto format = info.find("format");
     if (format == info.end()) throw DatabaseFailure::badRecord("format none");
-    if (format->second != protectedFormat)
+    if (format->second != Database::protectedFormat)
         throw DatabaseFailure::badRecord("format " + format->second);
 
     Database::Contents contents;

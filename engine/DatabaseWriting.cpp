@@ -150,7 +150,7 @@ void Database::writeProtected(std::string_view output) const {
         auto database = RulesCipher::open(temporary.path, true);
         execute(*database, schema);
         database->run("INSERT INTO info VALUES (?1, ?2)",
-                      {{std::string("format"), std::string("protected-5")},
+                      {{std::string("format"), std::string(protectedFormat)},
                        {std::string("version"), contents_.version},
                        {std::string("level"), std::to_string(supportedLevel)},
                        {std::string("rule_count"), std::to_string(contents_.ruleCount)},

@@ -116,6 +116,7 @@ TEST_F(DatabaseQueryTest, DamagedFingerprintsAreEmpty) {
     auto box = Database::sealFingerprint(payload, bundleID);
     EXPECT_EQ(Database::openFingerprint(box, bundleID), payload);
     EXPECT_EQ(Database::openFingerprint(box, "com.example.damage"), std::nullopt);
+    EXPECT_EQ(Database::openFingerprint(box, "COM.Example.Damaged"), payload);
 }
 
 TEST_F(DatabaseQueryTest, LinkedAppsPayloadRoundTrips) {

@@ -331,6 +331,8 @@ TEST_F(ProtectedDatabaseTest, RefusesBrokenRecordsWithTheirTexts) {
          "Broken record: app files"},
         {validInfo() + "DROP TABLE locations;",
          "Cannot prepare statement: no such table: locations"},
+        {validInfo() + "DROP TABLE rules; CREATE TABLE rules (id INTEGER, action TEXT);",
+         "Cannot prepare statement: no such column: scope"},
     };
     for (const auto& c : cases) {
         std::string path = crafted(c.rows);

@@ -1,0 +1,107 @@
+// Fuzz target of the rules database loader (libFuzzer). Built only on request, with clang:
+//
+//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DLUMORA_FUZZ=ON \
+//       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" \
+//       -DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link"
+//   cmake --build build-fuzz --target rules_loader_fuzz
+//   build-fuzz/tests/rules_loader_fuzz -max_total_time=600 CORPUS tests/fixtures
+//
+// The first byte chooses what the rest is: 0 protected bytes as downloaded; 1 a rules file on
+// disk (plain source or protected, as Database::load decides); 2 a plain SQLite file encrypted
+// under the program's key first, so that the protected loader reads contents no writer made;
+// 3 a fingerprint payload; 4 an app-links payload. Every input must load or be refused with one
+// of the loading errors; anything else is a finding.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <span>
+#include <string>
+#include <system_error>
+
+#include "engine/Database.h"
+#include "engine/PayloadReader.h"
+#include "engine/RuleKey.h"
+#include "engine/RulesCipher.h"
+
+using namespace lumora::kit;
+
+namespace {
+
+const std::string& folder() {
+    static const std::string path = [] {
+        char name[] = "/tmp/lumora-fuzz-XXXXXX";
+        if (!mkdtemp(name)) std::abort();
+        return std::string(name);
+    }();
+    return path;
+}
+
+void writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
+
+// The plain file's tables copied into a new protected file; false when SQLite refuses it.
+bool encrypt(const std::string& plain, const std::string& output) {
+    ::unlink(output.c_str());
+    sqlite3* handle = nullptr;
+    bool ok = sqlite3_open_v2(plain.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    auto key = RuleKey::databaseKey();
+    std::string hex;
+    for (auto byte : key) {
+        char two[3];
+        std::snprintf(two, sizeof(two), "%02x", byte);
+        hex += two;
+    }
+    std::string sql = "ATTACH DATABASE '" + output + "' AS sealed KEY \"x'" + hex +
+                      "'\"; PRAGMA sealed.cipher_page_size = 1024;"
+                      "SELECT sqlcipher_export('sealed'); DETACH DATABASE sealed;";
+    ok = ok && sqlite3_exec(handle, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(handle);
+    return ok;
+}
+
+template <typename Load>
+void refusedOrLoaded(Load load) {
+    try {
+        load();
+    } catch (const SQLiteDatabase::Failure&) {
+    } catch (const DatabaseFailure&) {
+    } catch (const PayloadReader::Truncated&) {
+    } catch (const std::system_error&) {
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    std::span<const std::uint8_t> bytes(data + 1, size - 1);
+    const std::string file = folder() + "/input";
+    switch (data[0] % 5) {
+        case 0:
+            refusedOrLoaded([&] { Database::loadProtected(bytes); });
+            break;
+        case 1:
+            writeFile(file, bytes);
+            refusedOrLoaded([&] { Database::load(file); });
+            break;
+        case 2: {
+            writeFile(file, bytes);
+            const std::string sealed = folder() + "/sealed";
+            if (encrypt(file, sealed)) refusedOrLoaded([&] { Database::loadProtected(sealed); });
+            break;
+        }
+        case 3:
+            refusedOrLoaded([&] { AppFingerprint::decoded(bytes); });
+            break;
+        default:
+            refusedOrLoaded([&] { Database::linkedApps(bytes); });
+            break;
+    }
+    return 0;
+}
