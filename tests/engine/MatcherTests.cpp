@@ -263,9 +263,9 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
 
     // Texts made by hand that end one another in every way, or not at all.
     std::mt19937_64 random(99);
-    const std::vector<std::string> tokens{"/",    "~",    "cache", "Caches", ".tmp", ".LOG", "lib",
-                                          "ab",   "/cd",  "data",  " ",      "0f3a", "report",
-                                          "crash", "colorsync", "x", "\u00E7"};
+    const std::vector<std::string> tokens{"/",      "~",     "cache",     "Caches", ".tmp",  ".LOG",
+                                          "lib",    "ab",    "/cd",       "data",   " ",     "0f3a",
+                                          "report", "crash", "colorsync", "x",      "\u00E7"};
     auto randomText = [&](std::size_t count) {
         std::string s;
         for (std::size_t i = 0; i < count; ++i) s += tokens[random() % tokens.size()];
@@ -273,7 +273,12 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
     };
     auto suffix = [&](const std::string& s) { return s.substr(random() % (s.size() + 1)); };
     // A text that ends another from inside a character is no suffix of it once decoded.
-    agree(RuleSet::Subject{"\xA7" "cache", "\xA7" "cache", "/x/\u00E7cache", "/x/\u00E7cache"});
+    agree(
+        RuleSet::Subject{"\xA7"
+                         "cache",
+                         "\xA7"
+                         "cache",
+                         "/x/\u00E7cache", "/x/\u00E7cache"});
     for (int round = 0; round < 300; ++round) {
         RuleSet::Subject s;
         s.fullPath = randomText(1 + random() % 8);
