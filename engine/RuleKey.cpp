@@ -1,0 +1,232 @@
+#include "engine/RuleKey.h"
+
+#include <openssl/core_names.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/kdf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/RuleKeyMaterial.h"
+#include "platform/Text.h"
+
+namespace lumora::kit {
+namespace {
+
+namespace material = keymaterial;
+
+std::uint64_t littleEndian64(const std::uint8_t* bytes) {
+    std::uint64_t value = 0;
+    for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
+    return value;
+}
+
+void putLittleEndian64(std::uint64_t value, std::uint8_t* out) {
+    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+const EVP_MD* sha256() {
+    // Fetched once: an implicit fetch on every digest costs more than the digest itself.
+    static EVP_MD* md = [] {
+        EVP_MD* fetched = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+        if (!fetched) throw std::runtime_error("SHA-256 unavailable");
+        return fetched;
+    }();
+    return md;
+}
+
+// One digest context per thread, reused for every digest of that thread.
+EVP_MD_CTX& digestContext() {
+    thread_local std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> context(EVP_MD_CTX_new(),
+                                                                                 &EVP_MD_CTX_free);
+    if (!context) throw std::runtime_error("SHA-256 context unavailable");
+    return *context;
+}
+
+void sha256Parts(std::initializer_list<std::span<const std::uint8_t>> parts, std::uint8_t* out) {
+    EVP_MD_CTX& context = digestContext();
+    bool ok = EVP_DigestInit_ex2(&context, sha256(), nullptr) == 1;
+    for (auto part : parts) ok = ok && EVP_DigestUpdate(&context, part.data(), part.size()) == 1;
+    unsigned int length = 0;
+    ok = ok && EVP_DigestFinal_ex(&context, out, &length) == 1;
+    if (!ok) throw std::runtime_error("SHA-256 failed");
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+constexpr std::size_t prefixLength = 4 + 32;
+using DomainPrefix = std::array<std::uint8_t, prefixLength>;
+
+// The domain prefix and pepper of every purpose and kind, laid out once: digests then take a
+// single update for them.
+const DomainPrefix& domainPrefix(RuleKey::Purpose purpose, bool sealing) {
+    static const std::array<DomainPrefix, 12> prefixes = [] {
+        std::array<DomainPrefix, 12> all{};
+        const RuleKey::Secret& pepper = RuleKey::pepper();
+        for (std::size_t purpose = 0; purpose < 6; ++purpose) {
+            for (std::size_t kind = 0; kind < 2; ++kind) {
+                DomainPrefix& prefix = all[purpose * 2 + kind];
+                prefix[0] = material::domain[0];
+                prefix[1] = material::domain[1];
+                prefix[2] = kind ? material::domainSealing : material::domainLookup;
+                prefix[3] = static_cast<std::uint8_t>(purpose + 1);
+                std::memcpy(prefix.data() + 4, pepper.data(), pepper.size());
+            }
+        }
+        return all;
+    }();
+    return prefixes[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
+}
+
+constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
+constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+
+// Up to eight bytes, in memory order, the rest zero.
+std::uint64_t loadWord(const char* bytes, std::size_t count) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes, count);
+    return word;
+}
+
+// 0x20 in every byte of an ASCII word that is A to Z, else 0: adding 0x3F sets a byte's top bit
+// from 'A' up, adding 0x25 from '[' up, and no sum carries into the next byte.
+std::uint64_t capitalBits(std::uint64_t ascii) {
+    std::uint64_t fromA = ascii + lowBits * (0x80 - 'A');
+    std::uint64_t pastZ = ascii + lowBits * (0x80 - 'Z' - 1);
+    return (fromA & ~pastZ & highBits) >> 2;
+}
+
+std::uint8_t rotateLeft(std::uint8_t value, unsigned amount) {
+    amount &= 7;
+    if (amount == 0) return value;
+    return static_cast<std::uint8_t>((value << amount) | (value >> (8 - amount)));
+}
+
+}  // namespace
+
+RuleKey::RuleKey(const Digest& digest)
+    : high(littleEndian64(digest.data())), low(littleEndian64(digest.data() + 8)) {}
+
+std::optional<RuleKey> RuleKey::fromData(std::span<const std::uint8_t> data) {
+    if (data.size() != 16) return std::nullopt;
+    return RuleKey(littleEndian64(data.data()), littleEndian64(data.data() + 8));
+}
+
+RuleKey::Data RuleKey::data() const {
+    Data out{};
+    putLittleEndian64(high, out.data());
+    putLittleEndian64(low, out.data() + 8);
+    return out;
+}
+
+std::string_view RuleKey::normalized(std::string_view text, std::string& scratch) {
+    // Eight bytes at a time: any byte of 0x80 or above sends the text to the Unicode path;
+    // otherwise only A to Z change, by their 0x20 bit.
+    std::uint64_t high = 0;
+    std::uint64_t capitals = 0;
+    const std::size_t size = text.size();
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, std::min<std::size_t>(8, size - i));
+        high |= word;
+        capitals |= capitalBits(word & ~highBits);
+    }
+    if (high & highBits) {
+        scratch = platform::text::lower(platform::text::nfc(text));
+        return scratch;
+    }
+    if (capitals == 0) return text;
+    scratch.assign(text);
+    for (std::size_t i = 0; i < size; i += 8) {
+        std::size_t count = std::min<std::size_t>(8, size - i);
+        std::uint64_t word = loadWord(scratch.data() + i, count);
+        word |= capitalBits(word);
+        std::memcpy(scratch.data() + i, &word, count);
+    }
+    return scratch;
+}
+
+std::string RuleKey::normalized(std::string_view text) {
+    std::string scratch;
+    return std::string(normalized(text, scratch));
+}
+
+RuleKey::Digest RuleKey::digest(std::string_view text, Purpose purpose, bool sealing) {
+    std::string scratch;
+    std::string_view normal = normalized(text, scratch);
+    Digest out{};
+    sha256Parts({domainPrefix(purpose, sealing), bytesOf(normal)}, out.data());
+    return out;
+}
+
+void RuleKey::inputKeyMaterial(std::span<std::uint8_t, 32> out) {
+    std::array<std::uint8_t, 32> first{};
+    std::array<std::uint8_t, 32> second{};
+    sha256Parts({material::partA}, first.data());
+    sha256Parts({material::partB}, second.data());
+    for (std::size_t i = 0; i < 32; ++i) {
+        auto difference = static_cast<std::uint8_t>(material::table[i] - second[i]);
+        out[i] = rotateLeft(difference, material::rotations[i]) ^ first[i];
+    }
+    OPENSSL_cleanse(first.data(), first.size());
+    OPENSSL_cleanse(second.data(), second.size());
+}
+
+RuleKey::Secret RuleKey::derive(std::span<const std::uint8_t> salt, std::string_view label,
+                                std::span<std::uint8_t, 32> scratch) {
+    inputKeyMaterial(scratch);
+    Secret out{};
+    EVP_KDF* kdf = EVP_KDF_fetch(nullptr, "HKDF", nullptr);
+    EVP_KDF_CTX* context = kdf ? EVP_KDF_CTX_new(kdf) : nullptr;
+    EVP_KDF_free(kdf);
+    bool ok = context != nullptr;
+    if (ok) {
+        char digestName[] = "SHA256";
+        std::string info(label);
+        OSSL_PARAM params[] = {
+            OSSL_PARAM_construct_utf8_string(OSSL_KDF_PARAM_DIGEST, digestName, 0),
+            OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_KEY, scratch.data(), scratch.size()),
+            OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_SALT,
+                                              const_cast<std::uint8_t*>(salt.data()), salt.size()),
+            OSSL_PARAM_construct_octet_string(OSSL_KDF_PARAM_INFO, info.data(), info.size()),
+            OSSL_PARAM_construct_end(),
+        };
+        ok = EVP_KDF_derive(context, out.data(), out.size(), params) == 1;
+    }
+    EVP_KDF_CTX_free(context);
+    OPENSSL_cleanse(scratch.data(), scratch.size());
+    if (!ok) throw std::runtime_error("HKDF-SHA256 failed");
+    return out;
+}
+
+RuleKey::Secret RuleKey::derive(std::span<const std::uint8_t> salt, std::string_view label) {
+    std::array<std::uint8_t, 32> scratch{};
+    return derive(salt, label, scratch);
+}
+
+RuleKey::Secret RuleKey::databaseKey() {
+    return derive(material::databaseSalt, material::databaseLabel);
+}
+
+const RuleKey::Secret& RuleKey::pepper() {
+    static const Secret value = derive(material::pepperSalt, material::pepperLabel);
+    return value;
+}
+
+const RuleKey::ProbeParameters& RuleKey::probeParameters() {
+    static const ProbeParameters value = [] {
+        Digest digest{};
+        sha256Parts({bytesOf(material::probeLabel), pepper()}, digest.data());
+        ProbeParameters parameters{littleEndian64(digest.data()) | 1,
+                                   littleEndian64(digest.data() + 8)};
+        OPENSSL_cleanse(digest.data(), digest.size());
+        return parameters;
+    }();
+    return value;
+}
+
+}  // namespace lumora::kit

@@ -1,0 +1,335 @@
+#include "engine/RuleSet.h"
+
+#include <openssl/crypto.h>
+
+#include <algorithm>
+#include <cstring>
+
+#include "engine/Database.h"
+#include "engine/PayloadReader.h"
+#include "engine/SealedBox.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
+
+namespace lumora::kit {
+namespace {
+
+namespace text = platform::text;
+namespace path = platform::path;
+
+// A fast hash of a text, for the memo below; not for anything stored.
+std::uint64_t quickHash(std::string_view s, std::uint64_t seed) {
+    std::uint64_t h = seed ^ (s.size() * 0x9E3779B97F4A7C15ULL);
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 32;
+    }
+    std::uint64_t rest = 0;
+    std::memcpy(&rest, s.data() + i, s.size() - i);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 29);
+}
+
+// The lookup key of a text. The keys this thread made last are remembered: a scan meets the
+// items of one folder together, and their path prefixes repeat from one item to the next.
+RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
+    struct Entry {
+        std::uint64_t tag = 0;
+        std::string text;
+        RuleKey key;
+        RuleKey::Purpose purpose = RuleKey::Purpose::name;
+        bool used = false;
+    };
+    constexpr std::size_t size = 4096;
+    thread_local std::vector<Entry> memo(size);
+    std::uint64_t tag = quickHash(candidate, static_cast<std::uint64_t>(purpose) + 1);
+    Entry& entry = memo[tag & (size - 1)];
+    if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == candidate)
+        return entry.key;
+    entry.key = RuleKey(RuleKey::digest(candidate, purpose, false));
+    entry.tag = tag;
+    entry.purpose = purpose;
+    entry.text.assign(candidate);
+    entry.used = true;
+    return entry.key;
+}
+
+const std::vector<Rule>* lookUp(const RuleSet::Index& index, std::string_view candidate,
+                                RuleKey::Purpose purpose) {
+    auto found = index.find(lookupKey(candidate, purpose));
+    return found == index.end() ? nullptr : &found->second;
+}
+
+bool contains(const std::vector<std::string_view>& seen, std::string_view candidate) {
+    return std::find(seen.begin(), seen.end(), candidate) != seen.end();
+}
+
+// The non-empty remainders after each "/": "~/Library/x" gives "Library/x" and "x".
+void appendTails(std::string_view p, std::vector<std::string_view>& out) {
+    for (std::size_t slash = p.find('/'); slash != std::string_view::npos;
+         slash = p.find('/', slash + 1)) {
+        std::string_view rest = p.substr(slash + 1);
+        if (!rest.empty() && !contains(out, rest)) out.push_back(rest);
+    }
+}
+
+struct PathCandidate {
+    std::string_view text;
+    bool whole;
+};
+
+// Every prefix ending just before a "/" that is not the first character, and the whole path.
+void appendPathCandidates(std::string_view p, std::vector<PathCandidate>& out) {
+    auto add = [&out](std::string_view candidate, bool whole) {
+        for (PathCandidate& known : out) {
+            if (known.text == candidate) {
+                known.whole = known.whole || whole;
+                return;
+            }
+        }
+        out.push_back({candidate, whole});
+    };
+    for (std::size_t slash = p.find('/', 1); slash != std::string_view::npos;
+         slash = p.find('/', slash + 1))
+        add(p.substr(0, slash), false);
+    add(p, true);
+}
+
+// The name without a final ".plist" (any letter case) when it has more than six characters.
+std::optional<std::string_view> withoutPlist(std::string_view name) {
+    constexpr std::string_view plist = ".plist";
+    if (name.size() <= plist.size()) return std::nullopt;
+    std::string_view tail = name.substr(name.size() - plist.size());
+    for (std::size_t i = 0; i < plist.size(); ++i) {
+        char c = tail[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != plist[i]) return std::nullopt;
+    }
+    // Outside ASCII, the six bytes must also be the last six characters, with more before them.
+    if (!text::isASCII(name)) {
+        std::size_t count = text::graphemeCount(name);
+        if (count <= plist.size() || text::dropGraphemes(name, count - plist.size()) != tail)
+            return std::nullopt;
+    }
+    return name.substr(0, name.size() - plist.size());
+}
+
+}  // namespace
+
+// --- Subject ---------------------------------------------------------------------------------
+
+RuleSet::Subject RuleSet::Subject::of(std::string_view itemPath, std::string_view root,
+                                      std::string_view home) {
+    // Plain paths: one trailing "/" dropped from a path of two or more characters.
+    auto plain = [](std::string_view p) {
+        return p.size() >= 2 && p.back() == '/' ? p.substr(0, p.size() - 1) : p;
+    };
+    std::string_view full = plain(itemPath);
+    std::string_view rootPath = plain(root);
+    std::string_view homePath = plain(home);
+    Subject subject;
+    subject.name = path::lastComponent(full);
+    if (path::isInside(full, rootPath))
+        subject.relativePath.assign(full.substr(rootPath.size() + 1));
+    else
+        subject.relativePath = subject.name;
+    if (path::isInside(full, homePath)) {
+        subject.tildePath.reserve(full.size() - homePath.size() + 1);
+        subject.tildePath.assign("~");
+        subject.tildePath.append(full.substr(homePath.size()));
+    } else {
+        subject.tildePath.assign(full);
+    }
+    subject.fullPath.assign(full);
+    return subject;
+}
+
+RuleSet::Subject RuleSet::Subject::named(std::string_view name) {
+    std::string text(name);
+    return Subject{text, text, text, text};
+}
+
+// --- Building --------------------------------------------------------------------------------
+
+RuleSet::RuleSet(std::span<const Rule> rules) {
+    for (const Rule& rule : rules) {
+        std::visit(
+            [&](const auto& m) {
+                using T = std::decay_t<decltype(m)>;
+                if constexpr (std::is_same_v<T, Matcher::Name>)
+                    names_[m.key].push_back(rule);
+                else if constexpr (std::is_same_v<T, Matcher::PathTail>)
+                    tails_[m.key].push_back(rule);
+                else if constexpr (std::is_same_v<T, Matcher::FullPath>)
+                    fullPaths_[m.key].push_back(rule);
+                else if constexpr (std::is_same_v<T, Matcher::Regex>)
+                    regexes_.push_back({rule, m});
+                else
+                    fragments_[m.probe].push_back(rule);
+            },
+            rule.matcher.value);
+    }
+    planFragments();
+    planRegexes();
+}
+
+// --- Collecting hits -------------------------------------------------------------------------
+
+void RuleSet::collectNames(const Subject& subject, std::vector<Found>& found) const {
+    if (auto* rules = lookUp(names_, subject.name, RuleKey::Purpose::name))
+        for (const Rule& rule : *rules) found.push_back({&rule, subject.name});
+    if (auto shortened = withoutPlist(subject.name)) {
+        if (auto* rules = lookUp(names_, *shortened, RuleKey::Purpose::name))
+            for (const Rule& rule : *rules) found.push_back({&rule, *shortened});
+    }
+}
+
+void RuleSet::collectTails(const Subject& subject, std::vector<Found>& found) const {
+    thread_local std::vector<std::string_view> candidates;
+    candidates.assign(1, subject.relativePath);
+    appendTails(subject.relativePath, candidates);
+    appendTails(subject.tildePath, candidates);
+    for (std::string_view candidate : candidates) {
+        if (auto* rules = lookUp(tails_, candidate, RuleKey::Purpose::pathTail))
+            for (const Rule& rule : *rules) found.push_back({&rule, candidate});
+    }
+}
+
+void RuleSet::collectFullPaths(const Subject& subject, std::vector<Found>& found) const {
+    thread_local std::vector<PathCandidate> candidates;
+    candidates.clear();
+    appendPathCandidates(subject.fullPath, candidates);
+    appendPathCandidates(subject.tildePath, candidates);
+    for (const PathCandidate& candidate : candidates) {
+        auto* rules = lookUp(fullPaths_, candidate.text, RuleKey::Purpose::fullPath);
+        if (!rules) continue;
+        for (const Rule& rule : *rules) {
+            const auto* matcher = std::get_if<Matcher::FullPath>(&rule.matcher.value);
+            if (matcher && (candidate.whole || matcher->prefixAllowed))
+                found.push_back({&rule, candidate.text});
+        }
+    }
+}
+
+void RuleSet::collect(const Subject& subject, std::vector<Found>& found) const {
+    found.clear();
+    if (!names_.empty()) collectNames(subject, found);
+    if (!tails_.empty()) collectTails(subject, found);
+    if (!fullPaths_.empty()) collectFullPaths(subject, found);
+    if (!fragments_.empty()) collectFragments(subject, found);
+    if (!regexes_.empty()) collectRegexes(subject, found);
+    std::stable_sort(found.begin(), found.end(),
+                     [](const Found& a, const Found& b) { return a.rule->id < b.rule->id; });
+}
+
+std::vector<RuleSet::Hit> RuleSet::hits(const Subject& subject) const {
+    std::vector<Found> found;
+    collect(subject, found);
+    std::vector<Hit> out;
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back({*f.rule, std::string(f.text)});
+    return out;
+}
+
+std::vector<Rule> RuleSet::matchingRules(const Subject& subject) const {
+    std::vector<Found> found;
+    collect(subject, found);
+    std::vector<Rule> out;
+    out.reserve(found.size());
+    for (const Found& f : found) out.push_back(*f.rule);
+    return out;
+}
+
+// --- Verdict ---------------------------------------------------------------------------------
+
+namespace {
+
+// The applications a hit opens: its rule's sealed link opened under the sealing digest of the
+// hit's text. Anything that fails contributes nothing.
+std::vector<KnownApp> openedLink(const Rule& rule, std::string_view hitText,
+                                 const Database& database) {
+    auto link = database.appLinks().find(rule.id);
+    if (link == database.appLinks().end()) return {};
+    RuleKey::Digest key = RuleKey::digest(hitText, rule.matcher.purpose(), true);
+    auto payload = SealedBox::open(link->second, key);
+    OPENSSL_cleanse(key.data(), key.size());
+    if (!payload) return {};
+    try {
+        return Database::linkedApps(*payload);
+    } catch (const PayloadReader::Truncated&) {
+        return {};
+    }
+}
+
+// The applications of the attribution hits (rule and text, in hit order): grouped by text, the
+// longest text first and equal lengths in string order; within a text by bundle identifier
+// lower-cased, then by name; not merged across texts.
+std::vector<KnownApp> attributedApps(
+    const std::vector<std::pair<const Rule*, std::string_view>>& hits, const Database& database) {
+    std::vector<std::pair<std::string_view, std::vector<const Rule*>>> groups;
+    for (const auto& [rule, hitText] : hits) {
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&](const auto& g) { return g.first == hitText; });
+        if (group == groups.end())
+            groups.push_back({hitText, {rule}});
+        else
+            group->second.push_back(rule);
+    }
+    std::vector<std::size_t> counts;
+    for (const auto& group : groups) counts.push_back(text::graphemeCount(group.first));
+    std::vector<std::size_t> order(groups.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (counts[a] != counts[b]) return counts[a] > counts[b];
+        return text::compare(groups[a].first, groups[b].first) < 0;
+    });
+
+    std::vector<KnownApp> result;
+    for (std::size_t index : order) {
+        const auto& [hitText, rules] = groups[index];
+        std::vector<KnownApp> apps;
+        for (const Rule* rule : rules) {
+            std::vector<KnownApp> opened = openedLink(*rule, hitText, database);
+            apps.insert(apps.end(), opened.begin(), opened.end());
+        }
+        std::stable_sort(apps.begin(), apps.end(), [](const KnownApp& a, const KnownApp& b) {
+            int byID = text::compare(text::lower(a.bundleID), text::lower(b.bundleID));
+            if (byID != 0) return byID < 0;
+            return text::compare(a.name, b.name) < 0;
+        });
+        result.insert(result.end(), apps.begin(), apps.end());
+    }
+    return result;
+}
+
+}  // namespace
+
+RuleVerdict RuleSet::verdict(const Subject& subject, const Database* database) const {
+    thread_local std::vector<Found> found;
+    collect(subject, found);
+    if (found.empty()) return {};
+
+    unsigned actions = 0;
+    for (const Found& f : found) actions |= 1u << static_cast<unsigned>(f.rule->action);
+    auto has = [actions](RuleAction a) { return (actions >> static_cast<unsigned>(a)) & 1u; };
+    if (has(RuleAction::keep)) return {RuleVerdict::Kind::keep, {}};
+    if (has(RuleAction::system)) return {RuleVerdict::Kind::system, {}};
+    if (has(RuleAction::contents)) return {RuleVerdict::Kind::contentsOnly, {}};
+    if (has(RuleAction::expand)) return {RuleVerdict::Kind::expand, {}};
+    if (has(RuleAction::quit)) return {RuleVerdict::Kind::quitFirst, {}};
+    if (has(RuleAction::junk)) return {RuleVerdict::Kind::junk, {}};
+    bool attribution = has(RuleAction::app) || has(RuleAction::cache) || has(RuleAction::data);
+    if (!attribution || database == nullptr) return {};
+
+    std::vector<std::pair<const Rule*, std::string_view>> hits;
+    for (const Found& f : found)
+        if (isAttribution(f.rule->action)) hits.emplace_back(f.rule, f.text);
+    std::vector<KnownApp> apps = attributedApps(hits, *database);
+    if (apps.empty()) return {};
+    return RuleVerdict::appFile(std::move(apps));
+}
+
+}  // namespace lumora::kit
