@@ -67,11 +67,11 @@ Options parse(int argc, char** argv) {
         else if (a == "--repeat")
             o.repeat = next();
         else {
-            std::fprintf(stderr,
+            std::fprintf(a == "--help" ? stdout : stderr,
                          "usage: %s [--rules N] [--paths N] [--sample N] [--shuffle] [--seed N] "
                          "[--only KIND] [--repeat N]\n",
                          argv[0]);
-            std::exit(2);
+            std::exit(a == "--help" ? 0 : 2);
         }
     }
     return o;

@@ -24,7 +24,7 @@ std::string PayloadReader::readString() {
     auto count = static_cast<std::size_t>(readCount());
     std::string_view raw(reinterpret_cast<const char*>(bytes_.data() + offset_), count);
     offset_ += count;
-    return platform::text::repairedUTF8(raw);
+    return platform::text::lossyUTF8(raw);
 }
 
 std::vector<std::string> PayloadReader::readStrings() {

@@ -59,7 +59,7 @@ struct RuleKey {
     // SHA-256 over the domain prefix of the purpose and kind, the pepper and the normalised text.
     static Digest digest(std::string_view text, Purpose purpose, bool sealing);
 
-    // The input key material, newly assembled from the stored pieces into `out`.
+    // The input key material, newly assembled from the stored parts into `out`.
     static void inputKeyMaterial(std::span<std::uint8_t, 32> out);
     // HKDF-SHA256 of the input key material with a stored salt and a label as info. The input key
     // material is assembled in `scratch` (a local buffer in the first form) and wiped after use.

@@ -249,7 +249,7 @@ namespace {
 
 // The applications a hit opens: its rule's sealed link opened under the sealing digest of the
 // hit's text. Anything that fails contributes nothing.
-std::vector<KnownApp> linkedApps(const Rule& rule, std::string_view hitText,
+std::vector<KnownApp> openedLink(const Rule& rule, std::string_view hitText,
                                  const Database& database) {
     auto link = database.appLinks().find(rule.id);
     if (link == database.appLinks().end()) return {};
@@ -292,7 +292,7 @@ std::vector<KnownApp> attributedApps(
         const auto& [hitText, rules] = groups[index];
         std::vector<KnownApp> apps;
         for (const Rule* rule : rules) {
-            std::vector<KnownApp> opened = linkedApps(*rule, hitText, database);
+            std::vector<KnownApp> opened = openedLink(*rule, hitText, database);
             apps.insert(apps.end(), opened.begin(), opened.end());
         }
         std::stable_sort(apps.begin(), apps.end(), [](const KnownApp& a, const KnownApp& b) {

@@ -35,7 +35,7 @@ std::deque<std::string>& repairedWindows() {
 
 std::string_view windowText(std::string_view bytes) {
     if (text::isValidUTF8(bytes)) return bytes;
-    return repairedWindows().emplace_back(text::repairedUTF8(bytes));
+    return repairedWindows().emplace_back(text::lossyUTF8(bytes));
 }
 
 }  // namespace

@@ -97,25 +97,6 @@ bool isValidUTF8(std::string_view s) {
     return true;
 }
 
-std::string repairedUTF8(std::string_view s) {
-    if (isValidUTF8(s)) return std::string(s);
-    std::string out;
-    out.reserve(s.size() + 8);
-    int32_t i = 0;
-    const auto* bytes = reinterpret_cast<const uint8_t*>(s.data());
-    const auto length = static_cast<int32_t>(s.size());
-    while (i < length) {
-        int32_t start = i;
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        if (c < 0)
-            out += "\xEF\xBF\xBD";
-        else
-            out.append(s.substr(static_cast<size_t>(start), static_cast<size_t>(i - start)));
-    }
-    return out;
-}
-
 std::string nfc(std::string_view s) {
     if (isASCII(s)) return std::string(s);
     return toUTF8(nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()))));

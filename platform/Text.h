@@ -46,10 +46,6 @@ bool isValidUTF8(std::string_view s);
 // Whether every byte is ASCII; ASCII text is its own NFC form.
 bool isASCII(std::string_view s);
 
-// The bytes decoded as UTF-8, each maximal invalid sequence replaced by U+FFFD; valid text is
-// returned unchanged (no normalisation).
-std::string repairedUTF8(std::string_view s);
-
 // Bytes decoded as UTF-8, each ill-formed sequence replaced by U+FFFD; no normalisation.
 std::string lossyUTF8(std::string_view bytes);
 
