@@ -49,7 +49,8 @@ void writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 bool encrypt(const std::string& plain, const std::string& output) {
     ::unlink(output.c_str());
     sqlite3* handle = nullptr;
-    bool ok = sqlite3_open_v2(plain.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    bool ok = sqlite3_open_v2(plain.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                              nullptr) == SQLITE_OK;
     auto key = RuleKey::databaseKey();
     std::string hex;
     for (auto byte : key) {
