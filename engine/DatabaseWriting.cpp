@@ -1,5 +1,4 @@
 // Writing the protected format.
-#include <openssl/rand.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 #include "engine/RulesCipher.h"
 #include "engine/RulesSource.h"
 #include "platform/PathRules.h"
+#include "platform/RandomUUID.h"
 
 namespace lumora::kit {
 namespace {
@@ -28,25 +28,9 @@ constexpr std::string_view schema =
     "probe_length INTEGER, regex TEXT, apps BLOB);"
     "CREATE TABLE app_files (key BLOB PRIMARY KEY, files BLOB NOT NULL) WITHOUT ROWID;";
 
-// A random (version 4) UUID in its standard text form.
-std::string uuid() {
-    unsigned char bytes[16];
-    if (RAND_bytes(bytes, sizeof(bytes)) != 1) throw std::runtime_error("no random bytes");
-    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);
-    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string text;
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) text += '-';
-        text += digits[bytes[i] >> 4];
-        text += digits[bytes[i] & 15];
-    }
-    return text;
-}
-
 // Beside the output, so that the finished file is renamed into place within one file system.
 std::string temporaryBeside(std::string_view output) {
-    std::string name = platform::path::lastComponent(output) + "." + uuid();
+    std::string name = platform::path::lastComponent(output) + "." + platform::randomUUID();
     std::string folder = platform::path::parent(output);
     return folder.empty() ? name : platform::path::appending(folder, name);
 }
