@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/Database.h"
+#include "engine/DecimalInteger.h"
 #include "engine/MemoryDatabaseFile.h"
 #include "engine/RulesCipher.h"
 #include "engine/RulesSource.h"
@@ -25,30 +26,10 @@ constexpr char sqliteHeader[16] = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
     throw std::system_error(error, std::generic_category(), what);
 }
 
-// A decimal integer with an optional sign and digits only; none when it does not fit.
-std::optional<std::int64_t> decimal(std::string_view text) {
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    std::uint64_t magnitude = 0;
-    const std::uint64_t limit = negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        auto digit = static_cast<std::uint64_t>(c - '0');
-        if (magnitude > (limit - digit) / 10) return std::nullopt;
-        magnitude = magnitude * 10 + digit;
-    }
-    return negative ? static_cast<std::int64_t>(0 - magnitude)
-                    : static_cast<std::int64_t>(magnitude);
-}
-
 std::optional<std::int64_t> number(const std::map<std::string, std::string>& info,
                                    const std::string& key) {
     auto found = info.find(key);
-    return found == info.end() ? std::nullopt : decimal(found->second);
+    return found == info.end() ? std::nullopt : decimalInteger(found->second);
 }
 
 std::map<std::string, std::string> readInfo(SQLiteDatabase& database) {
