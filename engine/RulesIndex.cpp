@@ -1,6 +1,5 @@
 #include "engine/RulesIndex.h"
 
-#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/DecimalInteger.h"
