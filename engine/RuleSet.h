@@ -128,6 +128,12 @@ class RuleSet {
     std::vector<FragmentLength> fragmentLengths_;
     Filter fragmentFilter_{};
 
+    // A bit per key of each index, chosen by its low 16 bits: most texts of an item have no rule,
+    // and the filter tells so before the map is searched.
+    Filter nameKeys_{};
+    Filter tailKeys_{};
+    Filter pathKeys_{};
+
     std::vector<LengthPlan> lengthPlans_;
     Filter hashFilter_{};
     std::vector<RegexPlan> regexPlans_;
