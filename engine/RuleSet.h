@@ -17,6 +17,7 @@
 #include "engine/Rule.h"
 #include "engine/RuleKey.h"
 #include "engine/RuleSetRegex.h"
+#include "engine/RuleSetRegexGate.h"
 #include "engine/RuleVerdict.h"
 
 namespace lumora::kit {
@@ -99,16 +100,15 @@ class RuleSet {
     // What matching needs beyond the fields, derived from them when the set is built: for each
     // fragment length M^length and the places its fragments ask for; a filter over the hashes
     // whose probes are in the table, tested before a probe is computed; and for each expression
-    // the literal that every match contains, when one can be relied on, and whether it can match
-    // a suffix of a text without matching the text.
+    // what a text must show before it can match, and whether it can match a suffix of a text
+    // without matching the text.
     struct LengthPlan {
         std::uint64_t lengthPower;
         unsigned places;
     };
     struct RegexPlan {
-        std::string literal;                   // lower-cased ASCII, or empty
-        std::array<std::uint64_t, 2> bytes{};  // the bytes the literal has
-        bool suffixSafe = false;               // a match in a text's suffix is a match in the text
+        RuleSetRegexGate gate;    // what an ASCII text must show first
+        bool suffixSafe = false;  // a match in a text's suffix is a match in the text
     };
 
     void planFragments();

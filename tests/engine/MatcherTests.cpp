@@ -218,10 +218,10 @@ TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
 // four texts has a match.
 TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
     const std::vector<std::string> patterns{
-        "\\.(tmp|bak)$", "^[0-9a-f]{4}", "colou?rsync", "(crash|hang)report", "^~/lib",
-        "cache[^/]*$",   "\\bdata\\b",   "(?<=/)logs",  "^/users/[^/]+/lib",  "(?x) c a c h e",
-        "x{0}cache",     "\\.LOG$",      "[^a]tmp$",    "(?:ab)+/CD",         "/\\w+\\.plist$",
-        "\\x{FFFD}cache"};
+        "\\.(tmp|bak)$",  "^[0-9a-f]{4}", "colou?rsync",  "(crash|hang)report",   "^~/lib",
+        "cache[^/]*$",    "\\bdata\\b",   "(?<=/)logs",   "^/users/[^/]+/lib",    "(?x) c a c h e",
+        "x{0}cache",      "\\.LOG$",      "[^a]tmp$",     "(?:ab)+/CD",           "/\\w+\\.plist$",
+        "\\x{FFFD}cache", "\\x41bcd",     "^\\d+\\.log$", "(crash|hang)report\\b"};
     const std::vector<std::string> items{"/Users/ab/Lib/Caches/x.tmp",
                                          "/Users/ab/Lib/Logs/crashreport",
                                          "/Users/ab/Lib/beef.BAK",
@@ -236,7 +236,10 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
                                          "/Users/ab/Lib/fade",
                                          "/Users/ab/Lib/xtmp",
                                          "/Users/ab/Lib/caçhe",
-                                         "/Users/ab"};
+                                         "/Users/ab",
+                                         "/Users/ab/Lib/ABCD",
+                                         "/Users/ab/Lib/12.log",
+                                         "/Users/ab/Lib/HangReport"};
     std::vector<Rule> rules;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         auto regex = RuleSetRegex::compile(patterns[i]);
