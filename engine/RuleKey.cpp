@@ -135,8 +135,14 @@ std::string_view RuleKey::normalized(std::string_view text, std::string& scratch
     std::uint64_t high = 0;
     std::uint64_t capitals = 0;
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; i += 8) {
-        std::uint64_t word = loadWord(text.data() + i, std::min<std::size_t>(8, size - i));
+    const std::size_t whole = size & ~std::size_t{7};
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, 8);
+        high |= word;
+        capitals |= capitalBits(word & ~highBits);
+    }
+    if (whole < size) {
+        std::uint64_t word = loadWord(text.data() + whole, size - whole);
         high |= word;
         capitals |= capitalBits(word & ~highBits);
     }
@@ -145,12 +151,15 @@ std::string_view RuleKey::normalized(std::string_view text, std::string& scratch
         return scratch;
     }
     if (capitals == 0) return text;
-    scratch.assign(text);
-    for (std::size_t i = 0; i < size; i += 8) {
-        std::size_t count = std::min<std::size_t>(8, size - i);
-        std::uint64_t word = loadWord(scratch.data() + i, count);
+    scratch.resize(size);
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, 8);
         word |= capitalBits(word);
-        std::memcpy(scratch.data() + i, &word, count);
+        std::memcpy(scratch.data() + i, &word, 8);
+    }
+    for (std::size_t i = whole; i < size; ++i) {
+        char c = text[i];
+        scratch[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     }
     return scratch;
 }

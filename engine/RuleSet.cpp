@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/Database.h"
@@ -181,6 +182,11 @@ RuleSet::Subject RuleSet::Subject::of(std::string_view itemPath, std::string_vie
 RuleSet::Subject RuleSet::Subject::named(std::string_view name) {
     std::string text(name);
     return Subject{text, text, text, text};
+}
+
+std::uint64_t RuleSet::Identity::next() noexcept {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 // --- Building --------------------------------------------------------------------------------

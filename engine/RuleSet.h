@@ -134,9 +134,29 @@ class RuleSet {
     Filter tailKeys_{};
     Filter pathKeys_{};
 
+    // A number no other rule set object of the process has had, copies and moves included: the
+    // per-thread memo of fragment windows belongs to one set's tables.
+    struct Identity {
+        std::uint64_t value = next();
+        Identity() = default;
+        Identity(const Identity&) : value(next()) {}
+        Identity(Identity&& other) noexcept : value(next()) { other.value = next(); }
+        Identity& operator=(const Identity&) {
+            value = next();
+            return *this;
+        }
+        Identity& operator=(Identity&& other) noexcept {
+            value = next();
+            other.value = next();
+            return *this;
+        }
+        static std::uint64_t next() noexcept;
+    };
+
     std::vector<LengthPlan> lengthPlans_;
     Filter hashFilter_{};
     std::vector<RegexPlan> regexPlans_;
+    Identity identity_;
 };
 
 }  // namespace lumora::kit
