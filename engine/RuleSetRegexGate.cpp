@@ -373,25 +373,30 @@ class Parser {
     std::string_view p_;
 };
 
-std::array<std::uint64_t, 4> pairsOf(std::string_view text) {
-    std::array<std::uint64_t, 4> pairs{};
+RuleSetRegexGate::Pairs pairsOf(std::string_view text) {
+    // Two words in registers: the bit's top picks the word without a store in between.
+    std::uint64_t low = 0;
+    std::uint64_t high = 0;
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
         unsigned bit = RuleSetRegexGate::pairBit(static_cast<unsigned char>(text[i]),
                                                  static_cast<unsigned char>(text[i + 1]));
-        pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+        std::uint64_t mask = std::uint64_t{1} << (bit & 63);
+        std::uint64_t top = 0 - static_cast<std::uint64_t>(bit >> 6);
+        low |= mask & ~top;
+        high |= mask & top;
     }
-    return pairs;
+    return {low, high};
 }
 
 }  // namespace
 
-bool RuleSetRegexGate::Text::hasPairs(const std::array<std::uint64_t, 4>& pairs) const {
+bool RuleSetRegexGate::Text::hasPairs(const Pairs& pairs) const {
     if (!paired_) {
         pairs_ = pairsOf(lower_);
         paired_ = true;
     }
     std::uint64_t missing = 0;
-    for (std::size_t w = 0; w < 4; ++w) missing |= pairs[w] & ~pairs_[w];
+    for (std::size_t w = 0; w < 2; ++w) missing |= pairs[w] & ~pairs_[w];
     return missing == 0;
 }
 

@@ -20,6 +20,8 @@ class RuleSetRegexGate {
   public:
     // A set of ASCII characters, one bit each.
     using CharSet = std::array<std::uint64_t, 2>;
+    // A set of pairs of adjacent bytes, 128 bits chosen by a hash of the pair.
+    using Pairs = std::array<std::uint64_t, 2>;
 
     // A text's lower-cased ASCII bytes with the pairs of adjacent bytes they hold, made once
     // and shown to every gate.
@@ -27,11 +29,11 @@ class RuleSetRegexGate {
       public:
         explicit Text(std::string_view lower) : lower_(lower) {}
         std::string_view lower() const { return lower_; }
-        bool hasPairs(const std::array<std::uint64_t, 4>& pairs) const;
+        bool hasPairs(const Pairs& pairs) const;
 
       private:
         std::string_view lower_;
-        mutable std::array<std::uint64_t, 4> pairs_{};  // made when first asked
+        mutable Pairs pairs_{};  // made when first asked
         mutable bool paired_ = false;
     };
 
@@ -42,9 +44,9 @@ class RuleSetRegexGate {
     bool mayMatch(const Text& text) const;
     bool isOpen() const { return start_.empty() && end_.empty() && runs_.empty(); }
 
-    // The bit of a pair of adjacent bytes among 256.
+    // The bit of a pair of adjacent bytes among 128.
     static unsigned pairBit(unsigned char first, unsigned char second) {
-        return ((first * 31u) ^ (second * 7u) ^ (second >> 3)) & 255u;
+        return ((first * 31u) ^ (second * 7u) ^ (second >> 3)) & 127u;
     }
 
   private:
@@ -52,7 +54,7 @@ class RuleSetRegexGate {
     // just after it must belong to (all characters when nothing is known).
     struct Run {
         std::string text;
-        std::array<std::uint64_t, 4> pairs{};
+        Pairs pairs{};
         CharSet before;
         CharSet after;
         bool hasBefore = false;
