@@ -1,14 +1,20 @@
+// The keyed digests use OpenSSL's one-shot SHA-256 functions, deprecated in favour of EVP but
+// without EVP's per-call fetch and dispatch, which cost more than hashing a short text.
+#define OPENSSL_SUPPRESS_DEPRECATED
+
 #include "engine/RuleKey.h"
 
 #include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/kdf.h>
+#include <openssl/sha.h>
 
 #include <algorithm>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/RuleKeyMaterial.h"
 #include "platform/Text.h"
@@ -59,28 +65,27 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-constexpr std::size_t prefixLength = 4 + 32;
-using DomainPrefix = std::array<std::uint8_t, prefixLength>;
-
-// The domain prefix and pepper of every purpose and kind, laid out once: digests then take a
-// single update for them.
-const DomainPrefix& domainPrefix(RuleKey::Purpose purpose, bool sealing) {
-    static const std::array<DomainPrefix, 12> prefixes = [] {
-        std::array<DomainPrefix, 12> all{};
+// The SHA-256 state of every purpose and kind after its domain prefix and the pepper, made
+// once: a digest copies it and takes only the text.
+const SHA256_CTX& domainState(RuleKey::Purpose purpose, bool sealing) {
+    static const std::array<SHA256_CTX, 12> states = [] {
+        std::array<SHA256_CTX, 12> all{};
         const RuleKey::Secret& pepper = RuleKey::pepper();
         for (std::size_t purpose = 0; purpose < 6; ++purpose) {
             for (std::size_t kind = 0; kind < 2; ++kind) {
-                DomainPrefix& prefix = all[purpose * 2 + kind];
-                prefix[0] = material::domain[0];
-                prefix[1] = material::domain[1];
-                prefix[2] = kind ? material::domainSealing : material::domainLookup;
-                prefix[3] = static_cast<std::uint8_t>(purpose + 1);
-                std::memcpy(prefix.data() + 4, pepper.data(), pepper.size());
+                const std::uint8_t prefix[4] = {
+                    material::domain[0], material::domain[1],
+                    kind ? material::domainSealing : material::domainLookup,
+                    static_cast<std::uint8_t>(purpose + 1)};
+                SHA256_CTX& state = all[purpose * 2 + kind];
+                bool ok = SHA256_Init(&state) == 1 && SHA256_Update(&state, prefix, 4) == 1 &&
+                          SHA256_Update(&state, pepper.data(), pepper.size()) == 1;
+                if (!ok) throw std::runtime_error("SHA-256 failed");
             }
         }
         return all;
     }();
-    return prefixes[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
+    return states[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
 }
 
 constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
@@ -130,8 +135,14 @@ std::string_view RuleKey::normalized(std::string_view text, std::string& scratch
     std::uint64_t high = 0;
     std::uint64_t capitals = 0;
     const std::size_t size = text.size();
-    for (std::size_t i = 0; i < size; i += 8) {
-        std::uint64_t word = loadWord(text.data() + i, std::min<std::size_t>(8, size - i));
+    const std::size_t whole = size & ~std::size_t{7};
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, 8);
+        high |= word;
+        capitals |= capitalBits(word & ~highBits);
+    }
+    if (whole < size) {
+        std::uint64_t word = loadWord(text.data() + whole, size - whole);
         high |= word;
         capitals |= capitalBits(word & ~highBits);
     }
@@ -140,12 +151,15 @@ std::string_view RuleKey::normalized(std::string_view text, std::string& scratch
         return scratch;
     }
     if (capitals == 0) return text;
-    scratch.assign(text);
-    for (std::size_t i = 0; i < size; i += 8) {
-        std::size_t count = std::min<std::size_t>(8, size - i);
-        std::uint64_t word = loadWord(scratch.data() + i, count);
+    scratch.resize(size);
+    for (std::size_t i = 0; i < whole; i += 8) {
+        std::uint64_t word = loadWord(text.data() + i, 8);
         word |= capitalBits(word);
-        std::memcpy(scratch.data() + i, &word, count);
+        std::memcpy(scratch.data() + i, &word, 8);
+    }
+    for (std::size_t i = whole; i < size; ++i) {
+        char c = text[i];
+        scratch[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c;
     }
     return scratch;
 }
@@ -157,9 +171,66 @@ std::string RuleKey::normalized(std::string_view text) {
 
 RuleKey::Digest RuleKey::digest(std::string_view text, Purpose purpose, bool sealing) {
     std::string scratch;
-    std::string_view normal = normalized(text, scratch);
+    return digestOfNormalized(normalized(text, scratch), purpose, sealing);
+}
+
+namespace {
+
+// The state after the first block of lookup digests, kept per thread for the texts that began
+// with the same bytes: the texts of one scan share long beginnings (folder paths), and the first
+// block, domain prefix and pepper and the text's first bytes, is then hashed once.
+constexpr std::size_t headLength = 64 - 4 - 32;
+
+struct Head {
+    std::array<char, headLength> bytes{};
+    RuleKey::Purpose purpose = RuleKey::Purpose::name;
+    bool used = false;
+    SHA256_CTX state{};
+};
+
+std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
+    std::uint64_t h = static_cast<std::uint64_t>(purpose) * 0x9E3779B97F4A7C15ULL;
+    for (std::size_t i = 0; i + 8 <= headLength; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        h = (h ^ word) * 0xFF51AFD7ED558CCDULL;
+        h ^= h >> 29;
+    }
+    std::uint32_t rest;
+    std::memcpy(&rest, bytes + headLength - 4, 4);
+    h = (h ^ rest) * 0xC4CEB9FE1A85EC53ULL;
+    return h ^ (h >> 32);
+}
+
+SHA256_CTX stateAfterHead(std::string_view normal, RuleKey::Purpose purpose) {
+    constexpr std::size_t slots = 512;
+    thread_local std::vector<Head> heads(slots);
+    Head& head = heads[headSlot(normal.data(), purpose) & (slots - 1)];
+    if (!head.used || head.purpose != purpose ||
+        std::memcmp(head.bytes.data(), normal.data(), headLength) != 0) {
+        head.state = domainState(purpose, false);
+        if (SHA256_Update(&head.state, normal.data(), headLength) != 1)
+            throw std::runtime_error("SHA-256 failed");
+        std::memcpy(head.bytes.data(), normal.data(), headLength);
+        head.purpose = purpose;
+        head.used = true;
+    }
+    return head.state;
+}
+
+}  // namespace
+
+RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose purpose,
+                                            bool sealing) {
+    // Sealing digests are keys, and rare: they are not remembered.
+    bool shared = !sealing && normal.size() >= headLength;
+    SHA256_CTX state = shared ? stateAfterHead(normal, purpose) : domainState(purpose, sealing);
+    std::string_view rest = shared ? normal.substr(headLength) : normal;
     Digest out{};
-    sha256Parts({domainPrefix(purpose, sealing), bytesOf(normal)}, out.data());
+    bool ok = SHA256_Update(&state, rest.data(), rest.size()) == 1 &&
+              SHA256_Final(out.data(), &state) == 1;
+    if (sealing) OPENSSL_cleanse(&state, sizeof state);
+    if (!ok) throw std::runtime_error("SHA-256 failed");
     return out;
 }
 

@@ -58,6 +58,8 @@ struct RuleKey {
 
     // SHA-256 over the domain prefix of the purpose and kind, the pepper and the normalised text.
     static Digest digest(std::string_view text, Purpose purpose, bool sealing);
+    // The same for a text that is normalised already (as normalized() returns it).
+    static Digest digestOfNormalized(std::string_view normal, Purpose purpose, bool sealing);
 
     // The input key material, newly assembled from the stored parts into `out`.
     static void inputKeyMaterial(std::span<std::uint8_t, 32> out);

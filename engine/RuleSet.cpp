@@ -3,6 +3,7 @@
 #include <openssl/crypto.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/Database.h"
@@ -49,7 +50,9 @@ RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
     Entry& entry = memo[tag & (size - 1)];
     if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == candidate)
         return entry.key;
-    entry.key = RuleKey(RuleKey::digest(candidate, purpose, false));
+    thread_local std::string scratch;
+    entry.key = RuleKey(
+        RuleKey::digestOfNormalized(RuleKey::normalized(candidate, scratch), purpose, false));
     entry.tag = tag;
     entry.purpose = purpose;
     entry.text.assign(candidate);
@@ -57,9 +60,11 @@ RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
     return entry.key;
 }
 
-const std::vector<Rule>* lookUp(const RuleSet::Index& index, std::string_view candidate,
-                                RuleKey::Purpose purpose) {
-    auto found = index.find(lookupKey(candidate, purpose));
+const std::vector<Rule>* lookUp(const RuleSet::Index& index, const RuleSet::Filter& keys,
+                                std::string_view candidate, RuleKey::Purpose purpose) {
+    RuleKey key = lookupKey(candidate, purpose);
+    if (!RuleSet::filterHas(keys, key.low)) return nullptr;
+    auto found = index.find(key);
     return found == index.end() ? nullptr : &found->second;
 }
 
@@ -79,23 +84,50 @@ void appendTails(std::string_view p, std::vector<std::string_view>& out) {
 struct PathCandidate {
     std::string_view text;
     bool whole;
+    RuleKey key;
 };
 
-// Every prefix ending just before a "/" that is not the first character, and the whole path.
-void appendPathCandidates(std::string_view p, std::vector<PathCandidate>& out) {
-    auto add = [&out](std::string_view candidate, bool whole) {
-        for (PathCandidate& known : out) {
-            if (known.text == candidate) {
-                known.whole = known.whole || whole;
-                return;
-            }
-        }
-        out.push_back({candidate, whole});
+// The full-path keys of a path's prefixes, each ending just before a "/" that is not the first
+// character, and of the whole path, appended as candidates (a text met before keeps one entry,
+// whole if either was). The keys of the last path of each slot are kept: the next item of a
+// walk shares most of its folders, and a prefix both paths have keeps its key.
+void appendPathCandidates(std::string_view p, std::size_t slot, std::vector<PathCandidate>& out) {
+    struct Known {
+        std::string path;
+        std::vector<std::pair<std::size_t, RuleKey>> keys;  // by prefix length, ascending
+    };
+    thread_local std::array<Known, 2> lastPaths;
+    thread_local std::vector<std::pair<std::size_t, RuleKey>> keys;
+    Known& last = lastPaths[slot];
+    const std::size_t common = static_cast<std::size_t>(
+        std::mismatch(p.begin(), p.end(), last.path.begin(), last.path.end()).first - p.begin());
+    keys.clear();
+    std::size_t reuse = 0;
+    auto addKey = [&](std::size_t end) {
+        while (reuse < last.keys.size() && last.keys[reuse].first < end) ++reuse;
+        if (end <= common && reuse < last.keys.size() && last.keys[reuse].first == end)
+            keys.emplace_back(end, last.keys[reuse].second);
+        else
+            keys.emplace_back(end, lookupKey(p.substr(0, end), RuleKey::Purpose::fullPath));
     };
     for (std::size_t slash = p.find('/', 1); slash != std::string_view::npos;
          slash = p.find('/', slash + 1))
-        add(p.substr(0, slash), false);
-    add(p, true);
+        addKey(slash);
+    addKey(p.size());
+    last.path.assign(p);
+    last.keys.swap(keys);
+
+    const std::size_t before = out.size();
+    for (std::size_t k = 0; k < last.keys.size(); ++k) {
+        std::string_view candidate = p.substr(0, last.keys[k].first);
+        bool whole = k + 1 == last.keys.size();
+        auto known = std::find_if(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(before),
+                                  [&](const PathCandidate& c) { return c.text == candidate; });
+        if (known != out.begin() + static_cast<std::ptrdiff_t>(before))
+            known->whole = known->whole || whole;
+        else
+            out.push_back({candidate, whole, last.keys[k].second});
+    }
 }
 
 // The name without a final ".plist" (any letter case) when it has more than six characters.
@@ -152,6 +184,11 @@ RuleSet::Subject RuleSet::Subject::named(std::string_view name) {
     return Subject{text, text, text, text};
 }
 
+std::uint64_t RuleSet::Identity::next() noexcept {
+    static std::atomic<std::uint64_t> counter{0};
+    return counter.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // --- Building --------------------------------------------------------------------------------
 
 RuleSet::RuleSet(std::span<const Rule> rules) {
@@ -172,6 +209,13 @@ RuleSet::RuleSet(std::span<const Rule> rules) {
             },
             rule.matcher.value);
     }
+    auto mark = [](const Index& index, Filter& keys) {
+        for (const auto& entry : index)
+            keys[(entry.first.low >> 6) & 1023] |= 1ULL << (entry.first.low & 63);
+    };
+    mark(names_, nameKeys_);
+    mark(tails_, tailKeys_);
+    mark(fullPaths_, pathKeys_);
     planFragments();
     planRegexes();
 }
@@ -179,10 +223,10 @@ RuleSet::RuleSet(std::span<const Rule> rules) {
 // --- Collecting hits -------------------------------------------------------------------------
 
 void RuleSet::collectNames(const Subject& subject, std::vector<Found>& found) const {
-    if (auto* rules = lookUp(names_, subject.name, RuleKey::Purpose::name))
+    if (auto* rules = lookUp(names_, nameKeys_, subject.name, RuleKey::Purpose::name))
         for (const Rule& rule : *rules) found.push_back({&rule, subject.name});
     if (auto shortened = withoutPlist(subject.name)) {
-        if (auto* rules = lookUp(names_, *shortened, RuleKey::Purpose::name))
+        if (auto* rules = lookUp(names_, nameKeys_, *shortened, RuleKey::Purpose::name))
             for (const Rule& rule : *rules) found.push_back({&rule, *shortened});
     }
 }
@@ -193,7 +237,7 @@ void RuleSet::collectTails(const Subject& subject, std::vector<Found>& found) co
     appendTails(subject.relativePath, candidates);
     appendTails(subject.tildePath, candidates);
     for (std::string_view candidate : candidates) {
-        if (auto* rules = lookUp(tails_, candidate, RuleKey::Purpose::pathTail))
+        if (auto* rules = lookUp(tails_, tailKeys_, candidate, RuleKey::Purpose::pathTail))
             for (const Rule& rule : *rules) found.push_back({&rule, candidate});
     }
 }
@@ -201,12 +245,14 @@ void RuleSet::collectTails(const Subject& subject, std::vector<Found>& found) co
 void RuleSet::collectFullPaths(const Subject& subject, std::vector<Found>& found) const {
     thread_local std::vector<PathCandidate> candidates;
     candidates.clear();
-    appendPathCandidates(subject.fullPath, candidates);
-    appendPathCandidates(subject.tildePath, candidates);
+    appendPathCandidates(subject.fullPath, 0, candidates);
+    if (subject.tildePath != subject.fullPath)
+        appendPathCandidates(subject.tildePath, 1, candidates);
     for (const PathCandidate& candidate : candidates) {
-        auto* rules = lookUp(fullPaths_, candidate.text, RuleKey::Purpose::fullPath);
-        if (!rules) continue;
-        for (const Rule& rule : *rules) {
+        if (!filterHas(pathKeys_, candidate.key.low)) continue;
+        auto rules = fullPaths_.find(candidate.key);
+        if (rules == fullPaths_.end()) continue;
+        for (const Rule& rule : rules->second) {
             const auto* matcher = std::get_if<Matcher::FullPath>(&rule.matcher.value);
             if (matcher && (candidate.whole || matcher->prefixAllowed))
                 found.push_back({&rule, candidate.text});

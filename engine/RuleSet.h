@@ -17,6 +17,7 @@
 #include "engine/Rule.h"
 #include "engine/RuleKey.h"
 #include "engine/RuleSetRegex.h"
+#include "engine/RuleSetRegexGate.h"
 #include "engine/RuleVerdict.h"
 
 namespace lumora::kit {
@@ -99,16 +100,15 @@ class RuleSet {
     // What matching needs beyond the fields, derived from them when the set is built: for each
     // fragment length M^length and the places its fragments ask for; a filter over the hashes
     // whose probes are in the table, tested before a probe is computed; and for each expression
-    // the literal that every match contains, when one can be relied on, and whether it can match
-    // a suffix of a text without matching the text.
+    // what a text must show before it can match, and whether it can match a suffix of a text
+    // without matching the text.
     struct LengthPlan {
         std::uint64_t lengthPower;
         unsigned places;
     };
     struct RegexPlan {
-        std::string literal;                   // lower-cased ASCII, or empty
-        std::array<std::uint64_t, 2> bytes{};  // the bytes the literal has
-        bool suffixSafe = false;               // a match in a text's suffix is a match in the text
+        RuleSetRegexGate gate;    // what an ASCII text must show first
+        bool suffixSafe = false;  // a match in a text's suffix is a match in the text
     };
 
     void planFragments();
@@ -128,9 +128,35 @@ class RuleSet {
     std::vector<FragmentLength> fragmentLengths_;
     Filter fragmentFilter_{};
 
+    // A bit per key of each index, chosen by its low 16 bits: most texts of an item have no rule,
+    // and the filter tells so before the map is searched.
+    Filter nameKeys_{};
+    Filter tailKeys_{};
+    Filter pathKeys_{};
+
+    // A number no other rule set object of the process has had, copies and moves included: the
+    // per-thread memo of fragment windows belongs to one set's tables.
+    struct Identity {
+        std::uint64_t value = next();
+        Identity() = default;
+        Identity(const Identity&) : value(next()) {}
+        Identity(Identity&& other) noexcept : value(next()) { other.value = next(); }
+        Identity& operator=(const Identity&) {
+            value = next();
+            return *this;
+        }
+        Identity& operator=(Identity&& other) noexcept {
+            value = next();
+            other.value = next();
+            return *this;
+        }
+        static std::uint64_t next() noexcept;
+    };
+
     std::vector<LengthPlan> lengthPlans_;
     Filter hashFilter_{};
     std::vector<RegexPlan> regexPlans_;
+    Identity identity_;
 };
 
 }  // namespace lumora::kit

@@ -1,6 +1,6 @@
 // Regular expressions: the rules that did not reduce to fragments, run one by one with ICU,
-// except where a literal that every match contains is missing, or where a text's suffix cannot
-// match because the text did not.
+// except where a text lacks what every match shows (the expression's gate), or where a text's
+// suffix cannot match because the text did not.
 #include <array>
 #include <optional>
 
@@ -11,20 +11,6 @@ namespace lumora::kit {
 namespace {
 
 namespace text = platform::text;
-
-// An inline flag group that turns on free spacing ("(?x)", "(?ix-s:"): literal characters of
-// the pattern then no longer stand for themselves.
-bool mayUseFreeSpacing(std::string_view pattern) {
-    for (std::size_t at = pattern.find("(?"); at != std::string_view::npos;
-         at = pattern.find("(?", at + 1)) {
-        for (std::size_t i = at + 2; i < pattern.size(); ++i) {
-            char c = pattern[i];
-            if (c == 'x') return true;
-            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-')) break;
-        }
-    }
-    return false;
-}
 
 // Whether a match in a suffix of a text (one that begins where a character begins) is always a
 // match in the whole text: nothing in the expression looks at the start of the text or before
@@ -54,43 +40,12 @@ bool isSuffixSafe(std::string_view pattern) {
     return true;
 }
 
-// Where `part` last occurs in `text`, or npos; found forwards, the fast direction.
-std::size_t lastOccurrence(std::string_view text, std::string_view part) {
-    std::size_t last = std::string_view::npos;
-    for (std::size_t at = text.find(part); at != std::string_view::npos;
-         at = text.find(part, at + 1))
-        last = at;
-    return last;
-}
-
-// The set of ASCII bytes in a text: a literal with a byte the text lacks cannot occur in it.
-using ByteSet = std::array<std::uint64_t, 2>;
-
-ByteSet byteSetOf(std::string_view ascii) {
-    ByteSet set{};
-    for (char c : ascii) {
-        auto byte = static_cast<unsigned char>(c) & 127u;
-        set[byte >> 6] |= std::uint64_t{1} << (byte & 63);
-    }
-    return set;
-}
-
-bool isWithin(const ByteSet& part, const ByteSet& whole) {
-    return ((part[0] & ~whole[0]) | (part[1] & ~whole[1])) == 0;
-}
-
 }  // namespace
 
 void RuleSet::planRegexes() {
-    // Only a literal in ASCII can be looked for in lower-cased ASCII text before the expression
-    // runs: case-insensitive matching of other scripts may match text of another length.
     for (const RegexRule& entry : regexes_) {
         const std::string& pattern = entry.regex.pattern();
-        auto literal = RuleSetRegex::literal(pattern);
-        bool usable = literal && text::isASCII(literal->literal) && !mayUseFreeSpacing(pattern);
-        std::string required = usable ? literal->literal : std::string();
-        ByteSet bytes = byteSetOf(required);
-        regexPlans_.push_back({std::move(required), bytes, isSuffixSafe(pattern)});
+        regexPlans_.push_back({RuleSetRegexGate::of(pattern), isSuffixSafe(pattern)});
     }
 }
 
@@ -125,9 +80,9 @@ void RuleSet::collectRegexes(const Subject& subject, std::vector<Found>& found) 
             }
         }
     }
-    // The literal test works on lower-cased ASCII only: outside ASCII, case-insensitive matching
-    // can match text that lower-casing does not produce. A text that ends an ASCII text is
-    // ASCII too; the lower-cased forms are made when first needed.
+    // The gates read lower-cased ASCII only: outside ASCII, case-insensitive matching can match
+    // text that lower-casing does not produce. A text that ends an ASCII text is ASCII too; the
+    // lower-cased forms are made when first needed.
     std::array<bool, 4> ascii{};
     for (std::size_t t = 0; t < texts.size(); ++t) {
         const Relation& relation = ends[t];
@@ -138,48 +93,26 @@ void RuleSet::collectRegexes(const Subject& subject, std::vector<Found>& found) 
             ascii[t] = text::isASCII(texts[t]);
     }
     thread_local std::array<std::string, 4> scratch;
-    std::array<std::optional<std::string_view>, 4> lowered;
-    auto lowerOf = [&](std::size_t t) {
-        if (!lowered[t]) lowered[t] = RuleKey::normalized(texts[t], scratch[t]);
+    std::array<std::optional<RuleSetRegexGate::Text>, 4> lowered;
+    auto lowerOf = [&](std::size_t t) -> const RuleSetRegexGate::Text& {
+        if (!lowered[t]) lowered[t].emplace(RuleKey::normalized(texts[t], scratch[t]));
         return *lowered[t];
     };
     std::array<std::optional<RuleSetRegex::Input>, 4> inputs;
-    std::array<std::optional<ByteSet>, 4> byteSets;
 
     for (std::size_t r = 0; r < regexes_.size(); ++r) {
         const RegexPlan& plan = regexPlans_[r];
-        const std::string& literal = plan.literal;
-        // Where the literal last occurs in each text (npos: nowhere), or unknown.
-        std::array<std::optional<std::size_t>, 4> lastAt;
-        auto contains = [&](std::size_t t) {
-            if (literal.empty() || !ascii[t]) return true;
-            const Relation& relation = ends[t];
-            if (relation.to >= 0 && lastAt[static_cast<std::size_t>(relation.to)]) {
-                // An occurrence in the part shared with the earlier text shows there; only
-                // one that begins at a first byte of its own is new.
-                auto u = static_cast<std::size_t>(relation.to);
-                std::size_t shared = texts[t].size() - relation.skip;
-                std::size_t at = *lastAt[u];
-                if (at != std::string_view::npos && at >= texts[u].size() - shared) return true;
-                return relation.skip == 1 && lowerOf(t).starts_with(literal);
-            }
-            std::string_view lower = lowerOf(t);
-            if (!byteSets[t]) byteSets[t] = byteSetOf(lower);
-            lastAt[t] = isWithin(plan.bytes, *byteSets[t]) ? lastOccurrence(lower, literal)
-                                                           : std::string_view::npos;
-            return *lastAt[t] != std::string_view::npos;
-        };
         std::array<bool, 4> tried{};
         bool hit = false;
         for (std::size_t t = 0; t < texts.size() && !hit; ++t) {
             if (repeated[t]) continue;
             tried[t] = true;
-            // Every match contains the literal; and what a suffix matches, the text matches.
-            if (!contains(t)) continue;
+            // What a suffix matches, the text matches; and a text the gate turns away has none.
             const Relation& relation = ends[t];
             if (plan.suffixSafe && relation.to >= 0 && relation.skip == 0 &&
                 tried[static_cast<std::size_t>(relation.to)])
                 continue;
+            if (ascii[t] && !plan.gate.isOpen() && !plan.gate.mayMatch(lowerOf(t))) continue;
             if (!inputs[t]) inputs[t].emplace(texts[t]);
             hit = regexes_[r].regex.findsMatch(*inputs[t]);
         }

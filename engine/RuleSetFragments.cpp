@@ -86,10 +86,33 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
     };
     thread_local std::array<std::vector<std::uint64_t>, 4> prefixes;
     const std::uint64_t multiplier = RuleKey::probeParameters().multiplier;
+
+    // The full path of the item before, on this thread: its prefix hashes, and for each length
+    // with fragments that may sit anywhere, the offsets of its windows whose probes are in this
+    // set's table. The next item of a walk shares most of its full path, and in the part both
+    // share, windows hash alike: those offsets are all that part can hit.
+    struct Before {
+        std::string bytes;
+        std::uint64_t owner = 0;  // the rule set whose table the offsets are of
+        std::vector<std::vector<std::uint32_t>> offsets;  // by length index
+    };
+    thread_local Before before;
+    thread_local std::vector<std::vector<std::uint32_t>> offsets;
+    const std::string_view fullBytes = RuleKey::normalized(texts[0], scratch[0]);
+    const std::size_t shared = static_cast<std::size_t>(
+        std::mismatch(fullBytes.begin(), fullBytes.end(), before.bytes.begin(), before.bytes.end())
+            .first -
+        fullBytes.begin());
+    const bool sameSet = before.owner == identity_.value;
+    // Forgotten until this call is done, so that a call cut short leaves nothing half made.
+    before.bytes.clear();
+    before.owner = 0;
+    offsets.resize(fragmentLengths_.size());
+    for (auto& list : offsets) list.clear();
     std::array<Text, 4> views;
     for (std::size_t t = 0; t < count; ++t) {
         Text& view = views[t];
-        view.bytes = RuleKey::normalized(texts[t], scratch[t]);
+        view.bytes = t == 0 ? fullBytes : RuleKey::normalized(texts[t], scratch[t]);
         view.lastPart = afterLastSlash(view.bytes);
         const std::size_t size = view.bytes.size();
         view.covered = size + 1;
@@ -104,17 +127,20 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             }
         }
         if (view.covered > size) {
+            // The full path's prefix hashes are the item before's as far as both agree.
             std::vector<std::uint64_t>& own = prefixes[t];
+            std::size_t from = t == 0 && !own.empty() ? std::min(shared, own.size() - 1) : 0;
             own.resize(size + 1);
             own[0] = 0;
             const auto* b = reinterpret_cast<const std::uint8_t*>(view.bytes.data());
-            for (std::size_t i = 0; i < size; ++i) own[i + 1] = own[i] * multiplier + b[i] + 1;
+            for (std::size_t i = from; i < size; ++i) own[i + 1] = own[i] * multiplier + b[i] + 1;
             view.prefix = own.data();
             view.shift = 0;
         }
     }
 
-    std::vector<const Rule*> done;
+    thread_local std::vector<const Rule*> done;
+    done.clear();
     for (std::size_t t = 0; t < count; ++t) {
         const Text& view = views[t];
         const std::size_t size = view.bytes.size();
@@ -129,11 +155,14 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             if (view.covered == 0 && !(plan.places & firstPlaces)) continue;
 
             // The rare window whose hash passes the filter: its probe, the table, the places.
+            const LengthPlan& lengthPlan = plan;
+            const bool remember = t == 0 && (lengthPlan.places & placeBit(FragmentPlace::anywhere));
             auto examine = [&](std::size_t o, std::uint64_t hash) {
                 std::uint64_t probe = Matcher::Fragment::probeOf(hash);
                 if (!filterHas(fragmentFilter_, probe)) return;
                 auto rules = fragments_.find(probe);
                 if (rules == fragments_.end()) return;
+                if (remember) offsets[li].push_back(static_cast<std::uint32_t>(o));
                 for (const Rule& rule : rules->second) {
                     const auto* m = std::get_if<Matcher::Fragment>(&rule.matcher.value);
                     if (!m || m->length != length) continue;
@@ -190,7 +219,19 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
                 next = 1;
             }
             if (anywhereEnd > next) {
-                scan(next, anywhereEnd - 1);
+                // Of the full path's windows inside the part it shares with the item before,
+                // only those whose probes were in the table then can be now.
+                std::size_t known = remember && sameSet && shared >= n ? shared - n + 1 : next;
+                known = std::min(std::max(known, next), anywhereEnd);
+                if (known > next) {
+                    const std::uint64_t* prefix = view.prefix + view.shift;
+                    for (std::uint32_t o : before.offsets[li]) {
+                        if (o < next) continue;
+                        if (o >= known) break;
+                        examine(o, prefix[o + n] - prefix[o] * plan.lengthPower);
+                    }
+                }
+                if (anywhereEnd > known) scan(known, anywhereEnd - 1);
                 next = anywhereEnd;
             }
             from = std::max(from, next);
@@ -201,6 +242,9 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
             if (final && last >= next) scan(last, last);
         }
     }
+    before.bytes.assign(fullBytes);
+    before.owner = identity_.value;
+    before.offsets.swap(offsets);
 }
 
 }  // namespace lumora::kit

@@ -214,14 +214,93 @@ TEST(RollingHash, FindsEveryFragmentADirectSearchFinds) {
     }
 }
 
+// Items met as a walk meets them, asked of two rule sets in turn and of a copy made on the way:
+// every fragment a direct search finds, the rule sets find, however much of the path each item
+// shares with the one before.
+TEST(RollingHash, FragmentsOverAWalkAgreeWithADirectSearch) {
+    std::mt19937_64 random(77);
+    const std::vector<std::string> parts{"Lib",  "lib", "Caches",    "ab",
+                                         "Ab.b", "x",   "caf\u00E9", "~a"};
+    auto lastPartStart = [](std::string_view s) {
+        std::size_t slash = s.rfind('/');
+        return slash == std::string_view::npos ? 0 : slash + 1;
+    };
+    struct Written {
+        std::string literal;
+        Place place;
+    };
+    auto makeSet = [&](std::vector<Written>& written) {
+        std::vector<Rule> rules;
+        for (std::int64_t id = 1; id <= 50; ++id) {
+            std::string source = "/";
+            for (int i = 0; i < 4; ++i) source += parts[random() % parts.size()] + "/";
+            source = RuleKey::normalized(source);
+            std::size_t length = 1 + random() % std::min<std::size_t>(source.size(), 9);
+            // Cut anywhere, even inside a character: the rule holds the literal as normalised.
+            std::string literal =
+                RuleKey::normalized(source.substr(random() % (source.size() - length + 1), length));
+            auto place = static_cast<Place>(random() % 5);
+            written.push_back({literal, place});
+            rules.push_back({id, RuleAction::junk, RuleScope::any,
+                             Matcher(Matcher::Fragment::of(literal, place, false))});
+        }
+        return RuleSet(rules);
+    };
+    std::array<std::vector<Written>, 2> written;
+    std::vector<RuleSet> sets;
+    sets.push_back(makeSet(written[0]));
+    sets.push_back(makeSet(written[1]));
+
+    std::string path = "/Users/a";
+    for (int step = 0; step < 3000; ++step) {
+        std::size_t cut = path.rfind('/');
+        std::string part = "/" + parts[random() % parts.size()];
+        switch (random() % 4) {
+            case 0:
+                path += part;
+                break;
+            case 1:
+                path = path.substr(0, cut) + part;
+                break;
+            case 2:
+                path = path.substr(0, cut) + part + parts[random() % parts.size()];
+                break;
+            default:
+                path = "/Users/a" + part;
+                break;
+        }
+        if (step == 1500) sets[0] = RuleSet(sets[0]);  // a copy has tables of its own
+        std::size_t which = step % 7 < 5 ? 0 : 1;
+        RuleSet::Subject subject = RuleSet::Subject::of(path, "/Users/a/Lib", "/Users/a");
+        std::vector<std::string> texts{subject.fullPath, subject.tildePath, subject.relativePath,
+                                       subject.name};
+        for (auto& t : texts) t = RuleKey::normalized(t);
+        std::set<std::int64_t> expected;
+        for (std::size_t r = 0; r < written[which].size(); ++r) {
+            const Written& w = written[which][r];
+            for (const auto& t : texts)
+                for (std::size_t o = t.find(w.literal); o != std::string::npos;
+                     o = t.find(w.literal, o + 1))
+                    if (sitsAt(w.place, o, w.literal.size(), t.size(), lastPartStart(t)))
+                        expected.insert(static_cast<std::int64_t>(r + 1));
+        }
+        std::set<std::int64_t> actual;
+        for (const auto& hit : sets[which].hits(subject)) {
+            actual.insert(hit.rule.id);
+            EXPECT_EQ(hit.text, written[which][static_cast<std::size_t>(hit.rule.id - 1)].literal);
+        }
+        ASSERT_EQ(actual, expected) << path << " with set " << which;
+    }
+}
+
 // Expressions are tested however the rule set saves work: a rule hits exactly when one of the
 // four texts has a match.
 TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
     const std::vector<std::string> patterns{
-        "\\.(tmp|bak)$", "^[0-9a-f]{4}", "colou?rsync", "(crash|hang)report", "^~/lib",
-        "cache[^/]*$",   "\\bdata\\b",   "(?<=/)logs",  "^/users/[^/]+/lib",  "(?x) c a c h e",
-        "x{0}cache",     "\\.LOG$",      "[^a]tmp$",    "(?:ab)+/CD",         "/\\w+\\.plist$",
-        "\\x{FFFD}cache"};
+        "\\.(tmp|bak)$",  "^[0-9a-f]{4}", "colou?rsync",  "(crash|hang)report",   "^~/lib",
+        "cache[^/]*$",    "\\bdata\\b",   "(?<=/)logs",   "^/users/[^/]+/lib",    "(?x) c a c h e",
+        "x{0}cache",      "\\.LOG$",      "[^a]tmp$",     "(?:ab)+/CD",           "/\\w+\\.plist$",
+        "\\x{FFFD}cache", "\\x41bcd",     "^\\d+\\.log$", "(crash|hang)report\\b"};
     const std::vector<std::string> items{"/Users/ab/Lib/Caches/x.tmp",
                                          "/Users/ab/Lib/Logs/crashreport",
                                          "/Users/ab/Lib/beef.BAK",
@@ -236,7 +315,10 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
                                          "/Users/ab/Lib/fade",
                                          "/Users/ab/Lib/xtmp",
                                          "/Users/ab/Lib/caçhe",
-                                         "/Users/ab"};
+                                         "/Users/ab",
+                                         "/Users/ab/Lib/ABCD",
+                                         "/Users/ab/Lib/12.log",
+                                         "/Users/ab/Lib/HangReport"};
     std::vector<Rule> rules;
     for (std::size_t i = 0; i < patterns.size(); ++i) {
         auto regex = RuleSetRegex::compile(patterns[i]);

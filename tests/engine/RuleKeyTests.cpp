@@ -6,7 +6,10 @@
 #include <thread>
 #include <vector>
 
+#include <openssl/evp.h>
+
 #include "engine/RuleKey.h"
+#include "engine/RuleKeyMaterial.h"
 
 namespace lumora::kit {
 namespace {
@@ -70,6 +73,44 @@ TEST(RuleKey, DigestsDifferByKindAndPurpose) {
         for (std::size_t j = i + 1; j < purposes.size(); ++j)
             EXPECT_NE(RuleKey::digest("Caches", purposes[i], false),
                       RuleKey::digest("Caches", purposes[j], false));
+    }
+}
+
+// The digest as written out: one SHA-256 over the domain prefix, the pepper and the normalised
+// text, through EVP; texts of every length around the block boundaries.
+TEST(RuleKey, DigestsAreTheSha256OfPrefixPepperAndText) {
+    auto reference = [](std::string_view text, Purpose purpose, bool sealing) {
+        namespace material = keymaterial;
+        const std::uint8_t prefix[4] = {material::domain[0], material::domain[1],
+                                        sealing ? material::domainSealing : material::domainLookup,
+                                        static_cast<std::uint8_t>(static_cast<int>(purpose) + 1)};
+        std::string normal = RuleKey::normalized(text);
+        RuleKey::Digest out{};
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        unsigned int length = 0;
+        bool ok = EVP_DigestInit_ex2(context, EVP_sha256(), nullptr) == 1 &&
+                  EVP_DigestUpdate(context, prefix, sizeof prefix) == 1 &&
+                  EVP_DigestUpdate(context, RuleKey::pepper().data(), 32) == 1 &&
+                  EVP_DigestUpdate(context, normal.data(), normal.size()) == 1 &&
+                  EVP_DigestFinal_ex(context, out.data(), &length) == 1;
+        EVP_MD_CTX_free(context);
+        EXPECT_TRUE(ok);
+        return out;
+    };
+    std::mt19937_64 random(11);
+    for (std::size_t length = 0; length < 160; ++length) {
+        std::string text(length, ' ');
+        for (char& c : text) c = static_cast<char>(' ' + random() % 95);
+        if (length % 7 == 3) text += "\u00C9";
+        for (Purpose purpose : purposes) {
+            for (bool sealing : {false, true}) {
+                RuleKey::Digest expected = reference(text, purpose, sealing);
+                EXPECT_EQ(RuleKey::digest(text, purpose, sealing), expected) << text;
+                EXPECT_EQ(RuleKey::digestOfNormalized(RuleKey::normalized(text), purpose, sealing),
+                          expected)
+                    << text;
+            }
+        }
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/RuleSet.h"
 #include "engine/SealedBox.h"
 
+#include <algorithm>
+#include <random>
 #include <thread>
 
 namespace lumora::kit {
@@ -197,6 +199,83 @@ TEST(RuleSetHits, ManyNamesFromSeveralThreads) {
         threads.emplace_back([&, t] { check(t % 2 == 1, wrongs[t]); });
     for (auto& thread : threads) thread.join();
     for (int w : wrongs) EXPECT_EQ(w, 0);
+}
+
+// Items met one after another, as a walk meets them, sharing folders in every way: the full-path
+// hits are those a direct comparison of every prefix and whole path with every rule's path gives.
+TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
+    std::mt19937_64 random(31);
+    const std::vector<std::string> parts{"Library",   "library",    "Caches", "CACHES", "x",
+                                         "caf\u00E9", "cafe\u0301", "a b",    "~",      "com.x"};
+    auto randomPath = [&](std::size_t depth) {
+        std::string p;
+        for (std::size_t i = 0; i < depth; ++i) p += "/" + parts[random() % parts.size()];
+        return p;
+    };
+    struct PathRule {
+        std::string path;
+        bool prefixAllowed;
+    };
+    std::vector<PathRule> written;
+    std::vector<Rule> rules;
+    for (std::int64_t id = 1; id <= 60; ++id) {
+        std::string p = randomPath(1 + random() % 3);
+        if (id % 3 == 0) p = "~" + p;
+        if (id % 7 == 0) p = "/Users/a" + p;
+        written.push_back({p, random() % 2 == 0});
+        rules.push_back(pathRule(id, RuleAction::junk, p, written.back().prefixAllowed));
+    }
+    RuleSet set(rules);
+
+    std::string path = "/Users/a";
+    for (int step = 0; step < 3000; ++step) {
+        // The next item: a child, a sibling, or somewhere up the tree and down again.
+        std::size_t cut = path.rfind('/');
+        switch (random() % 4) {
+            case 0:
+                path += randomPath(1);
+                break;
+            case 1:
+                path = path.substr(0, cut) + randomPath(1);
+                break;
+            case 2:
+                path = path.substr(0, path.find('/', 1) == std::string::npos ? path.size()
+                                                                             : path.find('/', 1)) +
+                       randomPath(1 + random() % 4);
+                break;
+            default:
+                path = (random() % 2 ? "/Users/a" : "") + randomPath(1 + random() % 4);
+                break;
+        }
+        Subject subject = Subject::of(path, "/Users/a/Library", "/Users/a");
+
+        std::vector<std::pair<std::int64_t, std::string>> expected;
+        std::vector<std::pair<std::string, bool>> candidates;  // text, whole
+        for (const std::string* p : {&subject.fullPath, &subject.tildePath}) {
+            for (std::size_t end = 1; end <= p->size(); ++end) {
+                if (end < p->size() && (*p)[end] != '/') continue;
+                std::string text = p->substr(0, end);
+                bool whole = end == p->size();
+                auto known = std::find_if(candidates.begin(), candidates.end(),
+                                          [&](const auto& c) { return c.first == text; });
+                if (known == candidates.end())
+                    candidates.emplace_back(text, whole);
+                else
+                    known->second = known->second || whole;
+            }
+        }
+        for (const auto& [text, whole] : candidates)
+            for (std::size_t r = 0; r < written.size(); ++r)
+                if (RuleKey::normalized(text) == RuleKey::normalized(written[r].path) &&
+                    (whole || written[r].prefixAllowed))
+                    expected.emplace_back(static_cast<std::int64_t>(r + 1), text);
+        std::sort(expected.begin(), expected.end());
+
+        std::vector<std::pair<std::int64_t, std::string>> actual;
+        for (const auto& hit : set.hits(subject)) actual.emplace_back(hit.rule.id, hit.text);
+        std::sort(actual.begin(), actual.end());
+        ASSERT_EQ(actual, expected) << path;
+    }
 }
 
 TEST(RuleSetVerdict, PrecedenceOfActions) {

@@ -1,0 +1,69 @@
+// What an all-ASCII text must show before a rule's regular expression can match it, read once
+// from the pattern: the characters that must begin or end the text when the expression is
+// anchored there, and the literal runs every match contains with the characters around them.
+//
+// A gate only ever rules out texts on which the expression (case-insensitive, no other option)
+// cannot match; it says nothing about texts outside ASCII, where case folding can change
+// lengths, and lets everything through for patterns with parts it does not model (alternation
+// at the top, free spacing or multi-line flags, escapes that take more than one character).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lumora::kit {
+
+class RuleSetRegexGate {
+  public:
+    // A set of ASCII characters, one bit each.
+    using CharSet = std::array<std::uint64_t, 2>;
+    // A set of pairs of adjacent bytes, 128 bits chosen by a hash of the pair.
+    using Pairs = std::array<std::uint64_t, 2>;
+
+    // A text's lower-cased ASCII bytes with the pairs of adjacent bytes they hold, made once
+    // and shown to every gate.
+    class Text {
+      public:
+        explicit Text(std::string_view lower) : lower_(lower) {}
+        std::string_view lower() const { return lower_; }
+        bool hasPairs(const Pairs& pairs) const;
+
+      private:
+        std::string_view lower_;
+        mutable Pairs pairs_{};  // made when first asked
+        mutable bool paired_ = false;
+    };
+
+    // The gate of a pattern; one that lets every text through when the pattern is not modelled.
+    static RuleSetRegexGate of(std::string_view pattern);
+
+    // False only when the expression cannot match the text; `text` is lower-cased ASCII.
+    bool mayMatch(const Text& text) const;
+    bool isOpen() const { return start_.empty() && end_.empty() && runs_.empty(); }
+
+    // The bit of a pair of adjacent bytes among 128.
+    static unsigned pairBit(unsigned char first, unsigned char second) {
+        return ((first * 31u) ^ (second * 7u) ^ (second >> 3)) & 127u;
+    }
+
+  private:
+    // A literal run that every match contains, with the sets the characters just before and
+    // just after it must belong to (all characters when nothing is known).
+    struct Run {
+        std::string text;
+        Pairs pairs{};
+        CharSet before;
+        CharSet after;
+        bool hasBefore = false;
+        bool hasAfter = false;
+    };
+
+    std::vector<CharSet> start_;  // character sets of the text's first characters, in order
+    std::vector<CharSet> end_;    // of its last characters, the last first
+    std::vector<Run> runs_;       // longest first
+};
+
+}  // namespace lumora::kit
