@@ -32,8 +32,14 @@ std::uint64_t Matcher::Fragment::roll(std::uint64_t hash, std::uint8_t out, std:
 
 std::uint64_t Matcher::Fragment::power(std::int64_t length) {
     const std::uint64_t multiplier = RuleKey::probeParameters().multiplier;
+    // By squaring: a stored length is data, and a huge one must not stall building a set.
     std::uint64_t power = 1;
-    for (std::int64_t i = 1; i < length; ++i) power *= multiplier;
+    std::uint64_t base = multiplier;
+    for (auto exponent = length > 1 ? static_cast<std::uint64_t>(length - 1) : 0; exponent;
+         exponent >>= 1) {
+        if (exponent & 1) power *= base;
+        base *= base;
+    }
     return power;
 }
 

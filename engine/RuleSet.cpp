@@ -318,7 +318,7 @@ std::vector<KnownApp> attributedApps(
     std::vector<std::pair<std::string_view, std::vector<const Rule*>>> groups;
     for (const auto& [rule, hitText] : hits) {
         auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&](const auto& g) { return g.first == hitText; });
+                                  [&, text = hitText](const auto& g) { return g.first == text; });
         if (group == groups.end())
             groups.push_back({hitText, {rule}});
         else

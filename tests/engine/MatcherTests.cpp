@@ -112,6 +112,19 @@ TEST(FragmentPlace, RawValuesAndConditions) {
     EXPECT_TRUE(sitsAt(Place::whole, 0, 9, 9, 0));
 }
 
+TEST(RollingHash, PowerOfAnyStoredLength) {
+    const std::uint64_t m = RuleKey::probeParameters().multiplier;
+    std::uint64_t expected = 1;
+    for (std::int64_t n = 1; n <= 300; ++n) {
+        EXPECT_EQ(Matcher::Fragment::power(n), expected) << n;
+        expected *= m;
+    }
+    // A length read from a damaged file must not stall building a rule set.
+    const std::int64_t huge = std::int64_t{1} << 60;
+    EXPECT_EQ(Matcher::Fragment::power(huge),
+              Matcher::Fragment::power(huge / 2 + 1) * Matcher::Fragment::power(huge / 2));
+}
+
 TEST(RollingHash, MatchesItsClosedFormAndRolls) {
     const std::uint64_t m = RuleKey::probeParameters().multiplier;
     std::string text = "library/caches";
