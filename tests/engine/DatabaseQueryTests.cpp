@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "RulesFixtures.h"
-#include "TestFolder.h"
 #include "engine/Database.h"
 #include "engine/PayloadReader.h"
 #include "engine/SealedBox.h"
+#include "support/TempTree.h"
 
 namespace lumora::kit {
 namespace {
@@ -32,7 +32,7 @@ class DatabaseQueryTest : public ::testing::Test {
   protected:
     DatabaseQueryTest() : database_(Database::load(fixtures::fixtureSource(folder_))) {}
 
-    TestFolder folder_;
+    lumora::testing::TempTree folder_;
     Database database_;
 };
 

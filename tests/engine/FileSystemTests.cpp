@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
+#include "support/TempTree.h"
 
 namespace kit = lumora::kit;
 namespace FileSystem = lumora::kit::FileSystem;
@@ -40,17 +40,17 @@ std::vector<std::string> sorted(std::vector<std::string> v) {
 }
 
 TEST(FileSystem, ExistsAndIsDirectory) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     std::string folder = t.folder("a");
-    std::string file = t.file("a/f", 10);
-    std::string dangling = t.link(t.at("nowhere"), "dangling");
-    std::string toFolder = t.link(folder, "toFolder");
+    std::string file = t.fileOfSize("a/f", 10);
+    std::string dangling = t.link("dangling", t.path("nowhere"));
+    std::string toFolder = t.link("toFolder", folder);
     struct Case {
         std::string path;
         bool exists, isDirectory;
     } cases[] = {
         {folder, true, true},     {folder + "/", true, true},
-        {file, true, false},      {t.at("missing"), false, false},
+        {file, true, false},      {t.path("missing"), false, false},
         {dangling, false, false}, {toFolder, true, false},
         {"/", true, true},        {"", false, false},
     };
@@ -62,7 +62,7 @@ TEST(FileSystem, ExistsAndIsDirectory) {
 }
 
 TEST(FileSystem, ChildrenSkipHiddenItemsAndNeverListFinderFiles) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     std::string f = t.folder("f");
     t.file("f/visible");
     t.folder("f/sub");
@@ -74,52 +74,52 @@ TEST(FileSystem, ChildrenSkipHiddenItemsAndNeverListFinderFiles) {
               (std::vector<std::string>{f + "/sub", f + "/visible"}));
     EXPECT_EQ(sorted(FileSystem::children(f + "/", true)),
               (std::vector<std::string>{f + "/.hidden", f + "/sub", f + "/visible"}));
-    EXPECT_TRUE(FileSystem::children(t.at("missing"), true).empty());
+    EXPECT_TRUE(FileSystem::children(t.path("missing"), true).empty());
 }
 
 TEST(FileSystem, OperationsRecordTheirPathsInTheProbe) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     kit::TaskContext context{.probe = std::make_shared<kit::AccessProbe>()};
-    FileSystem::exists(t.at("x/"), context);
-    FileSystem::isDirectory(t.at("y"), context);
-    FileSystem::children(t.path(), false, context);
-    FileSystem::allocatedSize(t.at("z"), std::stop_token(), context);
+    FileSystem::exists(t.path("x/"), context);
+    FileSystem::isDirectory(t.path("y"), context);
+    FileSystem::children(t.root(), false, context);
+    FileSystem::allocatedSize(t.path("z"), std::stop_token(), context);
     EXPECT_EQ(context.probe->recorded(),
-              (std::vector<std::string>{t.at("x"), t.at("y"), t.path(), t.at("z")}));
+              (std::vector<std::string>{t.path("x"), t.path("y"), t.root(), t.path("z")}));
 }
 
 TEST(FileSystem, AllocatedSizeOfAFolderIsWhatDuCountsForItsFilesAndLinks) {
-    TestFolder t;
-    t.file("tree/one", 1);
-    t.file("tree/five-k", 5000);
-    t.file("tree/hundred-k", 100000);
-    t.file("tree/.hidden", 7000);
-    t.file("tree/a/b/c/deep", 20000);
-    t.file("tree/Some.app/Contents/Info.plist", 300);
-    t.link(t.at("tree/hundred-k"), "tree/link");
-    mkfifo(t.at("tree/pipe").c_str(), 0644);
+    lumora::testing::TempTree t;
+    t.fileOfSize("tree/one", 1);
+    t.fileOfSize("tree/five-k", 5000);
+    t.fileOfSize("tree/hundred-k", 100000);
+    t.fileOfSize("tree/.hidden", 7000);
+    t.fileOfSize("tree/a/b/c/deep", 20000);
+    t.fileOfSize("tree/Some.app/Contents/Info.plist", 300);
+    t.link("tree/link", t.path("tree/hundred-k"));
+    mkfifo(t.path("tree/pipe").c_str(), 0644);
     // Sparse: a large logical length with hardly anything on disk.
-    std::string sparse = t.file("tree/sparse", 0);
+    std::string sparse = t.fileOfSize("tree/sparse", 0);
     ASSERT_EQ(truncate(sparse.c_str(), 50 << 20), 0);
 
     std::int64_t expected = 0;
     for (const char* p : {"one", "five-k", "hundred-k", ".hidden", "a/b/c/deep",
                           "Some.app/Contents/Info.plist", "link", "sparse"})
-        expected += onDisk(t.at(std::string("tree/") + p));
+        expected += onDisk(t.path(std::string("tree/") + p));
 
-    std::int64_t measured = FileSystem::allocatedSize(t.at("tree"), std::stop_token());
+    std::int64_t measured = FileSystem::allocatedSize(t.path("tree"), std::stop_token());
     EXPECT_EQ(measured, expected);
-    EXPECT_EQ(measured, duOfEverythingButFolders(t.at("tree")));
+    EXPECT_EQ(measured, duOfEverythingButFolders(t.path("tree")));
     EXPECT_LT(measured, 50 << 20);
-    EXPECT_EQ(FileSystem::allocatedSize(t.at("tree/five-k/"), std::stop_token()),
-              onDisk(t.at("tree/five-k")));
+    EXPECT_EQ(FileSystem::allocatedSize(t.path("tree/five-k/"), std::stop_token()),
+              onDisk(t.path("tree/five-k")));
 }
 
 TEST(FileSystem, ASymbolicLinkToAFolderCountsOnlyTheLink) {
-    TestFolder t;
-    for (int i = 0; i < 4; ++i) t.file("big/part" + std::to_string(i), 256 * 1024);
-    std::string link = t.link(t.at("big"), "link");
-    std::int64_t big = FileSystem::allocatedSize(t.at("big"), std::stop_token());
+    lumora::testing::TempTree t;
+    for (int i = 0; i < 4; ++i) t.fileOfSize("big/part" + std::to_string(i), 256 * 1024);
+    std::string link = t.link("link", t.path("big"));
+    std::int64_t big = FileSystem::allocatedSize(t.path("big"), std::stop_token());
     EXPECT_GE(big, 1 << 20);
     EXPECT_EQ(FileSystem::allocatedSize(link, std::stop_token()), onDisk(link));
     EXPECT_EQ(FileSystem::allocatedSize(link + "/", std::stop_token()), onDisk(link));
@@ -129,17 +129,18 @@ class FlatFolder : public ::testing::Test {
   protected:
     static constexpr int files = 2400;
     void SetUp() override {
-        for (int i = 0; i < files; ++i) t.file("flat/f" + std::to_string(i), 1);
-        each = onDisk(t.at("flat/f0"));
+        for (int i = 0; i < files; ++i) t.fileOfSize("flat/f" + std::to_string(i), 1);
+        each = onDisk(t.path("flat/f0"));
         ASSERT_GT(each, 0);
     }
-    TestFolder t;
+    lumora::testing::TempTree t;
     std::int64_t each = 0;
 };
 
 TEST_F(FlatFolder, CancellationIsPolledEvery256ItemsAndAnswersThePartialSum) {
     int polls = 0;
-    std::int64_t bytes = FileSystem::allocatedSize(t.at("flat"), [&polls] { return ++polls == 4; });
+    std::int64_t bytes =
+        FileSystem::allocatedSize(t.path("flat"), [&polls] { return ++polls == 4; });
     EXPECT_EQ(polls, 4);
     EXPECT_EQ(bytes, 1023 * each);  // stopped on seeing item 1024
 }
@@ -148,7 +149,7 @@ TEST_F(FlatFolder, ProgressIsReportedIn2048FileBatches) {
     kit::TaskContext context{.measured = std::make_shared<kit::MeasuredBytes>()};
     std::vector<std::int64_t> seen;
     std::int64_t bytes = FileSystem::allocatedSize(
-        t.at("flat"),
+        t.path("flat"),
         [&] {
             seen.push_back(context.measured->total());
             return false;
@@ -162,19 +163,20 @@ TEST_F(FlatFolder, ProgressIsReportedIn2048FileBatches) {
 }
 
 TEST(FileSystem, SizesMeasuresEveryPathOnceAndReportsProgress) {
-    TestFolder t;
-    t.file("folder/a", 9000);
-    t.file("folder/b/c", 3000);
-    std::string file = t.file("file", 12000);
-    std::vector<std::string> paths{t.at("folder"), file, t.at("missing"), file};
+    lumora::testing::TempTree t;
+    t.fileOfSize("folder/a", 9000);
+    t.fileOfSize("folder/b/c", 3000);
+    std::string file = t.fileOfSize("file", 12000);
+    std::vector<std::string> paths{t.path("folder"), file, t.path("missing"), file};
     kit::TaskContext context{.measured = std::make_shared<kit::MeasuredBytes>(),
                              .work = std::make_shared<kit::ScanWork>(),
                              .probe = std::make_shared<kit::AccessProbe>()};
 
     auto sizes = FileSystem::sizes(paths, std::stop_token(), context);
-    std::int64_t folder = onDisk(t.at("folder/a")) + onDisk(t.at("folder/b/c"));
-    EXPECT_EQ(sizes, (std::unordered_map<std::string, std::int64_t>{
-                         {t.at("folder"), folder}, {file, onDisk(file)}, {t.at("missing"), 0}}));
+    std::int64_t folder = onDisk(t.path("folder/a")) + onDisk(t.path("folder/b/c"));
+    EXPECT_EQ(sizes,
+              (std::unordered_map<std::string, std::int64_t>{
+                  {t.path("folder"), folder}, {file, onDisk(file)}, {t.path("missing"), 0}}));
     EXPECT_EQ(context.work->fraction(), 1.0);
     EXPECT_EQ(context.measured->total(), folder + 2 * onDisk(file));
     EXPECT_EQ(context.probe->recorded(), paths);
@@ -182,12 +184,12 @@ TEST(FileSystem, SizesMeasuresEveryPathOnceAndReportsProgress) {
 }
 
 TEST(FileSystem, ACancelledMeasurementIsMissingFromSizes) {
-    TestFolder t;
-    std::string file = t.file("file", 5000);
+    lumora::testing::TempTree t;
+    std::string file = t.fileOfSize("file", 5000);
     std::stop_source stop;
     stop.request_stop();
     kit::TaskContext context{.work = std::make_shared<kit::ScanWork>()};
-    EXPECT_TRUE(FileSystem::sizes({file, t.path()}, stop.get_token(), context).empty());
+    EXPECT_TRUE(FileSystem::sizes({file, t.root()}, stop.get_token(), context).empty());
     EXPECT_EQ(context.work->fraction(), 1.0);  // cancelled measurements still finish their unit
     EXPECT_EQ(FileSystem::size(file, stop.get_token()), 0);
 }

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "TestFolder.h"
+#include "support/TempTree.h"
 
 namespace kit = lumora::kit;
 
 namespace {
 
 TEST(OnDiskSpelling, RespellsMissingComponentsAsTheDiskStoresThem) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     t.folder("Users/x/Library/Caches");
     t.folder("Users/x/Logs");
     t.folder("Users/x/logs");
@@ -20,13 +20,13 @@ TEST(OnDiskSpelling, RespellsMissingComponentsAsTheDiskStoresThem) {
     struct Case {
         std::string asked, answer;
     } cases[] = {
-        {t.at("Users/x/library/caches"), t.at("Users/x/Library/Caches")},
-        {t.at("Users/x/LIBRARY/Caches/"), t.at("Users/x/Library/Caches")},
-        {t.at("Users/x/logs"), t.at("Users/x/logs")},  // exact name kept
-        {t.at("Users/x/LOGS"), t.at("Users/x/Logs")},  // first in code-point order
-        {t.at("Users/x/caf\xc3\xa9"), t.at("Users/x/Cafe\xcc\x81")},
-        {t.at("Users/x/library/missing/Deeper"), t.at("Users/x/Library/missing/Deeper")},
-        {t.at("users/nobody"), t.at("Users/nobody")},
+        {t.path("Users/x/library/caches"), t.path("Users/x/Library/Caches")},
+        {t.path("Users/x/LIBRARY/Caches/"), t.path("Users/x/Library/Caches")},
+        {t.path("Users/x/logs"), t.path("Users/x/logs")},  // exact name kept
+        {t.path("Users/x/LOGS"), t.path("Users/x/Logs")},  // first in code-point order
+        {t.path("Users/x/caf\xc3\xa9"), t.path("Users/x/Cafe\xcc\x81")},
+        {t.path("Users/x/library/missing/Deeper"), t.path("Users/x/Library/missing/Deeper")},
+        {t.path("users/nobody"), t.path("Users/nobody")},
         {"library/caches", "library/caches"},
         {"/", "/"},
     };
@@ -34,18 +34,18 @@ TEST(OnDiskSpelling, RespellsMissingComponentsAsTheDiskStoresThem) {
 }
 
 TEST(OnDiskSpelling, ReadsEachAncestorFromTheDiskOnce) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     t.folder("Library/Caches/a");
     t.folder("Library/Caches/b");
     kit::OnDiskSpelling spelling;
     kit::TaskContext context{.probe = std::make_shared<kit::AccessProbe>()};
-    spelling.spelling(t.at("library/caches/a"), context);
+    spelling.spelling(t.path("library/caches/a"), context);
     std::size_t first = context.probe->recorded().size();
-    EXPECT_EQ(context.probe->recorded().back(), t.at("Library/Caches/a"));
+    EXPECT_EQ(context.probe->recorded().back(), t.path("Library/Caches/a"));
 
-    EXPECT_EQ(spelling.spelling(t.at("library/caches/b"), context), t.at("Library/Caches/b"));
+    EXPECT_EQ(spelling.spelling(t.path("library/caches/b"), context), t.path("Library/Caches/b"));
     EXPECT_EQ(context.probe->recorded().size(), first + 1);  // only the new last component
-    spelling.spelling(t.at("library/caches/a"), context);
+    spelling.spelling(t.path("library/caches/a"), context);
     EXPECT_EQ(context.probe->recorded().size(), first + 1);
 }
 

@@ -6,8 +6,8 @@
 #include <future>
 #include <thread>
 
-#include "TestFolder.h"
 #include "engine/Shell.h"
+#include "support/TempTree.h"
 
 namespace ProcessRunner = lumora::kit::ProcessRunner;
 namespace Shell = lumora::kit::Shell;
@@ -52,10 +52,10 @@ TEST(ProcessRunner, ATimeOutEndsTheChildWithANonZeroStatus) {
 }
 
 TEST(ProcessRunner, StopBeforeTheCallNeverStartsTheToolWhenItTerminatesOnCancel) {
-    TestFolder t;
+    lumora::testing::TempTree t;
     std::stop_source stop;
     stop.request_stop();
-    std::string marker = t.at("ran");
+    std::string marker = t.path("ran");
 
     EXPECT_EQ(sh("touch '" + marker + "'", stop.get_token(), true), std::nullopt);
     EXPECT_FALSE(present(marker));
@@ -67,8 +67,8 @@ TEST(ProcessRunner, StopBeforeTheCallNeverStartsTheToolWhenItTerminatesOnCancel)
 }
 
 TEST(ProcessRunner, StopDuringTheRunEndsTheChild) {
-    TestFolder t;
-    std::string marker = t.at("started");
+    lumora::testing::TempTree t;
+    std::string marker = t.path("started");
     std::stop_source stop;
     std::thread stopper([&] {
         while (!present(marker)) std::this_thread::sleep_for(1ms);

@@ -7,12 +7,12 @@
 #include <system_error>
 
 #include "RulesFixtures.h"
-#include "TestFolder.h"
 #include "engine/CompiledPattern.h"
 #include "engine/Database.h"
 #include "engine/PayloadReader.h"
 #include "engine/RulesSource.h"
 #include "engine/SealedBox.h"
+#include "support/TempTree.h"
 
 namespace lumora::kit {
 namespace {
@@ -71,11 +71,11 @@ class ProtectedDatabaseTest : public ::testing::Test {
     std::string source() { return fixtures::fixtureSource(folder_); }
     // A protected file with the writer's tables and whatever `rows` adds.
     std::string crafted(const std::string& rows) {
-        std::string path = folder_.at("crafted" + std::to_string(++crafted_) + ".dat");
+        std::string path = folder_.path("crafted" + std::to_string(++crafted_) + ".dat");
         return protectedDatabase(path, std::string(protectedSchema) + rows);
     }
 
-    TestFolder folder_;
+    lumora::testing::TempTree folder_;
     int crafted_ = 0;
 };
 
@@ -83,7 +83,7 @@ class ProtectedDatabaseTest : public ::testing::Test {
 
 TEST_F(ProtectedDatabaseTest, SourceAndProtectedFileLoadAlike) {
     std::string plain = source();
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(plain, output);
 
     EXPECT_TRUE(Database::isPlainSQLite(plain));
@@ -135,7 +135,7 @@ TEST_F(ProtectedDatabaseTest, GoldenFileLoads) {
 }
 
 TEST_F(ProtectedDatabaseTest, CipherSettingsArePinned) {
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(source(), output);
     auto database = RulesCipher::open(output, false);
     const std::pair<const char*, const char*> settings[] = {
@@ -156,7 +156,7 @@ TEST_F(ProtectedDatabaseTest, CipherSettingsArePinned) {
 
 TEST_F(ProtectedDatabaseTest, LoadsExactlyTheBytesGiven) {
     std::string plainPath = source();
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(plainPath, output);
     auto bytes = fixtures::readBytes(output);
     // The file changes after its bytes were taken; the bytes are what is loaded.
@@ -176,7 +176,7 @@ TEST_F(ProtectedDatabaseTest, LoadsExactlyTheBytesGiven) {
 
 TEST_F(ProtectedDatabaseTest, WritingAgainReplacesTheOutput) {
     std::string plain = source();
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     fixtures::writeBytes(output, {'o', 'l', 'd'});
     Database::protect(plain, output);
     auto first = fixtures::readBytes(output);
@@ -189,13 +189,13 @@ TEST_F(ProtectedDatabaseTest, WritingAgainReplacesTheOutput) {
     EXPECT_EQ(a.ruleCount(), 29);
     // Nothing but the output is left beside it.
     std::size_t entries = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.root()))
         entries += entry.path().filename() != "source.sqlite";
     EXPECT_EQ(entries, 1u);
 }
 
 TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(source(), output);
     auto before = fixtures::readBytes(output);
 
@@ -210,7 +210,7 @@ TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
     // The finished file cannot be moved over a folder that is not empty.
     std::string busy = folder_.folder("busy.dat/inside");
     try {
-        Database(Database::Contents{}).writeProtected(folder_.at("busy.dat"));
+        Database(Database::Contents{}).writeProtected(folder_.path("busy.dat"));
         ADD_FAILURE() << "written over a folder";
     } catch (const std::system_error& error) {
         EXPECT_TRUE(error.code() == std::errc::is_a_directory ||
@@ -220,7 +220,7 @@ TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
     EXPECT_TRUE(std::filesystem::is_directory(busy));
 
     std::vector<std::string> left;
-    for (const auto& entry : std::filesystem::directory_iterator(folder_.path()))
+    for (const auto& entry : std::filesystem::directory_iterator(folder_.root()))
         left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"busy.dat", "rules.dat", "source.sqlite"}));
@@ -228,7 +228,7 @@ TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
 
 TEST_F(ProtectedDatabaseTest, SourceWithoutAppsWritesNoAppFiles) {
     std::string plain = fixtures::plainDatabase(
-        folder_.at("bare.sqlite"),
+        folder_.path("bare.sqlite"),
         "CREATE TABLE info (key TEXT, value TEXT);"
         "CREATE TABLE rules (id INTEGER, action TEXT, pattern TEXT, is_regex INTEGER, scope TEXT);"
         "CREATE TABLE apps (id INTEGER, name TEXT, bundle_id TEXT);"
@@ -236,7 +236,7 @@ TEST_F(ProtectedDatabaseTest, SourceWithoutAppsWritesNoAppFiles) {
         "CREATE TABLE app_rules (app_id INTEGER, rule_id INTEGER);"
         "CREATE TABLE rule_locations (rule_id INTEGER, location_id INTEGER);"
         "INSERT INTO rules VALUES (1, 'junk', 'a', 0, 'any'), (2, 'junk', '(', 1, 'any');");
-    std::string output = folder_.at("bare.dat");
+    std::string output = folder_.path("bare.dat");
     Database::protect(plain, output);
     Database loaded = Database::loadProtected(output);
     EXPECT_EQ(loaded.appCount(), 0);
@@ -377,13 +377,13 @@ TEST_F(ProtectedDatabaseTest, LevelsUpToTwoLoadAndCountsDefault) {
 
 TEST_F(ProtectedDatabaseTest, RefusesForeignDamagedAndMissingFiles) {
     std::string plain = source();
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(plain, output);
     auto bytes = fixtures::readBytes(output);
     const std::string wrongKey = std::string("Cannot prepare statement: ") + wrongKeyMessage;
 
     // Another key: a database written with the format's tables under a key of zeros.
-    std::string other = folder_.at("other.dat");
+    std::string other = folder_.path("other.dat");
     {
         std::array<std::uint8_t, 32> zeros{};
         SQLiteDatabase database(other, std::span<const std::uint8_t>(zeros), true);
@@ -393,34 +393,34 @@ TEST_F(ProtectedDatabaseTest, RefusesForeignDamagedAndMissingFiles) {
 
     // Cut short, or one page damaged.
     std::vector<std::uint8_t> half(bytes.begin(), bytes.begin() + 1024);
-    fixtures::writeBytes(folder_.at("half.dat"), half);
-    EXPECT_NE(failureText([&] { Database::load(folder_.at("half.dat")); }), "loaded");
+    fixtures::writeBytes(folder_.path("half.dat"), half);
+    EXPECT_NE(failureText([&] { Database::load(folder_.path("half.dat")); }), "loaded");
     auto damaged = bytes;
     damaged[5 * 1024 + 500] ^= 0x01;
-    fixtures::writeBytes(folder_.at("damaged.dat"), damaged);
-    EXPECT_EQ(failureText([&] { Database::load(folder_.at("damaged.dat")); }).rfind("Cannot ", 0),
+    fixtures::writeBytes(folder_.path("damaged.dat"), damaged);
+    EXPECT_EQ(failureText([&] { Database::load(folder_.path("damaged.dat")); }).rfind("Cannot ", 0),
               0u);
 
     // A foreign file, an empty file and a file that merely begins with the SQLite header.
     std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
-    fixtures::writeBytes(folder_.at("image.png"), png);
-    EXPECT_EQ(failureText([&] { Database::load(folder_.at("image.png")); }), wrongKey);
-    fixtures::writeBytes(folder_.at("empty.dat"), {});
-    EXPECT_FALSE(Database::isPlainSQLite(folder_.at("empty.dat")));
-    EXPECT_EQ(failureText([&] { Database::load(folder_.at("empty.dat")); }),
+    fixtures::writeBytes(folder_.path("image.png"), png);
+    EXPECT_EQ(failureText([&] { Database::load(folder_.path("image.png")); }), wrongKey);
+    fixtures::writeBytes(folder_.path("empty.dat"), {});
+    EXPECT_FALSE(Database::isPlainSQLite(folder_.path("empty.dat")));
+    EXPECT_EQ(failureText([&] { Database::load(folder_.path("empty.dat")); }),
               "Cannot prepare statement: no such table: info");
     std::string header("SQLite format 3");
     std::vector<std::uint8_t> fake(header.begin(), header.end());
     fake.resize(64, 0);
-    fixtures::writeBytes(folder_.at("fake.sqlite"), fake);
-    EXPECT_TRUE(Database::isPlainSQLite(folder_.at("fake.sqlite")));
-    EXPECT_EQ(failureText([&] { Database::load(folder_.at("fake.sqlite")); }).rfind("Cannot ", 0),
+    fixtures::writeBytes(folder_.path("fake.sqlite"), fake);
+    EXPECT_TRUE(Database::isPlainSQLite(folder_.path("fake.sqlite")));
+    EXPECT_EQ(failureText([&] { Database::load(folder_.path("fake.sqlite")); }).rfind("Cannot ", 0),
               0u);
     // A plain source handed to the protected loader is refused: it has no key.
     EXPECT_EQ(failureText([&] { Database::loadProtected(plain); }), wrongKey);
 
     // A missing file: the file system's error from the header test, SQLite's from the loader.
-    std::string missing = folder_.at("missing.dat");
+    std::string missing = folder_.path("missing.dat");
     try {
         Database::load(missing);
         ADD_FAILURE() << "a missing file loaded";
@@ -430,7 +430,7 @@ TEST_F(ProtectedDatabaseTest, RefusesForeignDamagedAndMissingFiles) {
     EXPECT_EQ(failureText([&] { Database::loadProtected(missing); }),
               "Cannot open database: unable to open database file");
     try {
-        Database::isPlainSQLite(folder_.path());
+        Database::isPlainSQLite(folder_.root());
         ADD_FAILURE() << "a folder was read";
     } catch (const std::system_error& error) {
         EXPECT_EQ(error.code(), std::errc::is_a_directory);
@@ -491,12 +491,12 @@ std::vector<std::uint8_t> mutated(std::vector<std::uint8_t> bytes, std::mt19937&
 
 TEST_F(ProtectedDatabaseTest, MutatedFilesLoadOrAreRefused) {
     std::string plain = source();
-    std::string output = folder_.at("rules.dat");
+    std::string output = folder_.path("rules.dat");
     Database::protect(plain, output);
     const auto protectedBytes = fixtures::readBytes(output);
     const auto plainBytes = fixtures::readBytes(plain);
     std::mt19937 random(20241203);
-    std::string path = folder_.at("mutant");
+    std::string path = folder_.path("mutant");
     for (int i = 0; i < 150; ++i) {
         auto bytes = mutated(protectedBytes, random);
         EXPECT_TRUE(loadsOrRefuses([&] { Database::loadProtected(bytes); })) << i;

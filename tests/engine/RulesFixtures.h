@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "TestFolder.h"
 #include "engine/RulesCipher.h"
 #include "engine/SQLiteDatabase.h"
+#include "support/TempTree.h"
 
 namespace lumora::kit::fixtures {
 
@@ -56,11 +56,11 @@ inline std::string plainDatabase(const std::string& path, const std::string& sql
 }
 
 // The fixture source database, run from tests/fixtures/rules-source.sql.
-inline std::string fixtureSource(const TestFolder& folder) {
+inline std::string fixtureSource(const lumora::testing::TempTree& folder) {
     std::ifstream in(fixture("rules-source.sql"));
     std::string sql{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (sql.empty()) throw std::runtime_error("the fixture script is missing");
-    return plainDatabase(folder.at("source.sqlite"), sql);
+    return plainDatabase(folder.path("source.sqlite"), sql);
 }
 
 // The tables of a protected file as the writer makes them.

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "RulesFixtures.h"
-#include "TestFolder.h"
 #include "engine/DatabaseFailure.h"
 #include "engine/RulesSource.h"
+#include "support/TempTree.h"
 
 namespace lumora::kit {
 namespace {
@@ -26,11 +26,11 @@ class RulesSourceTest : public ::testing::Test {
   protected:
     RulesSource fixtureSource() { return RulesSource::read(fixtures::fixtureSource(folder_)); }
     RulesSource minimal(const std::string& more) {
-        return RulesSource::read(fixtures::plainDatabase(folder_.at("minimal.sqlite"),
+        return RulesSource::read(fixtures::plainDatabase(folder_.path("minimal.sqlite"),
                                                          std::string(minimalSource) + more));
     }
 
-    TestFolder folder_;
+    lumora::testing::TempTree folder_;
 };
 
 TEST_F(RulesSourceTest, ReadsEveryTable) {
@@ -72,7 +72,7 @@ TEST_F(RulesSourceTest, OptionalTablesAndColumnsMayBeMissing) {
 
     // Suites without a table of main apps have none.
     RulesSource suites = RulesSource::read(fixtures::plainDatabase(
-        folder_.at("suites.sqlite"),
+        folder_.path("suites.sqlite"),
         std::string(minimalSource) +
             "CREATE TABLE suites (rule_id INTEGER, parent_folder_is_suite INTEGER);"
             "INSERT INTO suites VALUES (4, 0);"));
@@ -96,7 +96,7 @@ TEST_F(RulesSourceTest, RefusesMissingTablesAndUnknownValues) {
     };
     int n = 0;
     for (const auto& c : cases) {
-        std::string path = folder_.at("bad" + std::to_string(n++) + ".sqlite");
+        std::string path = folder_.path("bad" + std::to_string(n++) + ".sqlite");
         fixtures::plainDatabase(path, std::string(minimalSource) + c.sql);
         try {
             RulesSource::read(path);

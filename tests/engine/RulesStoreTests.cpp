@@ -11,9 +11,9 @@
 
 #include "RulesFixtures.h"
 #include "SignedRules.h"
-#include "TestFolder.h"
 #include "engine/Database.h"
 #include "support/PrivateMount.h"
+#include "support/TempTree.h"
 #include "support/TestSigningKey.h"
 
 namespace {
@@ -29,9 +29,9 @@ constexpr const char* newer = "2024.12.1";
 
 class RulesStoreTest : public ::testing::Test {
   protected:
-    TestFolder home;
+    lumora::testing::TempTree home;
     TestSigningKey key;
-    std::string directory = RulesStore::defaultDirectory(home.path());
+    std::string directory = RulesStore::defaultDirectory(home.root());
     RulesStore store{directory, fixtures::keysOf(key)};
     std::shared_ptr<const Database> shipped = fixtures::shippedRules(shippedVersion);
 
@@ -63,7 +63,7 @@ TEST_F(RulesStoreTest, LivesInTheApplicationSupportFolderOfTheHome) {
     EXPECT_EQ(RulesStore::defaultDirectory("/Users/ann"),
               "/Users/ann/Library/Application Support/com.zelto.Lumora/Rules");
     EXPECT_EQ(store.directory(),
-              home.path() + "/Library/Application Support/com.zelto.Lumora/Rules");
+              home.root() + "/Library/Application Support/com.zelto.Lumora/Rules");
 }
 
 TEST_F(RulesStoreTest, WithNothingStoredTheShippedDatabaseRuns) {
@@ -124,9 +124,9 @@ TEST_F(RulesStoreTest, AnyFaultOfTheStoredDownloadFallsBackToTheShippedDatabase)
          [&] { keep(good, fixtures::signedManifest(key, good, newer, 3)); }},
         {"a database of level 1 under a level 2 manifest",
          [&] {
-             TestFolder scratch;
+             lumora::testing::TempTree scratch;
              std::string path = fixtures::protectedDatabase(
-                 scratch.at("level1.dat"),
+                 scratch.path("level1.dat"),
                  std::string(fixtures::protectedSchema) +
                      "INSERT INTO info VALUES ('format', 'protected-5'), ('version', '" + newer +
                      "'), ('level', '1'), ('rule_count', '0'), ('app_count', '0');");
@@ -141,7 +141,7 @@ TEST_F(RulesStoreTest, AnyFaultOfTheStoredDownloadFallsBackToTheShippedDatabase)
          }},
         {"a plain source that matches its manifest",
          [&] {
-             TestFolder scratch;
+             lumora::testing::TempTree scratch;
              auto raw = fixtures::readBytes(fixtures::versionedSource(scratch, newer));
              std::string bytes(raw.begin(), raw.end());
              keep(bytes, fixtures::signedManifest(key, bytes, newer));
@@ -251,7 +251,7 @@ TEST_F(RulesStoreTest, OffersWhoseBytesDoNotMatchOrDoNotLoadAreRefused) {
     }
 
     // A plain SQLite file that matches its manifest: the protected loader's refusal.
-    TestFolder scratch;
+    lumora::testing::TempTree scratch;
     auto raw = fixtures::readBytes(fixtures::versionedSource(scratch, newer));
     std::string plain(raw.begin(), raw.end());
     try {

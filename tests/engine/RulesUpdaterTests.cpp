@@ -10,11 +10,11 @@
 #include <string>
 
 #include "SignedRules.h"
-#include "TestFolder.h"
 #include "engine/Database.h"
 #include "engine/RulesIndex.h"
 #include "platform/HttpFetcher.h"
 #include "support/LocalHttpServer.h"
+#include "support/TempTree.h"
 #include "support/TestSigningKey.h"
 
 namespace {
@@ -58,9 +58,9 @@ std::function<void()> expecting(std::function<void(const Error&)> check) {
 
 class RulesUpdaterTest : public ::testing::Test {
   protected:
-    TestFolder home;
+    lumora::testing::TempTree home;
     TestSigningKey key;
-    RulesStore store{RulesStore::defaultDirectory(home.path()), fixtures::keysOf(key)};
+    RulesStore store{RulesStore::defaultDirectory(home.root()), fixtures::keysOf(key)};
     std::shared_ptr<const Database> shipped = fixtures::shippedRules(shippedVersion);
     std::string bytes = fixtures::protectedRules(newer);
     RulesManifest manifest = fixtures::signedManifest(key, bytes, newer);

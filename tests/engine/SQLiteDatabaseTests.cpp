@@ -8,20 +8,14 @@
 #include <fstream>
 
 #include "engine/SQLiteDatabase.h"
+#include "support/TempTree.h"
 
 namespace lumora::kit {
 namespace {
 
 class SQLiteDatabaseTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/lumora-sqlite-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string file(const std::string& name) const { return folder_ + "/" + name; }
+    std::string file(const std::string& name) const { return folder_.path(name); }
 
     static std::int64_t count(SQLiteDatabase& db, const std::string& table) {
         auto statement = db.prepare("SELECT count(*) FROM " + table);
@@ -29,7 +23,7 @@ class SQLiteDatabaseTest : public ::testing::Test {
         return statement.integer(0);
     }
 
-    std::string folder_;
+    lumora::testing::TempTree folder_;
 };
 
 TEST_F(SQLiteDatabaseTest, MissingFileFailsReadOnlyAndIsCreatedForWriting) {

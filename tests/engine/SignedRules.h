@@ -8,10 +8,10 @@
 #include <string>
 
 #include "RulesFixtures.h"
-#include "TestFolder.h"
 #include "engine/Database.h"
 #include "engine/RulesManifest.h"
 #include "platform/Sha256.h"
+#include "support/TempTree.h"
 #include "support/TestSigningKey.h"
 
 namespace lumora::kit::fixtures {
@@ -24,13 +24,14 @@ inline std::string sourceSQL(const std::string& version) {
 }
 
 // The fixture source of `version`, as a plain source file in `folder`.
-inline std::string versionedSource(const TestFolder& folder, const std::string& version) {
-    return plainDatabase(folder.at("source-" + version + ".sqlite"), sourceSQL(version));
+inline std::string versionedSource(const lumora::testing::TempTree& folder,
+                                   const std::string& version) {
+    return plainDatabase(folder.path("source-" + version + ".sqlite"), sourceSQL(version));
 }
 
 // The shipped database: the fixture source of `version`, loaded.
 inline std::shared_ptr<const Database> shippedRules(const std::string& version) {
-    TestFolder folder;
+    lumora::testing::TempTree folder;
     return std::make_shared<const Database>(Database::load(versionedSource(folder, version)));
 }
 
@@ -39,8 +40,8 @@ inline std::string protectedRules(const std::string& version) {
     static std::map<std::string, std::string> made;
     auto found = made.find(version);
     if (found != made.end()) return found->second;
-    TestFolder folder;
-    std::string output = folder.at("rules.dat");
+    lumora::testing::TempTree folder;
+    std::string output = folder.path("rules.dat");
     Database::protect(versionedSource(folder, version), output);
     auto bytes = readBytes(output);
     return made.emplace(version, std::string(bytes.begin(), bytes.end())).first->second;

@@ -42,6 +42,10 @@ class TempTree {
         std::ofstream(p, std::ios::binary) << contents;
         return p;
     }
+    // A file of `bytes` bytes with its missing folders.
+    std::string fileOfSize(const std::string& relative, std::size_t bytes) const {
+        return file(relative, std::string(bytes, 'x'));
+    }
     // An executable shell script standing in for a command-line tool.
     std::string tool(const std::string& relative, const std::string& script) const {
         std::string p = file(relative, "#!/bin/sh\n" + script + "\n");
