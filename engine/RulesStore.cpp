@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/Database.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
 #include "platform/Sha256.h"
@@ -24,23 +25,15 @@ std::system_error fileError(int code, const std::string& what) {
     return std::system_error(code, std::generic_category(), what);
 }
 
-// Closes a descriptor when it goes out of scope.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) ::close(fd);
-    }
-};
-
 // At most `limit` + 1 bytes of a file, so that a caller can tell a longer file from one of
 // `limit` bytes without reading all of it. Throws std::system_error.
 std::string readFile(const std::string& path, std::int64_t limit) {
-    OpenFile file{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.fd < 0) throw fileError(errno, "cannot open " + path);
+    platform::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!file) throw fileError(errno, "cannot open " + path);
     std::string bytes;
     char buffer[65536];
     while (static_cast<std::int64_t>(bytes.size()) <= limit) {
-        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) throw fileError(errno, "cannot read " + path);
         if (n == 0) break;
@@ -53,13 +46,14 @@ std::string readFile(const std::string& path, std::int64_t limit) {
 // Writes a new file and syncs it to the disk before answering; a failure removes it and throws
 // std::system_error.
 void writeSynced(const std::string& path, std::string_view bytes) {
-    OpenFile file{::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644)};
-    if (file.fd < 0) throw fileError(errno, "cannot create " + path);
+    platform::FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!file) throw fileError(errno, "cannot create " + path);
     const char* next = bytes.data();
     std::size_t left = bytes.size();
     int failure = 0;
     while (left > 0 && failure == 0) {
-        ssize_t n = ::write(file.fd, next, left);
+        ssize_t n = ::write(file.get(), next, left);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             failure = errno;
@@ -68,7 +62,7 @@ void writeSynced(const std::string& path, std::string_view bytes) {
             left -= static_cast<std::size_t>(n);
         }
     }
-    if (failure == 0 && ::fsync(file.fd) != 0) failure = errno;
+    if (failure == 0 && ::fsync(file.get()) != 0) failure = errno;
     if (failure != 0) {
         ::unlink(path.c_str());
         throw fileError(failure, "cannot write " + path);
@@ -77,8 +71,8 @@ void writeSynced(const std::string& path, std::string_view bytes) {
 
 // Makes renames in the folder durable; a file system that cannot sync folders has no need to.
 void syncFolder(const std::string& path) {
-    OpenFile folder{::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (folder.fd >= 0) ::fsync(folder.fd);
+    platform::FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder) ::fsync(folder.get());
 }
 
 std::span<const std::uint8_t> bytesOf(std::string_view data) {
