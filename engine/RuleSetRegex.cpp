@@ -1,7 +1,5 @@
 #include "engine/RuleSetRegex.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
 #include <unicode/regex.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -14,6 +12,7 @@
 #include <vector>
 
 #include "engine/RuleKey.h"
+#include "platform/Text.h"
 
 namespace lumora::kit {
 
@@ -63,29 +62,6 @@ icu::RegexMatcher& matcherFor(const std::shared_ptr<const RuleSetRegex::Compiled
 // --- Literal extraction ----------------------------------------------------------------------
 
 using Characters = std::vector<std::string>;
-
-// The pattern's characters (extended grapheme clusters).
-Characters charactersOf(std::string_view pattern) {
-    thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> it(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) throw std::runtime_error("ICU character iterator unavailable");
-        return it;
-    }();
-    icu::UnicodeString text = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(pattern.data(), static_cast<int32_t>(pattern.size())));
-    iterator->setText(text);
-    Characters characters;
-    int32_t start = iterator->first();
-    for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE;
-         start = end, end = iterator->next()) {
-        std::string character;
-        text.tempSubStringBetween(start, end).toUTF8String(character);
-        characters.push_back(std::move(character));
-    }
-    return characters;
-}
 
 bool letterOrNumber(const std::string& character) {
     int32_t i = 0;
@@ -240,7 +216,7 @@ bool RuleSetRegex::findsMatch(const Input& input) const {
 
 std::optional<RuleSetRegex::Literal> RuleSetRegex::literal(std::string_view pattern) {
     if (pattern.find(placeholder) != std::string_view::npos) return std::nullopt;
-    Characters p = charactersOf(pattern);
+    Characters p = platform::text::graphemes(pattern);
     auto atoms = atomsOf(p);
     if (!atoms) return std::nullopt;
 

@@ -127,6 +127,21 @@ std::size_t graphemeCount(std::string_view s) {
     return count;
 }
 
+std::vector<std::string> graphemes(std::string_view s) {
+    std::vector<std::string> out;
+    if (asciiWithoutCombining(s)) {
+        for (char c : s) out.emplace_back(1, c);
+        return out;
+    }
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    icu::BreakIterator& it = characters();
+    it.setText(u);
+    int32_t start = it.first();
+    for (int32_t end = it.next(); end != icu::BreakIterator::DONE; start = end, end = it.next())
+        out.push_back(toUTF8(icu::UnicodeString(u, start, end - start)));
+    return out;
+}
+
 std::string graphemePrefix(std::string_view s, std::size_t n) {
     if (asciiWithoutCombining(s)) return std::string(s.substr(0, std::min(n, s.size())));
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));

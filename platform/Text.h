@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace lumora::platform::text {
 
@@ -23,6 +24,9 @@ std::string folded(std::string_view s);
 
 // Number of characters (extended grapheme clusters).
 std::size_t graphemeCount(std::string_view s);
+
+// The characters of s, each as its own string.
+std::vector<std::string> graphemes(std::string_view s);
 
 // The first n characters (all of s when it has fewer).
 std::string graphemePrefix(std::string_view s, std::size_t n);

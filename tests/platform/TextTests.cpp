@@ -40,6 +40,8 @@ TEST(Text, GraphemeCounts) {
 
 TEST(Text, GraphemePrefixAndDrop) {
     std::string s = eAcuteDecomposed + familyEmoji + "x";
+    EXPECT_EQ(text::graphemes(s), (std::vector<std::string>{eAcuteDecomposed, familyEmoji, "x"}));
+    EXPECT_EQ(text::graphemes("a\r\nb"), (std::vector<std::string>{"a", "\r\n", "b"}));
     EXPECT_EQ(text::graphemePrefix(s, 1), eAcuteDecomposed);
     EXPECT_EQ(text::graphemePrefix(s, 2), eAcuteDecomposed + familyEmoji);
     EXPECT_EQ(text::graphemePrefix(s, 10), s);
