@@ -8,6 +8,7 @@
 
 #include "engine/Database.h"
 #include "engine/PayloadReader.h"
+#include "engine/RuleSetTexts.h"
 #include "engine/SealedBox.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
@@ -34,9 +35,10 @@ std::uint64_t quickHash(std::string_view s, std::uint64_t seed) {
     return h ^ (h >> 29);
 }
 
-// The lookup key of a text. The keys this thread made last are remembered: a scan meets the
-// items of one folder together, and their path prefixes repeat from one item to the next.
-RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
+// The lookup key of a normalised text. The keys this thread made last are remembered: a scan
+// meets the items of one folder together, and their path prefixes repeat from one item to the
+// next.
+RuleKey lookupKey(std::string_view normal, RuleKey::Purpose purpose) {
     struct Entry {
         std::uint64_t tag = 0;
         std::string text;
@@ -46,38 +48,44 @@ RuleKey lookupKey(std::string_view candidate, RuleKey::Purpose purpose) {
     };
     constexpr std::size_t size = 4096;
     thread_local std::vector<Entry> memo(size);
-    std::uint64_t tag = quickHash(candidate, static_cast<std::uint64_t>(purpose) + 1);
+    std::uint64_t tag = quickHash(normal, static_cast<std::uint64_t>(purpose) + 1);
     Entry& entry = memo[tag & (size - 1)];
-    if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == candidate)
+    if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == normal)
         return entry.key;
-    thread_local std::string scratch;
-    entry.key = RuleKey(
-        RuleKey::digestOfNormalized(RuleKey::normalized(candidate, scratch), purpose, false));
+    entry.key = RuleKey(RuleKey::digestOfNormalized(normal, purpose, false));
     entry.tag = tag;
     entry.purpose = purpose;
-    entry.text.assign(candidate);
+    entry.text.assign(normal);
     entry.used = true;
     return entry.key;
 }
 
 const std::vector<Rule>* lookUp(const RuleSet::Index& index, const RuleSet::Filter& keys,
-                                std::string_view candidate, RuleKey::Purpose purpose) {
-    RuleKey key = lookupKey(candidate, purpose);
+                                std::string_view normal, RuleKey::Purpose purpose) {
+    RuleKey key = lookupKey(normal, purpose);
     if (!RuleSet::filterHas(keys, key.low)) return nullptr;
     auto found = index.find(key);
     return found == index.end() ? nullptr : &found->second;
 }
 
-bool contains(const std::vector<std::string_view>& seen, std::string_view candidate) {
-    return std::find(seen.begin(), seen.end(), candidate) != seen.end();
-}
+// A path-tail candidate: a text of the item, and where it lies in one of the item's texts.
+struct TailCandidate {
+    std::string_view text;
+    std::size_t slot;
+    std::size_t from;
+};
 
-// The non-empty remainders after each "/": "~/Library/x" gives "Library/x" and "x".
-void appendTails(std::string_view p, std::vector<std::string_view>& out) {
+// The non-empty remainders after each "/" of a slot's text: "~/Library/x" gives "Library/x" and
+// "x". A text met before keeps its first place.
+void appendTails(const RuleSetTexts& texts, std::size_t slot, std::vector<TailCandidate>& out) {
+    std::string_view p = texts[slot].raw;
     for (std::size_t slash = p.find('/'); slash != std::string_view::npos;
          slash = p.find('/', slash + 1)) {
         std::string_view rest = p.substr(slash + 1);
-        if (!rest.empty() && !contains(out, rest)) out.push_back(rest);
+        if (rest.empty()) continue;
+        bool known = std::any_of(out.begin(), out.end(),
+                                 [rest](const TailCandidate& c) { return c.text == rest; });
+        if (!known) out.push_back({rest, slot, slash + 1});
     }
 }
 
@@ -91,12 +99,13 @@ struct PathCandidate {
 // character, and of the whole path, appended as candidates (a text met before keeps one entry,
 // whole if either was). The keys of the last path of each slot are kept: the next item of a
 // walk shares most of its folders, and a prefix both paths have keeps its key.
-void appendPathCandidates(std::string_view p, std::size_t slot, std::vector<PathCandidate>& out) {
+void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<PathCandidate>& out) {
+    const std::string_view p = texts[slot].raw;
     struct Known {
         std::string path;
         std::vector<std::pair<std::size_t, RuleKey>> keys;  // by prefix length, ascending
     };
-    thread_local std::array<Known, 2> lastPaths;
+    thread_local std::array<Known, RuleSetTexts::count> lastPaths;
     thread_local std::vector<std::pair<std::size_t, RuleKey>> keys;
     Known& last = lastPaths[slot];
     const std::size_t common = static_cast<std::size_t>(
@@ -108,7 +117,8 @@ void appendPathCandidates(std::string_view p, std::size_t slot, std::vector<Path
         if (end <= common && reuse < last.keys.size() && last.keys[reuse].first == end)
             keys.emplace_back(end, last.keys[reuse].second);
         else
-            keys.emplace_back(end, lookupKey(p.substr(0, end), RuleKey::Purpose::fullPath));
+            keys.emplace_back(
+                end, lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
     };
     for (std::size_t slash = p.find('/', 1); slash != std::string_view::npos;
          slash = p.find('/', slash + 1))
@@ -222,32 +232,36 @@ RuleSet::RuleSet(std::span<const Rule> rules) {
 
 // --- Collecting hits -------------------------------------------------------------------------
 
-void RuleSet::collectNames(const Subject& subject, std::vector<Found>& found) const {
-    if (auto* rules = lookUp(names_, nameKeys_, subject.name, RuleKey::Purpose::name))
-        for (const Rule& rule : *rules) found.push_back({&rule, subject.name});
-    if (auto shortened = withoutPlist(subject.name)) {
-        if (auto* rules = lookUp(names_, nameKeys_, *shortened, RuleKey::Purpose::name))
+void RuleSet::collectNames(RuleSetTexts& texts, std::vector<Found>& found) const {
+    const RuleSetTexts::Text& name = texts[RuleSetTexts::name];
+    if (auto* rules = lookUp(names_, nameKeys_, name.normal, RuleKey::Purpose::name))
+        for (const Rule& rule : *rules) found.push_back({&rule, name.raw});
+    if (auto shortened = withoutPlist(name.raw)) {
+        std::string_view normal = texts.normalOf(RuleSetTexts::name, 0, shortened->size());
+        if (auto* rules = lookUp(names_, nameKeys_, normal, RuleKey::Purpose::name))
             for (const Rule& rule : *rules) found.push_back({&rule, *shortened});
     }
 }
 
-void RuleSet::collectTails(const Subject& subject, std::vector<Found>& found) const {
-    thread_local std::vector<std::string_view> candidates;
-    candidates.assign(1, subject.relativePath);
-    appendTails(subject.relativePath, candidates);
-    appendTails(subject.tildePath, candidates);
-    for (std::string_view candidate : candidates) {
-        if (auto* rules = lookUp(tails_, tailKeys_, candidate, RuleKey::Purpose::pathTail))
-            for (const Rule& rule : *rules) found.push_back({&rule, candidate});
+void RuleSet::collectTails(RuleSetTexts& texts, std::vector<Found>& found) const {
+    thread_local std::vector<TailCandidate> candidates;
+    candidates.assign(1, {texts[RuleSetTexts::relative].raw, RuleSetTexts::relative, 0});
+    appendTails(texts, RuleSetTexts::relative, candidates);
+    appendTails(texts, RuleSetTexts::tilde, candidates);
+    for (const TailCandidate& candidate : candidates) {
+        std::string_view normal =
+            texts.normalOf(candidate.slot, candidate.from, candidate.from + candidate.text.size());
+        if (auto* rules = lookUp(tails_, tailKeys_, normal, RuleKey::Purpose::pathTail))
+            for (const Rule& rule : *rules) found.push_back({&rule, candidate.text});
     }
 }
 
-void RuleSet::collectFullPaths(const Subject& subject, std::vector<Found>& found) const {
+void RuleSet::collectFullPaths(RuleSetTexts& texts, std::vector<Found>& found) const {
     thread_local std::vector<PathCandidate> candidates;
     candidates.clear();
-    appendPathCandidates(subject.fullPath, 0, candidates);
-    if (subject.tildePath != subject.fullPath)
-        appendPathCandidates(subject.tildePath, 1, candidates);
+    appendPathCandidates(texts, RuleSetTexts::full, candidates);
+    if (texts[RuleSetTexts::tilde].same < 0)
+        appendPathCandidates(texts, RuleSetTexts::tilde, candidates);
     for (const PathCandidate& candidate : candidates) {
         if (!filterHas(pathKeys_, candidate.key.low)) continue;
         auto rules = fullPaths_.find(candidate.key);
@@ -262,11 +276,16 @@ void RuleSet::collectFullPaths(const Subject& subject, std::vector<Found>& found
 
 void RuleSet::collect(const Subject& subject, std::vector<Found>& found) const {
     found.clear();
-    if (!names_.empty()) collectNames(subject, found);
-    if (!tails_.empty()) collectTails(subject, found);
-    if (!fullPaths_.empty()) collectFullPaths(subject, found);
-    if (!fragments_.empty()) collectFragments(subject, found);
-    if (!regexes_.empty()) collectRegexes(subject, found);
+    if (names_.empty() && tails_.empty() && fullPaths_.empty() && fragments_.empty() &&
+        regexes_.empty())
+        return;
+    thread_local RuleSetTexts texts;
+    texts.prepare(subject.fullPath, subject.tildePath, subject.relativePath, subject.name);
+    if (!names_.empty()) collectNames(texts, found);
+    if (!tails_.empty()) collectTails(texts, found);
+    if (!fullPaths_.empty()) collectFullPaths(texts, found);
+    if (!fragments_.empty()) collectFragments(texts, found);
+    if (!regexes_.empty()) collectRegexes(texts, found);
     std::stable_sort(found.begin(), found.end(),
                      [](const Found& a, const Found& b) { return a.rule->id < b.rule->id; });
 }

@@ -23,6 +23,7 @@
 namespace lumora::kit {
 
 class Database;
+class RuleSetTexts;
 
 class RuleSet {
   public:
@@ -114,11 +115,11 @@ class RuleSet {
     void planFragments();
     void planRegexes();
     void collect(const Subject& subject, std::vector<Found>& found) const;
-    void collectNames(const Subject& subject, std::vector<Found>& found) const;
-    void collectTails(const Subject& subject, std::vector<Found>& found) const;
-    void collectFullPaths(const Subject& subject, std::vector<Found>& found) const;
-    void collectFragments(const Subject& subject, std::vector<Found>& found) const;
-    void collectRegexes(const Subject& subject, std::vector<Found>& found) const;
+    void collectNames(RuleSetTexts& texts, std::vector<Found>& found) const;
+    void collectTails(RuleSetTexts& texts, std::vector<Found>& found) const;
+    void collectFullPaths(RuleSetTexts& texts, std::vector<Found>& found) const;
+    void collectFragments(const RuleSetTexts& texts, std::vector<Found>& found) const;
+    void collectRegexes(const RuleSetTexts& texts, std::vector<Found>& found) const;
 
     Index names_;
     Index tails_;

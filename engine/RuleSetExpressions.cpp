@@ -5,12 +5,10 @@
 #include <optional>
 
 #include "engine/RuleSet.h"
-#include "platform/Text.h"
+#include "engine/RuleSetTexts.h"
 
 namespace lumora::kit {
 namespace {
-
-namespace text = platform::text;
 
 // Whether a match in a suffix of a text (one that begins where a character begins) is always a
 // match in the whole text: nothing in the expression looks at the start of the text or before
@@ -40,6 +38,37 @@ bool isSuffixSafe(std::string_view pattern) {
     return true;
 }
 
+// The pairs of a text's folder part, up to and with its last "/", kept from the text before on
+// this thread: the items of one folder come together in a walk, and only their names differ.
+class FolderPairs {
+  public:
+    // The pairs of the whole text.
+    RuleSetRegexGate::Bigrams with(std::string_view text) {
+        std::size_t slash = text.rfind('/');
+        std::string_view folder = slash == std::string_view::npos ? std::string_view()
+                                                                  : text.substr(0, slash + 1);
+        if (!known_ || folder != folder_) {
+            pairs_.clear();
+            pairs_.add(folder);
+            folder_.assign(folder);
+            known_ = true;
+        }
+        RuleSetRegexGate::Bigrams all = pairs_;
+        all.add(text.substr(folder.empty() ? 0 : folder.size() - 1));
+        return all;
+    }
+
+  private:
+    std::string folder_;
+    RuleSetRegexGate::Bigrams pairs_;
+    bool known_ = false;
+};
+
+FolderPairs& folderPairs() {
+    thread_local FolderPairs pairs;
+    return pairs;
+}
+
 }  // namespace
 
 void RuleSet::planRegexes() {
@@ -49,71 +78,49 @@ void RuleSet::planRegexes() {
     }
 }
 
-void RuleSet::collectRegexes(const Subject& subject, std::vector<Found>& found) const {
+void RuleSet::collectRegexes(const RuleSetTexts& texts, std::vector<Found>& found) const {
     // A rule hits when any of the four texts matches, and its hit text is the pattern whichever
     // text matched; so the texts may be tried in any order, the long ones first.
-    const std::array<std::string_view, 4> texts{subject.fullPath, subject.tildePath,
-                                                subject.relativePath, subject.name};
-    // How each text relates to an earlier one: equal to it, or ending it from its first byte
-    // (skip 0) or from its second (skip 1, as "~/x" ends "/Users/a/x").
-    struct Relation {
-        int to = -1;
-        std::size_t skip = 0;
-    };
-    std::array<bool, 4> repeated{};
-    std::array<Relation, 4> ends{};
-    for (std::size_t t = 1; t < texts.size(); ++t) {
-        for (std::size_t u = 0; u < t && ends[t].to < 0; ++u) {
-            if (texts[u] == texts[t]) {
-                repeated[t] = true;
-                break;
-            }
-            for (std::size_t skip = 0; skip < 2 && skip < texts[t].size(); ++skip) {
-                // The shared part must begin a character: one cut from inside a character
-                // decodes differently on its own.
-                bool continuation = (static_cast<unsigned char>(texts[t][skip]) & 0xC0) == 0x80;
-                if (!continuation && texts[u].size() > texts[t].size() - skip &&
-                    texts[u].ends_with(texts[t].substr(skip))) {
-                    ends[t] = {static_cast<int>(u), skip};
-                    break;
-                }
-            }
-        }
-    }
+    //
     // The gates read lower-cased ASCII only: outside ASCII, case-insensitive matching can match
-    // text that lower-casing does not produce. A text that ends an ASCII text is ASCII too; the
-    // lower-cased forms are made when first needed.
-    std::array<bool, 4> ascii{};
-    for (std::size_t t = 0; t < texts.size(); ++t) {
-        const Relation& relation = ends[t];
-        if (relation.to >= 0)
-            ascii[t] = ascii[static_cast<std::size_t>(relation.to)] &&
-                       (relation.skip == 0 || static_cast<unsigned char>(texts[t][0]) < 0x80);
-        else
-            ascii[t] = text::isASCII(texts[t]);
+    // text that lower-casing does not produce. When every text is ASCII, the pairs of bytes they
+    // hold together turn away at once the expressions whose literal runs none of them shows.
+    bool allASCII = true;
+    thread_local RuleSetRegexGate::Bigrams present;
+    for (std::size_t t = 0; t < RuleSetTexts::count; ++t) {
+        const RuleSetTexts::Text& text = texts[t];
+        if (text.same >= 0) continue;
+        allASCII = allASCII && text.ascii;
+        // A text that ends an earlier one adds at most the pair its own first byte begins.
+        if (t == RuleSetTexts::full)
+            present = folderPairs().with(text.normal);
+        else if (text.ends < 0)
+            present.add(text.normal);
+        else if (text.skip == 1)
+            present.add(text.normal.substr(0, 2));
     }
-    thread_local std::array<std::string, 4> scratch;
-    std::array<std::optional<RuleSetRegexGate::Text>, 4> lowered;
+    std::array<std::optional<RuleSetRegexGate::Text>, RuleSetTexts::count> lowered;
     auto lowerOf = [&](std::size_t t) -> const RuleSetRegexGate::Text& {
-        if (!lowered[t]) lowered[t].emplace(RuleKey::normalized(texts[t], scratch[t]));
+        if (!lowered[t]) lowered[t].emplace(texts[t].normal);
         return *lowered[t];
     };
-    std::array<std::optional<RuleSetRegex::Input>, 4> inputs;
+    std::array<std::optional<RuleSetRegex::Input>, RuleSetTexts::count> inputs;
 
     for (std::size_t r = 0; r < regexes_.size(); ++r) {
         const RegexPlan& plan = regexPlans_[r];
-        std::array<bool, 4> tried{};
+        if (allASCII && !plan.gate.runsMayOccurIn(present)) continue;
+        std::array<bool, RuleSetTexts::count> tried{};
         bool hit = false;
-        for (std::size_t t = 0; t < texts.size() && !hit; ++t) {
-            if (repeated[t]) continue;
+        for (std::size_t t = 0; t < RuleSetTexts::count && !hit; ++t) {
+            const RuleSetTexts::Text& text = texts[t];
+            if (text.same >= 0) continue;
             tried[t] = true;
             // What a suffix matches, the text matches; and a text the gate turns away has none.
-            const Relation& relation = ends[t];
-            if (plan.suffixSafe && relation.to >= 0 && relation.skip == 0 &&
-                tried[static_cast<std::size_t>(relation.to)])
+            if (plan.suffixSafe && text.ends >= 0 && text.skip == 0 &&
+                tried[static_cast<std::size_t>(text.ends)])
                 continue;
-            if (ascii[t] && !plan.gate.isOpen() && !plan.gate.mayMatch(lowerOf(t))) continue;
-            if (!inputs[t]) inputs[t].emplace(texts[t]);
+            if (text.ascii && !plan.gate.isOpen() && !plan.gate.mayMatch(lowerOf(t))) continue;
+            if (!inputs[t]) inputs[t].emplace(text.raw);
             hit = regexes_[r].regex.findsMatch(*inputs[t]);
         }
         if (hit) found.push_back({&regexes_[r].rule, regexes_[r].regex.pattern()});

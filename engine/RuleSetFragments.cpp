@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/RuleSet.h"
+#include "engine/RuleSetTexts.h"
 #include "platform/Text.h"
 
 namespace lumora::kit {
@@ -59,18 +60,13 @@ void RuleSet::planFragments() {
     }
 }
 
-void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found) const {
+void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& found) const {
     repairedWindows().clear();
     // The distinct texts, normalised, in their order.
-    thread_local std::array<std::string, 4> scratch;
-    std::array<std::string_view, 4> texts;
+    std::array<std::string_view, RuleSetTexts::count> normals;
     std::size_t count = 0;
-    for (const std::string* t :
-         {&subject.fullPath, &subject.tildePath, &subject.relativePath, &subject.name}) {
-        bool seen = false;
-        for (std::size_t i = 0; i < count && !seen; ++i) seen = texts[i] == *t;
-        if (!seen) texts[count++] = *t;
-    }
+    for (std::size_t t = 0; t < RuleSetTexts::count; ++t)
+        if (texts[t].same < 0) normals[count++] = texts[t].normal;
 
     // Window hashes come from prefix hashes: prefix[i] is the rolling hash of the first i
     // bytes, and the window of n bytes at o hashes to prefix[o + n] - prefix[o] * M^n, the value
@@ -98,7 +94,7 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
     };
     thread_local Before before;
     thread_local std::vector<std::vector<std::uint32_t>> offsets;
-    const std::string_view fullBytes = RuleKey::normalized(texts[0], scratch[0]);
+    const std::string_view fullBytes = normals[0];
     const std::size_t shared = static_cast<std::size_t>(
         std::mismatch(fullBytes.begin(), fullBytes.end(), before.bytes.begin(), before.bytes.end())
             .first -
@@ -112,7 +108,7 @@ void RuleSet::collectFragments(const Subject& subject, std::vector<Found>& found
     std::array<Text, 4> views;
     for (std::size_t t = 0; t < count; ++t) {
         Text& view = views[t];
-        view.bytes = t == 0 ? fullBytes : RuleKey::normalized(texts[t], scratch[t]);
+        view.bytes = normals[t];
         view.lastPart = afterLastSlash(view.bytes);
         const std::size_t size = view.bytes.size();
         view.covered = size + 1;

@@ -449,12 +449,33 @@ RuleSetRegexGate RuleSetRegexGate::of(std::string_view pattern) {
             run.hasAfter = true;
         }
         run.pairs = pairsOf(run.text);
+        for (std::size_t i = 0; i + 1 < run.text.size(); ++i)
+            gate.runBigrams_.push_back(static_cast<std::uint16_t>(
+                Bigrams::bitOf(static_cast<unsigned char>(run.text[i]),
+                               static_cast<unsigned char>(run.text[i + 1]))));
         gate.runs_.push_back(std::move(run));
         a = b;
     }
     std::stable_sort(gate.runs_.begin(), gate.runs_.end(),
                      [](const Run& x, const Run& y) { return x.text.size() > y.text.size(); });
+    std::sort(gate.runBigrams_.begin(), gate.runBigrams_.end());
+    gate.runBigrams_.erase(std::unique(gate.runBigrams_.begin(), gate.runBigrams_.end()),
+                           gate.runBigrams_.end());
     return gate;
+}
+
+void RuleSetRegexGate::Bigrams::add(std::string_view lower) {
+    for (std::size_t i = 0; i + 1 < lower.size(); ++i) {
+        unsigned bit = bitOf(static_cast<unsigned char>(lower[i]),
+                             static_cast<unsigned char>(lower[i + 1]));
+        bits_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+    }
+}
+
+bool RuleSetRegexGate::runsMayOccurIn(const Bigrams& all) const {
+    for (std::uint16_t bit : runBigrams_)
+        if (!all.holds(bit)) return false;
+    return true;
 }
 
 bool RuleSetRegexGate::mayMatch(const Text& text) const {

@@ -37,12 +37,30 @@ class RuleSetRegexGate {
         mutable bool paired_ = false;
     };
 
+    // The pairs of adjacent bytes that some lower-cased texts hold between them, 1024 bits chosen
+    // by a hash of the pair: made once for all of an item's texts and shown to every gate.
+    class Bigrams {
+      public:
+        void clear() { bits_ = {}; }
+        void add(std::string_view lower);
+        bool holds(unsigned bit) const { return (bits_[bit >> 6] >> (bit & 63)) & 1; }
+        static unsigned bitOf(unsigned char first, unsigned char second) {
+            return ((first << 8 | second) * 0x9E3779B1u) >> 22;
+        }
+
+      private:
+        std::array<std::uint64_t, 16> bits_{};
+    };
+
     // The gate of a pattern; one that lets every text through when the pattern is not modelled.
     static RuleSetRegexGate of(std::string_view pattern);
 
     // False only when the expression cannot match the text; `text` is lower-cased ASCII.
     bool mayMatch(const Text& text) const;
     bool isOpen() const { return start_.empty() && end_.empty() && runs_.empty(); }
+    // False only when a run that every match holds has a pair of bytes that none of the texts
+    // behind `all` shows, so that the expression can match none of them.
+    bool runsMayOccurIn(const Bigrams& all) const;
 
     // The bit of a pair of adjacent bytes among 128.
     static unsigned pairBit(unsigned char first, unsigned char second) {
@@ -64,6 +82,7 @@ class RuleSetRegexGate {
     std::vector<CharSet> start_;  // character sets of the text's first characters, in order
     std::vector<CharSet> end_;    // of its last characters, the last first
     std::vector<Run> runs_;       // longest first
+    std::vector<std::uint16_t> runBigrams_;  // the bits of every pair of bytes of every run
 };
 
 }  // namespace lumora::kit
