@@ -1,4 +1,4 @@
-// The keyed digests use OpenSSL's one-shot SHA-256 functions, deprecated in favour of EVP but
+// The keyed digests use OpenSSL's SHA-256 block function, deprecated in favour of EVP but
 // without EVP's per-call fetch and dispatch, which cost more than hashing a short text.
 #define OPENSSL_SUPPRESS_DEPRECATED
 
@@ -65,28 +65,75 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
-// The SHA-256 state of every purpose and kind after its domain prefix and the pepper, made
-// once: a digest copies it and takes only the text.
-const SHA256_CTX& domainState(RuleKey::Purpose purpose, bool sealing) {
-    static const std::array<SHA256_CTX, 12> states = [] {
-        std::array<SHA256_CTX, 12> all{};
+// The 36 bytes every digest of a purpose and kind begins with: the domain prefix and the pepper.
+constexpr std::size_t domainLength = 4 + 32;
+
+const std::array<std::uint8_t, domainLength>& domainBytes(RuleKey::Purpose purpose,
+                                                          bool sealing) {
+    static const std::array<std::array<std::uint8_t, domainLength>, 12> all = [] {
+        std::array<std::array<std::uint8_t, domainLength>, 12> bytes{};
         const RuleKey::Secret& pepper = RuleKey::pepper();
         for (std::size_t purpose = 0; purpose < 6; ++purpose) {
             for (std::size_t kind = 0; kind < 2; ++kind) {
-                const std::uint8_t prefix[4] = {
-                    material::domain[0], material::domain[1],
-                    kind ? material::domainSealing : material::domainLookup,
-                    static_cast<std::uint8_t>(purpose + 1)};
-                SHA256_CTX& state = all[purpose * 2 + kind];
-                bool ok = SHA256_Init(&state) == 1 && SHA256_Update(&state, prefix, 4) == 1 &&
-                          SHA256_Update(&state, pepper.data(), pepper.size()) == 1;
-                if (!ok) throw std::runtime_error("SHA-256 failed");
+                auto& out = bytes[purpose * 2 + kind];
+                out[0] = material::domain[0];
+                out[1] = material::domain[1];
+                out[2] = kind ? material::domainSealing : material::domainLookup;
+                out[3] = static_cast<std::uint8_t>(purpose + 1);
+                std::copy(pepper.begin(), pepper.end(), out.begin() + 4);
             }
         }
-        return all;
+        return bytes;
     }();
-    return states[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
+    return all[static_cast<std::size_t>(purpose) * 2 + (sealing ? 1 : 0)];
 }
+
+// SHA-256 by whole blocks on OpenSSL's block function: a digest of a short text is one or two
+// blocks, and the bookkeeping of the streaming interface costs about as much as a block.
+class Sha256Blocks {
+  public:
+    Sha256Blocks() {
+        SHA256_CTX initial;
+        SHA256_Init(&initial);
+        std::copy(std::begin(initial.h), std::end(initial.h), std::begin(context_.h));
+    }
+    // Continues from the chaining value of an earlier state.
+    explicit Sha256Blocks(const std::array<std::uint32_t, 8>& chaining) {
+        std::copy(chaining.begin(), chaining.end(), std::begin(context_.h));
+    }
+
+    void block(const std::uint8_t* bytes) { SHA256_Transform(&context_, bytes); }
+
+    std::array<std::uint32_t, 8> chaining() const {
+        std::array<std::uint32_t, 8> out{};
+        std::copy(std::begin(context_.h), std::end(context_.h), out.begin());
+        return out;
+    }
+
+    // Pads and hashes the last `size` bytes (fewer than a block) of a message `total` bytes long.
+    void finish(const std::uint8_t* bytes, std::size_t size, std::uint64_t total,
+                RuleKey::Digest& out) {
+        std::array<std::uint8_t, 64> last{};
+        std::memcpy(last.data(), bytes, size);
+        last[size] = 0x80;
+        if (size + 1 > 56) {
+            block(last.data());
+            last.fill(0);
+        }
+        const std::uint64_t bits = total * 8;
+        for (int i = 0; i < 8; ++i) last[63 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
+        block(last.data());
+        OPENSSL_cleanse(last.data(), last.size());
+        for (std::size_t i = 0; i < 8; ++i)
+            for (std::size_t k = 0; k < 4; ++k)
+                out[i * 4 + k] = static_cast<std::uint8_t>(context_.h[i] >> (24 - 8 * k));
+    }
+
+    ~Sha256Blocks() { OPENSSL_cleanse(&context_, sizeof context_); }
+
+  private:
+    SHA256_CTX context_{};
+};
 
 constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
 constexpr std::uint64_t highBits = 0x8080808080808080ULL;
@@ -176,16 +223,16 @@ RuleKey::Digest RuleKey::digest(std::string_view text, Purpose purpose, bool sea
 
 namespace {
 
-// The state after the first block of lookup digests, kept per thread for the texts that began
-// with the same bytes: the texts of one scan share long beginnings (folder paths), and the first
-// block, domain prefix and pepper and the text's first bytes, is then hashed once.
-constexpr std::size_t headLength = 64 - 4 - 32;
+// The chaining value after the first block of lookup digests, kept per thread for the texts
+// that began with the same bytes: the texts of one scan share long beginnings (folder paths),
+// and the first block, domain prefix and pepper and the text's first bytes, is then hashed once.
+constexpr std::size_t headLength = 64 - domainLength;
 
 struct Head {
     std::array<char, headLength> bytes{};
     RuleKey::Purpose purpose = RuleKey::Purpose::name;
     bool used = false;
-    SHA256_CTX state{};
+    std::array<std::uint32_t, 8> chaining{};
 };
 
 std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
@@ -202,35 +249,61 @@ std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
     return h ^ (h >> 32);
 }
 
-SHA256_CTX stateAfterHead(std::string_view normal, RuleKey::Purpose purpose) {
+std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal,
+                                               RuleKey::Purpose purpose) {
     constexpr std::size_t slots = 512;
     thread_local std::vector<Head> heads(slots);
     Head& head = heads[headSlot(normal.data(), purpose) & (slots - 1)];
     if (!head.used || head.purpose != purpose ||
         std::memcmp(head.bytes.data(), normal.data(), headLength) != 0) {
-        head.state = domainState(purpose, false);
-        if (SHA256_Update(&head.state, normal.data(), headLength) != 1)
-            throw std::runtime_error("SHA-256 failed");
+        std::array<std::uint8_t, 64> first{};
+        const auto& domain = domainBytes(purpose, false);
+        std::copy(domain.begin(), domain.end(), first.begin());
+        std::memcpy(first.data() + domainLength, normal.data(), headLength);
+        Sha256Blocks state;
+        state.block(first.data());
+        head.chaining = state.chaining();
         std::memcpy(head.bytes.data(), normal.data(), headLength);
         head.purpose = purpose;
         head.used = true;
     }
-    return head.state;
+    return head.chaining;
 }
 
 }  // namespace
 
 RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose purpose,
                                             bool sealing) {
-    // Sealing digests are keys, and rare: they are not remembered.
-    bool shared = !sealing && normal.size() >= headLength;
-    SHA256_CTX state = shared ? stateAfterHead(normal, purpose) : domainState(purpose, sealing);
-    std::string_view rest = shared ? normal.substr(headLength) : normal;
     Digest out{};
-    bool ok = SHA256_Update(&state, rest.data(), rest.size()) == 1 &&
-              SHA256_Final(out.data(), &state) == 1;
-    if (sealing) OPENSSL_cleanse(&state, sizeof state);
-    if (!ok) throw std::runtime_error("SHA-256 failed");
+    const auto* text = reinterpret_cast<const std::uint8_t*>(normal.data());
+    const std::uint64_t total = domainLength + normal.size();
+    if (normal.size() < headLength) {
+        // Domain, pepper and text fit in one block before padding.
+        std::array<std::uint8_t, 64> first{};
+        const auto& domain = domainBytes(purpose, sealing);
+        std::copy(domain.begin(), domain.end(), first.begin());
+        std::memcpy(first.data() + domainLength, text, normal.size());
+        Sha256Blocks state;
+        state.finish(first.data(), domainLength + normal.size(), total, out);
+        OPENSSL_cleanse(first.data(), first.size());
+        return out;
+    }
+    // Sealing digests are keys, and rare: their first blocks are not remembered.
+    std::optional<Sha256Blocks> state;
+    if (sealing) {
+        std::array<std::uint8_t, 64> first{};
+        const auto& domain = domainBytes(purpose, true);
+        std::copy(domain.begin(), domain.end(), first.begin());
+        std::memcpy(first.data() + domainLength, text, headLength);
+        state.emplace();
+        state->block(first.data());
+        OPENSSL_cleanse(first.data(), first.size());
+    } else {
+        state.emplace(chainingAfterHead(normal, purpose));
+    }
+    std::size_t at = headLength;
+    for (; normal.size() - at >= 64; at += 64) state->block(text + at);
+    state->finish(text + at, normal.size() - at, total, out);
     return out;
 }
 

@@ -35,27 +35,34 @@ std::uint64_t quickHash(std::string_view s, std::uint64_t seed) {
     return h ^ (h >> 29);
 }
 
-// The lookup key of a normalised text. The keys this thread made last are remembered: a scan
-// meets the items of one folder together, and their path prefixes repeat from one item to the
-// next.
+// The lookup key of a normalised text. The keys of short texts this thread made last are
+// remembered: names and the short tails of paths recur from folder to folder. Longer texts hold
+// a folder path and seldom recur; their digests already start from a remembered first block.
 RuleKey lookupKey(std::string_view normal, RuleKey::Purpose purpose) {
+    constexpr std::size_t longest = 38;
     struct Entry {
         std::uint64_t tag = 0;
-        std::string text;
         RuleKey key;
+        std::uint8_t length = 0;
         RuleKey::Purpose purpose = RuleKey::Purpose::name;
+        std::array<char, longest> text{};
         bool used = false;
     };
-    constexpr std::size_t size = 4096;
+    if (normal.size() > longest)
+        return RuleKey(RuleKey::digestOfNormalized(normal, purpose, false));
+    constexpr std::size_t size = 2048;
     thread_local std::vector<Entry> memo(size);
     std::uint64_t tag = quickHash(normal, static_cast<std::uint64_t>(purpose) + 1);
     Entry& entry = memo[tag & (size - 1)];
-    if (entry.used && entry.tag == tag && entry.purpose == purpose && entry.text == normal)
+    if (entry.used && entry.tag == tag && entry.purpose == purpose &&
+        entry.length == normal.size() &&
+        std::memcmp(entry.text.data(), normal.data(), normal.size()) == 0)
         return entry.key;
     entry.key = RuleKey(RuleKey::digestOfNormalized(normal, purpose, false));
     entry.tag = tag;
     entry.purpose = purpose;
-    entry.text.assign(normal);
+    entry.length = static_cast<std::uint8_t>(normal.size());
+    std::memcpy(entry.text.data(), normal.data(), normal.size());
     entry.used = true;
     return entry.key;
 }
