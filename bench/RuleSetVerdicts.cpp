@@ -2,14 +2,15 @@
 // that runs every rule's pattern as an ICU regular expression on every path.
 //
 //   RuleSetVerdicts [--rules N] [--paths N] [--sample N] [--shuffle] [--seed N] [--only KIND]
-//                   [--repeat N]
+//                   [--repeat N] [--total-only]
 //
 // Rules: names, path tails, full paths, expressions that reduce to literal fragments and a few
 // that stay regular expressions; attribution rules carry sealed application links. Paths are
 // generated folder by folder, siblings together, as a scan meets them (--shuffle breaks that
 // order). The baseline runs on --sample paths and is extrapolated. One thread throughout.
 // --only keeps the rules of one matcher kind (0 name, 1 path tail, 2 full path, 3 regular
-// expression, 4 fragment), for profiling. Each timing is the fastest of --repeat runs (3).
+// expression, 4 fragment), for profiling; --total-only leaves out the timings by matcher kind.
+// Each timing is the fastest of --repeat runs (3).
 #include <unicode/regex.h>
 #include <unicode/unistr.h>
 
@@ -39,6 +40,7 @@ struct Options {
     std::uint64_t seed = 7;
     int only = -1;  // one matcher kind only: 0 name ... 4 fragment
     std::size_t repeat = 3;
+    bool byKind = true;
 };
 
 Options parse(int argc, char** argv) {
@@ -66,10 +68,12 @@ Options parse(int argc, char** argv) {
             o.only = static_cast<int>(next());
         else if (a == "--repeat")
             o.repeat = next();
+        else if (a == "--total-only")
+            o.byKind = false;
         else {
             std::fprintf(a == "--help" ? stdout : stderr,
                          "usage: %s [--rules N] [--paths N] [--sample N] [--shuffle] [--seed N] "
-                         "[--only KIND] [--repeat N]\n",
+                         "[--only KIND] [--repeat N] [--total-only]\n",
                          argv[0]);
             std::exit(a == "--help" ? 0 : 2);
         }
@@ -502,7 +506,7 @@ int main(int argc, char** argv) {
 
     // Where the time goes: the same paths against the rules of one matcher kind at a time, and
     // against no rules (the subject alone).
-    if (options.only < 0) {
+    if (options.only < 0 && options.byKind) {
         std::printf("by matcher kind (ns per path, the subject's own cost included):");
         static const char* kindNames[] = {"name", "tail", "full path", "regex", "fragment"};
         for (int kind = 0; kind < 5; ++kind) {

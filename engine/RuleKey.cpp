@@ -11,6 +11,7 @@
 #include <openssl/sha.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <stdexcept>
@@ -26,7 +27,11 @@ namespace material = keymaterial;
 
 std::uint64_t littleEndian64(const std::uint8_t* bytes) {
     std::uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&value, bytes, 8);
+    } else {
+        for (int i = 7; i >= 0; --i) value = (value << 8) | bytes[i];
+    }
     return value;
 }
 
@@ -92,7 +97,8 @@ const std::array<std::uint8_t, domainLength>& domainBytes(RuleKey::Purpose purpo
 // blocks, and the bookkeeping of the streaming interface costs about as much as a block.
 class Sha256Blocks {
   public:
-    Sha256Blocks() {
+    // `secret`: the state makes a key (a sealing digest), and is wiped after use.
+    explicit Sha256Blocks(bool secret) : secret_(secret) {
         SHA256_CTX initial;
         SHA256_Init(&initial);
         std::copy(std::begin(initial.h), std::end(initial.h), std::begin(context_.h));
@@ -111,6 +117,7 @@ class Sha256Blocks {
     }
 
     // Pads and hashes the last `size` bytes (fewer than a block) of a message `total` bytes long.
+    // A state that made a key wipes its copies of key material.
     void finish(const std::uint8_t* bytes, std::size_t size, std::uint64_t total,
                 RuleKey::Digest& out) {
         std::array<std::uint8_t, 64> last{};
@@ -123,16 +130,19 @@ class Sha256Blocks {
         const std::uint64_t bits = total * 8;
         for (int i = 0; i < 8; ++i) last[63 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
         block(last.data());
-        OPENSSL_cleanse(last.data(), last.size());
+        if (secret_) OPENSSL_cleanse(last.data(), last.size());
         for (std::size_t i = 0; i < 8; ++i)
             for (std::size_t k = 0; k < 4; ++k)
                 out[i * 4 + k] = static_cast<std::uint8_t>(context_.h[i] >> (24 - 8 * k));
     }
 
-    ~Sha256Blocks() { OPENSSL_cleanse(&context_, sizeof context_); }
+    ~Sha256Blocks() {
+        if (secret_) OPENSSL_cleanse(&context_, sizeof context_);
+    }
 
   private:
     SHA256_CTX context_{};
+    bool secret_ = false;
 };
 
 constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
@@ -260,7 +270,7 @@ std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal,
         const auto& domain = domainBytes(purpose, false);
         std::copy(domain.begin(), domain.end(), first.begin());
         std::memcpy(first.data() + domainLength, normal.data(), headLength);
-        Sha256Blocks state;
+        Sha256Blocks state(false);
         state.block(first.data());
         head.chaining = state.chaining();
         std::memcpy(head.bytes.data(), normal.data(), headLength);
@@ -283,9 +293,9 @@ RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose pur
         const auto& domain = domainBytes(purpose, sealing);
         std::copy(domain.begin(), domain.end(), first.begin());
         std::memcpy(first.data() + domainLength, text, normal.size());
-        Sha256Blocks state;
+        Sha256Blocks state(sealing);
         state.finish(first.data(), domainLength + normal.size(), total, out);
-        OPENSSL_cleanse(first.data(), first.size());
+        if (sealing) OPENSSL_cleanse(first.data(), first.size());
         return out;
     }
     // Sealing digests are keys, and rare: their first blocks are not remembered.
@@ -295,7 +305,7 @@ RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose pur
         const auto& domain = domainBytes(purpose, true);
         std::copy(domain.begin(), domain.end(), first.begin());
         std::memcpy(first.data() + domainLength, text, headLength);
-        state.emplace();
+        state.emplace(true);
         state->block(first.data());
         OPENSSL_cleanse(first.data(), first.size());
     } else {

@@ -115,8 +115,7 @@ void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<Pat
     thread_local std::array<Known, RuleSetTexts::count> lastPaths;
     thread_local std::vector<std::pair<std::size_t, RuleKey>> keys;
     Known& last = lastPaths[slot];
-    const std::size_t common = static_cast<std::size_t>(
-        std::mismatch(p.begin(), p.end(), last.path.begin(), last.path.end()).first - p.begin());
+    const std::size_t common = text::sharedPrefixLength(p, last.path);
     keys.clear();
     std::size_t reuse = 0;
     auto addKey = [&](std::size_t end) {
@@ -127,9 +126,8 @@ void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<Pat
             keys.emplace_back(
                 end, lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
     };
-    for (std::size_t slash = p.find('/', 1); slash != std::string_view::npos;
-         slash = p.find('/', slash + 1))
-        addKey(slash);
+    for (std::size_t i = 1; i < p.size(); ++i)
+        if (p[i] == '/') addKey(i);
     addKey(p.size());
     last.path.assign(p);
     last.keys.swap(keys);

@@ -185,9 +185,7 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
     // The full path first, on prefix hashes that are the item before's as far as both agree.
     FullPathBefore& before = fullPathBefore();
     const std::string_view full = texts[RuleSetTexts::full].normal;
-    const std::size_t shared = static_cast<std::size_t>(
-        std::mismatch(full.begin(), full.end(), before.bytes.begin(), before.bytes.end()).first -
-        full.begin());
+    const std::size_t shared = text::sharedPrefixLength(full, before.bytes);
     const bool sameSet = before.owner == identity_.value;
     // Forgotten until this call is done, so that a call cut short leaves nothing half made.
     before.bytes.clear();

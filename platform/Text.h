@@ -50,6 +50,9 @@ bool isValidUTF8(std::string_view s);
 // Whether every byte is ASCII; ASCII text is its own NFC form.
 bool isASCII(std::string_view s);
 
+// How many leading bytes a and b share (bytes, not characters).
+std::size_t sharedPrefixLength(std::string_view a, std::string_view b);
+
 // Bytes decoded as UTF-8, each ill-formed sequence replaced by U+FFFD; no normalisation.
 std::string lossyUTF8(std::string_view bytes);
 
