@@ -73,8 +73,7 @@ std::span<const std::uint8_t> bytesOf(std::string_view text) {
 // The 36 bytes every digest of a purpose and kind begins with: the domain prefix and the pepper.
 constexpr std::size_t domainLength = 4 + 32;
 
-const std::array<std::uint8_t, domainLength>& domainBytes(RuleKey::Purpose purpose,
-                                                          bool sealing) {
+const std::array<std::uint8_t, domainLength>& domainBytes(RuleKey::Purpose purpose, bool sealing) {
     static const std::array<std::array<std::uint8_t, domainLength>, 12> all = [] {
         std::array<std::array<std::uint8_t, domainLength>, 12> bytes{};
         const RuleKey::Secret& pepper = RuleKey::pepper();
@@ -259,8 +258,7 @@ std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
     return h ^ (h >> 32);
 }
 
-std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal,
-                                               RuleKey::Purpose purpose) {
+std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal, RuleKey::Purpose purpose) {
     constexpr std::size_t slots = 512;
     thread_local std::vector<Head> heads(slots);
     Head& head = heads[headSlot(normal.data(), purpose) & (slots - 1)];

@@ -123,8 +123,8 @@ void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<Pat
         if (end <= common && reuse < last.keys.size() && last.keys[reuse].first == end)
             keys.emplace_back(end, last.keys[reuse].second);
         else
-            keys.emplace_back(
-                end, lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
+            keys.emplace_back(end,
+                              lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
     };
     for (std::size_t i = 1; i < p.size(); ++i)
         if (p[i] == '/') addKey(i);

@@ -45,8 +45,8 @@ class FolderPairs {
     // The pairs of the whole text.
     RuleSetRegexGate::Bigrams with(std::string_view text) {
         std::size_t slash = text.rfind('/');
-        std::string_view folder = slash == std::string_view::npos ? std::string_view()
-                                                                  : text.substr(0, slash + 1);
+        std::string_view folder =
+            slash == std::string_view::npos ? std::string_view() : text.substr(0, slash + 1);
         if (!known_ || folder != folder_) {
             pairs_.clear();
             pairs_.add(folder);

@@ -97,7 +97,8 @@ void fillPrefix(std::string_view bytes, std::size_t from, std::uint64_t multipli
     prefix.resize(bytes.size() + 1);
     prefix[0] = 0;
     const auto* b = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    for (std::size_t i = from; i < bytes.size(); ++i) prefix[i + 1] = prefix[i] * multiplier + b[i] + 1;
+    for (std::size_t i = from; i < bytes.size(); ++i)
+        prefix[i + 1] = prefix[i] * multiplier + b[i] + 1;
 }
 
 }  // namespace
@@ -134,9 +135,8 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
     // offsets ascending: the first (start, whole), every one (anywhere), those that end in the
     // last component (lastPart), the last (end). `before` holds, for the full path, the item
     // before's table offsets below `shared` and takes this item's.
-    auto scanText = [&](std::string_view bytes, const std::uint64_t* prefix,
-                        FullPathBefore* before, std::size_t shared,
-                        std::vector<std::vector<std::uint32_t>>* offsets) {
+    auto scanText = [&](std::string_view bytes, const std::uint64_t* prefix, FullPathBefore* before,
+                        std::size_t shared, std::vector<std::vector<std::uint32_t>>* offsets) {
         const std::size_t size = bytes.size();
         const std::size_t lastPart = afterLastSlash(bytes);
         for (std::size_t li = 0; li < lengthPlans_.size(); ++li) {
@@ -174,7 +174,8 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
             }
             if (plan.places & placeBit(FragmentPlace::lastPart)) {
                 std::size_t from = std::max(lastPart > n ? lastPart - n : 0, next);
-                if (from <= last) scanWindows(prefix, from, last, n, plan.lengthPower, filter, look);
+                if (from <= last)
+                    scanWindows(prefix, from, last, n, plan.lengthPower, filter, look);
                 next = last + 1;
             }
             if ((plan.places & placeBit(FragmentPlace::end)) && last >= next)

@@ -466,8 +466,8 @@ RuleSetRegexGate RuleSetRegexGate::of(std::string_view pattern) {
 
 void RuleSetRegexGate::Bigrams::add(std::string_view lower) {
     for (std::size_t i = 0; i + 1 < lower.size(); ++i) {
-        unsigned bit = bitOf(static_cast<unsigned char>(lower[i]),
-                             static_cast<unsigned char>(lower[i + 1]));
+        unsigned bit =
+            bitOf(static_cast<unsigned char>(lower[i]), static_cast<unsigned char>(lower[i + 1]));
         bits_[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     }
 }
