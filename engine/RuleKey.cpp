@@ -93,56 +93,39 @@ const std::array<std::uint8_t, domainLength>& domainBytes(RuleKey::Purpose purpo
 }
 
 // SHA-256 by whole blocks on OpenSSL's block function: a digest of a short text is one or two
-// blocks, and the bookkeeping of the streaming interface costs about as much as a block.
-class Sha256Blocks {
-  public:
-    // `secret`: the state makes a key (a sealing digest), and is wiped after use.
-    explicit Sha256Blocks(bool secret) : secret_(secret) {
-        SHA256_CTX initial;
-        SHA256_Init(&initial);
-        std::copy(std::begin(initial.h), std::end(initial.h), std::begin(context_.h));
-    }
-    // Continues from the chaining value of an earlier state.
-    explicit Sha256Blocks(const std::array<std::uint32_t, 8>& chaining) {
-        std::copy(chaining.begin(), chaining.end(), std::begin(context_.h));
-    }
+// blocks, and the bookkeeping of the streaming interface costs about as much as a block. Only
+// the chaining value of the state is used.
+using Chaining = std::array<std::uint32_t, 8>;
 
-    void block(const std::uint8_t* bytes) { SHA256_Transform(&context_, bytes); }
-
-    std::array<std::uint32_t, 8> chaining() const {
-        std::array<std::uint32_t, 8> out{};
-        std::copy(std::begin(context_.h), std::end(context_.h), out.begin());
+const Chaining& initialChaining() {
+    static const Chaining value = [] {
+        SHA256_CTX context;
+        SHA256_Init(&context);
+        Chaining out{};
+        std::copy(std::begin(context.h), std::end(context.h), out.begin());
         return out;
-    }
+    }();
+    return value;
+}
 
-    // Pads and hashes the last `size` bytes (fewer than a block) of a message `total` bytes long.
-    // A state that made a key wipes its copies of key material.
-    void finish(const std::uint8_t* bytes, std::size_t size, std::uint64_t total,
-                RuleKey::Digest& out) {
-        std::array<std::uint8_t, 64> last{};
-        std::memcpy(last.data(), bytes, size);
-        last[size] = 0x80;
-        if (size + 1 > 56) {
-            block(last.data());
-            last.fill(0);
-        }
-        const std::uint64_t bits = total * 8;
-        for (int i = 0; i < 8; ++i) last[63 - i] = static_cast<std::uint8_t>(bits >> (8 * i));
-        block(last.data());
-        if (secret_) OPENSSL_cleanse(last.data(), last.size());
-        for (std::size_t i = 0; i < 8; ++i)
-            for (std::size_t k = 0; k < 4; ++k)
-                out[i * 4 + k] = static_cast<std::uint8_t>(context_.h[i] >> (24 - 8 * k));
-    }
+void putBigEndian(std::uint64_t value, std::uint8_t* out, std::size_t bytes) {
+    for (std::size_t i = 0; i < bytes; ++i)
+        out[i] = static_cast<std::uint8_t>(value >> (8 * (bytes - 1 - i)));
+}
 
-    ~Sha256Blocks() {
-        if (secret_) OPENSSL_cleanse(&context_, sizeof context_);
-    }
-
-  private:
-    SHA256_CTX context_{};
-    bool secret_ = false;
-};
+// The blocks of a message: `buffer` (128 bytes) holds the `pending` bytes not yet hashed
+// (fewer than 64); it is padded in place for a message `total` bytes long and hashed, and
+// the digest written to `out`.
+void finishMessage(SHA256_CTX& context, std::uint8_t* buffer, std::size_t pending,
+                   std::uint64_t total, RuleKey::Digest& out) {
+    const std::size_t end = pending + 9 > 64 ? 128 : 64;
+    buffer[pending] = 0x80;
+    std::memset(buffer + pending + 1, 0, end - 8 - pending - 1);
+    putBigEndian(total * 8, buffer + end - 8, 8);
+    SHA256_Transform(&context, buffer);
+    if (end == 128) SHA256_Transform(&context, buffer + 64);
+    for (std::size_t i = 0; i < 8; ++i) putBigEndian(context.h[i], out.data() + 4 * i, 4);
+}
 
 constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
 constexpr std::uint64_t highBits = 0x8080808080808080ULL;
@@ -241,7 +224,7 @@ struct Head {
     std::array<char, headLength> bytes{};
     RuleKey::Purpose purpose = RuleKey::Purpose::name;
     bool used = false;
-    std::array<std::uint32_t, 8> chaining{};
+    Chaining chaining{};
 };
 
 std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
@@ -258,24 +241,33 @@ std::uint64_t headSlot(const char* bytes, RuleKey::Purpose purpose) {
     return h ^ (h >> 32);
 }
 
-std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal, RuleKey::Purpose purpose) {
+// The state after the first block: domain, pepper and the text's first bytes.
+void hashHead(SHA256_CTX& context, std::string_view normal, RuleKey::Purpose purpose,
+              bool sealing) {
+    std::array<std::uint8_t, 64> first;
+    const auto& domain = domainBytes(purpose, sealing);
+    std::copy(domain.begin(), domain.end(), first.begin());
+    std::memcpy(first.data() + domainLength, normal.data(), headLength);
+    const Chaining& initial = initialChaining();
+    std::copy(initial.begin(), initial.end(), std::begin(context.h));
+    SHA256_Transform(&context, first.data());
+    if (sealing) OPENSSL_cleanse(first.data(), first.size());
+}
+
+void restoreHead(SHA256_CTX& context, std::string_view normal, RuleKey::Purpose purpose) {
     constexpr std::size_t slots = 512;
     thread_local std::vector<Head> heads(slots);
     Head& head = heads[headSlot(normal.data(), purpose) & (slots - 1)];
     if (!head.used || head.purpose != purpose ||
         std::memcmp(head.bytes.data(), normal.data(), headLength) != 0) {
-        std::array<std::uint8_t, 64> first{};
-        const auto& domain = domainBytes(purpose, false);
-        std::copy(domain.begin(), domain.end(), first.begin());
-        std::memcpy(first.data() + domainLength, normal.data(), headLength);
-        Sha256Blocks state(false);
-        state.block(first.data());
-        head.chaining = state.chaining();
+        hashHead(context, normal, purpose, false);
+        std::copy(std::begin(context.h), std::end(context.h), head.chaining.begin());
         std::memcpy(head.bytes.data(), normal.data(), headLength);
         head.purpose = purpose;
         head.used = true;
+        return;
     }
-    return head.chaining;
+    std::copy(head.chaining.begin(), head.chaining.end(), std::begin(context.h));
 }
 
 }  // namespace
@@ -283,35 +275,33 @@ std::array<std::uint32_t, 8> chainingAfterHead(std::string_view normal, RuleKey:
 RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose purpose,
                                             bool sealing) {
     Digest out{};
-    const auto* text = reinterpret_cast<const std::uint8_t*>(normal.data());
     const std::uint64_t total = domainLength + normal.size();
+    SHA256_CTX context;
+    std::array<std::uint8_t, 128> buffer;
     if (normal.size() < headLength) {
         // Domain, pepper and text fit in one block before padding.
-        std::array<std::uint8_t, 64> first{};
         const auto& domain = domainBytes(purpose, sealing);
-        std::copy(domain.begin(), domain.end(), first.begin());
-        std::memcpy(first.data() + domainLength, text, normal.size());
-        Sha256Blocks state(sealing);
-        state.finish(first.data(), domainLength + normal.size(), total, out);
-        if (sealing) OPENSSL_cleanse(first.data(), first.size());
-        return out;
-    }
-    // Sealing digests are keys, and rare: their first blocks are not remembered.
-    std::optional<Sha256Blocks> state;
-    if (sealing) {
-        std::array<std::uint8_t, 64> first{};
-        const auto& domain = domainBytes(purpose, true);
-        std::copy(domain.begin(), domain.end(), first.begin());
-        std::memcpy(first.data() + domainLength, text, headLength);
-        state.emplace(true);
-        state->block(first.data());
-        OPENSSL_cleanse(first.data(), first.size());
+        std::copy(domain.begin(), domain.end(), buffer.begin());
+        std::memcpy(buffer.data() + domainLength, normal.data(), normal.size());
+        const Chaining& initial = initialChaining();
+        std::copy(initial.begin(), initial.end(), std::begin(context.h));
+        finishMessage(context, buffer.data(), domainLength + normal.size(), total, out);
     } else {
-        state.emplace(chainingAfterHead(normal, purpose));
+        // Sealing digests are keys, and rare: their first blocks are not remembered.
+        if (sealing)
+            hashHead(context, normal, purpose, true);
+        else
+            restoreHead(context, normal, purpose);
+        const auto* text = reinterpret_cast<const std::uint8_t*>(normal.data());
+        std::size_t at = headLength;
+        for (; normal.size() - at >= 64; at += 64) SHA256_Transform(&context, text + at);
+        std::memcpy(buffer.data(), text + at, normal.size() - at);
+        finishMessage(context, buffer.data(), normal.size() - at, total, out);
     }
-    std::size_t at = headLength;
-    for (; normal.size() - at >= 64; at += 64) state->block(text + at);
-    state->finish(text + at, normal.size() - at, total, out);
+    if (sealing) {
+        OPENSSL_cleanse(buffer.data(), buffer.size());
+        OPENSSL_cleanse(&context, sizeof context);
+    }
     return out;
 }
 
