@@ -117,16 +117,19 @@ void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<Pat
     Known& last = lastPaths[slot];
     const std::size_t common = text::sharedPrefixLength(p, last.path);
     keys.clear();
+    // Below `common` both paths have the same slashes, and their prefixes keep their keys.
     std::size_t reuse = 0;
+    while (reuse < last.keys.size() && last.keys[reuse].first < common)
+        keys.push_back(last.keys[reuse++]);
     auto addKey = [&](std::size_t end) {
         while (reuse < last.keys.size() && last.keys[reuse].first < end) ++reuse;
         if (end <= common && reuse < last.keys.size() && last.keys[reuse].first == end)
             keys.emplace_back(end, last.keys[reuse].second);
         else
-            keys.emplace_back(end,
-                              lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
+            keys.emplace_back(
+                end, lookupKey(texts.normalOf(slot, 0, end), RuleKey::Purpose::fullPath));
     };
-    for (std::size_t i = 1; i < p.size(); ++i)
+    for (std::size_t i = keys.empty() ? 1 : keys.back().first + 1; i < p.size(); ++i)
         if (p[i] == '/') addKey(i);
     addKey(p.size());
     last.path.assign(p);

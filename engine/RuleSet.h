@@ -155,6 +155,7 @@ class RuleSet {
     };
 
     std::vector<LengthPlan> lengthPlans_;
+    std::vector<std::size_t> firstLengths_;  // lengths with fragments that begin a text
     Filter hashFilter_{};
     std::vector<RegexPlan> regexPlans_;
     Identity identity_;

@@ -55,6 +55,9 @@ void RuleSet::planFragments() {
     const std::uint64_t multiplier = RuleKey::probeParameters().multiplier;
     for (const auto& [length, places] : lengths) {
         std::uint64_t power = Matcher::Fragment::power(length);
+        if (length >= 1 &&
+            (places & (placeBit(FragmentPlace::start) | placeBit(FragmentPlace::whole))))
+            firstLengths_.push_back(fragmentLengths_.size());
         fragmentLengths_.push_back({length, power});
         lengthPlans_.push_back({length >= 1 ? power * multiplier : 1, places});
     }
@@ -109,8 +112,6 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
     done.clear();
     const std::uint64_t multiplier = RuleKey::probeParameters().multiplier;
     const std::uint64_t* filter = hashFilter_.data();
-    constexpr unsigned firstPlaces = (1u << static_cast<unsigned>(FragmentPlace::start)) |
-                                     (1u << static_cast<unsigned>(FragmentPlace::whole));
 
     // A window whose hash passed the filter: its probe, the probe filter, the table, and each
     // rule's place in the text. Answers whether the table holds the probe.
@@ -215,13 +216,10 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
             // Its first windows, for fragments that must begin the text.
             const std::size_t shift = full.size() - size;
             const std::size_t lastPart = afterLastSlash(bytes);
-            for (std::size_t li = 0; li < lengthPlans_.size(); ++li) {
+            for (std::size_t li : firstLengths_) {
                 const LengthPlan& plan = lengthPlans_[li];
-                const std::int64_t length = fragmentLengths_[li].length;
-                if (!(plan.places & firstPlaces) || length < 1 ||
-                    static_cast<std::uint64_t>(length) > size)
-                    continue;
-                const auto n = static_cast<std::size_t>(length);
+                const auto n = static_cast<std::size_t>(fragmentLengths_[li].length);
+                if (n > size) break;
                 std::uint64_t hash = fullPrefix[shift + n] - fullPrefix[shift] * plan.lengthPower;
                 if (filterHas(hashFilter_, filterPosition(hash)))
                     examine(bytes, lastPart, n, 0, hash);
