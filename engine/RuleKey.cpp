@@ -108,9 +108,15 @@ const Chaining& initialChaining() {
     return value;
 }
 
-void putBigEndian(std::uint64_t value, std::uint8_t* out, std::size_t bytes) {
-    for (std::size_t i = 0; i < bytes; ++i)
-        out[i] = static_cast<std::uint8_t>(value >> (8 * (bytes - 1 - i)));
+template <class Word>
+void putBigEndian(Word value, std::uint8_t* out) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if constexpr (sizeof(Word) == 8)
+            value = __builtin_bswap64(value);
+        else
+            value = __builtin_bswap32(value);
+    }
+    std::memcpy(out, &value, sizeof value);
 }
 
 // The blocks of a message: `buffer` (128 bytes) holds the `pending` bytes not yet hashed
@@ -121,10 +127,11 @@ void finishMessage(SHA256_CTX& context, std::uint8_t* buffer, std::size_t pendin
     const std::size_t end = pending + 9 > 64 ? 128 : 64;
     buffer[pending] = 0x80;
     std::memset(buffer + pending + 1, 0, end - 8 - pending - 1);
-    putBigEndian(total * 8, buffer + end - 8, 8);
+    putBigEndian(std::uint64_t{total * 8}, buffer + end - 8);
     SHA256_Transform(&context, buffer);
     if (end == 128) SHA256_Transform(&context, buffer + 64);
-    for (std::size_t i = 0; i < 8; ++i) putBigEndian(context.h[i], out.data() + 4 * i, 4);
+    for (std::size_t i = 0; i < 8; ++i)
+        putBigEndian(std::uint32_t{context.h[i]}, out.data() + 4 * i);
 }
 
 constexpr std::uint64_t lowBits = 0x0101010101010101ULL;
