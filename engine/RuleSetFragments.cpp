@@ -234,6 +234,15 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
                 const std::int64_t length = fragmentLengths_[li].length;
                 if (length < 1 || static_cast<std::uint64_t>(length) > size) continue;
                 const auto n = static_cast<std::size_t>(length);
+                // Only places that may take the first window are worth its hash.
+                const unsigned places = lengthPlans_[li].places;
+                const bool wanted =
+                    (places &
+                     (placeBit(FragmentPlace::anywhere) | placeBit(FragmentPlace::start))) ||
+                    ((places & (placeBit(FragmentPlace::end) | placeBit(FragmentPlace::whole))) &&
+                     n == size) ||
+                    ((places & placeBit(FragmentPlace::lastPart)) && n >= lastPart);
+                if (!wanted) continue;
                 const std::uint64_t power = fragmentLengths_[li].power;  // M^(n-1)
                 std::uint64_t hash =
                     head * power + fullPrefix[rest + n - 1] - fullPrefix[rest] * power;
