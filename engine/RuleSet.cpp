@@ -135,14 +135,18 @@ void appendPathCandidates(RuleSetTexts& texts, std::size_t slot, std::vector<Pat
     last.path.assign(p);
     last.keys.swap(keys);
 
-    const std::size_t before = out.size();
+    // Every candidate begins with its path's first byte: those of a path that begins otherwise
+    // ("~/x" after "/Users/a/x") are all new.
+    const bool mayRepeat = !out.empty() && !p.empty() && !out.front().text.empty() &&
+                           out.front().text[0] == p[0];
+    const std::size_t known = mayRepeat ? out.size() : 0;
     for (std::size_t k = 0; k < last.keys.size(); ++k) {
         std::string_view candidate = p.substr(0, last.keys[k].first);
         bool whole = k + 1 == last.keys.size();
-        auto known = std::find_if(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(before),
-                                  [&](const PathCandidate& c) { return c.text == candidate; });
-        if (known != out.begin() + static_cast<std::ptrdiff_t>(before))
-            known->whole = known->whole || whole;
+        std::size_t i = 0;
+        while (i < known && out[i].text != candidate) ++i;
+        if (i < known)
+            out[i].whole = out[i].whole || whole;
         else
             out.push_back({candidate, whole, last.keys[k].second});
     }
