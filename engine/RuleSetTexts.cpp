@@ -40,9 +40,9 @@ void RuleSetTexts::relate(std::size_t t) {
             }
         }
     }
-    if (text.ends >= 0)
-        text.ascii = texts_[static_cast<std::size_t>(text.ends)].ascii &&
-                     (text.skip == 0 || static_cast<unsigned char>(text.raw[0]) < 0x80);
+    // The end of an ASCII text is ASCII.
+    if (text.ends >= 0 && texts_[static_cast<std::size_t>(text.ends)].ascii)
+        text.ascii = text.skip == 0 || static_cast<unsigned char>(text.raw[0]) < 0x80;
     else
         text.ascii = platform::text::isASCII(text.raw);
 }

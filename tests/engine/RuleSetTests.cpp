@@ -3,6 +3,7 @@
 #include "engine/Database.h"
 #include "engine/RuleSet.h"
 #include "engine/SealedBox.h"
+#include "platform/Text.h"
 
 #include <algorithm>
 #include <random>
@@ -15,6 +16,7 @@ using Purpose = RuleKey::Purpose;
 using Kind = RuleVerdict::Kind;
 using Place = Matcher::Fragment::Place;
 using Subject = RuleSet::Subject;
+namespace text = platform::text;
 
 RuleKey lookupKey(std::string_view text, Purpose purpose) {
     return RuleKey(RuleKey::digest(text, purpose, false));
@@ -269,6 +271,87 @@ TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
                 if (RuleKey::normalized(text) == RuleKey::normalized(written[r].path) &&
                     (whole || written[r].prefixAllowed))
                     expected.emplace_back(static_cast<std::int64_t>(r + 1), text);
+        std::sort(expected.begin(), expected.end());
+
+        std::vector<std::pair<std::int64_t, std::string>> actual;
+        for (const auto& hit : set.hits(subject)) actual.emplace_back(hit.rule.id, hit.text);
+        std::sort(actual.begin(), actual.end());
+        ASSERT_EQ(actual, expected) << path;
+    }
+}
+
+// Items met as a walk meets them, in every letter case and with composed and decomposed
+// accents: the name and tail hits are those a direct comparison of every candidate text with
+// every rule's text gives.
+TEST(RuleSetHits, NamesAndTailsOverAWalkAgreeWithADirectComparison) {
+    std::mt19937_64 random(41);
+    const std::vector<std::string> parts{"Library",     "library",     "Caches",     "CACHES",
+                                         "x",           "caf\u00E9",   "cafe\u0301", "a b",
+                                         "com.x.plist", "Com.X.PLIST", "~",          "Preferences"};
+    auto randomPath = [&](std::size_t depth) {
+        std::string p;
+        for (std::size_t i = 0; i < depth; ++i) p += "/" + parts[random() % parts.size()];
+        return p;
+    };
+    struct Written {
+        std::string text;
+        bool isName;
+    };
+    std::vector<Written> written;
+    std::vector<Rule> rules;
+    for (std::int64_t id = 1; id <= 80; ++id) {
+        bool isName = id % 2 == 0;
+        std::string text =
+            isName ? parts[random() % parts.size()] : randomPath(1 + random() % 3).substr(1);
+        if (isName && id % 6 == 0) text = "com.x";
+        written.push_back({text, isName});
+        rules.push_back(isName ? nameRule(id, RuleAction::junk, text)
+                               : tailRule(id, RuleAction::junk, text));
+    }
+    RuleSet set(rules);
+    auto same = [](std::string_view a, std::string_view b) {
+        return RuleKey::normalized(a) == RuleKey::normalized(b);
+    };
+
+    std::string path = "/Users/a/Library";
+    for (int step = 0; step < 3000; ++step) {
+        std::size_t cut = path.rfind('/');
+        switch (random() % 4) {
+            case 0:
+                path += randomPath(1);
+                break;
+            case 1:
+                path = path.substr(0, cut) + randomPath(1);
+                break;
+            case 2:
+                path = "/Users/a" + randomPath(1 + random() % 4);
+                break;
+            default:
+                path = randomPath(1 + random() % 4);
+                break;
+        }
+        Subject subject = Subject::of(path, "/Users/a/Library", "/Users/a");
+
+        // The candidates as written: the name, the name without ".plist", the relative path
+        // and the tails of the relative and tilde paths.
+        std::vector<std::string> tails{subject.relativePath};
+        for (const std::string* p : {&subject.relativePath, &subject.tildePath})
+            for (std::size_t slash = p->find('/'); slash != std::string::npos;
+                 slash = p->find('/', slash + 1))
+                if (slash + 1 < p->size() &&
+                    std::find(tails.begin(), tails.end(), p->substr(slash + 1)) == tails.end())
+                    tails.push_back(p->substr(slash + 1));
+        std::vector<std::string> names{subject.name};
+        std::string lowered = RuleKey::normalized(subject.name);
+        if (subject.name.size() > 6 && text::graphemeCount(subject.name) > 6 &&
+            lowered.ends_with(".plist"))
+            names.push_back(subject.name.substr(0, subject.name.size() - 6));
+
+        std::vector<std::pair<std::int64_t, std::string>> expected;
+        for (std::size_t r = 0; r < written.size(); ++r)
+            for (const std::string& candidate : written[r].isName ? names : tails)
+                if (same(candidate, written[r].text))
+                    expected.emplace_back(static_cast<std::int64_t>(r + 1), candidate);
         std::sort(expected.begin(), expected.end());
 
         std::vector<std::pair<std::int64_t, std::string>> actual;
