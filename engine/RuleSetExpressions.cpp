@@ -99,11 +99,6 @@ void RuleSet::collectRegexes(const RuleSetTexts& texts, std::vector<Found>& foun
         else if (text.skip == 1)
             present.add(text.normal.substr(0, 2));
     }
-    std::array<std::optional<RuleSetRegexGate::Text>, RuleSetTexts::count> lowered;
-    auto lowerOf = [&](std::size_t t) -> const RuleSetRegexGate::Text& {
-        if (!lowered[t]) lowered[t].emplace(texts[t].normal);
-        return *lowered[t];
-    };
     std::array<std::optional<RuleSetRegex::Input>, RuleSetTexts::count> inputs;
 
     for (std::size_t r = 0; r < regexes_.size(); ++r) {
@@ -119,7 +114,7 @@ void RuleSet::collectRegexes(const RuleSetTexts& texts, std::vector<Found>& foun
             if (plan.suffixSafe && text.ends >= 0 && text.skip == 0 &&
                 tried[static_cast<std::size_t>(text.ends)])
                 continue;
-            if (text.ascii && !plan.gate.isOpen() && !plan.gate.mayMatch(lowerOf(t))) continue;
+            if (text.ascii && !plan.gate.isOpen() && !plan.gate.mayMatch(text.normal)) continue;
             if (!inputs[t]) inputs[t].emplace(text.raw);
             hit = regexes_[r].regex.findsMatch(*inputs[t]);
         }

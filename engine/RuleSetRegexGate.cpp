@@ -373,32 +373,7 @@ class Parser {
     std::string_view p_;
 };
 
-RuleSetRegexGate::Pairs pairsOf(std::string_view text) {
-    // Two words in registers: the bit's top picks the word without a store in between.
-    std::uint64_t low = 0;
-    std::uint64_t high = 0;
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-        unsigned bit = RuleSetRegexGate::pairBit(static_cast<unsigned char>(text[i]),
-                                                 static_cast<unsigned char>(text[i + 1]));
-        std::uint64_t mask = std::uint64_t{1} << (bit & 63);
-        std::uint64_t top = 0 - static_cast<std::uint64_t>(bit >> 6);
-        low |= mask & ~top;
-        high |= mask & top;
-    }
-    return {low, high};
-}
-
 }  // namespace
-
-bool RuleSetRegexGate::Text::hasPairs(const Pairs& pairs) const {
-    if (!paired_) {
-        pairs_ = pairsOf(lower_);
-        paired_ = true;
-    }
-    std::uint64_t missing = 0;
-    for (std::size_t w = 0; w < 2; ++w) missing |= pairs[w] & ~pairs_[w];
-    return missing == 0;
-}
 
 RuleSetRegexGate RuleSetRegexGate::of(std::string_view pattern) {
     RuleSetRegexGate gate;
@@ -448,7 +423,6 @@ RuleSetRegexGate RuleSetRegexGate::of(std::string_view pattern) {
             run.after = atoms[b].first;
             run.hasAfter = true;
         }
-        run.pairs = pairsOf(run.text);
         for (std::size_t i = 0; i + 1 < run.text.size(); ++i)
             gate.runBigrams_.push_back(static_cast<std::uint16_t>(
                 Bigrams::bitOf(static_cast<unsigned char>(run.text[i]),
@@ -478,8 +452,7 @@ bool RuleSetRegexGate::runsMayOccurIn(const Bigrams& all) const {
     return true;
 }
 
-bool RuleSetRegexGate::mayMatch(const Text& text) const {
-    std::string_view s = text.lower();
+bool RuleSetRegexGate::mayMatch(std::string_view s) const {
     if (!start_.empty()) {
         if (s.size() < start_.size()) return false;
         for (std::size_t i = 0; i < start_.size(); ++i)
@@ -492,7 +465,6 @@ bool RuleSetRegexGate::mayMatch(const Text& text) const {
             if (!has(end_[i], static_cast<unsigned char>(s[s.size() - 1 - i]))) return false;
     }
     for (const Run& run : runs_) {
-        if (!text.hasPairs(run.pairs)) return false;
         bool found = false;
         const std::size_t n = run.text.size();
         for (std::size_t at = s.find(run.text); at != std::string_view::npos && !found;

@@ -20,23 +20,6 @@ class RuleSetRegexGate {
   public:
     // A set of ASCII characters, one bit each.
     using CharSet = std::array<std::uint64_t, 2>;
-    // A set of pairs of adjacent bytes, 128 bits chosen by a hash of the pair.
-    using Pairs = std::array<std::uint64_t, 2>;
-
-    // A text's lower-cased ASCII bytes with the pairs of adjacent bytes they hold, made once
-    // and shown to every gate.
-    class Text {
-      public:
-        explicit Text(std::string_view lower) : lower_(lower) {}
-        std::string_view lower() const { return lower_; }
-        bool hasPairs(const Pairs& pairs) const;
-
-      private:
-        std::string_view lower_;
-        mutable Pairs pairs_{};  // made when first asked
-        mutable bool paired_ = false;
-    };
-
     // The pairs of adjacent bytes that some lower-cased texts hold between them, 1024 bits chosen
     // by a hash of the pair: made once for all of an item's texts and shown to every gate.
     class Bigrams {
@@ -55,24 +38,18 @@ class RuleSetRegexGate {
     // The gate of a pattern; one that lets every text through when the pattern is not modelled.
     static RuleSetRegexGate of(std::string_view pattern);
 
-    // False only when the expression cannot match the text; `text` is lower-cased ASCII.
-    bool mayMatch(const Text& text) const;
+    // False only when the expression cannot match the text; `lower` is lower-cased ASCII.
+    bool mayMatch(std::string_view lower) const;
     bool isOpen() const { return start_.empty() && end_.empty() && runs_.empty(); }
     // False only when a run that every match holds has a pair of bytes that none of the texts
     // behind `all` shows, so that the expression can match none of them.
     bool runsMayOccurIn(const Bigrams& all) const;
-
-    // The bit of a pair of adjacent bytes among 128.
-    static unsigned pairBit(unsigned char first, unsigned char second) {
-        return ((first * 31u) ^ (second * 7u) ^ (second >> 3)) & 127u;
-    }
 
   private:
     // A literal run that every match contains, with the sets the characters just before and
     // just after it must belong to (all characters when nothing is known).
     struct Run {
         std::string text;
-        Pairs pairs{};
         CharSet before;
         CharSet after;
         bool hasBefore = false;

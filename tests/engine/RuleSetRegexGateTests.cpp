@@ -11,9 +11,12 @@
 namespace lumora::kit {
 namespace {
 
+// The text through both doors of a gate: the pairs of bytes it holds, then the text itself.
 bool gatePasses(const RuleSetRegexGate& gate, const std::string& text) {
     std::string lower = RuleKey::normalized(text);
-    return gate.mayMatch(RuleSetRegexGate::Text(lower));
+    RuleSetRegexGate::Bigrams pairs;
+    pairs.add(lower);
+    return gate.runsMayOccurIn(pairs) && gate.mayMatch(lower);
 }
 
 TEST(RuleSetRegexGate, TurnsAwayTextsThatCannotMatch) {
