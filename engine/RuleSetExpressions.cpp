@@ -48,9 +48,10 @@ class FolderPairs {
         std::string_view folder =
             slash == std::string_view::npos ? std::string_view() : text.substr(0, slash + 1);
         if (!known_ || folder != folder_) {
+            known_ = false;  // until both are the new folder's
+            folder_.assign(folder);
             pairs_.clear();
             pairs_.add(folder);
-            folder_.assign(folder);
             known_ = true;
         }
         RuleSetRegexGate::Bigrams all = pairs_;
