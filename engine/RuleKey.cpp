@@ -119,14 +119,13 @@ void putBigEndian(Word value, std::uint8_t* out) {
     std::memcpy(out, &value, sizeof value);
 }
 
-// The blocks of a message: `buffer` (128 bytes) holds the `pending` bytes not yet hashed
-// (fewer than 64); it is padded in place for a message `total` bytes long and hashed, and
-// the digest written to `out`.
+// The blocks of a message: `buffer` (128 bytes, zero after them) holds the `pending` bytes not
+// yet hashed (fewer than 64); it is padded in place for a message `total` bytes long and
+// hashed, and the digest written to `out`.
 void finishMessage(SHA256_CTX& context, std::uint8_t* buffer, std::size_t pending,
                    std::uint64_t total, RuleKey::Digest& out) {
     const std::size_t end = pending + 9 > 64 ? 128 : 64;
     buffer[pending] = 0x80;
-    std::memset(buffer + pending + 1, 0, end - 8 - pending - 1);
     putBigEndian(std::uint64_t{total * 8}, buffer + end - 8);
     SHA256_Transform(&context, buffer);
     if (end == 128) SHA256_Transform(&context, buffer + 64);
@@ -284,7 +283,7 @@ RuleKey::Digest RuleKey::digestOfNormalized(std::string_view normal, Purpose pur
     Digest out{};
     const std::uint64_t total = domainLength + normal.size();
     SHA256_CTX context;
-    std::array<std::uint8_t, 128> buffer;
+    std::array<std::uint8_t, 128> buffer{};
     if (normal.size() < headLength) {
         // Domain, pepper and text fit in one block before padding.
         const auto& domain = domainBytes(purpose, sealing);
