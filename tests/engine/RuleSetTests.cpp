@@ -93,6 +93,24 @@ TEST(RuleSetBuilding, IndexesEachMatcherKind) {
     }
 }
 
+// A path of `depth` components drawn from `parts`, each after a "/".
+std::string randomPath(std::mt19937_64& random, const std::vector<std::string>& parts,
+                       std::size_t depth) {
+    std::string p;
+    for (std::size_t i = 0; i < depth; ++i) p += "/" + parts[random() % parts.size()];
+    return p;
+}
+
+using IdAndText = std::pair<std::int64_t, std::string>;
+
+// The hits of a subject as (rule id, text), sorted, to compare with a direct computation.
+std::vector<IdAndText> sortedHits(const RuleSet& set, const Subject& subject) {
+    std::vector<IdAndText> out;
+    for (const auto& hit : set.hits(subject)) out.emplace_back(hit.rule.id, hit.text);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 TEST(RuleSetHits, EmptySetHitsNothing) {
     RuleSet set;
     Subject s = Subject::of("/Users/a/Library/Caches/x", "/Users/a/Library", "/Users/a");
@@ -209,11 +227,6 @@ TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
     std::mt19937_64 random(31);
     const std::vector<std::string> parts{"Library",   "library",    "Caches", "CACHES", "x",
                                          "caf\u00E9", "cafe\u0301", "a b",    "~",      "com.x"};
-    auto randomPath = [&](std::size_t depth) {
-        std::string p;
-        for (std::size_t i = 0; i < depth; ++i) p += "/" + parts[random() % parts.size()];
-        return p;
-    };
     struct PathRule {
         std::string path;
         bool prefixAllowed;
@@ -221,7 +234,7 @@ TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
     std::vector<PathRule> written;
     std::vector<Rule> rules;
     for (std::int64_t id = 1; id <= 60; ++id) {
-        std::string p = randomPath(1 + random() % 3);
+        std::string p = randomPath(random, parts, 1 + random() % 3);
         if (id % 3 == 0) p = "~" + p;
         if (id % 7 == 0) p = "/Users/a" + p;
         written.push_back({p, random() % 2 == 0});
@@ -235,23 +248,24 @@ TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
         std::size_t cut = path.rfind('/');
         switch (random() % 4) {
             case 0:
-                path += randomPath(1);
+                path += randomPath(random, parts, 1);
                 break;
             case 1:
-                path = path.substr(0, cut) + randomPath(1);
+                path = path.substr(0, cut) + randomPath(random, parts, 1);
                 break;
             case 2:
                 path = path.substr(0, path.find('/', 1) == std::string::npos ? path.size()
                                                                              : path.find('/', 1)) +
-                       randomPath(1 + random() % 4);
+                       randomPath(random, parts, 1 + random() % 4);
                 break;
             default:
-                path = (random() % 2 ? "/Users/a" : "") + randomPath(1 + random() % 4);
+                path =
+                    (random() % 2 ? "/Users/a" : "") + randomPath(random, parts, 1 + random() % 4);
                 break;
         }
         Subject subject = Subject::of(path, "/Users/a/Library", "/Users/a");
 
-        std::vector<std::pair<std::int64_t, std::string>> expected;
+        std::vector<IdAndText> expected;
         std::vector<std::pair<std::string, bool>> candidates;  // text, whole
         for (const std::string* p : {&subject.fullPath, &subject.tildePath}) {
             for (std::size_t end = 1; end <= p->size(); ++end) {
@@ -273,10 +287,7 @@ TEST(RuleSetHits, FullPathsOverAWalkAgreeWithADirectComparison) {
                     expected.emplace_back(static_cast<std::int64_t>(r + 1), text);
         std::sort(expected.begin(), expected.end());
 
-        std::vector<std::pair<std::int64_t, std::string>> actual;
-        for (const auto& hit : set.hits(subject)) actual.emplace_back(hit.rule.id, hit.text);
-        std::sort(actual.begin(), actual.end());
-        ASSERT_EQ(actual, expected) << path;
+        ASSERT_EQ(sortedHits(set, subject), expected) << path;
     }
 }
 
@@ -288,11 +299,6 @@ TEST(RuleSetHits, NamesAndTailsOverAWalkAgreeWithADirectComparison) {
     const std::vector<std::string> parts{"Library",     "library",     "Caches",     "CACHES",
                                          "x",           "caf\u00E9",   "cafe\u0301", "a b",
                                          "com.x.plist", "Com.X.PLIST", "~",          "Preferences"};
-    auto randomPath = [&](std::size_t depth) {
-        std::string p;
-        for (std::size_t i = 0; i < depth; ++i) p += "/" + parts[random() % parts.size()];
-        return p;
-    };
     struct Written {
         std::string text;
         bool isName;
@@ -301,8 +307,8 @@ TEST(RuleSetHits, NamesAndTailsOverAWalkAgreeWithADirectComparison) {
     std::vector<Rule> rules;
     for (std::int64_t id = 1; id <= 80; ++id) {
         bool isName = id % 2 == 0;
-        std::string text =
-            isName ? parts[random() % parts.size()] : randomPath(1 + random() % 3).substr(1);
+        std::string text = isName ? parts[random() % parts.size()]
+                                  : randomPath(random, parts, 1 + random() % 3).substr(1);
         if (isName && id % 6 == 0) text = "com.x";
         written.push_back({text, isName});
         rules.push_back(isName ? nameRule(id, RuleAction::junk, text)
@@ -318,16 +324,16 @@ TEST(RuleSetHits, NamesAndTailsOverAWalkAgreeWithADirectComparison) {
         std::size_t cut = path.rfind('/');
         switch (random() % 4) {
             case 0:
-                path += randomPath(1);
+                path += randomPath(random, parts, 1);
                 break;
             case 1:
-                path = path.substr(0, cut) + randomPath(1);
+                path = path.substr(0, cut) + randomPath(random, parts, 1);
                 break;
             case 2:
-                path = "/Users/a" + randomPath(1 + random() % 4);
+                path = "/Users/a" + randomPath(random, parts, 1 + random() % 4);
                 break;
             default:
-                path = randomPath(1 + random() % 4);
+                path = randomPath(random, parts, 1 + random() % 4);
                 break;
         }
         Subject subject = Subject::of(path, "/Users/a/Library", "/Users/a");
@@ -347,17 +353,14 @@ TEST(RuleSetHits, NamesAndTailsOverAWalkAgreeWithADirectComparison) {
             lowered.ends_with(".plist"))
             names.push_back(subject.name.substr(0, subject.name.size() - 6));
 
-        std::vector<std::pair<std::int64_t, std::string>> expected;
+        std::vector<IdAndText> expected;
         for (std::size_t r = 0; r < written.size(); ++r)
             for (const std::string& candidate : written[r].isName ? names : tails)
                 if (same(candidate, written[r].text))
                     expected.emplace_back(static_cast<std::int64_t>(r + 1), candidate);
         std::sort(expected.begin(), expected.end());
 
-        std::vector<std::pair<std::int64_t, std::string>> actual;
-        for (const auto& hit : set.hits(subject)) actual.emplace_back(hit.rule.id, hit.text);
-        std::sort(actual.begin(), actual.end());
-        ASSERT_EQ(actual, expected) << path;
+        ASSERT_EQ(sortedHits(set, subject), expected) << path;
     }
 }
 

@@ -18,6 +18,10 @@
 
 namespace lumora::kit::fixtures {
 
+// The version of rules-golden.dat, the database the program ships in the tests, and one after it.
+inline constexpr const char* goldenVersion = "2024.11.3";
+inline constexpr const char* newerVersion = "2024.12.1";
+
 inline std::string fixture(const std::string& name) {
     return std::string(LUMORA_TEST_FIXTURES) + "/" + name;
 }

@@ -24,8 +24,8 @@ using lumora::kit::RulesStore;
 using lumora::testing::TestSigningKey;
 namespace fixtures = lumora::kit::fixtures;
 
-constexpr const char* shippedVersion = "2024.11.3";
-constexpr const char* newer = "2024.12.1";
+constexpr const char* shippedVersion = fixtures::goldenVersion;
+constexpr const char* newer = fixtures::newerVersion;
 
 class RulesStoreTest : public ::testing::Test {
   protected:

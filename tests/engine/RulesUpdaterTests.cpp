@@ -30,8 +30,8 @@ using lumora::testing::LocalHttpServer;
 using lumora::testing::TestSigningKey;
 namespace fixtures = lumora::kit::fixtures;
 
-constexpr const char* shippedVersion = "2024.11.3";
-constexpr const char* newer = "2024.12.1";
+constexpr const char* shippedVersion = fixtures::goldenVersion;
+constexpr const char* newer = fixtures::newerVersion;
 const std::string indexPath = "/api/v2/rules/index.json";
 const std::string manifestPath = "/api/v2/rules/2/manifest.json";
 const std::string filePath = "/api/v2/rules/2/rules-2024.12.1.dat";
