@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <exception>
 
-#include "engine/Database.h"
+#include "engine/rules/Database.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -21,10 +21,10 @@
 #include <string>
 #include <system_error>
 
-#include "engine/Database.h"
-#include "engine/PayloadReader.h"
-#include "engine/RuleKey.h"
-#include "engine/RulesCipher.h"
+#include "engine/rules/Database.h"
+#include "engine/rules/PayloadReader.h"
+#include "engine/rules/RuleKey.h"
+#include "engine/rules/RulesCipher.h"
 
 using namespace lumora::kit;
 

@@ -1,0 +1,13 @@
+#include "engine/removal/CleanReport.h"
+
+namespace lumora::kit {
+
+void CleanReport::merge(const CleanReport& other) {
+    removedBytes += other.removedBytes;
+    removedCount += other.removedCount;
+    failures.insert(failures.end(), other.failures.begin(), other.failures.end());
+    removed.insert(removed.end(), other.removed.begin(), other.removed.end());
+    cancelled = cancelled || other.cancelled;
+}
+
+}  // namespace lumora::kit

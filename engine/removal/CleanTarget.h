@@ -1,0 +1,32 @@
+// One item to remove, as a section hands it to the cleaner.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/removal/CleanAction.h"
+
+namespace lumora::kit {
+
+struct CleanTarget {
+    std::string url;        // the item, as its path (a trailing "/" is allowed)
+    std::int64_t size = 0;  // credited to the report when the item is removed
+    CleanAction action = CleanAction::removeItem();
+    bool needsPrivileges = false;  // only the privileged helper can remove it
+
+    bool operator==(const CleanTarget&) const = default;
+};
+
+}  // namespace lumora::kit
+
+template <>
+struct std::hash<lumora::kit::CleanTarget> {
+    std::size_t operator()(const lumora::kit::CleanTarget& t) const noexcept {
+        std::size_t h = std::hash<std::string>()(t.url);
+        h = h * 31 + std::hash<std::int64_t>()(t.size);
+        h = h * 31 + std::hash<lumora::kit::CleanAction>()(t.action);
+        return h * 2 + (t.needsPrivileges ? 1 : 0);
+    }
+};

@@ -1,0 +1,77 @@
+// The one removal engine of the application: every removal a section starts goes through
+// `clean`.
+//
+// Targets the user's rights reach are checked against the path policy of the scope and removed
+// here, one by one: into the current user's Trash or for good, a simulator through the
+// simulator tool, a user launch job unloaded through launchctl before its property list goes.
+// Targets that need root go to the privileged executor in one batch (launch daemons one by
+// one first); the helper behind it checks them itself. A dry run changes nothing and reports
+// what would have been removed. Every item ends up in the report, removed or with a reason;
+// nothing is thrown and nothing is retried.
+//
+// `clean` blocks: run it on a background thread. Cancellation is looked at before each user
+// target and before each call of the executor; a removal, tool run or executor call that has
+// begun is finished first. Tool runs end at their time-out, by SIGKILL if need be.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/process/ProcessRunner.h"
+#include "engine/removal/CleanReport.h"
+#include "engine/removal/CleanTarget.h"
+#include "engine/removal/PrivilegedExecutor.h"
+#include "engine/removal/RemovalActivity.h"
+#include "engine/removal/RemovalMode.h"
+#include "engine/removal/RemovalScope.h"
+
+namespace lumora::kit {
+
+// What the cleaner runs and where the current user's Trash is.
+struct CleanerSystem {
+    std::string xcrun = "/usr/bin/xcrun";
+    std::string launchctl = "/bin/launchctl";
+    ProcessRunner::Seconds toolTimeout{20};
+    ProcessRunner::Seconds killGrace = ProcessRunner::defaultKillGrace;
+    // The home folder whose Trash receives items; empty: the current user's home.
+    std::string trashHome;
+};
+
+class Cleaner {
+  public:
+    using System = CleanerSystem;
+
+    // Called with the fraction done, 0 to 1, in increasing order and never at once.
+    using Progress = std::function<void(double)>;
+
+    Cleaner(RemovalMode mode, bool dryRun, std::string home,
+            std::shared_ptr<PrivilegedExecutor> privileged, RemovalScope scope,
+            std::vector<std::string> protectedPaths, std::shared_ptr<RemovalActivity> activity,
+            System system = {});
+
+    CleanReport clean(const std::vector<CleanTarget>& targets, const Progress& onProgress,
+                      std::stop_token stop) const;
+
+    RemovalMode mode() const { return mode_; }
+    bool dryRun() const { return dryRun_; }
+    const std::string& home() const { return home_; }
+    RemovalScope scope() const { return scope_; }
+
+  private:
+    class Run;
+
+    RemovalMode mode_;
+    bool dryRun_;
+    std::string home_;
+    std::shared_ptr<PrivilegedExecutor> privileged_;
+    RemovalScope scope_;
+    std::vector<std::string> protectedPaths_;    // refused as well under the storage policy
+    std::shared_ptr<RemovalActivity> activity_;  // held so the removal counts as in flight
+    System system_;
+};
+
+}  // namespace lumora::kit

@@ -1,0 +1,15 @@
+#include "engine/removal/PrivilegedExecutor.h"
+
+#include "engine/core/Localization.h"
+
+namespace lumora::kit {
+
+PrivilegedExecutor::Failures PrivilegedExecutor::removeChosen(const std::vector<std::string>& paths,
+                                                              bool) {
+    std::string reason = Localization::text("Нужен помощник для системных папок");
+    Failures failures;
+    for (const std::string& path : paths) failures.emplace(path, reason);
+    return failures;
+}
+
+}  // namespace lumora::kit

@@ -1,0 +1,50 @@
+#include "engine/rules/AppFingerprint.h"
+
+#include "engine/core/ValueHash.h"
+
+namespace lumora::kit {
+
+const AppFingerprint& AppFingerprint::empty() {
+    static const AppFingerprint none;
+    return none;
+}
+
+std::optional<AppFingerprint::File::Role> fileRole(std::int64_t raw) {
+    if (raw < 0 || raw > 2) return std::nullopt;
+    return static_cast<AppFingerprint::File::Role>(raw);
+}
+
+}  // namespace lumora::kit
+
+namespace {
+
+void combineAll(std::size_t& seed, const std::vector<std::string>& texts) {
+    lumora::kit::hashCombine(seed, texts.size());
+    for (const auto& text : texts) lumora::kit::hashCombine(seed, text);
+}
+
+}  // namespace
+
+std::size_t std::hash<lumora::kit::AppFingerprint>::operator()(
+    const lumora::kit::AppFingerprint& fingerprint) const noexcept {
+    using lumora::kit::hashCombine;
+    std::size_t seed = 0;
+    for (const auto& file : fingerprint.files) {
+        hashCombine(seed, file.pattern);
+        hashCombine(seed, file.isRegex);
+        hashCombine(seed, file.root.value_or(std::string()));
+        hashCombine(seed, file.root.has_value());
+        hashCombine(seed, file.isPackage);
+        combineAll(seed, file.sharedWith);
+        hashCombine(seed, static_cast<std::int64_t>(file.role));
+    }
+    for (const auto& suite : fingerprint.suites) {
+        hashCombine(seed, suite.name);
+        hashCombine(seed, suite.parentFolderIsSuite);
+        combineAll(seed, suite.mainApps);
+        combineAll(seed, suite.members);
+    }
+    hashCombine(seed, fingerprint.appName.value_or(std::string()));
+    hashCombine(seed, fingerprint.appName.has_value());
+    return seed;
+}

@@ -1,0 +1,49 @@
+// The two tree walks that go through hundreds of thousands of entries: measuring a folder with
+// its subfolders, and finding large files and packages.
+//
+// Both are blocking (run them on a blocking-work lane) and walk with fts: symbolic links are
+// never followed, the working directory never changes, other devices are never entered, and
+// entries come in the file system's order. Sizes are allocated bytes (st_blocks x 512) from the
+// stat data fts already holds; folders themselves count nothing. The cancellation flag, and in
+// the large-file walk the progress path, are touched every 2000 entries.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <unordered_set>
+
+#include "engine/core/CancellationFlag.h"
+#include "engine/records/ScanState.h"
+#include "engine/walk/DiskMeasurement.h"
+
+namespace lumora::kit::FastWalker {
+
+// The folder's total and the sizes of its subfolders down to `depth` levels below it (1: its
+// direct subfolders; 0: none), keyed by the paths fts built. A size is incomplete when some
+// folder at or below it could not be read; what could be read still counts. A path without
+// stat data answers 0 bytes, incomplete. None when fts cannot be opened or when cancelled.
+std::optional<DiskMeasurement> measure(const std::string& path, int depth,
+                                       const CancellationFlag& cancel);
+
+// Whether the folder at a full path is to be measured and reported as one item.
+using PackageTest = std::function<bool(const std::string& folderPath)>;
+
+struct LargeFileWalk {
+    std::string root;
+    std::string volumeID;  // stamped on every finding
+    std::int64_t threshold = 0;
+    std::unordered_set<std::string> skipNames;  // folders not entered, by name
+    std::unordered_set<std::string> skipPaths;  // folders not entered, by full path
+    PackageTest isPackage;                      // asked when the extension does not decide
+};
+
+// Reports into `state` every regular file of at least `threshold` bytes, and every package
+// whose contents add up to that much, below the root. Hidden files outside packages, symbolic
+// links outside packages and folders whose name begins with "." (the root excepted) are passed
+// over; a package's size holds everything in it that is not pruned, hidden files included.
+// A cancelled walk stops and leaves what it reported.
+void walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state);
+
+}  // namespace lumora::kit::FastWalker

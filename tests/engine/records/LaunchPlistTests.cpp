@@ -1,0 +1,75 @@
+#include "engine/records/LaunchPlist.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/PropertyListFile.h"
+#include "support/TempTree.h"
+
+namespace kit = lumora::kit;
+using lumora::platform::PropertyList;
+using lumora::testing::TempTree;
+
+namespace {
+
+std::string plist(const std::string& body) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0">)" +
+           body + "</plist>";
+}
+
+TEST(LaunchPlistProgram, ProgramFirstThenTheFirstOfAllStringArguments) {
+    struct Case {
+        const char* body;
+        std::optional<std::string> program;
+    } cases[] = {
+        {"<dict><key>Program</key><string>/usr/local/bin/tool</string>"
+         "<key>ProgramArguments</key><array><string>/opt/tool</string></array></dict>",
+         "/usr/local/bin/tool"},
+        {"<dict><key>Program</key><integer>5</integer><key>ProgramArguments</key>"
+         "<array><string>/bin/x</string><string>-y</string></array></dict>",
+         "/bin/x"},
+        {"<dict><key>ProgramArguments</key><array><string>/bin/x</string>"
+         "<integer>5</integer></array></dict>",
+         std::nullopt},
+        {"<dict><key>ProgramArguments</key><array/></dict>", std::nullopt},
+        {"<dict><key>Program</key><string></string></dict>", ""},
+        {"<dict/>", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        std::optional<PropertyList> job = PropertyList::parse(plist(c.body));
+        ASSERT_TRUE(job);
+        EXPECT_EQ(kit::LaunchPlist::program(*job), c.program);
+    }
+}
+
+TEST(PropertyListFile, AnswersOnlyATopLevelDictionary) {
+    TempTree t;
+    std::string dictionary =
+        t.file("job.plist", plist("<dict><key>Label</key><string>x</string></dict>"));
+    std::string array = t.file("array.plist", plist("<array/>"));
+    std::string garbage = t.file("garbage.plist", "not a property list");
+    std::string pipe = t.path("pipe.plist");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+
+    auto probe = std::make_shared<kit::AccessProbe>();
+    kit::TaskContext context{nullptr, nullptr, probe};
+    std::optional<PropertyList> job = kit::PropertyListFile::dictionary(dictionary, context);
+    ASSERT_TRUE(job);
+    ASSERT_TRUE(job->value("Label"));
+    EXPECT_EQ(*job->value("Label")->string(), "x");
+    EXPECT_FALSE(kit::PropertyListFile::dictionary(array, context));
+    EXPECT_FALSE(kit::PropertyListFile::dictionary(garbage, context));
+    EXPECT_FALSE(kit::PropertyListFile::dictionary(t.path("missing"), context));
+    EXPECT_FALSE(kit::PropertyListFile::dictionary(pipe, context)) << "a pipe is never waited on";
+    EXPECT_EQ(probe->recorded(),
+              (std::vector<std::string>{dictionary, array, garbage, t.path("missing"), pipe}));
+}
+
+}  // namespace

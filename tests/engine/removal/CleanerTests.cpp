@@ -1,0 +1,554 @@
+#include "engine/removal/Cleaner.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/TempTree.h"
+
+namespace kit = lumora::kit;
+using kit::CleanAction;
+using kit::Cleaner;
+using kit::CleanReport;
+using kit::CleanTarget;
+using kit::RemovalMode;
+using kit::RemovalScope;
+using lumora::testing::expectChildAnswer;
+using lumora::testing::runAsNobody;
+using lumora::testing::runningAsRoot;
+using lumora::testing::TempTree;
+
+namespace {
+
+const std::string protectedText = "Путь защищён от удаления";
+const std::string needsHelperText = "Нужен помощник для системных папок";
+const std::string writeFailedText = "The file couldn’t be saved.";
+
+// Records every call; answers the failures it was given.
+class FakeExecutor : public kit::PrivilegedExecutor {
+  public:
+    struct Call {
+        std::string operation;
+        std::vector<std::string> paths;  // the batch, or the property list
+        std::string label;
+        bool toTrash;
+        bool operator==(const Call&) const = default;
+    };
+
+    Failures removeItems(const std::vector<std::string>& paths, bool toTrash) override {
+        calls.push_back({"removeItems", paths, "", toTrash});
+        return answer;
+    }
+    Failures removeChosen(const std::vector<std::string>& paths, bool toTrash) override {
+        if (!removesChosen) return PrivilegedExecutor::removeChosen(paths, toTrash);
+        calls.push_back({"removeChosen", paths, "", toTrash});
+        return answer;
+    }
+    std::optional<std::string> unloadLaunchDaemon(const std::string& label,
+                                                  const std::string& plistPath,
+                                                  bool toTrash) override {
+        calls.push_back({"unloadLaunchDaemon", {plistPath}, label, toTrash});
+        if (onUnload) onUnload();
+        return label == failingLabel ? std::optional<std::string>("Launch job is not allowed")
+                                     : std::nullopt;
+    }
+
+    bool removesChosen = true;
+    Failures answer;
+    std::string failingLabel;
+    std::function<void()> onUnload;
+    std::vector<Call> calls;
+};
+
+std::string plist(const std::string& label) {
+    return R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict><key>Label</key><string>)" +
+           label + "</string><key>Program</key><string>/opt/x</string></dict></plist>";
+}
+
+// A home folder, fake tools that log their arguments, and a progress recorder.
+struct Scene {
+    TempTree t;
+    std::string home = t.folder("home");
+    std::string log = t.path("tools.log");
+    std::shared_ptr<FakeExecutor> executor = std::make_shared<FakeExecutor>();
+    std::vector<double> progress;
+    kit::CleanerSystem system;
+
+    Scene() {
+        system.xcrun = tool("xcrun", 0);
+        system.launchctl = tool("launchctl", 0);
+        system.trashHome = home;
+    }
+
+    // A tool that logs "<name> <arguments>" and exits with status.
+    std::string tool(const std::string& name, int status) const {
+        return t.tool("bin/" + name + std::to_string(status),
+                      "echo " + name + " \"$@\" >> '" + log + "'; exit " + std::to_string(status));
+    }
+
+    std::string inHome(const std::string& relative) const { return home + "/" + relative; }
+    std::string file(const std::string& relative, const std::string& contents = "data") const {
+        return t.file("home/" + relative, contents);
+    }
+    std::string agent(const std::string& name, const std::string& label) const {
+        return file("Library/LaunchAgents/" + name + ".plist", plist(label));
+    }
+    bool exists(const std::string& path) const {
+        struct stat st;
+        return ::lstat(path.c_str(), &st) == 0;
+    }
+    std::string trashed(const std::string& name) const {
+        return inHome(".local/share/Trash/files/" + name);
+    }
+
+    Cleaner cleaner(RemovalMode mode, bool dryRun = false,
+                    RemovalScope scope = RemovalScope::cleaning,
+                    std::vector<std::string> protectedPaths = {}, bool withExecutor = true) const {
+        return Cleaner(mode, dryRun, home, withExecutor ? executor : nullptr, scope,
+                       std::move(protectedPaths), nullptr, system);
+    }
+    CleanReport clean(const Cleaner& c, const std::vector<CleanTarget>& targets,
+                      std::stop_token stop = {}) {
+        return c.clean(
+            targets, [this](double f) { progress.push_back(f); }, stop);
+    }
+};
+
+CleanTarget user(std::string path, std::int64_t size = 1,
+                 CleanAction action = CleanAction::removeItem()) {
+    return {std::move(path), size, std::move(action), false};
+}
+CleanTarget root(std::string path, std::int64_t size = 1,
+                 CleanAction action = CleanAction::removeItem()) {
+    return {std::move(path), size, std::move(action), true};
+}
+
+TEST(Cleaner, NoTargetsReportsOnceAndEmpty) {
+    Scene s;
+    CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {});
+    EXPECT_EQ(report, CleanReport());
+    EXPECT_EQ(s.progress, std::vector<double>{1.0});
+}
+
+TEST(Cleaner, ADryRunTouchesNothingAndSaysWhatWouldGo) {
+    Scene s;
+    std::string junk = s.file("Library/Caches/com.example/junk");
+    std::string agent = s.agent("com.example.agent", "com.example.agent");
+    std::string device = s.file("Library/Developer/CoreSimulator/Devices/U1/data/x");
+    std::vector<CleanTarget> targets = {
+        user(junk, 10),
+        user(agent, 20, CleanAction::unloadLaunchJob("com.example.agent")),
+        user(s.inHome("Library/Developer/CoreSimulator/Devices/U1"), 30,
+             CleanAction::deleteSimulator("U1")),
+        user("/etc/passwd", 40),
+        root("/Library/Caches/com.example.shared", 50),
+        root("/System/Library/Caches/x", 60),
+    };
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        SCOPED_TRACE(kit::rawValue(mode));
+        CleanReport report = s.clean(s.cleaner(mode, true), targets);
+        EXPECT_EQ(report.removed,
+                  (std::vector<std::string>{junk, agent,
+                                            s.inHome("Library/Developer/CoreSimulator/Devices/U1"),
+                                            "/Library/Caches/com.example.shared"}));
+        EXPECT_EQ(report.removedBytes, 10 + 20 + 30 + 50);
+        EXPECT_EQ(report.removedCount, 4);
+        EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{
+                                       {"/etc/passwd", protectedText},
+                                       {"/System/Library/Caches/x", "Path is not allowed"}}));
+        EXPECT_FALSE(report.cancelled);
+    }
+    EXPECT_TRUE(s.exists(junk) && s.exists(agent) && s.exists(device));
+    EXPECT_FALSE(s.exists(s.inHome(".local")));
+    EXPECT_FALSE(s.exists(s.log)) << "no tool ran";
+    EXPECT_TRUE(s.executor->calls.empty());
+}
+
+TEST(Cleaner, RefusesWhatThePolicyOfTheScopeForbids) {
+    Scene s;
+    std::string guarded = s.file("Downloads/guarded/file");
+    std::string plain = s.file("Downloads/plain");
+    struct Case {
+        RemovalScope scope;
+        std::string target;
+        std::string reported;
+        bool refused;
+    } cases[] = {
+        {RemovalScope::cleaning, s.home, s.home, true},
+        {RemovalScope::cleaning, s.inHome("Documents"), s.inHome("Documents"), true},
+        {RemovalScope::cleaning, s.inHome("Desktop/"), s.inHome("Desktop"), true},
+        {RemovalScope::cleaning, "/System/Library/Caches", "/System/Library/Caches", true},
+        {RemovalScope::cleaning, "/etc/hosts", "/etc/hosts", true},
+        {RemovalScope::cleaning, "/", "/", true},
+        {RemovalScope::storage, s.inHome("gone/item"), s.inHome("gone/item"), true},
+        {RemovalScope::storage, s.inHome("Documents"), s.inHome("Documents"), true},
+        {RemovalScope::storage, guarded, guarded, true},  // under a protected path
+        {RemovalScope::storage, plain + "/", plain, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        CleanReport report = s.clean(
+            s.cleaner(RemovalMode::deletion, false, c.scope, {s.inHome("Downloads/guarded")}),
+            {user(c.target)});
+        if (c.refused)
+            EXPECT_EQ(report.failures,
+                      (std::vector<CleanReport::Failure>{{c.reported, protectedText}}));
+        else
+            EXPECT_EQ(report.removed, std::vector<std::string>{c.reported});
+    }
+    EXPECT_TRUE(s.exists(guarded));
+    EXPECT_FALSE(s.exists(plain));
+
+    // The cleaning policy does not know the storage browser's protected paths.
+    CleanReport report = s.clean(s.cleaner(RemovalMode::deletion, false, RemovalScope::cleaning,
+                                           {s.inHome("Downloads/guarded")}),
+                                 {user(guarded)});
+    EXPECT_EQ(report.removed, std::vector<std::string>{guarded});
+}
+
+TEST(Cleaner, TrashKeepsItemsRestorableWhileDeleteRemovesThem) {
+    Scene s;
+    std::string outside = s.t.file("outside/keep", "keep");
+    auto make = [&] {
+        return std::vector<std::string>{s.file("Downloads/report.pdf"),
+                                        s.file("Library/Caches/app/a/b"),
+                                        s.t.link("home/Downloads/link", outside)};
+    };
+    std::vector<std::string> items = make();
+    std::vector<CleanTarget> targets = {user(items[0], 1), user(s.inHome("Library/Caches/app"), 2),
+                                        user(items[2], 3)};
+
+    CleanReport trashed = s.clean(s.cleaner(RemovalMode::trash), targets);
+    EXPECT_EQ(trashed.removedCount, 3);
+    EXPECT_EQ(trashed.removedBytes, 6);
+    EXPECT_TRUE(trashed.failures.empty());
+    for (const char* name : {"report.pdf", "app", "link"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(s.exists(s.trashed(name)));
+        EXPECT_TRUE(s.exists(s.inHome(".local/share/Trash/info/") + name + ".trashinfo"));
+    }
+    EXPECT_TRUE(s.exists(s.trashed("app/a/b")));
+    EXPECT_FALSE(s.exists(items[0]) || s.exists(s.inHome("Library/Caches/app")));
+
+    // Again: the Trash gives the second report a numbered name.
+    items = make();
+    s.clean(s.cleaner(RemovalMode::trash), targets);
+    EXPECT_TRUE(s.exists(s.trashed("report 2.pdf")));
+
+    items = make();
+    CleanReport deleted = s.clean(s.cleaner(RemovalMode::deletion), targets);
+    EXPECT_EQ(deleted.removedCount, 3);
+    EXPECT_FALSE(s.exists(items[0]) || s.exists(s.inHome("Library/Caches/app")) ||
+                 s.exists(items[2]));
+    EXPECT_FALSE(s.exists(s.trashed("report 3.pdf")));
+    EXPECT_EQ(s.t.read("outside/keep"), "keep") << "a link goes, never its target";
+}
+
+TEST(Cleaner, AnOrdinaryUserTrashesIntoTheirOwnTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a home of the user nobody needs root";
+    Scene s;
+    ASSERT_EQ(::chmod(s.t.root().c_str(), 0755), 0);
+    std::string item = s.file("Downloads/item/inner");
+    for (const std::string& p : {s.home, s.inHome("Downloads"), s.inHome("Downloads/item"), item})
+        ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        CleanReport report =
+            s.clean(s.cleaner(RemovalMode::trash), {user(s.inHome("Downloads/item"))});
+        if (!report.failures.empty()) return report.failures[0].reason;
+        struct stat st;
+        if (::lstat(s.trashed("item/inner").c_str(), &st) != 0) return "not in the Trash";
+        if (st.st_uid != 65534) return "the item changed owner";
+        if (::lstat(s.inHome(".local/share/Trash").c_str(), &st) != 0 || st.st_uid != 65534 ||
+            (st.st_mode & 0777) != 0700)
+            return "the Trash is not the user's own";
+        return "";
+    }));
+}
+
+TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
+    Scene s;
+    std::string after = s.file("Downloads/after");
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        SCOPED_TRACE(kit::rawValue(mode));
+        CleanReport report = s.clean(
+            s.cleaner(mode),
+            {user(s.inHome("Downloads/missing")), user(s.inHome("Nowhere/missing")), user(after)});
+        ASSERT_EQ(report.failures.size(), 2u);
+        EXPECT_EQ(report.failures[0].reason, "stat missing: No such file or directory");
+        EXPECT_EQ(report.failures[1].reason,
+                  "open " + s.inHome("Nowhere") + ": No such file or directory");
+        EXPECT_EQ(report.removed, std::vector<std::string>{after});
+        s.file("Downloads/after");
+    }
+}
+
+TEST(Cleaner, UserLaunchJobsAreBootedOutOnlyUnderTheirOwnLabel) {
+    Scene s;
+    std::string uid = std::to_string(::getuid());
+    struct Case {
+        std::string file, declared, asked;
+        int launchctlStatus;
+        bool removed;
+    } cases[] = {
+        {"com.example.agent", "com.example.agent", "com.example.agent", 0, true},
+        {"com.example.notloaded", "com.example.notloaded", "com.example.notloaded", 1, true},
+        {"com.example.other", "com.example.other", "com.example.victim", 0, false},
+        {"com.example.finder", "com.apple.Finder", "com.apple.Finder", 0, false},
+        {"com.example.own", "com.zelto.Lumora.Helper", "com.zelto.Lumora.Helper", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::string agent = s.agent(c.file, c.declared);
+        ::unlink(s.log.c_str());
+        s.system.launchctl = s.tool("launchctl", c.launchctlStatus);
+        CleanReport report = s.clean(s.cleaner(RemovalMode::deletion),
+                                     {user(agent, 5, CleanAction::unloadLaunchJob(c.asked))});
+        if (c.removed) {
+            EXPECT_EQ(report.removed, std::vector<std::string>{agent});
+            EXPECT_EQ(s.t.read("tools.log"), "launchctl bootout gui/" + uid + "/" + c.asked + "\n");
+            EXPECT_FALSE(s.exists(agent));
+        } else {
+            EXPECT_EQ(report.failures,
+                      (std::vector<CleanReport::Failure>{{agent, "Launch job is not allowed"}}));
+            EXPECT_FALSE(s.exists(s.log)) << "launchctl must not run";
+            EXPECT_TRUE(s.exists(agent));
+        }
+    }
+    std::string garbage = s.file("Library/LaunchAgents/broken.plist", "not a plist");
+    CleanReport report = s.clean(s.cleaner(RemovalMode::deletion),
+                                 {user(garbage, 1, CleanAction::unloadLaunchJob("broken"))});
+    EXPECT_EQ(report.removedCount, 0);
+    EXPECT_TRUE(s.exists(garbage));
+}
+
+TEST(Cleaner, SimulatorsGoThroughTheSimulatorTool) {
+    Scene s;
+    std::string device = s.inHome("Library/Developer/CoreSimulator/Devices/U1");
+    s.file("Library/Developer/CoreSimulator/Devices/U1/data/x");
+    CleanTarget target = user(device, 7, CleanAction::deleteSimulator("U1"));
+
+    CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {target});
+    EXPECT_EQ(report.removed, std::vector<std::string>{device});
+    EXPECT_EQ(s.t.read("tools.log"), "xcrun simctl delete U1\n");
+    EXPECT_TRUE(s.exists(device + "/data/x")) << "the tool removes the device, not the cleaner";
+
+    s.system.xcrun = s.tool("xcrun", 1);
+    report = s.clean(s.cleaner(RemovalMode::trash), {target});
+    EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{{device, writeFailedText}}));
+    s.system.xcrun = s.t.path("bin/missing");
+    report = s.clean(s.cleaner(RemovalMode::trash), {target});
+    EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{{device, writeFailedText}}));
+}
+
+TEST(Cleaner, ToolsThatHangEndAtTheirTimeOut) {
+    Scene s;
+    std::string hang = "trap '' TERM; exec sleep 30";
+    s.system.xcrun = s.t.tool("bin/hanging-xcrun", hang);
+    s.system.launchctl = s.t.tool("bin/hanging-launchctl", hang);
+    s.system.toolTimeout = std::chrono::milliseconds(200);
+    s.system.killGrace = std::chrono::milliseconds(100);
+    std::string agent = s.agent("com.example.agent", "com.example.agent");
+    std::string device = s.inHome("Library/Developer/CoreSimulator/Devices/U1");
+    CleanReport report =
+        s.clean(s.cleaner(RemovalMode::deletion),
+                {user(device, 1, CleanAction::deleteSimulator("U1")),
+                 user(agent, 1, CleanAction::unloadLaunchJob("com.example.agent"))});
+    EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{{device, writeFailedText}}));
+    EXPECT_EQ(report.removed, std::vector<std::string>{agent});
+}
+
+TEST(Cleaner, PrivilegedTargetsGoToTheExecutor) {
+    Scene s;
+    std::vector<CleanTarget> targets = {
+        root("/Library/LaunchDaemons/com.example.d.plist", 1,
+             CleanAction::unloadLaunchJob("com.example.d")),
+        root("/Library/Caches/com.example/", 2),
+        root("/Library/LaunchDaemons/com.example.bad.plist", 4,
+             CleanAction::unloadLaunchJob("com.example.bad")),
+        root("/Users/Shared/sim/U2", 8, CleanAction::deleteSimulator("U2")),
+        root("/Library/Logs/com.example", 16),
+    };
+    s.executor->failingLabel = "com.example.bad";
+    s.executor->answer = {{"/Library/Logs/com.example", "Operation not permitted"},
+                          {"/not/sent", "ignored"}};
+    CleanReport report = s.clean(s.cleaner(RemovalMode::trash), targets);
+
+    using Call = FakeExecutor::Call;
+    std::vector<std::string> batch = {"/Library/Caches/com.example", "/Users/Shared/sim/U2",
+                                      "/Library/Logs/com.example"};
+    EXPECT_EQ(s.executor->calls, (std::vector<Call>{
+                                     {"unloadLaunchDaemon",
+                                      {"/Library/LaunchDaemons/com.example.d.plist"},
+                                      "com.example.d",
+                                      true},
+                                     {"unloadLaunchDaemon",
+                                      {"/Library/LaunchDaemons/com.example.bad.plist"},
+                                      "com.example.bad",
+                                      true},
+                                     {"removeItems", batch, "", true},
+                                 }));
+    EXPECT_EQ(report.removed,
+              (std::vector<std::string>{"/Library/LaunchDaemons/com.example.d.plist",
+                                        "/Library/Caches/com.example", "/Users/Shared/sim/U2"}));
+    EXPECT_EQ(report.removedBytes, 1 + 2 + 8);
+    EXPECT_EQ(report.failures,
+              (std::vector<CleanReport::Failure>{
+                  {"/Library/LaunchDaemons/com.example.bad.plist", "Launch job is not allowed"},
+                  {"/Library/Logs/com.example", "Operation not permitted"}}));
+    EXPECT_FALSE(s.exists(s.log)) << "privileged simulators are not run through the tool";
+
+    // The storage browser's items go through removeChosen, deleted for good here.
+    s.executor->calls.clear();
+    s.executor->answer.clear();
+    s.clean(s.cleaner(RemovalMode::deletion, false, RemovalScope::storage),
+            {root("/opt/thing", 1)});
+    EXPECT_EQ(s.executor->calls, (std::vector<Call>{{"removeChosen", {"/opt/thing"}, "", false}}));
+}
+
+TEST(Cleaner, WithoutAUsableHelperPrivilegedTargetsFail) {
+    Scene s;
+    std::vector<CleanTarget> targets = {root("/Library/Caches/a"), root("/opt/b")};
+    CleanReport none =
+        s.clean(s.cleaner(RemovalMode::trash, false, RemovalScope::cleaning, {}, false), targets);
+    EXPECT_EQ(none.failures,
+              (std::vector<CleanReport::Failure>{{"/Library/Caches/a", needsHelperText},
+                                                 {"/opt/b", needsHelperText}}));
+
+    s.executor->removesChosen = false;  // an executor that cannot remove chosen items
+    CleanReport chosen =
+        s.clean(s.cleaner(RemovalMode::trash, false, RemovalScope::storage), targets);
+    EXPECT_EQ(chosen.failures, none.failures);
+    EXPECT_TRUE(s.executor->removeChosen({}, true).empty());
+}
+
+TEST(Cleaner, ACancelledCleanReportsWhatWasDoneAndLosesNothing) {
+    Scene s;
+    std::vector<std::string> files;
+    std::vector<CleanTarget> targets;
+    for (int i = 0; i < 6; ++i) {
+        files.push_back(s.file("Downloads/f" + std::to_string(i)));
+        targets.push_back(user(files.back(), 1));
+    }
+    targets.push_back(root("/Library/Caches/a"));
+
+    // Stopped before the call: nothing happens at all.
+    std::stop_source before;
+    before.request_stop();
+    CleanReport untouched = s.clean(s.cleaner(RemovalMode::trash), targets, before.get_token());
+    CleanReport expected;
+    expected.cancelled = true;
+    EXPECT_EQ(untouched, expected);
+    EXPECT_TRUE(s.progress.empty());
+
+    // Stopped while the third item is under way: it is finished, the rest is left alone.
+    std::stop_source during;
+    Cleaner cleaner = s.cleaner(RemovalMode::trash);
+    CleanReport report = cleaner.clean(
+        targets,
+        [&](double f) {
+            s.progress.push_back(f);
+            if (s.progress.size() == 3) during.request_stop();
+        },
+        during.get_token());
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.removed, (std::vector<std::string>{files[0], files[1], files[2]}));
+    EXPECT_TRUE(report.failures.empty());
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        bool done = i < 3;
+        EXPECT_EQ(s.exists(files[i]), !done);
+        EXPECT_EQ(s.exists(s.trashed("f" + std::to_string(i))), done);
+    }
+    EXPECT_TRUE(s.executor->calls.empty());
+    EXPECT_EQ(s.progress.back(), 2.0 / 7.0) << "no final progress";
+
+    // Stopped during a launch daemon's unload: the batch is not sent.
+    std::stop_source inHelper;
+    s.executor->onUnload = [&] { inHelper.request_stop(); };
+    report = s.clean(s.cleaner(RemovalMode::trash),
+                     {root("/Library/LaunchDaemons/a.plist", 1, CleanAction::unloadLaunchJob("a")),
+                      root("/Library/LaunchDaemons/b.plist", 1, CleanAction::unloadLaunchJob("b")),
+                      root("/Library/Caches/c")},
+                     inHelper.get_token());
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_EQ(report.removed, std::vector<std::string>{"/Library/LaunchDaemons/a.plist"});
+    EXPECT_EQ(s.executor->calls.size(), 1u);
+}
+
+TEST(Cleaner, ProgressCountsUserTargetsThenJumpsToTheEnd) {
+    Scene s;
+    std::vector<CleanTarget> targets;
+    for (int i = 0; i < 6; ++i) targets.push_back(user(s.file("Downloads/f" + std::to_string(i))));
+    for (int i = 0; i < 4; ++i) targets.push_back(root("/Library/Caches/p" + std::to_string(i)));
+    std::rotate(targets.begin(), targets.begin() + 4, targets.end());  // order does not matter
+    CleanReport report = s.clean(s.cleaner(RemovalMode::deletion), targets);
+    EXPECT_EQ(report.removedCount, 10);
+    EXPECT_EQ(s.progress,
+              (std::vector<double>{0.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0, 5 / 10.0, 1.0}));
+}
+
+TEST(Cleaner, HoldsItsRemovalActivityForItsLifetime) {
+    std::atomic<int> ended{0};
+    std::thread::id endedOn;
+    auto activity = std::make_shared<kit::RemovalActivity>([&] {
+        ++ended;
+        endedOn = std::this_thread::get_id();
+    });
+    auto cleaner =
+        std::make_unique<Cleaner>(RemovalMode::trash, false, "/home/x", nullptr,
+                                  RemovalScope::cleaning, std::vector<std::string>{}, activity);
+    Cleaner copy = *cleaner;
+    activity.reset();
+    cleaner.reset();
+    EXPECT_EQ(ended, 0);
+    std::thread::id releaser;
+    std::thread([&, c = std::move(copy)]() mutable {
+        releaser = std::this_thread::get_id();
+        { Cleaner last = std::move(c); }
+    }).join();
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(endedOn, releaser);
+}
+
+TEST(CleanReport, MergeAppendsAndCancelledSticks) {
+    CleanReport a;
+    a.removedBytes = 5;
+    a.removedCount = 1;
+    a.removed = {"/a"};
+    a.failures = {{"/x", "why"}};
+    CleanReport b;
+    b.removedBytes = 7;
+    b.removedCount = 2;
+    b.removed = {"/b", "/c"};
+    b.failures = {{"/y", "because"}};
+    b.cancelled = true;
+    a.merge(b);
+    EXPECT_EQ(a.removedBytes, 12);
+    EXPECT_EQ(a.removedCount, 3);
+    EXPECT_EQ(a.removed, (std::vector<std::string>{"/a", "/b", "/c"}));
+    EXPECT_EQ(a.failures, (std::vector<CleanReport::Failure>{{"/x", "why"}, {"/y", "because"}}));
+    EXPECT_TRUE(a.cancelled);
+
+    CleanReport empty;
+    empty.merge(CleanReport());
+    EXPECT_EQ(empty, CleanReport());
+}
+
+TEST(RemovalMode, RawValuesMatchExactly) {
+    EXPECT_EQ(kit::removalModeFromRawValue("delete"), RemovalMode::deletion);
+    EXPECT_EQ(kit::removalModeFromRawValue("trash"), RemovalMode::trash);
+    EXPECT_EQ(kit::rawValue(RemovalMode::deletion), "delete");
+    EXPECT_EQ(kit::rawValue(RemovalMode::trash), "trash");
+    for (const char* raw : {"Trash", "DELETE", "", "remove"})
+        EXPECT_FALSE(kit::removalModeFromRawValue(raw));
+}
+
+}  // namespace

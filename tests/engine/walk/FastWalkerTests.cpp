@@ -1,0 +1,341 @@
+#include "engine/walk/FastWalker.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
+#include "support/TempTree.h"
+
+namespace kit = lumora::kit;
+namespace FastWalker = lumora::kit::FastWalker;
+using kit::CancellationFlag;
+using kit::DiskSize;
+using lumora::testing::expectChildAnswer;
+using lumora::testing::runAsNobody;
+using lumora::testing::runningAsRoot;
+using lumora::testing::TempTree;
+using lumora::testing::withMountAt;
+
+namespace {
+
+std::int64_t onDisk(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
+}
+
+std::int64_t onDisk(const std::vector<std::string>& paths) {
+    std::int64_t sum = 0;
+    for (const std::string& p : paths) sum += onDisk(p);
+    return sum;
+}
+
+std::string bytes(std::size_t n) {
+    return std::string(n, 'x');
+}
+
+// A tree three levels deep with files at every level:
+//   f0, a/f1, a/b/f2, a/b/c/f3, a/b/c/d/f4, e/f5, and the empty folder g.
+struct MeasuredTree {
+    TempTree t;
+    std::string root = t.folder("m");
+    std::vector<std::string> files = {
+        t.file("m/f0", bytes(5000)),         t.file("m/a/f1", bytes(9000)),
+        t.file("m/a/b/f2", bytes(100)),      t.file("m/a/b/c/f3", bytes(20000)),
+        t.file("m/a/b/c/d/f4", bytes(3000)), t.file("m/e/f5", bytes(7000)),
+    };
+    std::string empty = t.folder("m/g");
+
+    std::int64_t under(const std::string& folder) const {
+        std::int64_t sum = 0;
+        for (const std::string& f : files)
+            if (f.rfind(folder + "/", 0) == 0) sum += onDisk(f);
+        return sum;
+    }
+};
+
+std::map<std::string, DiskSize> sortedFolders(const kit::DiskMeasurement& m) {
+    return {m.folders.begin(), m.folders.end()};
+}
+
+TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
+    MeasuredTree tree;
+    const std::string& r = tree.root;
+    std::map<std::string, DiskSize> level1 = {
+        {r + "/a", {tree.under(r + "/a"), true}},
+        {r + "/e", {tree.under(r + "/e"), true}},
+        {r + "/g", {0, true}},
+    };
+    std::map<std::string, DiskSize> level3 = level1;
+    level3[r + "/a/b"] = {tree.under(r + "/a/b"), true};
+    level3[r + "/a/b/c"] = {tree.under(r + "/a/b/c"), true};
+
+    struct Case {
+        int depth;
+        std::map<std::string, DiskSize> folders;
+    } cases[] = {{0, {}}, {1, level1}, {3, level3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.depth);
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, c.depth, flag);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->path, r);
+        EXPECT_EQ(m->size, (DiskSize{onDisk(tree.files), true}));
+        EXPECT_EQ(sortedFolders(*m), c.folders);
+    }
+}
+
+TEST(FastWalkerMeasure, RootsThatAreMissingEmptyOrAFile) {
+    TempTree t;
+    std::string empty = t.folder("empty");
+    std::string file = t.file("file", bytes(10000));
+    std::string link = t.link("link", file);
+    struct Case {
+        std::string path;
+        DiskSize size;
+    } cases[] = {
+        {t.path("missing"), {0, false}},
+        {empty, {0, true}},
+        {file, {onDisk(file), true}},
+        {link, {onDisk(link), true}},  // the link itself, never its target
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(c.path, 2, flag);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->size, c.size);
+        EXPECT_TRUE(m->folders.empty());
+    }
+    CancellationFlag flag;
+    EXPECT_FALSE(FastWalker::measure("", 1, flag));
+}
+
+TEST(FastWalkerMeasure, LinksCountThemselvesAndHardLinksCountPerName) {
+    TempTree t;
+    std::string big = t.file("m/big", bytes(40000));
+    t.link("m/toBig", big);
+    t.link("m/toOutside", "/usr");
+    ASSERT_EQ(::link(big.c_str(), t.path("m/twin").c_str()), 0);
+    CancellationFlag flag;
+    std::optional<kit::DiskMeasurement> m = FastWalker::measure(t.path("m"), 1, flag);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->size.bytes,
+              2 * onDisk(big) + onDisk(t.path("m/toBig")) + onDisk(t.path("m/toOutside")));
+}
+
+TEST(FastWalkerMeasure, ACancelledMeasurementAnswersNothing) {
+    TempTree t;
+    for (int i = 0; i < 2100; ++i) t.file("m/f" + std::to_string(i), "");
+    CancellationFlag flag;
+    flag.cancel();
+    EXPECT_FALSE(FastWalker::measure(t.path("m"), 1, flag));
+    CancellationFlag fresh;
+    EXPECT_TRUE(FastWalker::measure(t.path("m"), 1, fresh));
+}
+
+TEST(FastWalkerMeasure, AnUnreadableFolderMakesItsAncestorsAndTheTotalIncomplete) {
+    if (!runningAsRoot()) GTEST_SKIP() << "an unreadable folder for another user needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    std::string r = t.folder("m");
+    std::vector<std::string> readable = {t.file("m/f0", bytes(5000)), t.file("m/a/f1", bytes(9000)),
+                                         t.file("m/a/b/f2", bytes(3000)),
+                                         t.file("m/side/f3", bytes(6000))};
+    t.file("m/a/b/locked/hidden", bytes(50000));
+    t.folder("m/a/b/locked", 0700);
+
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 3, flag);
+        if (!m) return "no measurement";
+        std::map<std::string, DiskSize> expected = {
+            {r + "/a", {onDisk(readable[1]) + onDisk(readable[2]), false}},
+            {r + "/a/b", {onDisk(readable[2]), false}},
+            {r + "/a/b/locked", {0, false}},
+            {r + "/side", {onDisk(readable[3]), true}},
+        };
+        if (!(m->size == DiskSize{onDisk(readable), false}))
+            return "total " + std::to_string(m->size.bytes) + (m->size.complete ? " complete" : "");
+        if (sortedFolders(*m) != expected) return "folders differ";
+        return "";
+    }));
+}
+
+TEST(FastWalkerMeasure, AnotherFileSystemMountedInsideIsNotEntered) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    std::string r = t.folder("m");
+    std::string outside = t.file("m/f", bytes(8000));
+    t.folder("m/mnt");
+    expectChildAnswer(withMountAt(t.path("m/mnt"), [&]() -> std::string {
+        t.file("m/mnt/inside/big", bytes(100000));
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
+        if (!m) return "no measurement";
+        if (!(m->size == DiskSize{onDisk(outside), true})) return "the mount was counted";
+        if (m->folders.count(r + "/mnt/inside")) return "the mount was entered";
+        if (!(m->folders[r + "/mnt"] == DiskSize{0, true})) return "the mount point is wrong";
+        return "";
+    }));
+}
+
+// ---- the large-file walk ----
+
+constexpr std::int64_t threshold = 40000;
+
+struct Search {
+    kit::FastWalker::LargeFileWalk settings;
+    kit::ScanState state;
+
+    explicit Search(std::string root) {
+        settings.root = std::move(root);
+        settings.volumeID = "/Volumes/Test";
+        settings.threshold = threshold;
+        settings.skipNames = {".Trash", ".git", "Backups.backupdb"};
+    }
+
+    // Path -> (size, isPackage), from the findings.
+    std::map<std::string, std::pair<std::int64_t, bool>> run() {
+        CancellationFlag flag;
+        FastWalker::walk(settings, flag, state);
+        std::map<std::string, std::pair<std::int64_t, bool>> found;
+        for (const kit::LargeFile& f : state.values.load().files) {
+            EXPECT_FALSE(found.count(f.url)) << f.url << " reported twice";
+            found[f.url] = {f.size, f.isPackage};
+        }
+        return found;
+    }
+};
+
+TEST(FastWalkerLargeFiles, ReportsLargeFilesAndPackagesOnce) {
+    TempTree t;
+    std::string r = t.folder("w");
+    std::string big = t.file("w/docs/big.mov", bytes(60000));
+    t.file("w/docs/small.txt", bytes(100));
+    t.file("w/.DS_Store", bytes(60000));               // hidden: never reported
+    t.file("w/.hidden/big", bytes(60000));             // hidden folder: pruned
+    t.file("w/code/.git/objects/pack", bytes(60000));  // pruned
+    t.file("w/Backups.backupdb/big", bytes(60000));    // pruned by name
+    t.link("w/toBig", big);                            // a link is never a finding
+
+    std::vector<std::string> library;
+    for (int i = 0; i < 12; ++i)
+        library.push_back(
+            t.file("w/Pictures/My.photoslibrary/originals/p" + std::to_string(i), bytes(4000)));
+    library.push_back(t.file("w/Pictures/My.photoslibrary/.index", bytes(3000)));
+    library.push_back(t.file("w/Pictures/My.photoslibrary/large", bytes(60000)));
+    t.file("w/Pictures/My.photoslibrary/.git/big", bytes(60000));  // pruned inside too
+    t.file("w/Tiny.app/Contents/x", bytes(100));                   // a package under threshold
+
+    Search search(r);
+    std::map<std::string, std::pair<std::int64_t, bool>> expected = {
+        {big, {onDisk(big), false}},
+        {r + "/Pictures/My.photoslibrary", {onDisk(library), true}},
+    };
+    EXPECT_EQ(search.run(), expected);
+
+    std::vector<kit::LargeFile> files = search.state.values.load().files;
+    ASSERT_EQ(files.size(), 2u);
+    std::int64_t total = 0;
+    for (const kit::LargeFile& f : files) {
+        total += f.size;
+        EXPECT_EQ(f.volumeID, "/Volumes/Test");
+        EXPECT_TRUE(f.lastOpened.has_value());
+        EXPECT_EQ(f.kind, f.isPackage ? kit::FileKind::image : kit::FileKind::movie);
+    }
+    EXPECT_EQ(search.state.values.load().bytes, total);
+}
+
+TEST(FastWalkerLargeFiles, PrunesTheRootOnlyByNameOrPath) {
+    TempTree t;
+    std::string hiddenRoot = t.folder(".app");  // hidden, and no package: its dot comes first
+    std::string big = t.file(".app/big", bytes(60000));
+    Search search(hiddenRoot);
+    std::map<std::string, std::pair<std::int64_t, bool>> hidden = {{big, {onDisk(big), false}}};
+    EXPECT_EQ(search.run(), hidden);
+
+    Search skipped(t.folder(".git"));
+    t.file(".git/big", bytes(60000));
+    EXPECT_TRUE(skipped.run().empty()) << "a root named in the skip names is pruned";
+
+    std::string keep = t.file("tree/keep/big", bytes(60000));
+    t.file("tree/skip/big", bytes(60000));
+    Search byPath(t.path("tree"));
+    byPath.settings.skipPaths = {t.path("tree/skip")};
+    std::map<std::string, std::pair<std::int64_t, bool>> found = byPath.run();
+    EXPECT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.count(keep), 1u);
+}
+
+TEST(FastWalkerLargeFiles, TheCallersPackageTestDecidesForUnknownExtensions) {
+    TempTree t;
+    std::vector<std::string> inside = {t.file("w/Project.custom/a", bytes(30000)),
+                                       t.file("w/Project.custom/b", bytes(30000))};
+    t.file("w/Other.custom/c", bytes(30000));
+    t.file("w/NoExtension/d", bytes(30000));
+    std::vector<std::string> asked;
+    Search search(t.path("w"));
+    search.settings.isPackage = [&](const std::string& folder) {
+        asked.push_back(folder);
+        return folder.ends_with("/Project.custom");
+    };
+    std::map<std::string, std::pair<std::int64_t, bool>> expected = {
+        {t.path("w/Project.custom"), {onDisk(inside), true}},
+    };
+    EXPECT_EQ(search.run(), expected);
+    std::sort(asked.begin(), asked.end());
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{t.path("w/Other.custom"), t.path("w/Project.custom")}))
+        << "folders without an extension are never asked about";
+}
+
+TEST(FastWalkerLargeFiles, AnUnreadablePackageClosesEmptyAndTheWalkGoesOn) {
+    if (!runningAsRoot()) GTEST_SKIP() << "an unreadable folder for another user needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    t.file("w/Locked.app/Contents/big", bytes(60000));
+    t.folder("w/Locked.app", 0700);
+    std::string after = t.file("w/zz/big", bytes(60000));
+    Search search(t.path("w"));
+    search.settings.threshold = 0;  // a closed package of 0 bytes is then reported
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        std::map<std::string, std::pair<std::int64_t, bool>> found = search.run();
+        auto package = found.find(t.path("w/Locked.app"));
+        if (package == found.end()) return "the unreadable package was not closed";
+        if (package->second != std::make_pair<std::int64_t, bool>(0, true))
+            return "the unreadable package counted bytes";
+        if (!found.count(after)) return "the walk stopped after the package";
+        return "";
+    }));
+}
+
+TEST(FastWalkerLargeFiles, ACancelledWalkStopsAndKeepsWhatItReported) {
+    TempTree t;
+    std::string first = t.file("w/a/big", bytes(60000));
+    for (int i = 0; i < 2100; ++i) t.file("w/b/f" + std::to_string(i), "");
+    Search search(t.path("w"));
+    CancellationFlag flag;
+    flag.cancel();
+    FastWalker::walk(search.settings, flag, search.state);
+    kit::ScanState::Values values = search.state.values.load();
+    EXPECT_LE(values.files.size(), 1u);
+    EXPECT_TRUE(values.path.empty()) << "a cancelled walk does not report progress";
+}
+
+TEST(FastWalkerLargeFiles, ProgressNamesAnEntryEvery2000) {
+    TempTree t;
+    for (int i = 0; i < 2100; ++i) t.file("w/f" + std::to_string(i), "");
+    Search search(t.path("w"));
+    search.run();
+    std::string path = search.state.values.load().path;
+    EXPECT_EQ(path.rfind(t.path("w/f"), 0), 0u) << path;
+}
+
+}  // namespace
