@@ -1,5 +1,6 @@
 #include "helper-protocol/LaunchJobFacts.h"
 
+#include "helper-protocol/SafetyPolicy.h"
 #include "platform/RegularFile.h"
 
 namespace lumora::xpc {
@@ -19,6 +20,8 @@ LaunchJobFacts LaunchJobFacts::read(const std::string& plistPath,
                                     const platform::FileProbe& probe) {
     LaunchJobFacts facts;
     facts.plistPath = plistPath;
+    // Every call would read a shorter path than the one passed: learn nothing.
+    if (SafetyPolicy::holdsNul(plistPath)) return facts;
     std::optional<platform::FileStatus> status = probe.lstat(plistPath);
     if (status) {
         facts.isRegularFile = status->isRegular();
@@ -38,7 +41,8 @@ LaunchJobFacts LaunchJobFacts::read(const std::string& plistPath,
         }
     }
 
-    if (facts.program) facts.resolvedProgram = probe.realPath(*facts.program);
+    if (facts.program && !SafetyPolicy::holdsNul(*facts.program))
+        facts.resolvedProgram = probe.realPath(*facts.program);
     if (facts.resolvedProgram)
         facts.programIntegrity = ProgramIntegrity::read(*facts.resolvedProgram, probe);
     facts.resolvedPath = probe.realPath(plistPath);

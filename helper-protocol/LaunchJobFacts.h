@@ -2,7 +2,8 @@
 //
 // `read` never fails: what cannot be learned is absent, and the launch-job rules answer false
 // on missing facts. The list is parsed only when the path itself is a regular file of less
-// than `maximumPlistSize` bytes.
+// than `maximumPlistSize` bytes. Nothing is learned about a path holding a NUL, and a program
+// holding one is not resolved.
 #pragma once
 
 #include <cstdint>

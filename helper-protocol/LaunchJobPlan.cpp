@@ -40,6 +40,12 @@ std::optional<std::string> apply(std::string_view domain, std::string_view label
     return failureMessage(live, switched);
 }
 
+std::optional<std::string> removeJob(std::string_view domain, std::string_view label, bool unload,
+                                     const Run& run, const Remove& remove) {
+    if (unload) run({"bootout", target(domain, label)});
+    return remove();
+}
+
 std::string failureMessage(const Arguments& arguments, const LaunchctlResult& result) {
     std::string detail =
         platform::text::trimmed(result.error.empty() ? result.output : result.error);

@@ -3,8 +3,9 @@
 //
 // The persistent step (enable or disable) runs first; the live step (bootstrap or boot out)
 // only after it succeeded. A failed live step is forgiven when "print" shows launchd already
-// in the wanted state. launchctl itself is run by the caller's `Run`, one call at a time; the
-// plan keeps no state.
+// in the wanted state. Removing a job unloads it, when its label may be unloaded, and then
+// removes its property list in any case. launchctl itself is run by the caller's `Run`, one call
+// at a time; the plan keeps no state.
 #pragma once
 
 #include <array>
@@ -39,6 +40,14 @@ std::pair<Arguments, Arguments> steps(std::string_view domain, std::string_view 
 // Switches the job; none on success, else the failure text of the step that failed.
 std::optional<std::string> apply(std::string_view domain, std::string_view label,
                                  std::string_view plistPath, bool enabled, const Run& run);
+
+// Removing a job's property list with `remove`, whose answer (none, or the failure text) is the
+// answer. When `unload` holds, "bootout" with the target runs first and its outcome is not looked
+// at: a job that was not loaded is no failure. When it does not, launchd is left alone and the
+// list is still removed.
+using Remove = std::function<std::optional<std::string>()>;
+std::optional<std::string> removeJob(std::string_view domain, std::string_view label, bool unload,
+                                     const Run& run, const Remove& remove);
 
 // "launchctl <verb> failed (<status>)", followed by ": " and the trimmed standard error (or,
 // when that is empty, standard output) when there is any.

@@ -24,8 +24,10 @@ bool isAtOrBelowName(std::string_view text, std::string_view base) {
            (text.size() > base.size() && text.starts_with(base) && text[base.size()] == '.');
 }
 
+// A program holding a NUL counts as the system's: launchd would read only the text before it.
 bool isAtOrInSystemFolder(const std::optional<std::string>& path) {
     if (!path) return false;
+    if (holdsNul(*path)) return true;
     return platform::path::isAtOrInside(platform::text::lower(*path), "/system");
 }
 
@@ -97,6 +99,10 @@ bool userLaunchJobToggleAllowed(std::string_view label, const LaunchJobFacts& fa
     if (platform::path::lastComponent(path).starts_with(".")) return false;
     if (!facts.resolvedPath) return false;
     return labelMatches(label, facts) && launchProgramAllowed(facts.program, facts.resolvedProgram);
+}
+
+bool userLaunchJobUnloadAllowed(std::string_view label, const LaunchJobFacts& facts) {
+    return labelMatches(label, facts);
 }
 
 bool launchProgramTrusted(const std::optional<ProgramIntegrity>& integrity,

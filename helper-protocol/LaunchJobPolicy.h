@@ -25,7 +25,7 @@ namespace lumora::xpc::SafetyPolicy {
 // below, the helper's label included), in any letter case.
 bool launchLabelAllowed(std::string_view label);
 
-// Neither path, where present, is "/System" or inside it, in any letter case.
+// Neither path, where present, is "/System" or inside it, in any letter case, or holds a NUL.
 bool launchProgramAllowed(const std::optional<std::string>& program,
                           const std::optional<std::string>& resolved);
 
@@ -49,6 +49,11 @@ bool privilegedLaunchJobUnloadAllowed(std::string_view label, const LaunchJobFac
 // The user's own agents in <home>/Library/LaunchAgents, switched with the user's own rights.
 bool userLaunchJobToggleAllowed(std::string_view label, const LaunchJobFacts& facts,
                                 std::string_view home);
+
+// Booting a user's own job out before its property list is removed: the label passes the label
+// rule and is the one the list declares. Otherwise the list is removed without an unload, so a
+// list that names another job (Apple's, this program's) unloads nothing yet can still go.
+bool userLaunchJobUnloadAllowed(std::string_view label, const LaunchJobFacts& facts);
 
 // The program is a regular file owned by one of owners in a folder owned by one of owners, and
 // neither it, its folder nor any folder above is writable by others.

@@ -1,6 +1,6 @@
 #include "helper-protocol/LinuxSystemFolders.h"
 
-#include <vector>
+#include <algorithm>
 
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
@@ -27,6 +27,20 @@ bool isLinuxSystemFolder(std::string_view path) {
         if (platform::path::isAtOrInside(f, root)) return true;
     std::vector<std::string> comps = platform::path::components(f);
     return !comps.empty() && isLibraryFamily(comps.front());
+}
+
+bool isTopLevelEntry(std::string_view path) {
+    return !path.empty() && path.front() == '/' && platform::path::components(path).size() == 1;
+}
+
+bool isHomeTrashFolder(const std::vector<std::string>& foldedBelowHome) {
+    static const std::array<std::string_view, 3> trash = {".local", "share", "trash"};
+    const std::vector<std::string>& c = foldedBelowHome;
+    bool trashOrBelow =
+        c.size() >= trash.size() && std::equal(trash.begin(), trash.end(), c.begin());
+    if (!trashOrBelow) return false;
+    return c.size() == trash.size() ||
+           (c.size() == trash.size() + 1 && (c.back() == "files" || c.back() == "info"));
 }
 
 bool isInOtherUsersHome(std::string_view path, std::string_view home) {

@@ -45,6 +45,8 @@ std::vector<std::string> protectedPaths(std::optional<std::string_view> bundle) 
 
 bool isProtected(std::string_view p, std::string_view resolvedParent,
                  const std::vector<std::string>& protectedPaths) {
+    // What a C call would read of such a path cannot be judged from the text: keep it.
+    if (SafetyPolicy::holdsNul(p) || SafetyPolicy::holdsNul(resolvedParent)) return true;
     std::vector<std::string> foldedProtected;
     foldedProtected.reserve(protectedPaths.size());
     for (const std::string& q : protectedPaths)

@@ -22,7 +22,7 @@ std::vector<std::string> protectedPaths(std::optional<std::string_view> bundle);
 
 // True when `path`, or its twin under `resolvedParent`, is, lies in or holds one of
 // `protectedPaths`, or lies below a "Library" component in an item named after the application.
-// Compared folded; the path need not be normalized.
+// Compared folded; the path need not be normalized. A path or parent holding a NUL is protected.
 bool isProtected(std::string_view path, std::string_view resolvedParent,
                  const std::vector<std::string>& protectedPaths);
 

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 
 namespace lumora::xpc {
@@ -12,7 +13,8 @@ bool writableByGroupOrOthers(mode_t mode) {
 
 std::optional<ProgramIntegrity> ProgramIntegrity::read(const std::string& path,
                                                        const platform::FileProbe& probe) {
-    if (path.empty() || path.front() != '/' || path == "/") return std::nullopt;
+    if (path.empty() || path.front() != '/' || path == "/" || SafetyPolicy::holdsNul(path))
+        return std::nullopt;
     std::optional<platform::FileStatus> program = probe.lstat(path);
     if (!program) return std::nullopt;
     std::string folder = platform::path::parent(path);

@@ -23,7 +23,8 @@ struct ProgramIntegrity {
 
     bool operator==(const ProgramIntegrity&) const = default;
 
-    // None for a relative path, for "/" itself, or when any examination fails.
+    // None for a relative path, for "/" itself, for a path holding a NUL, or when any
+    // examination fails.
     static std::optional<ProgramIntegrity> read(
         const std::string& path, const platform::FileProbe& probe = platform::FileProbe::system());
 };

@@ -49,11 +49,12 @@ bool onOtherVolume(const std::string& nfcPath, const platform::FileProbe& probe)
 }
 
 // Components below the home folder, folded: loose files and hidden items at the top, anything
-// in the home's own folders, and the user's Library items that are not the system's.
+// in the home's own folders, and the user's Library items that are not the system's. The home
+// trash's own folders stay, as a Mac's ".Trash" does.
 bool homeItemAllowed(std::string_view rest) {
     std::vector<std::string> comps = path::components(rest);
     for (std::string& c : comps) c = folded(c);
-    if (comps.empty()) return false;
+    if (comps.empty() || isHomeTrashFolder(comps)) return false;
     if (comps.size() == 1 && !startsWith(comps[0], "."))
         return comps[0].find('.') != std::string::npos;
     if (comps[0] != "library") return true;
@@ -83,7 +84,7 @@ bool rootRuleAllows(std::string_view root, const std::vector<std::string>& rest,
 }
 
 bool candidateAllowed(const std::string& candidate, std::optional<std::string_view> clientHome) {
-    if (isForbidden(candidate)) return false;
+    if (isTopLevelEntry(candidate) || isForbidden(candidate)) return false;
     const Derived& d = derived();
     std::string f = folded(candidate);
     // The longest containing root decides; on equal length the earlier one.
@@ -107,7 +108,7 @@ bool candidateAllowed(const std::string& candidate, std::optional<std::string_vi
 }  // namespace
 
 bool isForbidden(std::string_view p) {
-    if (isLinuxSystemFolder(p)) return true;
+    if (holdsNul(p) || isLinuxSystemFolder(p)) return true;
     const Derived& d = derived();
     std::string f = folded(p);
     auto within = [&f](const std::string& root) { return path::isAtOrInside(f, root); };
@@ -127,7 +128,7 @@ bool applicationsChildAllowed(const std::vector<std::string_view>& components) {
 
 bool userRemovalAllowed(std::string_view p, std::string_view home,
                         const platform::FileProbe& probe) {
-    if (!isNormalized(p)) return false;
+    if (!isNormalized(p) || isTopLevelEntry(p)) return false;
     if (isLinuxSystemFolder(p) || isInOtherUsersHome(p, home)) return false;
     std::string hN = text::nfc(withoutOneTrailingSlash(home));
     std::string pN = text::nfc(p);

@@ -4,7 +4,8 @@
 // The helper's decision is an allow-list: it removes only below one of the allowed roots, never a
 // root itself and never in a forbidden area, and both the path and its resolved twin must pass.
 // The user's decision allows the home folder's contents (not its standard folders), application
-// bundles in "/Applications" and other volumes. Both answer only yes or no; neither says why.
+// bundles in "/Applications" and other volumes. Neither removes an entry directly under "/" or a
+// path holding a NUL. Both answer only yes or no; neither says why.
 // They read nothing but the volume entries in "/Volumes", through the given probe.
 #pragma once
 
@@ -17,7 +18,8 @@
 
 namespace lumora::xpc::SafetyPolicy {
 
-// In a forbidden area of the Mac's table (its exceptions lifted) or a Linux system folder.
+// In a forbidden area of the Mac's table (its exceptions lifted) or a Linux system folder, or
+// holding a NUL.
 bool isForbidden(std::string_view path);
 
 // The components below "/Applications": a bundle (also one in a folder of applications, never

@@ -9,8 +9,13 @@ std::string folded(std::string_view s) {
     return platform::text::folded(s);
 }
 
+bool holdsNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
 bool isNormalized(std::string_view path) {
-    if (path.size() < 2 || path.front() != '/' || path.back() == '/') return false;
+    if (path.size() < 2 || path.front() != '/' || path.back() == '/' || holdsNul(path))
+        return false;
     std::size_t start = 1;
     while (start <= path.size()) {
         std::size_t end = path.find('/', start);

@@ -21,7 +21,11 @@ namespace lumora::xpc::SafetyPolicy {
 // NFC, full lower-case mapping, NFC again.
 std::string folded(std::string_view s);
 
-// Absolute, at least two characters, no trailing "/", no empty, "." or ".." component.
+// A NUL ends the text every C call reads: such a path names another file than the one judged,
+// so no decision accepts it.
+bool holdsNul(std::string_view path);
+
+// Absolute, at least two characters, no trailing "/", no empty, "." or ".." component, no NUL.
 bool isNormalized(std::string_view path);
 
 // The resolved parent, "/" and the path's last component ("/" + component when the resolved

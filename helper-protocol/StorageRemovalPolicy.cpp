@@ -110,7 +110,7 @@ bool namesOwnData(const std::vector<std::string>& comps) {
 
 bool insideHomeAllowed(const std::vector<std::string>& rel) {
     const Tables& t = tables();
-    if (rel.empty()) return false;
+    if (rel.empty() || SafetyPolicy::isHomeTrashFolder(rel)) return false;
     if (rel.size() == 1) return !t.homeFolders.count(rel[0]) && rel[0] != ".trash";
     if (namesOwnData(rel)) return false;
     if (rel.size() == 2 && rel[0] == "library")
@@ -130,8 +130,6 @@ bool outsideHomeAllowed(std::string_view p, const std::vector<std::string>& comp
                         const platform::FileProbe& probe) {
     const Tables& t = tables();
     const std::string& first = comps[0];
-    auto topLevelAllowed = [&] { return !t.rootLayout.count(first) && !startsWith(first, "."); };
-    if (comps.size() == 1) return topLevelAllowed();
     if (first == "volumes") {
         if (comps.size() < 3 || !isOnOtherVolume(p, probe)) return false;
         // A per-user trash folder of the volume is kept; what lies in it is not.
@@ -144,13 +142,13 @@ bool outsideHomeAllowed(std::string_view p, const std::vector<std::string>& comp
     if (first == "usr") return comps.size() > 2;
     if (first == "private")
         return SafetyPolicy::privilegedRemovalAllowed(p, path::parent(p), std::nullopt);
-    return topLevelAllowed();
+    return !t.rootLayout.count(first) && !startsWith(first, ".");
 }
 
 }  // namespace
 
 std::optional<std::string> normalized(std::string_view p) {
-    if (!startsWith(p, "/")) return std::nullopt;
+    if (!startsWith(p, "/") || SafetyPolicy::holdsNul(p)) return std::nullopt;
     while (p.size() >= 2 && p.back() == '/') p.remove_suffix(1);
     if (p == "/") return std::string("/");
     for (std::size_t start = 1; start <= p.size();) {
@@ -179,9 +177,11 @@ bool isOnOtherVolume(std::string_view p, const platform::FileProbe& probe) {
 bool targetAllowed(std::string_view p, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe) {
+    if (SafetyPolicy::holdsNul(p)) return false;
     std::string lp = lc(p);
     std::vector<std::string> comps = path::components(lp);
-    if (comps.empty()) return false;
+    // Neither "/" nor any entry directly under it, whoever's home it may be.
+    if (comps.empty() || SafetyPolicy::isTopLevelEntry(lp)) return false;
     if (forbidden(lp)) return false;
     if (SafetyPolicy::isLinuxSystemFolder(p) || SafetyPolicy::isInOtherUsersHome(p, home))
         return false;

@@ -1,10 +1,11 @@
 // Who may remove an item the user picked in the storage browser, if anyone.
 //
-// A deny-list: the system's places, the user's standard folders, the insides of application
-// bundles and the program's own data are refused; the user's own process removes what lies in
-// the home folder or on another volume, the helper everything else. Text compares lower-cased
-// (full Unicode case mapping) under canonical equivalence. Paths below "/private" are judged by
-// the helper's removal check. Only the "/Volumes" entries are read, through the given probe.
+// A deny-list: the system's places, every entry directly under "/", the user's standard folders
+// and home trash, the insides of application bundles and the program's own data are refused; the
+// user's own process removes what lies in the home folder or on another volume, the helper
+// everything else. Text compares lower-cased (full Unicode case mapping) under canonical
+// equivalence. Paths below "/private" are judged by the helper's removal check. Only the "/Volumes"
+// entries are read, through the given probe.
 #pragma once
 
 #include <array>
@@ -32,7 +33,7 @@ std::optional<Route> route(std::string_view path, std::string_view resolvedParen
                            std::string_view home, const std::vector<std::string>& protectedPaths,
                            const platform::FileProbe& probe = platform::FileProbe::system());
 
-// Without trailing "/"; none when relative or holding an empty, "." or ".." component.
+// Without trailing "/"; none when relative, holding a NUL or an empty, "." or ".." component.
 // Letter case and Unicode form are kept.
 std::optional<std::string> normalized(std::string_view path);
 

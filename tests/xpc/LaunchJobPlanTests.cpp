@@ -2,11 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <deque>
+
+#include "helper-protocol/LaunchJobFacts.h"
+#include "helper-protocol/LaunchJobPolicy.h"
+#include "support/TempTree.h"
 
 using lumora::xpc::LaunchctlResult;
 namespace LaunchJobPlan = lumora::xpc::LaunchJobPlan;
 using Arguments = LaunchJobPlan::Arguments;
+using lumora::testing::TempTree;
+using lumora::xpc::LaunchJobFacts;
+namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
 
 namespace {
 
@@ -127,6 +136,58 @@ TEST(LaunchJobPlan, FailureMessages) {
         EXPECT_EQ(LaunchJobPlan::failureMessage(c.arguments, c.result), c.message);
     EXPECT_TRUE((LaunchctlResult{0, "x", "y"}).succeeded());
     EXPECT_FALSE((LaunchctlResult{1, "", ""}).succeeded());
+}
+
+// A user's job is unloaded only under a label it may carry and its list declares; the list is
+// removed either way, so a planted list naming an Apple job can still be taken away.
+TEST(LaunchJobPlan, RemovingAUserJob) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> declared;  // the list's "Label"
+        std::string asked;
+        bool unloads;
+    } cases[] = {
+        {"its own label", "com.example.agent", "com.example.agent", true},
+        {"another job's label", "com.example.agent", "com.example.other", false},
+        {"a planted Apple job", "com.apple.Finder", "com.apple.Finder", false},
+        {"a label against the rule", "bad label", "bad label", false},
+        {"this program's job", "com.zelto.Lumora.Helper", "com.zelto.Lumora.Helper", false},
+        {"no label in the list", std::nullopt, "com.example.agent", false},
+    };
+    for (const auto& c : cases) {
+        TempTree t;
+        std::string body = c.declared ? "<key>Label</key><string>" + *c.declared + "</string>" : "";
+        std::string list =
+            t.file("LaunchAgents/job.plist",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" +
+                       body + "</dict></plist>\n");
+        bool unload = SafetyPolicy::userLaunchJobUnloadAllowed(c.asked, LaunchJobFacts::read(list));
+        EXPECT_EQ(unload, c.unloads) << c.what;
+
+        RecordingLaunchctl launchctl;
+        launchctl.answers = {{3, "", "Boot-out failed: 3: No such process"}};  // not loaded
+        auto removeList = [&]() -> std::optional<std::string> {
+            if (::unlink(list.c_str()) != 0) return "could not remove";
+            return std::nullopt;
+        };
+        EXPECT_EQ(
+            LaunchJobPlan::removeJob("gui/501", c.asked, unload, launchctl.runner(), removeList),
+            std::nullopt)
+            << c.what;
+        EXPECT_FALSE(t.exists("LaunchAgents/job.plist")) << c.what;
+        std::vector<Arguments> expected;
+        if (c.unloads) expected.push_back({"bootout", "gui/501/" + c.asked});
+        EXPECT_EQ(launchctl.calls, expected) << c.what;
+    }
+}
+
+TEST(LaunchJobPlan, RemovingAJobAnswersTheRemovalsFailure) {
+    RecordingLaunchctl launchctl;
+    auto failing = [] { return std::optional<std::string>("Permission denied"); };
+    EXPECT_EQ(
+        LaunchJobPlan::removeJob("gui/501", "com.example.agent", true, launchctl.runner(), failing),
+        "Permission denied");
+    EXPECT_EQ(launchctl.calls, (std::vector<Arguments>{{"bootout", "gui/501/com.example.agent"}}));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The Linux system's own folders and other users' homes under "/home", on every removal route.
+// The Linux system's own folders, the entries directly under "/", other users' homes under
+// "/home" and the home trash, on every removal route.
 #include "helper-protocol/LinuxSystemFolders.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +48,104 @@ TEST(LinuxSystemFolders, RefusedOnEveryRoute) {
             EXPECT_FALSE(r.privileged) << p << " home " << home;
             EXPECT_FALSE(r.storage) << p << " home " << home;
         }
+}
+
+// What a Linux root holds beside its system folders: mount points, boot and swap files, and
+// the Mac's own top-level names, each of which the helper would otherwise remove as root.
+const char* const topLevelEntries[] = {
+    "/opt",        "/media",          "/mnt",     "/cdrom", "/swapfile", "/vmlinuz", "/vmlinuz.old",
+    "/initrd.img", "/initrd.img.old", "/home",    "/tmp",   "/usr",      "/Example", "/OPT",
+    "/opt/",       "/Applications",   "/Library", "/Users",
+};
+
+TEST(LinuxSystemFolders, TopLevelEntriesRefusedOnEveryRoute) {
+    for (const char* home : {"/home/bob", "/Users/bob", "/", "/opt"})
+        for (const char* p : topLevelEntries) {
+            Routes r = routesFor(p, home);
+            EXPECT_FALSE(r.user) << p << " home " << home;
+            EXPECT_FALSE(r.privileged) << p << " home " << home;
+            EXPECT_FALSE(r.storage) << p << " home " << home;
+        }
+}
+
+TEST(LinuxSystemFolders, TopLevelEntriesRefusedThroughTheResolvedTwin) {
+    FakeVolumes volumes;
+    for (const char* entry : topLevelEntries) {
+        std::string name = lumora::platform::path::lastComponent(entry);
+        // A folder of the user's, or an allowed root, that is in truth a link to "/".
+        EXPECT_EQ(Storage::route("/home/bob/link/" + name, "/", "/home/bob", {}, volumes),
+                  std::nullopt)
+            << name;
+        EXPECT_EQ(Storage::route("/home/bob/link/" + name, "/", "/", {}, volumes), std::nullopt)
+            << name;
+        EXPECT_FALSE(
+            SafetyPolicy::privilegedRemovalAllowed("/Library/Caches/" + name, "/", "/Users/bob"))
+            << name;
+        EXPECT_FALSE(SafetyPolicy::privilegedRemovalAllowed("/Users/bob/Library/Caches/" + name,
+                                                            "/", "/Users/bob"))
+            << name;
+    }
+}
+
+TEST(LinuxSystemFolders, BelowATopLevelEntryKeepsItsAnswer) {
+    struct Case {
+        const char* path;
+        Routes routes;
+    } cases[] = {
+        {"/opt/homebrew/x", {false, false, true}},
+        {"/opt/homebrew", {false, false, true}},
+        {"/media/usb/x", {false, false, true}},
+        {"/mnt/data/x", {false, false, true}},
+        {"/Library/Example", {false, true, true}},
+        {"/Applications/Example.app", {true, true, true}},
+        {"/Users/bob/notes.txt", {true, true, true}},
+        {"/tmp/x", {false, false, false}},
+    };
+    for (const auto& c : cases) {
+        Routes r = routesFor(c.path, "/Users/bob");
+        EXPECT_EQ(r.user, c.routes.user) << c.path;
+        EXPECT_EQ(r.privileged, c.routes.privileged) << c.path;
+        EXPECT_EQ(r.storage, c.routes.storage) << c.path;
+    }
+    FakeVolumes volumes;
+    EXPECT_EQ(Storage::route("/media/usb/x", "/media/usb", "/home/bob", {}, volumes),
+              Storage::Route::privileged);
+}
+
+TEST(LinuxSystemFolders, TheHomeTrashsOwnFolders) {
+    struct Case {
+        const char* below;
+        bool allowed;
+    } cases[] = {
+        {".local/share/Trash", false},
+        {".local/share/Trash/files", false},
+        {".local/share/Trash/info", false},
+        {".local/share/trash/FILES", false},
+        {".local/share/Trash/files/report.txt", true},
+        {".local/share/Trash/files/folder/x", true},
+        {".local/share/Trash/info/report.txt.trashinfo", true},
+        {".local/share/Trash/expunged", true},
+        {".local/share/Trash.old", true},
+        {".local/share/other", true},
+        {".local/share", true},
+    };
+    for (const char* home : {"/home/bob", "/Users/bob"})
+        for (const auto& c : cases) {
+            std::string p = std::string(home) + "/" + c.below;
+            Routes r = routesFor(p, home);
+            EXPECT_EQ(r.user, c.allowed) << p;
+            EXPECT_EQ(r.storage, c.allowed) << p;
+            // The helper acts in a home only under "/Users", and then as the user check says.
+            EXPECT_EQ(r.privileged, c.allowed && std::string(home) == "/Users/bob") << p;
+        }
+    // Nor through a link that leads into the trash.
+    FakeVolumes volumes;
+    EXPECT_EQ(Storage::route("/home/bob/link/files", "/home/bob/.local/share/Trash", "/home/bob",
+                             {}, volumes),
+              std::nullopt);
+    EXPECT_EQ(
+        Storage::route("/home/bob/link/Trash", "/home/bob/.local/share", "/home/bob/", {}, volumes),
+        std::nullopt);
 }
 
 TEST(LinuxSystemFolders, TheUsersOwnHomeUnderHome) {

@@ -98,7 +98,8 @@ TEST_F(StorageRoute, TheStartupVolumesTopLevel) {
         {"/tmp/x", none},
         {"/etc", none},
         {"/opt/homebrew/x", Route::privileged},
-        {"/Example", Route::privileged},
+        {"/Example", none},  // on Linux no entry directly under "/" is removed
+        {"/Example/x", Route::privileged},
         {"/.hidden", none},
         {"/", none},
         {"/Users/Shared/x", Route::privileged},
