@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
+
+#include "platform/FileDescriptor.h"
 
 namespace lumora::platform {
 
@@ -21,5 +24,13 @@ struct RegularFileRead {
 // the size limit.
 std::optional<std::string> readRegularFile(const std::string& path,
                                            const RegularFileRead& options = {});
+
+// The regular file at `path`, opened read-only without blocking, for readers that go on by
+// descriptor. Throws std::system_error whose text begins with the path: the open's own error,
+// EISDIR for a folder, or notRegularFile() for a pipe, device or socket.
+FileDescriptor openRegularFile(const std::string& path, bool noFollow = false);
+
+// The error of a path that names a pipe, device or socket: "not a regular file".
+std::error_code notRegularFile();
 
 }  // namespace lumora::platform

@@ -76,7 +76,8 @@ class Database {
     // protected. A file that cannot be opened for that test throws std::system_error.
     static Database load(std::string_view path);
     // Whether the file begins with "SQLite format 3" and a zero byte. Throws std::system_error
-    // when it cannot be opened or read.
+    // naming the file when it cannot be opened or read or is no regular file; a pipe in its
+    // place is refused at once, never waited on.
     static bool isPlainSQLite(std::string_view path);
     // Loads a protected file; the result has no source.
     static Database loadProtected(std::string_view path);
@@ -90,11 +91,15 @@ class Database {
 
     // --- Writing the protected format ---
 
-    // Reads and converts the plain source at `source` and writes it to `output` as protected.
+    // Reads and converts the plain source at `source`, a file from outside, and writes it to
+    // `output` as protected. Throws std::invalid_argument, touching nothing, when `output` is
+    // the source itself (the same file by another name or a hard link). Failures name the file
+    // they concern, except DatabaseFailure, which only the source's contents raise.
     static void protect(std::string_view source, std::string_view output);
     // Writes a temporary file beside `output` and renames it over `output`, so a failed write
-    // never touches what was there. Throws SQLiteDatabase::Failure, or std::system_error when the
-    // finished file cannot be moved into place.
+    // never touches what was there. Throws SQLiteDatabase::Failure naming `output`, or
+    // std::system_error when the temporary file cannot be created (naming the folder) or the
+    // finished file cannot be moved into place (naming `output`).
     void writeProtected(std::string_view output) const;
     // The ten values of a rule's row: id, action, scope, kind, key, flag, probe, probe length,
     // regex and sealed links.

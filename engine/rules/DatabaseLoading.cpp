@@ -13,6 +13,7 @@
 #include "engine/rules/RulesCipher.h"
 #include "engine/rules/RulesSource.h"
 #include "platform/FileDescriptor.h"
+#include "platform/RegularFile.h"
 
 namespace lumora::kit {
 namespace {
@@ -151,8 +152,7 @@ Database readProtected(SQLiteDatabase& database) {
 }  // namespace
 
 bool Database::isPlainSQLite(std::string_view path) {
-    FileDescriptor file(::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) throwErrno(errno, std::string(path));
+    FileDescriptor file = platform::openRegularFile(std::string(path));
     char head[sizeof(sqliteHeader)];
     std::size_t have = 0;
     while (have < sizeof(head)) {

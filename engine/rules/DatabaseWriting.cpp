@@ -1,15 +1,20 @@
 // Writing the protected format.
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include "engine/rules/Database.h"
 #include "engine/rules/RulesCipher.h"
 #include "engine/rules/RulesSource.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
 
@@ -33,6 +38,39 @@ std::string temporaryBeside(std::string_view output) {
     std::string name = platform::path::lastComponent(output) + "." + platform::randomUUID();
     std::string folder = platform::path::parent(output);
     return folder.empty() ? name : platform::path::appending(folder, name);
+}
+
+std::string folderOf(std::string_view output) {
+    std::string folder = platform::path::parent(output);
+    return folder.empty() ? std::string(".") : folder;
+}
+
+// Made here rather than by SQLite, whose error would not say why or where.
+void createEmpty(const std::string& path, std::string_view output) {
+    platform::FileDescriptor file(
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    if (!file)
+        throw std::system_error(errno, std::generic_category(),
+                                "cannot create a file in " + folderOf(output));
+}
+
+// The finished file replaces the output, so an output that is the source itself, by any name or
+// through a hard link, would lose the source. A symbolic link as the output is replaced itself,
+// which leaves its target alone.
+void refuseOverwritingSource(std::string_view source, std::string_view output) {
+    struct stat from;
+    struct stat to;
+    if (::stat(std::string(source).c_str(), &from) != 0)
+        throw std::system_error(errno, std::generic_category(), std::string(source));
+    if (::lstat(std::string(output).c_str(), &to) != 0) return;
+    if (from.st_dev == to.st_dev && from.st_ino == to.st_ino)
+        throw std::invalid_argument(std::string(output) + ": the output is the source " +
+                                    std::string(source) + " itself");
+}
+
+// The same failure, naming the file it concerns.
+SQLiteDatabase::Failure naming(std::string_view path, const SQLiteDatabase::Failure& failure) {
+    return SQLiteDatabase::Failure(failure.kind(), std::string(path) + ": " + failure.message());
 }
 
 void execute(SQLiteDatabase& database, std::string_view sql) {
@@ -75,8 +113,15 @@ std::int64_t kindNumber(Matcher::Kind kind) {
 }  // namespace
 
 void Database::protect(std::string_view source, std::string_view output) {
-    SQLiteDatabase database(source, std::nullopt, false);
-    converting(RulesSource::read(database)).writeProtected(output);
+    SQLiteDatabase database(source, SQLiteDatabase::fromOutside);
+    refuseOverwritingSource(source, output);
+    std::optional<Database> converted;
+    try {
+        converted.emplace(converting(RulesSource::read(database)));
+    } catch (const SQLiteDatabase::Failure& failure) {
+        throw naming(source, failure);
+    }
+    converted->writeProtected(output);
 }
 
 Row Database::rowValues(const Rule& rule) const {
@@ -130,7 +175,8 @@ std::vector<Row> Database::appFileRows() const {
 
 void Database::writeProtected(std::string_view output) const {
     TemporaryFile temporary{temporaryBeside(output)};
-    {
+    createEmpty(temporary.path, output);
+    try {
         auto database = RulesCipher::open(temporary.path, true);
         execute(*database, schema);
         database->run("INSERT INTO info VALUES (?1, ?2)",
@@ -148,6 +194,8 @@ void Database::writeProtected(std::string_view output) const {
         database->run("INSERT INTO rules VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)", rules);
         database->run("INSERT INTO app_files VALUES (?1, ?2)", appFileRows());
         execute(*database, "COMMIT; VACUUM;");
+    } catch (const SQLiteDatabase::Failure& failure) {
+        throw naming(output, failure);
     }
     if (std::rename(temporary.path.c_str(), std::string(output).c_str()) != 0)
         throw std::system_error(errno, std::generic_category(), std::string(output));

@@ -157,7 +157,7 @@ struct FileOrder {
 }  // namespace
 
 RulesSource RulesSource::read(std::string_view path) {
-    SQLiteDatabase database(path, std::nullopt, false);
+    SQLiteDatabase database(path, SQLiteDatabase::fromOutside);
     return read(database);
 }
 

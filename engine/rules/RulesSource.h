@@ -52,9 +52,9 @@ struct RulesSource {
     std::map<std::int64_t, std::vector<std::int64_t>> locationsByRule;  // rule_locations
     std::map<std::string, std::int64_t> appByBundleID;  // lower-cased bundle id -> app id
 
-    // Opens the file read-only, without key, and reads it. Throws SQLiteDatabase::Failure (a
-    // missing required table fails as `prepare`) and DatabaseFailure for an unknown action or
-    // scope.
+    // Opens the file as a file from outside (SQLiteDatabase::fromOutside) and reads it. Throws
+    // SQLiteDatabase::Failure (a missing required table fails as `prepare`) and DatabaseFailure for
+    // an unknown action or scope.
     static RulesSource read(std::string_view path);
     static RulesSource read(SQLiteDatabase& database);
 

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <limits>
 #include <span>
 #include <system_error>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
+#include "platform/RegularFile.h"
 #include "platform/Sha256.h"
 
 namespace lumora::kit {
@@ -25,22 +27,11 @@ std::system_error fileError(int code, const std::string& what) {
     return std::system_error(code, std::generic_category(), what);
 }
 
-// At most `limit` + 1 bytes of a file, so that a caller can tell a longer file from one of
-// `limit` bytes without reading all of it. Throws std::system_error.
-std::string readFile(const std::string& path, std::int64_t limit) {
-    platform::FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!file) throw fileError(errno, "cannot open " + path);
-    std::string bytes;
-    char buffer[65536];
-    while (static_cast<std::int64_t>(bytes.size()) <= limit) {
-        ssize_t n = ::read(file.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) throw fileError(errno, "cannot read " + path);
-        if (n == 0) break;
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    if (static_cast<std::int64_t>(bytes.size()) > limit) bytes.resize(limit + 1);
-    return bytes;
+// The whole file when it is a regular file of at most `limit` bytes; none when it is missing,
+// unreadable, longer, or a pipe or device standing in its place, which is never waited on.
+std::optional<std::string> readFile(const std::string& path, std::int64_t limit) {
+    std::int64_t refused = limit < std::numeric_limits<std::int64_t>::max() ? limit + 1 : limit;
+    return platform::readRegularFile(path, {.sizeLimit = refused});
 }
 
 // Writes a new file and syncs it to the disk before answering; a failure removes it and throws
@@ -99,9 +90,9 @@ std::string RulesStore::entry(std::string_view name) const {
 
 std::optional<RulesManifest> RulesStore::storedManifest() const {
     try {
-        std::string json = readFile(entry(manifestName), manifestByteLimit);
-        if (static_cast<std::int64_t>(json.size()) > manifestByteLimit) return std::nullopt;
-        return RulesManifest::decode(json);
+        std::optional<std::string> json = readFile(entry(manifestName), manifestByteLimit);
+        if (!json) return std::nullopt;
+        return RulesManifest::decode(*json);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -138,11 +129,12 @@ Database RulesStore::validate(const RulesManifest& manifest, const Database& bun
         if (!version || !(*shipped < *version)) throw Failure::notNewer(manifest.version);
     }
     // Read once: the bytes checked here are the bytes loaded below, whatever happens to the file.
-    std::string data = readFile(entry(manifest.file), manifest.size);
-    if (static_cast<std::int64_t>(data.size()) != manifest.size ||
-        platform::sha256Hex(data) != manifest.sha256)
+    std::optional<std::string> data = readFile(entry(manifest.file), manifest.size);
+    if (!data) throw Failure::badFile("unreadable, longer than stated or no regular file");
+    if (static_cast<std::int64_t>(data->size()) != manifest.size ||
+        platform::sha256Hex(*data) != manifest.sha256)
         throw Failure::badFile("changed on disk");
-    Database database = Database::loadProtected(bytesOf(data));
+    Database database = Database::loadProtected(bytesOf(*data));
     if (database.level() != Database::supportedLevel || database.version() != manifest.version)
         throw statedOtherwise(database);
     return database;

@@ -5,7 +5,10 @@
 
 #include <cstring>
 #include <limits>
+#include <system_error>
 #include <utility>
+
+#include "platform/RegularFile.h"
 
 namespace lumora::kit {
 namespace {
@@ -143,6 +146,12 @@ SQLiteDatabase::SQLiteDatabase(std::string_view path,
     open(path, key, false, keyStatement, vfs);
 }
 
+SQLiteDatabase::SQLiteDatabase(std::string_view path, FromOutside) {
+    std::vector<char> keyStatement;
+    open(path, std::nullopt, false, keyStatement);
+    limit();
+}
+
 SQLiteDatabase::~SQLiteDatabase() {
     close();
 }
@@ -154,6 +163,13 @@ void SQLiteDatabase::close() {
 
 void SQLiteDatabase::open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
                           bool writable, std::vector<char>& keyStatement, const char* vfs) {
+    if (!writable && !vfs) {
+        try {
+            platform::openRegularFile(std::string(path));
+        } catch (const std::system_error& error) {
+            throw Failure(Failure::Kind::open, error.what());
+        }
+    }
     std::string name = writable ? std::string(path) : readOnlyURI(path);
     int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
                          : (SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -172,6 +188,17 @@ void SQLiteDatabase::open(std::string_view path, std::optional<std::span<const s
         close();
         throw Failure(Failure::Kind::step, std::move(message));
     }
+}
+
+void SQLiteDatabase::limit() {
+    // SQLite reads the file's schema at the first statement, so these also bound the schema.
+    sqlite3_limit(handle_, SQLITE_LIMIT_LENGTH, OutsideLimits::valueBytes);
+    sqlite3_limit(handle_, SQLITE_LIMIT_SQL_LENGTH, OutsideLimits::statementBytes);
+    sqlite3_limit(handle_, SQLITE_LIMIT_COLUMN, OutsideLimits::columns);
+    sqlite3_limit(handle_, SQLITE_LIMIT_EXPR_DEPTH, OutsideLimits::expressionDepth);
+    sqlite3_limit(handle_, SQLITE_LIMIT_COMPOUND_SELECT, OutsideLimits::compoundSelects);
+    sqlite3_limit(handle_, SQLITE_LIMIT_FUNCTION_ARG, OutsideLimits::functionArguments);
+    sqlite3_limit(handle_, SQLITE_LIMIT_ATTACHED, OutsideLimits::attached);
 }
 
 std::string SQLiteDatabase::message() const {

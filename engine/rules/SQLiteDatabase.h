@@ -2,9 +2,12 @@
 //
 // Opens a database read-only (as an immutable file: no locks, no journal) or for writing,
 // optionally unlocks an encrypted database with a raw key, prepares statements, runs one
-// statement for many rows of bound values and lists the columns of a table. Releasing the
-// object closes the connection; statements prepared from it are released first. One object
-// belongs to one task at a time.
+// statement for many rows of bound values and lists the columns of a table. A file opened
+// read-only by path must be a regular file, checked without blocking, so that a pipe in its
+// place is refused at once instead of holding SQLite's open for ever. A file from outside (one
+// that others may have made or changed) is opened with limits, so that a malformed file cannot
+// make SQLite allocate without bound. Releasing the object closes the connection; statements
+// prepared from it are released first. One object belongs to one task at a time.
 #pragma once
 
 #include <cstdint>
@@ -77,6 +80,21 @@ class SQLiteDatabase {
         sqlite3_stmt* handle_;
     };
 
+    // The limits of a connection to a file from outside, set before its first read. A row or
+    // statement over its limit fails with SQLite's "string or blob too big" or "statement too
+    // long"; a schema beyond them fails the first statement run on the file.
+    struct OutsideLimits {
+        static constexpr int valueBytes = 1 << 20;      // one row, and so one text or blob
+        static constexpr int statementBytes = 100'000;  // one SQL text, the file's schema too
+        static constexpr int columns = 100;             // of a table, an index or a result
+        static constexpr int expressionDepth = 100;
+        static constexpr int compoundSelects = 16;
+        static constexpr int functionArguments = 16;
+        static constexpr int attached = 0;
+    };
+    struct FromOutside {};
+    static constexpr FromOutside fromOutside{};
+
     // Opens `path`. With a key, the raw-key statement is run at once; a key SQLite refuses
     // throws Failure::step. A wrong key is only noticed by the first read.
     SQLiteDatabase(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
@@ -87,6 +105,8 @@ class SQLiteDatabase {
     // Read-only through the SQLite file system (VFS) of the given name instead of the default.
     SQLiteDatabase(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
                    const char* vfs);
+    // Read-only and without key, a file from outside under OutsideLimits.
+    SQLiteDatabase(std::string_view path, FromOutside);
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
     ~SQLiteDatabase();
@@ -103,6 +123,7 @@ class SQLiteDatabase {
   private:
     void open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
               bool writable, std::vector<char>& keyStatement, const char* vfs = nullptr);
+    void limit();
     void close();
     std::string message() const;
 

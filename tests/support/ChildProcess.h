@@ -1,7 +1,7 @@
 // Runs a test step in a forked child, for steps that change the process (a private mount
-// namespace, another user id). The step answers "" for success, "skip: <reason>" when the
-// machine cannot do it, or the text of a failure; the parent reads the answer from a pipe and
-// hands it to expectChildAnswer.
+// namespace, another user id) or that could block for ever. The step answers "" for success, "skip:
+// <reason>" when the machine cannot do it, or the text of a failure; the parent reads the answer
+// from a pipe and hands it to expectChildAnswer.
 #pragma once
 
 #include <grp.h>
@@ -9,18 +9,23 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <functional>
 #include <string>
 
 namespace lumora::testing {
 
-inline std::string runInChild(const std::function<std::string()>& step) {
+// With `withinSeconds`, a step still running after that many seconds is ended by SIGALRM and
+// reported as not finishing, so that a step blocked for ever fails instead of hanging the test.
+inline std::string runInChild(const std::function<std::string()>& step,
+                              unsigned withinSeconds = 0) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return "pipe failed";
     pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::close(pipeEnds[0]);
+        if (withinSeconds > 0) ::alarm(withinSeconds);
         std::string answer;
         try {
             answer = step();
@@ -39,6 +44,8 @@ inline std::string runInChild(const std::function<std::string()>& step) {
     ::close(pipeEnds[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGALRM)
+        return "did not finish within " + std::to_string(withinSeconds) + " s";
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "child ended abnormally";
     return answer;
 }

@@ -12,6 +12,7 @@
 #include "engine/rules/PayloadReader.h"
 #include "engine/rules/RulesSource.h"
 #include "engine/rules/SealedBox.h"
+#include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace lumora::kit {
@@ -204,7 +205,7 @@ TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
     Rule rule{5, RuleAction::junk, RuleScope::any, Matcher(Matcher::Name{RuleKey(1, 2)})};
     contents.rules = {rule, rule};
     EXPECT_EQ(failureText([&] { Database(contents).writeProtected(output); }),
-              "Cannot run statement: UNIQUE constraint failed: rules.id");
+              "Cannot run statement: " + output + ": UNIQUE constraint failed: rules.id");
     EXPECT_EQ(fixtures::readBytes(output), before);
 
     // The finished file cannot be moved over a folder that is not empty.
@@ -224,6 +225,24 @@ TEST_F(ProtectedDatabaseTest, AFailedWriteKeepsThePreviousOutput) {
         left.push_back(entry.path().filename());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"busy.dat", "rules.dat", "source.sqlite"}));
+}
+
+// SQLite alone would say "unable to open database file" for a folder that is missing and for
+// one that cannot be written alike, without naming either.
+TEST_F(ProtectedDatabaseTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
+    std::string plain = source();
+    ASSERT_EQ(::chmod(folder_.root().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(plain.c_str(), 0644), 0);
+    std::string locked = folder_.folder("locked", 0555);
+    std::string missing = folder_.path("missing");
+    EXPECT_EQ(failureText([&] { Database::protect(plain, missing + "/rules.dat"); }),
+              "cannot create a file in " + missing + ": No such file or directory");
+    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+        std::string text = failureText([&] { Database::protect(plain, locked + "/rules.dat"); });
+        if (text != "cannot create a file in " + locked + ": Permission denied") return text;
+        return "";
+    }));
+    EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 
 TEST_F(ProtectedDatabaseTest, SourceWithoutAppsWritesNoAppFiles) {
@@ -428,7 +447,7 @@ TEST_F(ProtectedDatabaseTest, RefusesForeignDamagedAndMissingFiles) {
         EXPECT_EQ(error.code(), std::errc::no_such_file_or_directory);
     }
     EXPECT_EQ(failureText([&] { Database::loadProtected(missing); }),
-              "Cannot open database: unable to open database file");
+              "Cannot open database: " + missing + ": No such file or directory");
     try {
         Database::isPlainSQLite(folder_.root());
         ADD_FAILURE() << "a folder was read";

@@ -1,6 +1,7 @@
 #include "engine/rules/RulesStore.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "RulesFixtures.h"
 #include "SignedRules.h"
 #include "engine/rules/Database.h"
+#include "support/ChildProcess.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 #include "support/TestSigningKey.h"
@@ -164,6 +166,27 @@ TEST_F(RulesStoreTest, AnyFaultOfTheStoredDownloadFallsBackToTheShippedDatabase)
         writeFile(at(".manifest-leftover"), "{}");
         EXPECT_EQ(store.best(shipped), shipped);
         EXPECT_EQ(entries(), std::set<std::string>{});
+    }
+}
+
+// A pipe that nobody writes to, standing in for a stored file, would hold a blocking open for
+// ever: it is refused at once like any other fault, and the folder is emptied.
+TEST_F(RulesStoreTest, APipeInPlaceOfAStoredFileIsRefusedAtOnce) {
+    std::string good = fixtures::protectedRules(newer);
+    for (std::string name : {"manifest.json", "rules-2024.12.1.dat"}) {
+        SCOPED_TRACE(name);
+        std::filesystem::remove_all(directory);
+        keep(good, fixtures::signedManifest(key, good, newer));
+        std::filesystem::remove(at(name));
+        ASSERT_EQ(::mkfifo(at(name).c_str(), 0644), 0);
+        lumora::testing::expectChildAnswer(lumora::testing::runInChild(
+            [&]() -> std::string {
+                if (name == "manifest.json" && store.storedManifest()) return "manifest read";
+                if (store.best(shipped) != shipped) return "the download ran";
+                if (!entries().empty()) return "the folder was kept";
+                return "";
+            },
+            10));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -8,6 +9,7 @@
 #include <fstream>
 
 #include "engine/rules/SQLiteDatabase.h"
+#include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace lumora::kit {
@@ -80,6 +82,82 @@ TEST_F(SQLiteDatabaseTest, FailuresCarryTheirKind) {
         EXPECT_EQ(failure.description().rfind("Cannot run statement: ", 0), 0u);
     }
     EXPECT_EQ(count(db, "t"), 1);  // the rows before the failing one stay
+}
+
+// SQLite's own open would wait for ever for a writer of a pipe; the open refuses it at once.
+TEST_F(SQLiteDatabaseTest, ReadOnlyOpensRefuseWhatIsNoRegularFile) {
+    std::string pipe = file("pipe.db");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    std::string folder = folder_.folder("folder.db");
+    lumora::testing::expectChildAnswer(lumora::testing::runInChild(
+        [&]() -> std::string {
+            std::vector<std::pair<std::string, std::string>> cases = {
+                {pipe, "Cannot open database: " + pipe + ": not a regular file"},
+                {folder, "Cannot open database: " + folder + ": Is a directory"},
+            };
+            for (const auto& [path, description] : cases) {
+                for (bool outside : {false, true}) {
+                    try {
+                        if (outside)
+                            SQLiteDatabase db(path, SQLiteDatabase::fromOutside);
+                        else
+                            SQLiteDatabase db(path, std::nullopt, false);
+                        return path + " opened";
+                    } catch (const SQLiteDatabase::Failure& failure) {
+                        if (failure.kind() != SQLiteDatabase::Failure::Kind::open ||
+                            failure.description() != description)
+                            return failure.description();
+                    }
+                }
+            }
+            return "";
+        },
+        10));
+}
+
+// A file from outside cannot make SQLite hold an over-long value in memory, nor parse a schema
+// or statements beyond the limits; the same file opened as the program's own still reads.
+TEST_F(SQLiteDatabaseTest, FilesFromOutsideAreReadWithinLimits) {
+    using Limits = SQLiteDatabase::OutsideLimits;
+    std::string path = file("outside.db");
+    std::string wide = "CREATE TABLE wide (c0";
+    for (int i = 1; i <= Limits::columns; ++i) wide += ", c" + std::to_string(i);
+    wide += ")";
+    {
+        SQLiteDatabase db(path, std::nullopt, true);
+        db.run("CREATE TABLE t (id INTEGER PRIMARY KEY, v BLOB)", {{}});
+        db.run("INSERT INTO t VALUES (?1, ?2)",
+               {{std::int64_t{1}, SQLiteDatabase::Blob(Limits::valueBytes - 16, 7)},
+                {std::int64_t{2}, SQLiteDatabase::Blob(Limits::valueBytes + 1, 7)}});
+    }
+    SQLiteDatabase outside(path, SQLiteDatabase::fromOutside);
+    auto atLimit = outside.prepare("SELECT v FROM t WHERE id = 1");
+    ASSERT_TRUE(atLimit.step());
+    EXPECT_EQ(atLimit.blob(0)->size(), static_cast<std::size_t>(Limits::valueBytes) - 16);
+    auto over = outside.prepare("SELECT v FROM t WHERE id = 2");
+    try {
+        over.step();
+        ADD_FAILURE() << "an over-long value was read";
+    } catch (const SQLiteDatabase::Failure& failure) {
+        EXPECT_EQ(failure.description(), "Cannot run statement: string or blob too big");
+    }
+    EXPECT_THROW(outside.prepare("SELECT " + std::string(Limits::statementBytes, ' ') + "1"),
+                 SQLiteDatabase::Failure);
+    std::string deep = "1";
+    for (int i = 0; i < Limits::expressionDepth; ++i) deep = "(" + deep + " + 1)";
+    EXPECT_THROW(outside.prepare("SELECT " + deep), SQLiteDatabase::Failure);
+    EXPECT_THROW(outside.prepare("ATTACH DATABASE '" + file("other.db") + "' AS other").step(),
+                 SQLiteDatabase::Failure);
+
+    SQLiteDatabase own(path, std::nullopt, false);
+    auto whole = own.prepare("SELECT v FROM t WHERE id = 2");
+    ASSERT_TRUE(whole.step());
+    EXPECT_EQ(whole.blob(0)->size(), static_cast<std::size_t>(Limits::valueBytes) + 1);
+
+    // A schema beyond the limits refuses the file at its first statement.
+    SQLiteDatabase(file("wide.db"), std::nullopt, true).run(wide, {{}});
+    SQLiteDatabase wideFile(file("wide.db"), SQLiteDatabase::fromOutside);
+    EXPECT_THROW(wideFile.columns("wide"), SQLiteDatabase::Failure);
 }
 
 TEST_F(SQLiteDatabaseTest, OpensPathsWithSpacesAndNumberSignsReadOnly) {
