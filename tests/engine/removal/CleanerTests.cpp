@@ -86,6 +86,7 @@ struct Scene {
         system.xcrun = tool("xcrun", 0);
         system.launchctl = tool("launchctl", 0);
         system.trashHome = home;
+        system.dataHome.clear();  // whatever the environment of the test run says
     }
 
     // A tool that logs "<name> <arguments>" and exits with status.
