@@ -214,14 +214,17 @@ class Cleaner::Run {
     void judgeForHelper(const std::vector<const CleanTarget*>& targets) {
         for (const CleanTarget* target : targets) {
             std::string p = path::plain(target->url);
+            // The helper refuses a link of anyone else on the way; a parent that cannot be
+            // resolved is judged as written.
             Parent resolved = resolveParent(p, user_);
             std::string parent = resolved.resolved ? resolved.resolved->path : path::parent(p);
-            bool passes =
-                resolved.untrusted ? false
-                : cleaner_.scope_ == RemovalScope::storage
-                    ? xpc::StorageRemovalPolicy::route(p, parent, home_, cleaner_.protectedPaths_)
-                          .has_value()
-                    : xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
+            bool passes = false;
+            if (!resolved.untrusted && cleaner_.scope_ == RemovalScope::storage)
+                passes =
+                    xpc::StorageRemovalPolicy::route(p, parent, home_, cleaner_.protectedPaths_)
+                        .has_value();
+            else if (!resolved.untrusted)
+                passes = xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
             if (passes)
                 count(*target);
             else
