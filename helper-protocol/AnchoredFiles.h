@@ -3,10 +3,10 @@
 // application's own removals.
 //
 // No path is resolved twice: the folder is opened once with no symbolic link anywhere in its
-// path, and every later step works relative to an open descriptor. Entries are examined
-// without following links, each subfolder is checked after opening to be the one examined,
-// and removal never crosses into another mounted file system. A link is removed, moved or
-// handed over as the link itself.
+// path (or handed in open, as `ResolvedFolder` gives it), and every later step works relative
+// to an open descriptor. Entries are examined without following links, each subfolder is
+// checked after opening to be the one examined, and removal never crosses into another
+// mounted file system. A link is removed, moved or handed over as the link itself.
 //
 // The Trash is the freedesktop one: the user's home Trash (`<home>/.local/share/Trash`, or
 // "Trash" in the data folder of the user's environment) for items on its file system, and for
