@@ -5,10 +5,14 @@
 #include <stdio.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
+#include <optional>
 #include <vector>
 
 #include "helper-protocol/TrashInfo.h"
@@ -205,6 +209,110 @@ std::string placeInTrash(const std::string& name, int directory, const Trash& tr
     fail("move " + shown(name), EEXIST);
 }
 
+// A Trash folder with its "files" and "info", all created for the user when missing and all
+// the user's own.
+Trash trashIn(int parent, const std::string& name, const std::string& shownPath, uid_t uid,
+              gid_t gid) {
+    Trash trash;
+    trash.folder = openTrashFolder(parent, name.c_str(), shownPath, uid, gid, true);
+    trash.files =
+        openTrashFolder(trash.folder.get(), "files", shownPath + "/files", uid, gid, true);
+    trash.info = openTrashFolder(trash.folder.get(), "info", shownPath + "/info", uid, gid, true);
+    return trash;
+}
+
+// Which mount a folder is on. Two mounts of one file system are told apart where the kernel
+// reports mount ids: a rename between them fails as between file systems.
+struct Mount {
+    dev_t device = 0;
+    std::uint64_t id = 0;
+    bool operator==(const Mount&) const = default;
+};
+
+std::optional<Mount> mountOf(int fd) {
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_MNT_ID | STATX_INO, &sx) != 0)
+        return std::nullopt;
+    Mount mount;
+    mount.device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+    if (sx.stx_mask & STATX_MNT_ID) mount.id = sx.stx_mnt_id;
+    return mount;
+}
+
+bool sameFolder(int a, int b) {
+    struct stat sa, sb;
+    return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
+           sa.st_ino == sb.st_ino;
+}
+
+// The top folder of the mount that holds `folder`, and how many levels up it lies. Found
+// through "..", so no path is looked up again.
+struct Topdir {
+    FileDescriptor fd;
+    std::size_t levels = 0;
+};
+
+Topdir topdirOf(int folder) {
+    constexpr int pathOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    Topdir top{FileDescriptor(::openat(folder, ".", pathOnly)), 0};
+    if (!top.fd) fail("open .", errno);
+    std::optional<Mount> mount = mountOf(top.fd.get());
+    for (;;) {
+        FileDescriptor up(::openat(top.fd.get(), "..", pathOnly));
+        if (!up || mountOf(up.get()) != mount || sameFolder(up.get(), top.fd.get())) return top;
+        top.fd = std::move(up);
+        ++top.levels;
+    }
+}
+
+// A Trash on a file system and the item's folder relative to that file system's top; the
+// home Trash, with the item's folder as an absolute path.
+struct ChosenTrash {
+    Trash trash;
+    std::string itemsFolder;
+};
+
+// `<top>/.Trash` when it is a sticky folder and no link; invalid otherwise.
+FileDescriptor sharedTrash(int top) {
+    FileDescriptor fd(::openat(top, ".Trash", directoryFlags | O_NOFOLLOW));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_ISVTX))
+        return {};
+    return fd;
+}
+
+ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid, gid_t gid) {
+    Topdir top = topdirOf(folder);
+    std::vector<std::string> names = platform::path::components(folderPath);
+    std::size_t levels = std::min(top.levels, names.size());
+    std::string topPath = "/", below;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string& part = i < names.size() - levels ? topPath : below;
+        part = platform::path::appending(part, names[i]);
+    }
+
+    const std::string user = std::to_string(uid);
+    if (FileDescriptor shared = sharedTrash(top.fd.get())) {
+        try {
+            return {trashIn(shared.get(), user, ".Trash/" + user, uid, gid), below};
+        } catch (const Failure&) {
+            // Unusable for this user: the user's own Trash at the top instead.
+        }
+    }
+    try {
+        return {trashIn(top.fd.get(), ".Trash-" + user, ".Trash-" + user, uid, gid), below};
+    } catch (const Failure& failure) {
+        fail("no Trash in " + shown(topPath) + " (" + failure.operation() + ")", failure.code());
+    }
+}
+
+// The home Trash for an item on the home Trash's file system, else that file system's own.
+ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTrash& home, uid_t uid,
+                        gid_t gid) {
+    if (mountOf(folder) == mountOf(home.base)) return {openTrash(home, uid, gid), folderPath};
+    return fileSystemTrash(folder, folderPath, uid, gid);
+}
+
 }  // namespace
 
 Failure::Failure(std::string operation, int code)
@@ -235,36 +343,58 @@ void remove(const std::string& name, const std::string& directory) {
     removeTree(name, folder.get(), st.st_dev);
 }
 
+void removeAt(const std::string& name, int folder) {
+    if (!isPlainName(name)) fail("remove", EINVAL);
+    struct stat st;
+    if (::fstat(folder, &st) != 0) fail("stat", errno);
+    removeTree(name, folder, st.st_dev);
+}
+
 std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid) {
     if (!isPlainName(name)) fail("move", EINVAL);
     FileDescriptor folder = openDirectory(directory);
-    Trash trash = openTrash(home, uid, gid);
-    struct stat st;
-    if (!examine(folder.get(), name, st)) fail("stat " + shown(name), errno);
+    FileDescriptor homeFolder = openDirectory(home);
+    return moveToTrashAt(name, folder.get(), directory, {homeFolder.get(), trashName}, uid, gid);
+}
 
-    std::string record = TrashInfo::text(platform::path::appending(directory, name), localNow());
-    std::string placed = placeInTrash(name, folder.get(), trash, record, uid, gid);
+std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
+                          const HomeTrash& home, uid_t uid, gid_t gid) {
+    if (!isPlainName(name)) fail("move", EINVAL);
+    ChosenTrash chosen = chooseTrash(folder, folderPath, home, uid, gid);
+    struct stat st;
+    if (!examine(folder, name, st)) fail("stat " + shown(name), errno);
+
+    std::string original =
+        chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
+    std::string record = TrashInfo::text(original, localNow());
+    std::string placed = placeInTrash(name, folder, chosen.trash, record, uid, gid);
 
     // Only root can hand items over; an ordinary process moving its own items leaves them be.
     bool handOver = ::geteuid() == 0;
     struct stat files;
-    if (handOver && ::fstat(trash.files.get(), &files) == 0)
-        giveTree(placed, trash.files.get(), uid, gid, files.st_dev);
+    if (handOver && ::fstat(chosen.trash.files.get(), &files) == 0)
+        giveTree(placed, chosen.trash.files.get(), uid, gid, files.st_dev);
     return placed;
 }
 
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {
     FileDescriptor homeFolder = openDirectory(home);
-    FileDescriptor local = openTrashFolder(homeFolder.get(), ".local", ".local", uid, gid, false);
-    FileDescriptor share = openTrashFolder(local.get(), "share", ".local/share", uid, gid, false);
-    const std::string trashPath(trashName);
-    Trash trash;
-    trash.folder = openTrashFolder(share.get(), "Trash", trashPath, uid, gid, true);
-    trash.files =
-        openTrashFolder(trash.folder.get(), "files", trashPath + "/files", uid, gid, true);
-    trash.info = openTrashFolder(trash.folder.get(), "info", trashPath + "/info", uid, gid, true);
-    return trash;
+    return openTrash(HomeTrash{homeFolder.get(), trashName}, uid, gid);
+}
+
+Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid) {
+    std::vector<std::string> names = platform::path::components(home.below);
+    if (names.empty()) fail("open Trash", EINVAL);
+    FileDescriptor parent;
+    std::string shownPath;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        shownPath = platform::path::appending(shownPath, names[i]);
+        parent = openTrashFolder(parent ? parent.get() : home.base, names[i].c_str(), shownPath,
+                                 uid, gid, false);
+    }
+    shownPath = platform::path::appending(shownPath, names.back());
+    return trashIn(parent ? parent.get() : home.base, names.back(), shownPath, uid, gid);
 }
 
 std::string numberedName(std::string_view name, int number) {

@@ -3,15 +3,18 @@
 // application's own removals.
 //
 // No path is resolved twice: the folder is opened once with no symbolic link anywhere in its
-// path, and every later step works relative to an open descriptor. Entries are examined
-// without following links, each subfolder is checked after opening to be the one examined,
-// and removal never crosses into another mounted file system. A link is removed, moved or
-// handed over as the link itself.
+// path (or handed in open, as `ResolvedFolder` gives it), and every later step works relative
+// to an open descriptor. Entries are examined without following links, each subfolder is
+// checked after opening to be the one examined, and removal never crosses into another
+// mounted file system. A link is removed, moved or handed over as the link itself.
 //
-// The Trash is the user's freedesktop home Trash, `<home>/.local/share/Trash`: items go into
-// its "files" folder under their own name or a numbered one ("report 2.pdf"), with a
-// ".trashinfo" record in "info" so that file managers can restore them; missing folders are
-// created for the user with mode 0700.
+// The Trash is the freedesktop one: the user's home Trash (`<home>/.local/share/Trash`, or
+// "Trash" in the data folder of the user's environment) for items on its file system, and for
+// an item on another file system that file system's own Trash, `<top>/.Trash/<uid>` when
+// `<top>/.Trash` is a sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is
+// the top folder of the mount. Items go into its "files" folder under their own name or a
+// numbered one ("report 2.pdf"), with a ".trashinfo" record in "info" so that file managers
+// can restore them; missing folders are created for the user with mode 0700.
 //
 // Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
 #pragma once
@@ -26,8 +29,9 @@
 
 namespace lumora::xpc::AnchoredFiles {
 
-// The Trash folder, relative to the home folder.
+// The home Trash, relative to the home folder, and relative to the user's data folder.
 inline constexpr std::string_view trashName = ".local/share/Trash";
+inline constexpr std::string_view dataTrashName = "Trash";
 
 class Failure : public std::exception {
   public:
@@ -56,6 +60,13 @@ struct Trash {
     platform::FileDescriptor info;
 };
 
+// Where a user's home Trash lies: `below` (`trashName` or `dataTrashName`) under the open
+// folder `base` (the home folder, or the user's data folder).
+struct HomeTrash {
+    int base;
+    std::string_view below;
+};
+
 // An absolute path opened as a directory, no symbolic link allowed in any component.
 platform::FileDescriptor openDirectory(const std::string& path);
 
@@ -65,14 +76,24 @@ bool isPlainName(std::string_view name);
 // Removes the entry `name` of `directory`, a folder with everything in it.
 void remove(const std::string& name, const std::string& directory);
 
+// The same for the entry `name` of the open folder `folder`.
+void removeAt(const std::string& name, int folder);
+
 // Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
-// to that user (when running as root) and answers the name it received there.
+// to that user (when running as root) and answers the name it received there. Where no Trash
+// can be made on the item's file system: "no Trash in <top> (<what failed>)" with its errno.
 std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 
-// The user's Trash, its missing folders created for the user. Refused when any of its
+// The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
+// with the home Trash at `home`.
+std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
+                          const HomeTrash& home, uid_t uid, gid_t gid);
+
+// The user's home Trash, its missing folders created for the user. Refused when any of its
 // folders is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else.
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid);
+Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid);
 
 // The name with " <number>" before its extension: "report.pdf", 2 -> "report 2.pdf".
 std::string numberedName(std::string_view name, int number);

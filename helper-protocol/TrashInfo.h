@@ -1,8 +1,9 @@
-// The ".trashinfo" record that lets a file manager restore an item from the home Trash.
+// The ".trashinfo" record that lets a file manager restore an item from a Trash.
 //
 // One file per trashed item, in the Trash's "info" folder under the item's name in "files"
 // followed by ".trashinfo": the original path, percent-encoded, and the deletion date in local
-// time.
+// time. The path is absolute for the home Trash, and relative to the file system's top folder
+// for that file system's own Trash.
 #pragma once
 
 #include <ctime>

@@ -13,8 +13,9 @@
 #include "helper-protocol/LaunchJobFacts.h"
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "helper-protocol/RemovalChecks.h"
+#include "helper-protocol/ResolvedFolder.h"
+#include "helper-protocol/SafetyPolicy.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
-#include "platform/FileProbe.h"
 #include "platform/PathRules.h"
 
 namespace lumora::kit {
@@ -30,10 +31,6 @@ constexpr std::string_view notAllowedReason = "Path is not allowed";
 constexpr std::string_view launchJobNotAllowedReason = "Launch job is not allowed";
 // The platform's text for a write that failed for no known reason.
 constexpr std::string_view writeFailedReason = "The file couldn’t be saved.";
-
-std::optional<std::string> resolvedParent(const std::string& p) {
-    return platform::FileProbe::system().realPath(path::parent(p));
-}
 
 std::string currentUsersHome() {
     const char* home = std::getenv("HOME");
@@ -54,7 +51,31 @@ bool isTheListsOwnLabel(const std::string& label, const std::string& plistPath) 
     return declared && *declared == label;
 }
 
+// A target's parent folder, resolved once, or why it could not be.
+struct Parent {
+    std::optional<xpc::ResolvedFolder> resolved;
+    std::string failure;     // the reason, when not resolved
+    bool untrusted = false;  // a link on the way belongs to neither root nor the user
+};
+
+Parent resolveParent(const std::string& p, uid_t user) {
+    Parent parent;
+    try {
+        parent.resolved = xpc::resolveFolder(path::parent(p), user);
+    } catch (const xpc::UntrustedLink&) {
+        parent.untrusted = true;
+    } catch (const AnchoredFiles::Failure& failure) {
+        parent.failure = failure.errorDescription();
+    }
+    return parent;
+}
+
 }  // namespace
+
+std::string dataHomeFromEnvironment() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    return dataHome && dataHome[0] == '/' ? dataHome : "";
+}
 
 // One call of `clean`: the report it builds and what it reports to.
 class Cleaner::Run {
@@ -95,7 +116,8 @@ class Cleaner::Run {
 
     void removeAsUser(const CleanTarget& target) {
         std::string p = path::plain(target.url);
-        if (!userMayRemove(p)) return fail(target, Localization::text(protectedReason));
+        Parent parent = resolveParent(p, user_);
+        if (!userMayRemove(p, parent)) return fail(target, Localization::text(protectedReason));
         const CleanAction& action = target.action;
         if (action.kind() == CleanAction::Kind::unloadLaunchJob &&
             !isTheListsOwnLabel(action.payload(), p))
@@ -111,49 +133,71 @@ class Cleaner::Run {
                 // A job that was not loaded is no failure: only the property list's removal
                 // decides.
                 runTool(cleaner_.system_.launchctl,
-                        {"bootout", "gui/" + std::to_string(::getuid()) + "/" + action.payload()});
-                return removeInProcess(target, p);
+                        {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
+                return removeInProcess(target, p, parent);
             case CleanAction::Kind::removeItem:
-                return removeInProcess(target, p);
+                return removeInProcess(target, p, parent);
         }
     }
 
-    bool userMayRemove(const std::string& p) const {
-        if (cleaner_.scope_ == RemovalScope::cleaning)
-            return xpc::SafetyPolicy::userRemovalAllowed(p, home_);
-        std::optional<std::string> parent = resolvedParent(p);
-        return parent &&
-               xpc::StorageRemovalPolicy::route(p, *parent, home_, cleaner_.protectedPaths_)
-                   .has_value();
+    // The path and its resolved twin must both pass. In the cleaning scope a parent that
+    // cannot be opened fails the removal later, with its reason.
+    bool userMayRemove(const std::string& p, const Parent& parent) {
+        if (parent.untrusted) return false;
+        if (cleaner_.scope_ == RemovalScope::cleaning) {
+            if (!xpc::SafetyPolicy::userRemovalAllowed(p, home_)) return false;
+            return !parent.resolved ||
+                   xpc::SafetyPolicy::userRemovalAllowed(
+                       xpc::SafetyPolicy::resolvedTwin(p, parent.resolved->path), realHome());
+        }
+        return parent.resolved && xpc::StorageRemovalPolicy::route(p, parent.resolved->path, home_,
+                                                                   cleaner_.protectedPaths_)
+                                      .has_value();
     }
 
-    // Removes or trashes the item through its real parent folder, the item itself (a link
+    // The home folder as the twins are written: resolved as their parents are.
+    const std::string& realHome() {
+        if (!realHome_) {
+            try {
+                realHome_ = xpc::resolveFolder(home_, user_).path;
+            } catch (const AnchoredFiles::Failure&) {
+                realHome_ = home_;
+            }
+        }
+        return *realHome_;
+    }
+
+    // Removes or trashes the item from the folder that was judged, the item itself (a link
     // included) never followed.
-    void removeInProcess(const CleanTarget& target, const std::string& p) {
-        std::string parentPath = path::parent(p);
-        errno = 0;
-        std::optional<std::string> parent = platform::FileProbe::system().realPath(parentPath);
-        int resolveError = errno != 0 ? errno : ENOENT;
+    void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent) {
+        if (!parent.resolved) return fail(target, parent.failure);
+        const xpc::ResolvedFolder& folder = *parent.resolved;
+        std::string name = path::lastComponent(p);
         try {
-            if (!parent) throw AnchoredFiles::Failure("open " + parentPath, resolveError);
-            std::string name = path::lastComponent(p);
             if (cleaner_.mode_ == RemovalMode::trash)
-                AnchoredFiles::moveToTrash(name, *parent, trashHome(), ::getuid(), ::getgid());
+                AnchoredFiles::moveToTrashAt(name, folder.folder.get(), folder.path, homeTrash(),
+                                             user_, ::getgid());
             else
-                AnchoredFiles::remove(name, *parent);
+                AnchoredFiles::removeAt(name, folder.folder.get());
         } catch (const AnchoredFiles::Failure& failure) {
             return fail(target, failure.errorDescription());
         }
         count(target);
     }
 
-    const std::string& trashHome() {
-        if (!trashHome_) {
-            std::string home = cleaner_.system_.trashHome.empty() ? currentUsersHome()
-                                                                  : cleaner_.system_.trashHome;
-            trashHome_ = platform::FileProbe::system().realPath(home).value_or(home);
+    // The user's home Trash: in the data folder of the user's environment when there is one,
+    // else in the home folder.
+    AnchoredFiles::HomeTrash homeTrash() {
+        const CleanerSystem& system = cleaner_.system_;
+        bool inDataHome = !system.dataHome.empty();
+        if (!trashBase_) {
+            std::string base = inDataHome                 ? system.dataHome
+                               : system.trashHome.empty() ? currentUsersHome()
+                                                          : system.trashHome;
+            trashBase_ = xpc::resolveFolder(base, user_);
         }
-        return *trashHome_;
+        return {trashBase_->folder.get(),
+                inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName};
     }
 
     // Whether the tool ran and exited with status 0. The run is not ended by cancellation,
@@ -170,14 +214,17 @@ class Cleaner::Run {
     void judgeForHelper(const std::vector<const CleanTarget*>& targets) {
         for (const CleanTarget* target : targets) {
             std::string p = path::plain(target->url);
-            std::string parentPath = path::parent(p);
-            std::string parent =
-                platform::FileProbe::system().realPath(parentPath).value_or(parentPath);
-            bool passes =
-                cleaner_.scope_ == RemovalScope::storage
-                    ? xpc::StorageRemovalPolicy::route(p, parent, home_, cleaner_.protectedPaths_)
-                          .has_value()
-                    : xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
+            // The helper refuses a link of anyone else on the way; a parent that cannot be
+            // resolved is judged as written.
+            Parent resolved = resolveParent(p, user_);
+            std::string parent = resolved.resolved ? resolved.resolved->path : path::parent(p);
+            bool passes = false;
+            if (!resolved.untrusted && cleaner_.scope_ == RemovalScope::storage)
+                passes =
+                    xpc::StorageRemovalPolicy::route(p, parent, home_, cleaner_.protectedPaths_)
+                        .has_value();
+            else if (!resolved.untrusted)
+                passes = xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
             if (passes)
                 count(*target);
             else
@@ -246,7 +293,9 @@ class Cleaner::Run {
     const Progress& onProgress_;
     std::stop_token stop_;
     std::string home_;
-    std::optional<std::string> trashHome_;
+    uid_t user_ = ::getuid();
+    std::optional<std::string> realHome_;
+    std::optional<xpc::ResolvedFolder> trashBase_;
     CleanReport report_;
 };
 

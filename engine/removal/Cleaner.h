@@ -2,8 +2,12 @@
 // `clean`.
 //
 // Targets the user's rights reach are checked against the path policy of the scope and removed
-// here, one by one: into the current user's Trash or for good, a simulator through the
-// simulator tool, a user launch job unloaded through launchctl before its property list goes.
+// here, one by one. The parent folder of each is resolved once, following only links of root
+// or the user; the policy judges the path and its resolved twin, and the removal works from
+// the folder that was judged, opened by descriptor. An item goes into the current user's
+// Trash (the Trash of its own file system when it lies on another) or for good, a simulator
+// through the simulator tool, a user launch job unloaded through launchctl before its
+// property list goes.
 // Targets that need root go to the privileged executor in one batch (launch daemons one by
 // one first); the helper behind it checks them itself. A dry run changes nothing and reports
 // what would have been removed. Every item ends up in the report, removed or with a reason;
@@ -31,6 +35,9 @@
 
 namespace lumora::kit {
 
+// `$XDG_DATA_HOME` when it is an absolute path, else empty.
+std::string dataHomeFromEnvironment();
+
 // What the cleaner runs and where the current user's Trash is.
 struct CleanerSystem {
     std::string xcrun = "/usr/bin/xcrun";
@@ -39,6 +46,9 @@ struct CleanerSystem {
     ProcessRunner::Seconds killGrace = ProcessRunner::defaultKillGrace;
     // The home folder whose Trash receives items; empty: the current user's home.
     std::string trashHome;
+    // The user's data folder, whose "Trash" is then the home Trash instead of the one in the
+    // trash home's ".local/share"; by default from the user's environment.
+    std::string dataHome = dataHomeFromEnvironment();
 };
 
 class Cleaner {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -185,20 +186,112 @@ TEST(AnchoredFilesRemove, StopsAtAMountPointAfterRemovingWhatCameBefore) {
     }));
 }
 
-TEST(AnchoredFilesMove, ItemOnAnotherFileSystemFailsAndLeavesNoRecord) {
-    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
-    TempTree t;
-    std::string home = makeHome(t);
-    t.folder("mnt");
-    expectChildAnswer(withMountAt(t.path("mnt"), [&]() -> std::string {
-        t.file("mnt/item");
-        std::optional<Failure> f = failureOf(
-            [&] { AnchoredFiles::moveToTrash("item", t.path("mnt"), home, user, group); });
-        if (f != Failure("move item", EXDEV)) return "wrong failure: " + describe(f);
-        if (!t.exists("mnt/item")) return "the item went missing";
-        if (!listing(home + "/.local/share/Trash/info").empty()) return "a record was left";
+// ---- the Trash of another file system -----------------------------------------------------
+
+// A tmpfs at "mnt" holding "my sub/item", with the file system's top prepared by `prepare`.
+// The item must go where `expected` says, below "mnt", with its record; the home Trash is
+// never made.
+std::string trashOnTheMount(const TempTree& t, const std::string& home,
+                            const std::function<void()>& prepare, const std::string& expected) {
+    return withMountAt(t.path("mnt"), [&]() -> std::string {
+        t.file("mnt/my sub/item", "data");
+        prepare();
+        std::string name =
+            AnchoredFiles::moveToTrash("item", t.path("mnt/my sub"), home, user, group);
+        if (name != "item") return "named " + name;
+        if (t.exists("mnt/my sub/item")) return "the item is still in place";
+        if (t.read("mnt/" + expected + "/files/item") != "data") return "not in " + expected;
+        for (const std::string& folder : {expected, expected + "/files", expected + "/info"}) {
+            struct stat st = t.status("mnt/" + folder);
+            if (st.st_uid != user || (st.st_mode & 07777) != 0700)
+                return folder + " is not the user's own";
+        }
+        std::string info = t.read("mnt/" + expected + "/info/item.trashinfo");
+        if (info.rfind("[Trash Info]\nPath=my%20sub/item\nDeletionDate=", 0) != 0)
+            return "record: " + info;
+        if (t.exists("home/.local")) return "the home Trash was made";
         return "";
-    }));
+    });
+}
+
+TEST(AnchoredFilesMove, ItemOnAnotherFileSystemGoesToThatFileSystemsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    const std::string shared = ".Trash/" + std::to_string(user);
+    struct Case {
+        const char* what;
+        std::function<void(const TempTree&)> prepare;
+        std::string expected;
+    } cases[] = {
+        {"nothing at the top", [](const TempTree&) {}, own},
+        {"a sticky .Trash", [](const TempTree& t) { t.folder("mnt/.Trash", 01777); }, shared},
+        {"a .Trash that is not sticky", [](const TempTree& t) { t.folder("mnt/.Trash", 0777); },
+         own},
+        {"a .Trash that links to a sticky folder",
+         [](const TempTree& t) {
+             t.folder("mnt/sticky", 01777);
+             t.link("mnt/.Trash", "sticky");
+         },
+         own},
+        {"a sticky .Trash whose user folder belongs to someone else",
+         [](const TempTree& t) {
+             t.folder("mnt/.Trash", 01777);
+             std::string taken = t.folder("mnt/.Trash/" + std::to_string(user), 0700);
+             (void)::chown(taken.c_str(), 4242, 4242);
+         },
+         own},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::string home = makeHome(t);
+        t.folder("mnt");
+        expectChildAnswer(trashOnTheMount(
+            t, home, [&] { c.prepare(t); }, c.expected));
+    }
+}
+
+TEST(AnchoredFilesMove, NoTrashOnTheItemsFileSystemFailsClearlyAndKeepsTheItem) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        std::function<void(const TempTree&)> prepare;
+        std::string operation;
+        int code;
+    } cases[] = {
+        {"a file in its place", [&](const TempTree& t) { t.file("mnt/" + own); }, "open " + own,
+         ENOTDIR},
+        {"a link in its place",
+         [&](const TempTree& t) {
+             t.folder("mnt/elsewhere", 0700);
+             t.link("mnt/" + own, "elsewhere");
+         },
+         "open " + own, ENOTDIR},
+        {"someone else's",
+         [&](const TempTree& t) {
+             std::string taken = t.folder("mnt/" + own, 0700);
+             (void)::chown(taken.c_str(), 4242, 4242);
+         },
+         own + " is not the user's folder", EPERM},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::string home = makeHome(t);
+        t.folder("mnt");
+        expectChildAnswer(withMountAt(t.path("mnt"), [&]() -> std::string {
+            t.file("mnt/sub/item");
+            c.prepare(t);
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("item", t.path("mnt/sub"), home, user, group); });
+            Failure expected("no Trash in " + t.path("mnt") + " (" + c.operation + ")", c.code);
+            if (f != expected) return "wrong failure: " + describe(f);
+            if (!t.exists("mnt/sub/item")) return "the item went missing";
+            if (t.exists("home/.local")) return "the home Trash was made";
+            return "";
+        }));
+    }
 }
 
 // ---- move to Trash ---------------------------------------------------------------------

@@ -1,16 +1,23 @@
 #include "engine/removal/Cleaner.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <stdio.h>
+#include <string.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/FileDescriptor.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
 namespace kit = lumora::kit;
@@ -24,6 +31,7 @@ using lumora::testing::expectChildAnswer;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
+using lumora::testing::withMountAt;
 
 namespace {
 
@@ -86,6 +94,7 @@ struct Scene {
         system.xcrun = tool("xcrun", 0);
         system.launchctl = tool("launchctl", 0);
         system.trashHome = home;
+        system.dataHome.clear();  // whatever the environment of the test run says
     }
 
     // A tool that logs "<name> <arguments>" and exits with status.
@@ -250,6 +259,159 @@ TEST(Cleaner, TrashKeepsItemsRestorableWhileDeleteRemovesThem) {
                  s.exists(items[2]));
     EXPECT_FALSE(s.exists(s.trashed("report 3.pdf")));
     EXPECT_EQ(s.t.read("outside/keep"), "keep") << "a link goes, never its target";
+}
+
+TEST(Cleaner, ALinkOnTheWayIsJudgedWhereItLeads) {
+    struct Case {
+        RemovalScope scope;
+        const char* leadsTo;  // below the test tree
+        bool removed;
+    } cases[] = {
+        // Outside the home: the cleaning policy refuses the resolved twin.
+        {RemovalScope::cleaning, "other", false},
+        // The storage policy would let the user remove it, but it is a protected path.
+        {RemovalScope::storage, "other", false},
+        {RemovalScope::cleaning, "home/Stuff", true},
+        {RemovalScope::storage, "home/Stuff", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.leadsTo) + (c.scope == RemovalScope::storage ? " storage" : ""));
+        Scene s;
+        std::string real = s.t.file(std::string(c.leadsTo) + "/f", "real");
+        s.t.folder("home/Downloads");
+        s.t.link("home/Downloads/via", s.t.path(c.leadsTo));
+        std::string target = s.inHome("Downloads/via/f");
+        CleanReport report = s.clean(
+            s.cleaner(RemovalMode::deletion, false, c.scope, {s.t.path("other")}), {user(target)});
+        if (c.removed) {
+            EXPECT_EQ(report.removed, std::vector<std::string>{target});
+            EXPECT_FALSE(s.exists(real));
+        } else {
+            EXPECT_EQ(report.failures,
+                      (std::vector<CleanReport::Failure>{{target, protectedText}}));
+            EXPECT_EQ(s.t.read(std::string(c.leadsTo) + "/f"), "real");
+        }
+    }
+}
+
+TEST(Cleaner, ALinkOfAnotherUserOnTheWayRefusesTheRemoval) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a link of another user needs root";
+    for (RemovalScope scope : {RemovalScope::cleaning, RemovalScope::storage}) {
+        Scene s;
+        std::string real = s.file("Stuff/f");
+        s.t.folder("home/Downloads");
+        std::string link = s.t.link("home/Downloads/via", s.inHome("Stuff"));
+        ASSERT_EQ(::lchown(link.c_str(), 4242, 4242), 0);
+        std::string target = s.inHome("Downloads/via/f");
+        for (bool dryRun : {false, true}) {
+            CleanReport report =
+                s.clean(s.cleaner(RemovalMode::deletion, dryRun, scope), {user(target)});
+            EXPECT_EQ(report.failures,
+                      (std::vector<CleanReport::Failure>{{target, protectedText}}));
+        }
+        EXPECT_TRUE(s.exists(real));
+    }
+}
+
+TEST(Cleaner, AParentSwappedForALinkNeverSendsTheRemovalElsewhere) {
+    constexpr int rounds = 1000;
+    for (RemovalScope scope : {RemovalScope::cleaning, RemovalScope::storage}) {
+        SCOPED_TRACE(scope == RemovalScope::storage ? "storage" : "cleaning");
+        Scene s;
+        std::string elsewhere = s.t.file("other/f", "other's");
+        s.t.folder("home/Downloads/box");
+        s.t.link("home/Downloads/alt", s.t.path("other"));
+        lumora::platform::FileDescriptor box(
+            ::open(s.inHome("Downloads/box").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        lumora::platform::FileDescriptor downloads(
+            ::open(s.inHome("Downloads").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        ASSERT_TRUE(box && downloads);
+
+        // "box" is the folder and "alt" the link to the other folder, then the other way round.
+        std::atomic<bool> done{false};
+        std::thread swapper([&] {
+            while (!done)
+                ::renameat2(downloads.get(), "box", downloads.get(), "alt", RENAME_EXCHANGE);
+        });
+        Cleaner cleaner = s.cleaner(RemovalMode::deletion, false, scope, {s.t.path("other")});
+        int removedElsewhere = 0;
+        for (int round = 0; round < rounds; ++round) {
+            lumora::platform::FileDescriptor made(
+                ::openat(box.get(), "f", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            cleaner.clean({user(s.inHome("Downloads/box/f"))}, {}, {});
+            if (!s.exists(elsewhere)) {
+                ++removedElsewhere;
+                s.t.file("other/f", "other's");
+            }
+        }
+        done = true;
+        swapper.join();
+        EXPECT_EQ(removedElsewhere, 0) << "of " << rounds << " rounds";
+    }
+}
+
+TEST(Cleaner, AnItemOnAnotherFileSystemGoesToThatFileSystemsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string own = ".Trash-" + std::to_string(::getuid());
+    for (bool trashPossible : {true, false}) {
+        SCOPED_TRACE(trashPossible ? "a Trash can be made" : "no Trash can be made");
+        Scene s;
+        std::string usb = s.t.folder("home/Downloads/usb");
+        std::string item = usb + "/photos/pic.jpg";
+        expectChildAnswer(withMountAt(usb, [&]() -> std::string {
+            s.t.file("home/Downloads/usb/photos/pic.jpg", "jpg");
+            if (!trashPossible) s.t.file("home/Downloads/usb/" + own);
+            CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {user(item, 3)});
+            if (s.exists(s.inHome(".local"))) return "the home Trash was made";
+            if (!trashPossible) {
+                std::string expected =
+                    "no Trash in " + usb + " (open " + own + "): " + strerror(ENOTDIR);
+                if (report.failures != std::vector<CleanReport::Failure>{{item, expected}})
+                    return "failures: " + (report.failures.empty() ? std::string("none")
+                                                                   : report.failures[0].reason);
+                return s.exists(item) ? "" : "the item went missing";
+            }
+            if (!report.failures.empty()) return report.failures[0].reason;
+            if (s.t.read("home/Downloads/usb/" + own + "/files/pic.jpg") != "jpg")
+                return "not in the file system's Trash";
+            std::string info = s.t.read("home/Downloads/usb/" + own + "/info/pic.jpg.trashinfo");
+            if (info.rfind("[Trash Info]\nPath=photos/pic.jpg\nDeletionDate=", 0) != 0)
+                return "record: " + info;
+            return "";
+        }));
+    }
+}
+
+TEST(Cleaner, TheUsersDataFolderHoldsTheHomeTrash) {
+    Scene s;
+    s.system.dataHome = s.t.folder("data");
+    std::string item = s.file("Downloads/notes.txt", "notes");
+    CleanReport report = s.clean(s.cleaner(RemovalMode::trash), {user(item)});
+    EXPECT_EQ(report.removed, std::vector<std::string>{item});
+    EXPECT_EQ(s.t.read("data/Trash/files/notes.txt"), "notes");
+    EXPECT_EQ(
+        s.t.read("data/Trash/info/notes.txt.trashinfo").rfind("[Trash Info]\nPath=" + item, 0), 0u);
+    EXPECT_FALSE(s.exists(s.inHome(".local")));
+
+    // The environment's data folder counts only when it is an absolute path.
+    const char* before = std::getenv("XDG_DATA_HOME");
+    std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    struct Case {
+        const char* value;
+        std::string expected;
+    } cases[] = {{"/srv/data", "/srv/data"}, {"relative/data", ""}, {"", ""}, {nullptr, ""}};
+    for (const Case& c : cases) {
+        if (c.value)
+            ::setenv("XDG_DATA_HOME", c.value, 1);
+        else
+            ::unsetenv("XDG_DATA_HOME");
+        EXPECT_EQ(kit::dataHomeFromEnvironment(), c.expected) << (c.value ? c.value : "unset");
+        EXPECT_EQ(kit::CleanerSystem().dataHome, c.expected);
+    }
+    if (saved)
+        ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
+    else
+        ::unsetenv("XDG_DATA_HOME");
 }
 
 TEST(Cleaner, AnOrdinaryUserTrashesIntoTheirOwnTrash) {

@@ -1,0 +1,37 @@
+// A folder resolved once and opened, so that the folder a removal checks is the folder it
+// removes from.
+//
+// The path is walked one component at a time, each opened relative to the last without
+// following a link. A symbolic link on the way is followed only when it belongs to root or to
+// the user the removal is for: anyone else's link could send the removal anywhere, and refuses
+// it. The answer is the real path of the folder reached, which the policy judges as the
+// resolved twin, with a descriptor of that very folder for the removal to work from; a folder
+// swapped for a link after the walk changes neither.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "helper-protocol/AnchoredFiles.h"
+#include "platform/FileDescriptor.h"
+
+namespace lumora::xpc {
+
+struct ResolvedFolder {
+    std::string path;                 // absolute, with no link, "." or ".." left in it
+    platform::FileDescriptor folder;  // read-only, directory, close-on-exec
+};
+
+// A link on the way that belongs to neither root nor the user: "follow <link>", EPERM.
+class UntrustedLink : public AnchoredFiles::Failure {
+  public:
+    using Failure::Failure;
+};
+
+// Throws `AnchoredFiles::Failure`: "open", EINVAL for a path that is not absolute or holds a
+// NUL; "open <path>" with errno when a component is missing or no folder, ELOOP after too many
+// links; `UntrustedLink` for a link owned by anyone else.
+ResolvedFolder resolveFolder(const std::string& path, uid_t user);
+
+}  // namespace lumora::xpc
