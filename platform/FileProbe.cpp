@@ -35,9 +35,14 @@ FileStatus fileStatus(const struct stat& st) {
 
 namespace {
 
+bool holdsNul(const std::string& path) {
+    return path.find('\0') != std::string::npos;
+}
+
 class SystemFileProbe final : public FileProbe {
   public:
     std::optional<std::string> realPath(const std::string& path) const override {
+        if (holdsNul(path)) return std::nullopt;
         std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr),
                                                              &std::free);
         if (!resolved) return std::nullopt;
@@ -45,12 +50,12 @@ class SystemFileProbe final : public FileProbe {
     }
     std::optional<FileStatus> lstat(const std::string& path) const override {
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0) return std::nullopt;
+        if (holdsNul(path) || ::lstat(path.c_str(), &st) != 0) return std::nullopt;
         return fileStatus(st);
     }
     std::optional<FileStatus> stat(const std::string& path) const override {
         struct stat st;
-        if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+        if (holdsNul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
         return fileStatus(st);
     }
 };

@@ -2,7 +2,8 @@
 //
 // The policies call realpath and lstat through this interface so that tests can stand a fake in
 // for the machine (a "/Volumes/<name>" that resolves, a root-owned file, a group-writable mode).
-// `system()` is the real file system.
+// `system()` is the real file system; it answers none for a path holding a NUL, which the
+// system would read only up to the NUL, naming another item.
 #pragma once
 
 #include <sys/stat.h>

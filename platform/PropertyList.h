@@ -1,11 +1,17 @@
-// A property list read into typed values, from XML or binary bytes.
+// A property list read into typed values, from XML or binary ("bplist00") bytes.
 //
 // Types stay strict: each accessor answers only for a value of its own type, so a Boolean is
 // never read as an Integer and an Integer never as a String. Dictionaries keep their keys in
-// the order of the file. Integers are 64-bit signed. Documents nested deeper than
-// `maximumDepth` are refused rather than walked.
+// the order of the file; a key given twice refuses the document. Integers are 64-bit signed.
+// Strings are UTF-8 and kept whole, a NUL included. The bytes may come from anyone, so reading
+// never recurses on their nesting and is bounded: more than `maximumDepth` arrays and
+// dictionaries inside each other, more than `maximumObjects` values (keys included) or more than
+// `maximumTextBytes` of strings, keys and data refuse the document. A binary list's value that
+// is referred to from several places counts at every place, so shared references cannot
+// multiply the work. Parsing is deterministic and keeps no state between calls.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -18,8 +24,12 @@ class PropertyList {
   public:
     enum class Type { boolean, integer, real, string, date, data, array, dictionary, uid };
     static constexpr int maximumDepth = 512;
+    // Enough for any list without shared values in a file of 1 MiB.
+    static constexpr std::size_t maximumObjects = 1 << 18;
+    static constexpr std::size_t maximumTextBytes = 1 << 24;
 
-    // The property list in bytes of any supported format, or none when they hold none.
+    // The property list in bytes of either format, or none when they hold no valid one or break
+    // a limit above.
     static std::optional<PropertyList> parse(std::string_view bytes);
 
     Type type() const { return type_; }
@@ -38,7 +48,7 @@ class PropertyList {
     const PropertyList* value(std::string_view key) const;
 
   private:
-    friend struct PropertyListBuilder;
+    friend class PropertyListBuilder;
     explicit PropertyList(Type t) : type_(t) {}
 
     Type type_;

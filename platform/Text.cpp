@@ -127,6 +127,13 @@ bool isValidUTF8(std::string_view s) {
     return true;
 }
 
+void appendUTF8(std::string& out, char32_t c) {
+    char buf[4];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(c));
+    out.append(buf, static_cast<std::size_t>(n));
+}
+
 std::string nfc(std::string_view s) {
     if (isASCII(s)) return std::string(s);
     return toUTF8(nfcOf(icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()))));

@@ -47,6 +47,10 @@ bool hasPrefix(std::string_view s, std::string_view prefix);
 // Whether s is well-formed UTF-8.
 bool isValidUTF8(std::string_view s);
 
+// Appends the UTF-8 form of c, which must be a Unicode scalar value (no surrogate, at most
+// U+10FFFF).
+void appendUTF8(std::string& out, char32_t c);
+
 // Whether every byte is ASCII; ASCII text is its own NFC form.
 bool isASCII(std::string_view s);
 

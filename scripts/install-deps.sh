@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     libgtest-dev libgmock-dev libbenchmark-dev
-    libicu-dev libssl-dev libsqlcipher-dev libplist-dev
+    libicu-dev libssl-dev libsqlcipher-dev
     libcurl4-openssl-dev nlohmann-json3-dev
 )
 

@@ -8,7 +8,8 @@ std::optional<platform::PropertyList> dictionary(const std::string& path,
                                                  const TaskContext& context) {
     if (context.probe) context.probe->record(path);
     // Only a regular file is read: a pipe named like a property list would never end.
-    std::optional<std::string> bytes = platform::readRegularFile(path);
+    std::optional<std::string> bytes =
+        platform::readRegularFile(path, {.sizeLimit = maximumFileSize});
     if (!bytes) return std::nullopt;
     std::optional<platform::PropertyList> list = platform::PropertyList::parse(*bytes);
     if (!list || list->type() != platform::PropertyList::Type::dictionary) return std::nullopt;

@@ -24,4 +24,14 @@ TEST(FileProbe, SystemProbeResolvesAndExaminesWithoutFollowing) {
     EXPECT_EQ(probe.lstat(tree.path("missing")), std::nullopt);
 }
 
+TEST(FileProbe, APathWithANulNamesNothing) {
+    lumora::testing::TempTree tree;
+    std::string real = tree.folder("real");
+    const std::string withNul = real + std::string("\0/elsewhere", 11);
+    const FileProbe& probe = FileProbe::system();
+    EXPECT_EQ(probe.realPath(withNul), std::nullopt);
+    EXPECT_EQ(probe.lstat(withNul), std::nullopt);
+    EXPECT_EQ(probe.stat(withNul), std::nullopt);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "helper-protocol/LaunchJobPolicy.h"
+#include "support/BinaryPlist.h"
 #include "support/TempTree.h"
 
 using lumora::platform::FileProbe;
@@ -88,6 +90,28 @@ TEST(LaunchJobFacts, ReadsLabelProgramAndIntegrity) {
     ASSERT_TRUE(facts.programIntegrity);
     EXPECT_TRUE(facts.programIntegrity->isRegularFile);
     EXPECT_TRUE(facts.programIntegrity->underWorldWritableFolder);  // /tmp
+}
+
+// A NUL in a binary list's label or program once aborted the reader or cut the text short, so
+// the facts named another job or program than the file. They now keep the text whole, and the
+// label rule and the file probe refuse it.
+TEST(LaunchJobFacts, ANulInLabelOrProgramIsKeptAndRefused) {
+    namespace bplist = lumora::testing::bplist;
+    TempTree t;
+    std::string tool = t.file("bin/tool", "#!/bin/sh\n");
+    const std::string label("com.example.job\0x", 17), program = tool + std::string("\0x", 2);
+    std::string path = t.file(
+        "job.plist",
+        bplist::file({bplist::dictionary({1, 2}, {3, 4}), bplist::ascii("Label"),
+                      bplist::ascii("Program"), bplist::ascii(label), bplist::ascii(program)}));
+
+    LaunchJobFacts facts = LaunchJobFacts::read(path);
+    EXPECT_EQ(facts.label, label);
+    EXPECT_EQ(facts.program, program);
+    EXPECT_EQ(facts.resolvedProgram, std::nullopt) << "not the program before the NUL";
+    EXPECT_FALSE(lumora::xpc::SafetyPolicy::launchLabelAllowed(*facts.label));
+    EXPECT_FALSE(
+        lumora::xpc::SafetyPolicy::privilegedLaunchJobUnloadAllowed("com.example.job", facts));
 }
 
 TEST(LaunchJobFacts, ProgramComesFromProgramOrTheFirstArgument) {

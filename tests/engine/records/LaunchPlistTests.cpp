@@ -72,4 +72,16 @@ TEST(PropertyListFile, AnswersOnlyATopLevelDictionary) {
               (std::vector<std::string>{dictionary, array, garbage, t.path("missing"), pipe}));
 }
 
+TEST(PropertyListFile, FilesOfOneMebibyteOrMoreAreNotRead) {
+    TempTree t;
+    const std::string body = "<dict><key>Label</key><string>x</string></dict>";
+    const auto limit = static_cast<std::size_t>(kit::PropertyListFile::maximumFileSize);
+    ASSERT_EQ(limit, 1u << 20);
+    const std::size_t base = plist(body).size();
+    std::string under = t.file("under.plist", plist(body) + std::string(limit - 1 - base, ' '));
+    std::string at = t.file("at.plist", plist(body) + std::string(limit - base, ' '));
+    EXPECT_TRUE(kit::PropertyListFile::dictionary(under));
+    EXPECT_FALSE(kit::PropertyListFile::dictionary(at));
+}
+
 }  // namespace

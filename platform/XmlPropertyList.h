@@ -1,0 +1,22 @@
+// The XML property-list format, read by a small strict parser of its own.
+//
+// One pass over the bytes, no recursion: the `plist` element holds one value made of dict,
+// key, array, string, integer, real, true, false, date and data elements. The text is UTF-8;
+// a document type is skipped but an internal subset is refused, so no entity is ever declared
+// or fetched, and only the five predefined entities and character references are replaced.
+// Comments and CDATA sections are allowed; any other element or stray text refuses the
+// document. Integers are decimal or "0x" hexadecimal with an optional sign; dates are
+// "YYYY-MM-DDTHH:MM:SSZ"; data is Base64, white space ignored.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/PropertyList.h"
+
+namespace lumora::platform::xmlPropertyList {
+
+// The property list in XML bytes, or none.
+std::optional<PropertyList> parse(std::string_view bytes);
+
+}  // namespace lumora::platform::xmlPropertyList
