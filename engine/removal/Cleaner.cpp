@@ -26,9 +26,8 @@ namespace AnchoredFiles = xpc::AnchoredFiles;
 
 constexpr std::string_view protectedReason = "Путь защищён от удаления";
 constexpr std::string_view needsHelperReason = "Нужен помощник для системных папок";
-// The helper's words for a path it would refuse, and for a launch job it will not touch.
+// The helper's words for a path it would refuse.
 constexpr std::string_view notAllowedReason = "Path is not allowed";
-constexpr std::string_view launchJobNotAllowedReason = "Launch job is not allowed";
 // The platform's text for a write that failed for no known reason.
 constexpr std::string_view writeFailedReason = "The file couldn’t be saved.";
 
@@ -43,12 +42,11 @@ std::string currentUsersHome() {
     return {};
 }
 
-// The label is one a user job may carry and the one its property list declares: a list that
-// any program could have written must not name another job to be unloaded.
-bool isTheListsOwnLabel(const std::string& label, const std::string& plistPath) {
-    if (!xpc::SafetyPolicy::launchLabelAllowed(label)) return false;
-    std::optional<std::string> declared = xpc::LaunchJobFacts::read(plistPath).label;
-    return declared && *declared == label;
+// A list that any program could have written must not name another job to be unloaded; such a
+// list is still removed, only without the unload.
+bool mayUnload(const std::string& label, const std::string& plistPath) {
+    return xpc::SafetyPolicy::userLaunchJobUnloadAllowed(label,
+                                                         xpc::LaunchJobFacts::read(plistPath));
 }
 
 // A target's parent folder, resolved once, or why it could not be.
@@ -119,9 +117,6 @@ class Cleaner::Run {
         Parent parent = resolveParent(p, user_);
         if (!userMayRemove(p, parent)) return fail(target, Localization::text(protectedReason));
         const CleanAction& action = target.action;
-        if (action.kind() == CleanAction::Kind::unloadLaunchJob &&
-            !isTheListsOwnLabel(action.payload(), p))
-            return fail(target, std::string(launchJobNotAllowedReason));
         if (cleaner_.dryRun_) return count(target);
 
         switch (action.kind()) {
@@ -132,8 +127,9 @@ class Cleaner::Run {
             case CleanAction::Kind::unloadLaunchJob:
                 // A job that was not loaded is no failure: only the property list's removal
                 // decides.
-                runTool(cleaner_.system_.launchctl,
-                        {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
+                if (mayUnload(action.payload(), p))
+                    runTool(cleaner_.system_.launchctl,
+                            {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
                 return removeInProcess(target, p, parent);
             case CleanAction::Kind::removeItem:
                 return removeInProcess(target, p, parent);

@@ -452,19 +452,22 @@ TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
     }
 }
 
+// A list under a label it may not unload (another job's, Apple's, this program's) is still
+// removed, only never booted out.
 TEST(Cleaner, UserLaunchJobsAreBootedOutOnlyUnderTheirOwnLabel) {
     Scene s;
     std::string uid = std::to_string(::getuid());
     struct Case {
         std::string file, declared, asked;
         int launchctlStatus;
-        bool removed;
+        bool unloaded;
     } cases[] = {
         {"com.example.agent", "com.example.agent", "com.example.agent", 0, true},
         {"com.example.notloaded", "com.example.notloaded", "com.example.notloaded", 1, true},
         {"com.example.other", "com.example.other", "com.example.victim", 0, false},
         {"com.example.finder", "com.apple.Finder", "com.apple.Finder", 0, false},
         {"com.example.own", "com.zelto.Lumora.Helper", "com.zelto.Lumora.Helper", 0, false},
+        {"com.example.badlabel", "bad label;x", "bad label;x", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
@@ -473,22 +476,21 @@ TEST(Cleaner, UserLaunchJobsAreBootedOutOnlyUnderTheirOwnLabel) {
         s.system.launchctl = s.tool("launchctl", c.launchctlStatus);
         CleanReport report = s.clean(s.cleaner(RemovalMode::deletion),
                                      {user(agent, 5, CleanAction::unloadLaunchJob(c.asked))});
-        if (c.removed) {
-            EXPECT_EQ(report.removed, std::vector<std::string>{agent});
+        EXPECT_EQ(report.removed, std::vector<std::string>{agent});
+        EXPECT_TRUE(report.failures.empty());
+        EXPECT_FALSE(s.exists(agent));
+        if (c.unloaded)
             EXPECT_EQ(s.t.read("tools.log"), "launchctl bootout gui/" + uid + "/" + c.asked + "\n");
-            EXPECT_FALSE(s.exists(agent));
-        } else {
-            EXPECT_EQ(report.failures,
-                      (std::vector<CleanReport::Failure>{{agent, "Launch job is not allowed"}}));
+        else
             EXPECT_FALSE(s.exists(s.log)) << "launchctl must not run";
-            EXPECT_TRUE(s.exists(agent));
-        }
     }
     std::string garbage = s.file("Library/LaunchAgents/broken.plist", "not a plist");
+    ::unlink(s.log.c_str());
     CleanReport report = s.clean(s.cleaner(RemovalMode::deletion),
                                  {user(garbage, 1, CleanAction::unloadLaunchJob("broken"))});
-    EXPECT_EQ(report.removedCount, 0);
-    EXPECT_TRUE(s.exists(garbage));
+    EXPECT_EQ(report.removedCount, 1);
+    EXPECT_FALSE(s.exists(garbage));
+    EXPECT_FALSE(s.exists(s.log)) << "a list with no label unloads nothing";
 }
 
 TEST(Cleaner, SimulatorsGoThroughTheSimulatorTool) {
