@@ -1,10 +1,14 @@
 # make test: install what is missing, build, run every test.
 # make bench: build the benchmark programs optimised (Release) into build-release/bench/.
+# make fuzz: build the libFuzzer targets with clang and the sanitizers into build-fuzz/, then run
+#   each for FUZZ_SECONDS on its seeds (scripts/run-fuzzers.sh); any finding fails.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_DIR ?= build-release
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 
-.PHONY: test build deps configure bench clean
+.PHONY: test build deps configure bench fuzz clean
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
@@ -20,8 +24,14 @@ bench: deps
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DLUMORA_WERROR=ON >/dev/null
 	cmake --build $(BENCH_DIR)
 
+fuzz: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DLUMORA_FUZZ=ON -DLUMORA_WERROR=ON >/dev/null
+	cmake --build $(FUZZ_DIR) --target fuzzers
+	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 deps:
 	@scripts/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR)

@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libicu-dev libssl-dev libsqlcipher-dev
     libcurl4-openssl-dev nlohmann-json3-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -35,7 +35,8 @@ class RulesUpdater {
         static Failure badReply(std::string reply) { return Failure(std::move(reply)); }
         const std::string& reply() const { return reply_; }
         const char* what() const noexcept override { return reply_.c_str(); }
-        friend bool operator==(const Failure&, const Failure&) = default;
+        // Written out: std::exception has no == for a defaulted one to use.
+        friend bool operator==(const Failure& a, const Failure& b) { return a.reply_ == b.reply_; }
 
       private:
         explicit Failure(std::string reply) : reply_(std::move(reply)) {}

@@ -1,21 +1,24 @@
-// Fuzz target of the rules database loader (libFuzzer). Built only on request, with clang:
-//
-//   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DLUMORA_FUZZ=ON \
-//       -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined,fuzzer-no-link" \
-//       -DCMAKE_C_FLAGS="-fsanitize=address,undefined,fuzzer-no-link"
-//   cmake --build build-fuzz --target rules_loader_fuzz
-//   build-fuzz/tests/rules_loader_fuzz -max_total_time=600 CORPUS tests/fixtures
+// Fuzz target of the rules database loader (libFuzzer); `make fuzz` builds and runs it with the
+// seeds in corpus/rules_loader_fuzz/.
 //
 // The first byte chooses what the rest is: 0 protected bytes as downloaded; 1 a rules file on
 // disk (plain source or protected, as Database::load decides); 2 a plain SQLite file encrypted
 // under the program's key first, so that the protected loader reads contents no writer made;
 // 3 a fingerprint payload; 4 an app-links payload. Every input must load or be refused with one
-// of the loading errors; anything else is a finding.
+// of the loading errors; anything else is a finding. Files are written to a folder of its own
+// under $TMPDIR (else /tmp), removed when the run ends.
+//
+// Seeds, each behind its mode byte: rules-golden.dat as protected bytes; rules-source.sql run
+// into a plain SQLite file; the golden file decrypted (its tables exported to a plain SQLite
+// file with sqlcipher_export), which mutations change without breaking the cipher's checks, so
+// they reach the loader's reading of every table; a fingerprint and an app-links payload. The
+// SQLite seeds were vacuumed with a page size of 512 to keep them small.
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <span>
 #include <string>
@@ -32,11 +35,17 @@ namespace {
 
 const std::string& folder() {
     static const std::string path = [] {
-        char name[] = "/tmp/lumora-fuzz-XXXXXX";
-        if (!mkdtemp(name)) std::abort();
-        return std::string(name);
+        const char* base = std::getenv("TMPDIR");
+        std::string name = std::string(base && *base ? base : "/tmp") + "/lumora-fuzz-XXXXXX";
+        if (!mkdtemp(name.data())) std::abort();
+        return name;
     }();
     return path;
+}
+
+void removeFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder(), ignored);
 }
 
 void writeFile(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -78,6 +87,12 @@ void refusedOrLoaded(Load load) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    folder();
+    std::atexit(removeFolder);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
