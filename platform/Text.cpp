@@ -154,6 +154,41 @@ std::string folded(std::string_view s) {
     return toUTF8(nfcOf(u));
 }
 
+std::string caseFolded(std::string_view s) {
+    if (isASCII(s)) return asciiLower(s);
+    icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));
+    u.foldCase(U_FOLD_CASE_DEFAULT);
+    return toUTF8(u);
+}
+
+std::string caseFolded(std::string_view s, std::vector<bool>& starts) {
+    std::string out;
+    out.reserve(s.size() + 8);
+    starts.clear();
+    const auto* data = reinterpret_cast<const uint8_t*>(s.data());
+    const auto length = static_cast<int32_t>(s.size());
+    int32_t i = 0;
+    while (i < length) {
+        starts.resize(out.size() + 1, false);
+        starts[out.size()] = true;
+        if (data[i] < 0x80) {
+            char c = static_cast<char>(data[i++]);
+            out += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            continue;
+        }
+        UChar32 c;
+        U8_NEXT(data, i, length, c);  // one U+FFFD per maximal ill-formed subpart
+        if (c < 0) c = 0xFFFD;
+        // Full folding has no context, so a character folds alone as it does in its text.
+        icu::UnicodeString one(c);
+        one.foldCase(U_FOLD_CASE_DEFAULT);
+        one.toUTF8String(out);
+    }
+    starts.resize(out.size() + 1, false);
+    starts[out.size()] = true;
+    return out;
+}
+
 std::size_t graphemeCount(std::string_view s) {
     if (asciiWithoutCombining(s)) return s.size();
     icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(s.data(), s.size()));

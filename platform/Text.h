@@ -22,6 +22,13 @@ std::string lower(std::string_view s);
 // decomposed accents no longer matter.
 std::string folded(std::string_view s);
 
+// Full Unicode case folding, as case-insensitive matching compares characters ("Straße" gives
+// "strasse"); no normalisation. Invalid UTF-8 sequences become U+FFFD.
+std::string caseFolded(std::string_view s);
+// The same, character by character, with `starts` set to one flag per byte of the result and
+// one for its end: whether a character's folding begins there (the second "s" of "ß" is none).
+std::string caseFolded(std::string_view s, std::vector<bool>& starts);
+
 // Number of characters (extended grapheme clusters).
 std::size_t graphemeCount(std::string_view s);
 

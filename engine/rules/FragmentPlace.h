@@ -1,9 +1,10 @@
 // Where the literal of a fragment rule must sit in a text (Matcher::Fragment::Place).
 //
-// In a text of N bytes where the literal takes the bytes o to o+n-1, and L is the index just
-// after the text's last "/" (0 without one):
-//   anywhere  any o                   start  o = 0            end  o + n = N
-//   whole     o = 0 and o + n = N     lastPart  o + n >= L (no "/" after the literal)
+// In a text where the literal takes the bytes o to o+n-1, E is where "$" matches last (the
+// text's length, or the start of a final line terminator) and L is the index just after the
+// text's last "/" (0 without one):
+//   anywhere  any o                   start  o = 0            end  o + n = E
+//   whole     o = 0 and o + n = E     lastPart  o + n >= L (no "/" after the literal)
 // The raw values are stored in the protected database format.
 #pragma once
 
@@ -24,7 +25,7 @@ enum class FragmentPlace : std::uint8_t {
 // The place of a raw value; none for 5 and above.
 std::optional<FragmentPlace> fragmentPlace(std::uint64_t raw);
 
-inline bool sitsAt(FragmentPlace place, std::size_t offset, std::size_t length, std::size_t size,
+inline bool sitsAt(FragmentPlace place, std::size_t offset, std::size_t length, std::size_t end,
                    std::size_t lastSlashEnd) {
     switch (place) {
         case FragmentPlace::anywhere:
@@ -32,9 +33,9 @@ inline bool sitsAt(FragmentPlace place, std::size_t offset, std::size_t length, 
         case FragmentPlace::start:
             return offset == 0;
         case FragmentPlace::end:
-            return offset + length == size;
+            return offset + length == end;
         case FragmentPlace::whole:
-            return offset == 0 && offset + length == size;
+            return offset == 0 && offset + length == end;
         case FragmentPlace::lastPart:
             return offset + length >= lastSlashEnd;
     }

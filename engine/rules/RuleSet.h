@@ -1,9 +1,11 @@
 // A list of rules indexed for matching, and the verdict of the rules on an item.
 //
 // Names, path tails and full paths are found by digesting the item's texts and looking the keys
-// up; literal fragments by one rolling hash per fragment length over the item's texts, with a
-// bit filter in front of the probe table; only the expressions that did not reduce to fragments
-// are run. A rule set is built once and then only read, from any number of threads.
+// up; literal fragments by one rolling hash per fragment length over the item's case-folded
+// texts, with a bit filter in front of the probe table, answering as the expression they came
+// from does under ICU; only the expressions that did not reduce to fragments are run, each
+// within ICU's time limit (RuleSetRegex::timeLimit). A rule set is built once and then only read,
+// from any number of threads.
 #pragma once
 
 #include <array>
@@ -45,7 +47,7 @@ class RuleSet {
     };
 
     // A rule that hit, and the item's text that it matched: the name, tail, path or path prefix
-    // for key matchers, the matched bytes of the normalised text for fragments, the pattern for
+    // for key matchers, the matched bytes of the case-folded text for fragments, the pattern for
     // expressions. The rule's linked applications are sealed under that text.
     struct Hit {
         Rule rule;

@@ -1,5 +1,6 @@
-// Literal fragments: one rolling hash per fragment length over the item's texts, a filter over
-// window hashes, then the probe filter and the probe table for the rare window that passes.
+// Literal fragments: one rolling hash per fragment length over the item's case-folded texts, a
+// filter over window hashes, then the probe filter and the probe table for the rare window that
+// passes. A window counts only where characters begin and end, as ICU matches a literal.
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -115,17 +116,19 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
 
     // A window whose hash passed the filter: its probe, the probe filter, the table, and each
     // rule's place in the text. Answers whether the table holds the probe.
-    auto examine = [&](std::string_view bytes, std::size_t lastPart, std::size_t n, std::size_t o,
-                       std::uint64_t hash) {
+    auto examine = [&](std::string_view bytes, const std::vector<bool>* starts,
+                       std::size_t lastPart, std::size_t n, std::size_t o, std::uint64_t hash) {
         std::uint64_t probe = Matcher::Fragment::probeOf(hash);
         if (!filterHas(fragmentFilter_, probe)) return false;
         auto rules = fragments_.find(probe);
         if (rules == fragments_.end()) return false;
+        if (starts && !((*starts)[o] && (*starts)[o + n])) return true;
         for (const Rule& rule : rules->second) {
             const auto* m = std::get_if<Matcher::Fragment>(&rule.matcher.value);
             if (!m || m->length != static_cast<std::int64_t>(n)) continue;
             if (std::find(done.begin(), done.end(), &rule) != done.end()) continue;
-            if (!sitsAt(m->place, o, n, bytes.size(), lastPart)) continue;
+            if (!sitsAt(m->place, o, n, RuleSetTexts::endBeforeTerminator(bytes), lastPart))
+                continue;
             done.push_back(&rule);
             found.push_back({&rule, windowText(bytes.substr(o, n))});
         }
@@ -134,12 +137,14 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
 
     // Every window of a text with its own prefix hashes where a fragment may hit, by length,
     // offsets ascending: the first (start, whole), every one (anywhere), those that end in the
-    // last component (lastPart), the last (end). `before` holds, for the full path, the item
-    // before's table offsets below `shared` and takes this item's.
-    auto scanText = [&](std::string_view bytes, const std::uint64_t* prefix, FullPathBefore* before,
-                        std::size_t shared, std::vector<std::vector<std::uint32_t>>* offsets) {
+    // last component (lastPart), the one that ends where "$" matches last (end). `before` holds,
+    // for the full path, the item before's table offsets below `shared` and takes this item's.
+    auto scanText = [&](std::string_view bytes, const std::vector<bool>* starts,
+                        const std::uint64_t* prefix, FullPathBefore* before, std::size_t shared,
+                        std::vector<std::vector<std::uint32_t>>* offsets) {
         const std::size_t size = bytes.size();
         const std::size_t lastPart = afterLastSlash(bytes);
+        const std::size_t end = RuleSetTexts::endBeforeTerminator(bytes);
         for (std::size_t li = 0; li < lengthPlans_.size(); ++li) {
             const std::int64_t length = fragmentLengths_[li].length;
             if (length < 1 || static_cast<std::uint64_t>(length) > size) continue;
@@ -147,13 +152,13 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
             const LengthPlan& plan = lengthPlans_[li];
             const std::size_t last = size - n;
             auto look = [&](std::size_t o, std::uint64_t hash) {
-                examine(bytes, lastPart, n, o, hash);
+                examine(bytes, starts, lastPart, n, o, hash);
             };
             if (plan.places & placeBit(FragmentPlace::anywhere)) {
                 std::size_t known = 0;
                 if (before) {
                     auto remember = [&](std::size_t o, std::uint64_t hash) {
-                        if (examine(bytes, lastPart, n, o, hash))
+                        if (examine(bytes, starts, lastPart, n, o, hash))
                             (*offsets)[li].push_back(static_cast<std::uint32_t>(o));
                     };
                     known = std::min(shared >= n ? shared - n + 1 : 0, last + 1);
@@ -169,7 +174,7 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
             }
             std::size_t next = 0;  // offsets below it are done
             if ((plan.places & placeBit(FragmentPlace::start)) ||
-                ((plan.places & placeBit(FragmentPlace::whole)) && n == size)) {
+                ((plan.places & placeBit(FragmentPlace::whole)) && n == end)) {
                 scanWindows(prefix, 0, 0, n, plan.lengthPower, filter, look);
                 next = 1;
             }
@@ -179,14 +184,17 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
                     scanWindows(prefix, from, last, n, plan.lengthPower, filter, look);
                 next = last + 1;
             }
-            if ((plan.places & placeBit(FragmentPlace::end)) && last >= next)
-                scanWindows(prefix, last, last, n, plan.lengthPower, filter, look);
+            // A final line terminator lies after the end window (windows up to `last` that
+            // lastPart took are done).
+            if ((plan.places & placeBit(FragmentPlace::end)) && end >= n && end - n >= next)
+                scanWindows(prefix, end - n, end - n, n, plan.lengthPower, filter, look);
         }
     };
 
     // The full path first, on prefix hashes that are the item before's as far as both agree.
     FullPathBefore& before = fullPathBefore();
-    const std::string_view full = texts[RuleSetTexts::full].normal;
+    const RuleSetTexts::Text& fullText = texts[RuleSetTexts::full];
+    const std::string_view full = fullText.folded;
     const std::size_t shared = text::sharedPrefixLength(full, before.bytes);
     const bool sameSet = before.owner == identity_.value;
     // Forgotten until this call is done, so that a call cut short leaves nothing half made.
@@ -200,19 +208,21 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
     if (!sameSet) {
         before.offsets.assign(lengthPlans_.size(), {});
     }
-    scanText(full, before.prefix.data(), &before, sameSet ? shared : 0, &offsets);
+    scanText(full, fullText.starts, before.prefix.data(), &before, sameSet ? shared : 0, &offsets);
 
-    // The other texts. One that ends the full path, perhaps after its own first byte (as
-    // "~/x" ends "/Users/a/x"), has only windows that begin with it left to offer: from there on
-    // its windows are the full path's, and places accept them there exactly when they did in
-    // the full path, which ends the same way and has the same last component.
+    // The other texts. An ASCII one that ends an ASCII full path, perhaps after its own first
+    // byte (as "~/x" ends "/Users/a/x"), has only windows that begin with it left to offer: from
+    // there on its windows are the full path's, and places accept them there exactly when they
+    // did in the full path, which ends the same way and has the same last component. Outside
+    // ASCII, where characters begin may differ between the two, each text is read whole.
     thread_local std::vector<std::uint64_t> ownPrefix;
     const std::uint64_t* fullPrefix = before.prefix.data();
     for (std::size_t t = 1; t < RuleSetTexts::count; ++t) {
         if (texts[t].same >= 0) continue;
-        const std::string_view bytes = texts[t].normal;
+        const std::string_view bytes = texts[t].folded;
         const std::size_t size = bytes.size();
-        if (full.ends_with(bytes)) {
+        const bool ascii = !fullText.starts && !texts[t].starts;
+        if (ascii && full.ends_with(bytes)) {
             // Its first windows, for fragments that must begin the text.
             const std::size_t shift = full.size() - size;
             const std::size_t lastPart = afterLastSlash(bytes);
@@ -222,13 +232,14 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
                 if (n > size) break;
                 std::uint64_t hash = fullPrefix[shift + n] - fullPrefix[shift] * plan.lengthPower;
                 if (filterHas(hashFilter_, filterPosition(hash)))
-                    examine(bytes, lastPart, n, 0, hash);
+                    examine(bytes, nullptr, lastPart, n, 0, hash);
             }
-        } else if (size >= 1 && full.ends_with(bytes.substr(1))) {
+        } else if (ascii && size >= 1 && full.ends_with(bytes.substr(1))) {
             // Its first window of every length holds its own first byte, then n - 1 bytes of
             // the full path from `rest` on.
             const std::size_t rest = full.size() + 1 - size;
             const std::size_t lastPart = afterLastSlash(bytes);
+            const std::size_t end = RuleSetTexts::endBeforeTerminator(bytes);
             const std::uint64_t head = static_cast<std::uint8_t>(bytes[0]) + std::uint64_t{1};
             for (std::size_t li = 0; li < lengthPlans_.size(); ++li) {
                 const std::int64_t length = fragmentLengths_[li].length;
@@ -240,18 +251,18 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
                     (places &
                      (placeBit(FragmentPlace::anywhere) | placeBit(FragmentPlace::start))) ||
                     ((places & (placeBit(FragmentPlace::end) | placeBit(FragmentPlace::whole))) &&
-                     n == size) ||
+                     n == end) ||
                     ((places & placeBit(FragmentPlace::lastPart)) && n >= lastPart);
                 if (!wanted) continue;
                 const std::uint64_t power = fragmentLengths_[li].power;  // M^(n-1)
                 std::uint64_t hash =
                     head * power + fullPrefix[rest + n - 1] - fullPrefix[rest] * power;
                 if (filterHas(hashFilter_, filterPosition(hash)))
-                    examine(bytes, lastPart, n, 0, hash);
+                    examine(bytes, nullptr, lastPart, n, 0, hash);
             }
         } else {
             fillPrefix(bytes, 0, multiplier, ownPrefix);
-            scanText(bytes, ownPrefix.data(), nullptr, 0, nullptr);
+            scanText(bytes, texts[t].starts, ownPrefix.data(), nullptr, 0, nullptr);
         }
     }
     before.bytes.assign(full);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/rules/RuleKey.h"
+#include "engine/rules/RuleSetTexts.h"
 #include "platform/Text.h"
 
 namespace lumora::kit {
@@ -52,6 +53,7 @@ icu::RegexMatcher& matcherFor(const std::shared_ptr<const RuleSetRegex::Compiled
     if (cache.size() >= matcherCacheLimit) cache.clear();
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::RegexMatcher> matcher(compiled->expression->matcher(status));
+    if (U_SUCCESS(status) && matcher) matcher->setTimeLimit(RuleSetRegex::timeLimit, status);
     if (U_FAILURE(status) || !matcher) throw std::runtime_error("ICU regex matcher unavailable");
     auto& entry = cache[compiled.get()];
     entry.owner = compiled;
@@ -179,6 +181,14 @@ std::string joined(const Characters& p, std::size_t begin, std::size_t end) {
     return out;
 }
 
+// Whether a search for the normalised literal in a case-folded text finds what ICU's
+// case-insensitive match of the written literal finds: ICU compares case foldings, neither
+// lower case nor composed forms, and its "$" and "." treat line terminators apart.
+bool searchesAsICU(const RuleSetRegex::Literal& found) {
+    if (RuleSetTexts::findsLineTerminator(found.literal)) return false;
+    return platform::text::caseFolded(found.written) == found.literal;
+}
+
 }  // namespace
 
 std::optional<RuleSetRegex> RuleSetRegex::compile(std::string_view pattern) {
@@ -207,7 +217,7 @@ bool RuleSetRegex::findsMatch(const Input& input) const {
     icu::RegexMatcher& matcher = matcherFor(compiled_);
     matcher.reset(input.storage_->text);
     UErrorCode status = U_ZERO_ERROR;
-    bool found = matcher.find(status);
+    bool found = matcher.find(status);  // U_REGEX_TIME_OUT when the time limit ran out
     // The matcher is kept for the next text; it must not hold on to this one.
     static const icu::UnicodeString nothing;
     matcher.reset(nothing);
@@ -253,7 +263,7 @@ std::optional<RuleSetRegex::Literal> RuleSetRegex::literal(std::string_view patt
     std::string skeleton = joined(p, 0, (*atoms)[*bestFirst].begin);
     skeleton += placeholder;
     skeleton += joined(p, (*atoms)[bestLast].end, p.size());
-    return Literal{std::move(literal), std::move(skeleton)};
+    return Literal{std::move(literal), std::move(skeleton), std::move(best)};
 }
 
 std::optional<RuleSetRegex::PlacedLiteral> RuleSetRegex::fragment(std::string_view pattern) {
@@ -263,8 +273,11 @@ std::optional<RuleSetRegex::PlacedLiteral> RuleSetRegex::fragment(std::string_vi
     std::string_view skeleton = found->skeleton;
     std::string_view prefix = skeleton.substr(0, at);
     std::string_view suffix = skeleton.substr(at + placeholder.size());
-    if (prefix == ".*" || prefix == "^.*") prefix = {};
-    if (suffix == ".*" || suffix == ".*$") suffix = {};
+    if (!searchesAsICU(*found)) return std::nullopt;
+    // ".*" may match nothing, so it asks nothing of the text; "^.*" and ".*$" ask that no line
+    // terminator come between the literal and the text's start or end, which no place says.
+    if (prefix == ".*") prefix = {};
+    if (suffix == ".*") suffix = {};
 
     std::optional<FragmentPlace> place;
     if (prefix.empty() && suffix.empty())

@@ -14,6 +14,7 @@ void RuleSetTexts::prepare(std::string_view fullPath, std::string_view tildePath
         texts_[t].raw = raw[t];
         relate(t);
         normalise(t);
+        fold(t);
     }
 }
 
@@ -71,10 +72,48 @@ void RuleSetTexts::normalise(std::size_t t) {
     text.normal = buffer;
 }
 
+void RuleSetTexts::fold(std::size_t t) {
+    Text& text = texts_[t];
+    if (text.same >= 0) {
+        const Text& same = texts_[static_cast<std::size_t>(text.same)];
+        text.folded = same.folded;
+        text.starts = same.starts;
+    } else if (text.ascii) {
+        text.folded = text.normal;  // ASCII folds to its lower case, byte by byte
+    } else {
+        foldedBuffers_[t] = platform::text::caseFolded(text.raw, startBuffers_[t]);
+        text.folded = foldedBuffers_[t];
+        text.starts = &startBuffers_[t];
+    }
+}
+
 std::string_view RuleSetTexts::normalOf(std::size_t slot, std::size_t from, std::size_t to) {
     const Text& text = texts_[slot];
     if (text.ascii) return text.normal.substr(from, to - from);
     return pieces_.emplace_back(RuleKey::normalized(text.raw.substr(from, to - from)));
+}
+
+bool RuleSetTexts::findsLineTerminator(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x0A && byte <= 0x0D) return true;
+        if (byte == 0xC2 && text.substr(i, 2) == "\u0085") return true;
+        if (byte == 0xE2 && (text.substr(i, 3) == "\u2028" || text.substr(i, 3) == "\u2029"))
+            return true;
+    }
+    return false;
+}
+
+std::size_t RuleSetTexts::endBeforeTerminator(std::string_view text) {
+    const std::size_t size = text.size();
+    if (size == 0) return 0;
+    auto last = static_cast<unsigned char>(text.back());
+    if (last == 0x0A) return size >= 2 && text[size - 2] == '\r' ? size - 2 : size - 1;
+    if (last >= 0x0B && last <= 0x0D) return size - 1;
+    if (last < 0x80) return size;
+    if (text.ends_with("\u0085")) return size - 2;
+    if (text.ends_with("\u2028") || text.ends_with("\u2029")) return size - 3;
+    return size;
 }
 
 }  // namespace lumora::kit

@@ -85,6 +85,16 @@ TEST(CompiledPattern, OtherExpressionsStayExpressionsAndBadOnesCompileToNothing)
     EXPECT_EQ(std::get<Matcher::Regex>(stays->matcher.value).pattern(), "(cache|tmp)[0-9]+");
     EXPECT_EQ(stays->keyText, "(cache|tmp)[0-9]+");
 
+    // Where a literal search would not answer as ICU does, on texts with a line terminator or
+    // under case folding.
+    for (const char* pattern :
+         {"^.*Example", "Example.*$", "Stra\u00DFe$", "^\u039F\u0394\u039F\u03A3"}) {
+        auto kept = CompiledPattern::compile(expression(pattern));
+        ASSERT_TRUE(kept) << pattern;
+        EXPECT_EQ(kept->matcher.kind(), Matcher::Kind::regex) << pattern;
+        EXPECT_EQ(kept->keyText, pattern);
+    }
+
     EXPECT_FALSE(CompiledPattern::compile(expression("(")));
     EXPECT_FALSE(CompiledPattern::compile(expression("a[")));
 }

@@ -4,6 +4,7 @@
 #include <random>
 #include <set>
 
+#include "engine/rules/CompiledPattern.h"
 #include "engine/rules/Matcher.h"
 #include "engine/rules/Rule.h"
 #include "engine/rules/RuleSet.h"
@@ -24,13 +25,16 @@ TEST(RuleSetRegex, LiteralFragmentsAndTheirPlaces) {
         {"Example[^/]*$", "example", Place::lastPart},
         {".*Example.*", "example", Place::anywhere},
         {"Example", "example", Place::anywhere},
-        {"^.*cache", "cache", Place::anywhere},
-        {"crash.*$", "crash", Place::anywhere},
+        {".*cache", "cache", Place::anywhere},
+        {"crash.*", "crash", Place::anywhere},
+        {".*Example$", "example", Place::end},
+        {"^Example.*", "example", Place::start},
         {"\\.log$", ".log", Place::end},
         {"^com\\.example\\.", "com.example.", Place::start},
         {"/Library/Logs/Example$", "/library/logs/example", Place::end},
         {"^/Library/Logs/Example$", "/library/logs/example", Place::whole},
-        {"Cafe\u0301s$", "caf\u00E9s", Place::end},  // characters, composed and lower-cased
+        {"CAF\u00C9s$", "caf\u00E9s", Place::end},  // characters, lower-cased
+        {"\u00C9t\u00E9 \u0391\u0392\u0393", "\u00E9t\u00E9 \u03B1\u03B2\u03B3", Place::anywhere},
         {"\\-\\-\\-x", "---x", Place::anywhere},
         // Not reduced: too short, alternation, quoted run, a prefix or suffix of no shape.
         {"ab", std::nullopt},
@@ -48,6 +52,17 @@ TEST(RuleSetRegex, LiteralFragmentsAndTheirPlaces) {
         {"[abc]def", std::nullopt},
         {"abc.defg", std::nullopt},  // the longer run wins, and "abc." is no shape
         {"\\d+\\.tmp", std::nullopt},
+        // Not reduced: a line terminator stops ".*" there, and no place says so.
+        {"^.*cache", std::nullopt},
+        {"crash.*$", std::nullopt},
+        {"^.*crash.*$", std::nullopt},
+        {"^crash.*$", std::nullopt},
+        {"crash\n$", std::nullopt},
+        // Not reduced: ICU compares case foldings, which differ from the normalised literal.
+        {"Stra\u00DFe", std::nullopt},
+        {"\u039F\u0394\u039F\u03A3$", std::nullopt},
+        {"\uFB00ect", std::nullopt},
+        {"Cafe\u0301s$", std::nullopt},  // composed, the literal is no longer what ICU reads
     };
     for (const LiteralCase& c : table) {
         auto found = RuleSetRegex::fragment(c.expression);
@@ -358,9 +373,9 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
 
     // Texts made by hand that end one another in every way, or not at all.
     std::mt19937_64 random(99);
-    const std::vector<std::string> tokens{"/",      "~",     "cache",     "Caches", ".tmp",  ".LOG",
-                                          "lib",    "ab",    "/cd",       "data",   " ",     "0f3a",
-                                          "report", "crash", "colorsync", "x",      "\u00E7"};
+    const std::vector<std::string> tokens{
+        "/", "~",    "cache",  "Caches", ".tmp",      ".LOG", "lib",    "ab", "/cd",  "data",
+        " ", "0f3a", "report", "crash",  "colorsync", "x",    "\u00E7", "\n", "\r\n", "\u2028"};
     auto randomText = [&](std::size_t count) {
         std::string s;
         for (std::size_t i = 0; i < count; ++i) s += tokens[random() % tokens.size()];
@@ -384,6 +399,153 @@ TEST(RuleSetRegex, RuleSetAgreesWithRunningEveryExpressionOnEveryText) {
         s.name = random() % 2 ? suffix(s.relativePath) : randomText(2);
         agree(s);
     }
+}
+
+// The shortcut rules take (literal fragments, reduced when the expression is compiled) answers
+// as the expression itself does under ICU, also on texts with line terminators (which stop "."
+// and before the last of which "$" matches) and on texts or literals whose case foldings differ
+// from their lower case or composed forms.
+TEST(RuleSetRegex, CompiledRulesAgreeWithICUOnLineTerminatorsAndCaseFolding) {
+    const std::vector<std::string> literals{"abc",
+                                            "\\.log",
+                                            "Stra\u00DFe",
+                                            "strasse",
+                                            "\u039F\u0394\u039F\u03A3",
+                                            "\u03BF\u03B4\u03BF\u03C3",
+                                            "caf\u00E9",
+                                            "cafe\u0301",
+                                            "\uFB00ab",
+                                            "Kit"};
+    const std::vector<std::string> shapes{"@",   ".*@",     "^.*@",    "@.*$",  "^@",   "@$",
+                                          "^@$", "@[^/]*$", "^.*@.*$", "^@.*$", ".*@$", "@.*"};
+    std::vector<std::string> patterns;
+    for (const std::string& literal : literals)
+        for (const std::string& shape : shapes) {
+            std::string pattern = shape;
+            pattern.replace(pattern.find('@'), 1, literal);
+            patterns.push_back(pattern);
+        }
+    std::vector<Rule> rules;
+    std::vector<RuleSetRegex> expressions;
+    std::size_t fragments = 0;
+    for (std::size_t i = 0; i < patterns.size(); ++i) {
+        const auto id = static_cast<std::int64_t>(i + 1);
+        auto compiled = CompiledPattern::compile({id, RuleAction::junk, patterns[i], true, {}});
+        ASSERT_TRUE(compiled.has_value()) << patterns[i];
+        fragments += compiled->matcher.kind() == Matcher::Kind::fragment;
+        rules.push_back({id, RuleAction::junk, RuleScope::any, compiled->matcher});
+        expressions.push_back(*RuleSetRegex::compile(patterns[i]));
+    }
+    EXPECT_GT(fragments, 40u);  // the shortcut is still taken where it is exact
+    RuleSet set(rules);
+    auto agree = [&](const RuleSet::Subject& s) {
+        std::set<std::int64_t> hit;
+        for (const auto& h : set.hits(s)) hit.insert(h.rule.id);
+        for (std::size_t i = 0; i < expressions.size(); ++i) {
+            const RuleSetRegex& icu = expressions[i];
+            bool direct = icu.findsMatch(s.name) || icu.findsMatch(s.relativePath) ||
+                          icu.findsMatch(s.fullPath) || icu.findsMatch(s.tildePath);
+            EXPECT_EQ(hit.count(static_cast<std::int64_t>(i + 1)) == 1, direct)
+                << icu.pattern() << " on [" << s.fullPath << "] [" << s.tildePath << "] ["
+                << s.relativePath << "] [" << s.name << "]";
+        }
+    };
+    // The cases that went wrong, as names.
+    for (std::string name : {"x\nabc",
+                             "abc\nx",
+                             "a.log\n",
+                             "a.log\r\n",
+                             "a.log\r",
+                             "a.log\v",
+                             "a.log\f",
+                             "a.log\u0085",
+                             "a.log\u2028",
+                             "a.log\u2029",
+                             "a.log\n\n",
+                             "a.log\r\n\n",
+                             "abc\n",
+                             "\nabc",
+                             "STRASSE",
+                             "stra\u00DFe",
+                             "\u03BF\u03B4\u03BF\u03C3",
+                             "\u039F\u0394\u039F\u03A3",
+                             "\u03BF\u03B4\u03BF\u03C2",
+                             "cafe\u0301",
+                             "caf\u00E9",
+                             "ffab",
+                             "\uFB00ab",
+                             "\u212Ait",
+                             "\u017Ftrasse",
+                             "a\u0301bc"})
+        agree(RuleSet::Subject::named(name));
+
+    std::mt19937_64 random(13);
+    const std::vector<std::string> tokens{"/",
+                                          "~",
+                                          "abc",
+                                          "ABC",
+                                          ".log",
+                                          ".LOG",
+                                          "\n",
+                                          "\r\n",
+                                          "\r",
+                                          "\v",
+                                          "\f",
+                                          "\u0085",
+                                          "\u2028",
+                                          "\u2029",
+                                          "x",
+                                          "STRASSE",
+                                          "stra\u00DFe",
+                                          "Stra\u1E9Ee",
+                                          "\u03BF\u03B4\u03BF\u03C3",
+                                          "\u039F\u0394\u039F\u03A3",
+                                          "\u03BF\u03B4\u03BF\u03C2",
+                                          "caf",
+                                          "e",
+                                          "\u0301",
+                                          "\u00E9",
+                                          "\uFB00",
+                                          "ff",
+                                          "ab",
+                                          "\u212A",
+                                          "K",
+                                          "it",
+                                          "\u017F"};
+    auto randomText = [&](std::size_t count) {
+        std::string s;
+        for (std::size_t i = 0; i < count; ++i) s += tokens[random() % tokens.size()];
+        return s;
+    };
+    auto suffix = [&](const std::string& s) {
+        // Cut where a character begins: items never hold part of one.
+        std::size_t at = random() % (s.size() + 1);
+        while (at < s.size() && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) ++at;
+        return s.substr(at);
+    };
+    for (int round = 0; round < 1500; ++round) {
+        RuleSet::Subject s;
+        s.fullPath = "/" + randomText(1 + random() % 6);
+        s.tildePath = random() % 2 ? "~" + suffix(s.fullPath) : s.fullPath;
+        s.relativePath = random() % 2 ? suffix(s.tildePath) : randomText(2);
+        s.name = random() % 2 ? suffix(s.relativePath) : randomText(2);
+        agree(s);
+    }
+}
+
+TEST(RuleSetRegex, AnExpressionThatRunsAwayGivesUpAsNoMatch) {
+    auto runaway = RuleSetRegex::compile("(a+)+$");
+    ASSERT_TRUE(runaway.has_value());
+    const std::string text = std::string(60, 'a') + "b";  // 2^60 ways to fail without a limit
+    EXPECT_FALSE(runaway->findsMatch(text));
+    EXPECT_TRUE(runaway->findsMatch("aaaa"));  // the matcher still works after giving up
+
+    // In a rule set: the expression hits nothing, the other rules answer as before.
+    auto tmp = RuleSetRegex::compile("^a+b$");
+    std::vector<Rule> rules{{1, RuleAction::keep, RuleScope::any, Matcher(*runaway)},
+                            {2, RuleAction::junk, RuleScope::any, Matcher(*tmp)}};
+    RuleSet set(rules);
+    EXPECT_EQ(set.verdict(RuleSet::Subject::named(text), nullptr).kind, RuleVerdict::Kind::junk);
 }
 
 }  // namespace

@@ -163,11 +163,20 @@ TEST(RuleSetHits, FragmentsAtTheLastPartHitOncePerRule) {
     EXPECT_TRUE(set.hits(Subject::of("/Users/a/Caches/Library", "/Users/a", "/Users/a")).empty());
 }
 
-TEST(RuleSetHits, FragmentTextIsTheMatchedNormalisedBytes) {
+// Fragments read the texts as ICU's case-insensitive match does: case-folded ("STRASSE" is
+// "Straße"), character by character, a decomposed accent being two characters.
+TEST(RuleSetHits, FragmentTextIsTheMatchedCaseFoldedBytes) {
     RuleSet set(std::vector<Rule>{fragmentRule(1, RuleAction::junk, "caf\u00E9", Place::anywhere),
-                                  fragmentRule(2, RuleAction::junk, "\u00E9s", Place::end)});
-    auto hits = set.hits(Subject::named("MY CAFE\u0301S"));
-    EXPECT_EQ(texts(hits), (std::vector<std::string>{"caf\u00E9", "\u00E9s"}));
+                                  fragmentRule(2, RuleAction::junk, "\u00E9s", Place::end),
+                                  fragmentRule(3, RuleAction::junk, "strasse", Place::anywhere)});
+    EXPECT_EQ(texts(set.hits(Subject::named("MY CAF\u00C9S"))),
+              (std::vector<std::string>{"caf\u00E9", "\u00E9s"}));
+    EXPECT_TRUE(set.hits(Subject::named("MY CAFE\u0301S")).empty());
+    EXPECT_EQ(texts(set.hits(Subject::named("Stra\u00DFe"))),
+              (std::vector<std::string>{"strasse"}));
+    // Only where characters begin and end: in "\u00DFtrasse", folded "sstrasse", the
+    // "strasse" begins inside the "\u00DF".
+    EXPECT_TRUE(set.hits(Subject::named("\u00DFtrasse")).empty());
 }
 
 TEST(RuleSetHits, RegularExpressionsAndOrderByRuleId) {
