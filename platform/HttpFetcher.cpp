@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace lumora::platform {
 
@@ -121,8 +122,6 @@ class Transfer {
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_NOPROXY, "127.0.0.1,::1,localhost");
         curl_easy_setopt(e, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE,
-                         static_cast<curl_off_t>(std::max<std::int64_t>(limits_.maxBodyBytes, 0)));
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, errorText_.data());
         curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
@@ -130,20 +129,46 @@ class Transfer {
         curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
     }
 
+    std::size_t cap() const {
+        return static_cast<std::size_t>(std::max<std::int64_t>(limits_.maxBodyBytes, 0));
+    }
+
+    // Only a successful body is refused for its size; an error page is kept up to the cap.
+    bool succeeded() const { return status_ >= 200 && status_ < 300; }
+
     static std::size_t onBody(char* data, std::size_t, std::size_t count, void* self) {
         auto* t = static_cast<Transfer*>(self);
         t->lastActivity_ = Clock::now();
-        auto cap = static_cast<std::size_t>(std::max<std::int64_t>(t->limits_.maxBodyBytes, 0));
-        if (count > cap - std::min(cap, t->body_.size())) {
-            t->tooLarge_ = true;
+        std::size_t room = t->cap() - std::min(t->cap(), t->body_.size());
+        if (count > room) {
+            if (t->succeeded()) {
+                t->tooLarge_ = true;
+            } else {
+                t->body_.append(data, room);
+                t->cut_ = true;
+            }
             return 0;  // ends the transfer at once
         }
         t->body_.append(data, count);
         return count;
     }
 
-    static std::size_t onHeader(char*, std::size_t, std::size_t count, void* self) {
-        static_cast<Transfer*>(self)->lastActivity_ = Clock::now();
+    // At the blank line that ends a response's headers, its status and announced size are known:
+    // a successful body announced over the cap is refused before it is read.
+    static std::size_t onHeader(char* data, std::size_t, std::size_t count, void* self) {
+        auto* t = static_cast<Transfer*>(self);
+        t->lastActivity_ = Clock::now();
+        std::string_view line(data, count);
+        if (line != "\r\n" && line != "\n") return count;
+        long status = 0;
+        curl_easy_getinfo(t->easy_.get(), CURLINFO_RESPONSE_CODE, &status);
+        t->status_ = status;
+        curl_off_t announced = -1;
+        curl_easy_getinfo(t->easy_.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+        if (t->succeeded() && announced > static_cast<curl_off_t>(t->cap())) {
+            t->tooLarge_ = true;
+            return 0;
+        }
         return count;
     }
 
@@ -159,24 +184,35 @@ class Transfer {
             "the body of " + url_ + " exceeds " + std::to_string(limits_.maxBodyBytes) + " bytes");
     }
 
+    HttpError notHTTP(const std::string& reason) const {
+        return HttpError(HttpError::Kind::notHTTP,
+                         url_ + ": the reply is not HTTP (" + reason + ")");
+    }
+
+    // Throws the error a transfer that did not complete ended with.
+    void failOn(CURLcode result) const {
+        if (result == CURLE_OK) return;
+        if (result == CURLE_OPERATION_TIMEDOUT) throw timedOut();
+        std::string reason = errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(result);
+        // The scheme was checked before connecting, so an unsupported protocol here is a reply
+        // without a status line (HTTP/0.9), which is refused.
+        if (result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_WEIRD_SERVER_REPLY ||
+            result == CURLE_GOT_NOTHING)
+            throw notHTTP(reason);
+        throw HttpError(HttpError::Kind::connection, url_ + ": " + reason);
+    }
+
     HttpResponse finish(std::optional<std::string>& redirect) {
         CURLcode result = CURLE_OK;
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
             if (message->msg == CURLMSG_DONE) result = message->data.result;
         }
-        if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) throw tooLarge();
-        if (result == CURLE_OPERATION_TIMEDOUT) throw timedOut();
-        if (result != CURLE_OK) {
-            std::string reason =
-                errorText_[0] != '\0' ? errorText_.data() : curl_easy_strerror(result);
-            throw HttpError(HttpError::Kind::connection, url_ + ": " + reason);
-        }
+        if (tooLarge_) throw tooLarge();
+        if (!cut_) failOn(result);
         long status = 0;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
-        if (status == 0) {
-            throw HttpError(HttpError::Kind::connection, url_ + ": no HTTP response");
-        }
+        if (status == 0) throw notHTTP("no HTTP status");
         char* location = nullptr;
         curl_easy_getinfo(easy_.get(), CURLINFO_REDIRECT_URL, &location);
         if (location != nullptr && isRedirect(status)) redirect = std::string(location);
@@ -193,7 +229,9 @@ class Transfer {
     std::unique_ptr<CURLM, MultiFree> multi_;
     bool added_ = false;
     std::string body_;
+    long status_ = 0;  // of the response whose headers came last
     bool tooLarge_ = false;
+    bool cut_ = false;  // an error page was cut at the cap
     Clock::time_point lastActivity_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
 };

@@ -4,9 +4,10 @@
 // 127.0.0.1, ::1 and localhost alone, and redirects are held to the same rule. No cookies, cache,
 // stored credentials or content encodings. Every request is bounded by an inactivity time-out
 // (waiting for the connection or for more data) and by a cap on the body, enforced while the
-// body streams in. Any completed HTTP response, whatever its status, is answered; everything
-// else is thrown as an `HttpError`. `system()` is the real network and may be used from any
-// thread.
+// body streams in: a successful (2xx) body over the cap is an error, while any other status is
+// answered with its body cut at the cap, so that the status is never hidden by the size of an
+// error page. Any completed HTTP response, whatever its status, is answered; everything else is
+// thrown as an `HttpError`. `system()` is the real network and may be used from any thread.
 #pragma once
 
 #include <chrono>
@@ -35,7 +36,8 @@ class HttpError : public std::runtime_error {
         invalidURL,  // not a URL, or a scheme other than http and https
         insecure,    // plain http to a host that is not loopback
         timedOut,    // no connection or no further data within the time-out
-        tooLarge,    // the body (announced or received) exceeds the cap
+        tooLarge,    // a successful body (announced or received) exceeds the cap
+        notHTTP,     // the server answered something that is not HTTP, or closed without a word
         connection,  // the transfer failed: resolving, connecting, TLS, a cut-off body, ...
         cancelled,   // the stop token was triggered
     };

@@ -1,15 +1,16 @@
-// Loading a generated protected rules database: time and peak memory.
+// Loading generated rules databases, plain source and protected: time and peak memory.
 //
-//   RulesDatabaseLoad [--rules N] [--apps N] [--repeat N] [--keep FOLDER]
+//   RulesDatabaseLoad [--rules N[,N...]] [--apps N] [--repeat N] [--keep FOLDER]
 //
-// Generates a plain source of --rules rules (20 000) and --apps applications (5 000): names,
-// path tails, full paths, expressions that reduce to fragments and some that stay expressions;
-// about half of them attribute items to one to three applications, with locations, installer
-// packages and suites. It is written in the protected format, then loaded --repeat times (5);
-// the fastest and the median load are printed with the time to load the plain source and to
-// write the protected file. Memory is measured in a fresh process (this program run again) that
-// only loads: its peak resident size (VmHWM) before and after the load, and the heap the loaded
-// database keeps.
+// For each size of --rules (20 000, 100 000 and 400 000), generates a plain source of that many
+// rules and --apps applications (5 000): names, path tails, full paths, expressions that reduce
+// to fragments and some that stay expressions; about half of them attribute items to one to three
+// applications, with locations, installer packages and suites. It is written in the protected
+// format; then the plain source (read and converted) and the protected file are each loaded
+// --repeat times (5), and the fastest and the median load are printed with the time per rule,
+// which stays flat when a load grows linearly. Memory is measured in a fresh process (this
+// program run again) that only loads the protected file: its peak resident size (VmHWM) before
+// and after the load, and the heap the loaded database keeps. A table of the loads ends the run.
 #include <malloc.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -33,16 +34,29 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 struct Options {
-    std::size_t rules = 20000;
+    std::vector<std::size_t> sizes = {20000, 100000, 400000};
     std::size_t apps = 5000;
     std::size_t repeat = 5;
     std::string keep;
 };
 
 [[noreturn]] void usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--rules N] [--apps N] [--repeat N] [--keep FOLDER]\n",
+    std::fprintf(stderr, "usage: %s [--rules N[,N...]] [--apps N] [--repeat N] [--keep FOLDER]\n",
                  program);
     std::exit(2);
+}
+
+std::vector<std::size_t> sizes(const std::string& list, const char* program) {
+    std::vector<std::size_t> result;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        std::size_t comma = std::min(list.find(',', start), list.size());
+        std::size_t size = std::strtoull(list.substr(start, comma - start).c_str(), nullptr, 10);
+        if (size == 0) usage(program);
+        result.push_back(size);
+        start = comma + 1;
+    }
+    return result;
 }
 
 Options parse(int argc, char** argv) {
@@ -51,7 +65,7 @@ Options parse(int argc, char** argv) {
         std::string a = argv[i];
         if (i + 1 >= argc) usage(argv[0]);
         if (a == "--rules")
-            o.rules = std::strtoull(argv[++i], nullptr, 10);
+            o.sizes = sizes(argv[++i], argv[0]);
         else if (a == "--apps")
             o.apps = std::strtoull(argv[++i], nullptr, 10);
         else if (a == "--repeat")
@@ -74,7 +88,7 @@ std::string word(std::mt19937_64& random, int syllables) {
 
 using Row = std::vector<SQLiteDatabase::Value>;
 
-void generate(const std::string& path, const Options& o) {
+void generate(const std::string& path, std::size_t ruleCount, const Options& o) {
     std::mt19937_64 random(42);
     SQLiteDatabase db(path, std::nullopt, true);
     sqlite3_exec(db.handle(), "PRAGMA journal_mode = OFF; BEGIN;", nullptr, nullptr, nullptr);
@@ -120,7 +134,7 @@ void generate(const std::string& path, const Options& o) {
     const char* scopes[] = {"any",          "launch_jobs",    "preferences",
                             "user_library", "system_library", "large_files"};
     std::vector<Row> rules, links, ruleLocations, suites, mainApps;
-    for (std::size_t id = 1; id <= o.rules; ++id) {
+    for (std::size_t id = 1; id <= ruleCount; ++id) {
         std::size_t app = random() % std::max<std::size_t>(o.apps, 1);
         const std::string bundle = bundles.empty() ? "com.example.app" : bundles[app];
         unsigned roll = random() % 100;
@@ -204,6 +218,75 @@ int measureOnly(const char* path) {
     return 0;
 }
 
+struct Timing {
+    double fastest = 0;
+    double median = 0;
+};
+
+// The fastest and the median of `repeat` runs of `load`, in seconds.
+template <class Load>
+Timing timed(std::size_t repeat, Load load) {
+    std::vector<double> times;
+    for (std::size_t i = 0; i < repeat; ++i) {
+        auto start = Clock::now();
+        load();
+        times.push_back(seconds(start));
+    }
+    std::sort(times.begin(), times.end());
+    return {times.front(), times[times.size() / 2]};
+}
+
+struct Figures {
+    std::size_t rules = 0;
+    Timing plain;
+    Timing protectedLoad;
+};
+
+void printLoad(const char* what, const Timing& t, std::size_t rules, std::size_t repeat) {
+    std::printf("%s load: fastest %.1f ms, median %.1f ms over %zu runs; %.2f us a rule\n", what,
+                t.fastest * 1000, t.median * 1000, repeat, t.fastest * 1e6 / rules);
+}
+
+Figures measure(const std::string& folder, std::size_t ruleCount, const Options& o, char* program) {
+    std::string source = folder + "/source-" + std::to_string(ruleCount) + ".sqlite";
+    std::string output = folder + "/rules-" + std::to_string(ruleCount) + ".dat";
+    std::filesystem::remove(source);
+
+    auto start = Clock::now();
+    generate(source, ruleCount, o);
+    std::printf("\n== %zu rules, %zu applications (generated in %.2f s)\n", ruleCount, o.apps,
+                seconds(start));
+
+    start = Clock::now();
+    Database::protect(source, output);
+    std::printf("protect (read, convert, seal, write): %.2f s; %s is %.2f MiB\n", seconds(start),
+                output.c_str(), std::filesystem::file_size(output) / 1048576.0);
+
+    Figures row{ruleCount, {}, {}};
+    std::size_t rules = 0, files = 0;
+    row.plain = timed(o.repeat, [&] {
+        Database loaded = Database::load(source);
+        rules = loaded.rules().size();
+    });
+    printLoad("plain source (read and converted)", row.plain, ruleCount, o.repeat);
+    row.protectedLoad = timed(o.repeat, [&] {
+        Database loaded = Database::loadProtected(output);
+        files = loaded.appFiles().size();
+    });
+    printLoad("protected", row.protectedLoad, ruleCount, o.repeat);
+    std::printf("(%zu rules usable, %zu fingerprints)\n", rules, files);
+    std::fflush(stdout);
+
+    pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", program, "--measure-only", output.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return row;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -217,48 +300,16 @@ int main(int argc, char** argv) {
         folder = name;
     }
     std::filesystem::create_directories(folder);
-    std::string source = folder + "/source.sqlite";
-    std::string output = folder + "/rules.dat";
-    std::filesystem::remove(source);
 
-    auto start = Clock::now();
-    generate(source, o);
-    std::printf("generated %zu rules and %zu applications in %.2f s\n", o.rules, o.apps,
-                seconds(start));
+    std::vector<Figures> rows;
+    for (std::size_t size : o.sizes) rows.push_back(measure(folder, size, o, argv[0]));
 
-    start = Clock::now();
-    Database::protect(source, output);
-    std::printf("protect (read, convert, seal, write): %.2f s; %s is %.2f MiB\n", seconds(start),
-                output.c_str(), std::filesystem::file_size(output) / 1048576.0);
-
-    start = Clock::now();
-    Database plain = Database::load(source);
-    std::printf("plain source load (with conversion): %.1f ms\n", seconds(start) * 1000);
-
-    std::vector<double> times;
-    std::size_t rules = 0, files = 0;
-    for (std::size_t i = 0; i < o.repeat; ++i) {
-        start = Clock::now();
-        Database loaded = Database::loadProtected(output);
-        times.push_back(seconds(start));
-        rules = loaded.rules().size();
-        files = loaded.appFiles().size();
-    }
-    std::sort(times.begin(), times.end());
-    std::printf(
-        "protected load: fastest %.1f ms, median %.1f ms over %zu runs "
-        "(%zu rules, %zu fingerprints, %lld rules stated)\n",
-        times.front() * 1000, times[times.size() / 2] * 1000, times.size(), rules, files,
-        static_cast<long long>(plain.ruleCount()));
-    std::fflush(stdout);
-
-    pid_t child = fork();
-    if (child == 0) {
-        execl("/proc/self/exe", argv[0], "--measure-only", output.c_str(), nullptr);
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
+    std::printf("\n%10s  %28s  %28s\n", "rules", "plain source: ms (us a rule)",
+                "protected: ms (us a rule)");
+    for (const Figures& row : rows)
+        std::printf("%10zu  %19.1f (%5.2f)  %19.1f (%5.2f)\n", row.rules, row.plain.fastest * 1000,
+                    row.plain.fastest * 1e6 / row.rules, row.protectedLoad.fastest * 1000,
+                    row.protectedLoad.fastest * 1e6 / row.rules);
 
     if (o.keep.empty()) std::filesystem::remove_all(folder);
     return 0;

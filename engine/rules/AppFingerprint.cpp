@@ -25,19 +25,26 @@ void combineAll(std::size_t& seed, const std::vector<std::string>& texts) {
 
 }  // namespace
 
+std::size_t std::hash<lumora::kit::AppFingerprint::File>::operator()(
+    const lumora::kit::AppFingerprint::File& file) const noexcept {
+    using lumora::kit::hashCombine;
+    std::size_t seed = 0;
+    hashCombine(seed, file.pattern);
+    hashCombine(seed, file.isRegex);
+    hashCombine(seed, file.root.value_or(std::string()));
+    hashCombine(seed, file.root.has_value());
+    hashCombine(seed, file.isPackage);
+    combineAll(seed, file.sharedWith);
+    hashCombine(seed, static_cast<std::int64_t>(file.role));
+    return seed;
+}
+
 std::size_t std::hash<lumora::kit::AppFingerprint>::operator()(
     const lumora::kit::AppFingerprint& fingerprint) const noexcept {
     using lumora::kit::hashCombine;
     std::size_t seed = 0;
-    for (const auto& file : fingerprint.files) {
-        hashCombine(seed, file.pattern);
-        hashCombine(seed, file.isRegex);
-        hashCombine(seed, file.root.value_or(std::string()));
-        hashCombine(seed, file.root.has_value());
-        hashCombine(seed, file.isPackage);
-        combineAll(seed, file.sharedWith);
-        hashCombine(seed, static_cast<std::int64_t>(file.role));
-    }
+    for (const auto& file : fingerprint.files)
+        hashCombine(seed, std::hash<lumora::kit::AppFingerprint::File>{}(file));
     for (const auto& suite : fingerprint.suites) {
         hashCombine(seed, suite.name);
         hashCombine(seed, suite.parentFolderIsSuite);

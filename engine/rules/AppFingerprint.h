@@ -68,6 +68,11 @@ std::optional<AppFingerprint::File::Role> fileRole(std::int64_t raw);
 }  // namespace lumora::kit
 
 template <>
+struct std::hash<lumora::kit::AppFingerprint::File> {
+    std::size_t operator()(const lumora::kit::AppFingerprint::File& file) const noexcept;
+};
+
+template <>
 struct std::hash<lumora::kit::AppFingerprint> {
     std::size_t operator()(const lumora::kit::AppFingerprint& fingerprint) const noexcept;
 };

@@ -36,13 +36,13 @@ std::optional<Database::Bytes> sealedLinks(const RulesSource& source, std::int64
 
 Database Database::converting(RulesSource source) {
     Contents contents;
-    for (const auto& [id, rule] : source.rules) {
-        auto compiled = CompiledPattern::compile(rule);
+    for (const RulesSource::Rule* rule : source.orderedRules()) {
+        auto compiled = CompiledPattern::compile(*rule);
         if (!compiled) continue;
-        contents.rules.push_back(Rule{id, rule.action, rule.scope, compiled->matcher});
-        if (!isAttribution(rule.action)) continue;
-        if (auto box = sealedLinks(source, id, *compiled))
-            contents.appLinks.emplace(id, std::move(*box));
+        contents.rules.push_back(Rule{rule->id, rule->action, rule->scope, compiled->matcher});
+        if (!isAttribution(rule->action)) continue;
+        if (auto box = sealedLinks(source, rule->id, *compiled))
+            contents.appLinks.emplace(rule->id, std::move(*box));
     }
     for (const auto& [bundleID, appID] : source.appByBundleID) {
         AppFingerprint fingerprint = source.fingerprint(appID, bundleID);

@@ -4,8 +4,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
-#include <set>
-#include <tuple>
+#include <unordered_set>
 
 #include "engine/rules/DatabaseFailure.h"
 #include "engine/rules/SQLiteDatabase.h"
@@ -139,20 +138,40 @@ void readLinks(SQLiteDatabase& database, RulesSource& source) {
     while (places.step()) source.locationsByRule[places.integer(0)].push_back(places.integer(1));
 }
 
-const std::vector<std::int64_t>& listOf(
-    const std::map<std::int64_t, std::vector<std::int64_t>>& map, std::int64_t key) {
+const std::vector<std::int64_t>& listOf(const RulesSource::ByID<std::vector<std::int64_t>>& map,
+                                        std::int64_t key) {
     static const std::vector<std::int64_t> none;
     auto found = map.find(key);
     return found == map.end() ? none : found->second;
 }
 
-// Orders files by every field, so that repeated ones are found without comparing each pair.
-struct FileOrder {
-    bool operator()(const AppFingerprint::File& a, const AppFingerprint::File& b) const {
-        return std::tie(a.pattern, a.isRegex, a.root, a.isPackage, a.sharedWith, a.role) <
-               std::tie(b.pattern, b.isRegex, b.root, b.isPackage, b.sharedWith, b.role);
+// Files hashed over every field, so that repeated ones are found in one pass however many files
+// an application has.
+struct FileHash {
+    std::size_t operator()(const AppFingerprint::File* file) const {
+        return std::hash<AppFingerprint::File>{}(*file);
     }
 };
+struct SameFile {
+    bool operator()(const AppFingerprint::File* a, const AppFingerprint::File* b) const {
+        return *a == *b;
+    }
+};
+
+// The files without repeats (equal in every field), each kept where it first occurs.
+std::vector<AppFingerprint::File> withoutRepeats(std::vector<AppFingerprint::File> files) {
+    std::vector<bool> first(files.size());
+    {
+        std::unordered_set<const AppFingerprint::File*, FileHash, SameFile> seen;
+        seen.reserve(files.size());
+        for (std::size_t i = 0; i < files.size(); ++i) first[i] = seen.insert(&files[i]).second;
+    }
+    std::vector<AppFingerprint::File> kept;
+    kept.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i)
+        if (first[i]) kept.push_back(std::move(files[i]));
+    return kept;
+}
 
 }  // namespace
 
@@ -170,6 +189,15 @@ RulesSource RulesSource::read(SQLiteDatabase& database) {
     readSuites(database, source);
     readLinks(database, source);
     return source;
+}
+
+std::vector<const RulesSource::Rule*> RulesSource::orderedRules() const {
+    std::vector<const Rule*> ordered;
+    ordered.reserve(rules.size());
+    for (const auto& [id, rule] : rules) ordered.push_back(&rule);
+    std::sort(ordered.begin(), ordered.end(),
+              [](const Rule* a, const Rule* b) { return a->id < b->id; });
+    return ordered;
 }
 
 std::vector<std::string> RulesSource::bundleIDs(std::span<const std::int64_t> appIDs,
@@ -244,9 +272,7 @@ AppFingerprint RulesSource::fingerprint(std::int64_t appID, std::string_view bun
         }
     }
 
-    std::set<AppFingerprint::File, FileOrder> seen;
-    for (auto& file : files)
-        if (seen.insert(file).second) fingerprint.files.push_back(std::move(file));
+    fingerprint.files = withoutRepeats(std::move(files));
 
     if (auto app = apps.find(appID); app != apps.end() && !app->second.name.empty())
         fingerprint.appName = app->second.name;

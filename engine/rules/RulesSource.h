@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/rules/AppFingerprint.h"
@@ -41,22 +42,30 @@ struct RulesSource {
         bool operator==(const Suite&) const = default;
     };
 
+    // The tables that grow with the rules are hashed: assembling every fingerprint looks up each
+    // linked rule, its apps and its locations, and a tree's lookups slow down as it grows.
+    template <class Value>
+    using ByID = std::unordered_map<std::int64_t, Value>;
+
     std::string version = "?";
-    std::map<std::int64_t, Rule> rules;
-    std::map<std::int64_t, KnownApp> apps;
-    std::map<std::int64_t, std::string> locations;                 // id -> path text
-    std::map<std::int64_t, std::string> locationTitles;            // id -> title, where present
-    std::map<std::int64_t, Suite> suites;                          // by rule id
-    std::map<std::int64_t, std::vector<std::int64_t>> rulesByApp;  // app_rules, row order
-    std::map<std::int64_t, std::vector<std::int64_t>> appsByRule;  // app_rules, row order
-    std::map<std::int64_t, std::vector<std::int64_t>> locationsByRule;  // rule_locations
-    std::map<std::string, std::int64_t> appByBundleID;  // lower-cased bundle id -> app id
+    ByID<Rule> rules;  // in no order; `orderedRules()` gives them by ascending id
+    ByID<KnownApp> apps;
+    std::map<std::int64_t, std::string> locations;       // id -> path text
+    std::map<std::int64_t, std::string> locationTitles;  // id -> title, where present
+    std::map<std::int64_t, Suite> suites;                // by rule id
+    ByID<std::vector<std::int64_t>> rulesByApp;          // app_rules, row order
+    ByID<std::vector<std::int64_t>> appsByRule;          // app_rules, row order
+    ByID<std::vector<std::int64_t>> locationsByRule;     // rule_locations, row order
+    std::map<std::string, std::int64_t> appByBundleID;   // lower-cased bundle id -> app id
 
     // Opens the file as a file from outside (SQLiteDatabase::fromOutside) and reads it. Throws
     // SQLiteDatabase::Failure (a missing required table fails as `prepare`) and DatabaseFailure for
     // an unknown action or scope.
     static RulesSource read(std::string_view path);
     static RulesSource read(SQLiteDatabase& database);
+
+    // Every rule, by ascending id.
+    std::vector<const Rule*> orderedRules() const;
 
     // The distinct lower-cased bundle identifiers of the apps, in order of first appearance,
     // without empty ones and without `excluding`; ids without an app are skipped.

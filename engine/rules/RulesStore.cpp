@@ -60,10 +60,14 @@ void writeSynced(const std::string& path, std::string_view bytes) {
     }
 }
 
-// Makes renames in the folder durable; a file system that cannot sync folders has no need to.
+// Makes renames in the folder durable, or throws std::system_error, so that an install whose
+// renames may not survive a crash is not reported as done. EINVAL is a file system that has no
+// folder sync, and so nothing to make durable this way.
 void syncFolder(const std::string& path) {
     platform::FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder) ::fsync(folder.get());
+    if (!folder) throw fileError(errno, "cannot sync " + path);
+    if (::fsync(folder.get()) != 0 && errno != EINVAL)
+        throw fileError(errno, "cannot sync " + path);
 }
 
 std::span<const std::uint8_t> bytesOf(std::string_view data) {

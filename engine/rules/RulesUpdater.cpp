@@ -28,11 +28,18 @@ std::optional<std::string> RulesUpdater::fetch(const std::string& path, std::int
     std::string url = apiURL_;
     if (url.back() != '/') url += '/';
     url += path;
-    platform::HttpResponse response = fetcher_.get(url, {timeout_, limit}, std::move(stop));
+    std::string name = platform::path::lastComponent(path);
+    platform::HttpResponse response;
+    try {
+        response = fetcher_.get(url, {timeout_, limit}, std::move(stop));
+    } catch (const platform::HttpError& error) {
+        if (error.kind() == platform::HttpError::Kind::notHTTP)
+            throw Failure::badReply("HTTP ? for " + name);
+        throw;
+    }
     if (response.status == 200) return std::move(response.body);
     if (response.status == 404) return std::nullopt;
-    throw Failure::badReply("HTTP " + std::to_string(response.status) + " for " +
-                            platform::path::lastComponent(path));
+    throw Failure::badReply("HTTP " + std::to_string(response.status) + " for " + name);
 }
 
 RulesUpdater::Outcome RulesUpdater::check(const Database& bundled, std::stop_token stop) const {

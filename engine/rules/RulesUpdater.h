@@ -6,7 +6,8 @@
 // the next launch. Every request is a plain GET over the given fetcher (no cache, no cookies)
 // with a 20 s time-out and a byte cap: 1 MiB for the index and the manifest, the manifest's size
 // for the file, whose manifest may announce at most 64 MiB. A 404 means "not published"; any
-// other status but 200 is a bad reply. An empty base URL means the application has no server:
+// other status but 200 is a bad reply, whatever the size of its body, and so is a reply that is
+// not HTTP ("HTTP ? for <name>"). An empty base URL means the application has no server:
 // the check does nothing. Failures are thrown: RulesUpdater::Failure, RulesStore::Failure,
 // platform::HttpError, or the store's std::system_error.
 #pragma once
@@ -29,7 +30,8 @@ class Database;
 class RulesUpdater {
   public:
     // A reply of the server that the check cannot use: "index.json", "manifest.json",
-    // "size <size>", "no <file>" or "HTTP <status> for <name>".
+    // "size <size>", "no <file>", "HTTP <status> for <name>" or, for a reply that is not HTTP,
+    // "HTTP ? for <name>".
     class Failure : public std::exception {
       public:
         static Failure badReply(std::string reply) { return Failure(std::move(reply)); }

@@ -70,6 +70,38 @@ TEST(HttpFetcher, BodyCapIsExactAndEnforcedWhileStreaming) {
     EXPECT_LT(server.streamedBytes(), 64 << 20);
 }
 
+TEST(HttpFetcher, AnErrorStatusIsAnsweredWhateverTheSizeOfItsPage) {
+    LocalHttpServer server({
+        {"/broken", HttpRoute::answer(500, std::string(4096, 'e'))},
+        {"/missing", HttpRoute::answer(404, std::string(1025, 'e'))},
+        {"/endless", HttpRoute::answer(503).endlessly()},
+    });
+    struct Case {
+        const char* path;
+        int status;
+    };
+    for (const Case& c : {Case{"/broken", 500}, Case{"/missing", 404}, Case{"/endless", 503}}) {
+        auto response = HttpFetcher::system().get(server.url(c.path), limits);
+        EXPECT_EQ(response.status, c.status) << c.path;
+        // The page is cut at the cap.
+        EXPECT_EQ(response.body, std::string(1024, c.status == 503 ? 'x' : 'e')) << c.path;
+    }
+    server.stop();
+    EXPECT_LT(server.streamedBytes(), 64 << 20);
+}
+
+TEST(HttpFetcher, AReplyThatIsNotHttpIsRefused) {
+    // Bytes of another protocol, with a NUL in them.
+    const char garbage[] = "\x17\x03\x03\0\x02 no status line\r\n\r\n";
+    LocalHttpServer server({
+        {"/garbage", HttpRoute::rawBytes(std::string(garbage, sizeof garbage - 1))},
+        {"/headers-only", HttpRoute::rawBytes("Content-Length: 2\r\n\r\nhi")},
+        {"/silent", HttpRoute::rawBytes("")},
+    });
+    for (const char* path : {"/garbage", "/headers-only", "/silent"})
+        EXPECT_EQ(failureOf(server.url(path)), HttpError::Kind::notHTTP) << path;
+}
+
 TEST(HttpFetcher, BodyShorterThanAnnouncedIsAFailure) {
     LocalHttpServer server({{"/cut", HttpRoute::answer(200, "only part").announcing(100)}});
     EXPECT_EQ(failureOf(server.url("/cut")), HttpError::Kind::connection);

@@ -166,6 +166,10 @@ void LocalHttpServer::serve(int socket) {
         std::unique_lock lock(mutex_);
         if (stopped_.wait_for(lock, route.delay, [this] { return stopping_.load(); })) return;
     }
+    if (route.raw) {
+        if (sendAll(socket, route.body)) ::shutdown(socket, SHUT_WR);
+        return;
+    }
     std::string head = "HTTP/1.1 " + std::to_string(route.status) + " " +
                        reasonPhrase(route.status) + "\r\nConnection: close\r\n";
     if (!route.endless) {

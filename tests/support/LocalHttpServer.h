@@ -3,8 +3,9 @@
 // It listens on an ephemeral port from construction until `stop()` or destruction, answers each
 // connection on its own thread with one response and closes it. Routes are looked up by the
 // request's path (query included); unknown paths answer 404 with an empty body. A route can wait
-// before answering, announce a Content-Length other than its body's, or stream bytes without end
-// (bounded anyway by 10 s and 1 GiB, so a faulty client cannot keep it busy).
+// before answering, announce a Content-Length other than its body's, stream bytes without end
+// (bounded anyway by 10 s and 1 GiB, so a faulty client cannot keep it busy), or answer raw bytes
+// that are no HTTP response at all.
 #pragma once
 
 #include <atomic>
@@ -27,12 +28,20 @@ struct HttpRoute {
     std::chrono::milliseconds delay{0};           // wait before sending anything
     std::optional<std::int64_t> announcedLength;  // Content-Length to send instead of body's size
     bool endless = false;                         // no length; bytes until the client hangs up
+    bool raw = false;                             // `body` alone, without status line or headers
     std::vector<std::pair<std::string, std::string>> headers;
 
     static HttpRoute answer(int status, std::string body = {}) {
         HttpRoute route;
         route.status = status;
         route.body = std::move(body);
+        return route;
+    }
+    // Exactly `bytes` in reply, then the connection closes; none closes it without a word.
+    static HttpRoute rawBytes(std::string bytes) {
+        HttpRoute route;
+        route.body = std::move(bytes);
+        route.raw = true;
         return route;
     }
     HttpRoute after(std::chrono::milliseconds wait) && {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "RulesFixtures.h"
+#include "engine/rules/Database.h"
 #include "engine/rules/DatabaseFailure.h"
 #include "engine/rules/RulesSource.h"
 #include "support/TempTree.h"
@@ -196,6 +201,24 @@ TEST_F(RulesSourceTest, RepeatedFilesAreKeptOnce) {
     EXPECT_EQ(fingerprint.files,
               (std::vector<File>{{"~/x", false, std::nullopt, false, {}, Role::data},
                                  {"~/x", false, std::nullopt, false, {}, Role::cache}}));
+}
+
+// The source holds its rules in no order; the database built from it has them by ascending id.
+TEST_F(RulesSourceTest, ConvertedRulesComeByAscendingID) {
+    std::string rows;
+    std::vector<std::int64_t> ids;
+    for (std::int64_t id = 1; id <= 200; ++id) {
+        std::int64_t scattered = (id * 37) % 211;
+        ids.push_back(scattered);
+        rows += "INSERT INTO rules VALUES (" + std::to_string(scattered) + ", 'junk', 'n" +
+                std::to_string(scattered) + "', 0, 'any');";
+    }
+    std::sort(ids.begin(), ids.end());
+    Database database = Database::load(fixtures::plainDatabase(folder_.path("scattered.sqlite"),
+                                                               std::string(minimalSource) + rows));
+    std::vector<std::int64_t> loaded;
+    for (const Rule& rule : database.rules()) loaded.push_back(rule.id);
+    EXPECT_EQ(loaded, ids);
 }
 
 }  // namespace

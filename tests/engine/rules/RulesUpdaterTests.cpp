@@ -1,6 +1,8 @@
 #include "engine/rules/RulesUpdater.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,11 +10,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <system_error>
 
 #include "SignedRules.h"
 #include "engine/rules/Database.h"
 #include "engine/rules/RulesIndex.h"
 #include "platform/HttpFetcher.h"
+#include "support/ChildProcess.h"
 #include "support/LocalHttpServer.h"
 #include "support/TempTree.h"
 #include "support/TestSigningKey.h"
@@ -186,6 +191,21 @@ TEST_F(RulesUpdaterTest, AFailedCheckLeavesTheShippedDatabaseInUse) {
          badReply("no rules-2024.12.1.dat")},
         {"the index fails", [&](Routes& r) { r[indexPath] = HttpRoute::answer(500); },
          badReply("HTTP 500 for index.json")},
+        {"the index fails with a page over a mebibyte",
+         [&](Routes& r) { r[indexPath] = HttpRoute::answer(500, std::string(2 << 20, 'e')); },
+         badReply("HTTP 500 for index.json")},
+        {"the file fails with a page without end",
+         [&](Routes& r) { r[filePath] = HttpRoute::answer(503).endlessly(); },
+         badReply("HTTP 503 for rules-2024.12.1.dat")},
+        {"the index is not HTTP",
+         [&](Routes& r) { r[indexPath] = HttpRoute::rawBytes("garbage\r\n\r\n"); },
+         badReply("HTTP ? for index.json")},
+        {"the manifest's connection closes without a status line",
+         [&](Routes& r) { r[manifestPath] = HttpRoute::rawBytes(""); },
+         badReply("HTTP ? for manifest.json")},
+        {"the file comes without HTTP",
+         [&](Routes& r) { r[filePath] = HttpRoute::rawBytes(bytes); },
+         badReply("HTTP ? for rules-2024.12.1.dat")},
         {"the index is no index", [&](Routes& r) { r[indexPath] = HttpRoute::answer(200, "[]"); },
          badReply("index.json")},
         {"the manifest is no manifest",
@@ -226,6 +246,29 @@ TEST_F(RulesUpdaterTest, AFailedCheckLeavesTheShippedDatabaseInUse) {
         EXPECT_EQ(chosenAtLaunch(), shippedVersion);
         EXPECT_FALSE(std::filesystem::exists(store.directory() + "/manifest.json"));
     }
+}
+
+// A folder its owner may write but not read takes the new files, but cannot be opened to make
+// their renames durable: the install must fail rather than pass for done.
+TEST_F(RulesUpdaterTest, AFolderThatCannotBeSyncedFailsTheInstall) {
+    LocalHttpServer server(publishing());
+    constexpr uid_t nobody = 65534;
+    ::chmod(home.root().c_str(), 0711);
+    std::string folder = home.folder("Rules", 0300);
+    if (::chown(folder.c_str(), nobody, nobody) != 0) GTEST_SKIP() << "cannot give a folder away";
+    RulesStore unreadable(folder, fixtures::keysOf(key));
+    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+        try {
+            RulesUpdater(server.url("/api"), unreadable).check(*shipped);
+            return "the check succeeded";
+        } catch (const std::system_error& error) {
+            return std::string_view(error.what()).starts_with("cannot sync " + folder)
+                       ? ""
+                       : error.what();
+        }
+    }));
+    EXPECT_FALSE(std::filesystem::exists(folder + "/manifest.json"));
+    EXPECT_EQ(RulesStore(folder, fixtures::keysOf(key)).best(shipped)->version(), shippedVersion);
 }
 
 TEST_F(RulesUpdaterTest, AnOversizedManifestIsRefusedBeforeTheFileIsAsked) {
