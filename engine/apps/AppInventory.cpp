@@ -56,6 +56,8 @@ AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup extern
     for (const InstalledApp& app : apps) {
         store->lowerIDs.push_back(lowered(app.bundleID));
         store->lowerNames.push_back(lowered(app.name));
+        std::vector<std::string> pieces = nonEmptyPieces(store->lowerIDs.back());
+        store->makers.push_back(pieces.size() >= 2 ? pieces[1] : std::string());
         store->bundleIDs.insert(store->lowerIDs.back());
         store->names.insert(store->lowerNames.back());
         if (auto prefix = BundleID::vendorPrefix(app.bundleID)) store->vendors.insert(*prefix);
@@ -76,7 +78,7 @@ const AppInventory& AppInventory::empty() {
 }
 
 AppInventory AppInventory::scan(const std::string& home, const std::string& systemRoot,
-                                bool useRegistry, const InventorySources& sources,
+                                bool useLaunchServices, const InventorySources& sources,
                                 const TaskContext& context) {
     struct Place {
         const std::string& base;
@@ -99,7 +101,7 @@ AppInventory AppInventory::scan(const std::string& home, const std::string& syst
             if (app && taken.insert(app->id()).second) apps.push_back(std::move(*app));
         }
     }
-    if (!useRegistry) return AppInventory(std::move(apps));
+    if (!useLaunchServices) return AppInventory(std::move(apps));
     return AppInventory(std::move(apps), registryLookup(sources.registry),
                         registryApp(sources.registry, sources.bundles));
 }
@@ -195,10 +197,8 @@ std::optional<AppInventory::OwnerMatch> AppInventory::ownerMatch(
     }
     for (std::size_t i = 0; i < s.apps.size(); ++i)
         if (s.lowerNames[i] == name) return OwnerMatch{s.apps[i], false};
-    for (std::size_t i = 0; i < s.apps.size(); ++i) {
-        std::vector<std::string> pieces = nonEmptyPieces(s.lowerIDs[i]);
-        if (pieces.size() >= 2 && pieces[1] == name) return OwnerMatch{s.apps[i], true};
-    }
+    for (std::size_t i = 0; i < s.apps.size(); ++i)
+        if (!s.makers[i].empty() && s.makers[i] == name) return OwnerMatch{s.apps[i], true};
     return std::nullopt;
 }
 

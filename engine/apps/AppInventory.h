@@ -50,9 +50,9 @@ class AppInventory {
 
     // Blocking: reads the bundles of the five application and preference-pane folders of the
     // system root and the home folder, each bundle once (the first folder wins), in the order
-    // met. With `useRegistry` the outside functions ask the system's application register.
+    // met. With `useLaunchServices` the outside functions ask the system's application register.
     static AppInventory scan(const std::string& home, const std::string& systemRoot,
-                             bool useRegistry, const InventorySources& sources = {},
+                             bool useLaunchServices, const InventorySources& sources = {},
                              const TaskContext& context = {});
     // The ".app" and ".prefpane" bundles up to `depth` levels below the folder, never looking
     // inside a bundle; hidden entries left out.
@@ -60,7 +60,8 @@ class AppInventory {
                                             const TaskContext& context = {});
     // The outside functions over a register: a lookup true when some registered path lies
     // outside every Trash, and a finder of the first readable bundle that is not in a Trash,
-    // not nested in another bundle and not avoided.
+    // not nested in another bundle and not avoided. The register (and the sources) must outlive
+    // the functions; the system's own live for the whole run.
     static ExternalLookup registryLookup(const platform::ApplicationRegistry& registry);
     static ExternalApp registryApp(const platform::ApplicationRegistry& registry,
                                    const BundleSources& reading = {});
@@ -96,6 +97,7 @@ class AppInventory {
         std::vector<InstalledApp> apps;
         std::vector<std::string> lowerIDs;    // beside apps
         std::vector<std::string> lowerNames;  // beside apps
+        std::vector<std::string> makers;      // beside apps: second identifier piece, or ""
         std::unordered_set<std::string> bundleIDs;
         std::unordered_set<std::string> names;
         std::unordered_set<std::string> vendors;

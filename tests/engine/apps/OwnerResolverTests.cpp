@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "FakePlatform.h"
@@ -285,6 +286,20 @@ TEST_F(OwnerResolverTest, SystemComponents) {
         EXPECT_EQ(ownerIn(resolver, caches(), c.name),
                   c.macOS ? Owner(FolderOwner::macOS()) : std::nullopt)
             << c.name;
+
+    // The checks are recorded in the task's probe, the launch jobs read once per resolver.
+    OwnerResolver probed(env({editor}));
+    TaskContext context;
+    context.probe = std::make_shared<AccessProbe>();
+    EXPECT_EQ(probed.owner(caches() + "/Unknown", caches(), context), std::nullopt);
+    EXPECT_EQ(probed.owner(caches() + "/Unknown2", caches(), context), std::nullopt);
+    std::vector<std::string> recorded = context.probe->recorded();
+    std::string job =
+        mac_.path(MacTree::system, "System/Library/LaunchDaemons/com.apple.fooagent.plist");
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), job), 1);
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(),
+                         mac_.path(MacTree::system, "usr/libexec/Unknown2")),
+              1);
 }
 
 TEST_F(OwnerResolverTest, ApplicationByIdentifier) {
