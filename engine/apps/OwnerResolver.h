@@ -80,6 +80,10 @@ class OwnerResolver {
         std::string_view prefix;
         std::string_view name;
     };
+    // Library subfolder ("Caches", "Logs") -> child name -> the developer tool keeping it there.
+    static const std::map<std::string, std::map<std::string, std::string, std::less<>>,
+                          std::less<>>&
+    developerToolFolders();
     // The developer tool owning a child of a "Caches" or "Logs" folder; both names exact.
     static std::optional<std::string> developerTool(std::string_view child,
                                                     std::string_view folder);

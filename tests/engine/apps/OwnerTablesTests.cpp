@@ -32,6 +32,9 @@ TEST(OwnerTables, DeveloperTools) {
 }
 
 TEST(OwnerTables, Sizes) {
+    EXPECT_EQ(OwnerResolver::developerToolFolders().size(), 2u);
+    EXPECT_EQ(OwnerResolver::developerToolFolders().at("Caches").size(), 59u);
+    EXPECT_EQ(OwnerResolver::developerToolFolders().at("Logs").size(), 3u);
     EXPECT_EQ(OwnerResolver::sharedComponentPrefixes().size(), 11u);
     EXPECT_EQ(OwnerResolver::crashReporterFolders().size(), 3u);
     EXPECT_EQ(OwnerResolver::appleOwnedNames().size(), 7u);
