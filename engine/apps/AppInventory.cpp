@@ -1,0 +1,211 @@
+#include "engine/apps/AppInventory.h"
+
+#include <array>
+
+#include "engine/core/BundleID.h"
+#include "engine/core/FileSystem.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
+
+namespace lumora::kit {
+namespace {
+
+namespace path = platform::path;
+namespace text = platform::text;
+
+// Deep enough for Applications/Vendor/Suite/Tools/X.app.
+constexpr int searchDepth = 4;
+
+std::string lowered(std::string_view s) {
+    return text::folded(s);
+}
+
+bool extendsByPiece(std::string_view longer, std::string_view shorter) {
+    return longer.size() > shorter.size() && longer[shorter.size()] == '.' &&
+           longer.substr(0, shorter.size()) == shorter;
+}
+
+std::vector<std::string> nonEmptyPieces(std::string_view s) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (start <= s.size()) {
+        std::size_t dot = s.find('.', start);
+        if (dot == std::string_view::npos) dot = s.size();
+        if (dot > start) out.emplace_back(s.substr(start, dot - start));
+        start = dot + 1;
+    }
+    return out;
+}
+
+bool isBundle(const std::string& child) {
+    std::string extension = lowered(path::extension(child));
+    return extension == "app" || extension == "prefpane";
+}
+
+bool inTrash(const std::string& bundlePath) {
+    return bundlePath.find("/.Trash/") != std::string::npos;
+}
+
+}  // namespace
+
+AppInventory::AppInventory() : AppInventory(std::vector<InstalledApp>{}) {}
+
+AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup externalLookup,
+                           ExternalApp externalApp) {
+    auto store = std::make_shared<Store>();
+    for (const InstalledApp& app : apps) {
+        store->lowerIDs.push_back(lowered(app.bundleID));
+        store->lowerNames.push_back(lowered(app.name));
+        std::vector<std::string> pieces = nonEmptyPieces(store->lowerIDs.back());
+        store->makers.push_back(pieces.size() >= 2 ? pieces[1] : std::string());
+        store->bundleIDs.insert(store->lowerIDs.back());
+        store->names.insert(store->lowerNames.back());
+        if (auto prefix = BundleID::vendorPrefix(app.bundleID)) store->vendors.insert(*prefix);
+    }
+    store->apps = std::move(apps);
+    if (!externalLookup && externalApp)
+        externalLookup = [find = externalApp](const std::string& bundleID) {
+            return find(bundleID, [](const std::string&) { return false; }).has_value();
+        };
+    store->externalLookup = std::move(externalLookup);
+    store->externalApp = std::move(externalApp);
+    store_ = std::move(store);
+}
+
+const AppInventory& AppInventory::empty() {
+    static const AppInventory inventory;
+    return inventory;
+}
+
+AppInventory AppInventory::scan(const std::string& home, const std::string& systemRoot,
+                                bool useLaunchServices, const InventorySources& sources,
+                                const TaskContext& context) {
+    struct Place {
+        const std::string& base;
+        const char* folder;
+        bool isSystem;
+    };
+    const std::array<Place, 5> places = {{
+        {systemRoot, "Applications", false},
+        {home, "Applications", false},
+        {systemRoot, "System/Applications", true},
+        {systemRoot, "Library/PreferencePanes", false},
+        {home, "Library/PreferencePanes", false},
+    }};
+    std::vector<InstalledApp> apps;
+    std::unordered_set<std::string> taken;
+    for (const Place& place : places) {
+        for (const std::string& bundle :
+             bundles(path::appending(place.base, place.folder), searchDepth, context)) {
+            auto app = InstalledApp::read(bundle, place.isSystem, sources.bundles, context);
+            if (app && taken.insert(app->id()).second) apps.push_back(std::move(*app));
+        }
+    }
+    if (!useLaunchServices) return AppInventory(std::move(apps));
+    return AppInventory(std::move(apps), registryLookup(sources.registry),
+                        registryApp(sources.registry, sources.bundles));
+}
+
+std::vector<std::string> AppInventory::bundles(const std::string& folder, int depth,
+                                               const TaskContext& context) {
+    std::vector<std::string> found;
+    for (const std::string& child : FileSystem::children(folder, false, context)) {
+        if (isBundle(child)) {
+            found.push_back(child);
+        } else if (depth > 1 && FileSystem::isDirectory(child, context)) {
+            std::vector<std::string> inner = bundles(child, depth - 1, context);
+            found.insert(found.end(), inner.begin(), inner.end());
+        }
+    }
+    return found;
+}
+
+AppInventory::ExternalLookup AppInventory::registryLookup(
+    const platform::ApplicationRegistry& registry) {
+    return [&registry](const std::string& bundleID) {
+        auto paths = registry.applicationPaths(bundleID);
+        if (!paths) return false;
+        for (const std::string& p : *paths)
+            if (!inTrash(p)) return true;
+        return false;
+    };
+}
+
+AppInventory::ExternalApp AppInventory::registryApp(const platform::ApplicationRegistry& registry,
+                                                    const BundleSources& reading) {
+    return [&registry, reading](const std::string& bundleID,
+                                const Avoiding& avoiding) -> std::optional<InstalledApp> {
+        auto paths = registry.applicationPaths(bundleID);
+        if (!paths) return std::nullopt;
+        for (const std::string& p : *paths) {
+            if (inTrash(p) || path::parent(path::plain(p)).find(".app/") != std::string::npos)
+                continue;
+            if (avoiding && avoiding(p)) continue;
+            if (auto app = InstalledApp::read(p, false, reading)) return app;
+        }
+        return std::nullopt;
+    };
+}
+
+bool AppInventory::isInstalledBundleID(std::string_view bundleID) const {
+    std::string id = lowered(bundleID);
+    if (store_->bundleIDs.contains(id)) return true;
+    for (const std::string& installed : store_->bundleIDs)
+        if (extendsByPiece(id, installed) || extendsByPiece(installed, id)) return true;
+    return store_->externalLookup && store_->externalLookup(std::string(bundleID));
+}
+
+bool AppInventory::isInstalledName(std::string_view name) const {
+    return store_->names.contains(lowered(name));
+}
+
+bool AppInventory::isInstalledNameLike(std::string_view like) const {
+    if (text::graphemeCount(like) < 3) return isInstalledName(like);
+    std::string key = lowered(like);
+    for (const std::string& name : store_->names)
+        if (name == key || text::hasPrefix(name, key)) return true;
+    return false;
+}
+
+bool AppInventory::hasVendorOf(std::string_view bundleID) const {
+    auto prefix = BundleID::vendorPrefix(bundleID);
+    return prefix && store_->vendors.contains(*prefix);
+}
+
+std::optional<InstalledApp> AppInventory::externalApp(const std::string& bundleID,
+                                                      const Avoiding& avoiding) const {
+    if (!store_->externalApp) return std::nullopt;
+    return store_->externalApp(bundleID, avoiding);
+}
+
+std::optional<AppInventory::OwnerMatch> AppInventory::ownerMatch(
+    std::string_view folderName) const {
+    const Store& s = *store_;
+    std::string name = lowered(folderName);
+    for (std::size_t i = 0; i < s.apps.size(); ++i)
+        if (s.lowerIDs[i] == name) return OwnerMatch{s.apps[i], false};
+    if (BundleID::looksLikeBundleID(folderName)) {
+        const InstalledApp* best = nullptr;
+        std::size_t bestLength = 0;
+        for (std::size_t i = 0; i < s.apps.size(); ++i) {
+            const std::string& id = s.lowerIDs[i];
+            if (!extendsByPiece(name, id) && !extendsByPiece(id, name)) continue;
+            std::size_t length = text::graphemeCount(id);
+            if (!best || length > bestLength) best = &s.apps[i], bestLength = length;
+        }
+        if (best) return OwnerMatch{*best, false};
+    }
+    for (std::size_t i = 0; i < s.apps.size(); ++i)
+        if (s.lowerNames[i] == name) return OwnerMatch{s.apps[i], false};
+    for (std::size_t i = 0; i < s.apps.size(); ++i)
+        if (!s.makers[i].empty() && s.makers[i] == name) return OwnerMatch{s.apps[i], true};
+    return std::nullopt;
+}
+
+std::optional<InstalledApp> AppInventory::owner(std::string_view folderName) const {
+    auto match = ownerMatch(folderName);
+    if (!match) return std::nullopt;
+    return match->app;
+}
+
+}  // namespace lumora::kit

@@ -1,0 +1,31 @@
+#include "platform/TextPattern.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace lumora::platform {
+namespace {
+
+TEST(TextPattern, ReplacesWithGroupsAndFindsTheFirstMatch) {
+    TextPattern digits("(?<=[a-z])\\d+(mac)?$");
+    EXPECT_EQ(digits.replacingAll("app5mac", "$1"), "appmac");
+    EXPECT_EQ(digits.replacingAll("app12", "$1"), "app");
+    EXPECT_EQ(digits.replacingAll("12", "$1"), "12");
+    EXPECT_EQ(digits.replacingAll("écran٣", "$1"), "écran");  // any decimal digit
+    EXPECT_EQ(digits.replacingAll("É3", "$1"), "É3");         // after a-z only
+
+    TextPattern updater("[-_ ]updater$");
+    EXPECT_EQ(updater.beforeFirstMatch("acme editor updater"), "acme editor");
+    EXPECT_EQ(updater.beforeFirstMatch("ünï-updater"), "ünï");
+    EXPECT_EQ(updater.beforeFirstMatch("updater"), std::nullopt);
+
+    TextPattern form("[,\\s]+(Inc\\.?|GmbH)$", TextPattern::Case::insensitive);
+    EXPECT_EQ(form.replacingAll("Acme, INC.", ""), "Acme");
+    EXPECT_EQ(TextPattern("Inc").replacingAll("inc", ""), "inc");
+
+    EXPECT_THROW(TextPattern("(unclosed"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace lumora::platform
