@@ -74,7 +74,7 @@ void generate(const std::string& root, int count) {
                                             std::to_string(i));
     }
     for (const char* name : {"Homebrew", "pip", "io.sentry", "KSCrashReports", "com.apple.Safari",
-                             "com.crashlytics", "org.sparkle-project.Sparkle", "CloudKit"})
+                             "com.crashlytics", "com.zelto.lumora.updates", "CloudKit"})
         std::filesystem::create_directories(library + "/Caches/" + name);
 }
 

@@ -10,10 +10,10 @@ namespace {
 
 using ToolTable = std::map<std::string, std::string, std::less<>>;
 
-// The first row is the update framework the application itself links (Sparkle), which keeps
-// its files under its own identifier prefix.
+// The first row is the application's own software-update framework, which keeps its files under
+// this identifier prefix in the Library folders of every application that embeds it.
 constexpr std::array<OwnerResolver::SharedComponent, 11> sharedComponents = {{
-    {"org.sparkle-project", "Sparkle"},
+    {"com.zelto.lumora.updates", "Lumora Updates"},
     {"com.squirrel", "Squirrel"},
     {"com.github.squirrel", "Squirrel"},
     {"com.plausiblelabs", "PLCrashReporter"},

@@ -91,7 +91,7 @@ TEST_F(OwnerResolverTest, NamesTablesAndInstalledApplications) {
         {"io.sentryx", std::nullopt},
         {"io.sentryapp", std::nullopt},
         {"com.github.squirrel.shipit", FolderOwner::shared("Squirrel")},
-        {"org.sparkle-project.Sparkle", FolderOwner::shared("Sparkle")},
+        {"com.zelto.lumora.updates.Feed", FolderOwner::shared("Lumora Updates")},
         {"com.microsoft.appcenter", FolderOwner::shared("App Center")},
         {"DiagnosticReports", FolderOwner::macOS()},
     };
