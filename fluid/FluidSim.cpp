@@ -145,8 +145,11 @@ void FluidSim::reserve(int64_t n) {
     sorted_.assign(size, 0);
     neighbourCount_.assign(size, 0);
     neighbours_.assign(neighbourSlots * size, 0);
-    pairGradient_.assign(2 * neighbourSlots * size, 0);
-    pairTension_.assign(neighbourSlots * size, 0);
+    pairs_.start.assign(size + 1, 0);
+    pairs_.other.assign(neighbourSlots * size, 0);
+    for (auto* buffer : {&pairs_.gx, &pairs_.gy, &pairs_.kernel, &pairs_.tension}) {
+        buffer->assign(neighbourSlots * size, 0);
+    }
     capacity_ = grown;
 }
 

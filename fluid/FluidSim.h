@@ -155,6 +155,7 @@ class FluidSim {
     void buildNeighbourLists();
     void solveConstraints();
     void accumulateDensities();
+    void measurePairs();
     void computeMultipliers();
     void applyCorrections();
     void clampToContainer();
@@ -203,9 +204,15 @@ class FluidSim {
     std::vector<int32_t> neighbourCount_;
     std::vector<float> density_, lambda_, dvx_, dvy_;
     std::vector<float> gradient_;
-    // Per neighbour slot, from the density pass to the corrections of one iteration: the pair's
-    // kernel gradient (two Floats) and its anti-clustering term.
-    std::vector<float> pairGradient_, pairTension_;
+    // The neighbour lists of a substep laid end to end (particle i's pairs from start[i] to
+    // start[i + 1] − 1, the partner in `other`), with what an iteration measures of each pair at
+    // its density pass for its corrections: the kernel, its gradient and the anti-clustering
+    // term. Flat, so that the arithmetic runs over all pairs in one loop.
+    struct PairScratch {
+        std::vector<int32_t> start, other;
+        std::vector<float> gx, gy, kernel, tension;
+    };
+    PairScratch pairs_;
     int64_t shrinking_ = 0;
     float leftover_ = 0;
     int64_t wallCursor_ = 0;  // where appendWall writes next

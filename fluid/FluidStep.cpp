@@ -85,6 +85,15 @@ void FluidSim::buildNeighbourLists() {
         });
         neighbourCount_[i] = stored;
     }
+    int32_t* start = pairs_.start.data();
+    int32_t* other = pairs_.other.data();
+    int32_t laid = 0;
+    for (int64_t i = 0; i < n; ++i) {
+        start[i] = laid;
+        const int32_t* list = &neighbours_[i * neighbourSlots];
+        for (int32_t k = 0; k < neighbourCount_[i]; ++k) other[laid++] = list[k];
+    }
+    start[n] = laid;
 }
 
 void FluidSim::solveConstraints() {
@@ -98,86 +107,108 @@ void FluidSim::solveConstraints() {
 }
 
 // Densities, the gradient sums of the multipliers and the water around each body particle.
-// A particle's own sums gather in locals: its list holds only higher indices, so nothing else
-// writes to them meanwhile.
 void FluidSim::accumulateDensities() {
+    measurePairs();
     const int64_t n = count_ + bodyParticleCount_;
     const int64_t water = count_;
-    const float* x = x_.data();
-    const float* y = y_.data();
     const float* weight = weight_.data();
     const float* inverseMass = inverseMass_.data();
     float* density = density_.data();
     float* lambda = lambda_.data();
     float* gradient = gradient_.data();
     float* wet = wetScratch_.data();
-    float* pairGradient = pairGradient_.data();
-    float* pairTension = pairTension_.data();
-    for (int64_t i = 0; i < n; ++i) {
+    const int32_t* start = pairs_.start.data();
+    const int32_t* other = pairs_.other.data();
+    const float* kernel = pairs_.kernel.data();
+    const float* pgx = pairs_.gx.data();
+    const float* pgy = pairs_.gy.data();
+    // Walls take sums too, which nothing reads; that spares a test per pair.
+    for (int64_t i = 0; i < total_; ++i) {
         density[i] = weight[i];
         lambda[i] = 0;
         gradient[2 * i] = gradient[2 * i + 1] = 0;
     }
     std::fill(wetScratch_.begin(), wetScratch_.end(), 0.0f);
-    const float h = h_;
-    const float h2 = h * h;
-    const float inverseH = 1 / h;
-    const float gradientScale = 3 / (h * h * h) / restDensity_;
-    const float inverseH2 = 1 / h2;
-    const float sq = (h2 - 0.09f * h2) / h2;
-    const float inverseReference = 1 / (sq * sq * sq);  // the shape's value at 0.3 h
-    const float tensile = parameters_.tensileStrength;
     for (int64_t i = 0; i < n; ++i) {
-        const int32_t* list = &neighbours_[i * neighbourSlots];
-        const int32_t listed = neighbourCount_[i];
-        float* gradientOfPair = &pairGradient[2 * i * neighbourSlots];
-        float* tensionOfPair = &pairTension[i * neighbourSlots];
-        const float xi = x[i];
-        const float yi = y[i];
         const float wi = weight[i];
         const float mi = inverseMass[i];
+        // A particle's own sums gather in locals: its pairs hold only higher indices.
         float di = 0, li = 0, gxi = 0, gyi = 0;
-        for (int32_t k = 0; k < listed; ++k) {
-            const int32_t j = list[k];
-            const float dx = xi - x[j];
-            const float dy = yi - y[j];
-            const float r2 = dx * dx + dy * dy;
-            gradientOfPair[2 * k] = gradientOfPair[2 * k + 1] = 0;
-            if (!(r2 < h2)) continue;
-            const float r = std::sqrt(r2);
-            const float a = h - r;
-            const float q = a * inverseH;
-            const float w = q * q * q;
+        for (int32_t p = start[i]; p < start[i + 1]; ++p) {
+            const int32_t j = other[p];
+            const float w = kernel[p];
+            const float gx = pgx[p];
+            const float gy = pgy[p];
             const float wj = weight[j];
+            const float g2 = gx * gx + gy * gy;
             di += w * wj;
-            if (j < n) {
-                density[j] += w * wi;
-                if (i < water && j >= water) wet[j - water] += w * wi;
-            }
-            if (r2 > 1e-8f) {
-                const float k3 = a * a * gradientScale / r;
-                const float gx = dx * k3;
-                const float gy = dy * k3;
-                const float shape = (h2 - r2) * inverseH2;
-                const float t = shape * shape * shape * inverseReference;
-                gradientOfPair[2 * k] = gx;
-                gradientOfPair[2 * k + 1] = gy;
-                tensionOfPair[k] = -tensile * (t * t) * (t * t);
-                gxi += gx * wj;
-                gyi += gy * wj;
-                if (j < n) {
-                    const float g2 = gx * gx + gy * gy;
-                    li += inverseMass[j] * g2 * wj * wj;
-                    lambda[j] += mi * g2 * wi * wi;
-                    gradient[2 * j] -= gx * wi;
-                    gradient[2 * j + 1] -= gy * wi;
-                }
-            }
+            density[j] += w * wi;
+            gxi += gx * wj;
+            gyi += gy * wj;
+            li += inverseMass[j] * g2 * wj * wj;
+            lambda[j] += mi * g2 * wi * wi;
+            gradient[2 * j] -= gx * wi;
+            gradient[2 * j + 1] -= gy * wi;
+            if (i < water && j >= water && j < n) wet[j - water] += w * wi;
         }
         density[i] += di;
         lambda[i] += li;
         gradient[2 * i] += gxi;
         gradient[2 * i + 1] += gyi;
+    }
+}
+
+// Per pair at the current positions: the kernel (a / h)³, 0 at or beyond h; its gradient
+// 3 a² / h³ / ρ₀ / r × (dx, dy), 0 also for particles on top of each other; and the
+// anti-clustering term. Nothing moves between here and the corrections of the same iteration.
+// The arithmetic runs without branches over few buffers at a time, in place, so that the
+// compiler can take several pairs at once.
+void FluidSim::measurePairs() {
+    const int64_t n = count_ + bodyParticleCount_;
+    const float* x = x_.data();
+    const float* y = y_.data();
+    const int32_t* start = pairs_.start.data();
+    const int32_t* other = pairs_.other.data();
+    float* gx = pairs_.gx.data();
+    float* gy = pairs_.gy.data();
+    float* kernel = pairs_.kernel.data();
+    float* tension = pairs_.tension.data();
+    // The offsets (dx, dy) first, in place of the gradient.
+    for (int64_t i = 0; i < n; ++i) {
+        const float xi = x[i];
+        const float yi = y[i];
+        for (int32_t p = start[i]; p < start[i + 1]; ++p) {
+            gx[p] = xi - x[other[p]];
+            gy[p] = yi - y[other[p]];
+        }
+    }
+    const float h = h_;
+    const float h2 = h * h;
+    const float inverseH = 1 / h;
+    const float inverseH2 = 1 / h2;
+    const float gradientScale = 3 / (h * h * h) / restDensity_;
+    const float sq = (h2 - 0.09f * h2) / h2;
+    const float inverseReference = 1 / (sq * sq * sq);  // the shape's value at 0.3 h
+    const float tensile = parameters_.tensileStrength;
+    const int32_t pairs = start[n];
+    // The kernel, and the gradient's factor in place of the anti-clustering term.
+    for (int32_t p = 0; p < pairs; ++p) {
+        const float r2 = gx[p] * gx[p] + gy[p] * gy[p];
+        const float r = std::sqrt(r2 < h2 ? r2 : h2);
+        const float a = h - r;  // 0 at and beyond h
+        const float q = a * inverseH;
+        kernel[p] = q * q * q;
+        tension[p] = a * a * gradientScale / (r2 > 1e-8f ? r : INFINITY);
+    }
+    for (int32_t p = 0; p < pairs; ++p) {
+        const float dx = gx[p];
+        const float dy = gy[p];
+        const float factor = tension[p];
+        const float shape = (h2 - (dx * dx + dy * dy)) * inverseH2;
+        const float t = shape * shape * shape * inverseReference;
+        gx[p] = dx * factor;
+        gy[p] = dy * factor;
+        tension[p] = -tensile * (t * t) * (t * t);
     }
 }
 
@@ -207,34 +238,32 @@ void FluidSim::applyCorrections() {
     const float* weight = weight_.data();
     const float* lambda = lambda_.data();
     const float* inverseMass = inverseMass_.data();
-    const float* pairGradient = pairGradient_.data();
-    const float* pairTension = pairTension_.data();
+    const int32_t* start = pairs_.start.data();
+    const int32_t* other = pairs_.other.data();
+    const float* pgx = pairs_.gx.data();
+    const float* pgy = pairs_.gy.data();
+    const float* tension = pairs_.tension.data();
     float* dvx = dvx_.data();
     float* dvy = dvy_.data();
-    std::fill(dvx, dvx + n, 0.0f);
-    std::fill(dvy, dvy + n, 0.0f);
+    // Walls take corrections too, which nothing applies; that spares a test per pair.
+    std::fill(dvx, dvx + total_, 0.0f);
+    std::fill(dvy, dvy + total_, 0.0f);
     for (int64_t i = 0; i < n; ++i) {
-        const int32_t* list = &neighbours_[i * neighbourSlots];
-        const int32_t listed = neighbourCount_[i];
-        const float* gradientOfPair = &pairGradient[2 * i * neighbourSlots];
-        const float* tensionOfPair = &pairTension[i * neighbourSlots];
         const float wi = weight[i];
         const float li = lambda[i];
         float cx = 0, cy = 0;
-        for (int32_t k = 0; k < listed; ++k) {
-            const float gx = gradientOfPair[2 * k];
-            const float gy = gradientOfPair[2 * k + 1];
+        for (int32_t p = start[i]; p < start[i + 1]; ++p) {
+            const float gx = pgx[p];
+            const float gy = pgy[p];
             // Pairs at or beyond h, or on top of each other, have no gradient and no correction.
             if (gx == 0 && gy == 0) continue;
-            const int32_t j = list[k];
-            const float lj = j < n ? lambda[j] : 0;
-            const float f = std::min(wi, weight[j]) * -(li + lj + tensionOfPair[k]);
+            const int32_t j = other[p];
+            const float lj = j < n ? lambda[j] : 0.0f;
+            const float f = std::min(wi, weight[j]) * -(li + lj + tension[p]);
             cx += gx * f;
             cy += gy * f;
-            if (j < n) {
-                dvx[j] -= gx * f;
-                dvy[j] -= gy * f;
-            }
+            dvx[j] -= gx * f;
+            dvy[j] -= gy * f;
         }
         dvx[i] += cx;
         dvy[i] += cy;
