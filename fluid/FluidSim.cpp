@@ -259,6 +259,9 @@ void FluidSim::moveBodyParticles(int64_t from, int64_t to) {
 
 void FluidSim::addWater(int64_t n) {
     if (n < 1 || count_ < 1) return;
+    if (static_cast<double>(total_) + static_cast<double>(n) >= indexLimit) {
+        throw std::invalid_argument("fluid: more water than 32-bit particle indices can hold");
+    }
     reserve(count_ + bodyParticleCount_ + n + wallReserve());
     moveBodyParticles(count_, count_ + n);
     float s = parameters_.spacing;

@@ -95,7 +95,8 @@ class FluidSim {
     float calming() const { return calming_; }
     void setCalming(float calming) { calming_ = calming; }
 
-    // Spawns n water particles beside existing water; they fade in.
+    // Spawns n water particles beside existing water; they fade in. Throws
+    // std::invalid_argument when n would take the particles past 32-bit indices.
     void addWater(int64_t n);
     // Marks up to n water particles to fade out; at least 20 steady ones always remain.
     void removeWater(int64_t n);

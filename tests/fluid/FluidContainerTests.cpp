@@ -210,6 +210,9 @@ TEST(FluidContainer, BadSizesAndParametersAreRefused) {
             EXPECT_THROW(FluidSim(200, 300, 100, parameters), std::invalid_argument) << bad;
         }
     }
+    FluidSim full(200, 300, 100);
+    EXPECT_THROW(full.addWater(int64_t{1} << 31), std::invalid_argument);
+    EXPECT_EQ(full.count(), 492);
     // A level that is not a number lays no water, as a level below the floor does.
     EXPECT_EQ(FluidSim(200, 300, nan).count(), 0);
 
