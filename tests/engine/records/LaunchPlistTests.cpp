@@ -5,13 +5,18 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/PropertyListFile.h"
+#include "support/MacTree.h"
 #include "support/TempTree.h"
 
 namespace kit = lumora::kit;
 using lumora::platform::PropertyList;
+using lumora::testing::MacTree;
 using lumora::testing::TempTree;
 
 namespace {
@@ -82,6 +87,72 @@ TEST(PropertyListFile, FilesOfOneMebibyteOrMoreAreNotRead) {
     std::string at = t.file("at.plist", plist(body) + std::string(limit - base, ' '));
     EXPECT_TRUE(kit::PropertyListFile::dictionary(under));
     EXPECT_FALSE(kit::PropertyListFile::dictionary(at));
+}
+
+PropertyList programJob(const std::string& program) {
+    std::optional<PropertyList> job = PropertyList::parse(
+        plist("<dict><key>Program</key><string>" + program + "</string></dict>"));
+    if (!job) throw std::runtime_error("bad test job");
+    return *job;
+}
+
+TEST(LaunchPlistIsProgramMissing, JudgesOnlyAbsolutePathsBelowTheSystemRoot) {
+    MacTree mac;
+    mac.file(MacTree::system, "usr/local/bin/tool", 8)
+        .file(MacTree::system, "tool", 8)
+        .link(MacTree::system, "usr/local/bin/dangling", mac.path(MacTree::system, "gone"))
+        .link(MacTree::system, "usr/local/bin/alias", mac.path(MacTree::system, "tool"));
+    struct Case {
+        const char* program;
+        bool missing;
+    } cases[] = {
+        {"/usr/local/bin/tool", false},
+        {"/usr/local/bin/other", true},
+        {"/usr/local/bin/dangling", true},  // a link whose target is gone
+        {"/usr/local/bin/alias", false},
+        {"/usr/bin/env", true},  // the machine's own files play no part
+        {"tool", false},         // relative: never judged
+        {"", false},
+        {"/Volumes/External/Apps/tool", false},  // another volume may only be unmounted
+        {"/volumes/External/tool", true},
+        {"/Volumes", true},
+        {"/", false},
+        {"/usr/local/bin/tool/", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(kit::LaunchPlist::isProgramMissing(programJob(c.program), mac.root(), {}),
+                  c.missing)
+            << c.program;
+
+    for (const char* body : {"<dict/>", "<dict><key>ProgramArguments</key><array/></dict>",
+                             "<dict><key>ProgramArguments</key><array><string>/gone</string>"
+                             "<integer>5</integer></array></dict>"}) {
+        std::optional<PropertyList> job = PropertyList::parse(plist(body));
+        ASSERT_TRUE(job);
+        EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(*job, mac.root(), {})) << body;
+    }
+}
+
+TEST(LaunchPlistIsProgramMissing, SkippedPlacesAreNotJudgedAndTheTestIsRecorded) {
+    MacTree mac;
+    const std::string documents = "/Users/tester/Documents";
+    auto skipsDocuments = [&](std::string_view p) {
+        return p.starts_with(documents) || p.starts_with(mac.root() + documents);
+    };
+    EXPECT_TRUE(
+        kit::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(), {}));
+    EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(),
+                                                    skipsDocuments));
+    // Skipped only once resolved below the root.
+    EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(
+        programJob(documents + "/x"), mac.root(),
+        [&](std::string_view p) { return p.starts_with(mac.root() + documents); }));
+
+    auto probe = std::make_shared<kit::AccessProbe>();
+    kit::TaskContext context{nullptr, nullptr, probe};
+    EXPECT_TRUE(
+        kit::LaunchPlist::isProgramMissing(programJob("/opt/tool"), mac.root(), {}, context));
+    EXPECT_EQ(probe->recorded(), std::vector<std::string>{mac.root() + "/opt/tool"});
 }
 
 }  // namespace

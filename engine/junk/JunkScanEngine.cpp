@@ -1,0 +1,107 @@
+#include "engine/junk/JunkScanEngine.h"
+
+#include <algorithm>
+#include <string>
+#include <thread>
+#include <unordered_set>
+#include <utility>
+
+#include "platform/PathRules.h"
+
+namespace lumora::kit {
+namespace {
+
+namespace path = platform::path;
+
+std::int64_t totalOf(const std::vector<JunkCategory>& categories) {
+    std::int64_t total = 0;
+    for (const JunkCategory& c : categories) total += c.totalSize();
+    return total;
+}
+
+// Whether the path or a folder above it was reported already: removing the folder removes the
+// path, so counting both would count its bytes twice.
+bool isCovered(const std::string& key, const std::unordered_set<std::string>& seen) {
+    std::string p = key;
+    while (true) {
+        if (seen.contains(p)) return true;
+        std::string up = path::parent(p);
+        if (up == p || up.empty()) return false;
+        p = std::move(up);
+    }
+}
+
+std::optional<JunkEntry> surviving(const JunkEntry& entry, std::unordered_set<std::string>& seen) {
+    if (entry.isLeaf()) {
+        std::string key = path::plain(entry.url);
+        if (isCovered(key, seen)) return std::nullopt;
+        seen.insert(std::move(key));
+        return entry;
+    }
+    std::vector<JunkEntry> children;
+    for (const JunkEntry& child : entry.children)
+        if (std::optional<JunkEntry> kept = surviving(child, seen)) children.push_back(*kept);
+    if (children.empty()) return std::nullopt;
+    return entry.withChildren(std::move(children));
+}
+
+}  // namespace
+
+JunkScanEngine::JunkScanEngine(std::vector<std::shared_ptr<const JunkScanner>> scanners,
+                               std::shared_ptr<const ProgressClock> clock)
+    : scanners_(std::move(scanners)), clock_(std::move(clock)) {}
+
+std::vector<JunkCategory> JunkScanEngine::scan(const ScanEnvironment& env,
+                                               const ProgressHandler& onProgress,
+                                               std::stop_token stop,
+                                               const TaskContext& context) const {
+    const double steps = static_cast<double>(std::max<std::size_t>(scanners_.size(), 1));
+    const double stepFraction = 1.0 / steps;
+    std::vector<JunkCategory> collected;
+    for (std::size_t i = 0; i < scanners_.size(); ++i) {
+        if (stop.stop_requested()) break;
+        const JunkScanner& scanner = *scanners_[i];
+        const double fraction = stepFraction * static_cast<double>(i);
+        const std::int64_t found = totalOf(collected);
+        auto measured = std::make_shared<MeasuredBytes>();
+        auto work = std::make_shared<ScanWork>();
+        onProgress({collected, scanner.category(), fraction, found, stepFraction, std::nullopt});
+
+        // `collected` does not change while the ticker runs: it is joined before the append.
+        std::jthread ticker([&](std::stop_token tickerStop) {
+            while (!tickerStop.stop_requested()) {
+                clock_->sleep(tickInterval, tickerStop);
+                if (tickerStop.stop_requested()) return;
+                onProgress({collected, scanner.category(), fraction, found + measured->total(),
+                            stepFraction, work->fraction()});
+            }
+        });
+        TaskContext step = context;
+        step.measured = measured;
+        step.work = work;
+        JunkCategory category = scanner.scan(env, stop, step);
+        ticker.request_stop();
+        ticker.join();
+        collected.push_back(std::move(category));
+    }
+    onProgress({collected, std::nullopt, 1.0, totalOf(collected), 0, std::nullopt});
+    return removingDuplicates(std::move(collected));
+}
+
+std::vector<JunkCategory> JunkScanEngine::removingDuplicates(std::vector<JunkCategory> categories) {
+    std::unordered_set<std::string> seen;
+    std::vector<JunkCategory> kept;
+    for (JunkCategory& category : categories) {
+        std::vector<JunkEntry> entries;
+        for (const JunkEntry& entry : category.entries)
+            if (std::optional<JunkEntry> survivor = surviving(entry, seen))
+                entries.push_back(std::move(*survivor));
+        if (!entries.empty()) kept.emplace_back(category.id, std::move(entries));
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const JunkCategory& a, const JunkCategory& b) {
+        return a.totalSize() > b.totalSize();
+    });
+    return kept;
+}
+
+}  // namespace lumora::kit
