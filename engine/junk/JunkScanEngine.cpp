@@ -19,30 +19,43 @@ std::int64_t totalOf(const std::vector<JunkCategory>& categories) {
     return total;
 }
 
-// Whether the path or a folder above it was reported already: removing the folder removes the
+// Whether a folder strictly above the path is among the keys: removing the folder removes the
 // path, so counting both would count its bytes twice.
-bool isCovered(const std::string& key, const std::unordered_set<std::string>& seen) {
+bool hasAncestorIn(const std::string& key, const std::unordered_set<std::string>& keys) {
     std::string p = key;
     while (true) {
-        if (seen.contains(p)) return true;
         std::string up = path::parent(p);
         if (up == p || up.empty()) return false;
+        if (keys.contains(up)) return true;
         p = std::move(up);
     }
 }
 
-std::optional<JunkEntry> surviving(const JunkEntry& entry, std::unordered_set<std::string>& seen) {
+// Keeps the leaves `keep` accepts (it may record them), groups shrunk to their kept children.
+template <typename Keep>
+std::optional<JunkEntry> filtered(const JunkEntry& entry, Keep& keep) {
     if (entry.isLeaf()) {
-        std::string key = path::plain(entry.url);
-        if (isCovered(key, seen)) return std::nullopt;
-        seen.insert(std::move(key));
+        if (!keep(path::plain(entry.url))) return std::nullopt;
         return entry;
     }
     std::vector<JunkEntry> children;
     for (const JunkEntry& child : entry.children)
-        if (std::optional<JunkEntry> kept = surviving(child, seen)) children.push_back(*kept);
+        if (std::optional<JunkEntry> kept = filtered(child, keep)) children.push_back(*kept);
     if (children.empty()) return std::nullopt;
     return entry.withChildren(std::move(children));
+}
+
+template <typename Keep>
+std::vector<JunkCategory> filtered(std::vector<JunkCategory> categories, Keep keep) {
+    std::vector<JunkCategory> kept;
+    for (JunkCategory& category : categories) {
+        std::vector<JunkEntry> entries;
+        for (const JunkEntry& entry : category.entries)
+            if (std::optional<JunkEntry> survivor = filtered(entry, keep))
+                entries.push_back(std::move(*survivor));
+        if (!entries.empty()) kept.emplace_back(category.id, std::move(entries));
+    }
+    return kept;
 }
 
 }  // namespace
@@ -89,15 +102,13 @@ std::vector<JunkCategory> JunkScanEngine::scan(const ScanEnvironment& env,
 }
 
 std::vector<JunkCategory> JunkScanEngine::removingDuplicates(std::vector<JunkCategory> categories) {
+    // The first report of a path keeps it; then a path inside any folder that is itself a
+    // finding goes, whichever was reported first.
     std::unordered_set<std::string> seen;
-    std::vector<JunkCategory> kept;
-    for (JunkCategory& category : categories) {
-        std::vector<JunkEntry> entries;
-        for (const JunkEntry& entry : category.entries)
-            if (std::optional<JunkEntry> survivor = surviving(entry, seen))
-                entries.push_back(std::move(*survivor));
-        if (!entries.empty()) kept.emplace_back(category.id, std::move(entries));
-    }
+    std::vector<JunkCategory> kept = filtered(
+        std::move(categories), [&seen](const std::string& key) { return seen.insert(key).second; });
+    kept = filtered(std::move(kept),
+                    [&seen](const std::string& key) { return !hasAncestorIn(key, seen); });
     std::stable_sort(kept.begin(), kept.end(), [](const JunkCategory& a, const JunkCategory& b) {
         return a.totalSize() > b.totalSize();
     });
