@@ -4,6 +4,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/core/ValueHash.h"
+
 namespace lumora::kit {
 namespace {
 
@@ -91,3 +93,11 @@ std::vector<PrivacyGroup> PrivacyReport::build(const std::vector<TCCEntry>& entr
 }
 
 }  // namespace lumora::kit
+
+std::size_t std::hash<lumora::kit::PrivacyGroup>::operator()(
+    const lumora::kit::PrivacyGroup& group) const noexcept {
+    std::size_t seed = 0;
+    lumora::kit::hashCombine(seed, group.category);
+    for (const lumora::kit::PrivacyItem& item : group.items) lumora::kit::hashCombine(seed, item);
+    return seed;
+}

@@ -6,6 +6,8 @@
 // category order, `other` last, their items in item order (see PrivacyItem).
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -49,3 +51,8 @@ struct PrivacyReport {
 };
 
 }  // namespace lumora::kit
+
+template <>
+struct std::hash<lumora::kit::PrivacyGroup> {
+    std::size_t operator()(const lumora::kit::PrivacyGroup& group) const noexcept;
+};

@@ -65,6 +65,11 @@ std::vector<TCCEntry> readCopy(const std::string& path, TCCStore store,
     std::optional<PrivateFolder> folder;
     try {
         folder.emplace(copyBase, copyFolderPrefix);
+    } catch (const std::system_error& error) {
+        // Our own folder failing says nothing of the database's permissions.
+        throw Failure::unreadable(error.what());
+    }
+    try {
         folder->copy(path, copyName, copySizeLimit);
         copyCompanions(*folder, path);
     } catch (const std::system_error& error) {

@@ -256,6 +256,17 @@ TEST_F(TCCDatabaseTest, BadFilesFailClearly) {
     }
 }
 
+TEST_F(TCCDatabaseTest, FolderForTheCopyThatCannotBeMadeIsNoPermissionProblem) {
+    testing::writeTCCDatabase(userDB(), TCCSchema::current, {TCCRow{}});
+    try {
+        TCCDatabase::read(userDB(), TCCStore::user, copyBase() + "/absent");
+        ADD_FAILURE() << "read without a folder for the copy";
+    } catch (const TCCDatabase::Failure& failure) {
+        EXPECT_EQ(failure.kind(), TCCDatabase::Failure::Kind::unreadable);
+        EXPECT_NE(failure.reason().find("absent"), std::string::npos) << failure.reason();
+    }
+}
+
 TEST_F(TCCDatabaseTest, UnpermittedFileFailsBeforeAnythingIsCopied) {
     testing::writeTCCDatabase(userDB(), TCCSchema::current, {TCCRow{}});
     ::chmod(userDB().c_str(), 0600);
@@ -284,6 +295,17 @@ TEST_F(TCCDatabaseTest, LogIsReadAndALockedDatabaseIsReadFromItsCopy) {
     EXPECT_EQ(read().size(), 2u);
     testing::execTCC(writer, "COMMIT");
     EXPECT_EQ(read().size(), 3u);
+}
+
+TEST_F(TCCDatabaseTest, LogModeDatabaseClosedWithoutItsLogIsRead) {
+    testing::writeTCCDatabase(userDB(), TCCSchema::current, {TCCRow{}});
+    {
+        SQLiteDatabase writer(userDB(), std::nullopt, true);
+        testing::execTCC(writer, "PRAGMA journal_mode=WAL");
+    }
+    ASSERT_FALSE(std::filesystem::exists(userDB() + "-wal"));
+    EXPECT_EQ(read().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(userDB() + "-shm"));  // nothing made beside the live file
 }
 
 TEST_F(TCCDatabaseTest, ExclusivelyLockedRollbackDatabaseIsStillRead) {
