@@ -270,7 +270,10 @@ std::string lossyUTF8(std::string_view bytes) {
     return out;
 }
 
-std::string trimmed(std::string_view s) {
+namespace {
+
+template <typename Trims>
+std::string trimmedBy(std::string_view s, Trims trims) {
     const std::string text = lossyUTF8(s);
     const auto* data = reinterpret_cast<const uint8_t*>(text.data());
     const auto length = static_cast<int32_t>(text.size());
@@ -279,7 +282,7 @@ std::string trimmed(std::string_view s) {
         int32_t next = start;
         UChar32 c;
         U8_NEXT(data, next, length, c);
-        if (!isWhiteSpaceOrNewline(c)) break;
+        if (!trims(c)) break;
         start = next;
     }
     int32_t end = length;
@@ -287,10 +290,20 @@ std::string trimmed(std::string_view s) {
         int32_t previous = end;
         UChar32 c;
         U8_PREV(data, 0, previous, c);
-        if (!isWhiteSpaceOrNewline(c)) break;
+        if (!trims(c)) break;
         end = previous;
     }
     return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+}  // namespace
+
+std::string trimmed(std::string_view s) {
+    return trimmedBy(s, isWhiteSpaceOrNewline);
+}
+
+std::string trimmedBlanks(std::string_view s) {
+    return trimmedBy(s, [](UChar32 c) { return u_isblank(c) != 0; });
 }
 
 }  // namespace lumora::platform::text

@@ -71,4 +71,7 @@ std::string lossyUTF8(std::string_view bytes);
 // separators, tab, LF, VT, FF, CR and NEL).
 std::string trimmed(std::string_view s);
 
+// s without spaces and tabs at either end (Unicode space separators and tab); line breaks stay.
+std::string trimmedBlanks(std::string_view s);
+
 }  // namespace lumora::platform::text

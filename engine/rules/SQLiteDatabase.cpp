@@ -30,9 +30,10 @@ std::string messageOf(sqlite3* handle) {
     return text ? std::string(text) : std::string("unknown error");
 }
 
-// The read-only form: a URI, so that the file is opened as immutable. Everything but unreserved
-// characters and "/" is percent-encoded, "?", "#" and "%" among them.
-std::string readOnlyURI(std::string_view path) {
+// The read-only form: a URI, so that the file is opened as immutable, or, when it `readsLog`,
+// read-only with its write-ahead log. Everything but unreserved characters and "/" is
+// percent-encoded, "?", "#" and "%" among them.
+std::string readOnlyURI(std::string_view path, bool readsLog) {
     static constexpr char digits[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : path) {
@@ -46,7 +47,7 @@ std::string readOnlyURI(std::string_view path) {
             uri += digits[c & 15];
         }
     }
-    return uri + "?immutable=1";
+    return uri + (readsLog ? "?mode=ro" : "?immutable=1");
 }
 
 // "PRAGMA key = \"x'<hex>'\"" and a zero byte, written into a buffer sized once so that no copy
@@ -152,6 +153,12 @@ SQLiteDatabase::SQLiteDatabase(std::string_view path, FromOutside) {
     limit();
 }
 
+SQLiteDatabase::SQLiteDatabase(std::string_view path, PrivateCopy) {
+    std::vector<char> keyStatement;
+    open(path, std::nullopt, false, keyStatement, nullptr, true);
+    limit();
+}
+
 SQLiteDatabase::~SQLiteDatabase() {
     close();
 }
@@ -162,7 +169,8 @@ void SQLiteDatabase::close() {
 }
 
 void SQLiteDatabase::open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
-                          bool writable, std::vector<char>& keyStatement, const char* vfs) {
+                          bool writable, std::vector<char>& keyStatement, const char* vfs,
+                          bool readsLog) {
     if (!writable && !vfs) {
         try {
             platform::openRegularFile(std::string(path));
@@ -170,7 +178,7 @@ void SQLiteDatabase::open(std::string_view path, std::optional<std::span<const s
             throw Failure(Failure::Kind::open, error.what());
         }
     }
-    std::string name = writable ? std::string(path) : readOnlyURI(path);
+    std::string name = writable ? std::string(path) : readOnlyURI(path, readsLog);
     int flags = writable ? (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
                          : (SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     if (sqlite3_open_v2(name.c_str(), &handle_, flags, vfs) != SQLITE_OK) {

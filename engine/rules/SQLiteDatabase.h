@@ -94,6 +94,11 @@ class SQLiteDatabase {
     };
     struct FromOutside {};
     static constexpr FromOutside fromOutside{};
+    // A private copy of a file from outside, in a folder only this user can enter: read-only,
+    // but through its write-ahead log, which an immutable open would ignore (SQLite keeps the
+    // log's shared-memory index beside the copy).
+    struct PrivateCopy {};
+    static constexpr PrivateCopy privateCopy{};
 
     // Opens `path`. With a key, the raw-key statement is run at once; a key SQLite refuses
     // throws Failure::step. A wrong key is only noticed by the first read.
@@ -107,6 +112,8 @@ class SQLiteDatabase {
                    const char* vfs);
     // Read-only and without key, a file from outside under OutsideLimits.
     SQLiteDatabase(std::string_view path, FromOutside);
+    // Read-only and without key, a private copy under OutsideLimits.
+    SQLiteDatabase(std::string_view path, PrivateCopy);
     SQLiteDatabase(const SQLiteDatabase&) = delete;
     SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
     ~SQLiteDatabase();
@@ -122,7 +129,8 @@ class SQLiteDatabase {
 
   private:
     void open(std::string_view path, std::optional<std::span<const std::uint8_t>> key,
-              bool writable, std::vector<char>& keyStatement, const char* vfs = nullptr);
+              bool writable, std::vector<char>& keyStatement, const char* vfs = nullptr,
+              bool readsLog = false);
     void limit();
     void close();
     std::string message() const;

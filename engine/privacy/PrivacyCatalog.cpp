@@ -1,0 +1,202 @@
+#include "engine/privacy/PrivacyCatalog.h"
+
+#include <sys/utsname.h>
+
+#include <cstdlib>
+#include <unordered_map>
+
+#include "engine/core/Localization.h"
+#include "engine/core/ValueHash.h"
+
+namespace lumora::kit::PrivacyCatalog {
+namespace {
+
+struct CategoryRow {
+    std::string_view id;
+    std::string_view title;
+    std::string_view symbol;
+    std::string_view anchor;
+    int order;
+};
+
+// "Bluetooth" is the one title that is not looked up.
+constexpr CategoryRow categoryRows[] = {
+    {"contacts", "Контакты", "person.crop.circle.fill", "Privacy_Contacts", 10},
+    {"calendars", "Календари", "calendar", "Privacy_Calendars", 20},
+    {"reminders", "Напоминания", "checklist", "Privacy_Reminders", 30},
+    {"photos", "Фото", "photo.on.rectangle", "Privacy_Photos", 40},
+    {"bluetooth", "Bluetooth", "dot.radiowaves.left.and.right", "Privacy_Bluetooth", 50},
+    {"microphone", "Микрофон", "mic.fill", "Privacy_Microphone", 60},
+    {"speech", "Распознавание речи", "waveform", "Privacy_SpeechRecognition", 70},
+    {"camera", "Камера", "camera.fill", "Privacy_Camera", 80},
+    {"home", "Дом", "house.fill", "Privacy_HomeKit", 90},
+    {"media", "Медиа и Apple Music", "music.note", "Privacy_Media", 100},
+    {"filesAndFolders", "Файлы и папки", "folder.fill", "Privacy_FilesAndFolders", 110},
+    {"fullDiskAccess", "Полный доступ к диску", "internaldrive.fill", "Privacy_AllFiles", 120},
+    {"focus", "Фокусирование", "moon.fill", "Privacy_Focus", 130},
+    {"accessibility", "Универсальный доступ", "accessibility", "Privacy_Accessibility", 140},
+    {"inputMonitoring", "Мониторинг ввода", "keyboard", "Privacy_ListenEvent", 150},
+    {"screenRecording", "Запись экрана и системного аудио", "record.circle",
+     "Privacy_ScreenCapture", 160},
+    {"passkeys", "Доступ к ключам входа для браузеров", "person.badge.key.fill",
+     "Privacy_PasskeyAccess", 170},
+    {"automation", "Автоматизация", "gearshape.2.fill", "Privacy_Automation", 180},
+    {"appManagement", "Управление приложениями", "app.badge.checkmark", "Privacy_AppBundles", 190},
+    {"developerTools", "Инструменты разработчика", "hammer.fill", "Privacy_DevTools", 200},
+    {"remoteDesktop", "Удалённый рабочий стол", "display", "Privacy_RemoteDesktop", 210},
+    {"appData", "Данные других программ", "square.stack.3d.up.fill", "Privacy_AppData", 220},
+    {"sysAdmin", "Администрирование системы", "lock.shield.fill", "Privacy", 230},
+    {"tracking", "Отслеживание", "hand.raised.fill", "Privacy_Advertising", 240},
+};
+
+struct ServiceRow {
+    std::string_view shortName;
+    std::string_view category;
+    std::string_view detail;  // empty: none
+};
+
+constexpr ServiceRow serviceRows[] = {
+    {"AddressBook", "contacts", ""},
+    {"Calendar", "calendars", ""},
+    {"Reminders", "reminders", ""},
+    {"Photos", "photos", ""},
+    {"PhotosAdd", "photos", "Только добавление"},
+    {"BluetoothAlways", "bluetooth", ""},
+    {"Microphone", "microphone", ""},
+    {"SpeechRecognition", "speech", ""},
+    {"Camera", "camera", ""},
+    {"Willow", "home", ""},
+    {"MediaLibrary", "media", ""},
+    {"SystemPolicyDesktopFolder", "filesAndFolders", "Папка «Рабочий стол»"},
+    {"SystemPolicyDocumentsFolder", "filesAndFolders", "Папка «Документы»"},
+    {"SystemPolicyDownloadsFolder", "filesAndFolders", "Папка «Загрузки»"},
+    {"SystemPolicyRemovableVolumes", "filesAndFolders", "Съёмные носители"},
+    {"SystemPolicyNetworkVolumes", "filesAndFolders", "Сетевые тома"},
+    {"FileProviderDomain", "filesAndFolders", "Файлы в облачных хранилищах"},
+    {"SystemPolicyAllFiles", "fullDiskAccess", ""},
+    {"EndpointSecurityClient", "fullDiskAccess", "Клиент Endpoint Security"},
+    {"FocusStatus", "focus", ""},
+    {"Accessibility", "accessibility", ""},
+    {"PostEvent", "accessibility", "Управление клавиатурой и мышью"},
+    {"ListenEvent", "inputMonitoring", ""},
+    {"ScreenCapture", "screenRecording", ""},
+    {"AudioCapture", "screenRecording", "Только системное аудио"},
+    {"WebBrowserPublicKeyCredential", "passkeys", ""},
+    {"AppleEvents", "automation", ""},
+    {"SystemPolicyAppBundles", "appManagement", ""},
+    {"DeveloperTool", "developerTools", ""},
+    {"RemoteDesktop", "remoteDesktop", ""},
+    {"SystemPolicyAppData", "appData", ""},
+    {"SystemPolicySysAdminFiles", "sysAdmin", ""},
+    {"UserTracking", "tracking", ""},
+};
+
+PrivacyCategory makeCategory(const CategoryRow& row) {
+    std::string title =
+        row.id == "bluetooth" ? std::string(row.title) : Localization::text(row.title);
+    return {std::string(row.id), std::move(title), std::string(row.symbol), std::string(row.anchor),
+            row.order};
+}
+
+struct Tables {
+    std::vector<PrivacyCategory> categories;
+    PrivacyCategory location;
+    std::unordered_map<std::string_view, const PrivacyCategory*> categoryByID;
+    std::unordered_map<std::string_view, std::pair<std::string_view, std::optional<std::string>>>
+        serviceByShortName;  // category id, detail
+
+    Tables() {
+        for (const CategoryRow& row : categoryRows) categories.push_back(makeCategory(row));
+        categories.push_back(
+            makeCategory({"other", "Другое", "questionmark.app.dashed", "Privacy", 1000}));
+        location = makeCategory(
+            {"location", "Службы геолокации", "location.fill", "Privacy_LocationServices", 0});
+        for (const PrivacyCategory& category : categories)
+            categoryByID.emplace(category.id, &category);
+        for (const ServiceRow& row : serviceRows) {
+            std::optional<std::string> detail;
+            if (!row.detail.empty()) detail = Localization::text(row.detail);
+            serviceByShortName.emplace(row.shortName, std::make_pair(row.category, detail));
+        }
+    }
+};
+
+// Made once, on the first use from any thread.
+const Tables& tables() {
+    static const Tables made;
+    return made;
+}
+
+}  // namespace
+
+const std::vector<PrivacyCategory>& categories() {
+    return tables().categories;
+}
+
+const PrivacyCategory& location() {
+    return tables().location;
+}
+
+const PrivacyCategory& other() {
+    return tables().categories.back();
+}
+
+int systemMajor() {
+    static const int major = [] {
+        utsname name{};
+        return ::uname(&name) == 0 ? std::atoi(name.release) : 0;
+    }();
+    return major;
+}
+
+std::string shortName(std::string_view service) {
+    if (service.starts_with(servicePrefix) && service.size() > servicePrefix.size())
+        return std::string(service.substr(servicePrefix.size()));
+    return std::string(service);
+}
+
+PrivacyService service(std::string_view name) {
+    const Tables& made = tables();
+    if (name.starts_with(servicePrefix)) {
+        std::string shortened = shortName(name);
+        auto row = made.serviceByShortName.find(shortened);
+        if (row != made.serviceByShortName.end()) {
+            auto category = made.categoryByID.find(row->second.first);
+            if (category != made.categoryByID.end())
+                return {std::string(name), *category->second, row->second.second, true};
+        }
+    }
+    return {std::string(name), other(), std::string(name), false};
+}
+
+bool isHidden(std::string_view service) {
+    std::string shortened = shortName(service);
+    return shortened == "Liverpool" || shortened == "Ubiquity" || shortened == "ShareKit";
+}
+
+bool exists(std::string_view service, int macOSMajor) {
+    // The first major version of each service that needs one; none does in this release.
+    static const std::unordered_map<std::string, int> firstVersions;
+    auto found = firstVersions.find(shortName(service));
+    return found == firstVersions.end() || macOSMajor >= found->second;
+}
+
+}  // namespace lumora::kit::PrivacyCatalog
+
+namespace lumora::kit {
+
+std::string PrivacyService::shortName() const {
+    return PrivacyCatalog::shortName(id);
+}
+
+}  // namespace lumora::kit
+
+std::size_t std::hash<lumora::kit::PrivacyService>::operator()(
+    const lumora::kit::PrivacyService& service) const noexcept {
+    std::size_t seed = 0;
+    lumora::kit::hashCombine(seed, service.id);
+    lumora::kit::hashCombine(seed, service.category);
+    lumora::kit::hashCombine(seed, service.detail.value_or(std::string()));
+    lumora::kit::hashCombine(seed, service.isKnown);
+    return seed;
+}

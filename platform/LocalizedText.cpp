@@ -1,0 +1,54 @@
+#include "platform/LocalizedText.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/stringpiece.h>
+
+#include <memory>
+#include <string_view>
+
+#include "platform/Text.h"
+
+namespace lumora::platform::text {
+namespace {
+
+// The C and POSIX locales become ICU's "en_US_POSIX", whose order puts every capital before
+// every small letter; a list shown to the user takes the root order instead.
+icu::Locale collationLocale() {
+    const icu::Locale& current = icu::Locale::getDefault();
+    if (std::string_view(current.getVariant()) == "POSIX") return icu::Locale::getRoot();
+    return current;
+}
+
+// Made once; ICU's comparison is safe to call from several threads on one collator.
+const icu::Collator* finderCollator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(
+            icu::Collator::createInstance(collationLocale(), status));
+        if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+        made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+        return made;
+    }();
+    return collator.get();
+}
+
+}  // namespace
+
+int standardCompare(std::string_view a, std::string_view b) {
+    const icu::Collator* collator = finderCollator();
+    if (collator) {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollationResult result = collator->compareUTF8(
+            icu::StringPiece(a.data(), static_cast<int32_t>(a.size())),
+            icu::StringPiece(b.data(), static_cast<int32_t>(b.size())), status);
+        if (U_SUCCESS(status)) return static_cast<int>(result);
+    }
+    return compare(a, b);
+}
+
+bool caseInsensitiveContains(std::string_view text, std::string_view part) {
+    return caseFolded(nfc(text)).find(caseFolded(nfc(part))) != std::string::npos;
+}
+
+}  // namespace lumora::platform::text

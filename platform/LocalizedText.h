@@ -1,0 +1,20 @@
+// Text compared and searched the way the user's language expects, for lists shown to the user.
+//
+// The order is the Finder's: an ICU collator of the current locale (read once, on first use;
+// the C locale takes the root order) with numbers compared by value, so "App 2" comes before "App
+// 10". It is a total preorder: texts it finds equal are equal for every other text too, so it suits
+// sorting.
+#pragma once
+
+#include <string_view>
+
+namespace lumora::platform::text {
+
+// Negative, zero or positive.
+int standardCompare(std::string_view a, std::string_view b);
+
+// Whether `text` contains `part` when letter case is ignored (full case folding of the NFC
+// forms). An empty part is contained in every text.
+bool caseInsensitiveContains(std::string_view text, std::string_view part);
+
+}  // namespace lumora::platform::text

@@ -1,0 +1,37 @@
+#include "platform/LocalizedText.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/Text.h"
+
+namespace lumora::platform::text {
+namespace {
+
+TEST(LocalizedTextTest, FinderOrderComparesNumbersByValue) {
+    EXPECT_LT(standardCompare("App 2", "App 10"), 0);
+    EXPECT_GT(standardCompare("App 10", "App 2"), 0);
+    EXPECT_LT(standardCompare("apple", "Banana"), 0);
+    // Canonically equivalent texts are equal, as a sort needs them to be.
+    EXPECT_EQ(standardCompare("\xC3\xA9", "e\xCC\x81"), 0);
+}
+
+TEST(LocalizedTextTest, ContainmentIgnoresLetterCase) {
+    EXPECT_TRUE(caseInsensitiveContains("Safari", "SAFARI"));
+    EXPECT_TRUE(caseInsensitiveContains("Папка «Загрузки»", "загрузки"));
+    EXPECT_TRUE(
+        caseInsensitiveContains("Stra\xC3\x9F"
+                                "e",
+                                "STRASSE"));
+    EXPECT_TRUE(caseInsensitiveContains("Caf\xC3\xA9", "cafe\xCC\x81"));
+    EXPECT_FALSE(caseInsensitiveContains("Safari", "Mail"));
+    EXPECT_TRUE(caseInsensitiveContains("anything", ""));
+}
+
+TEST(LocalizedTextTest, BlanksTrimmedLineBreaksKept) {
+    EXPECT_EQ(trimmedBlanks(" \t name \xC2\xA0"), "name");
+    EXPECT_EQ(trimmedBlanks("\nname\n"), "\nname\n");
+    EXPECT_EQ(trimmedBlanks(" \t "), "");
+}
+
+}  // namespace
+}  // namespace lumora::platform::text
