@@ -309,7 +309,9 @@ TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse
         ASSERT_TRUE(s) << c.what;
         ::send(s.get(), c.bytes.data(), c.bytes.size(), MSG_NOSIGNAL);
         char buffer[64];
-        EXPECT_EQ(::recv(s.get(), buffer, sizeof buffer, 0), 0)
+        ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
+        // Closed with bytes still unread, the connection is reset rather than ended.
+        EXPECT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET))
             << c.what << ": not closed unanswered";
     }
     EXPECT_EQ(requests, 1);  // the first version call only
@@ -324,8 +326,11 @@ TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse
     for (std::size_t i = 0; i < flood.size(); i += 2)
         ::send(flood[i].get(), half.data(), half.size(), MSG_NOSIGNAL);
     flood.clear();
-    waitUntilIdle();
-    EXPECT_EQ(versionThrough(endpoint()), "1.6");
+    // Connections the server has not taken yet may still fill its limit for a moment.
+    std::string answer;
+    for (int i = 0; i < 100 && (answer = versionThrough(endpoint())) != "1.6"; ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(answer, "1.6");
     waitUntilIdle();
     EXPECT_EQ(openDescriptors(), baseline);
     EXPECT_EQ(ended, static_cast<int>(seenUIDs().size()));
