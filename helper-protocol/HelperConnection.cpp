@@ -67,7 +67,8 @@ std::variant<HelperConnection, HelperCallFailure> HelperConnection::open(
     PeerCheck::Match match = peer && peer->uid == 0
                                  ? PeerCheck::executableMatch(*peer, endpoint.helperExecutable)
                                  : PeerCheck::Match::differs;
-    if (match == PeerCheck::Match::hidden &&
+    bool managerOrHidden = match == PeerCheck::Match::hidden || (peer && peer->pid == 1);
+    if (peer && peer->uid == 0 && managerOrHidden &&
         PeerCheck::isRootOnlyFolder(platform::path::parent(endpoint.socketPath)))
         match = PeerCheck::Match::runs;
     if (match != PeerCheck::Match::runs)

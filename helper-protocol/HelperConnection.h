@@ -4,7 +4,9 @@
 // The peer must run as root and be the installed helper executable (PeerCheck); anything else
 // is refused before a request is sent. An unprivileged process is not shown which executable a
 // root process runs: then the socket's folder must be root's alone, so that only root can have
-// bound the socket, and the root peer is trusted as the helper. Calls on one connection run one at
+// bound the socket, and the root peer is trusted as the helper. A socket systemd listens on
+// for the helper shows the service manager (pid 1) as its peer, whichever process serves it:
+// in a folder that is root's alone, that peer is accepted too. Calls on one connection run one at
 // a time; the helper may answer out of order, so a reply is matched by its id and others are
 // dropped.
 #pragma once

@@ -160,6 +160,7 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         dispatch(*connection->session.service, *request, channel, options_.replyTimeout);
     }
     if (connection->session.ended) connection->session.ended();
+    connection->session.ended = nullptr;
     // The service goes first: answers still in flight (a launch-job switch) are sent before the
     // channel closes.
     connection->session.service.reset();
