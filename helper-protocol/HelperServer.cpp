@@ -28,7 +28,9 @@ OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id
                         std::chrono::milliseconds timeout) {
     return OneShotReply<T>([channel = std::move(channel), id, timeout](T value) {
         std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
-        if (json) channel->send(*json, timeout);
+        // A peer that does not take its answer loses the connection.
+        if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
+            channel->shutdown();
     });
 }
 
@@ -135,7 +137,7 @@ void HelperServer::accept() {
         if (errno == EMFILE || errno == ENFILE) ::usleep(10'000);
         return;
     }
-    if (open_ >= options_.maximumConnections || !options_.admit()) return;
+    if (!options_.admit() || open_ >= options_.maximumConnections) return;
     std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(socket.get());
     if (!peer || !PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return;
     Session session = options_.open ? options_.open(*peer) : Session{};

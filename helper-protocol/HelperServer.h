@@ -1,10 +1,11 @@
 // The helper's side of the transport: accepts connections on a listening local socket and
 // serves each with its own service object, one request after another.
 //
-// Before anything is read from a connection the server asks `admit` (the helper's own checks),
-// then checks the caller: the kernel's peer credentials, and the process must run
-// `clientExecutable` (PeerCheck). A refused connection is closed unread. Beyond
-// `maximumConnections` open at once, new ones are closed at once. A frame too long, a frame
+// Before anything is read from a connection the server asks `admit` (the helper's own checks);
+// beyond `maximumConnections` open at once a new one is closed at once; then it checks the
+// caller: the kernel's peer credentials, and the process must run `clientExecutable`
+// (PeerCheck). A refused connection is closed unread. A reply the peer does not take within
+// `replyTimeout` ends the connection. A frame too long, a frame
 // begun and not finished within `frameTimeout`, or a message that does not decode ends the
 // connection; nothing is answered to it. Each connection has one thread that runs its requests
 // in order; an operation may answer later from a thread of its own, and replies carry the

@@ -49,7 +49,7 @@ HelperService::HelperService(std::uint32_t clientUID,
 
 HelperService::~HelperService() {
     std::lock_guard guard(tasksLock_);
-    for (std::thread& t : tasks_) t.join();
+    for (Task& t : tasks_) t.thread.join();
 }
 
 std::optional<std::string> HelperService::clientHome() const {
@@ -198,12 +198,21 @@ void HelperService::setLaunchJob(const std::string& label, const std::string& pl
     }
     std::string domain = folder->domain(clientUID_);
     std::lock_guard guard(tasksLock_);
-    tasks_.emplace_back([environment = environment_, domain, label, plistPath, enabled, reply] {
+    std::erase_if(tasks_, [](Task& t) {
+        if (!*t.done) return false;
+        t.thread.join();
+        return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([environment = environment_, domain, label, plistPath, enabled, reply,
+                        done] {
         reply(xpc::LaunchJobPlan::apply(domain, label, plistPath, enabled,
                                         [&environment](const std::vector<std::string>& arguments) {
                                             return environment->tools.runLaunchctl(arguments);
                                         }));
+        *done = true;
     });
+    tasks_.push_back({std::move(thread), std::move(done)});
 }
 
 }  // namespace lumora::helper

@@ -10,6 +10,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -82,8 +83,13 @@ class HelperService : public xpc::LumoraHelperProtocol {
     const std::uint32_t clientUID_;
     const std::shared_ptr<const HelperEnvironment> environment_;
     bool motionOn_ = false;
+    // Launch-job switches still answering; finished ones are joined when the next one starts.
+    struct Task {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
     std::mutex tasksLock_;
-    std::vector<std::thread> tasks_;
+    std::vector<Task> tasks_;
 };
 
 }  // namespace lumora::helper

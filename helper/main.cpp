@@ -91,5 +91,9 @@ int main(int argc, char** argv) {
         daemon.end(std::chrono::milliseconds(0));
     });
     signals.detach();
-    return daemon.run();
+    // Everything the helper owes the system is done when `run` returns (the sensor is off);
+    // ending here leaves the signal thread no daemon to reach.
+    int status = daemon.run();
+    std::fflush(nullptr);
+    ::_exit(status);
 }
