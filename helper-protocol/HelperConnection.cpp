@@ -79,6 +79,12 @@ std::variant<HelperConnection, HelperCallFailure> HelperConnection::open(
 
 std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::call(HelperRequest request) {
     std::lock_guard lock(*calling_);
+    if (broken_) return HelperCallFailure{"an earlier call on this connection failed"};
+    return exchange(std::move(request));
+}
+
+std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::exchange(
+    HelperRequest request) {
     request.id = nextID_++;
     std::optional<std::string> json = encodeRequest(request);
     if (!json) return HelperCallFailure{"the request holds a NUL or ill-formed UTF-8"};
@@ -89,10 +95,14 @@ std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::call(HelperR
         case HelperChannel::Outcome::oversized:
             return HelperCallFailure{"the request is longer than a frame may be"};
         case HelperChannel::Outcome::timedOut:
+            broken_ = true;
             return HelperCallFailure{"the helper did not take the request in time"};
         default:
+            broken_ = true;
             return HelperCallFailure{"the helper closed the connection"};
     }
+    // From here on a failure may leave a reply on its way: the connection is not used again.
+    broken_ = true;
     for (;;) {
         auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
         if (left.count() <= 0) return HelperCallFailure{"the helper did not answer in time"};
@@ -109,7 +119,10 @@ std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::call(HelperR
         }
         std::optional<HelperReply> reply = decodeReply(payload, request.op);
         if (!reply) return HelperCallFailure{"the helper's answer does not decode"};
-        if (reply->id == request.id) return std::move(reply->value);
+        if (reply->id == request.id) {
+            broken_ = false;
+            return std::move(reply->value);
+        }
     }
 }
 

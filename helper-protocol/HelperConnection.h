@@ -7,8 +7,9 @@
 // bound the socket, and the root peer is trusted as the helper. A socket systemd listens on
 // for the helper shows the service manager (pid 1) as its peer, whichever process serves it:
 // in a folder that is root's alone, that peer is accepted too. Calls on one connection run one at
-// a time; the helper may answer out of order, so a reply is matched by its id and others are
-// dropped.
+// a time and each reply is matched by its id. A call that fails (a time-out, a closed or
+// garbled connection) leaves the connection unusable: every later call fails at once, so a
+// late reply is never taken for another call's.
 #pragma once
 
 #include <chrono>
@@ -49,11 +50,13 @@ class HelperConnection {
 
   private:
     HelperConnection(std::unique_ptr<HelperChannel> channel, std::chrono::milliseconds timeout);
+    std::variant<HelperReplyValue, HelperCallFailure> exchange(HelperRequest request);
 
     std::unique_ptr<HelperChannel> channel_;
     std::chrono::milliseconds timeout_;
     std::unique_ptr<std::mutex> calling_;
     std::uint64_t nextID_ = 1;
+    bool broken_ = false;
 };
 
 }  // namespace lumora::xpc

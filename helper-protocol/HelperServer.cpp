@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <system_error>
 
 #include "helper-protocol/HelperChannel.h"
 #include "helper-protocol/HelperMessage.h"
@@ -146,10 +147,15 @@ void HelperServer::accept() {
     auto connection = std::make_shared<Connection>();
     connection->channel = std::make_shared<HelperChannel>(std::move(socket));
     connection->session = std::move(session);
-    ++open_;
     std::lock_guard guard(connectionsLock_);
+    ++open_;
+    try {
+        connection->thread = std::thread([this, connection] { serve(connection); });
+    } catch (const std::system_error&) {
+        --open_;  // no thread to serve it: refused like any other
+        return;
+    }
     connections_.push_back(connection);
-    connection->thread = std::thread([this, connection] { serve(connection); });
 }
 
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {

@@ -76,7 +76,7 @@ class RecordingService : public LumoraHelperProtocol {
     void resetPrivacyPermission(const std::string& service, const std::string&,
                                 OneShotReply<ErrorText> reply) override {
         ++requests_;
-        reply(service);
+        if (service != "silent") reply(service);
     }
     void setLaunchJob(const std::string& label, const std::string&, bool,
                       OneShotReply<ErrorText> reply) override {
@@ -254,6 +254,39 @@ TEST_F(HelperServerTest, TheClientRefusesAHelperThatIsNotTheInstalledOne) {
     EXPECT_EQ(versionThrough(endpoint("/bin/sh")),
               "refused: the process at " + socketPath + " is not the installed helper");
     EXPECT_EQ(requests, 0);
+}
+
+TEST_F(HelperServerTest, EveryCallHasATimeOutAndAFailedCallEndsTheConnectionsUse) {
+    start(ownExecutable());
+    HelperEndpoint quick = endpoint();
+    quick.timeout = 200ms;
+    auto opened = HelperConnection::open(quick);
+    auto& connection = std::get<HelperConnection>(opened);
+    HelperRequest silent;
+    silent.op = HelperOperation::resetPrivacyPermission;
+    silent.service = "silent";
+    auto answer = connection.call(silent);
+    ASSERT_TRUE(std::holds_alternative<HelperCallFailure>(answer));
+    EXPECT_EQ(std::get<HelperCallFailure>(answer).reason, "the helper did not answer in time");
+    HelperRequest version;
+    version.op = HelperOperation::version;
+    answer = connection.call(version);
+    ASSERT_TRUE(std::holds_alternative<HelperCallFailure>(answer));
+    EXPECT_EQ(std::get<HelperCallFailure>(answer).reason,
+              "an earlier call on this connection failed");
+    // A request that cannot be sent at all leaves the connection usable.
+    HelperRequest withNul;
+    withNul.op = HelperOperation::removeItems;
+    withNul.paths = {std::string("/a\0b", 4)};
+    auto fresh = HelperConnection::open(quick);
+    auto& second = std::get<HelperConnection>(fresh);
+    answer = second.call(withNul);
+    ASSERT_TRUE(std::holds_alternative<HelperCallFailure>(answer));
+    EXPECT_EQ(std::get<HelperCallFailure>(answer).reason,
+              "the request holds a NUL or ill-formed UTF-8");
+    answer = second.call(version);
+    ASSERT_TRUE(std::holds_alternative<HelperReplyValue>(answer));
+    EXPECT_EQ(std::get<std::string>(std::get<HelperReplyValue>(answer)), "1.6");
 }
 
 TEST_F(HelperServerTest, RepliesCarryTheirRequestsIDAndMayComeOutOfOrder) {
