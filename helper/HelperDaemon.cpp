@@ -13,7 +13,7 @@ HelperDaemon::HelperDaemon(platform::FileDescriptor listener, DaemonOptions opti
                            std::shared_ptr<HelperEnvironment> environment)
     : options_(std::move(options)),
       environment_(std::move(environment)),
-      self_(options_.ownExecutable) {
+      self_(options_.ownExecutablePath) {
     xpc::HelperServer::Options server;
     server.clientExecutable = options_.clientExecutable;
     server.admit = [this] {

@@ -21,7 +21,7 @@
 namespace lumora::helper {
 
 struct DaemonOptions {
-    std::string ownExecutable;
+    std::string ownExecutablePath;
     std::string clientExecutable;
     std::chrono::milliseconds watchPeriod{100};
     std::chrono::milliseconds exitDelay{200};

@@ -60,8 +60,8 @@ std::optional<std::string> HelperService::clientHome() const {
 
 std::vector<std::string> HelperService::ownFiles() const {
     std::vector<std::string> files = xpc::OwnFiles::protectedPaths(
-        environment_->applicationBundle
-            ? std::optional<std::string_view>(*environment_->applicationBundle)
+        environment_->ownApplicationBundlePath
+            ? std::optional<std::string_view>(*environment_->ownApplicationBundlePath)
             : std::nullopt);
     files.insert(files.end(), environment_->installedFiles.begin(),
                  environment_->installedFiles.end());
@@ -82,12 +82,12 @@ std::optional<std::string> removeItem(const std::string& name, const xpc::Resolv
         }
         if (!home) return trashNotFound;
         std::optional<UserEntry> entry = environment.users(client);
-        gid_t group = entry ? entry->group : fallbackTrashGroup;
+        gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
         platform::FileDescriptor homeFolder = xpc::AnchoredFiles::openDirectory(realOrSame(*home));
         xpc::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
             xpc::AnchoredFiles::HomeTrash{homeFolder.get(), xpc::AnchoredFiles::trashName}, client,
-            group);
+            trashGroupID);
         return std::nullopt;
     } catch (const Failure& failure) {
         return failure.errorDescription();

@@ -30,7 +30,7 @@ namespace lumora::helper {
 struct HelperEnvironment {
     UserDatabase users = systemUserEntry;
     // The application bundle holding the helper, when it lies in one.
-    std::optional<std::string> applicationBundle;
+    std::optional<std::string> ownApplicationBundlePath;
     // Further files of the program, as installed on this system (the helper, the application).
     std::vector<std::string> installedFiles;
     HelperTools tools;

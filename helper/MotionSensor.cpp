@@ -8,12 +8,12 @@ bool MotionSensor::change(bool wanted) {
     std::lock_guard guard(lock_);
     int n = wanted ? users_ + 1 : users_ - 1;
     users_ = std::max(n, 0);
-    return sensor_.setReporting(n >= 1);
+    return sensor_.setSensorReporting(n >= 1);
 }
 
 void MotionSensor::switchOff() {
     std::lock_guard guard(lock_);
-    sensor_.setReporting(false);
+    sensor_.setSensorReporting(false);
 }
 
 int MotionSensor::users() const {

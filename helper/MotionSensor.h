@@ -10,18 +10,18 @@
 
 namespace lumora::helper {
 
-// The sensor's driver. This machine has none: `NoMotionSensor` answers false.
+// The sensor's driver. Linux has no such driver: `NoMotionSensor` answers false.
 class SensorSwitch {
   public:
     virtual ~SensorSwitch() = default;
-    // Writes the reporting state, the power state and the report interval for on or off; true
-    // when a sensor took them.
-    virtual bool setReporting(bool on) = 0;
+    // Writes the reporting state, the power state and the report interval ("on": 1, 1, 10000;
+    // "off": 0, 0, 0) to every accelerometer that dispatches reports; true when one took them.
+    virtual bool setSensorReporting(bool on) = 0;
 };
 
 class NoMotionSensor : public SensorSwitch {
   public:
-    bool setReporting(bool) override { return false; }
+    bool setSensorReporting(bool) override { return false; }
 };
 
 class MotionSensor {

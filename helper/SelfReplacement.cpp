@@ -6,7 +6,7 @@ namespace lumora::helper {
 
 SelfReplacement::SelfReplacement(std::string executable) : executable_(std::move(executable)) {
     struct stat st {};
-    if (::stat(executable_.c_str(), &st) == 0) start_ = Identity{st.st_dev, st.st_ino};
+    if (::stat(executable_.c_str(), &st) == 0) startIdentity_ = Identity{st.st_dev, st.st_ino};
 }
 
 SelfReplacement::~SelfReplacement() {
@@ -19,14 +19,14 @@ SelfReplacement::~SelfReplacement() {
 }
 
 bool SelfReplacement::replaced() const {
-    if (!start_) return false;
+    if (!startIdentity_) return false;
     struct stat st {};
-    return ::stat(executable_.c_str(), &st) != 0 || st.st_dev != start_->device ||
-           st.st_ino != start_->inode;
+    return ::stat(executable_.c_str(), &st) != 0 || st.st_dev != startIdentity_->device ||
+           st.st_ino != startIdentity_->inode;
 }
 
 void SelfReplacement::watch(std::chrono::milliseconds period, std::function<void()> onReplaced) {
-    if (!start_) return;
+    if (!startIdentity_) return;
     watcher_ = std::thread([this, period, onReplaced = std::move(onReplaced)] {
         std::unique_lock guard(lock_);
         while (!wake_.wait_for(guard, period, [this] { return stopping_; })) {

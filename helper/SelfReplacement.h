@@ -36,7 +36,7 @@ class SelfReplacement {
         ino_t inode;
     };
     std::string executable_;
-    std::optional<Identity> start_;
+    std::optional<Identity> startIdentity_;
     std::mutex lock_;
     std::condition_variable wake_;
     bool stopping_ = false;

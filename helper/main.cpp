@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     helper::DaemonOptions options;
-    options.ownExecutable = ownExecutable(argv[0]);
+    options.ownExecutablePath = ownExecutable(argv[0]);
     options.clientExecutable = arguments.client;
     platform::FileDescriptor listener = helper::inheritedListener();
     if (!listener) {
@@ -78,8 +78,8 @@ int main(int argc, char** argv) {
     helper::NoMotionSensor sensor;
     helper::MotionSensor motion(sensor);
     auto environment = std::make_shared<helper::HelperEnvironment>();
-    environment->applicationBundle =
-        helper::HelperEnvironment::bundleHolding(options.ownExecutable);
+    environment->ownApplicationBundlePath =
+        helper::HelperEnvironment::bundleHolding(options.ownExecutablePath);
     environment->installedFiles = {std::string(xpc::HelperConstants::installedHelperPath),
                                    std::string(xpc::HelperConstants::installedApplicationPath)};
     environment->motion = &motion;

@@ -24,7 +24,7 @@ using lumora::xpc::OneShotReply;
 class FakeSensor : public SensorSwitch {
   public:
     explicit FakeSensor(bool present) : present_(present) {}
-    bool setReporting(bool on) override {
+    bool setSensorReporting(bool on) override {
         std::lock_guard guard(lock_);
         writes_.push_back(on);
         return present_;

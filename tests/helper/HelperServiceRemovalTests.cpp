@@ -31,7 +31,7 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == 0) return UserEntry{"/var/root", 0};
         return std::nullopt;
     };
-    e->applicationBundle = "/Applications/Lumora.app";
+    e->ownApplicationBundlePath = "/Applications/Lumora.app";
     e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
     return e;
 }
