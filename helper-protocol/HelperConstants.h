@@ -16,6 +16,12 @@ struct HelperConstants {
     static constexpr std::string_view clientRequirement =
         "identifier \"com.zelto.Lumora\" and anchor apple generic and certificate "
         "leaf[subject.OU] = \"AB12CD34EF\"";
+    // Where the two programs are installed and meet on Linux: the helper listens on a socket in
+    // a folder only root may change, started on demand by its systemd socket unit.
+    static constexpr std::string_view socketPath = "/run/com.zelto.Lumora.Helper/helper.sock";
+    static constexpr std::string_view installedHelperPath =
+        "/usr/local/libexec/com.zelto.Lumora.Helper";
+    static constexpr std::string_view installedApplicationPath = "/usr/local/bin/lumora";
     static constexpr std::string_view helperRequirement =
         "identifier \"com.zelto.Lumora.Helper\" and anchor apple generic and certificate "
         "leaf[subject.OU] = \"AB12CD34EF\"";

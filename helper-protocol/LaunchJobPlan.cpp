@@ -34,9 +34,12 @@ std::optional<std::string> apply(std::string_view domain, std::string_view label
     LaunchctlResult switched = run(live);
     if (switched.succeeded()) return std::nullopt;
 
-    // launchd may already be where we wanted it: loaded after all, or already gone.
-    bool known = run({"print", target(domain, label)}).succeeded();
-    if (known == enabled) return std::nullopt;
+    // launchd may already be where we wanted it: loaded after all, or already gone. Only
+    // launchctl's own "not found" answer shows a job gone; a refused, failed or timed-out
+    // "print" shows nothing.
+    LaunchctlResult printed = run({"print", target(domain, label)});
+    bool inWantedState = enabled ? printed.succeeded() : printed.status == notFoundStatus;
+    if (inWantedState) return std::nullopt;
     return failureMessage(live, switched);
 }
 

@@ -3,12 +3,13 @@
 //
 // The persistent step (enable or disable) runs first; the live step (bootstrap or boot out)
 // only after it succeeded. A failed live step is forgiven when "print" shows launchd already
-// in the wanted state. Removing a job unloads it, when its label may be unloaded, and then
-// removes its property list in any case. launchctl itself is run by the caller's `Run`, one call
-// at a time; the plan keeps no state.
+// in the wanted state: loaded, or not found (`notFoundStatus`) when switching off. Removing a job
+// unloads it, when its label may be unloaded, and then removes its property list in any case.
+// launchctl itself is run by the caller's `Run`, one call at a time; the plan keeps no state.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -28,6 +29,9 @@ using Run = std::function<LaunchctlResult(const Arguments&)>;
 inline constexpr std::array<std::string_view, 4> changingVerbs = {"enable", "disable", "bootstrap",
                                                                   "bootout"};
 bool isChangingVerb(std::string_view verb);
+
+// launchctl's exit status when the service asked for is not loaded.
+inline constexpr std::int32_t notFoundStatus = 113;
 
 // "<domain>/<label>", e.g. "system/com.example.job".
 std::string target(std::string_view domain, std::string_view label);

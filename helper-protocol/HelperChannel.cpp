@@ -1,0 +1,84 @@
+#include "helper-protocol/HelperChannel.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <cerrno>
+
+namespace lumora::xpc {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Waits for `events` until `deadline` (none: for ever); false at the deadline.
+bool waitFor(int fd, short events, std::optional<Clock::time_point> deadline) {
+    for (;;) {
+        int timeout = -1;
+        if (deadline) {
+            auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0) return false;
+            timeout = static_cast<int>(std::min<long long>(left.count(), 60'000));
+        }
+        pollfd p{fd, events, 0};
+        int n = ::poll(&p, 1, timeout);
+        if (n > 0) return true;
+        if (n < 0 && errno != EINTR) return true;  // the read or write reports the error
+    }
+}
+
+}  // namespace
+
+HelperChannel::Outcome HelperChannel::send(std::string_view payload, Duration timeout) {
+    std::optional<std::string> frame = HelperFrame::encode(payload);
+    if (!frame) return Outcome::oversized;
+    std::lock_guard lock(sending_);
+    auto deadline = Clock::now() + timeout;
+    std::string_view rest = *frame;
+    while (!rest.empty()) {
+        if (!waitFor(socket_.get(), POLLOUT, deadline)) return Outcome::timedOut;
+        ssize_t n = ::send(socket_.get(), rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return errno == EPIPE || errno == ECONNRESET ? Outcome::closed : Outcome::failed;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return Outcome::ok;
+}
+
+HelperChannel::Outcome HelperChannel::receive(std::string& payload, std::optional<Duration> idle,
+                                              Duration complete) {
+    std::optional<Clock::time_point> deadline;
+    if (idle) deadline = Clock::now() + *idle;
+    bool begun = reader_.holdsPartialFrame();
+    if (begun) deadline = Clock::now() + complete;
+    for (;;) {
+        switch (reader_.next(payload)) {
+            case HelperFrame::Reader::Status::frame:
+                return Outcome::ok;
+            case HelperFrame::Reader::Status::oversized:
+                return Outcome::oversized;
+            case HelperFrame::Reader::Status::incomplete:
+                break;
+        }
+        if (!waitFor(socket_.get(), POLLIN, deadline)) return Outcome::timedOut;
+        char buffer[16384];
+        ssize_t n = ::recv(socket_.get(), buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR || errno == EAGAIN) continue;
+            return errno == ECONNRESET ? Outcome::closed : Outcome::failed;
+        }
+        if (n == 0) return Outcome::closed;
+        reader_.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+        if (!begun) {
+            begun = true;
+            deadline = Clock::now() + complete;
+        }
+    }
+}
+
+void HelperChannel::shutdown() {
+    ::shutdown(socket_.get(), SHUT_RDWR);
+}
+
+}  // namespace lumora::xpc

@@ -1,0 +1,41 @@
+// One connected socket of the helper's transport, carrying whole frames in both directions.
+//
+// Every wait is bounded: a frame must be sent, and a frame once begun must arrive, within the
+// time given; only the wait for the next frame to begin may be unbounded (a connection the
+// application keeps open between requests). Sending is safe from several threads at once;
+// receiving is for one thread.
+#pragma once
+
+#include <chrono>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "helper-protocol/HelperFrame.h"
+#include "platform/FileDescriptor.h"
+
+namespace lumora::xpc {
+
+class HelperChannel {
+  public:
+    using Duration = std::chrono::milliseconds;
+    enum class Outcome { ok, closed, timedOut, oversized, failed };
+
+    explicit HelperChannel(platform::FileDescriptor socket) : socket_(std::move(socket)) {}
+
+    int descriptor() const { return socket_.get(); }
+
+    Outcome send(std::string_view payload, Duration timeout);
+    // Waits `idle` for a frame to begin (for ever when none), then `complete` for the rest.
+    Outcome receive(std::string& payload, std::optional<Duration> idle, Duration complete);
+    // Ends both directions: a receive blocked in another thread returns `closed`.
+    void shutdown();
+
+  private:
+    platform::FileDescriptor socket_;
+    std::mutex sending_;
+    HelperFrame::Reader reader_;
+};
+
+}  // namespace lumora::xpc

@@ -1,0 +1,37 @@
+// The frames of the helper's local socket: a 4-byte big-endian length, then that many bytes of
+// JSON. A frame longer than `maximumSize` is refused whole, so a peer cannot make either side
+// hold more than that for one message.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace lumora::xpc::HelperFrame {
+
+inline constexpr std::size_t headerSize = 4;
+inline constexpr std::size_t maximumSize = std::size_t{1} << 20;  // payload bytes
+
+// The header and the payload; none when the payload is longer than `maximumSize`.
+std::optional<std::string> encode(std::string_view payload);
+
+// Splits a byte stream into payloads.
+class Reader {
+  public:
+    enum class Status { incomplete, frame, oversized };
+
+    void append(std::string_view bytes) { buffer_ += bytes; }
+    // The next complete payload into `payload`; `oversized` for good once a header announced
+    // more than `maximumSize`.
+    Status next(std::string& payload);
+    // Bytes of a frame begun but not complete.
+    bool holdsPartialFrame() const { return !buffer_.empty(); }
+
+  private:
+    std::string buffer_;
+    bool oversized_ = false;
+};
+
+}  // namespace lumora::xpc::HelperFrame

@@ -1,0 +1,254 @@
+#include "helper-protocol/HelperMessage.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+#include <stdexcept>
+
+namespace lumora::xpc {
+namespace {
+
+using nlohmann::json;
+
+// A message nests no deeper than a request's "args" holding "paths".
+constexpr int maximumDepth = 3;
+
+struct Refused : std::runtime_error {
+    Refused() : std::runtime_error("refused") {}
+};
+
+bool holdsNul(std::string_view s) {
+    return s.find('\0') != std::string_view::npos;
+}
+
+// Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys and
+// NULs here.
+std::optional<json> parse(std::string_view text) {
+    std::vector<std::set<std::string>> keys;
+    auto check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+        if (depth > maximumDepth) throw Refused();
+        switch (event) {
+            case json::parse_event_t::object_start:
+                keys.emplace_back();
+                break;
+            case json::parse_event_t::object_end:
+                keys.pop_back();
+                break;
+            case json::parse_event_t::key:
+                if (holdsNul(parsed.get_ref<const std::string&>()) ||
+                    !keys.back().insert(parsed.get<std::string>()).second)
+                    throw Refused();
+                break;
+            case json::parse_event_t::value:
+                if (parsed.is_string() && holdsNul(parsed.get_ref<const std::string&>()))
+                    throw Refused();
+                break;
+            default:
+                break;
+        }
+        return true;
+    };
+    try {
+        json value = json::parse(text.begin(), text.end(), check, true, false);
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> dump(const json& value) {
+    try {
+        return value.dump(-1, ' ', false, json::error_handler_t::strict);
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool anyNul(const HelperRequest& r) {
+    for (const std::string& p : r.paths)
+        if (holdsNul(p)) return true;
+    return holdsNul(r.label) || holdsNul(r.plistPath) || holdsNul(r.service) ||
+           holdsNul(r.bundleID);
+}
+
+json argumentsOf(const HelperRequest& r) {
+    switch (r.op) {
+        case HelperOperation::removeItems:
+        case HelperOperation::removeChosenItems:
+            return {{"paths", r.paths}, {"toTrash", r.toTrash}};
+        case HelperOperation::unloadLaunchDaemon:
+            return {{"label", r.label}, {"plistPath", r.plistPath}, {"toTrash", r.toTrash}};
+        case HelperOperation::version:
+            return json::object();
+        case HelperOperation::setMotionSensor:
+            return {{"enabled", r.enabled}};
+        case HelperOperation::resetPrivacyPermission:
+            return {{"service", r.service}, {"bundleID", r.bundleID}};
+        case HelperOperation::setLaunchJob:
+            return {{"label", r.label}, {"plistPath", r.plistPath}, {"enabled", r.enabled}};
+    }
+    return json::object();
+}
+
+// The argument names each operation takes, in the protocol's order.
+std::vector<std::string_view> argumentNames(HelperOperation op) {
+    switch (op) {
+        case HelperOperation::removeItems:
+        case HelperOperation::removeChosenItems:
+            return {"paths", "toTrash"};
+        case HelperOperation::unloadLaunchDaemon:
+            return {"label", "plistPath", "toTrash"};
+        case HelperOperation::version:
+            return {};
+        case HelperOperation::setMotionSensor:
+            return {"enabled"};
+        case HelperOperation::resetPrivacyPermission:
+            return {"service", "bundleID"};
+        case HelperOperation::setLaunchJob:
+            return {"label", "plistPath", "enabled"};
+    }
+    return {};
+}
+
+bool hasExactly(const json& object, const std::vector<std::string_view>& names) {
+    if (!object.is_object() || object.size() != names.size()) return false;
+    for (std::string_view name : names)
+        if (!object.contains(name)) return false;
+    return true;
+}
+
+std::string stringField(const json& object, std::string_view name) {
+    const json& v = object.at(name);
+    if (!v.is_string()) throw Refused();
+    return v.get<std::string>();
+}
+
+bool boolField(const json& object, std::string_view name) {
+    const json& v = object.at(name);
+    if (!v.is_boolean()) throw Refused();
+    return v.get<bool>();
+}
+
+void readArguments(const json& args, HelperRequest& r) {
+    for (std::string_view name : argumentNames(r.op)) {
+        if (name == "paths") {
+            const json& paths = args.at("paths");
+            if (!paths.is_array()) throw Refused();
+            for (const json& p : paths) {
+                if (!p.is_string()) throw Refused();
+                r.paths.push_back(p.get<std::string>());
+            }
+        } else if (name == "toTrash") {
+            r.toTrash = boolField(args, name);
+        } else if (name == "enabled") {
+            r.enabled = boolField(args, name);
+        } else if (name == "label") {
+            r.label = stringField(args, name);
+        } else if (name == "plistPath") {
+            r.plistPath = stringField(args, name);
+        } else if (name == "service") {
+            r.service = stringField(args, name);
+        } else if (name == "bundleID") {
+            r.bundleID = stringField(args, name);
+        }
+    }
+}
+
+json valueOf(const HelperReplyValue& value) {
+    struct {
+        json operator()(const RemovalFailures& f) const { return json(f); }
+        json operator()(const ErrorText& e) const { return e ? json(*e) : json(nullptr); }
+        json operator()(const std::string& s) const { return json(s); }
+        json operator()(bool b) const { return json(b); }
+    } visitor;
+    return std::visit(visitor, value);
+}
+
+bool anyNul(const HelperReplyValue& value) {
+    if (auto* f = std::get_if<RemovalFailures>(&value)) {
+        for (const auto& [path, text] : *f)
+            if (holdsNul(path) || holdsNul(text)) return true;
+    } else if (auto* e = std::get_if<ErrorText>(&value)) {
+        return *e && holdsNul(**e);
+    } else if (auto* s = std::get_if<std::string>(&value)) {
+        return holdsNul(*s);
+    }
+    return false;
+}
+
+HelperReplyValue readValue(const json& v, HelperOperation op) {
+    switch (op) {
+        case HelperOperation::removeItems:
+        case HelperOperation::removeChosenItems: {
+            if (!v.is_object()) throw Refused();
+            RemovalFailures failures;
+            for (const auto& [path, text] : v.items()) {
+                if (!text.is_string()) throw Refused();
+                failures[path] = text.get<std::string>();
+            }
+            return failures;
+        }
+        case HelperOperation::unloadLaunchDaemon:
+        case HelperOperation::resetPrivacyPermission:
+        case HelperOperation::setLaunchJob:
+            if (v.is_null()) return ErrorText{};
+            if (!v.is_string()) throw Refused();
+            return ErrorText{v.get<std::string>()};
+        case HelperOperation::version:
+            if (!v.is_string()) throw Refused();
+            return v.get<std::string>();
+        case HelperOperation::setMotionSensor:
+            if (!v.is_boolean()) throw Refused();
+            return v.get<bool>();
+    }
+    throw Refused();
+}
+
+}  // namespace
+
+std::optional<std::string> encodeRequest(const HelperRequest& request) {
+    if (anyNul(request)) return std::nullopt;
+    return dump({{"id", request.id},
+                 {"op", std::string(selector(request.op))},
+                 {"args", argumentsOf(request)}});
+}
+
+std::optional<HelperRequest> decodeRequest(std::string_view text) {
+    std::optional<json> message = parse(text);
+    if (!message || !hasExactly(*message, {"id", "op", "args"})) return std::nullopt;
+    const json& id = message->at("id");
+    const json& op = message->at("op");
+    if (!id.is_number_unsigned() || !op.is_string()) return std::nullopt;
+    std::optional<HelperOperation> operation = operationForSelector(op.get<std::string>());
+    if (!operation) return std::nullopt;
+    HelperRequest request;
+    request.id = id.get<std::uint64_t>();
+    request.op = *operation;
+    const json& args = message->at("args");
+    if (!hasExactly(args, argumentNames(*operation))) return std::nullopt;
+    try {
+        readArguments(args, request);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return request;
+}
+
+std::optional<std::string> encodeReply(const HelperReply& reply) {
+    if (anyNul(reply.value)) return std::nullopt;
+    return dump({{"id", reply.id}, {"reply", valueOf(reply.value)}});
+}
+
+std::optional<HelperReply> decodeReply(std::string_view text, HelperOperation op) {
+    std::optional<json> message = parse(text);
+    if (!message || !hasExactly(*message, {"id", "reply"})) return std::nullopt;
+    const json& id = message->at("id");
+    if (!id.is_number_unsigned()) return std::nullopt;
+    try {
+        return HelperReply{id.get<std::uint64_t>(), readValue(message->at("reply"), op)};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace lumora::xpc

@@ -1,0 +1,56 @@
+// The JSON of the helper's frames: a request {"id", "op", "args"} and its reply {"id", "reply"}.
+//
+// "op" is the operation's selector; "args" holds exactly the operation's arguments under their
+// names ("paths", "toTrash", "label", "plistPath", "enabled", "service", "bundleID"), nothing
+// more; "id" is an unsigned integer the reply repeats, so replies may come in any order. The
+// reply's value has the operation's type: an object of path -> text, a text or null, a text,
+// a Boolean. Decoding is strict: a missing, extra or mistyped field, nesting deeper than a
+// message has, or a string holding a NUL or ill-formed UTF-8 refuses the whole message.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "helper-protocol/LumoraHelperProtocol.h"
+
+namespace lumora::xpc {
+
+struct HelperRequest {
+    std::uint64_t id = 0;
+    HelperOperation op = HelperOperation::version;
+    // The arguments; those the operation does not take stay empty.
+    std::vector<std::string> paths;
+    bool toTrash = false;
+    std::string label;
+    std::string plistPath;
+    bool enabled = false;
+    std::string service;
+    std::string bundleID;
+
+    bool operator==(const HelperRequest&) const = default;
+};
+
+// RemovalFailures for the two removals, ErrorText for unload, reset and switch, std::string
+// for the version, bool for the motion sensor.
+using HelperReplyValue = std::variant<RemovalFailures, ErrorText, std::string, bool>;
+
+struct HelperReply {
+    std::uint64_t id = 0;
+    HelperReplyValue value;
+
+    bool operator==(const HelperReply&) const = default;
+};
+
+// None when a string is not well-formed UTF-8 or holds a NUL.
+std::optional<std::string> encodeRequest(const HelperRequest& request);
+std::optional<HelperRequest> decodeRequest(std::string_view json);
+
+std::optional<std::string> encodeReply(const HelperReply& reply);
+// `op` is the operation the reply answers; it fixes the value's type.
+std::optional<HelperReply> decodeReply(std::string_view json, HelperOperation op);
+
+}  // namespace lumora::xpc

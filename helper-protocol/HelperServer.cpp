@@ -1,0 +1,185 @@
+#include "helper-protocol/HelperServer.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+#include "helper-protocol/HelperChannel.h"
+#include "helper-protocol/HelperMessage.h"
+
+namespace lumora::xpc {
+
+struct HelperServer::Connection {
+    std::mutex lock;  // guards `channel`, which the serving thread drops when it ends
+    std::shared_ptr<HelperChannel> channel;
+    Session session;
+    std::thread thread;
+    std::atomic<bool> finished{false};
+};
+
+namespace {
+
+template <class T>
+OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id,
+                        std::chrono::milliseconds timeout) {
+    return OneShotReply<T>([channel = std::move(channel), id, timeout](T value) {
+        std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
+        // A peer that does not take its answer loses the connection.
+        if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
+            channel->shutdown();
+    });
+}
+
+void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
+              const std::shared_ptr<HelperChannel>& channel, std::chrono::milliseconds timeout) {
+    switch (r.op) {
+        case HelperOperation::removeItems:
+            service.removeItems(r.paths, r.toTrash,
+                                replyTo<RemovalFailures>(channel, r.id, timeout));
+            break;
+        case HelperOperation::removeChosenItems:
+            service.removeChosenItems(r.paths, r.toTrash,
+                                      replyTo<RemovalFailures>(channel, r.id, timeout));
+            break;
+        case HelperOperation::unloadLaunchDaemon:
+            service.unloadLaunchDaemon(r.label, r.plistPath, r.toTrash,
+                                       replyTo<ErrorText>(channel, r.id, timeout));
+            break;
+        case HelperOperation::version:
+            service.version(replyTo<std::string>(channel, r.id, timeout));
+            break;
+        case HelperOperation::setMotionSensor:
+            service.setMotionSensor(r.enabled, replyTo<bool>(channel, r.id, timeout));
+            break;
+        case HelperOperation::resetPrivacyPermission:
+            service.resetPrivacyPermission(r.service, r.bundleID,
+                                           replyTo<ErrorText>(channel, r.id, timeout));
+            break;
+        case HelperOperation::setLaunchJob:
+            service.setLaunchJob(r.label, r.plistPath, r.enabled,
+                                 replyTo<ErrorText>(channel, r.id, timeout));
+            break;
+    }
+}
+
+void signal(int eventFd) {
+    std::uint64_t one = 1;
+    ssize_t ignored = ::write(eventFd, &one, sizeof one);
+    (void)ignored;
+}
+
+}  // namespace
+
+HelperServer::HelperServer(platform::FileDescriptor listener, Options options)
+    : listener_(std::move(listener)),
+      wake_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      options_(std::move(options)) {}
+
+HelperServer::~HelperServer() {
+    stop();
+    std::lock_guard guard(connectionsLock_);
+    for (auto& c : connections_)
+        if (c->thread.joinable()) c->thread.join();
+}
+
+void HelperServer::stop() {
+    stopping_ = true;
+    signal(wake_.get());
+}
+
+void HelperServer::run() {
+    while (!stopping_) {
+        pollfd fds[2] = {{listener_.get(), POLLIN, 0}, {wake_.get(), POLLIN, 0}};
+        if (::poll(fds, 2, -1) < 0 && errno != EINTR) break;
+        if (fds[1].revents & POLLIN) {
+            std::uint64_t count;
+            ssize_t ignored = ::read(wake_.get(), &count, sizeof count);
+            (void)ignored;
+        }
+        reapFinished();
+        if (!stopping_ && (fds[0].revents & POLLIN)) accept();
+    }
+    std::list<std::shared_ptr<Connection>> ending;
+    {
+        std::lock_guard guard(connectionsLock_);
+        ending.swap(connections_);
+    }
+    for (auto& c : ending) {
+        {
+            std::lock_guard guard(c->lock);
+            if (c->channel) c->channel->shutdown();
+        }
+        if (c->thread.joinable()) c->thread.join();
+    }
+}
+
+void HelperServer::reapFinished() {
+    std::list<std::shared_ptr<Connection>> done;
+    {
+        std::lock_guard guard(connectionsLock_);
+        for (auto it = connections_.begin(); it != connections_.end();) {
+            auto next = std::next(it);
+            if ((*it)->finished) done.splice(done.end(), connections_, it);
+            it = next;
+        }
+    }
+    for (auto& c : done) c->thread.join();
+}
+
+void HelperServer::accept() {
+    platform::FileDescriptor socket(::accept4(listener_.get(), nullptr, nullptr, SOCK_CLOEXEC));
+    if (!socket) {
+        // Out of descriptors: let some connections end before trying again.
+        if (errno == EMFILE || errno == ENFILE) ::usleep(10'000);
+        return;
+    }
+    if (!options_.admit() || open_ >= options_.maximumConnections) return;
+    std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(socket.get());
+    if (!peer || !PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return;
+    Session session = options_.open ? options_.open(*peer) : Session{};
+    if (!session.service) return;
+
+    auto connection = std::make_shared<Connection>();
+    connection->channel = std::make_shared<HelperChannel>(std::move(socket));
+    connection->session = std::move(session);
+    std::lock_guard guard(connectionsLock_);
+    ++open_;
+    try {
+        connection->thread = std::thread([this, connection] { serve(connection); });
+    } catch (const std::system_error&) {
+        --open_;  // no thread to serve it: refused like any other
+        return;
+    }
+    connections_.push_back(connection);
+}
+
+void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
+    std::shared_ptr<HelperChannel> channel = connection->channel;
+    std::string payload;
+    while (channel->receive(payload, std::nullopt, options_.frameTimeout) ==
+           HelperChannel::Outcome::ok) {
+        std::optional<HelperRequest> request = decodeRequest(payload);
+        if (!request) break;
+        dispatch(*connection->session.service, *request, channel, options_.replyTimeout);
+    }
+    if (connection->session.ended) connection->session.ended();
+    connection->session.ended = nullptr;
+    // The service goes first: answers still in flight (a launch-job switch) are sent before the
+    // channel closes.
+    connection->session.service.reset();
+    channel.reset();
+    {
+        std::lock_guard guard(connection->lock);
+        connection->channel.reset();
+    }
+    --open_;
+    connection->finished = true;
+    signal(wake_.get());
+}
+
+}  // namespace lumora::xpc

@@ -1,0 +1,78 @@
+// The helper's side of the transport: accepts connections on a listening local socket and
+// serves each with its own service object, one request after another.
+//
+// Before anything is read from a connection the server asks `admit` (the helper's own checks);
+// beyond `maximumConnections` open at once a new one is closed at once; then it checks the
+// caller: the kernel's peer credentials, and the process must run `clientExecutable`
+// (PeerCheck). A refused connection is closed unread. A reply the peer does not take within
+// `replyTimeout` ends the connection. A frame too long, a frame
+// begun and not finished within `frameTimeout`, or a message that does not decode ends the
+// connection; nothing is answered to it. Each connection has one thread that runs its requests
+// in order; an operation may answer later from a thread of its own, and replies carry the
+// request's id. When the connection ends, its `ended` handler runs once, after the last request
+// it ran.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+#include "helper-protocol/LumoraHelperProtocol.h"
+#include "helper-protocol/PeerCheck.h"
+#include "platform/FileDescriptor.h"
+
+namespace lumora::xpc {
+
+class HelperChannel;
+
+class HelperServer {
+  public:
+    struct Session {
+        std::shared_ptr<LumoraHelperProtocol> service;  // none refuses the connection
+        std::function<void()> ended;
+    };
+
+    struct Options {
+        std::string clientExecutable;
+        std::size_t maximumConnections = 32;
+        std::chrono::milliseconds frameTimeout{10'000};
+        std::chrono::milliseconds replyTimeout{10'000};
+        std::function<bool()> admit = [] { return true; };
+        std::function<Session(const PeerCheck::Peer&)> open;
+    };
+
+    // `listener` is a bound, listening stream socket.
+    HelperServer(platform::FileDescriptor listener, Options options);
+    ~HelperServer();
+    HelperServer(const HelperServer&) = delete;
+    HelperServer& operator=(const HelperServer&) = delete;
+
+    // Serves until `stop`; every connection has ended when it returns.
+    void run();
+    // From any thread, also before `run`.
+    void stop();
+
+    std::size_t openConnections() const { return open_.load(); }
+
+  private:
+    struct Connection;
+    void accept();
+    void serve(const std::shared_ptr<Connection>& connection);
+    void reapFinished();
+
+    platform::FileDescriptor listener_;
+    platform::FileDescriptor wake_;
+    Options options_;
+    std::atomic<std::size_t> open_{0};
+    std::atomic<bool> stopping_{false};
+    std::mutex connectionsLock_;
+    std::list<std::shared_ptr<Connection>> connections_;
+};
+
+}  // namespace lumora::xpc

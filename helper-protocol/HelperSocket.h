@@ -1,0 +1,15 @@
+// The helper's listening socket at a path, for a helper started without systemd (tests and
+// development runs). Anyone may connect: who is served is decided per connection.
+#pragma once
+
+#include <string>
+
+#include "platform/FileDescriptor.h"
+
+namespace lumora::xpc {
+
+// Binds and listens at `path`, replacing a stale socket there (never another kind of file);
+// mode 0666. Invalid on failure, with errno set.
+platform::FileDescriptor listenOn(const std::string& path);
+
+}  // namespace lumora::xpc

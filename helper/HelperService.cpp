@@ -1,0 +1,218 @@
+#include "helper/HelperService.h"
+
+#include <climits>
+#include <cstdlib>
+
+#include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/HelperConstants.h"
+#include "helper-protocol/LaunchJobFacts.h"
+#include "helper-protocol/LaunchJobPlan.h"
+#include "helper-protocol/LaunchJobPolicy.h"
+#include "helper-protocol/OwnFiles.h"
+#include "helper-protocol/RemovalChecks.h"
+#include "helper-protocol/ResolvedFolder.h"
+#include "helper-protocol/StorageRemovalPolicy.h"
+#include "helper-protocol/TCCResetPolicy.h"
+#include "platform/PathRules.h"
+
+namespace lumora::helper {
+namespace {
+
+namespace path = platform::path;
+using xpc::AnchoredFiles::Failure;
+
+// The parent folder of `p`, resolved once and opened for the caller; none when it cannot be.
+std::optional<xpc::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+    try {
+        return xpc::resolveFolder(path::parent(p), client);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::string realOrSame(const std::string& p) {
+    char buffer[PATH_MAX];
+    return ::realpath(p.c_str(), buffer) ? std::string(buffer) : p;
+}
+
+}  // namespace
+
+std::optional<std::string> HelperEnvironment::bundleHolding(const std::string& executable) {
+    std::size_t at = executable.rfind(".app/");
+    if (at == std::string::npos) return std::nullopt;
+    return executable.substr(0, at) + ".app";
+}
+
+HelperService::HelperService(std::uint32_t clientUID,
+                             std::shared_ptr<const HelperEnvironment> environment)
+    : clientUID_(clientUID), environment_(std::move(environment)) {}
+
+HelperService::~HelperService() {
+    std::lock_guard guard(tasksLock_);
+    for (Task& t : tasks_) t.thread.join();
+}
+
+std::optional<std::string> HelperService::clientHome() const {
+    std::optional<UserEntry> entry = environment_->users(clientUID_);
+    if (!entry || entry->home.rfind("/Users/", 0) != 0) return std::nullopt;
+    return entry->home;
+}
+
+std::vector<std::string> HelperService::ownFiles() const {
+    std::vector<std::string> files = xpc::OwnFiles::protectedPaths(
+        environment_->ownApplicationBundlePath
+            ? std::optional<std::string_view>(*environment_->ownApplicationBundlePath)
+            : std::nullopt);
+    files.insert(files.end(), environment_->installedFiles.begin(),
+                 environment_->installedFiles.end());
+    return files;
+}
+
+namespace {
+
+// The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
+// the caller whose home is `home`. None on success, else the failure's text.
+std::optional<std::string> removeItem(const std::string& name, const xpc::ResolvedFolder& parent,
+                                      bool toTrash, const std::optional<std::string>& home,
+                                      uid_t client, const HelperEnvironment& environment) {
+    try {
+        if (!toTrash) {
+            xpc::AnchoredFiles::removeAt(name, parent.folder.get());
+            return std::nullopt;
+        }
+        if (!home) return trashNotFound;
+        std::optional<UserEntry> entry = environment.users(client);
+        gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
+        platform::FileDescriptor homeFolder = xpc::AnchoredFiles::openDirectory(realOrSame(*home));
+        xpc::AnchoredFiles::moveToTrashAt(
+            name, parent.folder.get(), parent.path,
+            xpc::AnchoredFiles::HomeTrash{homeFolder.get(), xpc::AnchoredFiles::trashName}, client,
+            trashGroupID);
+        return std::nullopt;
+    } catch (const Failure& failure) {
+        return failure.errorDescription();
+    } catch (const std::exception& e) {
+        return std::string(e.what());
+    }
+}
+
+}  // namespace
+
+void HelperService::removeItems(const std::vector<std::string>& paths, bool toTrash,
+                                xpc::OneShotReply<xpc::RemovalFailures> reply) {
+    remove(paths, toTrash, Route::privileged, std::move(reply));
+}
+
+void HelperService::removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
+                                      xpc::OneShotReply<xpc::RemovalFailures> reply) {
+    remove(paths, toTrash, Route::chosen, std::move(reply));
+}
+
+void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, Route route,
+                           xpc::OneShotReply<xpc::RemovalFailures> reply) {
+    std::optional<std::string> home = clientHome();
+    std::vector<std::string> own = ownFiles();
+    xpc::RemovalFailures failures;
+    for (const std::string& p : paths) {
+        std::optional<xpc::ResolvedFolder> parent = resolvedParent(p, clientUID_);
+        bool allowed = parent.has_value();
+        if (allowed && route == Route::privileged)
+            allowed = xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
+        if (allowed && route == Route::chosen)
+            allowed = home && xpc::StorageRemovalPolicy::route(p, parent->path, *home, own);
+        if (allowed) allowed = !xpc::OwnFiles::isProtected(p, parent->path, own);
+        if (!allowed) {
+            failures[p] = pathNotAllowed;
+            continue;
+        }
+        std::optional<std::string> failure =
+            removeItem(path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_);
+        if (failure) failures[p] = *failure;
+    }
+    reply(std::move(failures));
+}
+
+void HelperService::unloadLaunchDaemon(const std::string& label, const std::string& plistPath,
+                                       bool toTrash, xpc::OneShotReply<xpc::ErrorText> reply) {
+    std::optional<std::string> home = clientHome();
+    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
+    std::optional<xpc::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
+    std::optional<xpc::PrivilegedLaunchFolder> folder;
+    if (!parent || !xpc::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
+        !xpc::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
+        xpc::OwnFiles::isProtected(plistPath, parent->path, ownFiles()) ||
+        !(folder = xpc::SafetyPolicy::privilegedLaunchFolder(plistPath))) {
+        reply(launchJobNotAllowed);
+        return;
+    }
+    // Whether the job was loaded, or the boot-out worked, does not stop the removal.
+    environment_->tools.runLaunchctl(
+        {"bootout", xpc::LaunchJobPlan::target(folder->domain(clientUID_), label)});
+    reply(removeItem(path::lastComponent(plistPath), *parent, toTrash, home, clientUID_,
+                     *environment_));
+}
+
+void HelperService::version(xpc::OneShotReply<std::string> reply) {
+    reply(std::string(xpc::HelperConstants::version));
+}
+
+void HelperService::setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) {
+    // A repeated wish changes nothing and is not written again.
+    if (enabled == motionOn_) {
+        reply(true);
+        return;
+    }
+    motionOn_ = enabled;
+    reply(environment_->motion && environment_->motion->change(enabled));
+}
+
+void HelperService::connectionEnded() {
+    if (!motionOn_) return;
+    motionOn_ = false;
+    if (environment_->motion) environment_->motion->change(false);
+}
+
+void HelperService::resetPrivacyPermission(const std::string& service, const std::string& bundleID,
+                                           xpc::OneShotReply<xpc::ErrorText> reply) {
+    std::optional<std::vector<std::string>> arguments =
+        xpc::TCCResetPolicy::arguments(service, bundleID);
+    if (!arguments) {
+        reply(resetNotAllowed);
+        return;
+    }
+    reply(environment_->tools.runTccutil(*arguments));
+}
+
+void HelperService::setLaunchJob(const std::string& label, const std::string& plistPath,
+                                 bool enabled, xpc::OneShotReply<xpc::ErrorText> reply) {
+    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
+    std::optional<xpc::PrivilegedLaunchFolder> folder =
+        xpc::SafetyPolicy::privilegedLaunchFolder(plistPath);
+    if (!xpc::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, facts) || !folder) {
+        reply(launchJobNotAllowed);
+        return;
+    }
+    if (enabled && !xpc::SafetyPolicy::privilegedLaunchJobEnableAllowed(label, facts, clientUID_)) {
+        reply(programReplaceable);
+        return;
+    }
+    std::string domain = folder->domain(clientUID_);
+    std::lock_guard guard(tasksLock_);
+    std::erase_if(tasks_, [](Task& t) {
+        if (!*t.done) return false;
+        t.thread.join();
+        return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    std::thread thread([environment = environment_, domain, label, plistPath, enabled, reply,
+                        done] {
+        reply(xpc::LaunchJobPlan::apply(domain, label, plistPath, enabled,
+                                        [&environment](const std::vector<std::string>& arguments) {
+                                            return environment->tools.runLaunchctl(arguments);
+                                        }));
+        *done = true;
+    });
+    tasks_.push_back({std::move(thread), std::move(done)});
+}
+
+}  // namespace lumora::helper

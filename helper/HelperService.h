@@ -1,0 +1,95 @@
+// The helper's service for one accepted connection, bound to the caller's uid for its whole
+// life: every path and launch job is judged, and every Trash chosen, for that uid.
+//
+// Every request is checked again here with the shared policy, whatever the application
+// checked. Replies carry nothing for success and one English text per failure. Removals act
+// on the item's name inside its parent folder as resolved once and opened (following only
+// root's and the caller's symbolic links). A launch-job switch answers from a thread of its
+// own; the service waits for those threads when it goes.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "helper-protocol/LumoraHelperProtocol.h"
+#include "helper/HelperTools.h"
+#include "helper/MotionSensor.h"
+#include "helper/UserDatabase.h"
+
+namespace lumora::helper {
+
+// What the services of one helper process share.
+struct HelperEnvironment {
+    UserDatabase users = systemUserEntry;
+    // The application bundle holding the helper, when it lies in one.
+    std::optional<std::string> ownApplicationBundlePath;
+    // Further files of the program, as installed on this system (the helper, the application).
+    std::vector<std::string> installedFiles;
+    HelperTools tools;
+    MotionSensor* motion = nullptr;
+
+    // The innermost ".app" folder on the executable's path, if any.
+    static std::optional<std::string> bundleHolding(const std::string& executable);
+};
+
+inline constexpr const char* pathNotAllowed = "Path is not allowed";
+inline constexpr const char* trashNotFound = "The Trash of this user was not found";
+inline constexpr const char* launchJobNotAllowed = "Launch job is not allowed";
+inline constexpr const char* programReplaceable =
+    "The job's program could be replaced by another user: not turning it on";
+inline constexpr const char* resetNotAllowed = "Permission reset is not allowed";
+// The primary group of a Trash whose user has no passwd entry any more.
+inline constexpr gid_t fallbackTrashGroup = 20;
+
+class HelperService : public xpc::LumoraHelperProtocol {
+  public:
+    HelperService(std::uint32_t clientUID, std::shared_ptr<const HelperEnvironment> environment);
+    ~HelperService() override;
+
+    std::uint32_t clientUID() const { return clientUID_; }
+    bool motionOn() const { return motionOn_; }
+
+    void removeItems(const std::vector<std::string>& paths, bool toTrash,
+                     xpc::OneShotReply<xpc::RemovalFailures> reply) override;
+    void removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
+                           xpc::OneShotReply<xpc::RemovalFailures> reply) override;
+    void unloadLaunchDaemon(const std::string& label, const std::string& plistPath, bool toTrash,
+                            xpc::OneShotReply<xpc::ErrorText> reply) override;
+    void version(xpc::OneShotReply<std::string> reply) override;
+    void setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) override;
+    void resetPrivacyPermission(const std::string& service, const std::string& bundleID,
+                                xpc::OneShotReply<xpc::ErrorText> reply) override;
+    void setLaunchJob(const std::string& label, const std::string& plistPath, bool enabled,
+                      xpc::OneShotReply<xpc::ErrorText> reply) override;
+
+    // The connection has ended: its use of the motion sensor is withdrawn, at most once.
+    void connectionEnded();
+
+  private:
+    enum class Route { privileged, chosen };
+    void remove(const std::vector<std::string>& paths, bool toTrash, Route route,
+                xpc::OneShotReply<xpc::RemovalFailures> reply);
+    std::optional<std::string> clientHome() const;
+    std::vector<std::string> ownFiles() const;
+
+    const std::uint32_t clientUID_;
+    const std::shared_ptr<const HelperEnvironment> environment_;
+    bool motionOn_ = false;
+    // Launch-job switches still answering; finished ones are joined when the next one starts.
+    struct Task {
+        std::thread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    std::mutex tasksLock_;
+    std::vector<Task> tasks_;
+};
+
+}  // namespace lumora::helper

@@ -1,0 +1,64 @@
+// The daemon's services, reached through its socket: each is bound to its caller's uid.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "helper-protocol/HelperConnection.h"
+#include "helper-protocol/HelperSocket.h"
+#include "helper/HelperDaemon.h"
+#include "support/ChildProcess.h"
+#include "support/TempTree.h"
+
+namespace {
+
+using namespace lumora::helper;
+using namespace lumora::xpc;
+using namespace std::chrono_literals;
+
+TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
+    if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "the client executable must be root's";
+    lumora::testing::TempTree tree;
+    ::chmod(tree.root().c_str(), 0755);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    std::string socket = tree.path("helper.sock");
+
+    // The user database is asked for the home of whoever the service acts for.
+    std::mutex lock;
+    std::set<uid_t> asked;
+    auto environment = std::make_shared<HelperEnvironment>();
+    environment->users = [&](uid_t uid) -> std::optional<UserEntry> {
+        std::lock_guard guard(lock);
+        asked.insert(uid);
+        return std::nullopt;
+    };
+    HelperDaemon daemon(listenOn(socket), {tree.file("helper-executable"), self, 50ms, 0ms},
+                        environment);
+    std::thread running([&] { daemon.run(); });
+
+    auto removeNothing = [&]() -> std::string {
+        auto opened = HelperConnection::open({socket, self, 5000ms});
+        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return f->reason;
+        HelperRequest request;
+        request.op = HelperOperation::removeItems;
+        request.paths = {"/Library/Caches/com.example.missing/x"};
+        auto answer = std::get<HelperConnection>(opened).call(request);
+        if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
+        auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
+        return failures == RemovalFailures{{request.paths[0], pathNotAllowed}}
+                   ? ""
+                   : "unexpected answer";
+    };
+    EXPECT_EQ(removeNothing(), "");
+    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody(removeNothing));
+    daemon.end(0ms);
+    running.join();
+    std::lock_guard guard(lock);
+    EXPECT_EQ(asked, (std::set<uid_t>{::geteuid(), 65534}));
+}
+
+}  // namespace

@@ -1,0 +1,193 @@
+// Privileged removals, run by the service in a forked child whose root is a Mac-like tree.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "helper/HelperRoot.h"
+#include "helper/HelperService.h"
+#include "support/TempTree.h"
+
+namespace {
+
+using namespace lumora::helper;
+using lumora::testing::TempTree;
+using lumora::xpc::OneShotReply;
+using lumora::xpc::RemovalFailures;
+
+constexpr uid_t alice = 1234;
+constexpr gid_t aliceGroup = 5678;
+constexpr uid_t mallory = 4321;
+constexpr uid_t stranger = 777;  // no passwd entry
+
+std::shared_ptr<HelperEnvironment> environment() {
+    auto e = std::make_shared<HelperEnvironment>();
+    e->users = [](uid_t uid) -> std::optional<UserEntry> {
+        if (uid == alice) return UserEntry{"/Users/alice", aliceGroup};
+        if (uid == mallory) return UserEntry{"/Users/mallory", 20};
+        if (uid == 0) return UserEntry{"/var/root", 0};
+        return std::nullopt;
+    };
+    e->ownApplicationBundlePath = "/Applications/Lumora.app";
+    e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
+    return e;
+}
+
+std::string describe(const RemovalFailures& failures) {
+    std::ostringstream out;
+    for (const auto& [path, text] : failures) out << "\n  " << path << " -> " << text;
+    return out.str();
+}
+
+class HelperRemovalTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "needs root to change the root";
+        ::chmod(tree.root().c_str(), 0755);
+        tree.file("Library/Caches/com.example.app/cache.db");
+        tree.file("Library/Caches/com.example.folder/a/b/c.txt");
+        tree.file("Library/Caches/com.example.trash/data.bin", "trash me");
+        tree.file("Library/Caches/line\nbreak", "odd name");
+        tree.file("Library/Caches/real/file.txt");
+        tree.file("Library/LaunchDaemons/com.zelto.Lumora.Helper.plist");
+        tree.file("Library/PrivilegedHelperTools/com.zelto.Lumora.Helper");
+        tree.file("Applications/Lumora.app/Contents/MacOS/Lumora");
+        tree.file("Applications/Other.app/Contents/MacOS/Other");
+        tree.file("usr/local/libexec/com.zelto.Lumora.Helper");
+        tree.file("System/Library/Kernels/kernel");
+        tree.link("Library/Caches/system-link", "/System/Library");
+        // Links on the way to an item: root's and the caller's are followed, anyone else's not.
+        tree.link("Library/Caches/rootlink", "/Library/Caches/real");
+        tree.link("Library/Caches/alicelink", "/Library/Caches/real");
+        ::lchown(tree.path("Library/Caches/alicelink").c_str(), alice, aliceGroup);
+        tree.link("Library/Caches/mallorylink", "/Library/Caches/real");
+        ::lchown(tree.path("Library/Caches/mallorylink").c_str(), mallory, 20);
+        for (const char* home : {"Users/alice", "Users/mallory"}) tree.folder(home);
+        ::chown(tree.path("Users/alice").c_str(), alice, aliceGroup);
+        tree.file("Users/alice/Documents/report.pdf");
+        tree.file("Users/mallory/secret.txt");
+    }
+
+    // The failures the service answers, or the child's own failure text.
+    std::string removal(uid_t uid, std::vector<std::string> paths, bool toTrash, bool chosen,
+                        const RemovalFailures& expected) {
+        return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+            HelperService service(uid, environment());
+            RemovalFailures answer;
+            int replies = 0;
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) {
+                answer = std::move(f);
+                ++replies;
+            });
+            if (chosen)
+                service.removeChosenItems(paths, toTrash, reply);
+            else
+                service.removeItems(paths, toTrash, reply);
+            if (replies != 1) return "replied " + std::to_string(replies) + " times";
+            if (answer == expected) return "";
+            return "answered" + describe(answer) + "\nexpected" + describe(expected);
+        });
+    }
+
+    TempTree tree;
+};
+
+TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFiles) {
+    const std::string notAllowed = pathNotAllowed;
+    std::vector<std::string> paths = {
+        "/Library/Caches/com.example.app",
+        "/Library/Caches/com.example.folder",
+        "/Library/Caches/line\nbreak",
+        "/Library/Caches/system-link",           // the link goes, not what it points to
+        "/Library/Caches/rootlink/file.txt",     // through root's link
+        "/Library/Caches/mallorylink/file.txt",  // through another user's link
+        "/Library/Caches/missing/item",          // no parent folder
+        "/Library/Caches/../Caches/com.example.app",
+        "/Library/Caches/",
+        "/System/Library/Kernels/kernel",
+        "/Library/LaunchDaemons/com.zelto.Lumora.Helper.plist",
+        "/Library/PrivilegedHelperTools/com.zelto.Lumora.Helper",
+        "/Applications/Lumora.app",
+        "/Applications/Lumora.app/Contents/MacOS/Lumora",
+        "/usr/local/libexec/com.zelto.Lumora.Helper",
+        "/usr/local/libexec",
+        "/Users/mallory/secret.txt",
+        "/Library/Caches/com.example.gone",
+    };
+    RemovalFailures expected;
+    for (std::size_t i = 5; i < paths.size() - 1; ++i) expected[paths[i]] = notAllowed;
+    expected["/Library/Caches/com.example.gone"] =
+        "stat com.example.gone: No such file or directory";
+    lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
+    for (const char* gone : {"Library/Caches/com.example.app", "Library/Caches/com.example.folder",
+                             "Library/Caches/line\nbreak", "Library/Caches/system-link",
+                             "Library/Caches/real/file.txt"})
+        EXPECT_FALSE(tree.exists(gone)) << gone;
+    for (const char* kept :
+         {"System/Library/Kernels/kernel", "Library/LaunchDaemons/com.zelto.Lumora.Helper.plist",
+          "Library/PrivilegedHelperTools/com.zelto.Lumora.Helper",
+          "Applications/Lumora.app/Contents/MacOS/Lumora",
+          "usr/local/libexec/com.zelto.Lumora.Helper", "Users/mallory/secret.txt"})
+        EXPECT_TRUE(tree.exists(kept)) << kept;
+}
+
+TEST_F(HelperRemovalTest, TheTrashIsTheCallersAndWhatGoesInIsHandedToThem) {
+    lumora::testing::expectChildAnswer(
+        removal(alice, {"/Library/Caches/com.example.trash", "/Users/alice/Documents/report.pdf"},
+                true, false, {}));
+    EXPECT_FALSE(tree.exists("Library/Caches/com.example.trash"));
+    const std::string files = "Users/alice/.local/share/Trash/files/";
+    ASSERT_TRUE(tree.exists(files + "com.example.trash/data.bin"));
+    EXPECT_EQ(tree.read(files + "com.example.trash/data.bin"), "trash me");
+    for (const std::string& moved : {files + "com.example.trash",
+                                     files + "com.example.trash/data.bin", files + "report.pdf"}) {
+        struct stat st = tree.status(moved);
+        EXPECT_EQ(st.st_uid, alice) << moved;
+        EXPECT_EQ(st.st_gid, aliceGroup) << moved;
+    }
+    EXPECT_TRUE(tree.exists("Users/alice/.local/share/Trash/info/com.example.trash.trashinfo"));
+}
+
+TEST_F(HelperRemovalTest, CallersWithoutAHomeUnderUsersHaveNoTrashAndNoChosenRemovals) {
+    const std::string noTrash = trashNotFound;
+    const std::string notAllowed = pathNotAllowed;
+    for (uid_t uid : {uid_t{0}, stranger}) {
+        lumora::testing::expectChildAnswer(removal(
+            uid, {"/Library/Caches/com.example.app", "/System/Library/Kernels/kernel"}, true, false,
+            {{"/Library/Caches/com.example.app", noTrash},
+             {"/System/Library/Kernels/kernel", notAllowed}}));
+        lumora::testing::expectChildAnswer(
+            removal(uid, {"/Library/Caches/com.example.app", "/Users/alice/Documents/report.pdf"},
+                    false, true,
+                    {{"/Library/Caches/com.example.app", notAllowed},
+                     {"/Users/alice/Documents/report.pdf", notAllowed}}));
+        EXPECT_TRUE(tree.exists("Library/Caches/com.example.app"));
+    }
+    // Without a home, nothing in a home folder is removed, even for good.
+    lumora::testing::expectChildAnswer(
+        removal(stranger, {"/Users/alice/Documents/report.pdf"}, false, false,
+                {{"/Users/alice/Documents/report.pdf", notAllowed}}));
+    lumora::testing::expectChildAnswer(removal(alice, {}, true, false, {}));
+}
+
+TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
+    const std::string notAllowed = pathNotAllowed;
+    lumora::testing::expectChildAnswer(
+        removal(alice,
+                {"/Users/alice/Documents/report.pdf", "/Library/Caches/alicelink/file.txt",
+                 "/Users/alice/Documents", "/Applications/Lumora.app", "/System/Library",
+                 "/Users/mallory/secret.txt"},
+                false, true,
+                {{"/Users/alice/Documents", notAllowed},
+                 {"/Applications/Lumora.app", notAllowed},
+                 {"/System/Library", notAllowed},
+                 {"/Users/mallory/secret.txt", notAllowed}}));
+    EXPECT_FALSE(tree.exists("Users/alice/Documents/report.pdf"));
+    EXPECT_FALSE(tree.exists("Library/Caches/real/file.txt"));
+    EXPECT_TRUE(tree.exists("Applications/Lumora.app"));
+}
+
+}  // namespace

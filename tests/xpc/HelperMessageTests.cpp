@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "helper-protocol/HelperFrame.h"
+#include "helper-protocol/HelperMessage.h"
+
+namespace {
+
+using namespace lumora::xpc;
+using namespace std::string_literals;
+
+std::string header(std::uint32_t n) {
+    std::string h;
+    for (int shift = 24; shift >= 0; shift -= 8) h += static_cast<char>((n >> shift) & 0xff);
+    return h;
+}
+
+TEST(HelperFrame, SplitsAStreamIntoPayloadsWhateverTheChunks) {
+    std::string stream = *HelperFrame::encode("first") + *HelperFrame::encode("") +
+                         *HelperFrame::encode("third one");
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, stream.size()}) {
+        HelperFrame::Reader reader;
+        std::vector<std::string> payloads;
+        std::string payload;
+        for (std::size_t i = 0; i < stream.size(); i += chunk) {
+            reader.append(std::string_view(stream).substr(i, chunk));
+            while (reader.next(payload) == HelperFrame::Reader::Status::frame)
+                payloads.push_back(payload);
+        }
+        EXPECT_EQ(payloads, (std::vector<std::string>{"first", "", "third one"})) << chunk;
+        EXPECT_FALSE(reader.holdsPartialFrame());
+    }
+}
+
+TEST(HelperFrame, RefusesFramesLongerThanTheCap) {
+    EXPECT_EQ(HelperFrame::encode("ab")->substr(0, 4), header(2));
+    EXPECT_TRUE(HelperFrame::encode(std::string(HelperFrame::maximumSize, 'x')));
+    EXPECT_FALSE(HelperFrame::encode(std::string(HelperFrame::maximumSize + 1, 'x')));
+
+    HelperFrame::Reader reader;
+    std::string payload;
+    reader.append(header(HelperFrame::maximumSize + 1) + "xyz");
+    EXPECT_EQ(reader.next(payload), HelperFrame::Reader::Status::oversized);
+    // Whatever follows an oversized header is no frame.
+    reader.append(*HelperFrame::encode("ok"));
+    EXPECT_EQ(reader.next(payload), HelperFrame::Reader::Status::oversized);
+    HelperFrame::Reader partial;
+    partial.append(header(4) + "ab");
+    EXPECT_EQ(partial.next(payload), HelperFrame::Reader::Status::incomplete);
+    EXPECT_TRUE(partial.holdsPartialFrame());
+}
+
+TEST(HelperMessage, EveryOperationRoundTrips) {
+    std::vector<HelperRequest> requests;
+    for (int i = 0; i < helperOperationCount; ++i) {
+        HelperRequest r;
+        r.id = 1000 + i;
+        r.op = static_cast<HelperOperation>(i);
+        requests.push_back(r);
+    }
+    requests[0].paths = {"/Library/Caches/a", "/Users/é/ü x"};
+    requests[0].toTrash = true;
+    requests[1].paths = {};
+    requests[2].label = "com.example.job";
+    requests[2].plistPath = "/Library/LaunchDaemons/com.example.job.plist";
+    requests[2].toTrash = true;
+    requests[4].enabled = true;
+    requests[5].service = "Camera";
+    requests[5].bundleID = "com.example.app";
+    requests[6].label = "l";
+    requests[6].plistPath = "/p.plist";
+    requests[6].enabled = true;
+    for (const HelperRequest& r : requests) {
+        std::optional<std::string> json = encodeRequest(r);
+        ASSERT_TRUE(json) << selector(r.op);
+        EXPECT_EQ(decodeRequest(*json), r) << *json;
+    }
+    EXPECT_EQ(*encodeRequest(requests[3]), R"({"args":{},"id":1003,"op":"versionWithReply:"})");
+
+    struct {
+        HelperOperation op;
+        HelperReply reply;
+        std::string json;
+    } replies[] = {
+        {HelperOperation::removeItems,
+         {7, RemovalFailures{{"/a", "Path is not allowed"}}},
+         R"({"id":7,"reply":{"/a":"Path is not allowed"}})"},
+        {HelperOperation::removeChosenItems, {8, RemovalFailures{}}, R"({"id":8,"reply":{}})"},
+        {HelperOperation::unloadLaunchDaemon, {9, ErrorText{}}, R"({"id":9,"reply":null})"},
+        {HelperOperation::setLaunchJob,
+         {10, ErrorText{"launchctl enable failed (1)"}},
+         R"j({"id":10,"reply":"launchctl enable failed (1)"})j"},
+        {HelperOperation::version, {11, "1.6"s}, R"({"id":11,"reply":"1.6"})"},
+        {HelperOperation::setMotionSensor, {12, false}, R"({"id":12,"reply":false})"},
+    };
+    for (const auto& c : replies) {
+        EXPECT_EQ(encodeReply(c.reply), c.json);
+        EXPECT_EQ(decodeReply(c.json, c.op), c.reply) << c.json;
+    }
+}
+
+TEST(HelperMessage, RefusesEverythingButAWellFormedRequest) {
+    const char* refused[] = {
+        "",
+        "not json",
+        "[]",
+        R"({"id":1,"op":"versionWithReply:"})",
+        R"({"id":1,"op":"versionWithReply:","args":{},"extra":0})",
+        R"({"id":-1,"op":"versionWithReply:","args":{}})",
+        R"({"id":1.5,"op":"versionWithReply:","args":{}})",
+        R"({"id":"1","op":"versionWithReply:","args":{}})",
+        R"({"id":1e30,"op":"versionWithReply:","args":{}})",
+        R"({"id":1,"op":"versionWithReply","args":{}})",
+        R"({"id":1,"op":"versionWithReply:","args":[]})",
+        R"({"id":1,"op":"versionWithReply:","args":{"x":1}})",
+        R"({"id":1,"op":"setMotionSensorWithEnabled:reply:","args":{"enabled":1}})",
+        R"({"id":1,"op":"setMotionSensorWithEnabled:reply:","args":{}})",
+        R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":"/a","toTrash":false}})",
+        R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[1],"toTrash":false}})",
+        R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[["/a"]],"toTrash":false}})",
+        R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/a\u0000b"],"toTrash":false}})",
+        "{\"id\":1,\"op\":\"removeItemsAtPaths:toTrash:reply:\",\"args\":{\"paths\":[\"/a\xff\"],"
+        "\"toTrash\":false}}",
+        "{\"id\":1,\"op\":\"removeItemsAtPaths:toTrash:reply:\",\"args\":{\"paths\":[\"/a\xc3\"],"
+        "\"toTrash\":false}}",
+        R"({"id":1,"op":"versionWithReply:","args":{},"id":2})",
+        R"({"id":1,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":{"service":"Camera","bundleID":null}})",
+        R"({"id":1,"op":"versionWithReply:","args":{}} trailing)",
+    };
+    for (const char* json : refused) EXPECT_FALSE(decodeRequest(json)) << json;
+    // Nesting no message has is refused before it is built.
+    std::string deep = R"({"id":1,"op":"versionWithReply:","args":{"x":)" +
+                       std::string(100000, '[') + std::string(100000, ']') + "}}";
+    EXPECT_FALSE(decodeRequest(deep));
+
+    HelperRequest withNul;
+    withNul.op = HelperOperation::removeItems;
+    withNul.paths = {"/a\0b"s};
+    EXPECT_FALSE(encodeRequest(withNul));
+    withNul.paths = {"/a\xff"};
+    EXPECT_FALSE(encodeRequest(withNul));
+}
+
+TEST(HelperMessage, ReplyMustHaveTheOperationsType) {
+    struct {
+        const char* json;
+        HelperOperation op;
+    } refused[] = {
+        {R"({"id":1,"reply":"1.6"})", HelperOperation::setMotionSensor},
+        {R"({"id":1,"reply":true})", HelperOperation::version},
+        {R"({"id":1,"reply":{"/a":1}})", HelperOperation::removeItems},
+        {R"({"id":1,"reply":0})", HelperOperation::setLaunchJob},
+        {R"({"id":1})", HelperOperation::version},
+        {R"({"reply":"1.6"})", HelperOperation::version},
+        {R"({"id":1,"reply":"1\u0000.6"})", HelperOperation::version},
+    };
+    for (const auto& c : refused) EXPECT_FALSE(decodeReply(c.json, c.op)) << c.json;
+    EXPECT_FALSE(encodeReply({1, ErrorText{"a\0b"s}}));
+}
+
+}  // namespace
