@@ -70,18 +70,6 @@ class FootprintResolver {
         bool operator==(const AppFiles&) const = default;
     };
 
-    // Folder listings, hidden entries included, each read once; a folder that cannot be listed
-    // is an empty listing. The lock is held across a listing that misses the cache, so several
-    // threads asking for one folder list it once.
-    class Listings {
-      public:
-        std::vector<std::string> children(const std::string& folder, const TaskContext& context);
-
-      private:
-        std::mutex lock_;
-        std::unordered_map<std::string, std::vector<std::string>> cache_;
-    };
-
     // New, empty caches. The context's probe records every path the resolver reads.
     explicit FootprintResolver(ScanEnvironment env, TaskContext context = {});
 
@@ -132,6 +120,18 @@ class FootprintResolver {
                                                const platform::CodeEntitlements& signatures);
 
   private:
+    // Folder listings, hidden entries included, each read once; a folder that cannot be listed
+    // is an empty listing. The lock is held across a listing that misses the cache, so several
+    // threads asking for one folder list it once.
+    class Listings {
+      public:
+        std::vector<std::string> children(const std::string& folder, const TaskContext& context);
+
+      private:
+        std::mutex lock_;
+        std::unordered_map<std::string, std::vector<std::string>> cache_;
+    };
+
     std::vector<std::string> receiptCandidates(const AppFingerprint::File& file) const;
     std::vector<std::string> expressionCandidates(const Anchor& anchor) const;
     std::string baseOf(std::string_view root) const;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "UninstallFixtures.h"
 
@@ -171,6 +172,16 @@ TEST_F(FootprintCandidates, EachFolderIsListedOncePerResolver) {
     EXPECT_EQ(copy.walk(caches, 1).size(), 1u);
     std::vector<std::string> recorded = probe->recorded();
     EXPECT_EQ(std::count(recorded.begin(), recorded.end(), caches), 1);
+
+    // Copies on several threads at once still list a folder once.
+    std::string logs = home("Library/Logs");
+    mac_.file(MacTree::home, "Library/Logs/a");
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i)
+        threads.emplace_back([copy = resolver, logs] { EXPECT_EQ(copy.walk(logs, 1).size(), 1u); });
+    for (std::thread& t : threads) t.join();
+    recorded = probe->recorded();
+    EXPECT_EQ(std::count(recorded.begin(), recorded.end(), logs), 1);
 }
 
 // ---- Resolving a whole fingerprint ----
