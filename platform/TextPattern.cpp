@@ -36,6 +36,14 @@ TextPattern::TextPattern(std::string_view pattern, Case letterCase) {
 
 TextPattern::~TextPattern() = default;
 
+std::unique_ptr<TextPattern> TextPattern::compiled(std::string_view pattern, Case letterCase) {
+    try {
+        return std::make_unique<TextPattern>(pattern, letterCase);
+    } catch (const std::invalid_argument&) {
+        return nullptr;
+    }
+}
+
 std::string TextPattern::replacingAll(std::string_view text, std::string_view replacement) const {
     icu::UnicodeString input = utf16(text);
     UErrorCode status = U_ZERO_ERROR;
@@ -54,6 +62,16 @@ std::optional<std::string> TextPattern::beforeFirstMatch(std::string_view text) 
     int32_t start = matcher->start(status);
     if (U_FAILURE(status)) return std::nullopt;
     return utf8(input.tempSubString(0, start));
+}
+
+bool TextPattern::matchesAtStart(std::string_view text, std::int32_t timeLimit) const {
+    icu::UnicodeString input = utf16(text);
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::RegexMatcher> matcher(compiled_->pattern->matcher(input, status));
+    if (U_FAILURE(status)) return false;
+    if (timeLimit > 0) matcher->setTimeLimit(timeLimit, status);
+    bool found = matcher->lookingAt(status);
+    return U_SUCCESS(status) && found;
 }
 
 }  // namespace lumora::platform

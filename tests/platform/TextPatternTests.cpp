@@ -27,5 +27,20 @@ TEST(TextPattern, ReplacesWithGroupsAndFindsTheFirstMatch) {
     EXPECT_THROW(TextPattern("(unclosed"), std::invalid_argument);
 }
 
+TEST(TextPattern, MatchesAtTheStartOnlyAndRefusesBadPatternsWithoutThrowing) {
+    auto caches =
+        TextPattern::compiled("Library/Caches/com\\.example\\..*", TextPattern::Case::insensitive);
+    ASSERT_TRUE(caches);
+    EXPECT_TRUE(caches->matchesAtStart("library/caches/COM.EXAMPLE.app"));
+    EXPECT_FALSE(caches->matchesAtStart("x/Library/Caches/com.example.app"));  // anchored
+    auto stem = TextPattern::compiled("com\\.example");
+    EXPECT_TRUE(stem->matchesAtStart("com.example.tool"));  // need not reach the end
+    EXPECT_FALSE(stem->matchesAtStart("COM.EXAMPLE"));      // letter case counts unless asked
+    EXPECT_EQ(TextPattern::compiled("(unclosed"), nullptr);
+    // A runaway pattern gives up within its limit and counts as no match.
+    auto runaway = TextPattern::compiled("(a+)+b");
+    EXPECT_FALSE(runaway->matchesAtStart(std::string(40, 'a'), 10));
+}
+
 }  // namespace
 }  // namespace lumora::platform

@@ -1,0 +1,27 @@
+#include "platform/CodeEntitlements.h"
+
+#include "platform/PropertyListBuilder.h"
+
+namespace lumora::platform {
+namespace {
+
+class NoCodeEntitlements final : public CodeEntitlements {
+  public:
+    PropertyList entitlements(const std::string&) const override { return emptyDictionary(); }
+};
+
+}  // namespace
+
+const CodeEntitlements& CodeEntitlements::system() {
+    static const NoCodeEntitlements entitlements;
+    return entitlements;
+}
+
+PropertyList CodeEntitlements::emptyDictionary() {
+    PropertyListBuilder builder;
+    builder.open(PropertyList::Type::dictionary);
+    builder.close();
+    return *builder.finish();
+}
+
+}  // namespace lumora::platform
