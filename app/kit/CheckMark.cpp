@@ -1,7 +1,7 @@
 #include "app/kit/CheckMark.h"
 
+#include "app/kit/Blur.h"
 #include "app/kit/Palette.h"
-#include "app/kit/SoftShadow.h"
 #include "app/kit/Spring.h"
 #include "app/kit/Symbols.h"
 

@@ -17,7 +17,7 @@ constexpr std::array<std::pair<const char*, const char*>, 11> table{{
     {"hand.raised.fill", "hand-palm-fill.svg"},
     {"power", "power-bold.svg"},
     {"gearshape", "gear-six-fill.svg"},
-    {"checkmark", "check-bold.svg"},
+    {"checkmark", "check-fat-fill.svg"},
     {"minus", "minus-bold.svg"},
     {"exclamationmark.triangle.fill", "warning-fill.svg"},
     {"arrow.right", "arrow-right-bold.svg"},

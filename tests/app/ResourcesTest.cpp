@@ -1,7 +1,7 @@
 #include "app/kit/AppSection.h"
+#include "app/kit/Blur.h"
 #include "app/kit/CheckState.h"
 #include "app/kit/Fonts.h"
-#include "app/kit/SoftShadow.h"
 #include "app/kit/Symbols.h"
 
 #include <gtest/gtest.h>
@@ -73,7 +73,7 @@ TEST(Fonts, BundledFacesLoadAndNumbersDoNotJitter) {
     }
 }
 
-TEST(SoftShadow, BlurSoftensAnEdgeAndStaysNearIt) {
+TEST(Blur, SoftensAnEdgeAndStaysNearIt) {
     QImage image(60, 60, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     for (int y = 20; y < 40; ++y) {

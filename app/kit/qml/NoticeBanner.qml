@@ -25,8 +25,8 @@ Rectangle {
         SymbolIcon {
             name: root.symbol
             color: Theme.warning
-            Layout.preferredWidth: 14
-            Layout.preferredHeight: 14
+            Layout.preferredWidth: 13
+            Layout.preferredHeight: 13
             Layout.alignment: Qt.AlignVCenter
         }
         Text {

@@ -1,8 +1,8 @@
 import QtQuick
 import Lumora.Ui
 
-// The accent capsule for a screen's main action: frosted glass, a fill that brightens while
-// hovered, bubbles rising while hovered, a breathing accent glow behind it.
+// The accent capsule for a screen's main action, with bubbles while hovered and an accent glow
+// behind it that breathes while animations run.
 Item {
     id: root
     property string title
@@ -11,21 +11,19 @@ Item {
 
     implicitWidth: label.implicitWidth + 56
     implicitHeight: 44
-    readonly property bool hovering: area.containsMouse
-    readonly property bool glassHover: ButtonStyle.glassHover(area.containsMouse, root.enabled)
+    readonly property bool glassHover: pressable.glassHover
     property bool phase: false
 
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: root.action()
 
-    Glow {
-        width: root.width + 80
-        height: root.height + 80
+    SoftShape {
+        margin: 40
+        width: root.width + 2 * margin
+        height: root.height + 2 * margin
         anchors.centerIn: parent
         anchors.verticalCenterOffset: 6
-        glowWidth: root.width
-        glowHeight: root.height
         blur: 18
         color: Theme.accent
         opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
@@ -42,19 +40,16 @@ Item {
         onRunningChanged: if (!running) root.phase = false
     }
 
-    Item {
-        id: body
+    Pressable {
+        id: pressable
         anchors.fill: parent
-        scale: ButtonStyle.pressScale(area.pressed)
-        Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+        bubbles: true
+        onAction: root.action()
 
-        FrostedGlass { anchors.fill: parent }
-        Rectangle {
+        HoverFill {
             anchors.fill: parent
-            radius: height / 2
             color: ButtonStyle.primaryFill(root.enabled, Theme.accent)
-            opacity: ButtonStyle.hoverFillOpacity(root.glassHover)
-            Behavior on opacity { NumberAnimation { duration: ButtonStyle.hoverMs; easing: Theme.easeOut } }
+            hovering: pressable.glassHover
         }
         Row {
             id: label
@@ -77,26 +72,5 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        BubbleStream {
-            id: bubbles
-            visible: ButtonStyle.showsBubbles(true, Theme.reduceMotion)
-            active: visible && root.glassHover
-            width: parent.width
-            height: canvasHeight
-            y: -canvasRise
-        }
-        FrameAnimation {
-            running: bubbles.visible && bubbles.hasBubbles
-            onTriggered: bubbles.update()
-        }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        containmentMask: CapsuleMask { width: area.width; height: area.height }
-        cursorShape: ButtonStyle.linkCursor(root.enabled)
-        onClicked: root.action()
     }
 }

@@ -1,7 +1,7 @@
 import QtQuick
 import Lumora.Ui
 
-// The quiet capsule for lesser actions; its title is never truncated.
+// The quiet capsule for lesser actions; a long title widens it, never truncated.
 Item {
     id: root
     property string title
@@ -13,12 +13,10 @@ Item {
     Accessible.name: title
     Accessible.onPressAction: root.action()
 
-    Item {
+    Pressable {
         anchors.fill: parent
-        scale: ButtonStyle.pressScale(area.pressed)
-        Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+        onAction: root.action()
 
-        FrostedGlass { anchors.fill: parent }
         Rectangle {
             anchors.fill: parent
             radius: height / 2
@@ -36,14 +34,5 @@ Item {
             color: Theme.text
             maximumLineCount: 1
         }
-    }
-
-    MouseArea {
-        id: area
-        anchors.fill: parent
-        hoverEnabled: true
-        containmentMask: CapsuleMask { width: area.width; height: area.height }
-        cursorShape: ButtonStyle.linkCursor(root.enabled)
-        onClicked: root.action()
     }
 }

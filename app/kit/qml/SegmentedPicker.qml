@@ -35,7 +35,7 @@ Rectangle {
         width: root.segmentWidth
         height: root.height - 4
         Behavior on x { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
-        SoftShadow {
+        SoftShape {
             anchors.fill: parent
             anchors.margins: -margin
             margin: 4

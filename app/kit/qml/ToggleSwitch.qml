@@ -44,7 +44,7 @@ Item {
             y: 2
             x: root.isOn ? track.width - width - 2 : 2
             Behavior on x { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
-            SoftShadow {
+            SoftShape {
                 anchors.fill: parent
                 anchors.margins: -margin
                 margin: 5

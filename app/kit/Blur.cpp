@@ -1,4 +1,4 @@
-#include "app/kit/SoftShadow.h"
+#include "app/kit/Blur.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -66,6 +66,14 @@ QImage boxBlurred(const QImage& image, int radius) {
                   pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * w, row);
     }
     return result;
+}
+
+QPainterPath roundedShape(const QRectF& rect, qreal radius) {
+    const qreal half = std::min(rect.width(), rect.height()) / 2;
+    const qreal r = radius < 0 ? half : std::min(radius, half);
+    QPainterPath path;
+    path.addRoundedRect(rect, r, r);
+    return path;
 }
 
 void paintSoftShape(QPainter* painter, const QPainterPath& shape, const QColor& color,
