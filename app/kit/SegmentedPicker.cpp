@@ -1,7 +1,5 @@
 #include "app/kit/SegmentedPicker.h"
 
-#include <QCoreApplication>
-
 namespace lumora::app {
 
 void PickerModel::setOptions(const QVariantList& options) {
@@ -51,22 +49,6 @@ bool PickerModel::press(int index) {
     setSelection(values_.at(index));
     emit userChanged();
     return true;
-}
-
-void SwitchModel::setIsOn(bool on) {
-    if (on == on_) return;
-    on_ = on;
-    emit isOnChanged();
-}
-
-QString SwitchModel::accessibilityValue() const {
-    return on_ ? QCoreApplication::translate("ToggleSwitch", "включено")
-               : QCoreApplication::translate("ToggleSwitch", "выключено");
-}
-
-void SwitchModel::press() {
-    setIsOn(!on_);
-    emit userChanged();
 }
 
 }  // namespace lumora::app

@@ -5,7 +5,6 @@
 // "." and the position; without a stem they are empty.
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
-#include <QStringList>
 #include <QVariant>
 
 namespace lumora::app {
@@ -48,29 +47,6 @@ class PickerModel : public QObject {
     QVariantList values_;
     QVariant selection_;
     QString identifier_;
-};
-
-// The toggle switch's logic: a press flips the value once and then reports the change; a screen
-// reader hears "включено" or "выключено".
-class SwitchModel : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(bool isOn READ isOn WRITE setIsOn NOTIFY isOnChanged)
-    Q_PROPERTY(QString accessibilityValue READ accessibilityValue NOTIFY isOnChanged)
-
-  public:
-    using QObject::QObject;
-    bool isOn() const { return on_; }
-    void setIsOn(bool on);
-    QString accessibilityValue() const;
-    Q_INVOKABLE void press();
-
-  signals:
-    void isOnChanged();
-    void userChanged();
-
-  private:
-    bool on_ = false;
 };
 
 }  // namespace lumora::app

@@ -1,5 +1,6 @@
 #include "app/kit/ControlStyle.h"
 #include "app/kit/SegmentedPicker.h"
+#include "app/kit/ToggleSwitch.h"
 
 #include <gtest/gtest.h>
 #include <QJSEngine>
