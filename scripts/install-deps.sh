@@ -9,6 +9,12 @@ packages=(
     libicu-dev libssl-dev libsqlcipher-dev
     libcurl4-openssl-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev
+    qt6-qpa-plugins libgl-dev libvulkan-dev
+    qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
+    qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
+    qml6-module-qtquick-templates qml6-module-qtquick-controls
+    fonts-inter fonts-jetbrains-mono fonts-comfortaa
 )
 
 missing=()

@@ -1,0 +1,219 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Window
+import Lumora.Ui
+
+Window {
+    id: window
+    width: 1240
+    height: 760
+    visible: true
+    color: Theme.base
+    title: "Lumora — галерея"
+
+    ThemeBackground {
+        anchors.fill: parent
+        section: "junk"
+    }
+
+    component Caption: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: Theme.textFaint
+    }
+    component Heading: Text {
+        font.family: Theme.fontFamily
+        font.pixelSize: 15
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 28
+        spacing: 18
+
+        Heading { text: "Разделы: фон, акцент и градиент" }
+        RowLayout {
+            spacing: 12
+            Repeater {
+                model: Theme.sections
+                delegate: Column {
+                    required property string modelData
+                    spacing: 6
+                    ThemeBackground {
+                        objectName: "gallery.background." + modelData
+                        width: 156
+                        height: 104
+                        section: modelData
+                        SectionTile {
+                            x: 12
+                            y: 12
+                            width: 36
+                            height: 36
+                            section: modelData
+                        }
+                        Rectangle {
+                            x: 12
+                            y: 62
+                            width: 28
+                            height: 28
+                            radius: 14
+                            color: Theme.accentOf(modelData)
+                        }
+                    }
+                    Text {
+                        text: Theme.title(modelData)
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        font.weight: Font.Medium
+                        color: Theme.text
+                    }
+                }
+            }
+        }
+
+        Heading { text: "Кнопки" }
+        RowLayout {
+            spacing: 22
+            Layout.topMargin: 6
+            Column {
+                spacing: 8
+                PrimaryButton { objectName: "gallery.primary"; title: "Начать очистку"; systemImage: "arrow.right" }
+                Caption { text: "обычная" }
+            }
+            Column {
+                spacing: 8
+                PrimaryButton { objectName: "gallery.primary.hovered"; title: "Очистить"; }
+                Caption { text: "под указателем" }
+            }
+            Column {
+                spacing: 8
+                PrimaryButton { objectName: "gallery.primary.disabled"; title: "Удалить"; enabled: false }
+                Caption { text: "недоступна" }
+            }
+            Column {
+                spacing: 8
+                SecondaryButton { objectName: "gallery.secondary"; title: "Остановить"; height: 36 }
+                Caption { text: "вторичная" }
+            }
+            Column {
+                spacing: 8
+                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в Finder"; height: 36; enabled: false }
+                Caption { text: "вторичная, недоступна" }
+            }
+            Column {
+                spacing: 8
+                HoverLabel {
+                    objectName: "gallery.link"
+                    Text { text: "Подробнее"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.accent }
+                }
+                Caption { text: "ссылка" }
+            }
+        }
+
+        Heading { text: "Карточки и строки" }
+        RowLayout {
+            spacing: 16
+            CardBackground {
+                objectName: "gallery.card"
+                cornerRadius: 16
+                Layout.preferredWidth: 250
+                Layout.preferredHeight: 96
+                Column {
+                    x: 16
+                    y: 14
+                    spacing: 4
+                    Text { text: "Карточка"; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.text }
+                    Text { text: "Освобождено 1,5 ГБ"; font.family: Theme.monoFamily; font.pixelSize: 12; color: Theme.textSecondary }
+                }
+            }
+            ListCardBackground {
+                objectName: "gallery.listcard"
+                Layout.preferredWidth: 360
+                Layout.preferredHeight: 96
+                StaggerList {
+                    anchors.fill: parent
+                    key: "all"
+                    Column {
+                        x: 8
+                        y: 8
+                        width: parent.width - 16
+                        HoverRow {
+                            objectName: "gallery.row.selected"
+                            selected: true
+                            width: parent.width
+                            height: 38
+                            AppearIn {
+                                x: 12
+                                y: 10
+                                Text { text: "Кэши приложений · выбрано"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.text }
+                            }
+                        }
+                        HoverRow {
+                            objectName: "gallery.row"
+                            width: parent.width
+                            height: 38
+                            AppearIn {
+                                x: 12
+                                y: 10
+                                delay: 0.05
+                                Text { text: "Журналы · строка списка"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.textSecondary }
+                            }
+                        }
+                    }
+                }
+            }
+            Column {
+                spacing: 10
+                Layout.alignment: Qt.AlignTop
+                Row {
+                    spacing: 8
+                    Pill { objectName: "gallery.pill"; text: "Системный"; textColor: Theme.accent; background: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16) }
+                    Pill { text: "Агент"; textColor: Theme.warning; background: Qt.rgba(1, 0.79, 0.54, 0.14) }
+                }
+                Caption { text: "метки" }
+            }
+        }
+
+        Heading { text: "Отметки, переключатели, выбор" }
+        RowLayout {
+            spacing: 26
+            Row {
+                spacing: 6
+                CheckButton { objectName: "gallery.check.on"; label: "Кэши"; checkState: CheckStyle.stateOn }
+                CheckButton { objectName: "gallery.check.mixed"; label: "Журналы"; checkState: CheckStyle.stateMixed }
+                CheckButton { objectName: "gallery.check.off"; label: "Корзина"; checkState: CheckStyle.stateOff }
+                Caption { text: "выбрано · частично · не выбрано"; anchors.verticalCenter: parent.verticalCenter }
+            }
+            Row {
+                spacing: 6
+                ToggleSwitch { objectName: "gallery.switch.on"; label: "Звуки"; isOn: true }
+                ToggleSwitch { objectName: "gallery.switch.off"; label: "Анимация"; isOn: false }
+                Caption { text: "включено · выключено"; anchors.verticalCenter: parent.verticalCenter }
+            }
+            SegmentedPicker {
+                objectName: "gallery.picker"
+                identifier: "sort"
+                Layout.preferredWidth: 340
+                options: [{ value: "name", title: "По имени" }, { value: "size", title: "По размеру" }, { value: "date", title: "По дате" }]
+                selection: "size"
+            }
+        }
+
+        Heading { text: "Предупреждения" }
+        NoticeBanner {
+            objectName: "gallery.banner"
+            Layout.preferredWidth: 720
+            text: "Без полного доступа к диску часть файлов приложения не будет найдена."
+            actionTitle: "Открыть настройки"
+            action: function() {}
+        }
+        NoticeBanner {
+            objectName: "gallery.banner.plain"
+            Layout.preferredWidth: 720
+            text: "Некоторые файлы можно удалить только с помощником: он попросит пароль администратора."
+        }
+        Item { Layout.fillHeight: true }
+    }
+}

@@ -1,0 +1,72 @@
+#pragma once
+// The looks of the kit's buttons. Pressable buttons (primary and secondary capsules) sit on
+// frosted glass, shrink to 96 % while pressed and brighten their fill while hovered; the primary
+// one glows in the accent and lets bubbles rise while hovered. Text-like buttons dim while hovered
+// and pressed; row buttons dim only while pressed. Clickable controls show the pointing hand.
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QObject>
+
+namespace lumora::app::buttons {
+
+// The pressable label's hover: only an enabled button counts as hovered.
+bool glassHover(bool hovering, bool enabled);
+double hoverFillOpacity(bool glassHover);  // 1.0 hovered, else 0.8
+double pressScale(bool pressed);           // 0.96 pressed, else 1
+// Bubbles are laid over a bubbly button only without reduce motion; they flow while hovered.
+bool showsBubbles(bool bubbly, bool reduceMotion);
+QColor primaryForeground(bool enabled);
+QColor primaryFill(bool enabled, const QColor& accent);
+
+struct Glow {
+    double opacity;
+    double scale;
+    bool operator==(const Glow&) const = default;
+};
+// The primary button's glow for the breathing phase (false, true) while animations run, still
+// at 0.4 otherwise; invisible on a disabled button.
+Glow primaryGlow(bool phase, bool enabled, bool animationsLive);
+
+double hoverLabelOpacity(bool pressed, bool hovering, bool enabled);  // 0.55 / 0.72 / 1
+double rowOpacity(bool pressed);                                      // 0.85 / 1
+Qt::CursorShape linkCursor(bool enabled);
+
+}  // namespace lumora::app::buttons
+
+namespace lumora::app {
+
+// The same looks for QML, with the numbers the controls lay out with.
+class ButtonStyle : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(int hoverMs READ hoverMs CONSTANT)
+    Q_PROPERTY(int linkHoverMs READ linkHoverMs CONSTANT)
+    Q_PROPERTY(int linkPressMs READ linkPressMs CONSTANT)
+    Q_PROPERTY(int glowMs READ glowMs CONSTANT)
+    Q_PROPERTY(QColor secondaryFill READ secondaryFill CONSTANT)
+    Q_PROPERTY(QColor secondaryStroke READ secondaryStroke CONSTANT)
+
+  public:
+    using QObject::QObject;
+    static int hoverMs() { return 300; }
+    static int linkHoverMs() { return 150; }
+    static int linkPressMs() { return 80; }
+    static int glowMs() { return 1600; }
+    static QColor secondaryFill();
+    static QColor secondaryStroke();
+
+    Q_INVOKABLE static bool glassHover(bool hovering, bool enabled);
+    Q_INVOKABLE static double hoverFillOpacity(bool glassHover);
+    Q_INVOKABLE static double pressScale(bool pressed);
+    Q_INVOKABLE static bool showsBubbles(bool bubbly, bool reduceMotion);
+    Q_INVOKABLE static QColor primaryForeground(bool enabled);
+    Q_INVOKABLE static QColor primaryFill(bool enabled, const QColor& accent);
+    Q_INVOKABLE static double glowOpacity(bool phase, bool enabled, bool animationsLive);
+    Q_INVOKABLE static double glowScale(bool phase, bool enabled, bool animationsLive);
+    Q_INVOKABLE static double hoverLabelOpacity(bool pressed, bool hovering, bool enabled);
+    Q_INVOKABLE static double rowOpacity(bool pressed);
+    Q_INVOKABLE static int linkCursor(bool enabled);
+};
+
+}  // namespace lumora::app

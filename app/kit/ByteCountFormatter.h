@@ -1,0 +1,27 @@
+#pragma once
+// The one byte-count formatter every view shows sizes with. File count style: decimal units (1000
+// bytes to the kilobyte), units KB, MB, GB and TB only (never bytes or PB). Fraction digits by
+// magnitude: none for KB, up to one for MB, up to two for GB and TB, trailing zeros dropped;
+// halves round away from zero, and a value that rounds to 1000 moves up one unit. Zero is written
+// "Zero KB" ("Ноль КБ" in Russian); any count from 1 to 999 bytes shows as 1 KB, so a non-empty
+// file never reads as nothing. Negative counts keep their sign. Numbers follow the locale.
+#include <QLocale>
+#include <QString>
+#include <cstdint>
+
+namespace lumora::app {
+
+class ByteCountFormatter {
+  public:
+    explicit ByteCountFormatter(QLocale locale = QLocale());
+    QString string(std::int64_t byteCount) const;
+
+  private:
+    QLocale locale_;
+    bool russian_;
+};
+
+// The shared formatter, made on first use in the program's locale.
+const ByteCountFormatter& sizeFormatter();
+
+}  // namespace lumora::app

@@ -1,0 +1,40 @@
+#include "app/kit/SectionTile.h"
+
+#include "app/kit/Palette.h"
+#include "app/kit/Symbols.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace lumora::app {
+
+SectionTile::SectionTile(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+
+void SectionTile::setSection(const QString& raw) {
+    if (raw == section_ || !sectionFromRawValue(raw.toStdString())) return;
+    section_ = raw;
+    update();
+    emit sectionChanged();
+}
+
+void SectionTile::paint(QPainter* painter) {
+    const AppSection section =
+        sectionFromRawValue(section_.toStdString()).value_or(AppSection::junk);
+    const Gradient colours = Palette{section}.gradient();
+    const QRectF box = boundingRect();
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, colours.light);
+    gradient.setColorAt(1, colours.dark);
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    const qreal radius = box.width() * 0.26;
+    shape.addRoundedRect(box, radius, radius);
+    painter->fillPath(shape, gradient);
+    const qreal inset = box.width() * 0.22;
+    const auto symbol = sidebarSymbol(section);
+    paintSymbol(painter, QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())),
+                box.adjusted(inset, inset, -inset, -inset), Qt::white);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,48 @@
+#pragma once
+// A blurred rounded shape for glows and drop shadows, which Qt Quick 6.4 cannot blur itself:
+// a rectangle of corner radius `shapeRadius` (negative: a capsule) filled with `color`, blurred by
+// `blur` and moved `dy` down. The item reaches `margin` beyond the shape on every side so the
+// blur has room.
+#include <QtQml/qqmlregistration.h>
+#include <QColor>
+#include <QQuickPaintedItem>
+
+namespace lumora::app {
+
+class SoftShape : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY changed)
+    Q_PROPERTY(qreal shapeRadius READ shapeRadius WRITE setShapeRadius NOTIFY changed)
+    Q_PROPERTY(qreal blur READ blur WRITE setBlur NOTIFY changed)
+    Q_PROPERTY(qreal margin READ margin WRITE setMargin NOTIFY changed)
+    Q_PROPERTY(qreal dy READ dy WRITE setDy NOTIFY changed)
+
+  public:
+    explicit SoftShape(QQuickItem* parent = nullptr);
+    QColor color() const { return color_; }
+    void setColor(const QColor& color);
+    qreal shapeRadius() const { return radius_; }
+    void setShapeRadius(qreal radius);
+    qreal blur() const { return blur_; }
+    void setBlur(qreal blur);
+    qreal margin() const { return margin_; }
+    void setMargin(qreal margin);
+    qreal dy() const { return dy_; }
+    void setDy(qreal dy);
+    void paint(QPainter* painter) override;
+
+  signals:
+    void changed();
+
+  private:
+    void set(qreal& field, qreal value);
+
+    QColor color_;
+    qreal radius_ = -1;
+    qreal blur_ = 1;
+    qreal margin_ = 6;
+    qreal dy_ = 0;
+};
+
+}  // namespace lumora::app

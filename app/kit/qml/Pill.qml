@@ -1,0 +1,24 @@
+import QtQuick
+import Lumora.Ui
+
+// A tiny coloured tag.
+Rectangle {
+    id: root
+    property string text
+    property color textColor: Theme.text
+    property color background: Qt.rgba(1, 1, 1, 0.1)
+
+    implicitWidth: label.implicitWidth + 14
+    implicitHeight: label.implicitHeight + 4
+    radius: 6
+    color: root.background
+    Text {
+        id: label
+        anchors.centerIn: parent
+        text: root.text
+        font.family: Theme.fontFamily
+        font.pixelSize: 11
+        font.weight: Font.DemiBold
+        color: root.textColor
+    }
+}

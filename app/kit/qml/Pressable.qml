@@ -1,0 +1,47 @@
+import QtQuick
+import Lumora.Ui
+
+// The pressable style of the capsule buttons: the label on frosted glass, scaled to 96 % while
+// pressed on the bouncy spring, the pointing hand while enabled, a capsule hit area, and (with
+// `bubbles`, unless motion is reduced) bubbles rising from the top edge while hovered.
+Item {
+    id: root
+    property bool bubbles: false
+    default property alias content: label.data
+    // The pointer is over the enabled button: what the label's fill brightens on.
+    readonly property bool glassHover: ButtonStyle.glassHover(area.containsMouse, root.enabled)
+    signal action()
+
+    Item {
+        anchors.fill: parent
+        scale: ButtonStyle.pressScale(area.pressed)
+        Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+
+        FrostedGlass { anchors.fill: parent }
+        Item {
+            id: label
+            anchors.fill: parent
+        }
+        BubbleStream {
+            id: stream
+            visible: ButtonStyle.showsBubbles(root.bubbles, Theme.reduceMotion)
+            active: visible && root.glassHover
+            width: parent.width
+            height: canvasHeight
+            y: -canvasRise
+        }
+        FrameAnimation {
+            running: stream.visible && stream.hasBubbles
+            onTriggered: stream.update()
+        }
+    }
+
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        containmentMask: CapsuleMask { width: area.width; height: area.height }
+        cursorShape: ButtonStyle.linkCursor(root.enabled)
+        onClicked: root.action()
+    }
+}

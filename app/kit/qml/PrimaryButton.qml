@@ -1,0 +1,76 @@
+import QtQuick
+import Lumora.Ui
+
+// The accent capsule for a screen's main action, with bubbles while hovered and an accent glow
+// behind it that breathes while animations run.
+Item {
+    id: root
+    property string title
+    property string systemImage: ""
+    signal action()
+
+    implicitWidth: label.implicitWidth + 56
+    implicitHeight: 44
+    readonly property bool glassHover: pressable.glassHover
+    property bool phase: false
+
+    Accessible.role: Accessible.Button
+    Accessible.name: title
+    Accessible.onPressAction: root.action()
+
+    SoftShape {
+        margin: 40
+        width: root.width + 2 * margin
+        height: root.height + 2 * margin
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 6
+        blur: 18
+        color: Theme.accent
+        opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
+        scale: ButtonStyle.glowScale(root.phase, root.enabled, Theme.animationsLive)
+        Behavior on opacity { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+        Behavior on scale { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+    }
+    Timer {
+        interval: ButtonStyle.glowMs
+        repeat: true
+        running: Theme.animationsLive
+        triggeredOnStart: true
+        onTriggered: root.phase = !root.phase
+        onRunningChanged: if (!running) root.phase = false
+    }
+
+    Pressable {
+        id: pressable
+        anchors.fill: parent
+        bubbles: true
+        onAction: root.action()
+
+        HoverFill {
+            anchors.fill: parent
+            color: ButtonStyle.primaryFill(root.enabled, Theme.accent)
+            hovering: pressable.glassHover
+        }
+        Row {
+            id: label
+            anchors.centerIn: parent
+            spacing: 8
+            Text {
+                text: root.title
+                font.family: Theme.fontFamily
+                font.pixelSize: 15
+                font.weight: Font.DemiBold
+                color: ButtonStyle.primaryForeground(root.enabled)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            SymbolIcon {
+                visible: root.systemImage !== ""
+                name: root.systemImage
+                width: 13
+                height: 13
+                color: ButtonStyle.primaryForeground(root.enabled)
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+}

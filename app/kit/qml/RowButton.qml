@@ -1,0 +1,26 @@
+import QtQuick
+import Lumora.Ui
+
+// A clickable list row: dims to 85 % while pressed, at once.
+Item {
+    id: root
+    default property alias content: holder.data
+    signal action()
+
+    implicitWidth: holder.childrenRect.width
+    implicitHeight: holder.childrenRect.height
+    Accessible.role: Accessible.Button
+
+    Item {
+        id: holder
+        anchors.fill: parent
+        opacity: ButtonStyle.rowOpacity(area.pressed)
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        cursorShape: ButtonStyle.linkCursor(true)
+        onClicked: root.action()
+    }
+}

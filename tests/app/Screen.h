@@ -1,0 +1,37 @@
+#pragma once
+// An offscreen window holding one piece of QML under test, with the kit's module imported. The
+// window counts `actions` and `changes` for the controls to report into; screenshots go to the
+// build folder's screens/ directory.
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <memory>
+
+namespace lumora::app::testing {
+
+class Screen {
+  public:
+    explicit Screen(const QString& body, QSize size = {480, 160});
+    ~Screen();
+
+    QQuickWindow* window() const { return window_; }
+    bool loaded() const { return window_ != nullptr; }
+    QQuickItem* find(const QString& objectName) const;
+    template <typename T>
+    T* find(const QString& objectName) const {
+        return qobject_cast<T*>(find(objectName));
+    }
+    int actions() const;
+    int changes() const;
+
+    void click(QQuickItem* item, std::optional<QPointF> at = std::nullopt);
+    void hover(QQuickItem* item);
+    // Lets animations settle, then saves the window; returns the picture.
+    QImage save(const QString& name, int settleMs = 700);
+
+  private:
+    QQmlEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+}  // namespace lumora::app::testing
