@@ -16,7 +16,8 @@
 // applications and login items are read, and with none once launchd's state is read. The state
 // is read with two concurrent "print-disabled" calls (the user's "gui/<uid>" domain and
 // "system") and one "print" per distinct target, at most `maximumConcurrentPrints` at a time; a
-// failed "print" counts as not loaded. `stop` is handed to every launchctl call.
+// failed "print" counts as not loaded. `stop` is handed to every launchctl call; without a
+// runner launchd tells nothing.
 #pragma once
 
 #include <cstddef>

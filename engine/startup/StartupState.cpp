@@ -10,12 +10,22 @@
 #include "helper-protocol/LaunchJobPlan.h"
 
 namespace lumora::kit {
+namespace {
+
+// A scanner given no runner learns nothing from launchd, as from one that refuses every call.
+xpc::LaunchctlResult ask(const std::shared_ptr<const LaunchctlRunning>& launchctl,
+                         const LaunchctlRunning::Arguments& arguments, std::stop_token stop) {
+    if (!launchctl) return {-1, "", "Not allowed"};
+    return launchctl->run(arguments, std::move(stop));
+}
+
+}  // namespace
 
 std::vector<StartupItem> StartupScanner::withState(std::vector<StartupItem> items,
                                                    std::stop_token stop) const {
     const std::string userDomain = "gui/" + std::to_string(uid);
     auto overridesOf = [&](const std::string& domain) {
-        return LaunchdOverrides::parse(launchctl->run({"print-disabled", domain}, stop).output);
+        return LaunchdOverrides::parse(ask(launchctl, {"print-disabled", domain}, stop).output);
     };
     std::map<std::string, LaunchdOverrides::Map> overrides;
     {
@@ -49,15 +59,15 @@ std::set<std::string> StartupScanner::loadedTargets(const std::vector<std::strin
                                                     std::stop_token stop) const {
     std::vector<char> isLoaded(targets.size(), 0);
     std::atomic<std::size_t> next{0};
-    auto ask = [&] {
+    auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < targets.size();)
-            isLoaded[i] = launchctl->run({"print", targets[i]}, stop).succeeded();
+            isLoaded[i] = ask(launchctl, {"print", targets[i]}, stop).succeeded();
     };
     {
         // Each worker starts the next waiting target as soon as its call has answered.
         std::vector<std::jthread> workers;
         std::size_t count = std::min(targets.size(), maximumConcurrentPrints);
-        for (std::size_t w = 0; w < count; ++w) workers.emplace_back(ask);
+        for (std::size_t w = 0; w < count; ++w) workers.emplace_back(work);
     }
     std::set<std::string> loaded;
     for (std::size_t i = 0; i < targets.size(); ++i)
