@@ -74,4 +74,8 @@ std::string trimmed(std::string_view s);
 // s without spaces and tabs at either end (Unicode space separators and tab); line breaks stay.
 std::string trimmedBlanks(std::string_view s);
 
+// The lines of s, split at every line break: LF, CR (CR LF counting as one), VT, FF, NEL,
+// U+2028 and U+2029. Empty lines are kept; a text ending in a break has an empty last line.
+std::vector<std::string_view> lines(std::string_view s);
+
 }  // namespace lumora::platform::text
