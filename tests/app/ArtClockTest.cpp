@@ -170,3 +170,45 @@ TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
 
 }  // namespace
 }  // namespace lumora::app
+
+namespace lumora::app {
+namespace {
+
+const char* allArt = R"(
+    Grid { x: 10; y: 10; columns: 6; spacing: 10
+        Repeater { model: ["washer", "folder", "apps", "shield", "power", "done",
+                           "washer", "folder", "apps", "shield", "power", "done"]
+            SectionArt { required property string modelData; required property int index
+                         objectName: "art." + index; kind: modelData; active: index >= 6
+                         size: 150 } } }
+)";
+
+TEST(SectionArtScreens, EveryKindAtRestAndBusyOnScreen) {
+    testing::Screen screen(allArt, {970, 330});
+    for (int i = 0; i < 12; ++i) {
+        auto* art = screen.find(QStringLiteral("art.%1").arg(i));
+        ASSERT_TRUE(art) << i;
+        auto* canvas = art->findChild<SectionArtCanvas*>();
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->artKind(), art::allKinds[static_cast<std::size_t>(i % 6)]);
+        EXPECT_EQ(canvas->spinning(), i >= 6);
+        EXPECT_TRUE(canvas->ticking());
+    }
+    screen.save("section-art", 900);
+}
+
+TEST(SectionArtScreens, ReduceMotionStillsEveryKindAtTheStillInstant) {
+    testing::Screen screen(QString(allArt) + "Component.onCompleted: Theme.reduceMotion = true",
+                           {970, 330});
+    for (int i = 0; i < 12; ++i) {
+        auto* canvas = screen.find(QStringLiteral("art.%1").arg(i))->findChild<SectionArtCanvas*>();
+        ASSERT_TRUE(canvas);
+        EXPECT_TRUE(canvas->reduceMotion());
+        EXPECT_EQ(canvas->artTime(), 10);
+        EXPECT_FALSE(canvas->ticking());
+    }
+    screen.save("section-art-reduced-motion", 100);
+}
+
+}  // namespace
+}  // namespace lumora::app
