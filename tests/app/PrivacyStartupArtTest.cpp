@@ -1,5 +1,6 @@
 #include "app/kit/PrivacyArt.h"
 #include "app/kit/StartupArt.h"
+#include "app/kit/Symbols.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,13 @@ TEST(StartupArt, TheButtonsShadowIsLighterWhenTheButtonIsLow) {
     const StartupLook high = startupLook(false, 2.7);  // b = −1
     EXPECT_NEAR(high.shadowOpacity, 0.18, 1e-9);
     EXPECT_NEAR(high.buttonCentreY, 46, 1e-9);
+}
+
+TEST(PrivacyArt, EverySymbolTheArtDrawsIsBundled) {
+    for (const char* name :
+         {"camera.fill", "mic.fill", "folder.fill", "hand.raised.fill", "power"}) {
+        EXPECT_FALSE(symbolFile(QString::fromLatin1(name)).isEmpty()) << name;
+    }
 }
 
 }  // namespace
