@@ -1,0 +1,146 @@
+#include "engine/junk/LibraryFolderScanner.h"
+
+#include <cstdint>
+#include <span>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/apps/DeveloperCaches.h"
+#include "engine/core/BlockingWork.h"
+#include "engine/core/BundleID.h"
+#include "engine/core/FileSystem.h"
+#include "engine/junk/GrayHeuristics.h"
+#include "engine/junk/OwnBundleID.h"
+#include "platform/PathRules.h"
+
+namespace lumora::kit {
+namespace {
+
+namespace path = platform::path;
+using Kind = RuleVerdict::Kind;
+using Item = OwnerGrouping::Item;
+
+bool isKeptOrSystem(Kind verdict) {
+    return verdict == Kind::keep || verdict == Kind::system;
+}
+
+bool opensContents(Kind verdict) {
+    return verdict == Kind::contentsOnly || verdict == Kind::expand;
+}
+
+// Caches that take long to fill again are shown but left unselected.
+bool isGray(const std::string& name) {
+    return GrayHeuristics::isExpensiveCache(name) || alwaysGrayLibraryNames().contains(name);
+}
+
+// The owning application's identifier, else the name's stem when it looks like one.
+std::optional<std::string> ownerBundleID(const std::optional<FolderOwner>& owner,
+                                         const std::string& name) {
+    if (owner && owner->asApp()) return owner->asApp()->bundleID;
+    std::string stem = OwnerResolver::stem(name);
+    if (OwnerResolver::looksLikeStrictBundleID(stem)) return stem;
+    return std::nullopt;
+}
+
+RuleSet rulesFor(const ScanEnvironment& env, const std::vector<RuleScope>& scopes) {
+    return env.database ? env.database->rules(std::span<const RuleScope>(scopes)) : RuleSet();
+}
+
+}  // namespace
+
+std::vector<Item> LibraryFolderScanner::scan(const ScanEnvironment& env, std::stop_token stop,
+                                             const TaskContext& context) const {
+    const RuleSet rules = rulesFor(env, scopes);
+    const OwnerResolver resolver(env);
+    std::vector<Candidate> candidates;
+    for (const std::string& child : FileSystem::children(root, false, context)) {
+        if (env.isExcluded(child)) continue;
+        if (stop.stop_requested()) break;
+        RuleVerdict verdict =
+            rules.verdict(RuleSet::Subject::of(child, root, env.home), env.database.get());
+        if (isKeptOrSystem(verdict.kind)) continue;
+        const std::string name = path::lastComponent(child);
+        if (OwnBundleID::begins(name, env)) continue;
+        if (skipAppleByDefault && BundleID::isApple(name) && verdict.kind != Kind::junk) continue;
+        std::optional<FolderOwner> owner = resolver.owner(child, root, context);
+        if (leavesRemovedToLeftovers && owner && owner->kind() == FolderOwner::Kind::removed &&
+            !opensContents(verdict.kind))
+            continue;
+        candidates.push_back({child, std::move(verdict), std::move(owner)});
+    }
+
+    std::vector<std::vector<Item>> judged(candidates.size());
+    BlockingWork::runEach(BlockingWork::Lane::walk, stop, candidates.size(),
+                          [&](std::size_t i, const CancellationFlag&) {
+                              judged[i] = items(candidates[i], env, rules, resolver, stop, context);
+                          });
+    std::vector<Item> found;
+    for (std::vector<Item>& some : judged)
+        for (Item& item : some) found.push_back(std::move(item));
+    return found;
+}
+
+std::vector<Item> LibraryFolderScanner::items(const Candidate& candidate,
+                                              const ScanEnvironment& env, const RuleSet& rules,
+                                              const OwnerResolver& resolver, std::stop_token stop,
+                                              const TaskContext& context) const {
+    const std::string name = path::lastComponent(candidate.url);
+    const bool gray = isGray(name);
+    auto finding = [&](const std::string& url, std::string title, std::int64_t size,
+                       const std::optional<FolderOwner>& owner) {
+        JunkEntry entry;
+        entry.url = url;
+        entry.title = std::move(title);
+        entry.size = size;
+        entry.kind =
+            FileSystem::isDirectory(url, context) ? JunkEntryKind::folder() : JunkEntryKind::file();
+        entry.isGray = gray;
+        entry.requiresQuit = quitName(owner, url, env);
+        entry.needsPrivileges = privileged;
+        entry.ownerBundleID = ownerBundleID(owner, path::lastComponent(url));
+        return entry;
+    };
+
+    if (!opensContents(candidate.verdict.kind) ||
+        !FileSystem::isDirectory(candidate.url, context)) {
+        std::int64_t size = FileSystem::size(candidate.url, stop, context);
+        if (size < 1) return {};
+        return {Item{finding(candidate.url, name, size, candidate.owner), candidate.owner, {}}};
+    }
+
+    std::vector<std::string> contents;
+    for (const std::string& item : FileSystem::children(candidate.url, false, context)) {
+        if (env.isExcluded(item)) continue;
+        Kind verdict = rules.verdict(RuleSet::Subject::of(item, root, env.home), nullptr).kind;
+        if (!isKeptOrSystem(verdict)) contents.push_back(item);
+    }
+    std::unordered_map<std::string, std::int64_t> sizes =
+        FileSystem::sizes(contents, stop, context);
+    std::vector<Item> found;
+    for (const std::string& item : contents) {
+        auto size = sizes.find(item);
+        if (size == sizes.end() || size->second < 1) continue;
+        std::optional<FolderOwner> owner = resolver.owner(item, candidate.url, context);
+        if (!owner) owner = candidate.owner;
+        JunkEntry entry =
+            finding(item, name + "/" + path::lastComponent(item), size->second, owner);
+        found.push_back(Item{std::move(entry), std::move(owner), candidate.url});
+    }
+    return found;
+}
+
+std::optional<std::string> LibraryFolderScanner::quitName(const std::optional<FolderOwner>& owner,
+                                                          const std::string& url,
+                                                          const ScanEnvironment& env) {
+    if (owner && owner->asApp() && env.runningBundleIDs.contains(owner->asApp()->bundleID))
+        return owner->asApp()->name;
+    std::string stem = OwnerResolver::stem(path::lastComponent(url));
+    if (env.runningBundleIDs.contains(stem)) return stem;
+    return std::nullopt;
+}
+
+JunkCategory LibraryFolderScanner::category(JunkCategoryID id, const std::vector<Item>& items) {
+    return JunkCategory(id, OwnerGrouping::group(items));
+}
+
+}  // namespace lumora::kit
