@@ -63,6 +63,7 @@ std::vector<Item> LibraryFolderScanner::scan(const ScanEnvironment& env, std::st
         if (OwnBundleID::begins(name, env)) continue;
         if (skipAppleByDefault && BundleID::isApple(name) && verdict.kind != Kind::junk) continue;
         std::optional<FolderOwner> owner = resolver.owner(child, root, context);
+        if (OwnBundleID::isOwner(owner, env)) continue;
         if (leavesRemovedToLeftovers && owner && owner->kind() == FolderOwner::Kind::removed &&
             !opensContents(verdict.kind))
             continue;
@@ -110,7 +111,7 @@ std::vector<Item> LibraryFolderScanner::items(const Candidate& candidate,
 
     std::vector<std::string> contents;
     for (const std::string& item : FileSystem::children(candidate.url, false, context)) {
-        if (env.isExcluded(item)) continue;
+        if (env.isExcluded(item) || OwnBundleID::begins(path::lastComponent(item), env)) continue;
         Kind verdict = rules.verdict(RuleSet::Subject::of(item, root, env.home), nullptr).kind;
         if (!isKeptOrSystem(verdict)) contents.push_back(item);
     }
@@ -122,6 +123,7 @@ std::vector<Item> LibraryFolderScanner::items(const Candidate& candidate,
         if (size == sizes.end() || size->second < 1) continue;
         std::optional<FolderOwner> owner = resolver.owner(item, candidate.url, context);
         if (!owner) owner = candidate.owner;
+        if (OwnBundleID::isOwner(owner, env)) continue;
         JunkEntry entry =
             finding(item, name + "/" + path::lastComponent(item), size->second, owner);
         found.push_back(Item{std::move(entry), std::move(owner), candidate.url});

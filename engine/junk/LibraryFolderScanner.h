@@ -2,11 +2,11 @@
 // user's or the system's), each with its owner, ready for owner grouping.
 //
 // Each child is asked of the rules (the given scopes and scope any) and of the owner resolver.
-// Passed over: excluded children, the ones the rules keep or call system, the program's own,
-// with `skipAppleByDefault` the operating system's maker's unless the rules call them junk, and
-// with `leavesRemovedToLeftovers` those of removed applications (the leftovers scanner lists
-// them) unless the rules ask for their contents. A child the rules ask to open (contentsOnly,
-// expand) that is a folder gives one finding per visible item inside it, titled
+// Passed over: excluded children, the ones the rules keep or call system, the program's own (by
+// name or owner), with `skipAppleByDefault` the operating system's maker's unless the rules call
+// them junk, and with `leavesRemovedToLeftovers` those of removed applications (the leftovers
+// scanner lists them) unless the rules ask for their contents. A child the rules ask to open
+// (contentsOnly, expand) that is a folder gives one finding per visible item inside it, titled
 // "<child>/<item>" and carrying the child as its folder; any other child is one finding.
 // Findings of 0 bytes are dropped. Nothing is thrown; what cannot be listed gives nothing.
 //

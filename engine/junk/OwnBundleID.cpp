@@ -12,4 +12,12 @@ bool begins(std::string_view text, const ScanEnvironment& env) {
     return platform::text::lower(text).starts_with(own);
 }
 
+bool isOwner(const std::optional<FolderOwner>& owner, const ScanEnvironment& env) {
+    if (!owner) return false;
+    if (const InstalledApp* app = owner->asApp()) return begins(app->bundleID, env);
+    if (const FolderOwner::Removed* removed = owner->asRemoved())
+        return removed->bundleID && begins(*removed->bundleID, env);
+    return false;
+}
+
 }  // namespace lumora::kit::OwnBundleID

@@ -24,6 +24,7 @@ using testing::namedRules;
 using Item = OwnerGrouping::Item;
 
 const InstalledApp editor("/Applications/Acme Editor.app", "Acme Editor", "com.acme.editor", "1");
+const InstalledApp lumora("/Applications/Lumora.app", "Lumora", "com.zelto.Lumora", "1");
 
 class LibraryFolderScannersTest : public ::testing::Test {
   protected:
@@ -32,7 +33,7 @@ class LibraryFolderScannersTest : public ::testing::Test {
         env_.home = mac_.homeFolder();
         env_.systemRoot = mac_.root();
         env_.ownBundleID = "com.zelto.Lumora";
-        env_.inventory = AppInventory({editor});
+        env_.inventory = AppInventory({editor, lumora});
     }
 
     static std::string relative(const std::string& library, const std::string& item) {
@@ -96,6 +97,7 @@ TEST_F(LibraryFolderScannersTest, EachCategoryListsOnlyWhatIsItsOwn) {
         // The program's own items, its helper's included, in any letter case.
         {"com.zelto.Lumora.Helper", {false, false, false, false}},
         {"COM.ZELTO.LUMORA", {false, false, false, false}},
+        {"Lumora", {false, false, false, false}},
         // The maker's items are skipped among caches unless the rules call them junk.
         {"com.apple.Safari", {false, false, true, true}},
         {"com.apple.junked", {true, true, true, true}},
@@ -185,6 +187,8 @@ TEST_F(LibraryFolderScannersTest, FoldersTheRulesOpenGiveTheirContents) {
         .file(MacTree::home, relative("Caches", "Bundle/keepme"), 4096)
         .file(MacTree::home, relative("Caches", "Bundle/excluded"), 4096)
         .file(MacTree::home, relative("Caches", "Bundle/com.apple.thing"), 4096)
+        .file(MacTree::home, relative("Caches", "Bundle/com.zelto.Lumora.cache"), 4096)
+        .file(MacTree::home, relative("Caches", "Bundle/Lumora"), 4096)
         .folder(MacTree::home, relative("Caches", "Hollow"))
         .file(MacTree::home, relative("Caches", "expanded.bin"), 4096)
         .file(MacTree::home, relative("Caches", "com.acme.editor/data.bin"), 4096)
