@@ -52,7 +52,22 @@ std::vector<Item> LibraryFolderScanner::scan(const ScanEnvironment& env, std::st
                                              const TaskContext& context) const {
     const RuleSet rules = rulesFor(env, scopes);
     const OwnerResolver resolver(env);
-    std::vector<Candidate> candidates;
+    const std::vector<Candidate> chosen = candidates(env, rules, resolver, stop, context);
+    std::vector<std::vector<Item>> judged(chosen.size());
+    BlockingWork::runEach(BlockingWork::Lane::walk, stop, chosen.size(),
+                          [&](std::size_t i, const CancellationFlag&) {
+                              judged[i] = items(chosen[i], env, rules, resolver, stop, context);
+                          });
+    std::vector<Item> found;
+    for (std::vector<Item>& some : judged)
+        for (Item& item : some) found.push_back(std::move(item));
+    return found;
+}
+
+std::vector<LibraryFolderScanner::Candidate> LibraryFolderScanner::candidates(
+    const ScanEnvironment& env, const RuleSet& rules, const OwnerResolver& resolver,
+    std::stop_token stop, const TaskContext& context) const {
+    std::vector<Candidate> chosen;
     for (const std::string& child : FileSystem::children(root, false, context)) {
         if (env.isExcluded(child)) continue;
         if (stop.stop_requested()) break;
@@ -67,68 +82,70 @@ std::vector<Item> LibraryFolderScanner::scan(const ScanEnvironment& env, std::st
         if (leavesRemovedToLeftovers && owner && owner->kind() == FolderOwner::Kind::removed &&
             !opensContents(verdict.kind))
             continue;
-        candidates.push_back({child, std::move(verdict), std::move(owner)});
+        chosen.push_back({child, std::move(verdict), std::move(owner)});
     }
-
-    std::vector<std::vector<Item>> judged(candidates.size());
-    BlockingWork::runEach(BlockingWork::Lane::walk, stop, candidates.size(),
-                          [&](std::size_t i, const CancellationFlag&) {
-                              judged[i] = items(candidates[i], env, rules, resolver, stop, context);
-                          });
-    std::vector<Item> found;
-    for (std::vector<Item>& some : judged)
-        for (Item& item : some) found.push_back(std::move(item));
-    return found;
+    return chosen;
 }
 
 std::vector<Item> LibraryFolderScanner::items(const Candidate& candidate,
                                               const ScanEnvironment& env, const RuleSet& rules,
                                               const OwnerResolver& resolver, std::stop_token stop,
                                               const TaskContext& context) const {
+    if (opensContents(candidate.verdict.kind) && FileSystem::isDirectory(candidate.url, context))
+        return contents(candidate, env, rules, resolver, std::move(stop), context);
+    std::int64_t size = FileSystem::size(candidate.url, std::move(stop), context);
+    if (size < 1) return {};
     const std::string name = path::lastComponent(candidate.url);
-    const bool gray = isGray(name);
-    auto finding = [&](const std::string& url, std::string title, std::int64_t size,
-                       const std::optional<FolderOwner>& owner) {
-        JunkEntry entry;
-        entry.url = url;
-        entry.title = std::move(title);
-        entry.size = size;
-        entry.kind =
-            FileSystem::isDirectory(url, context) ? JunkEntryKind::folder() : JunkEntryKind::file();
-        entry.isGray = gray;
-        entry.requiresQuit = quitName(owner, url, env);
-        entry.needsPrivileges = privileged;
-        entry.ownerBundleID = ownerBundleID(owner, path::lastComponent(url));
-        return entry;
-    };
+    return {Item{finding(candidate.url, name, size, isGray(name), candidate.owner, env, context),
+                 candidate.owner,
+                 {}}};
+}
 
-    if (!opensContents(candidate.verdict.kind) ||
-        !FileSystem::isDirectory(candidate.url, context)) {
-        std::int64_t size = FileSystem::size(candidate.url, stop, context);
-        if (size < 1) return {};
-        return {Item{finding(candidate.url, name, size, candidate.owner), candidate.owner, {}}};
-    }
-
-    std::vector<std::string> contents;
+std::vector<Item> LibraryFolderScanner::contents(const Candidate& candidate,
+                                                 const ScanEnvironment& env, const RuleSet& rules,
+                                                 const OwnerResolver& resolver,
+                                                 std::stop_token stop,
+                                                 const TaskContext& context) const {
+    std::vector<std::string> listed;
     for (const std::string& item : FileSystem::children(candidate.url, false, context)) {
         if (env.isExcluded(item) || OwnBundleID::begins(path::lastComponent(item), env)) continue;
         Kind verdict = rules.verdict(RuleSet::Subject::of(item, root, env.home), nullptr).kind;
-        if (!isKeptOrSystem(verdict)) contents.push_back(item);
+        if (!isKeptOrSystem(verdict)) listed.push_back(item);
     }
     std::unordered_map<std::string, std::int64_t> sizes =
-        FileSystem::sizes(contents, stop, context);
+        FileSystem::sizes(listed, std::move(stop), context);
+
+    const std::string name = path::lastComponent(candidate.url);
     std::vector<Item> found;
-    for (const std::string& item : contents) {
+    for (const std::string& item : listed) {
         auto size = sizes.find(item);
         if (size == sizes.end() || size->second < 1) continue;
         std::optional<FolderOwner> owner = resolver.owner(item, candidate.url, context);
         if (!owner) owner = candidate.owner;
         if (OwnBundleID::isOwner(owner, env)) continue;
-        JunkEntry entry =
-            finding(item, name + "/" + path::lastComponent(item), size->second, owner);
+        JunkEntry entry = finding(item, name + "/" + path::lastComponent(item), size->second,
+                                  isGray(name), owner, env, context);
         found.push_back(Item{std::move(entry), std::move(owner), candidate.url});
     }
     return found;
+}
+
+JunkEntry LibraryFolderScanner::finding(const std::string& url, std::string title,
+                                        std::int64_t size, bool isGray,
+                                        const std::optional<FolderOwner>& owner,
+                                        const ScanEnvironment& env,
+                                        const TaskContext& context) const {
+    JunkEntry entry;
+    entry.url = url;
+    entry.title = std::move(title);
+    entry.size = size;
+    entry.kind =
+        FileSystem::isDirectory(url, context) ? JunkEntryKind::folder() : JunkEntryKind::file();
+    entry.isGray = isGray;
+    entry.requiresQuit = quitName(owner, url, env);
+    entry.needsPrivileges = privileged;
+    entry.ownerBundleID = ownerBundleID(owner, path::lastComponent(url));
+    return entry;
 }
 
 std::optional<std::string> LibraryFolderScanner::quitName(const std::optional<FolderOwner>& owner,

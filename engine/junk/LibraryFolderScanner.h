@@ -14,6 +14,7 @@
 // lane. Once `stop` is requested no further child is chosen and measurement stops early.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -61,6 +62,19 @@ struct LibraryFolderScanner {
 
     // The findings grouped by owner, largest first.
     static JunkCategory category(JunkCategoryID id, const std::vector<OwnerGrouping::Item>& items);
+
+  private:
+    std::vector<Candidate> candidates(const ScanEnvironment& env, const RuleSet& rules,
+                                      const OwnerResolver& resolver, std::stop_token stop,
+                                      const TaskContext& context) const;
+    // The findings inside a candidate folder the rules open.
+    std::vector<OwnerGrouping::Item> contents(const Candidate& candidate,
+                                              const ScanEnvironment& env, const RuleSet& rules,
+                                              const OwnerResolver& resolver, std::stop_token stop,
+                                              const TaskContext& context) const;
+    JunkEntry finding(const std::string& url, std::string title, std::int64_t size, bool isGray,
+                      const std::optional<FolderOwner>& owner, const ScanEnvironment& env,
+                      const TaskContext& context) const;
 };
 
 }  // namespace lumora::kit
