@@ -10,7 +10,7 @@
 #include "engine/core/BundleID.h"
 #include "engine/core/FileSystem.h"
 #include "engine/junk/GrayHeuristics.h"
-#include "engine/junk/OwnBundleID.h"
+#include "engine/junk/OwnItems.h"
 #include "platform/PathRules.h"
 
 namespace lumora::kit {
@@ -40,6 +40,14 @@ std::optional<std::string> ownerBundleID(const std::optional<FolderOwner>& owner
     std::string stem = OwnerResolver::stem(name);
     if (OwnerResolver::looksLikeStrictBundleID(stem)) return stem;
     return std::nullopt;
+}
+
+// The program itself, installed or an older copy, owns the item.
+bool isOwnedByItself(const std::optional<FolderOwner>& owner, const ScanEnvironment& env) {
+    if (!owner) return false;
+    if (const InstalledApp* app = owner->asApp()) return isOwnItem(app->bundleID, env);
+    const FolderOwner::Removed* removed = owner->asRemoved();
+    return removed && removed->bundleID && isOwnItem(*removed->bundleID, env);
 }
 
 RuleSet rulesFor(const ScanEnvironment& env, const std::vector<RuleScope>& scopes) {
@@ -75,10 +83,10 @@ std::vector<LibraryFolderScanner::Candidate> LibraryFolderScanner::candidates(
             rules.verdict(RuleSet::Subject::of(child, root, env.home), env.database.get());
         if (isKeptOrSystem(verdict.kind)) continue;
         const std::string name = path::lastComponent(child);
-        if (OwnBundleID::begins(name, env)) continue;
+        if (isOwnItem(name, env)) continue;
         if (skipAppleByDefault && BundleID::isApple(name) && verdict.kind != Kind::junk) continue;
         std::optional<FolderOwner> owner = resolver.owner(child, root, context);
-        if (OwnBundleID::isOwner(owner, env)) continue;
+        if (isOwnedByItself(owner, env)) continue;
         if (leavesRemovedToLeftovers && owner && owner->kind() == FolderOwner::Kind::removed &&
             !opensContents(verdict.kind))
             continue;
@@ -108,7 +116,7 @@ std::vector<Item> LibraryFolderScanner::contents(const Candidate& candidate,
                                                  const TaskContext& context) const {
     std::vector<std::string> listed;
     for (const std::string& item : FileSystem::children(candidate.url, false, context)) {
-        if (env.isExcluded(item) || OwnBundleID::begins(path::lastComponent(item), env)) continue;
+        if (env.isExcluded(item) || isOwnItem(path::lastComponent(item), env)) continue;
         Kind verdict = rules.verdict(RuleSet::Subject::of(item, root, env.home), nullptr).kind;
         if (!isKeptOrSystem(verdict)) listed.push_back(item);
     }
@@ -122,7 +130,7 @@ std::vector<Item> LibraryFolderScanner::contents(const Candidate& candidate,
         if (size == sizes.end() || size->second < 1) continue;
         std::optional<FolderOwner> owner = resolver.owner(item, candidate.url, context);
         if (!owner) owner = candidate.owner;
-        if (OwnBundleID::isOwner(owner, env)) continue;
+        if (isOwnedByItself(owner, env)) continue;
         JunkEntry entry = finding(item, name + "/" + path::lastComponent(item), size->second,
                                   isGray(name), owner, env, context);
         found.push_back(Item{std::move(entry), std::move(owner), candidate.url});

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "NamedRules.h"
+#include "engine/rules/RulesSource.h"
 #include "support/MacTree.h"
 
 namespace lumora::kit {
@@ -27,9 +27,13 @@ constexpr const char* gone = "/Applications/Gone.app/Contents/MacOS/Gone";
 // Rules of the launch-job scope that name files.
 std::shared_ptr<const Database> rules(const std::vector<std::pair<std::string, RuleAction>>& named,
                                       RuleScope scope = RuleScope::launchJobs) {
-    std::vector<testing::NamedRule> scoped;
-    for (const auto& [name, action] : named) scoped.push_back({name, action, scope});
-    return testing::namedRules(scoped);
+    RulesSource source;
+    std::int64_t id = 0;
+    for (const auto& [name, action] : named) {
+        ++id;
+        source.rules[id] = {id, action, name, false, scope};
+    }
+    return std::make_shared<const Database>(Database::converting(std::move(source)));
 }
 
 class BrokenLoginItemsScannerTest : public ::testing::Test {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "NamedRules.h"
+#include "RulesBook.h"
 #include "engine/junk/LibraryCategoryScanners.h"
 #include "engine/junk/UserCachesScanner.h"
 #include "platform/PathRules.h"
@@ -20,7 +20,7 @@ namespace {
 
 namespace path = platform::path;
 using lumora::testing::MacTree;
-using testing::namedRules;
+using testing::RulesBook;
 using Item = OwnerGrouping::Item;
 
 const InstalledApp editor("/Applications/Acme Editor.app", "Acme Editor", "com.acme.editor", "1");
@@ -115,10 +115,12 @@ TEST_F(LibraryFolderScannersTest, EachCategoryListsOnlyWhatIsItsOwn) {
         mac_.folder(place.side, relative(place.library, "empty"));
         env_.exclusions.push_back(at(place.side, place.library, "excluded"));
     }
-    env_.database = namedRules({{"com.apple.junked", RuleAction::junk},
-                                {"kept-user", RuleAction::keep, RuleScope::userLibrary},
-                                {"kept-system", RuleAction::keep, RuleScope::systemLibrary},
-                                {"core", RuleAction::system}});
+    env_.database = RulesBook()
+                        .rule("com.apple.junked", RuleAction::junk)
+                        .rule("kept-user", RuleAction::keep, {}, RuleScope::userLibrary)
+                        .rule("kept-system", RuleAction::keep, {}, RuleScope::systemLibrary)
+                        .rule("core", RuleAction::system)
+                        .database();
 
     for (std::size_t p = 0; p < std::size(places); ++p) {
         const Place& place = places[p];
@@ -195,12 +197,14 @@ TEST_F(LibraryFolderScannersTest, FoldersTheRulesOpenGiveTheirContents) {
         .file(MacTree::home, relative("Caches", "com.gone.cache/x"), 4096)
         .file(MacTree::home, relative("Caches", "com.gone.other/x"), 4096);
     env_.exclusions = {bundle + "/excluded"};
-    env_.database = namedRules({{"Bundle", RuleAction::contents, RuleScope::userLibrary},
-                                {"Hollow", RuleAction::contents},
-                                {"keepme", RuleAction::keep},
-                                {"expanded.bin", RuleAction::expand},
-                                {"com.acme.editor", RuleAction::expand},
-                                {"com.gone.cache", RuleAction::contents}});
+    env_.database = RulesBook()
+                        .rule("Bundle", RuleAction::contents, {}, RuleScope::userLibrary)
+                        .rule("Hollow", RuleAction::contents)
+                        .rule("keepme", RuleAction::keep)
+                        .rule("expanded.bin", RuleAction::expand)
+                        .rule("com.acme.editor", RuleAction::expand)
+                        .rule("com.gone.cache", RuleAction::contents)
+                        .database();
 
     std::map<std::string, Item> found = items(userCaches);
     std::set<std::string> paths;
