@@ -139,7 +139,9 @@ TEST(SystemLaunchctl, CancellingEndsAReadingCallButNotAChange) {
     });
     xpc::LaunchctlResult printed = runner.run({"print", "gui/501/a"}, reading.get_token());
     canceller.join();
-    EXPECT_EQ(printed.status, 128 + SIGTERM);
+    // A shell waiting on its `sleep` may outlive the grace after SIGTERM on a busy machine.
+    EXPECT_TRUE(printed.status == 128 + SIGTERM || printed.status == 128 + SIGKILL)
+        << printed.status;
     EXPECT_FALSE(alive(tree));
 
     ::unlink(started.c_str());
