@@ -14,13 +14,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/rules/SQLiteDatabase.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -31,10 +30,11 @@ struct Script {
     std::string text;
 };
 
+// Only a regular file: a pipe in a script's place would hold the build for ever.
 Script readScript(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error(path + ": cannot read the script");
-    return {path, {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}};
+    auto text = lumora::platform::readRegularFile(path);
+    if (!text) throw std::runtime_error(path + ": cannot read the script as a regular file");
+    return {path, std::move(*text)};
 }
 
 // Where the next statement begins: after white space and comments, so that a failure names the
