@@ -73,6 +73,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('DingTalk', 'com.alibaba.DingTalkMac'
 INSERT INTO apps (name, bundle_id) VALUES ('Tencent Meeting', 'com.tencent.meeting');
 INSERT INTO apps (name, bundle_id) VALUES ('Messenger', 'com.facebook.archon');
 INSERT INTO apps (name, bundle_id) VALUES ('Webex', 'Cisco-Systems.Spark');
+INSERT INTO apps (name, bundle_id) VALUES ('Webex Meetings', 'com.webex.meetingmanager');
 INSERT INTO apps (name, bundle_id) VALUES ('TeamSpeak 3 Client', 'com.teamspeak.TeamSpeak3');
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/TeamSpeak 3');
 

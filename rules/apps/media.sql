@@ -61,7 +61,8 @@ INSERT INTO apps (name, bundle_id) VALUES
     ('SoundSource', 'com.rogueamoeba.soundsource'),
     ('Farrago', 'com.rogueamoeba.farrago'),
     ('Airfoil', 'com.rogueamoeba.Airfoil'),
-    ('Piezo', 'com.rogueamoeba.Piezo');
+    ('Piezo', 'com.rogueamoeba.Piezo'),
+    ('Fission', 'com.rogueamoeba.Fission');
 
 INSERT INTO apps (name, bundle_id) VALUES ('eqMac', 'com.bitgapp.eqmac');
 INSERT INTO apps (name, bundle_id) VALUES ('Boom 3D', 'com.globaldelight.Boom3D');

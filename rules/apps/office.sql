@@ -115,6 +115,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Miro', 'com.electron.realtimeboard')
 INSERT INTO apps (name, bundle_id) VALUES ('Basecamp 3', 'com.basecamp.bc3-mac');
 INSERT INTO apps (name, bundle_id) VALUES ('SelfControl', 'org.eyebeam.SelfControl');
 INSERT INTO apps (name, bundle_id) VALUES ('Soulver 3', 'app.soulver.mac');
+INSERT INTO apps (name, bundle_id) VALUES ('PCalc', 'uk.co.tla-systems.pcalc');
 
 -- AI assistants and local models. A local model runner's models are the user's downloads,
 -- often many gigabytes, and kept as data.

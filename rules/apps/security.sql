@@ -25,7 +25,8 @@ INSERT INTO apps (name, bundle_id) VALUES ('Mullvad VPN', 'net.mullvad.vpn');
 INSERT INTO apps (name, bundle_id) VALUES ('ExpressVPN', 'com.expressvpn.ExpressVPN');
 INSERT INTO apps (name, bundle_id) VALUES ('OpenVPN Connect', 'org.openvpn.client.app');
 
--- Network and device privacy.
+-- Network and device privacy, and protection against malware.
+INSERT INTO apps (name, bundle_id) VALUES ('Microsoft Defender', 'com.microsoft.wdav');
 INSERT INTO apps (name, bundle_id) VALUES ('Little Snitch', 'at.obdev.littlesnitch');
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/Little Snitch');
 INSERT INTO apps (name, bundle_id) VALUES ('Micro Snitch', 'at.obdev.MicroSnitch');

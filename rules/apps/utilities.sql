@@ -106,6 +106,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Jump Desktop', 'com.p5sys.jump.mac.v
 INSERT INTO apps (name, bundle_id) VALUES ('Parsec', 'tv.parsec.www');
 INSERT INTO apps (name, bundle_id) VALUES ('Moonlight', 'com.moonlight-stream.Moonlight');
 INSERT INTO apps (name, bundle_id) VALUES ('Citrix Workspace', 'com.citrix.receiver.nomas');
+INSERT INTO apps (name, bundle_id) VALUES ('Company Portal', 'com.microsoft.CompanyPortalMac');
 
 -- Virtual machines. Their machines' disks are the user's: the VirtualBox and Parallels folders
 -- in the home are not named, UTM's are in its container.
