@@ -46,7 +46,8 @@ CREATE TABLE app_rules (app_id INTEGER NOT NULL, rule_id INTEGER NOT NULL);
 CREATE TABLE rule_locations (rule_id INTEGER NOT NULL, location_id INTEGER NOT NULL);
 
 -- Authoring: the items an application writes, one row each.
---   role     app: a file of its own; cache: rebuilt when removed; data: the user's work or
+--   role     app: a file of its own; cache: rebuilt when removed (offered by the application
+--            caches scanner while the application is installed); data: the user's work or
 --            settings, which removal loses.
 --   pattern  a path beginning with "~/" (the home folder) or "/" (the system root), without a
 --            trailing "/"; with is_regex 1, a regular expression (ICU, case-insensitive) over
@@ -59,7 +60,12 @@ CREATE TEMP TABLE app_file (
     is_regex INTEGER NOT NULL DEFAULT 0 CHECK (is_regex IN (0, 1)),
     location TEXT NOT NULL DEFAULT '',
     CHECK (location <> '' OR substr(pattern, 1, 2) = '~/' OR substr(pattern, 1, 1) = '/'),
-    CHECK (substr(pattern, -1) <> '/' AND instr(pattern, '//') = 0)
+    CHECK (substr(pattern, -1) <> '/' AND instr(pattern, '//') = 0),
+    -- Logs are the logs scanners' to offer, in their own category: an application's logs in the
+    -- Library's logs folders are its files, not caches the application caches scanner would take.
+    CONSTRAINT "logs in the Library are no caches"
+        CHECK (role <> 'cache' OR (pattern NOT GLOB '~/Library/Logs/*'
+                                   AND pattern NOT GLOB '/Library/Logs/*'))
 );
 CREATE TEMP TRIGGER app_file_names_a_known_app BEFORE INSERT ON app_file
 WHEN NOT EXISTS (SELECT 1 FROM apps WHERE bundle_id = NEW.bundle_id)

@@ -25,7 +25,7 @@ WITH app (bundle_id) AS (VALUES ('com.microsoft.OneDrive'), ('com.microsoft.OneD
      item (role, pattern) AS (
          VALUES ('data', '~/Library/Application Support/OneDrive'),
                 ('data', '~/Library/Group Containers/UBF8T346G9.OneDriveStandaloneSuite'),
-                ('cache', '~/Library/Logs/OneDrive'))
+                ('app', '~/Library/Logs/OneDrive'))
 INSERT INTO app_file (bundle_id, role, pattern) SELECT bundle_id, role, pattern FROM app, item;
 INSERT INTO app_file (bundle_id, role, pattern) VALUES
     ('com.microsoft.OneDrive', 'app',

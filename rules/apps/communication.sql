@@ -2,7 +2,7 @@
 
 INSERT INTO apps (name, bundle_id) VALUES ('Slack', 'com.tinyspeck.slackmacgap');
 INSERT INTO electron VALUES ('~/Library/Application Support/Slack');
-INSERT INTO file (role, pattern) VALUES ('cache', '~/Library/Logs/Slack');
+INSERT INTO file (role, pattern) VALUES ('app', '~/Library/Logs/Slack');
 
 -- Discord, one folder per channel.
 INSERT INTO apps (name, bundle_id) VALUES ('Discord', 'com.hnc.Discord');
@@ -17,8 +17,8 @@ INSERT INTO electron VALUES ('~/Library/Application Support/discordcanary');
 INSERT INTO apps (name, bundle_id) VALUES ('zoom.us', 'us.zoom.xos');
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/zoom.us'),
-    ('cache', '~/Library/Logs/zoom.us'),
-    ('cache', '~/Library/Logs/zoominstall.log'),
+    ('app', '~/Library/Logs/zoom.us'),
+    ('app', '~/Library/Logs/zoominstall.log'),
     ('app', '~/Library/Preferences/ZoomChat.plist'),
     ('app', '~/Library/Internet Plug-Ins/ZoomUsPlugIn.plugin'),
     ('app', '/Library/Internet Plug-Ins/ZoomUsPlugIn.plugin'),

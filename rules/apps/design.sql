@@ -83,7 +83,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Unity', 'com.unity3d.UnityEditor5.x'
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Unity'),
     ('data', '~/Library/Application Support/Unity'),
-    ('cache', '~/Library/Logs/Unity');
+    ('app', '~/Library/Logs/Unity');
 INSERT INTO apps (name, bundle_id) VALUES ('Godot', 'org.godotengine.godot');
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/Godot');
 INSERT INTO apps (name, bundle_id) VALUES ('Autodesk Fusion', 'com.autodesk.fusion360');

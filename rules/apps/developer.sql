@@ -12,7 +12,7 @@ BEGIN
     INSERT INTO file (role, pattern, is_regex) VALUES
         ('data', '~/Library/Application Support/JetBrains/' || NEW.folder || '[0-9.]+$', 1),
         ('cache', '~/Library/Caches/JetBrains/' || NEW.folder || '[0-9.]+$', 1),
-        ('cache', '~/Library/Logs/JetBrains/' || NEW.folder || '[0-9.]+$', 1);
+        ('app', '~/Library/Logs/JetBrains/' || NEW.folder || '[0-9.]+$', 1);
 END;
 
 INSERT INTO apps (name, bundle_id) VALUES ('IntelliJ IDEA', 'com.jetbrains.intellij');
@@ -48,14 +48,14 @@ INSERT INTO apps (name, bundle_id) VALUES ('JetBrains Toolbox', 'com.jetbrains.t
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/JetBrains/Toolbox'),
     ('cache', '~/Library/Caches/JetBrains/Toolbox'),
-    ('cache', '~/Library/Logs/JetBrains/Toolbox');
+    ('app', '~/Library/Logs/JetBrains/Toolbox');
 
 -- Android Studio: JetBrains' layout under Google's folders, the emulator's devices and the SDK.
 INSERT INTO apps (name, bundle_id) VALUES ('Android Studio', 'com.google.android.studio');
 INSERT INTO file (role, pattern, is_regex) VALUES
     ('data', '~/Library/Application Support/Google/AndroidStudio[0-9.]+$', 1),
     ('cache', '~/Library/Caches/Google/AndroidStudio[0-9.]+$', 1),
-    ('cache', '~/Library/Logs/Google/AndroidStudio[0-9.]+$', 1);
+    ('app', '~/Library/Logs/Google/AndroidStudio[0-9.]+$', 1);
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/.android'),
     ('data', '~/Library/Android/sdk');
@@ -97,7 +97,7 @@ INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/Zed'),
     ('data', '~/.config/zed'),
     ('cache', '~/Library/Caches/Zed'),
-    ('cache', '~/Library/Logs/Zed');
+    ('app', '~/Library/Logs/Zed');
 INSERT INTO apps (name, bundle_id) VALUES ('Zed Preview', 'dev.zed.Zed-Preview');
 INSERT INTO apps (name, bundle_id) VALUES ('Sublime Text', 'com.sublimetext.4');
 INSERT INTO file (role, pattern) VALUES
@@ -127,7 +127,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Visual Studio', 'com.microsoft.visua
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/VisualStudio'),
     ('cache', '~/Library/Caches/VisualStudio'),
-    ('cache', '~/Library/Logs/VisualStudio');
+    ('app', '~/Library/Logs/VisualStudio');
 INSERT INTO apps (name, bundle_id) VALUES ('Eclipse', 'org.eclipse.platform.ide');
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/.eclipse'),
@@ -221,7 +221,7 @@ INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/rancher-desktop'),
     ('data', '~/.rd'),
     ('cache', '~/Library/Caches/rancher-desktop'),
-    ('cache', '~/Library/Logs/rancher-desktop');
+    ('app', '~/Library/Logs/rancher-desktop');
 
 -- Apple's developer applications. Xcode's folder of the Library holds the user's archives
 -- and device data besides its caches, and its simulators' runtimes are installed for the whole

@@ -26,7 +26,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Roblox', 'com.roblox.RobloxPlayer');
 INSERT INTO apps (name, bundle_id) VALUES ('Roblox Studio', 'com.roblox.RobloxStudio');
 WITH app (bundle_id) AS (VALUES ('com.roblox.RobloxPlayer'), ('com.roblox.RobloxStudio'))
 INSERT INTO app_file (bundle_id, role, pattern)
-SELECT bundle_id, 'cache', '~/Library/Logs/Roblox' FROM app;
+SELECT bundle_id, 'app', '~/Library/Logs/Roblox' FROM app;
 
 -- Streaming games.
 INSERT INTO apps (name, bundle_id) VALUES ('GeForce NOW', 'com.nvidia.gfnpc.mall');

@@ -24,7 +24,7 @@ INSERT INTO apps (name, bundle_id) VALUES ('Plex Media Server', 'com.plexapp.ple
 INSERT INTO file (role, pattern) VALUES
     ('data', '~/Library/Application Support/Plex Media Server'),
     ('cache', '~/Library/Application Support/Plex Media Server/Cache'),
-    ('cache', '~/Library/Logs/Plex Media Server');
+    ('app', '~/Library/Logs/Plex Media Server');
 INSERT INTO apps (name, bundle_id) VALUES ('Plex', 'tv.plex.desktop');
 INSERT INTO apps (name, bundle_id) VALUES ('Kodi', 'org.xbmc.kodi');
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/Kodi');
