@@ -92,22 +92,22 @@ TEST(ShippedRulesTest, EveryRuleCompilesAndTheProtectedFileHoldsTheSameRules) {
     EXPECT_EQ(protectedFile->locations(), source->locations());
 }
 
-// Reverse-DNS: two or more dot-separated pieces of letters, digits and hyphens, the first
+// Reverse-DNS: two or more dot-separated labels of letters, digits and hyphens, the first
 // beginning with a letter.
 bool isWellFormedBundleID(std::string_view id) {
-    std::size_t pieces = 0;
+    std::size_t labels = 0;
     std::size_t start = 0;
     while (start <= id.size()) {
         std::size_t dot = std::min(id.find('.', start), id.size());
-        std::string_view piece = id.substr(start, dot - start);
-        if (piece.empty()) return false;
-        for (char c : piece)
+        std::string_view label = id.substr(start, dot - start);
+        if (label.empty()) return false;
+        for (char c : label)
             if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
-        if (pieces == 0 && !std::isalpha(static_cast<unsigned char>(piece[0]))) return false;
-        ++pieces;
+        if (labels == 0 && !std::isalpha(static_cast<unsigned char>(label[0]))) return false;
+        ++labels;
         start = dot + 1;
     }
-    return pieces >= 2;
+    return labels >= 2;
 }
 
 TEST(ShippedRulesTest, EveryApplicationHasAWellFormedBundleIdentifierOfItsOwn) {
