@@ -268,3 +268,39 @@ class FakeHelperService : public HelperService {
 };
 
 }  // namespace lumora::app::testing
+
+#include "app/shell/Workspace.h"
+
+namespace lumora::app::testing {
+
+// A desktop that opens only the links it is told to, and remembers what was asked of it.
+class FakeWorkspace : public Workspace {
+  public:
+    std::vector<platform::RunningApplication> running;
+    std::vector<std::string> opens;  // links that open
+    std::vector<std::string> asked;  // every link, folder and program asked for, in order
+    bool launches = true;
+    int terminations = 0;
+
+    std::vector<platform::RunningApplication> runningApplications() const override {
+        return running;
+    }
+    bool openURL(const std::string& url) override {
+        asked.push_back(url);
+        return std::find(opens.begin(), opens.end(), url) != opens.end();
+    }
+    bool reveal(const std::string& path) override {
+        asked.push_back("reveal " + path);
+        return true;
+    }
+    bool launchDetached(const std::string& program,
+                        const std::vector<std::string>& arguments) override {
+        std::string line = program;
+        for (const std::string& a : arguments) line += " [" + a + "]";
+        asked.push_back(line);
+        return launches;
+    }
+    void terminate() override { ++terminations; }
+};
+
+}  // namespace lumora::app::testing
