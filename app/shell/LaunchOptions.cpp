@@ -7,21 +7,22 @@
 #include "shell/ShellBuildSettings.h"
 
 namespace lumora::app {
+// Used only where the build knows test mode.
 namespace {
 
-std::optional<std::string> realFolder(const std::string& p) {
+[[maybe_unused]] std::optional<std::string> realFolder(const std::string& p) {
     char resolved[PATH_MAX];
     if (::realpath(p.c_str(), resolved) == nullptr) return std::nullopt;
     return std::string(resolved);
 }
 
-LaunchOptions failure(std::string text) {
+[[maybe_unused]] LaunchOptions failure(std::string text) {
     LaunchOptions options;
     options.error = std::move(text);
     return options;
 }
 
-LaunchOptions sandboxAt(const std::string& folder) {
+[[maybe_unused]] LaunchOptions sandboxAt(const std::string& folder) {
     std::optional<std::string> base = realFolder(folder);
     std::optional<std::string> home =
         base ? realFolder(platform::path::appending(*base, "home")) : std::nullopt;
