@@ -1,0 +1,149 @@
+// The engine around the synthesiser: the on/off setting, starting the output on the first play
+// and again after a failed start, the sample rate it takes from the device, and rendering
+// through the output's callback.
+#include "app/kit/AudioSinkOutput.h"
+#include "app/kit/SoundEngine.h"
+#include "app/kit/SoundPlayer.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+
+namespace lumora::app {
+namespace {
+
+struct FakeDevice {
+    double sampleRate = 48000;
+    bool startWorks = true;
+    bool running = false;
+    int starts = 0;
+    AudioOutput::Render render;
+};
+
+class FakeOutput final : public AudioOutput {
+  public:
+    explicit FakeOutput(FakeDevice& device) : device_(device) {}
+    double sampleRate() const override { return device_.sampleRate; }
+    void setRender(Render render) override { device_.render = std::move(render); }
+    bool isRunning() const override { return device_.running; }
+    void start() override {
+        ++device_.starts;
+        device_.running = device_.startWorks;
+    }
+
+  private:
+    FakeDevice& device_;
+};
+
+std::unique_ptr<SoundEngine> engineOn(FakeDevice& device) {
+    return std::make_unique<SoundEngine>(std::make_unique<FakeOutput>(device),
+                                         [](double lo, double) { return lo; });
+}
+
+void pull(FakeDevice& device, std::size_t frames) {
+    std::vector<float> buffer(frames);
+    float* const buffers[] = {buffer.data()};
+    device.render(buffers, frames);
+}
+
+TEST(SoundEngine, SwitchedOffItNeitherStartsNorQueues) {
+    FakeDevice device;
+    auto engine = engineOn(device);
+    engine->enabled().store(false);
+    engine->play(SoundCue::success);
+    EXPECT_EQ(device.starts, 0);
+    EXPECT_TRUE(engine->snapshot().voices.empty());
+    engine->enabled().store(true);
+    engine->play(SoundCue::success);
+    EXPECT_EQ(engine->snapshot().voices.size(), 8u);
+}
+
+TEST(SoundEngine, FirstPlayStartsTheOutputOnce) {
+    FakeDevice device;
+    auto engine = engineOn(device);
+    EXPECT_EQ(device.starts, 0);  // created stopped
+    engine->play(SoundCue::checkOn);
+    engine->play(SoundCue::checkOff);
+    EXPECT_EQ(device.starts, 1);
+    const synth::State state = engine->snapshot();
+    ASSERT_EQ(state.voices.size(), 2u);
+    EXPECT_EQ(state.voices[0].startFrame, 240);
+    EXPECT_EQ(state.voices[0].frames, 2880);
+    EXPECT_DOUBLE_EQ(state.voices[0].volume, 0.096);
+}
+
+TEST(SoundEngine, AFailedStartKeepsTheVoicesAndIsTriedAgain) {
+    FakeDevice device;
+    device.startWorks = false;
+    auto engine = engineOn(device);
+    engine->play(SoundCue::notice);
+    engine->play(SoundCue::failure);
+    EXPECT_EQ(device.starts, 2);
+    EXPECT_EQ(engine->snapshot().voices.size(), 2u);
+    device.startWorks = true;
+    engine->play(SoundCue::tap);
+    engine->play(SoundCue::tap);
+    EXPECT_EQ(device.starts, 3);
+}
+
+TEST(SoundEngine, VoicesAreScheduledFromTheRenderedFrame) {
+    FakeDevice device;
+    auto engine = engineOn(device);
+    engine->play(SoundCue::checkOn);
+    pull(device, 1000);
+    EXPECT_EQ(engine->snapshot().frame, 1000);
+    engine->play(SoundCue::checkOn);
+    EXPECT_EQ(engine->snapshot().voices.back().startFrame, 1240);
+    pull(device, 10000);
+    EXPECT_TRUE(engine->snapshot().voices.empty());
+}
+
+TEST(SoundEngine, TakesTheDeviceRateOrFallsBackTo48k) {
+    struct Row {
+        double deviceRate;
+        double used;
+        std::int64_t checkOnFrames;
+    };
+    for (const Row& row : {Row{44100, 44100, 2646}, Row{0, 48000, 2880}, Row{-1, 48000, 2880}}) {
+        FakeDevice device;
+        device.sampleRate = row.deviceRate;
+        auto engine = engineOn(device);
+        EXPECT_EQ(engine->sampleRate(), row.used);
+        engine->play(SoundCue::checkOn);
+        EXPECT_EQ(engine->snapshot().voices.front().frames, row.checkOnFrames);
+    }
+}
+
+TEST(SoundPlayer, SettingAndCuesReachTheEngine) {
+    FakeDevice device;
+    SoundPlayer player(engineOn(device));
+    QSignalSpy changes(&player, &SoundPlayer::enabledChanged);
+    EXPECT_TRUE(player.enabled());
+    player.setEnabled(true);
+    EXPECT_EQ(changes.count(), 0);
+    player.setEnabled(false);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(player.engine().enabled().load());
+    player.play(SoundPlayer::Failure);
+    EXPECT_TRUE(player.engine().snapshot().voices.empty());
+    player.setEnabled(true);
+    player.play(SoundPlayer::Failure);
+    player.play(static_cast<SoundPlayer::Cue>(12));  // not a cue
+    ASSERT_EQ(player.engine().snapshot().voices.size(), 1u);
+    EXPECT_EQ(player.engine().snapshot().voices[0].frequency, 392);
+}
+
+TEST(AudioSinkOutput, WithoutADeviceItStaysSilent) {
+    AudioSinkOutput output;
+    if (output.hasDevice()) GTEST_SKIP() << "this machine has an audio output";
+    EXPECT_LE(output.sampleRate(), 0);
+    output.setRender([](std::span<float* const>, std::size_t) {});
+    output.start();
+    EXPECT_FALSE(output.isRunning());
+    SoundEngine engine(std::make_unique<AudioSinkOutput>());
+    EXPECT_EQ(engine.sampleRate(), 48000);
+    engine.play(SoundCue::click);
+    EXPECT_EQ(engine.snapshot().voices.size(), 2u);
+}
+
+}  // namespace
+}  // namespace lumora::app
