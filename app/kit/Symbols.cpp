@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 11> table{{
+constexpr std::array<std::pair<const char*, const char*>, 13> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<const char*, const char*>, 11> table{{
     {"minus", "minus-bold.svg"},
     {"exclamationmark.triangle.fill", "warning-fill.svg"},
     {"arrow.right", "arrow-right-bold.svg"},
+    {"chevron.right", "caret-right-bold.svg"},
+    {"exclamationmark.triangle", "warning-bold.svg"},
 }};
 
 }  // namespace
