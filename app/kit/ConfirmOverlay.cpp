@@ -49,6 +49,7 @@ void ConfirmState::watch() {
 }
 
 void ConfirmState::evaluate() {
+    if (dismissing_) return;
     for (const char* name : confirmModelOrder) sectionModel(name);
     QString first;
     for (const ConfirmRoute& route : confirmRoutes) {
@@ -68,18 +69,21 @@ void ConfirmState::evaluate() {
 }
 
 void ConfirmState::playFailure() const {
-    if (auto* sound = app_ ? app_->property("sound").value<SoundPlayer*>() : nullptr) {
+    QObject* engine = app_ ? app_->property("sound").value<QObject*>() : nullptr;
+    if (auto* sound = qobject_cast<SoundPlayer*>(engine)) {
         sound->play(SoundCue::failure);
     }
 }
 
 void ConfirmState::dismiss() {
+    dismissing_ = true;
     for (const ConfirmRoute& route : confirmRoutes) {
         if (!flag(route)) continue;
         playFailure();
         QObject* model = sectionModel(route.model);
         propertyOf(model, route.flag).write(model, false);
     }
+    dismissing_ = false;
     evaluate();
 }
 

@@ -81,6 +81,7 @@ class ConfirmState : public QObject {
     std::vector<QMetaObject::Connection> watched_;
     bool up_ = false;
     QString panel_;
+    bool dismissing_ = false;  // the flags come down together: one evaluation at the end
 };
 
 }  // namespace lumora::app

@@ -1,6 +1,8 @@
 // The engine around the synthesiser: the on/off setting, starting the output on the first play
 // and again after a failed start, the sample rate it takes from the device, and rendering
 // through the output's callback.
+#include "FakeAudioOutput.h"
+
 #include "app/kit/AudioSinkOutput.h"
 #include "app/kit/SoundEngine.h"
 #include "app/kit/SoundPlayer.h"
@@ -11,39 +13,8 @@
 namespace lumora::app {
 namespace {
 
-struct FakeDevice {
-    double sampleRate = 48000;
-    bool startWorks = true;
-    bool running = false;
-    int starts = 0;
-    AudioOutput::Render render;
-};
-
-class FakeOutput final : public AudioOutput {
-  public:
-    explicit FakeOutput(FakeDevice& device) : device_(device) {}
-    double sampleRate() const override { return device_.sampleRate; }
-    void setRender(Render render) override { device_.render = std::move(render); }
-    bool isRunning() const override { return device_.running; }
-    void start() override {
-        ++device_.starts;
-        device_.running = device_.startWorks;
-    }
-
-  private:
-    FakeDevice& device_;
-};
-
-std::unique_ptr<SoundEngine> engineOn(FakeDevice& device) {
-    return std::make_unique<SoundEngine>(std::make_unique<FakeOutput>(device),
-                                         [](double lo, double) { return lo; });
-}
-
-void pull(FakeDevice& device, std::size_t frames) {
-    std::vector<float> buffer(frames);
-    float* const buffers[] = {buffer.data()};
-    device.render(buffers, frames);
-}
+using testing::engineOn;
+using testing::FakeDevice;
 
 TEST(SoundEngine, SwitchedOffItNeitherStartsNorQueues) {
     FakeDevice device;
@@ -89,11 +60,11 @@ TEST(SoundEngine, VoicesAreScheduledFromTheRenderedFrame) {
     FakeDevice device;
     auto engine = engineOn(device);
     engine->play(SoundCue::checkOn);
-    pull(device, 1000);
+    device.pull(1000);
     EXPECT_EQ(engine->snapshot().frame, 1000);
     engine->play(SoundCue::checkOn);
     EXPECT_EQ(engine->snapshot().voices.back().startFrame, 1240);
-    pull(device, 10000);
+    device.pull(10000);
     EXPECT_TRUE(engine->snapshot().voices.empty());
 }
 
