@@ -242,6 +242,18 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     EXPECT_EQ(at(4).x(), at(0).x());
     EXPECT_EQ(at(0).x(), (900 - 560) / 2.0);
 
+    // The long path is shortened in the middle to at most 520 points.
+    int paths = 0;
+    for (QQuickItem* item : screen.all<QQuickItem>()) {
+        const QString text = item->property("text").toString();
+        if (!item->inherits("QQuickText") || !text.startsWith("/Users/anna")) continue;
+        if (!item->isVisible() || item->opacity() == 0) continue;
+        ++paths;
+        EXPECT_LE(item->width(), 520);
+        EXPECT_TRUE(item->property("truncated").toBool());
+    }
+    EXPECT_EQ(paths, 1);
+
     screen.click(stop);
     EXPECT_EQ(screen.actions(), 1);
     EXPECT_EQ(title->property("text").toString(), "Сканирование · 42%");  // unchanged

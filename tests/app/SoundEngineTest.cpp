@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace lumora::app {
 namespace {
@@ -114,6 +115,17 @@ TEST(AudioSinkOutput, WithoutADeviceItStaysSilent) {
     EXPECT_EQ(engine.sampleRate(), 48000);
     engine.play(SoundCue::click);
     EXPECT_EQ(engine.snapshot().voices.size(), 2u);
+}
+
+TEST(AudioSinkOutput, WithADeviceItRendersOnItsOwnThread) {
+    auto output = std::make_unique<AudioSinkOutput>();
+    if (!output->hasDevice()) GTEST_SKIP() << "this machine has no audio output";
+    SoundEngine engine(std::move(output));
+    EXPECT_GT(engine.sampleRate(), 0);
+    engine.play(SoundCue::checkOn);
+    // The device pulls buffers on the output's thread until the voice has played out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.snapshot().voices.empty(); }, 5000));
+    EXPECT_GT(engine.snapshot().frame, 3120);
 }
 
 }  // namespace
