@@ -216,12 +216,18 @@ const char* overlayBody = R"(
         }
     })";
 
+// The overlay on screen, reading the given stand-in application model.
+QQuickItem* overlayOn(Screen& screen, FakeAppModel& app) {
+    auto* overlay = screen.find("overlay");
+    if (overlay) overlay->setProperty("app", QVariant::fromValue<QObject*>(&app));
+    return overlay;
+}
+
 TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
     Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
-    auto* overlay = screen.find("overlay");
+    auto* overlay = overlayOn(screen, app);
     ASSERT_TRUE(overlay);
-    overlay->setProperty("app", QVariant::fromValue<QObject*>(&app));
     EXPECT_FALSE(overlay->isVisible());
 
     app.model("junk")->setConfirming(true);
@@ -256,9 +262,8 @@ TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
 TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) {
     Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
-    auto* overlay = screen.find("overlay");
+    auto* overlay = overlayOn(screen, app);
     ASSERT_TRUE(overlay);
-    overlay->setProperty("app", QVariant::fromValue<QObject*>(&app));
 
     app.model("junk")->setAskingConsent(true);
     app.model("disk")->setConfirming(true);
@@ -275,6 +280,24 @@ TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) 
     EXPECT_FALSE(app.model("junk")->askingConsent());
     EXPECT_FALSE(app.model("disk")->confirming());
     EXPECT_EQ(app.failureCues(), 2);
+}
+
+TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMoreKeys) {
+    Screen screen(overlayBody, {900, 600});
+    FakeAppModel app;
+    auto* overlay = overlayOn(screen, app);
+    ASSERT_TRUE(overlay);
+    app.model("junk")->setConfirming(true);
+    QTest::qWait(500);
+    screen.click(overlay, QPointF(20, 20));
+    EXPECT_FALSE(app.model("junk")->confirming());
+    QTest::keyClick(screen.window(), Qt::Key_Return);  // while the card leaves
+    QTest::keyClick(screen.window(), Qt::Key_Escape);
+    QTest::qWait(800);
+    QTest::keyClick(screen.window(), Qt::Key_Return);  // and once it is gone
+    EXPECT_EQ(screen.actions(), 0);
+    EXPECT_EQ(screen.changes(), 0);
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ Item {
 
     readonly property bool pressed: latch.pressed
     readonly property int escapeRoute: ConfirmStyle.escapeRoute(cancelOnEscape, escapeAction)
+    // The keys act only while the panel can be used (its overlay up, nothing pressed yet).
+    readonly property bool keysLive: root.enabled && !latch.pressed
 
     ConfirmLatch {
         id: latch
@@ -97,17 +99,17 @@ Item {
 
     Shortcut {
         sequences: [StandardKey.Cancel]
-        enabled: !latch.pressed && root.escapeRoute === ConfirmStyle.routeCancelButton
+        enabled: root.keysLive && root.escapeRoute === ConfirmStyle.routeCancelButton
         onActivated: latch.pressCancel()
     }
     Shortcut {
         sequences: [StandardKey.Cancel]
-        enabled: !latch.pressed && root.escapeRoute === ConfirmStyle.routeEscapeAction
+        enabled: root.keysLive && root.escapeRoute === ConfirmStyle.routeEscapeAction
         onActivated: root.escapeAction()
     }
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: !latch.pressed
+        enabled: root.keysLive
         onActivated: latch.pressConfirm()
     }
 }

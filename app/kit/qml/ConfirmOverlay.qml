@@ -81,6 +81,8 @@ FocusScope {
             x: 28
             y: 28
             width: 390
+            // A panel on its way out takes no more presses or keys.
+            enabled: confirmState.up
             sourceComponent: root.panels[confirmState.panel] ?? null
         }
     }
