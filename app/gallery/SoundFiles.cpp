@@ -39,8 +39,8 @@ QByteArray wave(const std::vector<float>& samples) {
     out.append("data");
     put32(out, dataBytes);
     for (float sample : samples) {
-        put16(out, static_cast<quint16>(
-                       static_cast<qint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f)));
+        const float played = std::clamp(sample * app::synth::masterGain, -1.0f, 1.0f);
+        put16(out, static_cast<quint16>(static_cast<qint16>(played * 32767.0f)));
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Writes every interface sound cue, rendered by the synthesiser at 48 kHz, to a WAV file
-// (16-bit mono PCM) named after the cue in `folder`, for listening to them off-line.
+// Writes every interface sound cue, rendered by the synthesiser at 48 kHz and played at the
+// master gain, to a WAV file (16-bit mono PCM) named after the cue in `folder`, for listening to
+// them off-line.
 #include <QString>
 
 namespace lumora::gallery {

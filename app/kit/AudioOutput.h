@@ -1,6 +1,7 @@
 #pragma once
 // Where the sound engine's samples go: a device stream that, once started, pulls buffers from a
-// render callback on a thread of its own. Plain C++; the Qt Multimedia stream implements it.
+// render callback on a thread of its own and plays them at the mixer's master gain. Plain C++;
+// the Qt Multimedia stream implements it.
 #include <cstddef>
 #include <functional>
 #include <span>

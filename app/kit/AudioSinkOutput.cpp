@@ -1,5 +1,7 @@
 #include "app/kit/AudioSinkOutput.h"
 
+#include "app/kit/SoundSynth.h"
+
 #include <QAudioSink>
 #include <QIODevice>
 #include <QMediaDevices>
@@ -24,8 +26,7 @@ QAudioFormat formatFor(const QAudioDevice& device) {
     return format;
 }
 
-// The pull end the sink reads from: each read renders one mono buffer and spreads it over the
-// format's interleaved channels.
+// The pull end the sink reads from: each read renders one mono buffer for the device.
 class RenderDevice final : public QIODevice {
   public:
     RenderDevice(const AudioOutput::Render& render, const QAudioFormat& format)
@@ -33,35 +34,39 @@ class RenderDevice final : public QIODevice {
 
   protected:
     qint64 readData(char* data, qint64 maxSize) override {
-        const int channels = format_.channelCount();
         const auto frames = static_cast<std::size_t>(maxSize / format_.bytesPerFrame());
         if (frames == 0) return 0;
         if (mono_.size() < frames) mono_.resize(frames);  // grows per buffer, never per sample
         float* const buffers[] = {mono_.data()};
         render_(buffers, frames);
-        for (std::size_t i = 0; i < frames; ++i) {
-            for (int c = 0; c < channels; ++c) write(data, i * channels + c, mono_[i]);
-        }
+        writeFrames(std::span<const float>(mono_.data(), frames), format_, data);
         return static_cast<qint64>(frames) * format_.bytesPerFrame();
     }
     qint64 writeData(const char*, qint64) override { return -1; }
 
   private:
-    void write(char* data, std::size_t index, float sample) const {
-        if (format_.sampleFormat() == QAudioFormat::Float) {
-            reinterpret_cast<float*>(data)[index] = sample;
-        } else {
-            reinterpret_cast<qint16*>(data)[index] =
-                static_cast<qint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
-        }
-    }
-
     const AudioOutput::Render& render_;
     QAudioFormat format_;
     std::vector<float> mono_;
 };
 
 }  // namespace
+
+void writeFrames(std::span<const float> mono, const QAudioFormat& format, char* data) {
+    const auto channels = static_cast<std::size_t>(format.channelCount());
+    const bool floats = format.sampleFormat() == QAudioFormat::Float;
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+        const float sample = mono[i] * synth::masterGain;
+        for (std::size_t c = 0; c < channels; ++c) {
+            if (floats) {
+                reinterpret_cast<float*>(data)[i * channels + c] = sample;
+            } else {
+                reinterpret_cast<qint16*>(data)[i * channels + c] =
+                    static_cast<qint16>(std::clamp(sample, -1.0f, 1.0f) * 32767.0f);
+            }
+        }
+    }
+}
 
 // Made, opened and ended on the output's thread.
 class AudioSinkOutput::Stream {

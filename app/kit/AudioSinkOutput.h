@@ -10,8 +10,13 @@
 #include <QThread>
 #include <atomic>
 #include <memory>
+#include <span>
 
 namespace lumora::app {
+
+// Writes mono samples at the master gain into a device buffer of `format`: every channel of a
+// frame gets the same sample; 16-bit formats clip to the sample range.
+void writeFrames(std::span<const float> mono, const QAudioFormat& format, char* data);
 
 class AudioSinkOutput final : public AudioOutput {
   public:

@@ -45,6 +45,8 @@ inline constexpr std::uint32_t initialSeed = 2654435769u;
 inline constexpr std::size_t maxVoices = 64;
 inline constexpr double fallbackSampleRate = 48000;
 inline constexpr double volumeFactor = 6;
+// The output's only master gain, applied after the voices are mixed (no limiter, no clipping).
+inline constexpr float masterGain = 0.8f;
 
 struct State {
     std::vector<Voice> voices;  // in the order scheduled

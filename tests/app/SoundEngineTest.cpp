@@ -104,6 +104,24 @@ TEST(SoundPlayer, SettingAndCuesReachTheEngine) {
     EXPECT_EQ(player.engine().snapshot().voices[0].frequency, 392);
 }
 
+TEST(AudioSinkOutput, FramesCarryTheMasterGainOnEveryChannel) {
+    const std::vector<float> mono{0.5f, -1.0f, 2.0f};
+    QAudioFormat stereoFloat;
+    stereoFloat.setSampleRate(48000);
+    stereoFloat.setChannelCount(2);
+    stereoFloat.setSampleFormat(QAudioFormat::Float);
+    std::vector<float> floats(6);
+    writeFrames(mono, stereoFloat, reinterpret_cast<char*>(floats.data()));
+    EXPECT_EQ(floats, (std::vector<float>{0.4f, 0.4f, -0.8f, -0.8f, 1.6f, 1.6f}));
+
+    QAudioFormat monoShort = stereoFloat;
+    monoShort.setChannelCount(1);
+    monoShort.setSampleFormat(QAudioFormat::Int16);
+    std::vector<qint16> shorts(3);
+    writeFrames(mono, monoShort, reinterpret_cast<char*>(shorts.data()));
+    EXPECT_EQ(shorts, (std::vector<qint16>{13106, -26213, 32767}));  // beyond full scale: clipped
+}
+
 TEST(AudioSinkOutput, WithoutADeviceItStaysSilent) {
     AudioSinkOutput output;
     if (output.hasDevice()) GTEST_SKIP() << "this machine has an audio output";
