@@ -117,8 +117,8 @@ TEST(DoneScreen, WithFailuresExpanded) {
         EXPECT_EQ(value->width(), 180 - 36);
     }
     EXPECT_EQ(screen.find("done.stat.0")->property("text").toString(), "1 284");
-    EXPECT_EQ(screen.find("sectionArtSlot")->width(), 200);
-    EXPECT_EQ(screen.find("sectionArtSlot")->property("kind").toString(), "done");
+    EXPECT_EQ(screen.find("sectionArt")->width(), 200);
+    EXPECT_EQ(screen.find("sectionArt")->property("kind").toString(), "done");
     EXPECT_EQ(finish->height(), 44);
 
     QTest::qWait(1500);  // everything is in

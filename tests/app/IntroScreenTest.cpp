@@ -58,7 +58,7 @@ const char* introBody = R"(
 TEST(IntroScreen, ThreeFeaturesAndAStartButtonThatObeysItsSection) {
     Screen screen(introBody, {1000, 640});
     auto* start = screen.find("intro.start");
-    auto* art = screen.find("sectionArtSlot");
+    auto* art = screen.find("sectionArt");
     ASSERT_TRUE(start && art);
     EXPECT_EQ(start->height(), 52);
     EXPECT_EQ(art->width(), 300);

@@ -213,7 +213,7 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     Screen screen(progressBody, {900, 720});
     auto* title = screen.find("progress.title");
     auto* stop = screen.find("progress.stop");
-    auto* art = screen.find("sectionArtSlot");
+    auto* art = screen.find("sectionArt");
     ASSERT_TRUE(title && stop && art);
     EXPECT_EQ(title->property("text").toString(), "Сканирование · 42%");
     EXPECT_EQ(art->width(), 170);

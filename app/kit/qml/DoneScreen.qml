@@ -19,12 +19,11 @@ Item {
         Column {
             anchors.centerIn: parent
 
-            Item {
-                objectName: "sectionArtSlot"
-                property string kind: "done"
-                property bool active: false
-                width: 200
-                height: 200
+            SectionArt {
+                objectName: "sectionArt"
+                kind: "done"
+                active: false
+                size: 200
                 anchors.horizontalCenter: parent.horizontalCenter
             }
 

@@ -127,12 +127,11 @@ Item {
             height: area.height
             IdleFloat {
                 anchors.centerIn: parent
-                Item {
-                    objectName: "sectionArtSlot"
-                    property string kind: root.art
-                    property bool active: false
-                    width: 300
-                    height: 300
+                SectionArt {
+                    objectName: "sectionArt"
+                    kind: root.art
+                    active: false
+                    size: 300
                 }
             }
         }

@@ -76,12 +76,11 @@ Item {
                     dash: 4
                 }
             }
-            Item {
-                objectName: "sectionArtSlot"
-                property string kind: root.art
-                property bool active: true
-                width: 170
-                height: 170
+            SectionArt {
+                objectName: "sectionArt"
+                kind: root.art
+                active: true
+                size: 170
                 anchors.centerIn: parent
             }
         }
