@@ -120,9 +120,15 @@ long long foldersOwnBytes(const std::string& root) {
         .first;
 }
 
+// Helpers as many as a lane has threads; LUMORA_BENCH_ALONE=1 walks on one thread.
+lumora::kit::WalkSpread spread() {
+    if (std::getenv("LUMORA_BENCH_ALONE")) return {};
+    return {lumora::kit::BlockingWork::Lane::measure, lumora::kit::BlockingWork::width()};
+}
+
 long long measure(const std::string& root) {
     lumora::kit::CancellationFlag flag;
-    auto m = FastWalker::measure(root, 1, flag);
+    auto m = FastWalker::measure(root, 1, flag, spread());
     if (!m || !m->size.complete) {
         std::fprintf(stderr, "measure failed\n");
         std::exit(2);
@@ -147,7 +153,7 @@ std::pair<long long, long> walk(const std::string& root) {
                           ".svn"};
     lumora::kit::CancellationFlag flag;
     lumora::kit::ScanState state;
-    FastWalker::walk(settings, flag, state);
+    FastWalker::walk(settings, flag, state, spread());
     auto values = state.values.load();
     return {values.bytes, static_cast<long>(values.files.size())};
 }
