@@ -88,7 +88,7 @@ Locked<std::unordered_map<std::string, bool>>& packageTypeCache() {
     return cache;
 }
 
-bool isPackageExtension(const std::string& extension) {
+bool packageByExtension(const std::string& extension) {
     if (fixedPackageExtensions().count(extension)) return true;
     std::optional<bool> cached = packageTypeCache().withLock(
         [&](std::unordered_map<std::string, bool>& map) -> std::optional<bool> {
@@ -178,7 +178,7 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     bool isPackage(std::string_view name, const std::string& path) const {
         std::optional<std::string> extension = extensionOf(name);
         if (!extension) return false;
-        return isPackageExtension(*extension) || (walk_.isPackage && walk_.isPackage(path));
+        return packageByExtension(*extension) || (walk_.isPackage && walk_.isPackage(path));
     }
 
     void report(std::string path, std::int64_t size, double accessed, bool isPackage) {
@@ -204,6 +204,10 @@ void describeRoot(Folder& root, const std::string& path, const struct stat& st) 
 }
 
 }  // namespace
+
+bool isPackageExtension(const std::string& extension) {
+    return packageByExtension(extension);
+}
 
 std::optional<DiskMeasurement> measure(const std::string& path, int depth,
                                        const CancellationFlag& cancel, WalkSpread spread) {

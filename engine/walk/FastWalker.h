@@ -30,6 +30,10 @@ namespace lumora::kit::FastWalker {
 std::optional<DiskMeasurement> measure(const std::string& path, int depth,
                                        const CancellationFlag& cancel, WalkSpread spread = {});
 
+// Whether a folder with this lower-cased extension is a package, shown and measured as one
+// item: a fixed list of bundle and library extensions, else the type table's answer (cached).
+bool isPackageExtension(const std::string& extension);
+
 // Whether the folder at a full path is to be measured and reported as one item.
 using PackageTest = std::function<bool(const std::string& folderPath)>;
 
