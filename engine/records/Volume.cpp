@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ClosestHolder.h"
 #include "engine/core/FileSystem.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
@@ -64,19 +65,9 @@ std::vector<Volume> Volume::ordered(std::vector<Volume> volumes) {
 }
 
 std::optional<Volume> Volume::containing(std::string_view p, const std::vector<Volume>& volumes) {
-    const Volume* best = nullptr;
-    std::size_t bestLength = 0;
-    for (const Volume& v : volumes) {
-        std::string m = v.id();
-        if (m != "/" && p != m && !path::isInside(p, m)) continue;
-        std::size_t length = platform::text::graphemeCount(m);
-        if (!best || length > bestLength) {
-            best = &v;
-            bestLength = length;
-        }
-    }
-    if (!best) return std::nullopt;
-    return *best;
+    const Volume* found = closestHolder(p, volumes, [](const Volume& v) { return v.id(); });
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 }  // namespace lumora::kit
