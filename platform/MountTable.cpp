@@ -7,6 +7,8 @@
 #include <sstream>
 #include <unordered_set>
 
+#include "platform/Text.h"
+
 namespace lumora::platform::MountTable {
 namespace {
 
@@ -30,27 +32,9 @@ std::string unescaped(std::string_view field) {
     return out;
 }
 
-std::vector<std::string_view> fields(std::string_view line) {
-    std::vector<std::string_view> out;
-    std::size_t at = 0;
-    while (at < line.size()) {
-        std::size_t end = line.find(' ', at);
-        if (end == std::string_view::npos) end = line.size();
-        if (end > at) out.push_back(line.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
 bool hasOption(std::string_view options, std::string_view option) {
-    std::size_t at = 0;
-    while (at <= options.size()) {
-        std::size_t end = options.find(',', at);
-        if (end == std::string_view::npos) end = options.size();
-        if (options.substr(at, end - at) == option) return true;
-        at = end + 1;
-    }
-    return false;
+    std::vector<std::string> all = text::pieces(options, ',');
+    return std::find(all.begin(), all.end(), option) != all.end();
 }
 
 bool parseDevice(std::string_view text, unsigned& major, unsigned& minor) {
@@ -71,15 +55,15 @@ bool parseDevice(std::string_view text, unsigned& major, unsigned& minor) {
 // Fields: id, parent, major:minor, root, mount point, options, optional fields..., "-",
 // type, source, super options.
 std::optional<MountRecord> record(std::string_view line) {
-    std::vector<std::string_view> f = fields(line);
-    auto separator = std::find(f.begin(), f.end(), std::string_view("-"));
+    std::vector<std::string> f = text::pieces(line, ' ');
+    auto separator = std::find(f.begin(), f.end(), "-");
     if (f.size() < 6 || separator == f.end() || f.end() - separator < 4 ||
         separator - f.begin() < 6)
         return std::nullopt;
     MountRecord r;
     if (!parseDevice(f[2], r.major, r.minor)) return std::nullopt;
     r.mountPoint = unescaped(f[4]);
-    r.fileSystemType = std::string(separator[1]);
+    r.fileSystemType = separator[1];
     r.source = unescaped(separator[2]);
     r.readOnly = hasOption(f[5], "ro") || hasOption(separator[3], "ro");
     if (r.mountPoint.empty() || r.mountPoint[0] != '/') return std::nullopt;
@@ -111,14 +95,8 @@ bool isInsideAHome(std::string_view mountPoint) {
 
 std::vector<MountRecord> parse(std::string_view mountinfo) {
     std::vector<MountRecord> out;
-    std::size_t at = 0;
-    while (at < mountinfo.size()) {
-        std::size_t end = mountinfo.find('\n', at);
-        if (end == std::string_view::npos) end = mountinfo.size();
-        if (std::optional<MountRecord> r = record(mountinfo.substr(at, end - at)))
-            out.push_back(std::move(*r));
-        at = end + 1;
-    }
+    for (const std::string& line : text::pieces(mountinfo, '\n'))
+        if (std::optional<MountRecord> r = record(line)) out.push_back(std::move(*r));
     return out;
 }
 

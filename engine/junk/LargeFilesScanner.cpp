@@ -37,18 +37,6 @@ bool isAtOrInsideAny(std::string_view p, const std::unordered_set<std::string>& 
     return false;
 }
 
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        if (end > at) out.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return out;
-}
-
 void sortBySize(std::vector<LargeFile>& files) {
     std::stable_sort(files.begin(), files.end(),
                      [](const LargeFile& a, const LargeFile& b) { return a.size > b.size; });
@@ -138,7 +126,7 @@ std::vector<std::string> LargeFilesScanner::toolLines(const std::string& tool,
                                                       std::stop_token stop) const {
     std::optional<std::string> output = Shell::run(tool, arguments, timeout, true, stop);
     if (!output || !platform::text::isValidUTF8(*output)) return {};
-    return lines(*output);
+    return platform::text::pieces(*output, '\n');
 }
 
 std::vector<LargeFile> LargeFilesScanner::quickScan(const std::vector<Volume>& volumes,

@@ -18,16 +18,12 @@ using kit::LargeFile;
 using kit::LargeFilesScanner;
 using kit::ScanEnvironment;
 using kit::Volume;
+using lumora::testing::onDisk;
 using lumora::testing::TempTree;
 
 namespace {
 
 constexpr std::int64_t threshold = 40000;
-
-std::int64_t onDisk(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
-}
 
 std::string bytes(std::size_t n) {
     return std::string(n, 'x');

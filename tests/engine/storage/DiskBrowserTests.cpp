@@ -24,17 +24,13 @@ using kit::DiskSize;
 using kit::DiskSort;
 using Kind = kit::DiskEntry::Kind;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 using lumora::testing::withMountAt;
 
 namespace {
-
-std::int64_t onDisk(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
-}
 
 std::map<std::string, DiskEntry> byName(const std::vector<DiskEntry>& entries) {
     std::map<std::string, DiskEntry> out;

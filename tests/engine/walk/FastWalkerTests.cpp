@@ -21,23 +21,13 @@ using kit::CancellationFlag;
 using kit::DiskSize;
 using kit::WalkSpread;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 using lumora::testing::withMountAt;
 
 namespace {
-
-std::int64_t onDisk(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
-}
-
-std::int64_t onDisk(const std::vector<std::string>& paths) {
-    std::int64_t sum = 0;
-    for (const std::string& p : paths) sum += onDisk(p);
-    return sum;
-}
 
 std::string bytes(std::size_t n) {
     return std::string(n, 'x');
