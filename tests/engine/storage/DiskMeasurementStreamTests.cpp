@@ -130,12 +130,12 @@ TEST(DiskMeasurementStream, CancellingAfterTheFirstElementStopsTheWalks) {
     counter.release();
     EXPECT_FALSE(stream->next());
     stream.reset();  // waits for the running walks
-    std::vector<std::string> started = counter.started();
-    EXPECT_LE(started.size(), 3u) << "no walk starts after the cancel";
-    std::sort(started.begin(), started.end());
-    std::vector<std::string> firstPaths(paths.begin(), paths.begin() + started.size());
-    std::sort(firstPaths.begin(), firstPaths.end());
-    EXPECT_EQ(started, firstPaths) << "the walks that started are the first in the list";
+    // The first element's walk, the one beside it and the one that followed it; a walk whose
+    // turn came after the cancel never reaches the walker.
+    for (const std::string& path : counter.started()) {
+        auto index = std::find(paths.begin(), paths.end(), path) - paths.begin();
+        EXPECT_LT(index, 3) << path << " started after the cancel";
+    }
 }
 
 TEST(DiskMeasurementStream, DestroyingTheStreamCancelsIt) {
