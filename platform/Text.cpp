@@ -306,6 +306,18 @@ std::string trimmedBlanks(std::string_view s) {
     return trimmedBy(s, [](UChar32 c) { return u_isblank(c) != 0; });
 }
 
+std::vector<std::string> pieces(std::string_view s, char separator) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t j = s.find(separator, i);
+        if (j == std::string_view::npos) j = s.size();
+        if (j > i) out.emplace_back(s.substr(i, j - i));
+        i = j + 1;
+    }
+    return out;
+}
+
 namespace {
 
 // The length in bytes of the line break at s[i], 0 when none begins there.

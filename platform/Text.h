@@ -67,6 +67,9 @@ std::size_t sharedPrefixLength(std::string_view a, std::string_view b);
 // Bytes decoded as UTF-8, each ill-formed sequence replaced by U+FFFD; no normalisation.
 std::string lossyUTF8(std::string_view bytes);
 
+// The pieces of s between the separators, empty pieces dropped ("a//b/" at "/" is a, b).
+std::vector<std::string> pieces(std::string_view s, char separator);
+
 // s without white space and line breaks at either end (Unicode space, line and paragraph
 // separators, tab, LF, VT, FF, CR and NEL).
 std::string trimmed(std::string_view s);
