@@ -17,12 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BaselineTools.h"
+#include "bench/support/BenchTiming.h"
+#include "bench/support/ScratchFolder.h"
 #include "engine/walk/FastWalker.h"
-#include "platform/ChildProcess.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace lumora::bench;
 namespace FastWalker = lumora::kit::FastWalker;
 
 constexpr int filesPerFolder = 100;
@@ -77,23 +79,6 @@ void generate(const std::string& root, long entries) {
         makeBigFile(root + "/g0/d" + std::to_string(i) + "/big" + std::to_string(i) + ".dmg");
 }
 
-void removeTree(const std::string& root) {
-    nftw(
-        root.c_str(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p), 0; },
-        64, FTW_DEPTH | FTW_PHYS);
-}
-
-std::string run(const std::string& tool, const std::vector<std::string>& arguments) {
-    using lumora::platform::ChildProcess;
-    auto result = ChildProcess::run({tool, arguments, ChildProcess::ErrorOutput::discard,
-                                     std::chrono::minutes(10), std::chrono::seconds(2)});
-    if (!result || result->status != 0) {
-        std::fprintf(stderr, "%s failed\n", tool.c_str());
-        std::exit(2);
-    }
-    return result->output;
-}
-
 // Sum and count of the numbers, one per line, each times `unit`.
 std::pair<long long, long> sumOfLines(const std::string& text, long long unit) {
     std::istringstream in(text);
@@ -106,17 +91,14 @@ std::pair<long long, long> sumOfLines(const std::string& text, long long unit) {
     return {sum, count};
 }
 
-long long du(const std::string& root) {
-    return std::atoll(run("/usr/bin/du", {"-s", "-B1", root}).c_str());
-}
-
 std::pair<long long, long> find(const std::string& root) {
     return sumOfLines(
-        run("/usr/bin/find", {root, "-xdev", "-size", "+49999999c", "-printf", "%b\n"}), 512);
+        runTool("/usr/bin/find", {root, "-xdev", "-size", "+49999999c", "-printf", "%b\n"}), 512);
 }
 
 long long foldersOwnBytes(const std::string& root) {
-    return sumOfLines(run("/usr/bin/find", {root, "-xdev", "-type", "d", "-printf", "%b\n"}), 512)
+    return sumOfLines(runTool("/usr/bin/find", {root, "-xdev", "-type", "d", "-printf", "%b\n"}),
+                      512)
         .first;
 }
 
@@ -152,15 +134,6 @@ std::pair<long long, long> walk(const std::string& root) {
     return {values.bytes, static_cast<long>(values.files.size())};
 }
 
-double milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 template <class Body>
 auto timed(std::vector<double>& times, Body body) {
     Clock::time_point start = Clock::now();
@@ -177,9 +150,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [entries]\n", argv[0]);
         return 2;
     }
-    char name[] = "/tmp/lumora-bench-XXXXXX";
-    if (!mkdtemp(name)) return 2;
-    std::string root = name;
+    std::string root = makeScratchFolder("lumora-bench");
 
     std::printf("generating %ld entries in %s ...\n", entries, root.c_str());
     generate(root, entries);
