@@ -41,7 +41,7 @@ namespace kit = lumora::kit;
 
 constexpr int rounds = 3;
 constexpr int filesPerFolder = 64;
-constexpr int otherKnownApps = 2000;
+constexpr int otherKnownApps = 5000;
 
 struct App {
     std::string id;
