@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BaselineTools.h"
+#include "bench/support/BenchTiming.h"
+#include "bench/support/ScratchFolder.h"
 #include "engine/core/FileSystem.h"
-#include "platform/ChildProcess.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using namespace lumora::bench;
 
 constexpr int filesPerFolder = 100;
 constexpr int foldersPerGroup = 50;
@@ -48,35 +50,6 @@ void generate(const std::string& root, long files) {
     }
 }
 
-void removeTree(const std::string& root) {
-    nftw(
-        root.c_str(), [](const char* p, const struct stat*, int, FTW*) { return ::remove(p), 0; },
-        64, FTW_DEPTH | FTW_PHYS);
-}
-
-long long du(const std::string& root) {
-    using lumora::platform::ChildProcess;
-    auto result = ChildProcess::run({"/usr/bin/du",
-                                     {"-s", "-B1", root},
-                                     ChildProcess::ErrorOutput::discard,
-                                     std::chrono::minutes(10),
-                                     std::chrono::seconds(2)});
-    if (!result || result->status != 0) {
-        std::fprintf(stderr, "du failed\n");
-        std::exit(2);
-    }
-    return std::atoll(result->output.c_str());
-}
-
-double milliseconds(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,9 +58,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s [files]\n", argv[0]);
         return 2;
     }
-    char name[] = "/tmp/lumora-bench-XXXXXX";
-    if (!mkdtemp(name)) return 2;
-    std::string root = name;
+    std::string root = makeScratchFolder("lumora-bench");
 
     std::printf("generating %ld files in %s ...\n", files, root.c_str());
     generate(root, files);

@@ -58,9 +58,7 @@ FolderOwner ownerOf(const Vendor& vendor) {
 }  // namespace
 
 OwnerResolver::OwnerResolver(ScanEnvironment env, const platform::CodeSignatures& signatures)
-    : env_(std::move(env)),
-      rules_(env_.database ? env_.database->rulesForAnyScope() : RuleSet()),
-      signatures_(signatures) {
+    : env_(std::move(env)), rules_(env_.rulesForAnyScope()), signatures_(signatures) {
     for (const InstalledApp& app : env_.inventory.apps())
         if (!app.isSystem) apps_.push_back(app);
     for (const InstalledApp& app : apps_) {
@@ -133,7 +131,7 @@ std::vector<KnownApp> OwnerResolver::knownApps(const std::string& item,
                                                const std::string& root) const {
     auto subject =
         RuleSet::Subject::of(path::plain(item), path::plain(root), path::plain(env_.home));
-    RuleVerdict verdict = rules_.verdict(subject, env_.database.get());
+    RuleVerdict verdict = rules_->verdict(subject, env_.database.get());
     if (verdict.kind != RuleVerdict::Kind::appFile) return {};
     return verdict.apps;
 }

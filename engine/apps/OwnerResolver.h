@@ -111,8 +111,8 @@ class OwnerResolver {
     AppInventory::Avoiding skipped() const;
 
     ScanEnvironment env_;
-    RuleSet rules_;
-    std::vector<InstalledApp> apps_;  // the non-system applications, in inventory order
+    std::shared_ptr<const RuleSet> rules_;  // scope any
+    std::vector<InstalledApp> apps_;        // the non-system applications, in inventory order
     // Beside apps_, worked out once: identifiers lower-cased and without version digits, fuzzy
     // keys of the names, vendor prefixes; and the distinct prefixes in plain order.
     std::vector<std::string> lowerIDs_;

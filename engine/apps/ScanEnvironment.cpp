@@ -60,6 +60,16 @@ bool ScanEnvironment::isSkipped(std::string_view url) const {
     return false;
 }
 
+std::shared_ptr<const RuleSet> ScanEnvironment::rules(std::span<const RuleScope> scopes) const {
+    if (database) return database->sharedRules(scopes);
+    static const auto none = std::make_shared<const RuleSet>();
+    return none;
+}
+
+std::shared_ptr<const RuleSet> ScanEnvironment::rulesForAnyScope() const {
+    return rules(std::span<const RuleScope>());
+}
+
 bool ScanEnvironment::needsPrivileges(std::string_view url) const {
     std::string p = path::plain(url);
     if (path::isAtOrInside(p, path::plain(home))) return false;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -46,6 +47,11 @@ struct ScanEnvironment {
     // Removal needs the helper unless the path is at or under the home folder or on another
     // volume below the literal "/Volumes/".
     bool needsPrivileges(std::string_view path) const;
+
+    // The database's shared rule set of scope any and the given scopes (Database::sharedRules);
+    // an empty set without a database.
+    std::shared_ptr<const RuleSet> rules(std::span<const RuleScope> scopes) const;
+    std::shared_ptr<const RuleSet> rulesForAnyScope() const;
 };
 
 }  // namespace lumora::kit

@@ -30,10 +30,6 @@ std::array<Place, 3> places(const ScanEnvironment& env) {
     }};
 }
 
-RuleSet launchJobRules(const ScanEnvironment& env) {
-    return env.database ? env.database->rules(RuleScope::launchJobs) : RuleSet();
-}
-
 bool isKept(const RuleSet& rules, const std::string& file, const Place& place,
             const ScanEnvironment& env) {
     RuleVerdict::Kind verdict =
@@ -69,7 +65,8 @@ std::optional<JunkEntry> brokenJob(const std::string& file, const Place& place,
 
 JunkCategory BrokenLoginItemsScanner::scan(const ScanEnvironment& env, std::stop_token stop,
                                            const TaskContext& context) const {
-    RuleSet rules = launchJobRules(env);
+    const std::shared_ptr<const RuleSet> shared = env.rules(std::array{RuleScope::launchJobs});
+    const RuleSet& rules = *shared;
     std::vector<JunkEntry> entries;
     for (const Place& place : places(env))
         for (const std::string& file : FileSystem::children(place.folder, false, context))

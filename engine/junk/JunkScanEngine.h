@@ -22,9 +22,12 @@
 
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/core/TaskContext.h"
+#include "engine/junk/InstallersScanner.h"
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkScanner.h"
 #include "engine/junk/ProgressClock.h"
+#include "engine/junk/XcodeJunkScanner.h"
+#include "platform/CodeEntitlements.h"
 
 namespace lumora::kit {
 
@@ -43,6 +46,21 @@ class JunkScanEngine {
     using ProgressHandler = std::function<void(const Progress&)>;
 
     static constexpr std::chrono::milliseconds tickInterval{150};
+
+    // What the default scanners ask outside the file system; each left empty is the system's
+    // own: the simulator tool, the disk-image tool, the bundles' code signatures.
+    struct Sources {
+        XcodeJunkScanner::SimulatorSource unavailableSimulators;
+        InstallersScanner::MountedImages mountedImages;
+        const platform::CodeEntitlements* signatures = nullptr;
+    };
+
+    // The ten category scanners, one per category in category order (allJunkCategoryIDs), so
+    // that a path two scanners find stays in the earlier category. Built once, over the
+    // system's sources.
+    static const std::vector<std::shared_ptr<const JunkScanner>>& defaultScanners();
+    // The same ten over the given sources (tests, test mode).
+    static std::vector<std::shared_ptr<const JunkScanner>> defaultScanners(const Sources& sources);
 
     explicit JunkScanEngine(std::vector<std::shared_ptr<const JunkScanner>> scanners,
                             std::shared_ptr<const ProgressClock> clock = ProgressClock::system());

@@ -1,6 +1,8 @@
 // The leftovers search: which children of the ten Library places are remains of applications
 // that are gone.
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "engine/apps/OwnerResolver.h"
 #include "engine/core/BundleID.h"
@@ -40,7 +42,7 @@ class Search {
            const TaskContext& context)
         : env_(env),
           context_(context),
-          any_(env.database ? env.database->rulesForAnyScope() : RuleSet()),
+          any_(env.rulesForAnyScope()),
           jobs_(LeftoversScanner::launchJobIdentifiers(env, context)),
           resolver_(env),
           components_(InstalledComponents::of(env.inventory, signatures, context)) {}
@@ -48,8 +50,7 @@ class Search {
     void search(Place place, std::vector<Found>& out) const {
         std::string folder = path::appending(env_.userLibrary(), LeftoversScanner::folder(place));
         if (env_.isSkipped(folder)) return;
-        RuleSet scoped = placeRules(place);
-        const RuleSet& rules = isCacheOrLog(place) ? scoped : any_;
+        const RuleSet& rules = *placeRules(place);
         for (const std::string& child : FileSystem::children(folder, false, context_))
             if (auto found = judge(child, place, folder, rules)) out.push_back(std::move(*found));
     }
@@ -57,11 +58,11 @@ class Search {
   private:
     static bool isCacheOrLog(Place place) { return place == Place::caches || place == Place::logs; }
 
-    RuleSet placeRules(Place place) const {
-        if (!env_.database || !isCacheOrLog(place)) return {};
-        if (place == Place::logs) return env_.database->rules(RuleScope::userLibrary);
-        const RuleScope scopes[] = {RuleScope::userLibrary, RuleScope::systemLibrary};
-        return env_.database->rules(scopes);
+    std::shared_ptr<const RuleSet> placeRules(Place place) const {
+        if (place == Place::logs) return env_.rules(std::array{RuleScope::userLibrary});
+        if (place == Place::caches)
+            return env_.rules(std::array{RuleScope::userLibrary, RuleScope::systemLibrary});
+        return any_;
     }
 
     std::optional<Found> judge(const std::string& url, Place place, const std::string& folder,
@@ -97,7 +98,7 @@ class Search {
     }
 
     std::optional<Found> judgeOther(const Item& item) const {
-        RuleVerdict verdict = any_.verdict(item.subject, env_.database.get());
+        RuleVerdict verdict = any_->verdict(item.subject, env_.database.get());
         switch (verdict.kind) {
             case Verdict::keep:
             case Verdict::system:
@@ -129,7 +130,7 @@ class Search {
 
     bool holdsData(const Item& item) const {
         if (LeftoversScanner::holdsUserData(item.place)) return true;
-        std::vector<Rule> matching = any_.matchingRules(item.subject);
+        std::vector<Rule> matching = any_->matchingRules(item.subject);
         return std::any_of(matching.begin(), matching.end(),
                            [](const Rule& rule) { return rule.action == RuleAction::data; });
     }
@@ -174,7 +175,7 @@ class Search {
 
     const ScanEnvironment& env_;
     const TaskContext& context_;
-    RuleSet any_;
+    std::shared_ptr<const RuleSet> any_;
     std::unordered_set<std::string> jobs_;
     OwnerResolver resolver_;
     InstalledComponents components_;

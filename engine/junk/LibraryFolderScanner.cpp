@@ -50,15 +50,12 @@ bool isOwnedByItself(const std::optional<FolderOwner>& owner, const ScanEnvironm
     return removed && removed->bundleID && isOwnItem(*removed->bundleID, env);
 }
 
-RuleSet rulesFor(const ScanEnvironment& env, const std::vector<RuleScope>& scopes) {
-    return env.database ? env.database->rules(std::span<const RuleScope>(scopes)) : RuleSet();
-}
-
 }  // namespace
 
 std::vector<Item> LibraryFolderScanner::scan(const ScanEnvironment& env, std::stop_token stop,
                                              const TaskContext& context) const {
-    const RuleSet rules = rulesFor(env, scopes);
+    const std::shared_ptr<const RuleSet> shared = env.rules(scopes);
+    const RuleSet& rules = *shared;
     const OwnerResolver resolver(env);
     const std::vector<Candidate> chosen = candidates(env, rules, resolver, stop, context);
     std::vector<std::vector<Item>> judged(chosen.size());

@@ -91,6 +91,9 @@ Database::Bytes Database::linkedAppsPayload(std::span<const KnownApp> apps) {
 
 // --- Queries ---------------------------------------------------------------------------------
 
+Database::Database(Contents contents)
+    : contents_(std::move(contents)), ruleSets_(std::make_shared<RuleSetCache>()) {}
+
 RuleSet Database::rules(RuleScope scope) const {
     return rules(std::span<const RuleScope>(&scope, 1));
 }
@@ -108,6 +111,19 @@ RuleSet Database::rules(std::span<const RuleScope> scopes) const {
 
 RuleSet Database::rulesForAnyScope() const {
     return rules(std::span<const RuleScope>());
+}
+
+std::shared_ptr<const RuleSet> Database::sharedRules(RuleScope scope) const {
+    return sharedRules(std::span<const RuleScope>(&scope, 1));
+}
+
+std::shared_ptr<const RuleSet> Database::sharedRules(std::span<const RuleScope> scopes) const {
+    return ruleSets_->get(scopes,
+                          [this](std::span<const RuleScope> wanted) { return rules(wanted); });
+}
+
+std::shared_ptr<const RuleSet> Database::sharedRulesForAnyScope() const {
+    return sharedRules(std::span<const RuleScope>());
 }
 
 RuleSet Database::largeFilesBundleRules() const {

@@ -29,6 +29,7 @@
 #include "engine/rules/RuleKey.h"
 #include "engine/rules/RuleScope.h"
 #include "engine/rules/RuleSet.h"
+#include "engine/rules/RuleSetCache.h"
 #include "engine/rules/SQLiteDatabase.h"
 
 namespace lumora::kit {
@@ -58,7 +59,7 @@ class Database {
         std::shared_ptr<const RulesSource> source;
     };
 
-    explicit Database(Contents contents) : contents_(std::move(contents)) {}
+    explicit Database(Contents contents);
 
     const std::string& version() const { return contents_.version; }
     std::int64_t level() const { return contents_.level; }
@@ -125,6 +126,11 @@ class Database {
     RuleSet rules(RuleScope scope) const;
     RuleSet rules(std::span<const RuleScope> scopes) const;
     RuleSet rulesForAnyScope() const;
+    // The same sets, each built once and kept for the life of the database (and of its copies):
+    // what the scanners use, since every scan asks for the same few.
+    std::shared_ptr<const RuleSet> sharedRules(RuleScope scope) const;
+    std::shared_ptr<const RuleSet> sharedRules(std::span<const RuleScope> scopes) const;
+    std::shared_ptr<const RuleSet> sharedRulesForAnyScope() const;
     // The large-file rules that can match inside a package: names, path tails, expressions not
     // beginning with "/" or "~", and fragments not taken from a path.
     RuleSet largeFilesBundleRules() const;
@@ -139,6 +145,7 @@ class Database {
 
   private:
     Contents contents_;
+    std::shared_ptr<RuleSetCache> ruleSets_;
 };
 
 }  // namespace lumora::kit

@@ -51,6 +51,24 @@ TEST_F(DatabaseQueryTest, RuleSetsForScopes) {
     EXPECT_EQ(idsOf(database_.rules(RuleScope::systemLibrary)), (Ids{1, 2, 6, 17, 25, 28}));
 }
 
+TEST_F(DatabaseQueryTest, SharedRuleSetsAreBuiltOncePerScopes) {
+    using Scopes = std::vector<RuleScope>;
+    auto launchAndPreferences =
+        database_.sharedRules(Scopes{RuleScope::launchJobs, RuleScope::preferences});
+    EXPECT_EQ(idsOf(*launchAndPreferences),
+              idsOf(database_.rules(Scopes{RuleScope::launchJobs, RuleScope::preferences})));
+    // The same scopes in another order, repeated, or asked through a copy of the database.
+    Database copy = database_;
+    EXPECT_EQ(copy.sharedRules(
+                  Scopes{RuleScope::preferences, RuleScope::launchJobs, RuleScope::preferences}),
+              launchAndPreferences);
+    EXPECT_EQ(database_.sharedRulesForAnyScope(), database_.sharedRules(Scopes{}));
+    EXPECT_EQ(idsOf(*database_.sharedRulesForAnyScope()), idsOf(database_.rulesForAnyScope()));
+    EXPECT_EQ(idsOf(*database_.sharedRules(RuleScope::systemLibrary)),
+              idsOf(database_.rules(RuleScope::systemLibrary)));
+    EXPECT_NE(database_.sharedRules(RuleScope::systemLibrary), launchAndPreferences);
+}
+
 TEST_F(DatabaseQueryTest, LargeFileRulesUsableInsidePackages) {
     // Kept: an expression over names (12), fragments not from a path (15, 16), a name (21).
     // Dropped: an expression beginning with "~" (13), a fragment from a path (14), a full path
