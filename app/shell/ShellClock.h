@@ -2,7 +2,8 @@
 //
 // `now` is the wall clock (the dates the settings keep). A sleep counts on the continuous
 // clock: it resumes its flow on the GUI thread once the time has passed, or soon after the
-// flow's task is cancelled, whichever comes first, and never twice.
+// flow's task is cancelled (also when it was cancelled before the sleep began), whichever
+// comes first, and never twice.
 #pragma once
 
 #include <functional>

@@ -1,6 +1,7 @@
 #include "app/shell/SystemClock.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
 #include <algorithm>
@@ -28,10 +29,14 @@ void SystemClock::sleep(Seconds seconds, const std::shared_ptr<ShellTask>& task,
         if (auto run = std::exchange(*pending, nullptr)) run();
     };
     QObject::connect(timer, &QTimer::timeout, fire);
-    task->setWake([timer, fire] {
+    // The task keeps its wake-up after this sleep ended, when the timer may be gone.
+    auto wake = [timer = QPointer<QTimer>(timer), fire] {
+        if (!timer) return;
         timer->stop();
         QMetaObject::invokeMethod(timer, fire, Qt::QueuedConnection);
-    });
+    };
+    if (task->isCancelled()) return wake();
+    task->setWake(wake);
     // A timer counts milliseconds in an int: a longer sleep (24 days) ends at that bound, which
     // the shell's loops take as an early wake-up and sleep again.
     double milliseconds = std::clamp(std::ceil(seconds * 1000), 0.0, double(INT_MAX));

@@ -25,8 +25,8 @@
 namespace lumora::app::testing {
 
 // One time line for the shell's sleeps and the helper calls' timers. `advance` fires what falls
-// due, earliest first, with `now` set to each due time; a sleep whose task was cancelled ends
-// at the next `advance`, also `advance(0)`.
+// due, earliest first, with `now` set to each due time; a sleep whose task was cancelled, before
+// or during it, ends at the next `advance`, also `advance(0)`.
 class FakeClock : public ShellClock, public CallTimer {
   public:
     explicit FakeClock(double start = 1'700'000'000) : now_(start) {}
@@ -39,7 +39,9 @@ class FakeClock : public ShellClock, public CallTimer {
     void sleep(Seconds seconds, const std::shared_ptr<ShellTask>& task,
                std::function<void()> resume) override {
         std::lock_guard guard(lock_);
-        auto entry = std::make_shared<Entry>(Entry{now_ + seconds, std::move(resume)});
+        // A task cancelled before its sleep does not wait it out.
+        double due = task->isCancelled() ? now_ : now_ + seconds;
+        auto entry = std::make_shared<Entry>(Entry{due, std::move(resume)});
         sleeps_.push_back(seconds);
         pending_.push_back(entry);
         task->setWake([this, entry] {
