@@ -2,6 +2,9 @@
 // is the largest first.
 #pragma once
 
+#include <cstddef>
+#include <functional>
+
 namespace lumora::kit {
 
 struct DiskSort {
@@ -16,3 +19,10 @@ struct DiskSort {
 };
 
 }  // namespace lumora::kit
+
+template <>
+struct std::hash<lumora::kit::DiskSort> {
+    std::size_t operator()(const lumora::kit::DiskSort& s) const noexcept {
+        return static_cast<std::size_t>(s.key) * 2 + (s.ascending ? 1 : 0);
+    }
+};

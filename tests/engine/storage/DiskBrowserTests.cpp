@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 #include "support/ChildProcess.h"
@@ -208,6 +209,9 @@ TEST(DiskBrowserSorted, KeysTiesAndUnmeasuredRows) {
         EXPECT_EQ(names(DiskBrowser::sorted(rows, c.sort)), c.expected);
     }
     EXPECT_EQ(DiskSort::byDefault(), (DiskSort{DiskSort::Key::size, false}));
+    std::unordered_set<DiskSort> choices;
+    for (const Case& c : cases) choices.insert(c.sort);
+    EXPECT_EQ(choices.size(), 6u) << "every key and direction is a choice of its own";
 
     // Rows equal in both keys keep their order.
     std::vector<DiskRow> twins = {row("x", 7, 5), row("y", 7, 5)};
