@@ -6,7 +6,7 @@ import Lumora.Ui
 // while it has no body. `floaterId` is the identifier the sidebar registered its frame under.
 Item {
     id: root
-    required property WaterState water
+    property WaterState water
     required property string floaterId
     default property alias content: rider.data
 

@@ -8,7 +8,7 @@ import Lumora.Ui
 // (FloatOnWater) over it in the same coordinates.
 Item {
     id: root
-    required property WaterState water
+    property WaterState water
 
     Accessible.ignored: true
 
