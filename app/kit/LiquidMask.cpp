@@ -31,9 +31,12 @@ std::array<int, 3> boxRadii(double sigma) {
 void LiquidMask::begin(QSize size, double blur) {
     size_ = size.expandedTo(QSize(0, 0));
     blur_ = std::max(blur, 0.0);
-    pad_ = static_cast<int>(std::ceil(3 * blur_)) + 1;
+    // Even, so that the half grid's points fall on the same places in every frame.
+    pad_ = 2 * (static_cast<int>(std::ceil(1.5 * blur_)) + 1);
     width_ = size_.width() + 2 * pad_;
     height_ = size_.height() + 2 * pad_;
+    width_ += width_ % 2;
+    height_ += height_ % 2;
     coverage_.assign(static_cast<std::size_t>(width_) * height_, 0.0f);
 }
 
@@ -55,15 +58,30 @@ void LiquidMask::addDisc(double cx, double cy, double radius) {
     }
 }
 
+// Each point of the half grid holds the mean of the four pixels it covers.
+void LiquidMask::halve() {
+    halfWidth_ = width_ / 2;
+    halfHeight_ = height_ / 2;
+    half_.resize(static_cast<std::size_t>(halfWidth_) * halfHeight_);
+    for (int y = 0; y < halfHeight_; ++y) {
+        const float* upper = &coverage_[static_cast<std::size_t>(2 * y) * width_];
+        const float* lower = upper + width_;
+        float* out = &half_[static_cast<std::size_t>(y) * halfWidth_];
+        for (int x = 0; x < halfWidth_; ++x) {
+            out[x] = 0.25f * (upper[2 * x] + upper[2 * x + 1] + lower[2 * x] + lower[2 * x + 1]);
+        }
+    }
+}
+
 void LiquidMask::blurRows(std::vector<float>& from, std::vector<float>& to, int radius) const {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
-    for (int row = 0; row < height_; ++row) {
-        const float* in = &from[static_cast<std::size_t>(row) * width_];
-        float* out = &to[static_cast<std::size_t>(row) * width_];
+    for (int row = 0; row < halfHeight_; ++row) {
+        const float* in = &from[static_cast<std::size_t>(row) * halfWidth_];
+        float* out = &to[static_cast<std::size_t>(row) * halfWidth_];
         float sum = 0;
-        for (int i = 0; i < std::min(radius, width_); ++i) sum += in[i];
-        for (int i = 0; i < width_; ++i) {
-            if (i + radius < width_) sum += in[i + radius];
+        for (int i = 0; i < std::min(radius, halfWidth_); ++i) sum += in[i];
+        for (int i = 0; i < halfWidth_; ++i) {
+            if (i + radius < halfWidth_) sum += in[i + radius];
             out[i] = sum * scale;
             if (i - radius >= 0) sum -= in[i - radius];
         }
@@ -73,51 +91,108 @@ void LiquidMask::blurRows(std::vector<float>& from, std::vector<float>& to, int 
 void LiquidMask::blurColumns(std::vector<float>& from, std::vector<float>& to, int radius) const {
     const float scale = 1.0f / static_cast<float>(2 * radius + 1);
     // Row by row, keeping a running sum per column, so that memory is read in order.
-    std::vector<float> sums(static_cast<std::size_t>(width_), 0.0f);
+    std::vector<float> sums(static_cast<std::size_t>(halfWidth_), 0.0f);
     auto rowOf = [&](std::vector<float>& buffer, int row) {
-        return &buffer[static_cast<std::size_t>(row) * width_];
+        return &buffer[static_cast<std::size_t>(row) * halfWidth_];
     };
-    for (int row = 0; row < std::min(radius, height_); ++row) {
+    for (int row = 0; row < std::min(radius, halfHeight_); ++row) {
         const float* in = rowOf(from, row);
-        for (int i = 0; i < width_; ++i) sums[i] += in[i];
+        for (int i = 0; i < halfWidth_; ++i) sums[i] += in[i];
     }
-    for (int row = 0; row < height_; ++row) {
-        if (row + radius < height_) {
+    for (int row = 0; row < halfHeight_; ++row) {
+        if (row + radius < halfHeight_) {
             const float* in = rowOf(from, row + radius);
-            for (int i = 0; i < width_; ++i) sums[i] += in[i];
+            for (int i = 0; i < halfWidth_; ++i) sums[i] += in[i];
         }
         float* out = rowOf(to, row);
-        for (int i = 0; i < width_; ++i) out[i] = sums[i] * scale;
+        for (int i = 0; i < halfWidth_; ++i) out[i] = sums[i] * scale;
         if (row - radius >= 0) {
             const float* gone = rowOf(from, row - radius);
-            for (int i = 0; i < width_; ++i) sums[i] -= gone[i];
+            for (int i = 0; i < halfWidth_; ++i) sums[i] -= gone[i];
         }
     }
 }
 
 void LiquidMask::finish() {
-    scratch_.resize(coverage_.size());
-    for (int radius : boxRadii(blur_)) {
+    halve();
+    scratch_.resize(half_.size());
+    for (int radius : boxRadii(blur_ / 2)) {
         if (radius == 0) continue;
-        blurRows(coverage_, scratch_, radius);
-        blurColumns(scratch_, coverage_, radius);
+        blurRows(half_, scratch_, radius);
+        blurColumns(scratch_, half_, radius);
     }
+    cut();
+}
+
+// Reads the blurred half grid back at every pixel of the mask, between its points, and cuts.
+// Rows whose two half rows lie wholly below or above the ramp are empty or full at once.
+void LiquidMask::cut() {
     // The steepest slope of a blurred edge is 1 / (σ √2π) per pixel: this ramp spans a pixel.
     const auto steepness =
         static_cast<float>(std::max(blur_ * std::sqrt(2 * std::numbers::pi), 1.0));
-    mask_.assign(static_cast<std::size_t>(size_.width()) * size_.height(), 0.0f);
+    const float empty = 0.5f - 0.5f / steepness;
+    const float full = 0.5f + 0.5f / steepness;
+    stride_ = size_.width() + 2 * border;
+    mask_.assign(static_cast<std::size_t>(stride_) * (size_.height() + 2 * border), 0.0f);
+    rowEmpty_.assign(static_cast<std::size_t>(size_.height()), true);
+    if (size_.isEmpty()) return;
+    // A pixel's centre p lies at (p + 0.5) / 2 − 0.5 on the half grid.
+    auto place = [](int pixel, int points, int& index, float& weight) {
+        const double at = (pixel + 0.5) / 2 - 0.5;
+        index = std::clamp(static_cast<int>(std::floor(at)), 0, std::max(points - 2, 0));
+        weight = static_cast<float>(std::clamp(at - index, 0.0, 1.0));
+    };
+    std::vector<int> columns(static_cast<std::size_t>(size_.width()));
+    std::vector<float> across(columns.size());
+    for (int x = 0; x < size_.width(); ++x) place(x + pad_, halfWidth_, columns[x], across[x]);
+    const int next = halfWidth_ > 1 ? 1 : 0;
+    // The least and the most of each half row over the columns the canvas reads.
+    const int firstColumn = columns.front();
+    const int lastColumn = columns.back() + next;
+    std::vector<float> least(static_cast<std::size_t>(halfHeight_));
+    std::vector<float> most(least.size());
+    for (int y = 0; y < halfHeight_; ++y) {
+        const float* in = &half_[static_cast<std::size_t>(y) * halfWidth_];
+        const auto [lo, hi] = std::minmax_element(in + firstColumn, in + lastColumn + 1);
+        least[y] = *lo;
+        most[y] = *hi;
+    }
     for (int y = 0; y < size_.height(); ++y) {
-        const float* in = &coverage_[static_cast<std::size_t>(y + pad_) * width_ + pad_];
-        float* out = &mask_[static_cast<std::size_t>(y) * size_.width()];
+        int index = 0;
+        float down = 0;
+        place(y + pad_, halfHeight_, index, down);
+        const int below = index + 1 < halfHeight_ ? index + 1 : index;
+        float* out = &mask_[static_cast<std::size_t>(y + border) * stride_ + border];
+        if (std::max(most[index], most[below]) <= empty) continue;
+        rowEmpty_[y] = false;
+        if (std::min(least[index], least[below]) >= full) {
+            std::fill(out, out + size_.width(), 1.0f);
+            continue;
+        }
+        const float* upper = &half_[static_cast<std::size_t>(index) * halfWidth_];
+        const float* lower = &half_[static_cast<std::size_t>(below) * halfWidth_];
         for (int x = 0; x < size_.width(); ++x) {
-            out[x] = std::clamp((in[x] - 0.5f) * steepness + 0.5f, 0.0f, 1.0f);
+            const int i = columns[x];
+            const float w = across[x];
+            const float top = upper[i] + (upper[i + next] - upper[i]) * w;
+            const float bottom = lower[i] + (lower[i + next] - lower[i]) * w;
+            const float value = top + (bottom - top) * down;
+            out[x] = std::clamp((value - 0.5f) * steepness + 0.5f, 0.0f, 1.0f);
         }
     }
 }
 
+bool LiquidMask::rowEmpty(int y) const {
+    return y < 0 || y >= size_.height() || rowEmpty_[static_cast<std::size_t>(y)];
+}
+
+const float* LiquidMask::row(int y) const {
+    return &mask_[static_cast<std::size_t>(y + border) * stride_ + border];
+}
+
 float LiquidMask::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= size_.width() || y >= size_.height()) return 0;
-    return mask_[static_cast<std::size_t>(y) * size_.width() + x];
+    return row(y)[x];
 }
 
 float LiquidMask::sample(double x, double y) const {
@@ -137,31 +212,48 @@ QImage liquidPicture(const LiquidMask& mask, QColor c, const water::Shades& shad
     const QSize size = mask.size();
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    if (size.isEmpty()) return image;
+    // Where along the gradient a point lies, 0…1: a linear function of x and y.
     const QPointF span = axis.end - axis.start;
     const double spanSquared = QPointF::dotProduct(span, span);
-    const QPointF shift = axis.direction * water::surfaceShift;
-    const double red = c.redF();
-    const double green = c.greenF();
-    const double blue = c.blueF();
+    const QPointF unit = spanSquared > 0 ? span / spanSquared : QPointF(0, 0);
+    // The silhouette moved along gravity, read a constant step away: the whole part (at most
+    // the border) and the bilinear weights of the rest.
+    const double reach = LiquidMask::border - 1e-3;
+    const QPointF step = -axis.direction * water::surfaceShift;
+    const QPointF back(std::clamp(step.x(), -reach, reach), std::clamp(step.y(), -reach, reach));
+    const int bx = static_cast<int>(std::floor(back.x()));
+    const int by = static_cast<int>(std::floor(back.y()));
+    const auto tx = static_cast<float>(back.x() - bx);
+    const auto ty = static_cast<float>(back.y() - by);
+    const float red = c.redF() * 255;
+    const float green = c.greenF() * 255;
+    const float blue = c.blueF() * 255;
+    const auto top = static_cast<float>(shades.bodyTop);
+    const auto fall = static_cast<float>(shades.bodyBottom - shades.bodyTop);
+    const auto line = static_cast<float>(shades.line);
     for (int y = 0; y < size.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        if (mask.rowEmpty(y)) continue;
+        const float* m = mask.row(y);
+        // The border keeps both rows and both columns of the step readable.
+        const float* upper = mask.row(y + by);
+        const float* lower = mask.row(y + by + 1);
+        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const auto startAlong = static_cast<float>((y + 0.5 - axis.start.y()) * unit.y() +
+                                                   (0.5 - axis.start.x()) * unit.x());
+        const auto stepAlong = static_cast<float>(unit.x());
         for (int x = 0; x < size.width(); ++x) {
-            const float m = mask.at(x, y);
-            if (m <= 0) continue;
-            const QPointF centre(x + 0.5, y + 0.5);
-            const double along =
-                spanSquared > 0
-                    ? std::clamp(QPointF::dotProduct(centre - axis.start, span) / spanSquared, 0.0,
-                                 1.0)
-                    : 0.0;
-            const double body = m * (shades.bodyTop + (shades.bodyBottom - shades.bodyTop) * along);
-            const double below = mask.sample(centre.x() - shift.x(), centre.y() - shift.y());
-            const double surface = shades.line * m * (1 - below);
-            const double alpha = surface + body * (1 - surface);
-            line[x] = qRgba(static_cast<int>(std::lround(255 * red * alpha)),
-                            static_cast<int>(std::lround(255 * green * alpha)),
-                            static_cast<int>(std::lround(255 * blue * alpha)),
-                            static_cast<int>(std::lround(255 * alpha)));
+            const float along =
+                std::clamp(startAlong + stepAlong * static_cast<float>(x), 0.0f, 1.0f);
+            const float body = m[x] * (top + fall * along);
+            const int sx = x + bx;
+            const float a = upper[sx] + (upper[sx + 1] - upper[sx]) * tx;
+            const float b = lower[sx] + (lower[sx + 1] - lower[sx]) * tx;
+            const float surface = line * m[x] * (1 - (a + (b - a) * ty));
+            const float alpha = surface + body * (1 - surface);
+            out[x] =
+                qRgba(static_cast<int>(red * alpha + 0.5f), static_cast<int>(green * alpha + 0.5f),
+                      static_cast<int>(blue * alpha + 0.5f), static_cast<int>(255 * alpha + 0.5f));
         }
     }
     return image;

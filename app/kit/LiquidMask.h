@@ -3,7 +3,9 @@
 // coverage, so that neighbouring discs merge into one smooth body and lone ones round off. The
 // cut has a ramp about a pixel wide instead of a hard step, for a smooth edge. One pixel per
 // point; discs reaching past the edges still count there, so water that fills a side stays solid
-// up to it. Made anew every frame; the buffers are kept between frames.
+// up to it. The blur, smooth as it is, runs on a grid of half the resolution (the union's area
+// averaged into it) and is read back between its points. Made anew every frame; the buffers are
+// kept between frames.
 #include "app/kit/WaterPicture.h"
 
 #include <QImage>
@@ -24,19 +26,32 @@ class LiquidMask {
     float at(int x, int y) const;
     // Bilinear between pixel centres; 0 outside.
     float sample(double x, double y) const;
+    // Row y of the mask, with `border` zero pixels before and after it; rows up to `border`
+    // above and below the mask read zero too.
+    static constexpr int border = 2;
+    const float* row(int y) const;
+    // Whether row y is all zero.
+    bool rowEmpty(int y) const;
 
   private:
+    void halve();
     void blurRows(std::vector<float>& from, std::vector<float>& to, int radius) const;
     void blurColumns(std::vector<float>& from, std::vector<float>& to, int radius) const;
+    void cut();
 
     QSize size_;
     double blur_ = 0;
     int pad_ = 0;
-    int width_ = 0;  // padded
+    int width_ = 0;  // the padded coverage, full resolution
     int height_ = 0;
+    int halfWidth_ = 0;
+    int halfHeight_ = 0;
     std::vector<float> coverage_;
+    std::vector<float> half_;
     std::vector<float> scratch_;
-    std::vector<float> mask_;  // size_ pixels, row by row
+    int stride_ = 0;
+    std::vector<float> mask_;  // size_ with a zero border all round
+    std::vector<bool> rowEmpty_;
 };
 
 // The water's pixels: the body filled with c along the gradient and the surface line over it.

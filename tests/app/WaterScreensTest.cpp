@@ -29,14 +29,20 @@ const char* const sidebar = R"(
                    font.family: Theme.fontFamily; font.pixelSize: 12; font.bold: true } } }
 )";
 
-// The sidebar's water on the window, fed the tank's state.
+// The sidebar's water on the window, fed the tank's state; the logo and the badge float on it
+// when asked for.
 struct SidebarScreen {
     WaterTank tank;
     Screen screen{sidebar, {236, 560}};
 
-    SidebarScreen() {
+    explicit SidebarScreen(bool badges) {
         for (const char* name : {"water", "logo", "badge"}) {
             screen.find(name)->setProperty("water", QVariant::fromValue(tank.water.get()));
+        }
+        if (!badges) {
+            screen.find("logo")->setVisible(false);
+            screen.find("badge")->setVisible(false);
+            return;
         }
         tank.water->registerFloater("logo", {58, 24, 120, 40}, true);
         tank.water->registerFloater("junk", {150, 440, 64, 24}, false);
@@ -54,17 +60,18 @@ int firstTinted(const QImage& image, int x) {
 }
 
 TEST(WaterScreens, SettledWaterShowsItsSurfaceAtTheRestLevel) {
-    SidebarScreen s;
+    SidebarScreen s(false);
     s.tank.run(6);
     const QImage image = s.screen.save("water-settled", 50);
-    // Beside the floating badges: the surface line lies about a particle's reach above the top
-    // particles at 330, raised a little by the water the badges displace.
-    const int surface = firstTinted(image, 225);
-    EXPECT_GT(surface, 290);
+    // The surface line lies about a particle's reach above the top particles at 330.
+    const int surface = firstTinted(image, 120);
+    EXPECT_GT(surface, 310);
     EXPECT_LT(surface, 330);
     // The line is the accent at about 0.24 over the base; the body under it far fainter.
-    const QColor line = image.pixelColor(225, surface + 1);
-    EXPECT_NEAR(line.green(), 12 + 0.24 * (214 - 12), 12);
+    int line = 0;
+    for (int y = surface; y < surface + 4; ++y)
+        line = std::max(line, image.pixelColor(120, y).green());
+    EXPECT_NEAR(line, 12 + 0.24 * (214 - 12), 12);
     // Below it the body is only faintly tinted; above it the window's base shows.
     const QColor deep = image.pixelColor(20, 500);
     EXPECT_GT(deep.green(), 12);
@@ -73,22 +80,23 @@ TEST(WaterScreens, SettledWaterShowsItsSurfaceAtTheRestLevel) {
 }
 
 TEST(WaterScreens, BoilingWaterRisesToTheBusyLevelAndClouds) {
-    SidebarScreen settled;
+    SidebarScreen settled(false);
     settled.tank.run(3);
     const QImage calm = settled.screen.window()->grabWindow();
 
-    SidebarScreen s;
+    SidebarScreen s(true);
     s.tank.water->setBoiling(true);
     s.tank.run(8);
     EXPECT_GT(s.tank.water->bubbles().size(), 50u);
     const QImage image = s.screen.save("water-boiling", 50);
+    EXPECT_GT(firstTinted(calm, 120), 300);
     EXPECT_LT(firstTinted(image, 225), 60);
     // The murk deepens the body's tint well beyond the calm water's.
     EXPECT_GT(image.pixelColor(20, 500).green(), calm.pixelColor(20, 500).green() + 8);
 }
 
 TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
-    SidebarScreen s;
+    SidebarScreen s(true);
     s.tank.run(4);
     auto* logo = s.screen.find("logo");
     auto* badge = s.screen.find("badge");
