@@ -207,6 +207,36 @@ float LiquidMask::sample(double x, double y) const {
     return top * (1 - ty) + bottom * ty;
 }
 
+namespace {
+
+struct Tint {
+    float red, green, blue;  // c, 0…255
+    float line;              // the surface line's opacity
+    float tx, ty;            // the bilinear weights of the step along gravity
+};
+
+// One row of the picture: `m` the mask, `upper` and `lower` the two rows of the step (already
+// moved by its whole part), `shade` the body's opacity at each pixel. Without branches, so that
+// the compiler can take several pixels at once.
+void paintRow(int width, const float* __restrict m, const float* __restrict upper,
+              const float* __restrict lower, const float* __restrict shade, const Tint& tint,
+              QRgb* __restrict out) {
+    const Tint t = tint;
+    for (int x = 0; x < width; ++x) {
+        const float a = upper[x] + (upper[x + 1] - upper[x]) * t.tx;
+        const float b = lower[x] + (lower[x + 1] - lower[x]) * t.tx;
+        const float surface = t.line * m[x] * (1 - (a + (b - a) * t.ty));
+        const float alpha = surface + m[x] * shade[x] * (1 - surface);
+        const auto channel = [alpha](float value) {
+            return static_cast<QRgb>(static_cast<int>(value * alpha + 0.5f));
+        };
+        out[x] =
+            channel(255) << 24 | channel(t.red) << 16 | channel(t.green) << 8 | channel(t.blue);
+    }
+}
+
+}  // namespace
+
 QImage liquidPicture(const LiquidMask& mask, QColor c, const water::Shades& shades,
                      const water::GradientAxis& axis) {
     const QSize size = mask.size();
@@ -224,37 +254,26 @@ QImage liquidPicture(const LiquidMask& mask, QColor c, const water::Shades& shad
     const QPointF back(std::clamp(step.x(), -reach, reach), std::clamp(step.y(), -reach, reach));
     const int bx = static_cast<int>(std::floor(back.x()));
     const int by = static_cast<int>(std::floor(back.y()));
-    const auto tx = static_cast<float>(back.x() - bx);
-    const auto ty = static_cast<float>(back.y() - by);
-    const float red = c.redF() * 255;
-    const float green = c.greenF() * 255;
-    const float blue = c.blueF() * 255;
+    Tint tint{};
+    tint.red = c.redF() * 255;
+    tint.green = c.greenF() * 255;
+    tint.blue = c.blueF() * 255;
+    tint.line = static_cast<float>(shades.line);
+    tint.tx = static_cast<float>(back.x() - bx);
+    tint.ty = static_cast<float>(back.y() - by);
     const auto top = static_cast<float>(shades.bodyTop);
     const auto fall = static_cast<float>(shades.bodyBottom - shades.bodyTop);
-    const auto line = static_cast<float>(shades.line);
+    std::vector<float> shade(static_cast<std::size_t>(size.width()));
     for (int y = 0; y < size.height(); ++y) {
         if (mask.rowEmpty(y)) continue;
-        const float* m = mask.row(y);
-        // The border keeps both rows and both columns of the step readable.
-        const float* upper = mask.row(y + by);
-        const float* lower = mask.row(y + by + 1);
-        auto* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const auto startAlong = static_cast<float>((y + 0.5 - axis.start.y()) * unit.y() +
-                                                   (0.5 - axis.start.x()) * unit.x());
-        const auto stepAlong = static_cast<float>(unit.x());
+        const double rowAlong = (y + 0.5 - axis.start.y()) * unit.y() - axis.start.x() * unit.x();
         for (int x = 0; x < size.width(); ++x) {
-            const float along =
-                std::clamp(startAlong + stepAlong * static_cast<float>(x), 0.0f, 1.0f);
-            const float body = m[x] * (top + fall * along);
-            const int sx = x + bx;
-            const float a = upper[sx] + (upper[sx + 1] - upper[sx]) * tx;
-            const float b = lower[sx] + (lower[sx + 1] - lower[sx]) * tx;
-            const float surface = line * m[x] * (1 - (a + (b - a) * ty));
-            const float alpha = surface + body * (1 - surface);
-            out[x] =
-                qRgba(static_cast<int>(red * alpha + 0.5f), static_cast<int>(green * alpha + 0.5f),
-                      static_cast<int>(blue * alpha + 0.5f), static_cast<int>(255 * alpha + 0.5f));
+            const double along = std::clamp(rowAlong + (x + 0.5) * unit.x(), 0.0, 1.0);
+            shade[x] = top + fall * static_cast<float>(along);
         }
+        // The border keeps both rows and both columns of the step readable.
+        paintRow(size.width(), mask.row(y), mask.row(y + by) + bx, mask.row(y + by + 1) + bx,
+                 shade.data(), tint, reinterpret_cast<QRgb*>(image.scanLine(y)));
     }
     return image;
 }
