@@ -4,10 +4,12 @@
 #include "WaterFixture.h"
 
 #include "app/kit/FloaterPose.h"
+#include "app/kit/Theme.h"
 #include "app/kit/WaterCanvas.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>
+#include <QQmlListReference>
 #include <QSignalSpy>
 
 namespace lumora::app {
@@ -115,6 +117,18 @@ TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
     EXPECT_NE(riding, QColor(11, 12, 16));
     // Nothing is left drawn where the logo was laid out.
     EXPECT_EQ(image.pixelColor(118, 44), QColor(11, 12, 16));
+
+    // Capsized (here: gravity turned over), it springs upside down instead of turning at once.
+    s.tank.water->setGravity({0, -1});
+    s.tank.water->syncFloaters();
+    EXPECT_EQ(pose->flipTurn(), 180);
+    QQuickItem* rider = logo->childItems().value(0);
+    ASSERT_TRUE(rider);
+    QQmlListReference transforms(rider, "transform");
+    ASSERT_EQ(transforms.count(), 3);
+    EXPECT_LT(transforms.at(0)->property("angle").toDouble(), 180);
+    s.screen.save("water-badge-capsized", Theme::bounceMs() + 200);
+    EXPECT_NEAR(transforms.at(0)->property("angle").toDouble(), 180, 0.5);
 }
 
 TEST(WaterCanvas, FramesRunOnlyWhileTheWaterIsAwakeAndMotionIsLive) {
