@@ -10,3 +10,13 @@ set(LUMORA_API_URL "" CACHE STRING "Base URL of the API server (Info.plist LRAPI
 # texts of their 32-byte raw form. The private halves are never kept in this repository.
 set(LUMORA_RULES_KEYS "GmQzx1CQhq+eV08VasXt8ushSzjbsVlUSGZ5emcVws0="
     CACHE STRING "Public keys that may sign rules manifests (Info.plist LRRulesKeys)")
+
+# The update framework's public key (Info.plist "LRUpdatePublicKey"), with which downloaded
+# updates of the application are verified. Empty on Linux: the package manager updates the
+# program, so the application has no update feed.
+set(LUMORA_UPDATE_PUBLIC_KEY "" CACHE STRING "Public key of signed updates (Info.plist LRUpdatePublicKey)")
+
+# The version shown to the user ("CFBundleShortVersionString") and the build number
+# ("CFBundleVersion"), which tells the first launch of a new build.
+set(LUMORA_VERSION "1.0" CACHE STRING "Version of the application")
+set(LUMORA_BUILD_NUMBER "1" CACHE STRING "Build number of the application")

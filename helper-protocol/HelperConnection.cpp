@@ -83,6 +83,10 @@ std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::call(HelperR
     return exchange(std::move(request));
 }
 
+void HelperConnection::shutdown() {
+    channel_->shutdown();
+}
+
 std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::exchange(
     HelperRequest request) {
     request.id = nextID_++;

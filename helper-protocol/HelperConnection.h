@@ -48,6 +48,10 @@ class HelperConnection {
     // Sends the request under a fresh id and waits for its reply.
     std::variant<HelperReplyValue, HelperCallFailure> call(HelperRequest request);
 
+    // From any thread: ends the connection; a call waiting in another thread fails at once, and
+    // so does every later call.
+    void shutdown();
+
   private:
     HelperConnection(std::unique_ptr<HelperChannel> channel, std::chrono::milliseconds timeout);
     std::variant<HelperReplyValue, HelperCallFailure> exchange(HelperRequest request);

@@ -1,5 +1,7 @@
 #include "platform/PathRules.h"
 
+#include "platform/Text.h"
+
 namespace lumora::platform::path {
 namespace {
 
@@ -28,15 +30,7 @@ std::string plain(std::string_view p) {
 }
 
 std::vector<std::string> components(std::string_view p) {
-    std::vector<std::string> out;
-    std::size_t i = 0;
-    while (i < p.size()) {
-        std::size_t j = p.find('/', i);
-        if (j == std::string_view::npos) j = p.size();
-        if (j > i) out.emplace_back(p.substr(i, j - i));
-        i = j + 1;
-    }
-    return out;
+    return text::pieces(p, '/');
 }
 
 std::string lastComponent(std::string_view p) {

@@ -306,4 +306,47 @@ std::string trimmedBlanks(std::string_view s) {
     return trimmedBy(s, [](UChar32 c) { return u_isblank(c) != 0; });
 }
 
+std::vector<std::string> pieces(std::string_view s, char separator) {
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        std::size_t j = s.find(separator, i);
+        if (j == std::string_view::npos) j = s.size();
+        if (j > i) out.emplace_back(s.substr(i, j - i));
+        i = j + 1;
+    }
+    return out;
+}
+
+namespace {
+
+// The length in bytes of the line break at s[i], 0 when none begins there.
+std::size_t lineBreakAt(std::string_view s, std::size_t i) {
+    auto byte = static_cast<unsigned char>(s[i]);
+    if (byte == '\r') return s.substr(i, 2) == "\r\n" ? 2 : 1;
+    if (byte >= 0x0A && byte <= 0x0C) return 1;
+    if (byte == 0xC2 && s.substr(i, 2) == "\u0085") return 2;
+    if (byte == 0xE2 && (s.substr(i, 3) == "\u2028" || s.substr(i, 3) == "\u2029")) return 3;
+    return 0;
+}
+
+}  // namespace
+
+std::vector<std::string_view> lines(std::string_view s) {
+    std::vector<std::string_view> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t length = lineBreakAt(s, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        out.push_back(s.substr(start, i - start));
+        i += length;
+        start = i;
+    }
+    out.push_back(s.substr(start));
+    return out;
+}
+
 }  // namespace lumora::platform::text

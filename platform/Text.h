@@ -67,11 +67,18 @@ std::size_t sharedPrefixLength(std::string_view a, std::string_view b);
 // Bytes decoded as UTF-8, each ill-formed sequence replaced by U+FFFD; no normalisation.
 std::string lossyUTF8(std::string_view bytes);
 
+// The pieces of s between the separators, empty pieces dropped ("a//b/" at "/" is a, b).
+std::vector<std::string> pieces(std::string_view s, char separator);
+
 // s without white space and line breaks at either end (Unicode space, line and paragraph
 // separators, tab, LF, VT, FF, CR and NEL).
 std::string trimmed(std::string_view s);
 
 // s without spaces and tabs at either end (Unicode space separators and tab); line breaks stay.
 std::string trimmedBlanks(std::string_view s);
+
+// The lines of s, split at every line break: LF, CR (CR LF counting as one), VT, FF, NEL,
+// U+2028 and U+2029. Empty lines are kept; a text ending in a break has an empty last line.
+std::vector<std::string_view> lines(std::string_view s);
 
 }  // namespace lumora::platform::text

@@ -6,7 +6,7 @@ import Lumora.Ui
 Window {
     id: window
     width: 1600
-    height: 760
+    height: 1120
     visible: true
     color: Theme.base
     title: "Lumora — галерея"
@@ -214,6 +214,7 @@ Window {
             Layout.preferredWidth: 720
             text: "Некоторые файлы можно удалить только с помощником: он попросит пароль администратора."
         }
+        ArtGallery {}
         Item { Layout.fillHeight: true }
     }
     // The sidebar water, calm and boiling, with the logo and a badge riding on it.

@@ -1,5 +1,9 @@
 // The kit's gallery: every control in its states. With --screenshot <file> it renders offscreen,
-// hovers the button meant to show hovering, saves the picture and quits.
+// hovers the button meant to show hovering, saves the picture and quits. --page screens shows the
+// shared screens of the sections instead; --sounds <folder> writes every sound cue as a WAV file
+// and quits.
+#include "SoundFiles.h"
+
 #include "app/kit/UiSetup.h"
 
 #include <QtQml/qqmlextensionplugin.h>
@@ -18,9 +22,9 @@ Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 
 namespace {
 
-QString screenshotPath(int argc, char** argv) {
+QString argument(int argc, char** argv, const char* option) {
     for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--screenshot") return QString::fromLocal8Bit(argv[i + 1]);
+        if (QByteArray(argv[i]) == option) return QString::fromLocal8Bit(argv[i + 1]);
     }
     return {};
 }
@@ -44,7 +48,10 @@ void hover(QQuickWindow* window, const QString& objectName) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const QString screenshot = screenshotPath(argc, argv);
+    const QString sounds = argument(argc, argv, "--sounds");
+    if (!sounds.isEmpty()) return lumora::gallery::writeSoundCues(sounds) ? 0 : 1;
+    const QString screenshot = argument(argc, argv, "--screenshot");
+    const bool screens = argument(argc, argv, "--page") == QStringLiteral("screens");
     if (!screenshot.isEmpty()) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -54,14 +61,16 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     lumora::app::setUpInterface(engine);
-    engine.load(QUrl(QStringLiteral("qrc:/lumora/gallery/Gallery.qml")));
+    engine.load(QUrl(screens ? QStringLiteral("qrc:/lumora/gallery/ScreensGallery.qml")
+                             : QStringLiteral("qrc:/lumora/gallery/Gallery.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) return 1;
 
     if (!screenshot.isEmpty()) {
         QTimer::singleShot(600, window,
                            [window] { hover(window, QStringLiteral("gallery.primary.hovered")); });
-        QTimer::singleShot(1400, window, [window, screenshot] {
+        // The screens' rows and buttons are all in after 1.2 s.
+        QTimer::singleShot(screens ? 2000 : 1400, window, [window, screenshot] {
             QDir().mkpath(QFileInfo(screenshot).absolutePath());
             const bool saved = window->grabWindow().save(screenshot);
             if (!saved) std::fprintf(stderr, "could not save %s\n", qPrintable(screenshot));

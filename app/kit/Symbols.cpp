@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 11> table{{
+constexpr std::array<std::pair<const char*, const char*>, 16> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -21,6 +21,11 @@ constexpr std::array<std::pair<const char*, const char*>, 11> table{{
     {"minus", "minus-bold.svg"},
     {"exclamationmark.triangle.fill", "warning-fill.svg"},
     {"arrow.right", "arrow-right-bold.svg"},
+    {"camera.fill", "camera-fill.svg"},
+    {"mic.fill", "microphone-fill.svg"},
+    {"folder.fill", "folder-fill.svg"},
+    {"chevron.right", "caret-right-bold.svg"},
+    {"exclamationmark.triangle", "warning-bold.svg"},
 }};
 
 }  // namespace

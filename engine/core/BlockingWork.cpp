@@ -117,6 +117,10 @@ int width() {
     return w;
 }
 
+void submit(Lane lane, std::function<void()> job) {
+    pool(lane).submit(std::move(job));
+}
+
 void runEach(Lane lane, std::stop_token stop, std::size_t count,
              const std::function<void(std::size_t, const CancellationFlag&)>& work) {
     CancellationFlag flag;

@@ -26,6 +26,10 @@ enum class Lane { walk, measure, browse };
 int width();
 int widthFor(int cores);
 
+// Queues job on the lane and returns at once. The job must own, or share, all it touches: the
+// caller may be gone when it runs. Used by walks that take on extra threads while they can.
+void submit(Lane lane, std::function<void()> job);
+
 // Runs work(index, flag) for every index below count on the lane, all queued at once, and
 // returns when every call has returned. All calls share one flag, set when stop is requested.
 // An exception thrown by a call is rethrown here once every call has returned.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/process/ProcessRunner.h"
-#include "engine/records/XcodeJunkScanner.h"
+#include "engine/records/Simulator.h"
 
 namespace lumora::kit::Shell {
 
@@ -24,7 +24,7 @@ inline constexpr std::string_view xcrunPath = "/usr/bin/xcrun";
 // `xcrun simctl list devices unavailable -j` (20 s, ended when `stop` is requested). Empty when
 // the tool fails, times out or prints anything but the expected JSON; devices without an
 // identifier, name and data path are left out. The tool path is replaceable for tests.
-std::vector<XcodeJunkScanner::Simulator> unavailableSimulators(
-    std::stop_token stop, const std::string& xcrun = std::string(xcrunPath));
+std::vector<Simulator> unavailableSimulators(std::stop_token stop,
+                                             const std::string& xcrun = std::string(xcrunPath));
 
 }  // namespace lumora::kit::Shell

@@ -2,9 +2,43 @@
 
 #include <algorithm>
 
+#include "engine/core/ClosestHolder.h"
+#include "engine/core/FileSystem.h"
 #include "platform/PathRules.h"
+#include "platform/Text.h"
 
 namespace lumora::kit {
+namespace {
+
+namespace path = platform::path;
+
+// The volume for one listed URL, or none when it is not to be shown.
+std::optional<Volume> visibleVolume(const platform::MountedVolume& listed, bool includeReadOnly) {
+    if (!listed.resources) return std::nullopt;
+    const platform::VolumeResources& r = *listed.resources;
+    if (r.isBrowsable == false) return std::nullopt;
+    if (!includeReadOnly && r.isReadOnly == true) return std::nullopt;
+    std::string mountPath = path::plain(listed.url);
+    if (mountPath.find(".timemachine") != std::string::npos ||
+        mountPath.starts_with("/System/Volumes/") ||
+        FileSystem::exists(path::appending(mountPath, "Backups.backupdb")))
+        return std::nullopt;
+    Volume v;
+    v.url = listed.url;
+    v.name = r.name ? *r.name : path::lastComponent(listed.url);
+    v.totalBytes = r.totalCapacity.value_or(0);
+    v.availableBytes =
+        r.availableCapacityForImportantUsage.value_or(r.availableCapacity.value_or(0));
+    v.isInternal = r.isInternal == true;
+    v.isReadOnly = r.isReadOnly == true;
+    v.isStartup = r.isRootFileSystem == true || mountPath == "/";
+    v.isEjectable =
+        mountPath != "/" && (r.isEjectable == true || r.isRemovable == true || r.isLocal == false);
+    v.isNetwork = r.isLocal == false;
+    return v;
+}
+
+}  // namespace
 
 std::string Volume::id() const {
     return platform::path::plain(url);
@@ -12,6 +46,28 @@ std::string Volume::id() const {
 
 std::int64_t Volume::usedBytes() const {
     return std::max<std::int64_t>(totalBytes - availableBytes, 0);
+}
+
+std::vector<Volume> Volume::mounted(bool includeReadOnly, const platform::VolumeCatalog& catalog) {
+    std::vector<Volume> out;
+    for (const platform::MountedVolume& listed : catalog.mountedVolumes())
+        if (std::optional<Volume> v = visibleVolume(listed, includeReadOnly))
+            out.push_back(std::move(*v));
+    return out;
+}
+
+std::vector<Volume> Volume::ordered(std::vector<Volume> volumes) {
+    std::stable_sort(volumes.begin(), volumes.end(), [](const Volume& a, const Volume& b) {
+        if (a.isStartup != b.isStartup) return a.isStartup;
+        return platform::text::compare(a.name, b.name) < 0;
+    });
+    return volumes;
+}
+
+std::optional<Volume> Volume::containing(std::string_view p, const std::vector<Volume>& volumes) {
+    const Volume* found = closestHolder(p, volumes, [](const Volume& v) { return v.id(); });
+    if (!found) return std::nullopt;
+    return *found;
 }
 
 }  // namespace lumora::kit

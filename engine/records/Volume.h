@@ -3,12 +3,23 @@
 // A plain value. `url` is the mount point as the system listed it (as a rule with a trailing
 // "/"); `id` is its plain path, the identity that lists, selections and findings use. Equality
 // covers every field, so two listings of one volume differ once its free space has changed.
+//
+// `mounted` lists the volumes a user should see, in the catalog's order: hidden and unreadable
+// ones, read-only ones unless asked for, backup volumes and the system's own volumes below
+// /System/Volumes are left out. `ordered` puts the startup volume first, then names in code-point
+// order of their canonical forms. `containing` answers the listed volume with the longest
+// mount path that holds a path, taken literally.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/VolumeCatalog.h"
 
 namespace lumora::kit {
 
@@ -29,6 +40,16 @@ struct Volume {
     std::int64_t usedBytes() const;
 
     bool operator==(const Volume&) const = default;
+
+    static std::vector<Volume> mounted(
+        bool includeReadOnly,
+        const platform::VolumeCatalog& catalog = platform::VolumeCatalog::system());
+    // A stable sort: startup volumes first, then by name.
+    static std::vector<Volume> ordered(std::vector<Volume> volumes);
+    // The volume whose mount path is "/", equals the path or is followed in it by "/"; of
+    // several, the longest mount path, the first on equal length. A copy.
+    static std::optional<Volume> containing(std::string_view path,
+                                            const std::vector<Volume>& volumes);
 };
 
 }  // namespace lumora::kit

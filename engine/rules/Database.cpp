@@ -4,16 +4,14 @@
 
 #include <algorithm>
 
+#include "engine/core/TildePath.h"
 #include "engine/rules/PayloadReader.h"
 #include "engine/rules/PayloadWriter.h"
 #include "engine/rules/SealedBox.h"
-#include "platform/PathRules.h"
 #include "platform/Text.h"
 
 namespace lumora::kit {
 namespace {
-
-namespace path = platform::path;
 
 // The sealing key of an application's fingerprint, wiped by its owner after use.
 struct FingerprintKey {
@@ -142,15 +140,7 @@ std::optional<std::string> Database::locationPath(std::int64_t id, std::string_v
                                                   std::string_view systemRoot) const {
     auto found = contents_.locations.find(id);
     if (found == contents_.locations.end() || found->second.empty()) return std::nullopt;
-    std::string_view text = found->second;
-    auto below = [](std::string_view folder, std::string_view rest) {
-        if (rest.empty()) return path::plain(folder);
-        return path::plain(path::appending(folder, rest));
-    };
-    if (text == "~") return path::plain(home);
-    if (text.starts_with("~/")) return below(home, text.substr(2));
-    if (text.starts_with("/")) return below(systemRoot, text.substr(1));
-    return below(systemRoot, text);
+    return TildePath::resolved(found->second, home, systemRoot);
 }
 
 }  // namespace lumora::kit

@@ -1,9 +1,9 @@
 #include "engine/walk/FastWalker.h"
 
-#include <fts.h>
 #include <sys/stat.h>
 
 #include <array>
+#include <mutex>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -16,94 +16,52 @@
 namespace lumora::kit::FastWalker {
 namespace {
 
-constexpr int walkOptions = FTS_PHYSICAL | FTS_NOCHDIR | FTS_XDEV;
-constexpr std::uint64_t stride = 2000;  // entries between two looks at the flag and the path
-
-// Closes the walk however the loop ends.
-class Walk {
-  public:
-    explicit Walk(const std::string& root) {
-        std::array<char*, 2> roots = {const_cast<char*>(root.c_str()), nullptr};
-        fts_ = ::fts_open(roots.data(), walkOptions, nullptr);
-    }
-    ~Walk() {
-        if (fts_) ::fts_close(fts_);
-    }
-    Walk(const Walk&) = delete;
-    Walk& operator=(const Walk&) = delete;
-
-    bool isOpen() const { return fts_ != nullptr; }
-    FTSENT* next() { return ::fts_read(fts_); }
-    void prune(FTSENT* entry) { ::fts_set(fts_, entry, FTS_SKIP); }
-
-  private:
-    FTS* fts_ = nullptr;
-};
+using Folder = TreeWalk::Folder;
 
 // Allocated bytes. This platform has no placeholder files whose contents live elsewhere, so
 // every entry with stat data counts its blocks.
-std::int64_t sizeOf(const FTSENT* entry) {
-    return static_cast<std::int64_t>(entry->fts_statp->st_blocks) * 512;
-}
-
-double accessDate(const struct stat& st) {
-    return static_cast<double>(st.st_atim.tv_sec) + static_cast<double>(st.st_atim.tv_nsec) / 1e9;
+std::int64_t sizeOf(const struct stat& st) {
+    return static_cast<std::int64_t>(st.st_blocks) * 512;
 }
 
 // ---- measure ----
 
-struct Frame {
-    short level;
-    std::int64_t bytes = 0;
-    bool complete = true;
-};
-
-class Measurement {
+class Measurement final : public TreeWalk::Visitor {
   public:
     Measurement(const std::string& path, int depth) : depth_(depth) { result_.path = path; }
 
-    void enter(const FTSENT* entry) { stack_.push_back(Frame{entry->fts_level}); }
-
-    // A folder is done: read in full (FTS_DP), unreadable (FTS_DNR) or failed (FTS_ERR).
-    void leave(const FTSENT* entry) {
-        bool readInFull = entry->fts_info == FTS_DP;
-        if (!stack_.empty() && stack_.back().level == entry->fts_level) {
-            Frame done = stack_.back();
-            stack_.pop_back();
-            bool complete = done.complete && readInFull;
-            if (!stack_.empty()) {
-                stack_.back().bytes += done.bytes;
-                if (!complete) stack_.back().complete = false;
-                if (entry->fts_level <= depth_)
-                    result_.folders[entry->fts_path] = DiskSize{done.bytes, complete};
-            } else {
-                result_.size = DiskSize{done.bytes, complete};
-            }
-        } else if (!stack_.empty() && !readInFull) {
-            stack_.back().complete = false;
-        }
+    bool enter(const Folder&, Folder&, std::string_view, const struct stat&) override {
+        return true;
     }
 
-    void withoutStat() {
-        if (stack_.empty())
-            result_.size = DiskSize{0, false};
-        else
-            stack_.back().complete = false;
+    std::int64_t item(const Folder&, std::string_view, const struct stat& st) override {
+        return sizeOf(st);
     }
 
-    void item(const FTSENT* entry) {
-        std::int64_t bytes = sizeOf(entry);
-        if (stack_.empty())
-            result_.size = DiskSize{bytes, true};
-        else
-            stack_.back().bytes += bytes;
+    // Seen but not entered: it counts nothing and is read in full.
+    void otherDevice(const Folder& parent, std::string_view name) override {
+        if (parent.level + 1 <= depth_)
+            record(TreeWalk::join(parent.path, name), DiskSize{0, true});
+    }
+
+    void finished(const Folder& folder, bool) override {
+        DiskSize size{folder.bytes.load(), folder.complete.load()};
+        if (folder.level == 0)
+            result_.size = size;
+        else if (folder.level <= depth_)
+            record(folder.path, size);
     }
 
     DiskMeasurement take() { return std::move(result_); }
 
   private:
+    void record(std::string path, DiskSize size) {
+        std::lock_guard<std::mutex> guard(mutex_);
+        result_.folders[std::move(path)] = size;
+    }
+
     int depth_;
-    std::vector<Frame> stack_;
+    std::mutex mutex_;
     DiskMeasurement result_;
 };
 
@@ -130,7 +88,7 @@ Locked<std::unordered_map<std::string, bool>>& packageTypeCache() {
     return cache;
 }
 
-bool isPackageExtension(const std::string& extension) {
+bool packageByExtension(const std::string& extension) {
     if (fixedPackageExtensions().count(extension)) return true;
     std::optional<bool> cached = packageTypeCache().withLock(
         [&](std::unordered_map<std::string, bool>& map) -> std::optional<bool> {
@@ -164,55 +122,63 @@ std::optional<std::string> extensionOf(std::string_view name) {
     return platform::text::lower(name.substr(dot + 1));
 }
 
-struct OpenPackage {
-    const FTSENT* entry;
-    std::string path;
-    std::int64_t bytes = 0;
-    double accessDate;
-};
-
-class LargeFileSearch {
+class LargeFileSearch final : public TreeWalk::Visitor {
   public:
     LargeFileSearch(const LargeFileWalk& walk, ScanState& state) : walk_(walk), state_(state) {}
 
-    // Answers whether to prune the folder.
-    bool enter(const FTSENT* entry) {
-        std::string_view path(entry->fts_path, entry->fts_pathlen);
-        std::string_view name = nameOf(path);
-        if ((name.starts_with(".") && entry->fts_level >= 1) ||
-            walk_.skipNames.count(std::string(name)) || walk_.skipPaths.count(std::string(path)))
-            return true;
-        if (packages_.empty() && isPackage(name, path))
-            packages_.push_back(
-                OpenPackage{entry, std::string(path), 0, accessDate(*entry->fts_statp)});
-        return false;
+    // The walk's own starting folder: pruned only by name or path, and maybe a package itself.
+    bool enterRoot(Folder& root) {
+        std::string_view name = nameOf(root.path);
+        if (isPruned(name, root.path)) return false;
+        if (isPackage(name, root.path)) root.package = &root;
+        return true;
     }
 
-    void leave(const FTSENT* entry) {
-        if (packages_.empty() || packages_.back().entry != entry) return;
-        OpenPackage done = std::move(packages_.back());
-        packages_.pop_back();
-        if (done.bytes >= walk_.threshold)
-            report(std::move(done.path), done.bytes, done.accessDate, true);
+    // The walk's starting point when it is no folder.
+    void rootItem(const std::string& path, const struct stat& st) {
+        if (nameOf(path).starts_with(".")) return;
+        if (S_ISREG(st.st_mode) && sizeOf(st) >= walk_.threshold)
+            report(path, sizeOf(st), TreeWalk::accessDate(st), false);
     }
 
-    void item(const FTSENT* entry) {
-        if (packages_.empty() && nameOf(entry->fts_path).starts_with(".")) return;
-        std::int64_t bytes = sizeOf(entry);
-        if (!packages_.empty()) {
-            packages_.back().bytes += bytes;
-        } else if (entry->fts_info == FTS_F && bytes >= walk_.threshold) {
-            report(std::string(entry->fts_path, entry->fts_pathlen), bytes,
-                   accessDate(*entry->fts_statp), false);
-        }
+    bool enter(const Folder& parent, Folder& child, std::string_view name,
+               const struct stat&) override {
+        if (name.starts_with(".") || isPruned(name, child.path)) return false;
+        child.package = parent.package;
+        if (!child.package && isPackage(name, child.path)) child.package = &child;
+        return true;
+    }
+
+    std::int64_t item(const Folder& folder, std::string_view name, const struct stat& st) override {
+        bool isFile = S_ISREG(st.st_mode);
+        if (!isFile && !S_ISLNK(st.st_mode)) return 0;
+        if (folder.package) return sizeOf(st);
+        if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold)
+            report(TreeWalk::join(folder.path, name), sizeOf(st), TreeWalk::accessDate(st), false);
+        return 0;
+    }
+
+    void passing(const Folder& folder, std::string_view name) override {
+        std::string path = TreeWalk::join(folder.path, name);
+        state_.values.withLock([&path](ScanState::Values& v) { v.path = std::move(path); });
+    }
+
+    // A package is reported once everything in it has been counted; never after a cancel.
+    void finished(const Folder& folder, bool cancelled) override {
+        if (cancelled || folder.package != &folder) return;
+        std::int64_t bytes = folder.bytes.load();
+        if (bytes >= walk_.threshold) report(folder.path, bytes, folder.accessDate, true);
     }
 
   private:
-    bool isPackage(std::string_view name, std::string_view path) const {
+    bool isPruned(std::string_view name, const std::string& path) const {
+        return walk_.skipNames.count(std::string(name)) || walk_.skipPaths.count(path);
+    }
+
+    bool isPackage(std::string_view name, const std::string& path) const {
         std::optional<std::string> extension = extensionOf(name);
         if (!extension) return false;
-        return isPackageExtension(*extension) ||
-               (walk_.isPackage && walk_.isPackage(std::string(path)));
+        return packageByExtension(*extension) || (walk_.isPackage && walk_.isPackage(path));
     }
 
     void report(std::string path, std::int64_t size, double accessed, bool isPackage) {
@@ -228,72 +194,55 @@ class LargeFileSearch {
 
     const LargeFileWalk& walk_;
     ScanState& state_;
-    std::vector<OpenPackage> packages_;
 };
+
+void describeRoot(Folder& root, const std::string& path, const struct stat& st) {
+    root.path = path;
+    root.device = st.st_dev;
+    root.inode = st.st_ino;
+    root.accessDate = TreeWalk::accessDate(st);
+}
 
 }  // namespace
 
+bool isPackageExtension(const std::string& extension) {
+    return packageByExtension(extension);
+}
+
 std::optional<DiskMeasurement> measure(const std::string& path, int depth,
-                                       const CancellationFlag& cancel) {
-    Walk walk(path);
-    if (!walk.isOpen()) return std::nullopt;
+                                       const CancellationFlag& cancel, WalkSpread spread) {
+    if (path.empty() || cancel.isCancelled()) return std::nullopt;
     Measurement measurement(path, depth);
-    std::uint64_t count = 0;
-    while (FTSENT* entry = walk.next()) {
-        if (++count % stride == 0 && cancel.isCancelled()) return std::nullopt;
-        switch (entry->fts_info) {
-            case FTS_D:
-                measurement.enter(entry);
-                break;
-            case FTS_DP:
-            case FTS_DNR:
-            case FTS_ERR:
-                measurement.leave(entry);
-                break;
-            case FTS_NS:
-                measurement.withoutStat();
-                break;
-            case FTS_F:
-            case FTS_SL:
-            case FTS_SLNONE:
-            case FTS_DEFAULT:
-                measurement.item(entry);
-                break;
-            default:
-                break;
-        }
+    struct stat st;
+    if (::lstat(path.c_str(), &st) != 0) {
+        DiskMeasurement m = measurement.take();
+        m.size = DiskSize{0, false};
+        return m;
     }
+    if (!S_ISDIR(st.st_mode)) {
+        DiskMeasurement m = measurement.take();
+        m.size = DiskSize{sizeOf(st), true};
+        return m;
+    }
+    Folder root;
+    describeRoot(root, path, st);
+    if (!TreeWalk::run(root, measurement, cancel, spread)) return std::nullopt;
     return measurement.take();
 }
 
-void walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state) {
-    Walk walk(settings.root);
-    if (!walk.isOpen()) return;
+void walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state,
+          WalkSpread spread) {
+    struct stat st;
+    if (settings.root.empty() || cancel.isCancelled() || ::lstat(settings.root.c_str(), &st) != 0)
+        return;
     LargeFileSearch search(settings, state);
-    std::uint64_t count = 0;
-    while (FTSENT* entry = walk.next()) {
-        if (++count % stride == 0) {
-            if (cancel.isCancelled()) return;
-            std::string path(entry->fts_path, entry->fts_pathlen);
-            state.values.withLock([&path](ScanState::Values& v) { v.path = std::move(path); });
-        }
-        switch (entry->fts_info) {
-            case FTS_D:
-                if (search.enter(entry)) walk.prune(entry);
-                break;
-            case FTS_DP:
-            case FTS_DNR:
-            case FTS_ERR:
-                search.leave(entry);
-                break;
-            case FTS_F:
-            case FTS_SL:
-                search.item(entry);
-                break;
-            default:
-                break;
-        }
+    if (!S_ISDIR(st.st_mode)) {
+        search.rootItem(settings.root, st);
+        return;
     }
+    Folder root;
+    describeRoot(root, settings.root, st);
+    if (search.enterRoot(root)) TreeWalk::run(root, search, cancel, spread);
 }
 
 }  // namespace lumora::kit::FastWalker

@@ -1,11 +1,13 @@
 // The two tree walks that go through hundreds of thousands of entries: measuring a folder with
 // its subfolders, and finding large files and packages.
 //
-// Both are blocking (run them on a blocking-work lane) and walk with fts: symbolic links are
-// never followed, the working directory never changes, other devices are never entered, and
-// entries come in the file system's order. Sizes are allocated bytes (st_blocks x 512) from the
-// stat data fts already holds; folders themselves count nothing. The cancellation flag, and in
-// the large-file walk the progress path, are touched every 2000 entries.
+// Both are blocking (run them on a blocking-work lane) and walk through open folder descriptors
+// (TreeWalk): symbolic links are never followed, the working directory never changes, other
+// devices are never entered. Sizes are allocated bytes (st_blocks x 512) from the one fstatat
+// per entry; folders themselves count nothing, and hard links count once per name. With a
+// spread, the subfolders are walked by several threads at once, the results staying those of a
+// walk by one. The cancellation flag is read before each folder and, like the large-file
+// walk's progress path, every 2000 entries a thread lists.
 #pragma once
 
 #include <cstdint>
@@ -17,15 +19,20 @@
 #include "engine/core/CancellationFlag.h"
 #include "engine/records/ScanState.h"
 #include "engine/walk/DiskMeasurement.h"
+#include "engine/walk/TreeWalk.h"
 
 namespace lumora::kit::FastWalker {
 
 // The folder's total and the sizes of its subfolders down to `depth` levels below it (1: its
-// direct subfolders; 0: none), keyed by the paths fts built. A size is incomplete when some
+// direct subfolders; 0: none), keyed by the paths the walk built. A size is incomplete when some
 // folder at or below it could not be read; what could be read still counts. A path without
-// stat data answers 0 bytes, incomplete. None when fts cannot be opened or when cancelled.
+// stat data answers 0 bytes, incomplete. None for an empty path or when cancelled.
 std::optional<DiskMeasurement> measure(const std::string& path, int depth,
-                                       const CancellationFlag& cancel);
+                                       const CancellationFlag& cancel, WalkSpread spread = {});
+
+// Whether a folder with this lower-cased extension is a package, shown and measured as one
+// item: a fixed list of bundle and library extensions, else the type table's answer (cached).
+bool isPackageExtension(const std::string& extension);
 
 // Whether the folder at a full path is to be measured and reported as one item.
 using PackageTest = std::function<bool(const std::string& folderPath)>;
@@ -43,7 +50,8 @@ struct LargeFileWalk {
 // whose contents add up to that much, below the root. Hidden files outside packages, symbolic
 // links outside packages and folders whose name begins with "." (the root excepted) are passed
 // over; a package's size holds everything in it that is not pruned, hidden files included.
-// A cancelled walk stops and leaves what it reported.
-void walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state);
+// A cancelled walk stops and leaves what it reported; a package it was in is not reported.
+void walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state,
+          WalkSpread spread = {});
 
 }  // namespace lumora::kit::FastWalker

@@ -21,6 +21,13 @@ class Screen {
     T* find(const QString& objectName) const {
         return qobject_cast<T*>(find(objectName));
     }
+    // Every item of type T in the visual tree (delegates of repeaters included).
+    template <typename T>
+    QList<T*> all() const {
+        QList<T*> found;
+        if (window_) collect(window_->contentItem(), found);
+        return found;
+    }
     int actions() const;
     int changes() const;
 
@@ -30,6 +37,12 @@ class Screen {
     QImage save(const QString& name, int settleMs = 700);
 
   private:
+    template <typename T>
+    static void collect(QQuickItem* item, QList<T*>& found) {
+        if (auto* match = qobject_cast<T*>(item)) found << match;
+        for (QQuickItem* child : item->childItems()) collect(child, found);
+    }
+
     QQmlEngine engine_;
     QQuickWindow* window_ = nullptr;
 };

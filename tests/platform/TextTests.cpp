@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 namespace text = lumora::platform::text;
 
 namespace {
@@ -96,6 +99,31 @@ TEST(Text, TrimmingWhiteSpaceAndLineBreaks) {
         {"x\xE2\x80\x8B", "x\xE2\x80\x8B"},  // zero-width space is no white space
     };
     for (const auto& c : cases) EXPECT_EQ(text::trimmed(c.s), c.trimmed) << c.s;
+}
+
+TEST(Text, LinesSplitAtEveryKindOfLineBreak) {
+    using Lines = std::vector<std::string_view>;
+    struct Case {
+        std::string s;
+        Lines lines;
+    } cases[] = {
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\nb\n", {"a", "b", ""}},
+        {"a\r\nb\rc", {"a", "b", "c"}},  // CR LF is one break, a lone CR another
+        {"a\n\r\nb", {"a", "", "b"}},
+        {"a\x0B"
+         "b\x0C"
+         "c",
+         {"a", "b", "c"}},
+        {"a\xC2\x85"
+         "b\xE2\x80\xA8"
+         "c\xE2\x80\xA9"
+         "d",
+         {"a", "b", "c", "d"}},
+        {"\xC2\xA0x\tz", {"\xC2\xA0x\tz"}},  // no-break space and tab break nothing
+    };
+    for (const auto& c : cases) EXPECT_EQ(text::lines(c.s), c.lines) << c.s;
 }
 
 }  // namespace

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace lumora::testing {
 
@@ -74,6 +76,18 @@ class TempTree {
   private:
     std::string root_;
 };
+
+// The bytes allocated to the item itself (st_blocks x 512), -1 when it cannot be read.
+inline std::int64_t onDisk(const std::string& p) {
+    struct stat st;
+    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
+}
+
+inline std::int64_t onDisk(const std::vector<std::string>& paths) {
+    std::int64_t sum = 0;
+    for (const std::string& p : paths) sum += onDisk(p);
+    return sum;
+}
 
 inline bool runningAsRoot() {
     return ::geteuid() == 0;

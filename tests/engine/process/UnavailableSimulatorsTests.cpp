@@ -7,9 +7,8 @@
 #include "engine/process/Shell.h"
 #include "support/TempTree.h"
 
-using lumora::kit::XcodeJunkScanner;
+using lumora::kit::Simulator;
 using lumora::testing::TempTree;
-using Simulator = XcodeJunkScanner::Simulator;
 
 namespace {
 

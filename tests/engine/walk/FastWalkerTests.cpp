@@ -1,6 +1,8 @@
 #include "engine/walk/FastWalker.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,24 +19,15 @@ namespace kit = lumora::kit;
 namespace FastWalker = lumora::kit::FastWalker;
 using kit::CancellationFlag;
 using kit::DiskSize;
+using kit::WalkSpread;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 using lumora::testing::withMountAt;
 
 namespace {
-
-std::int64_t onDisk(const std::string& p) {
-    struct stat st;
-    return ::lstat(p.c_str(), &st) == 0 ? static_cast<std::int64_t>(st.st_blocks) * 512 : -1;
-}
-
-std::int64_t onDisk(const std::vector<std::string>& paths) {
-    std::int64_t sum = 0;
-    for (const std::string& p : paths) sum += onDisk(p);
-    return sum;
-}
 
 std::string bytes(std::size_t n) {
     return std::string(n, 'x');
@@ -64,6 +57,16 @@ std::map<std::string, DiskSize> sortedFolders(const kit::DiskMeasurement& m) {
     return {m.folders.begin(), m.folders.end()};
 }
 
+// A walk by the calling thread alone, and one that takes helpers from a lane.
+const WalkSpread spreads[] = {
+    {},
+    {kit::BlockingWork::Lane::browse, kit::BlockingWork::width()},
+};
+
+std::string describe(const WalkSpread& spread) {
+    return spread.lane ? "spread over a lane" : "one thread";
+}
+
 TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
     MeasuredTree tree;
     const std::string& r = tree.root;
@@ -80,15 +83,16 @@ TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
         int depth;
         std::map<std::string, DiskSize> folders;
     } cases[] = {{0, {}}, {1, level1}, {3, level3}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.depth);
-        CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, c.depth, flag);
-        ASSERT_TRUE(m);
-        EXPECT_EQ(m->path, r);
-        EXPECT_EQ(m->size, (DiskSize{onDisk(tree.files), true}));
-        EXPECT_EQ(sortedFolders(*m), c.folders);
-    }
+    for (const WalkSpread& spread : spreads)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(describe(spread) + " depth " + std::to_string(c.depth));
+            CancellationFlag flag;
+            std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, c.depth, flag, spread);
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m->path, r);
+            EXPECT_EQ(m->size, (DiskSize{onDisk(tree.files), true}));
+            EXPECT_EQ(sortedFolders(*m), c.folders);
+        }
 }
 
 TEST(FastWalkerMeasure, RootsThatAreMissingEmptyOrAFile) {
@@ -193,6 +197,7 @@ constexpr std::int64_t threshold = 40000;
 struct Search {
     kit::FastWalker::LargeFileWalk settings;
     kit::ScanState state;
+    WalkSpread spread;
 
     explicit Search(std::string root) {
         settings.root = std::move(root);
@@ -204,7 +209,7 @@ struct Search {
     // Path -> (size, isPackage), from the findings.
     std::map<std::string, std::pair<std::int64_t, bool>> run() {
         CancellationFlag flag;
-        FastWalker::walk(settings, flag, state);
+        FastWalker::walk(settings, flag, state, spread);
         std::map<std::string, std::pair<std::int64_t, bool>> found;
         for (const kit::LargeFile& f : state.values.load().files) {
             EXPECT_FALSE(found.count(f.url)) << f.url << " reported twice";
@@ -234,23 +239,104 @@ TEST(FastWalkerLargeFiles, ReportsLargeFilesAndPackagesOnce) {
     t.file("w/Pictures/My.photoslibrary/.git/big", bytes(60000));  // pruned inside too
     t.file("w/Tiny.app/Contents/x", bytes(100));                   // a package under threshold
 
-    Search search(r);
     std::map<std::string, std::pair<std::int64_t, bool>> expected = {
         {big, {onDisk(big), false}},
         {r + "/Pictures/My.photoslibrary", {onDisk(library), true}},
     };
-    EXPECT_EQ(search.run(), expected);
+    for (const WalkSpread& spread : spreads) {
+        SCOPED_TRACE(describe(spread));
+        Search search(r);
+        search.spread = spread;
+        EXPECT_EQ(search.run(), expected);
 
-    std::vector<kit::LargeFile> files = search.state.values.load().files;
-    ASSERT_EQ(files.size(), 2u);
-    std::int64_t total = 0;
-    for (const kit::LargeFile& f : files) {
-        total += f.size;
-        EXPECT_EQ(f.volumeID, "/Volumes/Test");
-        EXPECT_TRUE(f.lastOpened.has_value());
-        EXPECT_EQ(f.kind, f.isPackage ? kit::FileKind::image : kit::FileKind::movie);
+        std::vector<kit::LargeFile> files = search.state.values.load().files;
+        ASSERT_EQ(files.size(), 2u);
+        std::int64_t total = 0;
+        for (const kit::LargeFile& f : files) {
+            total += f.size;
+            EXPECT_EQ(f.volumeID, "/Volumes/Test");
+            EXPECT_TRUE(f.lastOpened.has_value());
+            EXPECT_EQ(f.kind, f.isPackage ? kit::FileKind::image : kit::FileKind::movie);
+        }
+        EXPECT_EQ(search.state.values.load().bytes, total);
     }
-    EXPECT_EQ(search.state.values.load().bytes, total);
+}
+
+// Many folders at several levels, so that the helpers really share the work: the spread walks
+// must answer exactly what the walks by one thread answer.
+TEST(FastWalkerSpread, AgreesWithAWalkByOneThread) {
+    TempTree t;
+    std::string r = t.folder("wide");
+    for (int a = 0; a < 24; ++a)
+        for (int b = 0; b < 6; ++b) {
+            std::string folder = "wide/a" + std::to_string(a) + "/b" + std::to_string(b);
+            for (int f = 0; f < 5; ++f)
+                t.file(folder + "/c/f" + std::to_string(f), bytes(100 * (a + b + f + 1)));
+            if (b == 0) t.file(folder + "/big" + std::to_string(a), bytes(41000 + a));
+            if (b == 1) t.file(folder + "/Set" + std::to_string(a) + ".bundle/x", bytes(45000));
+        }
+    CancellationFlag flag;
+    std::optional<kit::DiskMeasurement> alone = FastWalker::measure(r, 3, flag);
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(alone->folders.size(), 24u * (1 + 6 + 6 + 1));  // a, b, c and each bundle
+    Search byOne(r);
+    std::map<std::string, std::pair<std::int64_t, bool>> foundByOne = byOne.run();
+    EXPECT_EQ(foundByOne.size(), 48u);
+
+    for (int round = 0; round < 5; ++round) {
+        std::optional<kit::DiskMeasurement> spread = FastWalker::measure(r, 3, flag, spreads[1]);
+        ASSERT_TRUE(spread);
+        EXPECT_EQ(spread->size, alone->size);
+        EXPECT_EQ(sortedFolders(*spread), sortedFolders(*alone));
+        Search search(r);
+        search.spread = spreads[1];
+        EXPECT_EQ(search.run(), foundByOne);
+    }
+}
+
+// Cancelled from inside the walk, while a package is open: the package is never reported.
+TEST(FastWalkerSpread, ACancelInsideAPackageDropsThePackage) {
+    TempTree t;
+    t.file("w/Open.custom/inside/big", bytes(60000));
+    for (int i = 0; i < 30; ++i) t.file("w/f" + std::to_string(i) + "/small", bytes(10));
+    for (const WalkSpread& spread : spreads) {
+        SCOPED_TRACE(describe(spread));
+        CancellationFlag flag;
+        Search search(t.path("w"));
+        search.settings.isPackage = [&flag](const std::string&) {
+            flag.cancel();
+            return true;
+        };
+        FastWalker::walk(search.settings, flag, search.state, spread);
+        EXPECT_TRUE(search.state.values.load().files.empty());
+        EXPECT_FALSE(FastWalker::measure(t.path("w"), 1, flag, spread));
+    }
+}
+
+// A bind mount of a folder above itself turns the tree into a loop; the walk passes it over.
+// The forked child walks alone: lane threads do not survive a fork.
+TEST(FastWalkerMeasure, AFolderThatIsItsOwnAncestorIsPassedOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a bind mount needs root";
+    TempTree t;
+    std::string r = t.folder("loop");
+    std::string file = t.file("loop/a/f", bytes(9000));
+    t.folder("loop/a/back");
+    expectChildAnswer(lumora::testing::runInChild(
+        [&]() -> std::string {
+            if (::unshare(CLONE_NEWNS) != 0) return "skip: no private mount namespace";
+            if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return "skip: mounts cannot be made private";
+            if (::mount(r.c_str(), t.path("loop/a/back").c_str(), nullptr, MS_BIND, nullptr) != 0)
+                return "skip: no bind mount";
+            CancellationFlag flag;
+            std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
+            if (!m || !(m->size == DiskSize{onDisk(file), true})) return "the loop was walked";
+            Search search(r);
+            search.settings.threshold = 0;
+            if (search.run().size() != 1) return "the loop was searched";
+            return "";
+        },
+        20));
 }
 
 TEST(FastWalkerLargeFiles, PrunesTheRootOnlyByNameOrPath) {

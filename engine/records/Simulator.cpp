@@ -1,4 +1,4 @@
-#include "engine/records/XcodeJunkScanner.h"
+#include "engine/records/Simulator.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,8 +13,7 @@ const std::string* stringMember(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-std::optional<XcodeJunkScanner::Simulator> XcodeJunkScanner::Simulator::fromJSON(
-    const nlohmann::json& device) {
+std::optional<Simulator> Simulator::fromJSON(const nlohmann::json& device) {
     if (!device.is_object()) return std::nullopt;
     const std::string* udid = stringMember(device, "udid");
     const std::string* name = stringMember(device, "name");

@@ -1,0 +1,40 @@
+#pragma once
+// The frame clock of the animated pictures: a timeline whose entries come at most once per
+// minimum interval (1/60 s while busy, 1/30 s at rest) and not at all while paused (reduce motion
+// on, or animations not live). Entries carry wall time, so after a pause the picture jumps to the
+// current time rather than continuing where it stopped. Due times are kept on a grid of the
+// interval, so a late frame does not push every later one back and the rate stays bounded.
+namespace lumora::app {
+
+class ArtClock {
+  public:
+    static constexpr double busyInterval = 1.0 / 60;
+    static constexpr double restingInterval = 1.0 / 30;
+    // Section art time with reduce motion on.
+    static constexpr double stillArtTime = 10;
+
+    static double minimumInterval(bool spinning) {
+        return spinning ? busyInterval : restingInterval;
+    }
+    static bool paused(bool reduceMotion, bool animationsLive) {
+        return reduceMotion || !animationsLive;
+    }
+    // Seconds since the art appeared, or the still instant with reduce motion.
+    static double artTime(double entry, double appeared, bool reduceMotion) {
+        return reduceMotion ? stillArtTime : entry - appeared;
+    }
+
+    // Whether a frame at `now` makes a new entry; the first frame always does. The interval is
+    // read on every call, so a change of it applies to the very next frame.
+    bool admit(double now, double interval);
+    // Seconds from `now` until the next entry may be made (0 when it is due).
+    double untilNext(double now, double interval) const;
+    // Forgets the schedule: the next frame makes an entry at once.
+    void reset() { started_ = false; }
+
+  private:
+    bool started_ = false;
+    double grid_ = 0;  // the grid time of the last entry, at or before its real time
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,127 @@
+import QtQuick
+import Lumora.Ui
+
+// The floating bar at the foot of a result list: a caption over the total, the section's
+// optional view, and the primary button, on a frosted capsule with a deep shadow. A change of the
+// total rolls its digits and eases the bar's width on the theme spring.
+Item {
+    id: root
+    property string caption
+    property string total
+    property string buttonTitle
+    property bool actionEnabled: true
+    property Component accessory: null
+    // The section inserts the bar by presenting it: it rises from the bottom edge fading in, and
+    // leaves the same way, on the theme spring.
+    property bool presented: true
+    signal action()
+
+    opacity: presence
+    transform: Translate { y: (1 - root.presence) * root.height }
+    property real presence: presented ? 1 : 0
+    Behavior on presence { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+
+    ActionBarModel {
+        id: model
+        caption: root.caption
+        total: root.total
+        actionEnabled: root.actionEnabled
+    }
+
+    implicitWidth: bar.width
+    implicitHeight: bar.height + 26
+
+    Item {
+        id: bar
+        height: 64
+        width: row.implicitWidth + 24 + 8
+        Behavior on width {
+            enabled: model.animated
+            NumberAnimation { duration: Theme.springMs; easing: Theme.spring }
+        }
+
+        SoftShape {
+            anchors.fill: parent
+            anchors.margins: -margin
+            margin: 60
+            blur: 25
+            dy: 18
+            color: ActionBarStyle.barShadow
+        }
+        FrostedGlass { anchors.fill: parent }
+
+        Row {
+            id: row
+            x: 24
+            height: parent.height
+            spacing: 20
+
+            Column {
+                width: Math.max(ActionBarStyle.captionMinWidth, implicitWidth)
+                anchors.verticalCenter: parent.verticalCenter
+                Text {
+                    text: model.shownCaption
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 11
+                    font.weight: Font.Medium
+                    color: Theme.textSecondary
+                }
+                ChangingText {
+                    objectName: "action.total"
+                    text: model.shownTotal
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 19
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.2
+                    color: Theme.text
+                    durationMs: model.animated ? Theme.springMs : 0
+                    easing: Theme.spring
+                }
+            }
+            Loader {
+                sourceComponent: root.accessory
+                visible: item !== null
+                anchors.verticalCenter: parent.verticalCenter
+            }
+            Item {
+                objectName: "action.primary"
+                width: label.implicitWidth + 52
+                height: 48
+                anchors.verticalCenter: parent.verticalCenter
+                enabled: model.shownEnabled
+                Accessible.role: Accessible.Button
+                Accessible.name: root.buttonTitle
+                Accessible.onPressAction: if (model.shownEnabled) root.action()
+
+                SoftShape {
+                    anchors.fill: parent
+                    anchors.margins: -margin
+                    margin: 30
+                    blur: 12
+                    dy: 6
+                    color: ActionBarStyle.buttonShadow(model.shownEnabled, Theme.accent)
+                }
+                Pressable {
+                    id: pressable
+                    anchors.fill: parent
+                    bubbles: true
+                    onAction: root.action()
+                    HoverFill {
+                        anchors.fill: parent
+                        color: ButtonStyle.primaryFill(model.shownEnabled, Theme.accent)
+                        hovering: pressable.glassHover
+                    }
+                    Text {
+                        id: label
+                        anchors.centerIn: parent
+                        text: root.buttonTitle
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: ButtonStyle.primaryForeground(model.shownEnabled)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,115 @@
+import QtQuick
+import Lumora.Ui
+
+// The cancel and confirm pair at the foot of a confirmation panel, sharing the row equally.
+// Return confirms; Escape cancels (`cancelOnEscape`), or runs `escapeAction`, or is left to the
+// overlay. One press latches both buttons, except a confirm that keeps the panel open.
+Item {
+    id: root
+    property string confirmTitle
+    property string cancelTitle
+    property bool destructive: false
+    property string cancelID
+    property string confirmID
+    property bool cancelOnEscape: true
+    property var escapeAction: null
+    property bool confirmKeepsOpen: false
+    signal cancel()
+    signal confirm()
+
+    readonly property bool pressed: latch.pressed
+    readonly property int escapeRoute: ConfirmStyle.escapeRoute(cancelOnEscape, escapeAction)
+    // The keys act only while the panel can be used (its overlay up, nothing pressed yet).
+    readonly property bool keysLive: root.enabled && !latch.pressed
+
+    ConfirmLatch {
+        id: latch
+        keepsOpen: root.confirmKeepsOpen
+        onCancel: root.cancel()
+        onConfirm: root.confirm()
+    }
+
+    implicitWidth: 390
+    implicitHeight: 24 + Math.max(40, cancelLabel.implicitHeight, confirmLabel.implicitHeight)
+
+    Row {
+        id: row
+        y: 24
+        width: root.width
+        spacing: 10
+        enabled: !latch.pressed
+
+        Item {
+            objectName: root.cancelID
+            width: (row.width - row.spacing) / 2
+            height: root.height - 24
+            Accessible.role: Accessible.Button
+            Accessible.name: root.cancelTitle
+            Accessible.onPressAction: latch.pressCancel()
+            Pressable {
+                anchors.fill: parent
+                radius: 12
+                onAction: latch.pressCancel()
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 12
+                    color: ConfirmStyle.cancelFill
+                }
+                Text {
+                    id: cancelLabel
+                    anchors.centerIn: parent
+                    text: root.cancelTitle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.text
+                }
+            }
+        }
+        Item {
+            objectName: root.confirmID
+            width: (row.width - row.spacing) / 2
+            height: root.height - 24
+            Accessible.role: Accessible.Button
+            Accessible.name: root.confirmTitle
+            Accessible.onPressAction: latch.pressConfirm()
+            Pressable {
+                id: confirmButton
+                anchors.fill: parent
+                radius: 12
+                onAction: latch.pressConfirm()
+                HoverFill {
+                    anchors.fill: parent
+                    radius: 12
+                    color: ConfirmStyle.confirmFill(root.destructive, Theme.accent)
+                    hovering: confirmButton.glassHover
+                }
+                Text {
+                    id: confirmLabel
+                    anchors.centerIn: parent
+                    text: root.confirmTitle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.DemiBold
+                    color: ConfirmStyle.confirmText(root.destructive)
+                }
+            }
+        }
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: root.keysLive && root.escapeRoute === ConfirmStyle.routeCancelButton
+        onActivated: latch.pressCancel()
+    }
+    Shortcut {
+        sequences: [StandardKey.Cancel]
+        enabled: root.keysLive && root.escapeRoute === ConfirmStyle.routeEscapeAction
+        onActivated: root.escapeAction()
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        enabled: root.keysLive
+        onActivated: latch.pressConfirm()
+    }
+}

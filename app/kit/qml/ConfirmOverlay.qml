@@ -1,0 +1,89 @@
+import QtQuick
+import Lumora.Ui
+
+// The one confirmation layer above the window content: while a section asks for confirmation
+// the window dims and that section's panel rises in a card. A click beside the card or Escape
+// dismisses every pending confirmation.
+FocusScope {
+    id: root
+    property QtObject app               // the application model: section models and `sound`
+    property var panels: ({})           // panel name → Component, from the sections
+
+    readonly property bool up: confirmState.up
+
+    ConfirmState {
+        id: confirmState
+        app: root.app
+        onRaised: {
+            panel.active = false
+            panel.active = true
+            root.forceActiveFocus()
+        }
+    }
+
+    Keys.onPressed: (event) => {
+        if (event.key === Qt.Key_Escape) event.accepted = confirmState.escape()
+    }
+
+    // Backdrop and card come and go together on the theme spring.
+    property real presence: confirmState.up ? 1 : 0
+    Behavior on presence { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+    visible: presence > 0
+
+    Item {
+        anchors.fill: parent
+        opacity: root.presence
+
+        Rectangle {
+            anchors.fill: parent
+            color: ConfirmStyle.backdropMaterial
+            opacity: ConfirmStyle.backdropMaterialOpacity
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: ConfirmStyle.backdropDim
+        }
+        MouseArea {
+            anchors.fill: parent
+            enabled: confirmState.up
+            onClicked: confirmState.dismiss()
+        }
+    }
+
+    Item {
+        id: card
+        width: 446
+        height: panel.height + 28 + 22
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: 14 * (1 - root.presence)
+        opacity: root.presence
+        scale: 0.94 + 0.06 * root.presence
+
+        SoftShape {
+            anchors.fill: parent
+            anchors.margins: -margin
+            margin: 80
+            shapeRadius: 22
+            blur: 40
+            dy: 30
+            color: ConfirmStyle.cardShadow
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: 22
+            color: ConfirmStyle.cardFill
+            border.width: 1
+            border.color: ConfirmStyle.cardBorder
+        }
+        MouseArea { anchors.fill: parent }  // clicks on the card do not reach the backdrop
+        Loader {
+            id: panel
+            x: 28
+            y: 28
+            width: 390
+            // A panel on its way out takes no more presses or keys.
+            enabled: confirmState.up
+            sourceComponent: root.panels[confirmState.panel] ?? null
+        }
+    }
+}

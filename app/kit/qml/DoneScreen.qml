@@ -1,0 +1,193 @@
+import QtQuick
+import Lumora.Ui
+
+// The closing screen of a finished clean: the done art, "Готово", the space freed, the statistic
+// cards, an optional warning, why items were skipped (expandable) and the finish button.
+Item {
+    id: root
+    property string freed
+    property var stats: []          // maps {value, label}, one card each
+    property string note: ""        // none when empty
+    property var failures: []       // maps {path, reason}
+    property bool showsFailures: false
+    signal finish()
+
+    Item {
+        anchors.fill: parent
+        anchors.bottomMargin: 56
+
+        Column {
+            anchors.centerIn: parent
+
+            SectionArt {
+                objectName: "sectionArt"
+                kind: "done"
+                active: false
+                size: 200
+                anchors.horizontalCenter: parent.horizontalCenter
+            }
+
+            Item { width: 1; height: 24 }
+            AppearIn {
+                delay: DoneStyle.titleDelay
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text {
+                    text: qsTr("Готово")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 34
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.7
+                    color: Theme.text
+                }
+            }
+
+            Item { width: 1; height: 10 }
+            AppearIn {
+                delay: DoneStyle.freedDelay
+                anchors.horizontalCenter: parent.horizontalCenter
+                Text {
+                    objectName: "done.freed"
+                    text: DoneStyle.freedLine(root.freed)
+                    textFormat: Text.RichText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 16
+                    color: Theme.textSecondary
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: DoneStyle.freedText(root.freed)
+                }
+            }
+
+            Item { width: 1; height: 32 }
+            Row {
+                width: DoneStyle.rowWidth
+                spacing: DoneStyle.cardGap
+                anchors.horizontalCenter: parent.horizontalCenter
+                Repeater {
+                    model: root.stats
+                    delegate: AppearIn {
+                        id: card
+                        required property var modelData
+                        required property int index
+                        delay: DoneStyle.statDelay(index)
+                        CardBackground {
+                            width: DoneStyle.statCardWidth(root.stats.length)
+                            height: cardColumn.implicitHeight + 32
+                            cornerRadius: 16
+                            Column {
+                                id: cardColumn
+                                x: 18
+                                y: 16
+                                width: parent.width - 36
+                                spacing: 4
+                                Text {
+                                    objectName: "done.stat." + card.index
+                                    width: parent.width
+                                    text: card.modelData.value
+                                    elide: Text.ElideRight
+                                    font.family: Theme.monoFamily
+                                    font.pixelSize: 20
+                                    font.weight: Font.Bold
+                                    color: Theme.text
+                                }
+                                Text {
+                                    width: parent.width
+                                    text: card.modelData.label
+                                    elide: Text.ElideRight
+                                    font.family: Theme.fontFamily
+                                    font.pixelSize: 12
+                                    color: Theme.textSecondary
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 16; visible: root.note !== "" }
+            AppearIn {
+                visible: root.note !== ""
+                delay: DoneStyle.noteDelay
+                anchors.horizontalCenter: parent.horizontalCenter
+                Row {
+                    spacing: 6
+                    SymbolIcon {
+                        width: 13
+                        height: 13
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "exclamationmark.triangle"
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        text: root.note
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+
+            Item { width: 1; height: 16; visible: root.failures.length > 0 }
+            AppearIn {
+                visible: root.failures.length > 0
+                delay: DoneStyle.failuresDelay
+                anchors.horizontalCenter: parent.horizontalCenter
+                Column {
+                    width: DoneStyle.rowWidth
+                    spacing: 6
+                    HoverLabel {
+                        objectName: "done.failures"
+                        Accessible.name: qsTr("Почему пропущено")
+                        onAction: root.showsFailures = !root.showsFailures
+                        Row {
+                            spacing: 6
+                            SymbolIcon {
+                                width: 10
+                                height: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: "chevron.right"
+                                color: Theme.accent
+                                rotation: DoneStyle.chevronAngle(root.showsFailures)
+                                Behavior on rotation { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+                            }
+                            Text {
+                                text: qsTr("Почему пропущено")
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 13
+                                font.weight: Font.Medium
+                                color: Theme.accent
+                            }
+                        }
+                    }
+                    // Enters fading in from the top edge and leaves the same way.
+                    Item {
+                        width: parent.width
+                        height: lines.implicitHeight * reveal
+                        clip: true
+                        property real reveal: root.showsFailures ? 1 : 0
+                        Behavior on reveal { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+                        visible: reveal > 0
+                        FailureLines {
+                            id: lines
+                            width: parent.width
+                            y: -implicitHeight * (1 - parent.reveal)
+                            opacity: parent.reveal
+                            failures: root.failures
+                        }
+                    }
+                }
+            }
+
+            Item { width: 1; height: 32 }
+            AppearIn {
+                delay: DoneStyle.finishDelay
+                anchors.horizontalCenter: parent.horizontalCenter
+                PrimaryButton {
+                    objectName: "done.finish"
+                    title: qsTr("Готово")
+                    height: 44
+                    onAction: root.finish()
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,69 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+
+// The compact list of what was not removed: the file name (the full path as its tooltip) and
+// the reason, at most `limit` lines, then a line counting the rest.
+Rectangle {
+    id: root
+    property var failures: []     // maps {path, reason}
+    property int limit: DoneStyle.failureLimit
+
+    FailureList {
+        id: list
+        failures: root.failures
+        limit: root.limit
+    }
+
+    implicitHeight: column.implicitHeight + 24
+    radius: 12
+    color: Qt.rgba(1, 1, 1, 0.06)
+
+    Column {
+        id: column
+        x: 12
+        y: 12
+        width: root.width - 24
+        spacing: 4
+        Repeater {
+            model: list.lines
+            delegate: Row {
+                id: line
+                required property var modelData
+                width: column.width
+                spacing: 8
+                Text {
+                    id: name
+                    width: Math.min(implicitWidth, column.width * 0.4)
+                    text: line.modelData.name
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    font.weight: Font.Medium
+                    color: Theme.text
+                    HoverHandler { id: nameHover }
+                    ToolTip.visible: nameHover.hovered
+                    ToolTip.text: line.modelData.path
+                }
+                Text {
+                    width: column.width - name.width - 8
+                    text: line.modelData.reason
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                }
+            }
+        }
+        Text {
+            visible: list.overflow !== ""
+            text: list.overflow
+            font.family: Theme.fontFamily
+            font.pixelSize: 12
+            color: Theme.textFaint
+        }
+    }
+}

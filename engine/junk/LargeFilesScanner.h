@@ -1,0 +1,112 @@
+// Finds files, and packages taken whole, whose space on disk reaches a threshold, on the
+// volumes (or folders) the user chose.
+//
+// Three passes: `quickScan` asks the Spotlight tool for big files and checks each answer on
+// disk; `deepScan` walks, volume by volume, the packages Spotlight names where it indexes the
+// volume and the whole volume where it does not; `scan` walks everything below the volumes'
+// roots. Where the Spotlight tools are missing, as on Linux, the quick pass finds nothing and
+// the deep pass walks every volume. Walks split at the first level below each root and run on
+// the walk lane, each taking further threads of the lane for its subfolders (FastWalker).
+//
+// Every pass blocks, returns its findings sorted by size, largest first (a stable sort), and
+// never fails: what cannot be read or run contributes nothing. A stop request ends the passes
+// early with what they hold; tools are terminated, walks stop at their next poll. Progress of a
+// walk arrives at once, every 150 ms while it runs and once at the end, from a ticker thread
+// that is joined before the final report: calls never overlap and none comes after the pass.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/apps/ScanEnvironment.h"
+#include "engine/junk/ProgressClock.h"
+#include "engine/records/LargeFile.h"
+#include "engine/records/Volume.h"
+#include "engine/rules/RuleSet.h"
+
+namespace lumora::kit {
+
+// The Spotlight tools, at their system paths; replaceable for tests.
+struct LargeFilesTools {
+    std::string mdfind = "/usr/bin/mdfind";
+    std::string mdutil = "/usr/bin/mdutil";
+};
+
+class LargeFilesScanner {
+  public:
+    struct Progress {
+        std::string currentPath;  // where the walk is; empty when none is known
+        int found = 0;
+        std::int64_t foundBytes = 0;
+        bool operator==(const Progress&) const = default;
+    };
+    using ProgressHandler = std::function<void(const Progress&)>;
+
+    // A folder to walk, and the volume id its findings carry.
+    struct WalkItem {
+        std::string path;
+        std::string volumeID;
+        bool operator==(const WalkItem&) const = default;
+    };
+
+    using Tools = LargeFilesTools;
+
+    static constexpr std::chrono::milliseconds tickInterval{150};
+
+    explicit LargeFilesScanner(
+        std::int64_t threshold, Tools tools = {},
+        std::shared_ptr<const ProgressClock> clock = ProgressClock::system());
+
+    std::int64_t threshold;
+
+    std::vector<LargeFile> quickScan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
+                                     std::stop_token stop = {}) const;
+    // No two findings of one id: the first found stays.
+    std::vector<LargeFile> deepScan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
+                                    const ProgressHandler& onProgress,
+                                    std::stop_token stop = {}) const;
+    std::vector<LargeFile> scan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
+                                const ProgressHandler& onProgress, std::stop_token stop = {}) const;
+
+    // The startup volume: the home folder and the shared users' folder; any other volume, a
+    // chosen folder included: its own URL.
+    static std::vector<std::string> roots(const Volume& volume, const ScanEnvironment& env);
+
+    // Whether Spotlight indexes the volume: its status tool says "Indexing enabled".
+    bool isSpotlightIndexed(const std::string& url, std::stop_token stop = {}) const;
+
+    // Walks the items in parallel and answers their findings.
+    std::vector<LargeFile> walkItems(const std::vector<WalkItem>& items, const ScanEnvironment& env,
+                                     const ProgressHandler& onProgress,
+                                     std::stop_token stop = {}) const;
+
+    // Folders never entered: trashes, indexes, backups and version-control stores.
+    static const std::unordered_set<std::string>& skipNames();
+    // The home's Library, Trash and Applications, the system's Applications, the exclusions.
+    static std::unordered_set<std::string> skipPaths(const ScanEnvironment& env);
+    // Some component of the path begins with "." or is a skip name.
+    static bool hasSkippedComponent(std::string_view path);
+    // The rules of the large-file scope, asked about the folder's name alone.
+    static bool matchesBundleRule(std::string_view path, const RuleSet& rules);
+
+    // The Spotlight queries for big files and for packages.
+    std::string sizeQuery() const;
+    static std::string packageQuery();
+
+  private:
+    std::vector<std::string> toolLines(const std::string& tool,
+                                       const std::vector<std::string>& arguments,
+                                       std::chrono::seconds timeout, std::stop_token stop) const;
+
+    Tools tools_;
+    std::shared_ptr<const ProgressClock> clock_;
+};
+
+}  // namespace lumora::kit

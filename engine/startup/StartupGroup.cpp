@@ -1,0 +1,44 @@
+#include "engine/startup/StartupGroup.h"
+
+#include <algorithm>
+
+#include "engine/core/ValueHash.h"
+#include "platform/LocalizedText.h"
+
+namespace lumora::kit {
+
+// Each key decides only where the one before finds the two equal, so the whole is a strict weak
+// order: names the collator finds equal fall through to the identifiers.
+bool precedes(const StartupItem& a, const StartupItem& b) {
+    if (a.isBroken != b.isBroken) return a.isBroken;
+    if (int order = platform::text::standardCompare(a.name, b.name); order != 0) return order < 0;
+    return a.id < b.id;
+}
+
+std::vector<StartupGroup> StartupGroup::make(const std::vector<StartupItem>& items,
+                                             StartupFilter filter, std::string_view query) {
+    std::vector<const StartupItem*> kept;
+    for (const StartupItem& item : items)
+        if (matches(filter, item) && item.matches(query)) kept.push_back(&item);
+
+    std::vector<StartupGroup> groups;
+    for (StartupKind kind : allStartupKinds) {
+        StartupGroup group{kind, {}};
+        for (const StartupItem* item : kept)
+            if (item->kind == kind) group.items.push_back(*item);
+        if (group.items.empty()) continue;
+        std::stable_sort(group.items.begin(), group.items.end(), precedes);
+        groups.push_back(std::move(group));
+    }
+    return groups;
+}
+
+}  // namespace lumora::kit
+
+std::size_t std::hash<lumora::kit::StartupGroup>::operator()(
+    const lumora::kit::StartupGroup& group) const noexcept {
+    std::size_t seed = 0;
+    lumora::kit::hashCombine(seed, group.kind);
+    for (const lumora::kit::StartupItem& item : group.items) lumora::kit::hashCombine(seed, item);
+    return seed;
+}

@@ -1,0 +1,230 @@
+#include "engine/storage/DiskBrowser.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+#include <system_error>
+
+#include "engine/walk/FastWalker.h"
+#include "helper-protocol/StorageRemovalPolicy.h"
+#include "platform/LocalizedText.h"
+#include "platform/PathRules.h"
+#include "platform/Text.h"
+
+namespace lumora::kit::DiskBrowser {
+namespace {
+
+namespace path = platform::path;
+
+// Entries of "/" on the system this table was made for that lead to system internals.
+constexpr std::array<std::string_view, 4> specialRootNames = {".vol", ".nofollow", ".resolve",
+                                                              "dev"};
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) throw std::system_error(errno, std::generic_category(), folder);
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir)) {
+        std::string_view name = entry->d_name;
+        if (name != "." && name != "..") names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+// Each name's position in the names sorted the Finder's way; equal names keep listing order.
+std::vector<int> nameRanks(const std::vector<std::string>& names) {
+    std::vector<std::size_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&names](std::size_t a, std::size_t b) {
+        return platform::text::standardCompare(names[a], names[b]) < 0;
+    });
+    std::vector<int> ranks(names.size());
+    for (std::size_t position = 0; position < order.size(); ++position)
+        ranks[order[position]] = static_cast<int>(position);
+    return ranks;
+}
+
+DiskEntry::Kind kindOf(const struct stat& st, std::string_view name) {
+    if (S_ISLNK(st.st_mode)) return DiskEntry::Kind::symlink;
+    if (!S_ISDIR(st.st_mode)) return DiskEntry::Kind::file;
+    std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return DiskEntry::Kind::folder;
+    std::string extension = platform::text::lower(name.substr(dot + 1));
+    return FastWalker::isPackageExtension(extension) ? DiskEntry::Kind::package
+                                                     : DiskEntry::Kind::folder;
+}
+
+// A path seen from a sandbox's root: the root becomes "/", paths outside it have no view.
+std::optional<std::string> insideSandbox(const std::string& p, const std::string& root) {
+    if (p == root) return "/";
+    if (path::isInside(p, root)) return p.substr(root.size());
+    return std::nullopt;
+}
+
+std::optional<DiskRemoval> routed(const std::string& p, const std::string& folder,
+                                  const std::string& home,
+                                  const std::vector<std::string>& protectedPaths) {
+    using Route = xpc::StorageRemovalPolicy::Route;
+    std::optional<Route> route = xpc::StorageRemovalPolicy::route(p, folder, home, protectedPaths);
+    if (!route) return std::nullopt;
+    return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
+}
+
+}  // namespace
+
+bool isMountRoot(const std::string& p) {
+    struct statx stx;
+    if (::statx(AT_FDCWD, p.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT, STATX_TYPE, &stx) != 0)
+        return false;
+    // A kernel that cannot tell: another device under a folder is a mount on this system.
+    if (!(stx.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT)) return true;
+    return (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+}
+
+std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& mountRoot) {
+    std::string folder = path::plain(folderURL);
+    std::vector<std::string> names = namesIn(folder);
+    struct stat st;
+    dev_t device = ::lstat(folder.c_str(), &st) == 0 ? st.st_dev : 0;
+    std::vector<int> ranks = nameRanks(names);
+
+    std::vector<DiskEntry> entries;
+    entries.reserve(names.size());
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string& name = names[i];
+        DiskEntry e;
+        e.path = path::appending(folder, name);
+        if (::lstat(e.path.c_str(), &st) != 0) continue;
+        e.name = name;
+        e.kind = kindOf(st, name);
+        e.modified =
+            static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+        e.isHidden = name.starts_with(".");  // this platform has no hidden flag
+        e.isVolume = e.isContainer() && st.st_dev != device && mountRoot(e.path);
+        e.isSpecial = folder == "/" && std::find(specialRootNames.begin(), specialRootNames.end(),
+                                                 name) != specialRootNames.end();
+        e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
+        e.nameRank = ranks[i];
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort) {
+    struct Keys {
+        std::int64_t primary;
+        int rank;
+    };
+    std::vector<Keys> keys;
+    keys.reserve(rows.size());
+    for (const DiskRow& row : rows) {
+        std::int64_t primary = 0;
+        switch (sort.key) {
+            case DiskSort::Key::name:
+                primary = row.entry.nameRank;
+                break;
+            case DiskSort::Key::size:
+                primary = row.size         ? row.size->bytes
+                          : sort.ascending ? std::numeric_limits<std::int64_t>::max()
+                                           : std::numeric_limits<std::int64_t>::min();
+                break;
+            case DiskSort::Key::modified:
+                primary = std::llround(row.entry.modified * 1000);
+                break;
+        }
+        keys.push_back({primary, row.entry.nameRank});
+    }
+    std::vector<std::size_t> order(rows.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        if (keys[a].primary != keys[b].primary)
+            return sort.ascending ? keys[a].primary < keys[b].primary
+                                  : keys[a].primary > keys[b].primary;
+        return keys[a].rank < keys[b].rank;
+    });
+    std::vector<DiskRow> out;
+    out.reserve(rows.size());
+    for (std::size_t i : order) out.push_back(rows[i]);
+    return out;
+}
+
+std::vector<std::string> trail(std::string_view p, std::string_view root) {
+    std::string prefix = root == "/" ? "/" : std::string(root) + "/";
+    if (p == root || !p.starts_with(prefix)) return {std::string(p)};
+    std::vector<std::string> crumbs = {std::string(root)};
+    for (const std::string& piece : path::components(p.substr(prefix.size())))
+        crumbs.push_back(path::appending(crumbs.back(), piece));
+    return crumbs;
+}
+
+std::vector<std::vector<std::optional<int>>> pathVariants(int n) {
+    std::vector<std::vector<std::optional<int>>> variants;
+    if (n < 1) return variants;
+    std::vector<std::optional<int>> all;
+    for (int i = 0; i < n; ++i) all.push_back(i);
+    variants.push_back(all);
+    for (int k = n - 2; k >= 1; --k) {
+        std::vector<std::optional<int>> v = {0, std::nullopt};
+        for (int i = n - k; i < n; ++i) v.push_back(i);
+        variants.push_back(v);
+    }
+    if (n >= 2) variants.push_back({std::nullopt, n - 1});
+    return variants;
+}
+
+std::optional<std::string> resolved(const std::string& p) {
+    char* answer = ::realpath(p.c_str(), nullptr);
+    if (!answer) return std::nullopt;
+    std::string out(answer);
+    std::free(answer);
+    return out;
+}
+
+std::optional<DiskRemoval> removal(const std::string& p, const std::string& home,
+                                   const std::string& systemRoot,
+                                   const std::optional<std::string>& resolvedParent,
+                                   const std::vector<std::string>& protectedPaths) {
+    std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
+    if (!folder) return std::nullopt;
+    std::string root = path::plain(systemRoot);
+    if (root == "/") return routed(p, *folder, home, protectedPaths);
+
+    std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
+    if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
+        return routed(p, *folder, home, protectedPaths);
+    std::optional<std::string> seenPath = insideSandbox(p, root);
+    std::optional<std::string> seenFolder = insideSandbox(*folder, root);
+    if (!seenPath || !seenFolder) return std::nullopt;
+    return routed(*seenPath, *seenFolder, home, protectedPaths);
+}
+
+int parallelismFor(int cores) {
+    return cores > 3 ? cores / 2 : 2;
+}
+
+int parallelism() {
+    static const int width = [] {
+        long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
+        return parallelismFor(cores > 0 ? static_cast<int>(cores) : 1);
+    }();
+    return width;
+}
+
+std::unique_ptr<DiskMeasurementStream> measure(std::vector<std::string> paths, int depth, int width,
+                                               DiskMeasurementStream::Walker walker) {
+    return std::make_unique<DiskMeasurementStream>(std::move(paths), depth, width,
+                                                   std::move(walker));
+}
+
+}  // namespace lumora::kit::DiskBrowser

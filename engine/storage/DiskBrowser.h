@@ -1,0 +1,69 @@
+// The storage browser's engine side: listing one folder, sorting its rows, the path bar's
+// crumbs and their shortened forms, resolving a path, who may remove an item, and measuring
+// folders as a stream of results.
+//
+// `list` blocks (one directory read, one lstat per item, a statx per possible mount point);
+// the rest is pure or reads little. Names rank in the Finder's order: the current locale's
+// collator with numbers compared by value.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/storage/DiskEntry.h"
+#include "engine/storage/DiskMeasurementStream.h"
+#include "engine/storage/DiskRemoval.h"
+#include "engine/storage/DiskRow.h"
+#include "engine/storage/DiskSort.h"
+
+namespace lumora::kit::DiskBrowser {
+
+// Whether a folder is the root of a mount; by default the kernel's mount-root attribute.
+using MountRootTest = std::function<bool(const std::string& path)>;
+bool isMountRoot(const std::string& path);
+
+// The items of a folder in the file system's order, those that vanish before their lstat left
+// out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed.
+std::vector<DiskEntry> list(const std::string& folder,
+                            const MountRootTest& mountRoot = isMountRoot);
+
+// The rows in order: by the key, ties by name rank ascending in both directions; unmeasured
+// rows last whichever way sizes are sorted. Stable.
+std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort);
+
+// The paths from the root down to the path; [path] when it is the root or outside it.
+std::vector<std::string> trail(std::string_view path, std::string_view root);
+
+// The ways to show n crumbs, fullest first; none marks an elision.
+std::vector<std::vector<std::optional<int>>> pathVariants(int count);
+
+// The canonical absolute path, every link resolved; none when it cannot be resolved.
+std::optional<std::string> resolved(const std::string& path);
+
+// Who may remove the item, none when nobody may. With a system root other than "/" (a test
+// sandbox), paths outside the home are judged as they would be on the system, seen from the
+// sandbox's root; a path outside both is refused.
+std::optional<DiskRemoval> removal(const std::string& path, const std::string& home,
+                                   const std::string& systemRoot,
+                                   const std::optional<std::string>& resolvedParent,
+                                   const std::vector<std::string>& protectedPaths);
+
+// Subfolders are recorded down to three levels below a measured folder.
+inline constexpr int recordDepth = 3;
+// Folders one stream measures at once: half the cores when there are more than 3, else 2.
+int parallelism();
+int parallelismFor(int cores);
+
+// Measures the folders, at most max(parallelism, 1) at once on the browse lane, started in list
+// order, answered in order of completion. A folder whose walk fails or is cancelled gives no
+// element.
+std::unique_ptr<DiskMeasurementStream> measure(
+    std::vector<std::string> paths, int depth = recordDepth, int width = parallelism(),
+    DiskMeasurementStream::Walker walker = DiskMeasurementStream::fastWalker());
+
+}  // namespace lumora::kit::DiskBrowser

@@ -1,0 +1,63 @@
+#include "engine/storage/DiskSizeCache.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace lumora::kit {
+
+std::optional<DiskSize> DiskSizeCache::operator[](const std::string& path) const {
+    auto found = sizes_.find(path);
+    if (found == sizes_.end()) return std::nullopt;
+    return found->second;
+}
+
+void DiskSizeCache::set(const std::string& path, std::optional<DiskSize> size) {
+    if (size)
+        sizes_[path] = *size;
+    else
+        sizes_.erase(path);
+}
+
+std::vector<std::string> DiskSizeCache::ancestors(std::string_view path) {
+    std::vector<std::string> out;
+    std::string current(path);
+    while (current != "/") {
+        std::size_t slash = current.rfind('/');
+        if (slash == std::string::npos) break;
+        current = slash == 0 ? "/" : current.substr(0, slash);
+        out.push_back(current);
+    }
+    return out;
+}
+
+void DiskSizeCache::store(const DiskMeasurement& measurement) {
+    for (const auto& [path, size] : measurement.folders) sizes_[path] = size;
+    sizes_[measurement.path] = measurement.size;
+}
+
+void DiskSizeCache::remove(const std::unordered_map<std::string, std::int64_t>& removed) {
+    if (removed.empty()) return;
+    std::erase_if(sizes_, [&removed](const auto& entry) {
+        if (removed.count(entry.first)) return true;
+        for (const std::string& above : ancestors(entry.first))
+            if (removed.count(above)) return true;
+        return false;
+    });
+    for (const auto& [path, freed] : removed)
+        for (const std::string& above : ancestors(path)) {
+            auto cached = sizes_.find(above);
+            if (cached != sizes_.end())
+                cached->second.bytes = std::max<std::int64_t>(cached->second.bytes - freed, 0);
+        }
+}
+
+void DiskSizeCache::forget(const std::string& path) {
+    std::vector<std::string> above = ancestors(path);
+    std::unordered_set<std::string> totals(above.begin(), above.end());
+    std::string prefix = path == "/" ? "/" : path + "/";
+    std::erase_if(sizes_, [&](const auto& entry) {
+        return entry.first == path || entry.first.starts_with(prefix) || totals.count(entry.first);
+    });
+}
+
+}  // namespace lumora::kit

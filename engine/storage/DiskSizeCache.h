@@ -1,0 +1,42 @@
+// Every folder size the storage browser has measured, by path, kept truthful after removals.
+//
+// A value without a lock: its owner keeps it on one thread. Storing a measurement records its
+// subfolders and then the folder's own total. Removing items drops their entries and those
+// below them and takes the freed bytes off every cached folder above them (never below 0,
+// completeness kept). Forgetting a path drops it, everything below it and every total above it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/DiskSize.h"
+#include "engine/walk/DiskMeasurement.h"
+
+namespace lumora::kit {
+
+class DiskSizeCache {
+  public:
+    std::optional<DiskSize> operator[](const std::string& path) const;
+    // Sets the entry, or clears it with none.
+    void set(const std::string& path, std::optional<DiskSize> size);
+    std::size_t count() const { return sizes_.size(); }
+    const std::unordered_map<std::string, DiskSize>& sizes() const { return sizes_; }
+
+    void store(const DiskMeasurement& measurement);
+    // Removed path -> the bytes its removal freed.
+    void remove(const std::unordered_map<std::string, std::int64_t>& removed);
+    void forget(const std::string& path);
+
+    // The folders above a path, nearest first: /a/b/c gives /a/b, /a and "/"; a/b gives a.
+    static std::vector<std::string> ancestors(std::string_view path);
+
+  private:
+    std::unordered_map<std::string, DiskSize> sizes_;
+};
+
+}  // namespace lumora::kit

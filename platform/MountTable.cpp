@@ -1,0 +1,132 @@
+#include "platform/MountTable.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <unordered_set>
+
+#include "platform/Text.h"
+
+namespace lumora::platform::MountTable {
+namespace {
+
+// Mount points hold space, tab, line feed and backslash as three octal digits after "\".
+std::string unescaped(std::string_view field) {
+    std::string out;
+    out.reserve(field.size());
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            std::string_view digits = field.substr(i + 1, 3);
+            if (std::all_of(digits.begin(), digits.end(),
+                            [](char c) { return c >= '0' && c <= '7'; })) {
+                out.push_back(static_cast<char>((digits[0] - '0') * 64 + (digits[1] - '0') * 8 +
+                                                (digits[2] - '0')));
+                i += 3;
+                continue;
+            }
+        }
+        out.push_back(field[i]);
+    }
+    return out;
+}
+
+bool hasOption(std::string_view options, std::string_view option) {
+    std::vector<std::string> all = text::pieces(options, ',');
+    return std::find(all.begin(), all.end(), option) != all.end();
+}
+
+bool parseDevice(std::string_view text, unsigned& major, unsigned& minor) {
+    std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) return false;
+    auto number = [](std::string_view digits, unsigned& out) {
+        if (digits.empty() || digits.size() > 9) return false;
+        out = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return false;
+            out = out * 10 + static_cast<unsigned>(c - '0');
+        }
+        return true;
+    };
+    return number(text.substr(0, colon), major) && number(text.substr(colon + 1), minor);
+}
+
+// Fields: id, parent, major:minor, root, mount point, options, optional fields..., "-",
+// type, source, super options.
+std::optional<MountRecord> record(std::string_view line) {
+    std::vector<std::string> f = text::pieces(line, ' ');
+    auto separator = std::find(f.begin(), f.end(), "-");
+    if (f.size() < 6 || separator == f.end() || f.end() - separator < 4 ||
+        separator - f.begin() < 6)
+        return std::nullopt;
+    MountRecord r;
+    if (!parseDevice(f[2], r.major, r.minor)) return std::nullopt;
+    r.mountPoint = unescaped(f[4]);
+    r.fileSystemType = separator[1];
+    r.source = unescaped(separator[2]);
+    r.readOnly = hasOption(f[5], "ro") || hasOption(separator[3], "ro");
+    if (r.mountPoint.empty() || r.mountPoint[0] != '/') return std::nullopt;
+    return r;
+}
+
+// File systems of the kernel's own, never a user's volume wherever they are mounted.
+const std::unordered_set<std::string_view>& kernelTypes() {
+    static const std::unordered_set<std::string_view> types = {
+        "proc",        "sysfs",    "devtmpfs",      "devpts",    "cgroup",  "cgroup2",
+        "securityfs",  "pstore",   "efivarfs",      "bpf",       "debugfs", "tracefs",
+        "configfs",    "fusectl",  "mqueue",        "hugetlbfs", "autofs",  "binfmt_misc",
+        "rpc_pipefs",  "nsfs",     "selinuxfs",     "nfsd",      "ramfs",   "fuse.gvfsd-fuse",
+        "fuse.portal", "squashfs", "fuse.snapfuse", "tmpfs",
+    };
+    return types;
+}
+
+// Places where the mounts a user makes or plugs in appear.
+constexpr std::array<std::string_view, 3> userMountFolders = {"/media/", "/run/media/", "/mnt/"};
+
+bool isInsideAHome(std::string_view mountPoint) {
+    if (!mountPoint.starts_with("/home/")) return false;
+    std::size_t user = mountPoint.find('/', 6);
+    return user != std::string_view::npos && user + 1 < mountPoint.size();
+}
+
+}  // namespace
+
+std::vector<MountRecord> parse(std::string_view mountinfo) {
+    std::vector<MountRecord> out;
+    for (const std::string& line : text::pieces(mountinfo, '\n'))
+        if (std::optional<MountRecord> r = record(line)) out.push_back(std::move(*r));
+    return out;
+}
+
+std::vector<MountRecord> read() {
+    std::ifstream in("/proc/self/mountinfo");
+    if (!in) return {};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return parse(text.str());
+}
+
+bool isUserVisible(const MountRecord& record) {
+    if (record.mountPoint == "/") return true;
+    if (kernelTypes().count(record.fileSystemType)) return false;
+    for (std::string_view folder : userMountFolders)
+        if (record.mountPoint.starts_with(folder) && record.mountPoint.size() > folder.size())
+            return true;
+    return isInsideAHome(record.mountPoint);
+}
+
+std::vector<MountRecord> userVisible(const std::vector<MountRecord>& records) {
+    std::vector<MountRecord> out;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (!isUserVisible(records[i])) continue;
+        bool covered = std::any_of(
+            records.begin() + static_cast<std::ptrdiff_t>(i) + 1, records.end(),
+            [&](const MountRecord& later) { return later.mountPoint == records[i].mountPoint; });
+        if (!covered) out.push_back(records[i]);
+    }
+    return out;
+}
+
+}  // namespace lumora::platform::MountTable

@@ -1,0 +1,138 @@
+#include "platform/VolumeCatalog.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/sysmacros.h>
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <unordered_set>
+
+namespace lumora::platform {
+namespace {
+
+std::string realPath(const std::string& path) {
+    char resolved[PATH_MAX];
+    return ::realpath(path.c_str(), resolved) ? std::string(resolved) : std::string();
+}
+
+std::optional<std::string> firstLine(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line)) return std::nullopt;
+    return line;
+}
+
+// The block device of a record as sysfs shows it: the device, and its whole disk.
+struct BlockDevice {
+    std::string device;  // resolved /sys/devices/... folder
+    std::string disk;
+};
+
+std::optional<BlockDevice> blockDevice(const MountRecord& record, const std::string& sysfs) {
+    if (record.major == 0) return std::nullopt;  // no block device behind it
+    std::string device = realPath(sysfs + "/dev/block/" + std::to_string(record.major) + ":" +
+                                  std::to_string(record.minor));
+    if (device.empty()) return std::nullopt;
+    struct stat st;
+    bool isPartition = ::stat((device + "/partition").c_str(), &st) == 0;
+    std::string disk = isPartition ? device.substr(0, device.rfind('/')) : device;
+    return BlockDevice{device, disk};
+}
+
+// The label of the file system on the device, from the links udev keeps.
+std::optional<std::string> label(const MountRecord& record, const std::string& devices) {
+    std::string folder = devices + "/disk/by-label";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    std::optional<std::string> found;
+    dev_t wanted = makedev(record.major, record.minor);
+    while (dirent* entry = ::readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        struct stat st;
+        if (::stat((folder + "/" + name).c_str(), &st) == 0 && S_ISBLK(st.st_mode) &&
+            st.st_rdev == wanted) {
+            found = VolumeFacts::decodedLabel(name);
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+class SystemCatalog final : public VolumeCatalog {
+  public:
+    std::vector<MountedVolume> mountedVolumes() const override {
+        std::vector<MountedVolume> out;
+        for (const MountRecord& record : MountTable::userVisible(MountTable::read())) {
+            std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
+            out.push_back(MountedVolume{url, VolumeFacts::of(record)});
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+const VolumeCatalog& VolumeCatalog::system() {
+    static const SystemCatalog catalog;
+    return catalog;
+}
+
+namespace VolumeFacts {
+
+bool isNetworkType(const std::string& type) {
+    static const std::unordered_set<std::string> network = {
+        "nfs",   "nfs4",        "cifs",           "smb3",      "smbfs",       "ncpfs",
+        "afs",   "ceph",        "glusterfs",      "lustre",    "fuse.sshfs",  "fuse.rclone",
+        "davfs", "fuse.davfs2", "fuse.glusterfs", "fuse.s3fs", "fuse.cephfs",
+    };
+    return network.count(type) > 0;
+}
+
+std::string decodedLabel(const std::string& linkName) {
+    std::string out;
+    for (std::size_t i = 0; i < linkName.size(); ++i) {
+        if (linkName.compare(i, 2, "\\x") == 0 && i + 3 < linkName.size() &&
+            std::isxdigit(static_cast<unsigned char>(linkName[i + 2])) &&
+            std::isxdigit(static_cast<unsigned char>(linkName[i + 3]))) {
+            out.push_back(static_cast<char>(std::stoi(linkName.substr(i + 2, 2), nullptr, 16)));
+            i += 3;
+        } else {
+            out.push_back(linkName[i]);
+        }
+    }
+    return out;
+}
+
+std::optional<VolumeResources> of(const MountRecord& record, const std::string& sysfs,
+                                  const std::string& devices) {
+    struct statvfs fs;
+    if (::statvfs(record.mountPoint.c_str(), &fs) != 0) return std::nullopt;
+    VolumeResources r;
+    r.name = label(record, devices);
+    r.totalCapacity =
+        static_cast<std::int64_t>(fs.f_blocks) * static_cast<std::int64_t>(fs.f_frsize);
+    r.availableCapacity =
+        static_cast<std::int64_t>(fs.f_bavail) * static_cast<std::int64_t>(fs.f_frsize);
+    r.isReadOnly = record.readOnly || (fs.f_flag & ST_RDONLY) != 0;
+    r.isRootFileSystem = record.mountPoint == "/";
+    r.isLocal = !isNetworkType(record.fileSystemType);
+    if (std::optional<BlockDevice> block = blockDevice(record, sysfs)) {
+        bool removable = firstLine(block->disk + "/removable").value_or("0") == "1";
+        bool onUsb = block->device.find("/usb") != std::string::npos;
+        bool isImage = block->device.find("/virtual/block/loop") != std::string::npos;
+        r.isRemovable = removable || onUsb;
+        r.isInternal = !removable && !onUsb && !isImage;
+        r.isEjectable = removable || onUsb || isImage;
+    }
+    return r;
+}
+
+}  // namespace VolumeFacts
+
+}  // namespace lumora::platform

@@ -1,0 +1,286 @@
+#include "engine/storage/DiskBrowser.h"
+
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
+#include "support/TempTree.h"
+
+namespace kit = lumora::kit;
+namespace DiskBrowser = lumora::kit::DiskBrowser;
+using kit::DiskEntry;
+using kit::DiskRemoval;
+using kit::DiskRow;
+using kit::DiskSize;
+using kit::DiskSort;
+using Kind = kit::DiskEntry::Kind;
+using lumora::testing::expectChildAnswer;
+using lumora::testing::onDisk;
+using lumora::testing::runAsNobody;
+using lumora::testing::runningAsRoot;
+using lumora::testing::TempTree;
+using lumora::testing::withMountAt;
+
+namespace {
+
+std::map<std::string, DiskEntry> byName(const std::vector<DiskEntry>& entries) {
+    std::map<std::string, DiskEntry> out;
+    for (const DiskEntry& e : entries) out[e.name] = e;
+    return out;
+}
+
+// The names in the order of their ranks.
+std::vector<std::string> rankedNames(const std::vector<DiskEntry>& entries) {
+    std::vector<DiskEntry> copy = entries;
+    std::sort(copy.begin(), copy.end(),
+              [](const DiskEntry& a, const DiskEntry& b) { return a.nameRank < b.nameRank; });
+    std::vector<std::string> out;
+    for (const DiskEntry& e : copy) out.push_back(e.name);
+    return out;
+}
+
+TEST(DiskBrowserList, ReadsKindSizeAndRankOfEachItem) {
+    TempTree t;
+    std::string file = t.file("f/file 10.txt", std::string(9000, 'x'));
+    t.file("f/file 2.txt", "x");
+    t.folder("f/Photos Library.photoslibrary");
+    t.folder("f/.photoslibrary");
+    t.file("f/x.photoslibrary", "x");
+    t.folder("f/Tool.APP");
+    t.folder("f/dev");
+    std::string link = t.link("f/toFolder", t.path("f/dev"));
+    t.file("f/.hidden", "x");
+
+    std::vector<DiskEntry> entries = DiskBrowser::list(t.path("f") + "/");
+    ASSERT_EQ(entries.size(), 9u);
+    std::map<std::string, DiskEntry> e = byName(entries);
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool hidden;
+        std::int64_t size;
+    } cases[] = {
+        {"file 10.txt", Kind::file, false, onDisk(file)},
+        {"Photos Library.photoslibrary", Kind::package, false, 0},
+        {".photoslibrary", Kind::folder, true, 0},
+        {"x.photoslibrary", Kind::file, false, onDisk(t.path("f/x.photoslibrary"))},
+        {"Tool.APP", Kind::package, false, 0},
+        {"dev", Kind::folder, false, 0},
+        {"toFolder", Kind::symlink, false, onDisk(link)},
+        {".hidden", Kind::file, true, onDisk(t.path("f/.hidden"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiskEntry& entry = e.at(c.name);
+        EXPECT_EQ(entry.path, t.path("f/") + c.name);
+        EXPECT_EQ(entry.kind, c.kind);
+        EXPECT_EQ(entry.isHidden, c.hidden);
+        EXPECT_EQ(entry.size, c.size);
+        EXPECT_FALSE(entry.isVolume);
+        EXPECT_FALSE(entry.isSpecial) << "only the root folder has special entries";
+        EXPECT_GT(entry.modified, 1.0e9);
+    }
+    EXPECT_TRUE(e.at("dev").isMeasurable());
+    EXPECT_FALSE(e.at("toFolder").isMeasurable());
+    std::vector<std::string> names = rankedNames(entries);
+    auto at = [&names](const std::string& n) { return std::find(names.begin(), names.end(), n); };
+    EXPECT_LT(at("file 2.txt"), at("file 10.txt")) << "numbers compare by value";
+    EXPECT_LT(at("dev"), at("Photos Library.photoslibrary")) << "letter case does not come first";
+}
+
+TEST(DiskBrowserList, TheRootsSpecialEntriesAndFailures) {
+    std::map<std::string, DiskEntry> root = byName(DiskBrowser::list("/"));
+    ASSERT_TRUE(root.count("dev"));
+    EXPECT_TRUE(root.at("dev").isSpecial);
+    EXPECT_FALSE(root.at("dev").isMeasurable());
+    EXPECT_EQ(root.at("dev").path, "/dev");
+
+    TempTree t;
+    std::string file = t.file("file");
+    EXPECT_THROW(DiskBrowser::list(t.path("missing")), std::system_error);
+    EXPECT_THROW(DiskBrowser::list(file), std::system_error);
+}
+
+TEST(DiskBrowserList, ItemsThatCannotBeExaminedAreLeftOut) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a folder nobody may search needs another user";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    t.file("listed/a");
+    t.file("listed/b");
+    t.folder("listed", 0744);  // names readable, items not reachable by others
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        std::vector<DiskEntry> entries = DiskBrowser::list(t.path("listed"));
+        return entries.empty() ? "" : "an item without status was listed";
+    }));
+}
+
+// A tmpfs mounted in the listed folder is a volume and not measurable. When the mount-root
+// test says no, a folder on another device is an ordinary folder. Items that vanish while the
+// folder is examined are left out, and the others keep the ranks of the whole listing.
+TEST(DiskBrowserList, MountPointsAndVanishedItems) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    for (const char* name : {"a", "b", "c", "d", "e"}) t.file(std::string("l/") + name);
+    t.folder("l/vol");
+    expectChildAnswer(withMountAt(t.path("l/vol"), [&]() -> std::string {
+        std::vector<DiskEntry> all = DiskBrowser::list(t.path("l"));
+        std::map<std::string, DiskEntry> e = byName(all);
+        if (all.size() != 6) return "not every item was listed";
+        if (!e.at("vol").isVolume || e.at("vol").isMeasurable()) return "the mount is no volume";
+        if (e.at("a").isVolume) return "a file is a volume";
+
+        std::vector<std::string> asked;
+        std::vector<DiskEntry> plain = DiskBrowser::list(t.path("l"), [&](const std::string& p) {
+            asked.push_back(p);
+            return false;
+        });
+        if (byName(plain).at("vol").isVolume) return "not a mount root, yet a volume";
+        if (asked != std::vector<std::string>{t.path("l/vol")})
+            return "the mount-root test was asked about items on the folder's own device";
+
+        // Every item after the mount point in listing order vanishes when it is reached.
+        std::vector<std::string> order;
+        DIR* dir = ::opendir(t.path("l").c_str());
+        while (dirent* d = ::readdir(dir))
+            if (d->d_name[0] != '.') order.push_back(d->d_name);
+        ::closedir(dir);
+        auto mount = std::find(order.begin(), order.end(), "vol");
+        std::vector<DiskEntry> gaps = DiskBrowser::list(t.path("l"), [&](const std::string&) {
+            for (auto later = mount + 1; later != order.end(); ++later)
+                ::unlink(t.path("l/" + *later).c_str());
+            return true;
+        });
+        if (gaps.size() != static_cast<std::size_t>(mount - order.begin() + 1))
+            return "vanished items were listed";
+        for (const DiskEntry& g : gaps)
+            if (g.nameRank != e.at(g.name).nameRank) return "a rank moved: " + g.name;
+        return "";
+    }));
+}
+
+DiskRow row(const std::string& name, int rank, std::optional<std::int64_t> bytes,
+            double modified = 0) {
+    DiskEntry e;
+    e.path = "/f/" + name;
+    e.name = name;
+    e.kind = Kind::folder;
+    e.nameRank = rank;
+    e.modified = modified;
+    std::optional<DiskSize> size;
+    if (bytes) size = DiskSize{*bytes, true};
+    return DiskRow{e, size};
+}
+
+std::vector<std::string> names(const std::vector<DiskRow>& rows) {
+    std::vector<std::string> out;
+    for (const DiskRow& r : rows) out.push_back(r.name());
+    return out;
+}
+
+TEST(DiskBrowserSorted, KeysTiesAndUnmeasuredRows) {
+    std::vector<DiskRow> rows = {
+        row("c", 2, 100, 10.0004), row("pending", 4, std::nullopt, 5), row("a", 0, 0, 10.0001),
+        row("b", 1, 100, 9),       row("d", 3, 500, 10.0006),
+    };
+    struct Case {
+        DiskSort sort;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{DiskSort::Key::size, false}, {"d", "b", "c", "a", "pending"}},
+        {{DiskSort::Key::size, true}, {"a", "b", "c", "d", "pending"}},
+        {{DiskSort::Key::name, true}, {"a", "b", "c", "d", "pending"}},
+        {{DiskSort::Key::name, false}, {"pending", "d", "c", "b", "a"}},
+        // Dates compare in whole milliseconds: a and c tie and go by rank.
+        {{DiskSort::Key::modified, true}, {"pending", "b", "a", "c", "d"}},
+        {{DiskSort::Key::modified, false}, {"d", "a", "c", "b", "pending"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.sort.key) * 2 + (c.sort.ascending ? 1 : 0));
+        EXPECT_EQ(names(DiskBrowser::sorted(rows, c.sort)), c.expected);
+    }
+    EXPECT_EQ(DiskSort::byDefault(), (DiskSort{DiskSort::Key::size, false}));
+
+    // Rows equal in both keys keep their order.
+    std::vector<DiskRow> twins = {row("x", 7, 5), row("y", 7, 5)};
+    EXPECT_EQ(names(DiskBrowser::sorted(twins, {DiskSort::Key::size, true})),
+              (std::vector<std::string>{"x", "y"}));
+}
+
+TEST(DiskBrowserRows, PendingAndBytes) {
+    DiskRow measured = row("m", 0, 42);
+    DiskRow pending = row("p", 1, std::nullopt);
+    DiskRow file = pending;
+    file.entry.kind = Kind::file;
+    EXPECT_EQ(measured.bytes(), 42);
+    EXPECT_EQ(pending.bytes(), -1);
+    EXPECT_TRUE(pending.isPending());
+    EXPECT_FALSE(measured.isPending());
+    EXPECT_FALSE(file.isPending());
+    const DiskEntry& up = DiskEntry::parentLink();
+    EXPECT_TRUE(up.isParentLink());
+    EXPECT_TRUE(up.isSpecial);
+    EXPECT_FALSE(up.isMeasurable());
+    EXPECT_EQ(up.modified, -62135596800.0);
+}
+
+TEST(DiskBrowserPathBar, TrailAndVariants) {
+    using Crumbs = std::vector<std::string>;
+    EXPECT_EQ(DiskBrowser::trail("/Users/x/Documents/Work", "/Users/x"),
+              (Crumbs{"/Users/x", "/Users/x/Documents", "/Users/x/Documents/Work"}));
+    EXPECT_EQ(DiskBrowser::trail("/Users/x", "/Users/x"), (Crumbs{"/Users/x"}));
+    EXPECT_EQ(DiskBrowser::trail("/Users/xy/a", "/Users/x"), (Crumbs{"/Users/xy/a"}));
+    EXPECT_EQ(DiskBrowser::trail("/a/b", "/"), (Crumbs{"/", "/a", "/a/b"}));
+
+    using V = std::vector<std::vector<std::optional<int>>>;
+    std::optional<int> gap;
+    EXPECT_EQ(DiskBrowser::pathVariants(5),
+              (V{{0, 1, 2, 3, 4}, {0, gap, 2, 3, 4}, {0, gap, 3, 4}, {0, gap, 4}, {gap, 4}}));
+    EXPECT_EQ(DiskBrowser::pathVariants(3), (V{{0, 1, 2}, {0, gap, 2}, {gap, 2}}));
+    EXPECT_EQ(DiskBrowser::pathVariants(2), (V{{0, 1}, {gap, 1}}));
+    EXPECT_EQ(DiskBrowser::pathVariants(1), (V{{0}}));
+    EXPECT_TRUE(DiskBrowser::pathVariants(0).empty());
+}
+
+TEST(DiskBrowserRemoval, RoutesOnTheSystemAndInASandbox) {
+    TempTree t;
+    std::string sandbox = t.folder("sandbox");
+    std::string home = t.folder("sandbox/Users/me");
+    t.folder("sandbox/Users/me/Projects");
+    t.folder("sandbox/opt/tool");
+    std::optional<DiskRemoval> none;
+    struct Case {
+        std::string path;
+        std::string root;
+        std::optional<std::string> parent;
+        std::optional<DiskRemoval> expected;
+    } cases[] = {
+        {home + "/Projects/old", sandbox, std::nullopt, DiskRemoval::user},
+        {home + "/Projects", sandbox, std::nullopt, DiskRemoval::user},
+        {sandbox + "/opt/tool/x", sandbox, std::nullopt, DiskRemoval::privileged},
+        {sandbox + "/System/Library/x", sandbox, std::string("/System/Library"), none},
+        {"/elsewhere/x", sandbox, std::string("/elsewhere"), none},
+        {home + "/gone/x", sandbox, std::nullopt, none},  // its folder does not resolve
+        {"/opt/tool/x", "/", std::string("/opt/tool"), DiskRemoval::privileged},
+        {"/etc/passwd", "/", std::string("/etc"), none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + " in " + c.root);
+        EXPECT_EQ(DiskBrowser::removal(c.path, home, c.root, c.parent, {}), c.expected);
+    }
+    EXPECT_EQ(DiskBrowser::removal(home + "/Projects/old", home, sandbox, std::nullopt,
+                                   {home + "/Projects"}),
+              none);
+    EXPECT_EQ(DiskBrowser::resolved(t.path("sandbox/Users/me/../me/Projects")), home + "/Projects");
+    EXPECT_FALSE(DiskBrowser::resolved(t.path("missing")));
+}
+
+}  // namespace

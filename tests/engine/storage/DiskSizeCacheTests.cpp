@@ -1,0 +1,87 @@
+#include "engine/storage/DiskSizeCache.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kit = lumora::kit;
+using kit::DiskSize;
+using kit::DiskSizeCache;
+
+namespace {
+
+std::map<std::string, DiskSize> contents(const DiskSizeCache& cache) {
+    return {cache.sizes().begin(), cache.sizes().end()};
+}
+
+DiskSizeCache filled(const std::map<std::string, DiskSize>& sizes) {
+    DiskSizeCache cache;
+    for (const auto& [path, size] : sizes) cache.set(path, size);
+    return cache;
+}
+
+TEST(DiskSizeCache, Ancestors) {
+    using Paths = std::vector<std::string>;
+    EXPECT_EQ(DiskSizeCache::ancestors("/a/b/c"), (Paths{"/a/b", "/a", "/"}));
+    EXPECT_EQ(DiskSizeCache::ancestors("/a"), (Paths{"/"}));
+    EXPECT_EQ(DiskSizeCache::ancestors("/"), Paths{});
+    EXPECT_EQ(DiskSizeCache::ancestors("a/b"), (Paths{"a"}));
+}
+
+TEST(DiskSizeCache, StoreWritesTheFoldersThenTheTotal) {
+    DiskSizeCache cache = filled({{"/a/x", {1, true}}, {"/a", {2, true}}, {"/b", {3, true}}});
+    cache.store(
+        {"/a", {50, false}, {{"/a/x", {7, true}}, {"/a", {99, true}}, {"/a/y", {8, false}}}});
+    std::map<std::string, DiskSize> expected = {
+        {"/a/x", {7, true}}, {"/a/y", {8, false}}, {"/a", {50, false}}, {"/b", {3, true}}};
+    EXPECT_EQ(contents(cache), expected);
+    EXPECT_EQ(cache["/a"], (DiskSize{50, false}));
+    EXPECT_FALSE(cache["/c"]);
+    cache.set("/a", std::nullopt);
+    EXPECT_EQ(cache.count(), 3u);
+}
+
+TEST(DiskSizeCache, RemovalTakesTheFreedBytesOffTheFoldersAbove) {
+    DiskSizeCache cache = filled({{"/", {1000, true}},
+                                  {"/a", {90, false}},
+                                  {"/a/b", {150, true}},
+                                  {"/a/b/c", {100, true}},
+                                  {"/a/b/c/d", {60, true}},
+                                  {"/a/b/cd", {20, true}},
+                                  {"/z", {5, true}}});
+    cache.remove({});
+    EXPECT_EQ(cache.count(), 7u);
+    cache.remove({{"/a/b/c", 100}});
+    std::map<std::string, DiskSize> expected = {{"/", {900, true}},
+                                                {"/a", {0, false}},
+                                                {"/a/b", {50, true}},
+                                                {"/a/b/cd", {20, true}},
+                                                {"/z", {5, true}}};
+    EXPECT_EQ(contents(cache), expected);
+
+    // Two removals at once: each takes its own bytes off its own folders.
+    cache.remove({{"/a/b/cd", 20}, {"/z", 5}});
+    expected = {{"/", {875, true}}, {"/a", {0, false}}, {"/a/b", {30, true}}};
+    EXPECT_EQ(contents(cache), expected);
+}
+
+TEST(DiskSizeCache, ForgettingDropsTheSubtreeAndEveryTotalAbove) {
+    DiskSizeCache cache = filled({{"/", {9, true}},
+                                  {"/a", {8, true}},
+                                  {"/a/b", {7, true}},
+                                  {"/a/b/x", {6, true}},
+                                  {"/a/bc", {5, true}},
+                                  {"/c", {4, true}},
+                                  {"rel", {3, true}}});
+    cache.forget("/a/b");
+    std::map<std::string, DiskSize> expected = {
+        {"/a/bc", {5, true}}, {"/c", {4, true}}, {"rel", {3, true}}};
+    EXPECT_EQ(contents(cache), expected);
+    cache.forget("/");
+    expected = {{"rel", {3, true}}};
+    EXPECT_EQ(contents(cache), expected);
+}
+
+}  // namespace

@@ -1,0 +1,155 @@
+#include "platform/MountTable.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/VolumeCatalog.h"
+#include "support/TempTree.h"
+
+namespace platform = lumora::platform;
+namespace MountTable = lumora::platform::MountTable;
+using lumora::testing::TempTree;
+using platform::MountRecord;
+
+namespace {
+
+TEST(MountTable, ParsesMountInfoLines) {
+    std::string text =
+        "28 1 254:0 / / rw,relatime - ext4 /dev/vda rw,discard\n"
+        "29 28 0:26 / /mnt/My\\040Disk ro,nosuid shared:5 master:2 - tmpfs none rw,size=4k\n"
+        "30 28 8:17 /sub /media/u/Back\\134up rw - vfat /dev/sdb1 ro,fmask=0022\n"
+        "garbage line\n"
+        "31 28 x:1 / /bad rw - ext4 /dev/x rw\n"
+        "32 28 0:5 / relative rw - ext4 /dev/y rw\n"
+        "33 28 0:6 / /no-separator rw ext4 /dev/z rw\n";
+    std::vector<MountRecord> expected = {
+        {"/", "ext4", "/dev/vda", 254, 0, false},
+        {"/mnt/My Disk", "tmpfs", "none", 0, 26, true},           // read-only by the mount
+        {"/media/u/Back\\up", "vfat", "/dev/sdb1", 8, 17, true},  // by the file system
+    };
+    EXPECT_EQ(MountTable::parse(text), expected);
+    EXPECT_TRUE(MountTable::parse("").empty());
+}
+
+TEST(MountTable, UserVisibleMounts) {
+    struct Case {
+        const char* mountPoint;
+        const char* type;
+        bool visible;
+    } cases[] = {
+        {"/", "ext4", true},
+        {"/", "overlay", true},  // a container's root is still the startup volume
+        {"/media/u/USB", "vfat", true},
+        {"/run/media/u/Card", "exfat", true},
+        {"/mnt/data", "ext4", true},
+        {"/home/u/remote", "fuse.sshfs", true},
+        {"/home/u/deeper/share", "nfs4", true},
+        {"/media", "ext4", false},  // the folder itself is no mount of a user's
+        {"/mnt", "ext4", false},
+        {"/home", "ext4", false},
+        {"/home/u", "ext4", false},
+        {"/boot", "ext4", false},
+        {"/boot/efi", "vfat", false},
+        {"/etc/hosts", "ext4", false},
+        {"/proc", "proc", false},
+        {"/sys/fs/cgroup", "cgroup2", false},
+        {"/dev/shm", "tmpfs", false},
+        {"/mnt/ramdisk", "tmpfs", false},
+        {"/media/u/proc", "proc", false},
+        {"/snap/core/1", "squashfs", false},
+        {"/mediaX/disk", "ext4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mountPoint);
+        EXPECT_EQ(MountTable::isUserVisible({c.mountPoint, c.type, "src", 8, 1, false}), c.visible);
+    }
+}
+
+TEST(MountTable, OnlyTheTopMountOfAMountPointIsKept) {
+    std::vector<MountRecord> records = {
+        {"/", "ext4", "/dev/a", 8, 1, false},     {"/mnt/x", "ext4", "/dev/b", 8, 2, false},
+        {"/proc", "proc", "proc", 0, 3, false},   {"/mnt/y", "ext4", "/dev/c", 8, 3, false},
+        {"/mnt/x", "vfat", "/dev/d", 8, 4, true},
+    };
+    std::vector<MountRecord> expected = {records[0], records[3], records[4]};
+    EXPECT_EQ(MountTable::userVisible(records), expected);
+}
+
+TEST(VolumeFacts, LabelsAndNetworkTypes) {
+    EXPECT_EQ(platform::VolumeFacts::decodedLabel("My\\x20Disk\\x2fA"), "My Disk/A");
+    EXPECT_EQ(platform::VolumeFacts::decodedLabel("Plain\\x2"), "Plain\\x2");
+    EXPECT_TRUE(platform::VolumeFacts::isNetworkType("nfs4"));
+    EXPECT_TRUE(platform::VolumeFacts::isNetworkType("fuse.sshfs"));
+    EXPECT_FALSE(platform::VolumeFacts::isNetworkType("ext4"));
+}
+
+// A fake sysfs and /dev: a USB stick's partition with a label, and a fixed disk.
+TEST(VolumeFacts, DeviceFactsComeFromSysfsAndTheLabelLinks) {
+    if (::geteuid() != 0) GTEST_SKIP() << "device nodes need root";
+    TempTree t;
+    t.file("sys/devices/pci0/usb1/sdb/removable", "1\n");
+    t.file("sys/devices/pci0/usb1/sdb/sdb1/partition", "1\n");
+    t.file("sys/devices/pci0/ata1/sda/removable", "0\n");
+    t.file("sys/devices/virtual/block/loop3/removable", "0\n");
+    t.folder("sys/dev/block");
+    t.link("sys/dev/block/8:17", "../../devices/pci0/usb1/sdb/sdb1");
+    t.link("sys/dev/block/8:0", "../../devices/pci0/ata1/sda");
+    t.link("sys/dev/block/7:3", "../../devices/virtual/block/loop3");
+    t.folder("dev/disk/by-label");
+    ASSERT_EQ(::mknod(t.path("dev/sdb1").c_str(), S_IFBLK | 0600, makedev(8, 17)), 0);
+    t.link("dev/disk/by-label/My\\x20Stick", "../../sdb1");
+
+    struct Case {
+        MountRecord record;
+        std::optional<std::string> name;
+        std::optional<bool> internal, removable, ejectable, local;
+    } cases[] = {
+        {{"/", "ext4", "/dev/sdb1", 8, 17, false}, "My Stick", false, true, true, true},
+        {{"/", "ext4", "/dev/sda", 8, 0, false}, std::nullopt, true, false, false, true},
+        {{"/", "ext4", "/dev/loop3", 7, 3, false}, std::nullopt, false, false, true, true},
+        {{"/", "nfs4", "srv:/x", 0, 50, false},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         std::nullopt,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.source);
+        std::optional<platform::VolumeResources> r =
+            platform::VolumeFacts::of(c.record, t.path("sys"), t.path("dev"));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->name, c.name);
+        EXPECT_EQ(r->isInternal, c.internal);
+        EXPECT_EQ(r->isRemovable, c.removable);
+        EXPECT_EQ(r->isEjectable, c.ejectable);
+        EXPECT_EQ(r->isLocal, c.local);
+        EXPECT_EQ(r->isRootFileSystem, true);
+        EXPECT_GT(r->totalCapacity.value_or(0), 0);
+        EXPECT_FALSE(r->availableCapacityForImportantUsage);
+    }
+    EXPECT_FALSE(platform::VolumeFacts::of({"/no/such/mount", "ext4", "/dev/x", 8, 0, false}));
+}
+
+TEST(VolumeCatalog, TheMachinesOwnTableHoldsTheRootVolume) {
+    std::vector<platform::MountedVolume> volumes =
+        platform::VolumeCatalog::system().mountedVolumes();
+    int roots = 0;
+    for (const platform::MountedVolume& v : volumes) {
+        if (v.url != "/") {
+            EXPECT_EQ(v.url.back(), '/') << v.url;
+            continue;
+        }
+        ++roots;
+        ASSERT_TRUE(v.resources);
+        EXPECT_EQ(v.resources->isRootFileSystem, true);
+    }
+    EXPECT_EQ(roots, 1);
+}
+
+}  // namespace

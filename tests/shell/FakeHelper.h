@@ -1,0 +1,176 @@
+// A helper for the tests: the real transport's server on a socket in a temporary folder, with
+// this test program as both the allowed client and the "installed" helper, serving scripted
+// answers. Each request is recorded; an answer scripted as held is never sent until the test
+// releases it. Needs root, like every use of the transport's peer checks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <variant>
+
+#include "app/shell/HelperCaller.h"
+#include "helper-protocol/HelperServer.h"
+#include "helper-protocol/HelperSocket.h"
+#include "support/TempTree.h"
+
+namespace lumora::app::testing {
+
+class FakeHelper : public xpc::LumoraHelperProtocol {
+  public:
+    // What the next request of a kind gets: an answer now, or nothing until released.
+    struct Held {};
+    using Script = std::variant<Held, xpc::HelperReplyValue>;
+
+    FakeHelper() {
+        ::chmod(tree_.root().c_str(), 0755);
+        socket_ = tree_.path("helper.sock");
+    }
+    ~FakeHelper() override { stop(); }
+
+    // False when the transport cannot be exercised here (not root).
+    bool start() {
+        if (!lumora::testing::runningAsRoot()) return false;
+        platform::FileDescriptor listener = xpc::listenOn(socket_);
+        if (!listener) return false;
+        xpc::HelperServer::Options options;
+        options.clientExecutable = ownExecutable();
+        options.open = [this](const xpc::PeerCheck::Peer&) {
+            ++connections_;
+            return xpc::HelperServer::Session{
+                std::shared_ptr<xpc::LumoraHelperProtocol>(this, [](auto*) {}), [] {}};
+        };
+        server_ = std::make_unique<xpc::HelperServer>(std::move(listener), std::move(options));
+        runner_ = std::thread([this] { server_->run(); });
+        return true;
+    }
+    void stop() {
+        releaseHeld();
+        if (server_) server_->stop();
+        if (runner_.joinable()) runner_.join();
+        server_.reset();
+    }
+
+    xpc::HelperEndpoint endpoint() const { return {socket_, ownExecutable()}; }
+    // An endpoint where nothing listens.
+    xpc::HelperEndpoint nowhere() const { return {tree_.path("none.sock"), ownExecutable()}; }
+
+    void script(xpc::HelperOperation op, Script next) {
+        std::lock_guard guard(lock_);
+        scripts_[op].push_back(std::move(next));
+    }
+
+    std::vector<xpc::HelperRequest> requests() const {
+        std::lock_guard guard(lock_);
+        return requests_;
+    }
+    int connections() const { return connections_.load(); }
+    bool awaitRequests(std::size_t count) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return requests_.size() >= count; });
+    }
+    // Sends the held answers now: late replies.
+    void releaseHeld() {
+        std::vector<std::function<void()>> held;
+        {
+            std::lock_guard guard(lock_);
+            held.swap(held_);
+        }
+        for (auto& answer : held) answer();
+    }
+
+    void removeItems(const std::vector<std::string>& paths, bool toTrash,
+                     xpc::OneShotReply<xpc::RemovalFailures> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::removeItems);
+        r.paths = paths;
+        r.toTrash = toTrash;
+        serve(r, reply, xpc::RemovalFailures{});
+    }
+    void removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
+                           xpc::OneShotReply<xpc::RemovalFailures> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::removeChosenItems);
+        r.paths = paths;
+        r.toTrash = toTrash;
+        serve(r, reply, xpc::RemovalFailures{});
+    }
+    void unloadLaunchDaemon(const std::string& label, const std::string& plistPath, bool toTrash,
+                            xpc::OneShotReply<xpc::ErrorText> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::unloadLaunchDaemon);
+        r.label = label;
+        r.plistPath = plistPath;
+        r.toTrash = toTrash;
+        serve(r, reply, xpc::ErrorText{});
+    }
+    void version(xpc::OneShotReply<std::string> reply) override {
+        serve(named(xpc::HelperOperation::version), reply, std::string("1.6"));
+    }
+    void setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::setMotionSensor);
+        r.enabled = enabled;
+        serve(r, reply, enabled);
+    }
+    void resetPrivacyPermission(const std::string& service, const std::string& bundleID,
+                                xpc::OneShotReply<xpc::ErrorText> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::resetPrivacyPermission);
+        r.service = service;
+        r.bundleID = bundleID;
+        serve(r, reply, xpc::ErrorText{});
+    }
+    void setLaunchJob(const std::string& label, const std::string& plistPath, bool enabled,
+                      xpc::OneShotReply<xpc::ErrorText> reply) override {
+        xpc::HelperRequest r = named(xpc::HelperOperation::setLaunchJob);
+        r.label = label;
+        r.plistPath = plistPath;
+        r.enabled = enabled;
+        serve(r, reply, xpc::ErrorText{});
+    }
+
+  private:
+    static xpc::HelperRequest named(xpc::HelperOperation op) {
+        xpc::HelperRequest request;
+        request.op = op;
+        return request;
+    }
+    static std::string ownExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
+
+    template <class T>
+    void serve(const xpc::HelperRequest& request, xpc::OneShotReply<T> reply, T byDefault) {
+        std::optional<Script> next;
+        {
+            std::lock_guard guard(lock_);
+            requests_.push_back(request);
+            changed_.notify_all();
+            auto& queue = scripts_[request.op];
+            if (!queue.empty()) {
+                next = std::move(queue.front());
+                queue.pop_front();
+            }
+        }
+        if (!next) return (void)reply(std::move(byDefault));
+        if (std::holds_alternative<Held>(*next)) {
+            std::lock_guard guard(lock_);
+            held_.push_back([reply, byDefault] { reply(byDefault); });
+            return;
+        }
+        auto& value = std::get<xpc::HelperReplyValue>(*next);
+        if (T* answer = std::get_if<T>(&value)) reply(std::move(*answer));
+    }
+
+    lumora::testing::TempTree tree_;
+    std::string socket_;
+    std::unique_ptr<xpc::HelperServer> server_;
+    std::thread runner_;
+    mutable std::mutex lock_;
+    std::condition_variable changed_;
+    std::map<xpc::HelperOperation, std::deque<Script>> scripts_;
+    std::vector<xpc::HelperRequest> requests_;
+    std::vector<std::function<void()>> held_;
+    std::atomic<int> connections_{0};
+};
+
+}  // namespace lumora::app::testing

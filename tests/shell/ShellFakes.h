@@ -1,0 +1,306 @@
+// Stand-ins for what the shell takes from outside: time, threads, the log, the settings and the
+// helper service. Tests move time on by hand and run the GUI thread's work when they choose.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/shell/CallTimer.h"
+#include "app/shell/Dispatcher.h"
+#include "app/shell/HelperService.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/ShellClock.h"
+#include "app/shell/ShellLog.h"
+
+namespace lumora::app::testing {
+
+// One time line for the shell's sleeps and the helper calls' timers. `advance` fires what falls
+// due, earliest first, with `now` set to each due time; a sleep whose task was cancelled ends
+// at the next `advance`, also `advance(0)`.
+class FakeClock : public ShellClock, public CallTimer {
+  public:
+    explicit FakeClock(double start = 1'700'000'000) : now_(start) {}
+
+    double now() const override {
+        std::lock_guard guard(lock_);
+        return now_;
+    }
+
+    void sleep(Seconds seconds, const std::shared_ptr<ShellTask>& task,
+               std::function<void()> resume) override {
+        std::lock_guard guard(lock_);
+        auto entry = std::make_shared<Entry>(Entry{now_ + seconds, std::move(resume)});
+        sleeps_.push_back(seconds);
+        pending_.push_back(entry);
+        task->setWake([this, entry] {
+            std::lock_guard inner(lock_);
+            entry->due = std::min(entry->due, now_);
+        });
+    }
+
+    std::shared_ptr<void> start(double seconds, std::function<void()> expired) override {
+        std::lock_guard guard(lock_);
+        auto entry = std::make_shared<Entry>(Entry{now_ + seconds, std::move(expired)});
+        timers_.push_back(entry);
+        pending_.push_back(entry);
+        changed_.notify_all();
+        // Releasing the handle disarms the timer.
+        return std::shared_ptr<void>(nullptr, [this, entry](void*) {
+            std::lock_guard inner(lock_);
+            entry->run = nullptr;
+        });
+    }
+
+    void advance(double seconds) {
+        double target;
+        {
+            std::lock_guard guard(lock_);
+            target = now_ + seconds;
+        }
+        for (;;) {
+            std::function<void()> run;
+            {
+                std::lock_guard guard(lock_);
+                auto next = std::min_element(pending_.begin(), pending_.end(),
+                                             [](auto& a, auto& b) { return a->due < b->due; });
+                if (next == pending_.end() || (*next)->due > target) {
+                    now_ = target;
+                    return;
+                }
+                now_ = std::max(now_, (*next)->due);
+                run = std::exchange((*next)->run, nullptr);
+                pending_.erase(next);
+            }
+            if (run) run();
+        }
+    }
+
+    void setNow(double now) {
+        std::lock_guard guard(lock_);
+        now_ = now;
+    }
+
+    // Every sleep asked for, in order.
+    std::vector<double> sleeps() const {
+        std::lock_guard guard(lock_);
+        return sleeps_;
+    }
+    // Sleeps and armed timers not yet over.
+    std::size_t pending() const {
+        std::lock_guard guard(lock_);
+        return std::count_if(pending_.begin(), pending_.end(), [](auto& e) { return e->run; });
+    }
+    // Waits until `count` timers have been started in all (a call has begun).
+    bool awaitTimers(std::size_t count) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return timers_.size() >= count; });
+    }
+
+  private:
+    struct Entry {
+        double due;
+        std::function<void()> run;
+    };
+    mutable std::mutex lock_;
+    std::condition_variable changed_;
+    double now_;
+    std::vector<double> sleeps_;
+    std::vector<std::shared_ptr<Entry>> pending_;
+    std::vector<std::shared_ptr<Entry>> timers_;
+};
+
+// Background work on threads of its own; work for the GUI thread waits in a queue until the
+// test runs it.
+class TestDispatcher : public Dispatcher {
+  public:
+    ~TestDispatcher() override {
+        for (auto& t : threads_) t.join();
+    }
+    void background(std::function<void()> work) override { threads_.emplace_back(std::move(work)); }
+    void main(std::function<void()> work) override {
+        std::lock_guard guard(lock_);
+        queue_.push_back(std::move(work));
+        changed_.notify_all();
+    }
+    // Runs what is queued for the GUI thread now, and what that queues in turn.
+    int runMain() {
+        int ran = 0;
+        for (;;) {
+            std::function<void()> next;
+            {
+                std::lock_guard guard(lock_);
+                if (queue_.empty()) return ran;
+                next = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            next();
+            ++ran;
+        }
+    }
+    // Waits until work for the GUI thread arrives (at most 20 s), then runs it.
+    bool awaitMain() {
+        {
+            std::unique_lock guard(lock_);
+            if (!changed_.wait_for(guard, std::chrono::seconds(20),
+                                   [&] { return !queue_.empty(); }))
+                return false;
+        }
+        runMain();
+        return true;
+    }
+
+  private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<std::function<void()>> queue_;
+    std::vector<std::thread> threads_;
+};
+
+struct LogLine {
+    LogCategory category;
+    LogLevel level;
+    std::string message;
+    bool operator==(const LogLine&) const = default;
+};
+
+class RecordingLog : public ShellLog {
+  public:
+    void write(LogCategory category, LogLevel level, const std::string& message) override {
+        std::lock_guard guard(lock_);
+        lines_.push_back({category, level, message});
+    }
+    std::vector<LogLine> lines() const {
+        std::lock_guard guard(lock_);
+        return lines_;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    std::vector<LogLine> lines_;
+};
+
+// Settings in memory, with every write and removal recorded in order.
+class MemorySettings : public SettingsStore {
+  public:
+    struct Write {
+        std::string key;
+        std::optional<SettingValue> value;  // none: removed
+        bool operator==(const Write&) const = default;
+    };
+
+    std::optional<SettingValue> value(std::string_view key) const override {
+        auto found = values_.find(std::string(key));
+        if (found == values_.end()) return std::nullopt;
+        return found->second;
+    }
+    void set(std::string_view key, const SettingValue& value) override {
+        values_[std::string(key)] = value;
+        writes_.push_back({std::string(key), value});
+    }
+    void remove(std::string_view key) override {
+        values_.erase(std::string(key));
+        writes_.push_back({std::string(key), std::nullopt});
+    }
+
+    const std::vector<Write>& writes() const { return writes_; }
+    void clearWrites() { writes_.clear(); }
+
+  private:
+    std::map<std::string, SettingValue> values_;
+    std::vector<Write> writes_;
+};
+
+class FakeHelperService : public HelperService {
+  public:
+    State state() const override {
+        std::lock_guard guard(lock_);
+        return state_;
+    }
+    std::optional<std::string> registerService() override {
+        std::lock_guard guard(lock_);
+        calls_.push_back("register");
+        state_ = registeredState_;
+        return registerError_;
+    }
+    std::optional<std::string> unregisterService() override {
+        std::lock_guard guard(lock_);
+        calls_.push_back("unregister");
+        state_ = State::notRegistered;
+        return std::string("not registered");
+    }
+    bool openApprovalSettings() override {
+        std::lock_guard guard(lock_);
+        calls_.push_back("approval");
+        return true;
+    }
+
+    void setState(State state) {
+        std::lock_guard guard(lock_);
+        state_ = state;
+    }
+    // What registering leads to.
+    void registering(State state, std::optional<std::string> error = std::nullopt) {
+        registeredState_ = state;
+        registerError_ = std::move(error);
+    }
+    std::vector<std::string> calls() const {
+        std::lock_guard guard(lock_);
+        return calls_;
+    }
+
+  private:
+    mutable std::mutex lock_;
+    State state_ = State::notRegistered;
+    State registeredState_ = State::enabled;
+    std::optional<std::string> registerError_;
+    std::vector<std::string> calls_;
+};
+
+}  // namespace lumora::app::testing
+
+#include "app/shell/Workspace.h"
+
+namespace lumora::app::testing {
+
+// A desktop that opens only the links it is told to, and remembers what was asked of it.
+class FakeWorkspace : public Workspace {
+  public:
+    std::vector<platform::RunningApplication> running;
+    std::vector<std::string> opens;  // links that open
+    std::vector<std::string> asked;  // every link, folder and program asked for, in order
+    bool launches = true;
+    int terminations = 0;
+
+    std::vector<platform::RunningApplication> runningApplications() const override {
+        return running;
+    }
+    bool openURL(const std::string& url) override {
+        asked.push_back(url);
+        return std::find(opens.begin(), opens.end(), url) != opens.end();
+    }
+    bool reveal(const std::string& path) override {
+        asked.push_back("reveal " + path);
+        return true;
+    }
+    bool launchDetached(const std::string& program,
+                        const std::vector<std::string>& arguments) override {
+        std::string line = program;
+        for (const std::string& a : arguments) line += " [" + a + "]";
+        asked.push_back(line);
+        return launches;
+    }
+    void terminate() override { ++terminations; }
+};
+
+}  // namespace lumora::app::testing

@@ -1,0 +1,96 @@
+// An application model over fakes: settings in memory, a clock moved by hand, background work
+// on threads and GUI work run by the test, a desktop that records what it was asked, section
+// models whose busy state the test sets, and a helper that is never reached.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "FakeHelper.h"
+#include "ShellFakes.h"
+#include "app/shell/AppModel.h"
+#include "app/shell/ShellSound.h"
+#include "engine/rules/Database.h"
+
+namespace lumora::app::testing {
+
+class RecordingSound : public ShellSound {
+  public:
+    std::vector<bool> enabled;
+    int taps = 0;
+    void setEnabled(bool on) override { enabled.push_back(on); }
+    void playTap() override { ++taps; }
+};
+
+class FakeSection : public SectionModel {
+  public:
+    bool busy = false;
+    int scansCancelled = 0;
+    bool isBusy() const override { return busy; }
+    void cancelScan() override { ++scansCancelled; }
+    void setBusy(bool on) {
+        busy = on;
+        emit busyChanged();
+    }
+};
+
+inline std::shared_ptr<const kit::Database> databaseOfVersion(const std::string& version) {
+    kit::Database::Contents contents;
+    contents.version = version;
+    return std::make_shared<const kit::Database>(std::move(contents));
+}
+
+class ShellFixture : public ::testing::Test {
+  protected:
+    ShellEnvironment environment() {
+        ShellEnvironment env{settings,      *clock,
+                             dispatcher,    log,
+                             workspace,     sound,
+                             helperService, HelperCaller(helper.nowhere(), clock),
+                             bundle,        "/home/user",
+                             sandbox,       {"--flag"},
+                             {"ru-RU"},     {},
+                             rules,         rulesCheck,
+                             inventoryScan, updateFramework};
+        for (AppSection section : allSections)
+            env.sections[section] = [this, section](AppModel&) {
+                auto model = std::make_unique<FakeSection>();
+                made.push_back(section);
+                sections[section] = model.get();
+                return model;
+            };
+        return env;
+    }
+    AppModel& model() {
+        if (!model_) model_ = std::make_unique<AppModel>(bundled, environment());
+        return *model_;
+    }
+
+    MemorySettings settings;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    TestDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    FakeHelper helper;
+    MainBundle bundle{"/opt/lumora/lumora",
+                      "/opt/lumora/resources",
+                      {{"CFBundleIdentifier", "com.zelto.Lumora"}, {"CFBundleVersion", "7"}},
+                      {"ru", "de"}};
+    std::optional<Sandbox> sandbox;
+    std::optional<RulesConfiguration> rules;
+    RulesCheck rulesCheck;
+    std::vector<std::string> inventoryScans;
+    InventoryScan inventoryScan = [this](const std::string& home, const std::string& root,
+                                         bool useLaunchServices) {
+        inventoryScans.push_back(home + " " + root + (useLaunchServices ? " +ls" : " -ls"));
+        return kit::AppInventory();
+    };
+    UpdateFramework updateFramework;
+    std::shared_ptr<const kit::Database> bundled = databaseOfVersion("2024.1");
+    std::vector<AppSection> made;
+    std::map<AppSection, FakeSection*> sections;
+    std::unique_ptr<AppModel> model_;
+};
+
+}  // namespace lumora::app::testing

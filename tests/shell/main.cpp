@@ -1,0 +1,11 @@
+// The shell's tests run with a Qt application object (no window) and a Russian locale.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLocale>
+
+int main(int argc, char** argv) {
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QCoreApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
