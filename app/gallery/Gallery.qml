@@ -5,7 +5,7 @@ import Lumora.Ui
 
 Window {
     id: window
-    width: 1240
+    width: 1600
     height: 1120
     visible: true
     color: Theme.base
@@ -216,5 +216,59 @@ Window {
         }
         ArtGallery {}
         Item { Layout.fillHeight: true }
+    }
+    // The sidebar water, calm and boiling, with the logo and a badge riding on it.
+    Row {
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: 28
+        spacing: 24
+        Repeater {
+            model: [{ title: "Вода в покое", boiling: false }, { title: "Вода кипит", boiling: true }]
+            delegate: Column {
+                required property var modelData
+                spacing: 10
+                Heading { text: modelData.title }
+                Rectangle {
+                    objectName: "gallery.water." + (modelData.boiling ? "boiling" : "calm")
+                    width: 150
+                    height: 640
+                    radius: 14
+                    color: Qt.rgba(1, 1, 1, 0.025)
+                    clip: true
+                    WaterState { id: water; restLevel: 380; boiling: modelData.boiling }
+                    SidebarWater { anchors.fill: parent; water: water }
+                    FloatOnWater {
+                        id: logo
+                        water: water
+                        floaterId: "logo"
+                        x: 15; y: 20; width: 120; height: 36
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 11
+                            color: Qt.rgba(1, 1, 1, 0.1)
+                            border.color: Theme.accent
+                            Text { anchors.centerIn: parent; text: "Lumora"; color: Theme.text; font.family: Theme.roundedFamily; font.pixelSize: 17; font.bold: true }
+                        }
+                    }
+                    FloatOnWater {
+                        id: badge
+                        water: water
+                        floaterId: "badge"
+                        x: 78; y: 560; width: 58; height: 22
+                        Rectangle {
+                            anchors.fill: parent
+                            radius: 11
+                            color: Theme.accent
+                            Text { anchors.centerIn: parent; text: "2,4 ГБ"; color: Theme.base; font.family: Theme.fontFamily; font.pixelSize: 11; font.bold: true }
+                        }
+                    }
+                    Component.onCompleted: {
+                        water.registerFloater("logo", Qt.rect(logo.x, logo.y, logo.width, logo.height), true)
+                        water.registerFloater("badge", Qt.rect(badge.x, badge.y, badge.width, badge.height), false)
+                    }
+                }
+            }
+        }
     }
 }
