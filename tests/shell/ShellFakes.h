@@ -150,15 +150,20 @@ class TestDispatcher : public Dispatcher {
             ++ran;
         }
     }
-    // Waits until work for the GUI thread arrives (at most 20 s), then runs it.
+    // Waits until work for the GUI thread arrives (at most 20 s), then runs that one piece only:
+    // a reply that a background thread queues while it runs waits for the next call, so a test
+    // counts its steps the same however fast the threads are.
     bool awaitMain() {
+        std::function<void()> next;
         {
             std::unique_lock guard(lock_);
             if (!changed_.wait_for(guard, std::chrono::seconds(20),
                                    [&] { return !queue_.empty(); }))
                 return false;
+            next = std::move(queue_.front());
+            queue_.pop_front();
         }
-        runMain();
+        next();
         return true;
     }
 
