@@ -44,7 +44,11 @@ FluidSim::FluidSim(float width, float height, float fillTo)
     : FluidSim(width, height, fillTo, Parameters()) {}
 
 FluidSim::FluidSim(float width, float height, float fillTo, const Parameters& parameters)
-    : parameters_(parameters), width_(width), height_(height), random_(std::random_device{}()) {
+    : FluidSim(width, height, fillTo, parameters, std::random_device{}()) {}
+
+FluidSim::FluidSim(float width, float height, float fillTo, const Parameters& parameters,
+                   uint32_t seed)
+    : parameters_(parameters), width_(width), height_(height), random_(seed) {
     checkParameters(parameters);
     if (!usableSize(width, height, parameters)) {
         throw std::invalid_argument(

@@ -63,6 +63,9 @@ class FluidSim {
     // cells, for a level asking for more particles than 32-bit indices hold, or for parameters
     // whose spacing, packing, radius factor or substep rate are not positive and finite.
     FluidSim(float width, float height, float fillTo, const Parameters& parameters);
+    // The same with the layout's jitter and the later random draws taken from `seed`, so a run
+    // can be repeated exactly (tests); the others draw a fresh seed from the device.
+    FluidSim(float width, float height, float fillTo, const Parameters& parameters, uint32_t seed);
     // The same with the default parameters.
     FluidSim(float width, float height, float fillTo);
     FluidSim(const FluidSim&) = delete;
