@@ -8,6 +8,7 @@
 #include "app/kit/RingStroke.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -216,6 +217,10 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     auto* art = screen.find("sectionArt");
     ASSERT_TRUE(title && stop && art);
     EXPECT_EQ(title->property("text").toString(), "Сканирование · 42%");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(title);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(QAccessible::Name), "Сканирование · 42%");
+    EXPECT_EQ(line->childCount(), 0);  // read once, not also in its parts
     EXPECT_EQ(art->width(), 170);
     EXPECT_TRUE(art->property("active").toBool());
     EXPECT_EQ(stop->height(), 36);

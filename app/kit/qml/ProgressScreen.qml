@@ -92,14 +92,17 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            // One line to accessibility: the row reads the whole text, its parts are not read apart.
             Text {
                 text: model.titleLead
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: Theme.textSecondary
+                Accessible.ignored: true
             }
             ChangingText {
+                Accessible.ignored: true
                 text: model.titleNumber
                 font.family: Theme.monoFamily
                 font.pixelSize: 13
