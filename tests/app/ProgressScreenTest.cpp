@@ -272,5 +272,24 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     EXPECT_LT(west.green(), 80);
 }
 
+TEST(ProgressScreen, ALoneStepStandsInTheLeftColumn) {
+    Screen screen(R"(
+        ProgressScreen {
+            anchors.fill: parent
+            verb: "Удаление"
+            path: "/a"
+            steps: [ { id: "trash", title: "Корзина", status: ProgressStep.Running, size: 0 } ]
+        })",
+                  {900, 720});
+    QList<AppearIn*> cells;
+    for (AppearIn* item : screen.all<AppearIn>()) {
+        if (item->width() == 260 && item->height() == 24) cells << item;
+    }
+    ASSERT_EQ(cells.size(), 1);
+    // The grid keeps its 560 points: the one cell is its left column, not centred alone.
+    EXPECT_EQ(cells[0]->mapToItem(screen.window()->contentItem(), QPointF()).x(),
+              (900 - 560) / 2.0);
+}
+
 }  // namespace
 }  // namespace lumora::app

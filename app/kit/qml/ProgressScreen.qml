@@ -141,6 +141,8 @@ Item {
         Item { width: 1; height: 28 }
         Grid {
             id: grid
+            // Always two 260-point columns: a lone step stands in the left one.
+            width: 560
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
             columnSpacing: 40
