@@ -8,6 +8,7 @@
 #include "app/kit/ConfirmOverlay.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QJSEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -216,6 +217,13 @@ const char* overlayBody = R"(
         }
     })";
 
+// Presses a button as an assistive technology does, through its accessible press action.
+void pressThroughAccessibility(QQuickItem* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 // The overlay on screen, reading the given stand-in application model.
 QQuickItem* overlayOn(Screen& screen, FakeAppModel& app) {
     auto* overlay = screen.find("overlay");
@@ -282,15 +290,20 @@ TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) 
     EXPECT_EQ(app.failureCues(), 2);
 }
 
-TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMoreKeys) {
+TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
     Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
     auto* overlay = overlayOn(screen, app);
     ASSERT_TRUE(overlay);
     app.model("junk")->setConfirming(true);
     QTest::qWait(500);
+    auto* ok = screen.find("confirm.ok");
+    auto* cancel = screen.find("confirm.cancel");
+    ASSERT_TRUE(ok && cancel);
     screen.click(overlay, QPointF(20, 20));
     EXPECT_FALSE(app.model("junk")->confirming());
+    pressThroughAccessibility(ok);  // an assistive technology's press counts as one too
+    pressThroughAccessibility(cancel);
     QTest::keyClick(screen.window(), Qt::Key_Return);  // while the card leaves
     QTest::keyClick(screen.window(), Qt::Key_Escape);
     QTest::qWait(800);

@@ -6,6 +6,7 @@
 #include "app/kit/DoneScreen.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QTest>
 
 namespace lumora::app {
@@ -126,6 +127,13 @@ TEST(DoneScreen, WithFailuresExpanded) {
     EXPECT_TRUE(screen.find("done")->property("showsFailures").toBool());
     screen.save("done-with-failures", 900);
     screen.click(toggle);
+    EXPECT_FALSE(screen.find("done")->property("showsFailures").toBool());
+    // An assistive technology presses the toggle as a click does.
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(screen.find("done")->property("showsFailures").toBool());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(screen.find("done")->property("showsFailures").toBool());
 
     screen.click(finish);

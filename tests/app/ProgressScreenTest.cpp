@@ -8,6 +8,7 @@
 #include "app/kit/RingStroke.h"
 
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -216,6 +217,10 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     auto* art = screen.find("sectionArt");
     ASSERT_TRUE(title && stop && art);
     EXPECT_EQ(title->property("text").toString(), "Сканирование · 42%");
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(title);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(QAccessible::Name), "Сканирование · 42%");
+    EXPECT_EQ(line->childCount(), 0);  // read once, not also in its parts
     EXPECT_EQ(art->width(), 170);
     EXPECT_TRUE(art->property("active").toBool());
     EXPECT_EQ(stop->height(), 36);
@@ -265,6 +270,25 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     const QColor west = image.pixelColor(QPoint(int(centre.x() - 120), int(centre.y())));
     EXPECT_GT(east.green(), 150);
     EXPECT_LT(west.green(), 80);
+}
+
+TEST(ProgressScreen, ALoneStepStandsInTheLeftColumn) {
+    Screen screen(R"(
+        ProgressScreen {
+            anchors.fill: parent
+            verb: "Удаление"
+            path: "/a"
+            steps: [ { id: "trash", title: "Корзина", status: ProgressStep.Running, size: 0 } ]
+        })",
+                  {900, 720});
+    QList<AppearIn*> cells;
+    for (AppearIn* item : screen.all<AppearIn>()) {
+        if (item->width() == 260 && item->height() == 24) cells << item;
+    }
+    ASSERT_EQ(cells.size(), 1);
+    // The grid keeps its 560 points: the one cell is its left column, not centred alone.
+    EXPECT_EQ(cells[0]->mapToItem(screen.window()->contentItem(), QPointF()).x(),
+              (900 - 560) / 2.0);
 }
 
 }  // namespace

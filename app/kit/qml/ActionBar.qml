@@ -91,7 +91,7 @@ Item {
                 enabled: model.shownEnabled
                 Accessible.role: Accessible.Button
                 Accessible.name: root.buttonTitle
-                Accessible.onPressAction: if (model.shownEnabled) root.action()
+                Accessible.onPressAction: if (enabled) root.action()
 
                 SoftShape {
                     anchors.fill: parent

@@ -21,6 +21,8 @@ Item {
     readonly property int escapeRoute: ConfirmStyle.escapeRoute(cancelOnEscape, escapeAction)
     // The keys act only while the panel can be used (its overlay up, nothing pressed yet).
     readonly property bool keysLive: root.enabled && !latch.pressed
+    // An accessibility press obeys the same: a disabled button does nothing (each button's
+    // `enabled` below is its effective one, off with the row or the panel).
 
     ConfirmLatch {
         id: latch
@@ -45,7 +47,7 @@ Item {
             height: root.height - 24
             Accessible.role: Accessible.Button
             Accessible.name: root.cancelTitle
-            Accessible.onPressAction: latch.pressCancel()
+            Accessible.onPressAction: if (enabled) latch.pressCancel()
             Pressable {
                 anchors.fill: parent
                 radius: 12
@@ -72,7 +74,7 @@ Item {
             height: root.height - 24
             Accessible.role: Accessible.Button
             Accessible.name: root.confirmTitle
-            Accessible.onPressAction: latch.pressConfirm()
+            Accessible.onPressAction: if (enabled) latch.pressConfirm()
             Pressable {
                 id: confirmButton
                 anchors.fill: parent

@@ -135,8 +135,10 @@ Item {
                     width: DoneStyle.rowWidth
                     spacing: 6
                     HoverLabel {
+                        id: failuresToggle
                         objectName: "done.failures"
                         Accessible.name: qsTr("Почему пропущено")
+                        Accessible.onPressAction: failuresToggle.action()
                         onAction: root.showsFailures = !root.showsFailures
                         Row {
                             spacing: 6

@@ -66,8 +66,8 @@ Item {
                                 cornerRadius: 12
                                 SymbolIcon {
                                     anchors.centerIn: parent
-                                    width: 20
-                                    height: 20
+                                    width: 17
+                                    height: 17
                                     name: modelData.symbol
                                     color: Theme.accent
                                 }

@@ -92,14 +92,17 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             Accessible.role: Accessible.StaticText
             Accessible.name: text
+            // One line to accessibility: the row reads the whole text, its parts are not read apart.
             Text {
                 text: model.titleLead
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: Theme.textSecondary
+                Accessible.ignored: true
             }
             ChangingText {
+                Accessible.ignored: true
                 text: model.titleNumber
                 font.family: Theme.monoFamily
                 font.pixelSize: 13
@@ -138,6 +141,8 @@ Item {
         Item { width: 1; height: 28 }
         Grid {
             id: grid
+            // Always two 260-point columns: a lone step stands in the left one.
+            width: 560
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
             columnSpacing: 40
