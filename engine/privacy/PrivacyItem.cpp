@@ -55,7 +55,8 @@ bool precedes(const PrivacyItem& a, const PrivacyItem& b) {
         return order < 0;
     if (int order = platform::text::standardCompare(secondaryText(a), secondaryText(b)); order != 0)
         return order < 0;
-    return a.id() < b.id();
+    // Paths from the databases may be stored decomposed: ids compare by their NFC forms.
+    return platform::text::compare(a.id(), b.id()) < 0;
 }
 
 }  // namespace lumora::kit

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "platform/PathRules.h"
+#include "platform/RandomUUID.h"
 #include "platform/RegularFile.h"
 
 namespace lumora::kit {
@@ -46,11 +46,10 @@ void writeAll(int fd, const char* bytes, std::size_t count, const std::string& w
 }  // namespace
 
 PrivateFolder::PrivateFolder(const std::string& base, std::string_view prefix) {
-    std::string pattern = platform::path::appending(base, std::string(prefix) + "XXXXXX");
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) fail(errno, pattern);
-    path_ = buffer.data();
+    // mkdir never reuses what is there, a link included, so a fresh name is as safe as
+    // mkdtemp's; the umask may only narrow 0700.
+    path_ = platform::path::appending(base, std::string(prefix) + platform::randomUUID());
+    if (::mkdir(path_.c_str(), 0700) != 0) fail(errno, path_);
     folder_.reset(::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!folder_) {
         int error = errno;

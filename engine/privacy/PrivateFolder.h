@@ -1,6 +1,6 @@
 // A folder that only this user can enter, for private copies of files that others own.
 //
-// Made with mkdtemp (mode 0700) below the user's runtime folder, else the home's cache folder,
+// Made fresh (mode 0700) below the user's runtime folder, else the home's cache folder,
 // and removed with everything in it when the object goes, on every path out of its scope. Files
 // are copied in only from regular files below a size cap, created exclusively with mode 0600,
 // so nothing that was there before, and no link, can stand in for a copy.
@@ -17,7 +17,8 @@ namespace lumora::kit {
 
 class PrivateFolder {
   public:
-    // A fresh folder `prefix` + six random characters below `base`. Throws std::system_error.
+    // A fresh folder `prefix` + a random UUID (upper case) below `base`. Throws
+    // std::system_error.
     PrivateFolder(const std::string& base, std::string_view prefix);
     PrivateFolder(const PrivateFolder&) = delete;
     PrivateFolder& operator=(const PrivateFolder&) = delete;

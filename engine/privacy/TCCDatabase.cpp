@@ -1,11 +1,14 @@
 #include "engine/privacy/TCCDatabase.h"
 
+#include <fcntl.h>
+
+#include <cerrno>
 #include <system_error>
 
 #include "engine/privacy/PrivateFolder.h"
 #include "engine/rules/SQLiteDatabase.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
-#include "platform/RegularFile.h"
 
 namespace lumora::kit::TCCDatabase {
 namespace {
@@ -28,17 +31,16 @@ bool isAbsent(const std::error_code& error) {
     return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
-// The open probe, without blocking and on regular files only, so that a pipe in the database's
-// place neither hangs the reader nor counts as readable. False when the file does not exist.
+// The open probe: only whether the file may be opened. It does not block, so a pipe in the
+// database's place cannot hang it; what is no regular file fails later, at the copy. False
+// when the file does not exist.
 bool probe(const std::string& path) {
-    try {
-        platform::openRegularFile(path);
-        return true;
-    } catch (const std::system_error& error) {
-        if (isAbsent(error.code())) return false;
-        if (isPermissionError(error.code())) throw Failure::notPermitted();
-        throw Failure::unreadable(error.code().message());
-    }
+    platform::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd) return true;
+    std::error_code error(errno, std::generic_category());
+    if (isAbsent(error)) return false;
+    if (isPermissionError(error)) throw Failure::notPermitted();
+    throw Failure::unreadable(error.message());
 }
 
 Failure copyFailure(const std::system_error& error) {

@@ -48,7 +48,7 @@ class Failure : public std::exception {
 // A database file, its log or its index of this many bytes or more is not copied.
 inline constexpr std::int64_t copySizeLimit = std::int64_t{64} << 20;
 
-// The folder the copies are made in: "lr-tcc-" and six random characters.
+// The folder the copies are made in: "lr-tcc-" and a random UUID in upper case.
 inline constexpr std::string_view copyFolderPrefix = "lr-tcc-";
 
 // <home>/Library/Application Support/com.apple.TCC/TCC.db

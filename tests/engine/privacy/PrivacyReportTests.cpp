@@ -167,6 +167,18 @@ TEST_F(PrivacyReportTest, ItemOrderIsAStrictWeakOrder) {
     EXPECT_TRUE(precedes(decomposed, composed));
     EXPECT_FALSE(precedes(composed, decomposed));
     EXPECT_FALSE(precedes(composed, composed));
+
+    // The last key, the id, orders canonically equivalent texts alike: a decomposed "é" sorts
+    // after "f" as the composed one does, and the two forms are one.
+    PrivacyItem f = composed;
+    f.entry.client = "com.acme.f";
+    decomposed.service.detail = composed.service.detail;
+    decomposed.entry.client = "com.acme.e\xCC\x81";
+    composed.entry.client = "com.acme.\xC3\xA9";
+    EXPECT_TRUE(precedes(f, decomposed));
+    EXPECT_FALSE(precedes(decomposed, f));
+    EXPECT_FALSE(precedes(decomposed, composed));
+    EXPECT_FALSE(precedes(composed, decomposed));
 }
 
 TEST_F(PrivacyReportTest, SearchAndFiltering) {

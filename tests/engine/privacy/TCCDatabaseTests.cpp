@@ -184,13 +184,13 @@ TEST_F(TCCDatabaseTest, MissingDatabaseOrPathThroughAFileIsNoFailure) {
     EXPECT_TRUE(TCCDatabase::isReadable(inside));
 }
 
-// Every bad file fails with a readable reason, and leaves no copy behind (see TearDown).
+// Every bad file fails with a readable reason, and leaves no copy behind (see TearDown). Each
+// one can be opened, so none of them is a missing permission: `isReadable` stays true.
 TEST_F(TCCDatabaseTest, BadFilesFailClearly) {
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> make;
         std::string reasonContains;
-        bool readable;
     };
     auto bytes = [](std::string text) {
         return [text](const std::string& path) { testing::writeFile(path, text); };
@@ -204,37 +204,37 @@ TEST_F(TCCDatabaseTest, BadFilesFailClearly) {
         };
     };
     std::vector<Case> cases = {
-        {"corrupt", bytes(std::string(4096, 'Z')), "Cannot", true},
-        {"empty", bytes(""), "No access table", true},
+        {"corrupt", bytes(std::string(4096, 'Z')), "Cannot"},
+        {"empty", bytes(""), "No access table"},
         {"no access table", schema("CREATE TABLE other (service TEXT, client TEXT)"),
-         "No access table", true},
+         "No access table"},
         {"no client column", schema("CREATE TABLE access (service TEXT, auth_value INTEGER)"),
-         "No access table", true},
+         "No access table"},
         {"access is a view",
          schema("CREATE TABLE t (service TEXT, client TEXT); "
                 "CREATE VIEW access AS SELECT service, client FROM t"),
-         "No access table", true},
+         "No access table"},
         {"folder", [](const std::string& path) { std::filesystem::create_directories(path); },
-         "directory", false},
+         "directory"},
         {"fifo",
          [](const std::string& path) {
              testing::writeFile(path, "");
              std::filesystem::remove(path);
              ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
          },
-         "not a regular file", false},
+         "not a regular file"},
         {"too large",
          [](const std::string& path) {
              testing::writeFile(path, "");
              std::filesystem::resize_file(path, TCCDatabase::copySizeLimit);
          },
-         "too large", true},
+         "too large"},
         {"log is a fifo",
          [](const std::string& path) {
              testing::writeTCCDatabase(path, TCCSchema::current, {TCCRow{}});
              ASSERT_EQ(::mkfifo((path + "-wal").c_str(), 0600), 0);
          },
-         "not a regular file", true},
+         "not a regular file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -252,7 +252,7 @@ TEST_F(TCCDatabaseTest, BadFilesFailClearly) {
             },
             10);
         EXPECT_EQ(answer, "");
-        EXPECT_EQ(TCCDatabase::isReadable(userDB()), c.readable);
+        EXPECT_TRUE(TCCDatabase::isReadable(userDB()));
     }
 }
 
@@ -323,7 +323,10 @@ TEST(PrivateFolderTest, PrivateModesExclusiveCopiesAndRemoval) {
     {
         PrivateFolder folder(temp.root(), "lr-tcc-");
         made = folder.path();
-        EXPECT_TRUE(std::filesystem::path(made).filename().string().starts_with("lr-tcc-"));
+        std::string name = std::filesystem::path(made).filename().string();
+        ASSERT_TRUE(name.starts_with("lr-tcc-"));
+        EXPECT_EQ(name.size(), 7u + 36u) << name;  // the prefix and an upper-case UUID
+        EXPECT_EQ(name.find_first_of("abcdef", 7), std::string::npos) << name;
         struct stat st;
         ASSERT_EQ(::stat(made.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0700u);
