@@ -10,6 +10,7 @@
 #include "engine/records/LaunchPlist.h"
 #include "engine/uninstall/FootprintResolver.h"
 #include "engine/uninstall/RelatedFilesFinder.h"
+#include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -109,6 +110,15 @@ class Hits {
     std::vector<Match> list_;
     std::unordered_set<std::string> seen_;
 };
+
+// A job's program that is a helper tool of the system's helper-tool folder. A path that climbs
+// out of the folder ("..") names something else, and one the user excluded stays out of the
+// list as every other excluded item does.
+bool isHelperTool(const std::string& program, const std::string& helperFolder,
+                  const ScanEnvironment& env) {
+    return path::isInside(program, helperFolder) && xpc::SafetyPolicy::isNormalized(program) &&
+           !env.isExcluded(program);
+}
 
 }  // namespace
 
@@ -222,7 +232,7 @@ std::vector<RelatedFilesFinder::Match> RelatedFilesFinder::matches(
                                  launchPlistBelongs(*job, s.url, s.ids, s.others);
                     if (owned) {
                         std::optional<std::string> program = LaunchPlist::program(*job);
-                        if (program && path::isInside(*program, helperFolder))
+                        if (program && isHelperTool(*program, helperFolder, env))
                             helperPrograms.push_back(*program);
                         hits.add(child, place, false);
                         continue;

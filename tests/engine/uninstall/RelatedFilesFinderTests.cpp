@@ -260,6 +260,26 @@ TEST_F(RelatedMatching, LaunchJobsByLabelProgramOrAssociatedIdentifiers) {
                                   false,
                                   Reason::nameOnly,
                                   {}}));
+
+    // A program that climbs out of the helper-tool folder is no helper tool there, and one the
+    // user excluded is not listed either.
+    mac_.folder(MacTree::home, "Documents/Thesis")
+        .launchJob(MacTree::system, "Library/LaunchDaemons/com.other.climber.plist",
+                   "com.acme.editor.climber",
+                   {root("Library/PrivilegedHelperTools/../../Users/tester/Documents/Thesis")});
+    ScanEnvironment env = environment(mac_, {editor()});
+    env.exclusions = {root("Library/PrivilegedHelperTools/tool")};
+    hits = finder_.matches(env, editor());
+    for (const Match& m : hits) {
+        EXPECT_EQ(m.url.find(".."), std::string::npos) << m.url;
+        EXPECT_NE(m.url, root("Library/PrivilegedHelperTools/tool"));
+    }
+    EXPECT_EQ(std::count_if(hits.begin(), hits.end(),
+                            [&](auto& m) {
+                                return m.url ==
+                                       root("Library/LaunchDaemons/com.other.climber.plist");
+                            }),
+              1);
 }
 
 // ---- The whole search ----
@@ -811,6 +831,9 @@ TEST_F(RelatedSearch, ASuiteFolderOnlyWhenItHoldsNothingButMembers) {
     fingerprint.suites[0].members = {"com.acme.editor", "com.acme.paint"};
     env.database = rulesWith({{"com.acme.editor", fingerprint}});
     EXPECT_EQ(finder_.footprintMatches(editor(), env, {}), std::vector<Match>{});
+    // Nor is a folder the user excluded.
+    env.exclusions = {root("Applications/Acme Suite")};
+    EXPECT_EQ(finder_.footprintMatches(inSuite, env, {}), std::vector<Match>{});
 }
 
 }  // namespace
