@@ -78,9 +78,14 @@ Subject subjectOf(const InstalledApp& app, const ScanEnvironment& env,
     s.url = path::plain(app.url);
     s.idLower = text::lower(app.bundleID);
     s.files = FootprintResolver::appFiles(app.url, signatures, context);
+    // An embedded bundle that is also installed on its own elsewhere names that application,
+    // which stays: its items are not the application's to take.
+    std::unordered_set<std::string> installedElsewhere;
+    for (const InstalledApp& other : env.inventory.apps())
+        if (path::plain(other.url) != s.url) installedElsewhere.insert(text::lower(other.bundleID));
     s.ids.push_back(s.idLower);
     for (const std::string& id : s.files.embeddedIDs)
-        if (id != s.idLower) s.ids.push_back(id);
+        if (id != s.idLower && !installedElsewhere.contains(id)) s.ids.push_back(id);
     for (const InstalledApp& other : env.inventory.apps())
         s.others.insert(text::lower(other.bundleID));
     for (const std::string& id : s.ids) s.others.erase(id);

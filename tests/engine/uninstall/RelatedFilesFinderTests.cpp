@@ -224,6 +224,28 @@ TEST_F(RelatedMatching, VendorFoldersAppleItemsAndExclusions) {
                     }));
 }
 
+TEST_F(RelatedMatching, AnEmbeddedCopyOfAnInstalledApplicationClaimsNothingOfIt) {
+    // Editor carries a copy of Paint, which is also installed on its own: Paint's items stay
+    // Paint's. A helper that exists only inside Editor is still Editor's.
+    mac_.app(MacTree::system, "Applications/Editor.app/Contents/Helpers/Paint.app")
+        .id("com.acme.paint");
+    mac_.app(MacTree::system, "Applications/Editor.app/Contents/Helpers/Agent.app")
+        .id("com.acme.agent");
+    mac_.app(MacTree::system, "Applications/Paint.app").id("com.acme.paint");
+    InstalledApp paint = app("Applications/Paint.app", "Paint", "com.acme.paint");
+    mac_.file(MacTree::home, "Library/Preferences/com.acme.paint.plist")
+        .folder(MacTree::home, "Library/Containers/com.acme.paint")
+        .folder(MacTree::home, "Library/Caches/com.acme.paint.render")
+        .folder(MacTree::home, "Library/Caches/com.acme.agent")
+        .folder(MacTree::home, "Library/Caches/com.acme.editor");
+    EXPECT_EQ(urls({editor(), paint}), (std::vector<std::string>{
+                                           home("Library/Caches/com.acme.agent"),
+                                           home("Library/Caches/com.acme.editor"),
+                                       }));
+    // Without the standalone copy the embedded one is Editor's, with all it names.
+    EXPECT_EQ(urls({editor()}).size(), 5u);
+}
+
 TEST_F(RelatedMatching, LaunchJobsByLabelProgramOrAssociatedIdentifiers) {
     std::string helper = root("Library/PrivilegedHelperTools/com.acme.editor.helper");
     mac_.file(MacTree::system, "Library/PrivilegedHelperTools/com.acme.editor.helper")
