@@ -166,9 +166,11 @@ std::vector<RelatedFilesFinder::Match> RelatedFilesFinder::footprintMatches(
             found.sharedWith});
     }
 
+    // The folder holding the application, when the rules call it the application's suite; a
+    // folder the user excluded is never offered, as no other excluded item is.
     std::string folder = path::plain(path::parent(path::plain(app.url)));
     for (const AppFingerprint::Suite& suite : fingerprint.suites) {
-        if (!suite.parentFolderIsSuite) continue;
+        if (!suite.parentFolderIsSuite || env.isExcluded(folder)) continue;
         if (std::any_of(hits.begin(), hits.end(), [&](const Match& m) { return m.url == folder; }))
             continue;
         auto placed = FootprintResolver::placement(folder, env);

@@ -10,6 +10,7 @@
 #include "engine/records/LaunchPlist.h"
 #include "engine/uninstall/FootprintResolver.h"
 #include "engine/uninstall/RelatedFilesFinder.h"
+#include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -77,9 +78,14 @@ Subject subjectOf(const InstalledApp& app, const ScanEnvironment& env,
     s.url = path::plain(app.url);
     s.idLower = text::lower(app.bundleID);
     s.files = FootprintResolver::appFiles(app.url, signatures, context);
+    // An embedded bundle that is also installed on its own elsewhere names that application,
+    // which stays: its items are not the application's to take.
+    std::unordered_set<std::string> installedElsewhere;
+    for (const InstalledApp& other : env.inventory.apps())
+        if (path::plain(other.url) != s.url) installedElsewhere.insert(text::lower(other.bundleID));
     s.ids.push_back(s.idLower);
     for (const std::string& id : s.files.embeddedIDs)
-        if (id != s.idLower) s.ids.push_back(id);
+        if (id != s.idLower && !installedElsewhere.contains(id)) s.ids.push_back(id);
     for (const InstalledApp& other : env.inventory.apps())
         s.others.insert(text::lower(other.bundleID));
     for (const std::string& id : s.ids) s.others.erase(id);
@@ -109,6 +115,15 @@ class Hits {
     std::vector<Match> list_;
     std::unordered_set<std::string> seen_;
 };
+
+// A job's program that is a helper tool of the system's helper-tool folder. A path that climbs
+// out of the folder ("..") names something else, and one the user excluded stays out of the
+// list as every other excluded item does.
+bool isHelperTool(const std::string& program, const std::string& helperFolder,
+                  const ScanEnvironment& env) {
+    return path::isInside(program, helperFolder) && xpc::SafetyPolicy::isNormalized(program) &&
+           !env.isExcluded(program);
+}
 
 }  // namespace
 
@@ -222,7 +237,7 @@ std::vector<RelatedFilesFinder::Match> RelatedFilesFinder::matches(
                                  launchPlistBelongs(*job, s.url, s.ids, s.others);
                     if (owned) {
                         std::optional<std::string> program = LaunchPlist::program(*job);
-                        if (program && path::isInside(*program, helperFolder))
+                        if (program && isHelperTool(*program, helperFolder, env))
                             helperPrograms.push_back(*program);
                         hits.add(child, place, false);
                         continue;

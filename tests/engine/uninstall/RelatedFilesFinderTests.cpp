@@ -224,6 +224,28 @@ TEST_F(RelatedMatching, VendorFoldersAppleItemsAndExclusions) {
                     }));
 }
 
+TEST_F(RelatedMatching, AnEmbeddedCopyOfAnInstalledApplicationClaimsNothingOfIt) {
+    // Editor carries a copy of Paint, which is also installed on its own: Paint's items stay
+    // Paint's. A helper that exists only inside Editor is still Editor's.
+    mac_.app(MacTree::system, "Applications/Editor.app/Contents/Helpers/Paint.app")
+        .id("com.acme.paint");
+    mac_.app(MacTree::system, "Applications/Editor.app/Contents/Helpers/Agent.app")
+        .id("com.acme.agent");
+    mac_.app(MacTree::system, "Applications/Paint.app").id("com.acme.paint");
+    InstalledApp paint = app("Applications/Paint.app", "Paint", "com.acme.paint");
+    mac_.file(MacTree::home, "Library/Preferences/com.acme.paint.plist")
+        .folder(MacTree::home, "Library/Containers/com.acme.paint")
+        .folder(MacTree::home, "Library/Caches/com.acme.paint.render")
+        .folder(MacTree::home, "Library/Caches/com.acme.agent")
+        .folder(MacTree::home, "Library/Caches/com.acme.editor");
+    EXPECT_EQ(urls({editor(), paint}), (std::vector<std::string>{
+                                           home("Library/Caches/com.acme.agent"),
+                                           home("Library/Caches/com.acme.editor"),
+                                       }));
+    // Without the standalone copy the embedded one is Editor's, with all it names.
+    EXPECT_EQ(urls({editor()}).size(), 5u);
+}
+
 TEST_F(RelatedMatching, LaunchJobsByLabelProgramOrAssociatedIdentifiers) {
     std::string helper = root("Library/PrivilegedHelperTools/com.acme.editor.helper");
     mac_.file(MacTree::system, "Library/PrivilegedHelperTools/com.acme.editor.helper")
@@ -260,6 +282,26 @@ TEST_F(RelatedMatching, LaunchJobsByLabelProgramOrAssociatedIdentifiers) {
                                   false,
                                   Reason::nameOnly,
                                   {}}));
+
+    // A program that climbs out of the helper-tool folder is no helper tool there, and one the
+    // user excluded is not listed either.
+    mac_.folder(MacTree::home, "Documents/Thesis")
+        .launchJob(MacTree::system, "Library/LaunchDaemons/com.other.climber.plist",
+                   "com.acme.editor.climber",
+                   {root("Library/PrivilegedHelperTools/../../Users/tester/Documents/Thesis")});
+    ScanEnvironment env = environment(mac_, {editor()});
+    env.exclusions = {root("Library/PrivilegedHelperTools/tool")};
+    hits = finder_.matches(env, editor());
+    for (const Match& m : hits) {
+        EXPECT_EQ(m.url.find(".."), std::string::npos) << m.url;
+        EXPECT_NE(m.url, root("Library/PrivilegedHelperTools/tool"));
+    }
+    EXPECT_EQ(std::count_if(hits.begin(), hits.end(),
+                            [&](auto& m) {
+                                return m.url ==
+                                       root("Library/LaunchDaemons/com.other.climber.plist");
+                            }),
+              1);
 }
 
 // ---- The whole search ----
@@ -811,6 +853,9 @@ TEST_F(RelatedSearch, ASuiteFolderOnlyWhenItHoldsNothingButMembers) {
     fingerprint.suites[0].members = {"com.acme.editor", "com.acme.paint"};
     env.database = rulesWith({{"com.acme.editor", fingerprint}});
     EXPECT_EQ(finder_.footprintMatches(editor(), env, {}), std::vector<Match>{});
+    // Nor is a folder the user excluded.
+    env.exclusions = {root("Applications/Acme Suite")};
+    EXPECT_EQ(finder_.footprintMatches(inSuite, env, {}), std::vector<Match>{});
 }
 
 }  // namespace
