@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "RulesBook.h"
 #include "engine/junk/ContainerIdentity.h"
@@ -255,12 +256,16 @@ std::shared_ptr<const Database> JunkFixture::rules() const {
 }
 
 ScanEnvironment JunkFixture::environment() const {
+    return environment(rules());
+}
+
+ScanEnvironment JunkFixture::environment(std::shared_ptr<const Database> database) const {
     ScanEnvironment env;
     env.home = mac_.homeFolder();
     env.systemRoot = mac_.root();
     env.ownBundleID = ownBundleID;
     env.inventory = AppInventory::scan(env.home, env.systemRoot, false);
-    env.database = rules();
+    env.database = std::move(database);
     env.runningBundleIDs = {"com.acme.editor"};
     return env;
 }

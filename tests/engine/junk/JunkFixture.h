@@ -37,9 +37,13 @@ class JunkFixture {
     JunkFixture& operator=(const JunkFixture&) = delete;
 
     const lumora::testing::MacTree& mac() const { return mac_; }
+    // For tests that add to the tree.
+    lumora::testing::MacTree& mac() { return mac_; }
     // Home and root of the tree, its installed applications (read from the bundles), the rules,
     // Acme Editor running, and the program's own identifier.
     ScanEnvironment environment() const;
+    // The same with another rules database.
+    ScanEnvironment environment(std::shared_ptr<const Database> database) const;
     // One unavailable simulator in the home's device set and one elsewhere; one attached disk
     // image in Downloads; the installed bundles' application groups.
     JunkScanEngine::Sources sources() const;
