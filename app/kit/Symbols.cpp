@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 14> table{{
+constexpr std::array<std::pair<const char*, const char*>, 19> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -24,6 +24,11 @@ constexpr std::array<std::pair<const char*, const char*>, 14> table{{
     {"camera.fill", "camera-fill.svg"},
     {"mic.fill", "microphone-fill.svg"},
     {"folder.fill", "folder-fill.svg"},
+    {"testtube.2", "test-tube-fill.svg"},
+    {"chevron.left", "caret-left-bold.svg"},
+    {"magnifyingglass", "magnifying-glass-bold.svg"},
+    {"xmark.circle.fill", "x-circle-fill.svg"},
+    {"exclamationmark.octagon", "warning-octagon-bold.svg"},
 }};
 
 }  // namespace

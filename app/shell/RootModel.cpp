@@ -31,8 +31,8 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
 }
 
 RootModel::Shown RootModel::current() const {
-    return {section(),     backgroundSection(), sectionView(),   showOnboarding(),
-            junkWaiting(), showsWaitingPanel(), animationsLive()};
+    return {section(),     backgroundSection(), sectionView(), showOnboarding(),
+            junkWaiting(), showsWaitingPanel(), isActive(),    animationsLive()};
 }
 
 void RootModel::update() {
@@ -74,6 +74,10 @@ bool RootModel::testMode() const {
 void RootModel::setReduceMotion(bool on) {
     reduceMotion_ = on;
     update();
+}
+
+bool RootModel::isActive() const {
+    return app_.isActive();
 }
 
 bool RootModel::animationsLive() const {

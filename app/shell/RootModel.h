@@ -34,6 +34,7 @@ class RootModel : public QObject {
     Q_PROPERTY(bool junkWaiting READ junkWaiting NOTIFY changed)
     Q_PROPERTY(bool showsWaitingPanel READ showsWaitingPanel NOTIFY changed)
     Q_PROPERTY(bool testMode READ testMode CONSTANT)
+    Q_PROPERTY(bool isActive READ isActive NOTIFY changed)
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY changed)
     Q_PROPERTY(bool animationsLive READ animationsLive NOTIFY changed)
     Q_PROPERTY(lumora::app::HeaderModel* header READ header CONSTANT)
@@ -53,6 +54,7 @@ class RootModel : public QObject {
     bool junkWaiting() const;
     bool showsWaitingPanel() const;
     bool testMode() const;
+    bool isActive() const;
     bool reduceMotion() const { return reduceMotion_; }
     void setReduceMotion(bool on);
     bool animationsLive() const;
@@ -71,7 +73,7 @@ class RootModel : public QObject {
     struct Shown {
         QString section, background;
         QUrl view;
-        bool onboarding, junkWaiting, waitingPanel, animationsLive;
+        bool onboarding, junkWaiting, waitingPanel, active, animationsLive;
         bool operator==(const Shown&) const = default;
     };
     Shown current() const;
