@@ -128,7 +128,7 @@ std::vector<kit::Volume> LumoraApp::rootVolume() {
     if (!root.isValid()) return {};
     kit::Volume volume;
     volume.url = "/";
-    volume.name = root.displayName().toStdString();
+    volume.name = (root.name().isEmpty() ? root.rootPath() : root.name()).toStdString();
     volume.totalBytes = root.bytesTotal();
     volume.availableBytes = root.bytesAvailable();
     volume.isInternal = true;

@@ -69,7 +69,9 @@ Item {
         Text {
             objectName: "sidebar.freeSpace.text"
             text: card.model.freeSpaceText
-            font.family: Theme.monoFamily
+            width: parent.width
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
             font.pixelSize: 11
             color: Theme.textSecondary
         }
