@@ -1,17 +1,12 @@
 #include "app/shell/HeaderModel.h"
 
-#include <QCoreApplication>
-
 #include "app/shell/AppModel.h"
 #include "app/shell/SectionModel.h"
 #include "app/shell/ShellSound.h"
+#include "app/shell/ShellText.h"
 
 namespace lumora::app {
 namespace {
-
-QString text(std::string_view source, const char* context) {
-    return QCoreApplication::translate(context, std::string(source).c_str());
-}
 
 // Only these sections' phases decide what their header shows.
 bool phaseMatters(AppSection section) {
@@ -62,11 +57,11 @@ void HeaderModel::update() {
 }
 
 QString HeaderModel::title() const {
-    return rule_.showsTitle ? text(app::title(section_), "AppSection") : QString();
+    return rule_.showsTitle ? translated(app::title(section_), "AppSection") : QString();
 }
 
 QString HeaderModel::placeholder() const {
-    return text(rule_.placeholder, "HeaderView");
+    return translated(rule_.placeholder, "HeaderView");
 }
 
 void HeaderModel::setSearchText(const QString& text) {

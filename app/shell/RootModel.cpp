@@ -2,16 +2,9 @@
 
 #include "app/shell/AppModel.h"
 #include "app/shell/SectionModel.h"
+#include "app/shell/ShellText.h"
 
 namespace lumora::app {
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
-
 RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, QObject* parent)
     : QObject(parent),
       app_(app),
@@ -31,8 +24,9 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
 }
 
 RootModel::Shown RootModel::current() const {
-    return {section(),     backgroundSection(), sectionView(), showOnboarding(),
-            junkWaiting(), showsWaitingPanel(), isActive(),    animationsLive()};
+    return {section(),        backgroundSection(), sectionView(),
+            showOnboarding(), junkWaiting(),       showsWaitingPanel(),
+            isActive(),       reduceMotion_,       animationsLive()};
 }
 
 void RootModel::update() {
@@ -43,7 +37,7 @@ void RootModel::update() {
 }
 
 QString RootModel::section() const {
-    return fromView(rawValue(app_.section()));
+    return qtext(rawValue(app_.section()));
 }
 
 bool RootModel::showOnboarding() const {
@@ -51,7 +45,7 @@ bool RootModel::showOnboarding() const {
 }
 
 QString RootModel::backgroundSection() const {
-    return app_.showOnboarding() ? fromView(rawValue(AppSection::junk)) : section();
+    return app_.showOnboarding() ? qtext(rawValue(AppSection::junk)) : section();
 }
 
 QUrl RootModel::sectionView() const {

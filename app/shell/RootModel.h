@@ -73,7 +73,7 @@ class RootModel : public QObject {
     struct Shown {
         QString section, background;
         QUrl view;
-        bool onboarding, junkWaiting, waitingPanel, active, animationsLive;
+        bool onboarding, junkWaiting, waitingPanel, active, reduceMotion, animationsLive;
         bool operator==(const Shown&) const = default;
     };
     Shown current() const;

@@ -1,19 +1,15 @@
 #include "app/shell/SidebarModel.h"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
 #include <algorithm>
 
 #include "app/kit/ByteCountFormatter.h"
 #include "app/shell/AppModel.h"
+#include "app/shell/ShellText.h"
 
 namespace lumora::app {
 namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString sizeText(std::int64_t bytes) {
     return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
@@ -41,12 +37,11 @@ const std::vector<AppSection>& SidebarModel::rowSections() {
 QVariantList SidebarModel::rows() const {
     QVariantList list;
     for (AppSection section : rowSections()) {
-        QString raw = fromView(rawValue(section));
+        QString raw = qtext(rawValue(section));
         list.append(QVariantMap{
             {"section", raw},
-            {"title",
-             QCoreApplication::translate("AppSection", std::string(title(section)).c_str())},
-            {"symbol", fromView(sidebarSymbol(section))},
+            {"title", translated(title(section), "AppSection")},
+            {"symbol", qtext(sidebarSymbol(section))},
             {"objectName", QStringLiteral("sidebar.") + raw},
         });
     }
@@ -54,7 +49,7 @@ QVariantList SidebarModel::rows() const {
 }
 
 QString SidebarModel::section() const {
-    return fromView(rawValue(app_.section()));
+    return qtext(rawValue(app_.section()));
 }
 
 bool SidebarModel::isSelected(const QString& raw) const {

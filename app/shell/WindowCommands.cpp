@@ -1,24 +1,12 @@
 #include "app/shell/WindowCommands.h"
 
-#include <QCoreApplication>
 #include <QVariantMap>
 
 #include "app/shell/AppModel.h"
 #include "app/shell/AppUpdates.h"
+#include "app/shell/ShellText.h"
 
 namespace lumora::app {
-namespace {
-
-QString fromView(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString translated(std::string_view text, const char* context) {
-    return QCoreApplication::translate(context, std::string(text).c_str());
-}
-
-}  // namespace
-
 WindowCommands::WindowCommands(AppModel* app, QObject* parent) : QObject(parent), app_(app) {}
 
 const std::vector<WindowCommand>& WindowCommands::all() {
@@ -37,16 +25,16 @@ const std::vector<WindowCommand>& WindowCommands::all() {
 QVariantList WindowCommands::commands() const {
     QVariantList list;
     for (const WindowCommand& command : all())
-        list.append(QVariantMap{{"id", fromView(command.id)},
+        list.append(QVariantMap{{"id", qtext(command.id)},
                                 {"title", translated(command.title, "WindowCommands")},
-                                {"shortcut", fromView(command.shortcut)},
+                                {"shortcut", qtext(command.shortcut)},
                                 {"menu", translated(command.menu, "WindowCommands")}});
     return list;
 }
 
 const WindowCommand* WindowCommands::find(const QString& id) {
     for (const WindowCommand& command : all())
-        if (fromView(command.id) == id) return &command;
+        if (qtext(command.id) == id) return &command;
     return nullptr;
 }
 

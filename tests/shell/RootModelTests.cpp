@@ -72,7 +72,7 @@ TEST_F(RootModelTest, AnimationsRunWhileActiveAndMotionIsNotReduced) {
     EXPECT_FALSE(r.animationsLive());
     r.setReduceMotion(false);
     EXPECT_TRUE(r.animationsLive());
-    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(changes.count(), 4);  // each of the four steps changed what the window shows
 }
 
 TEST_F(RootModelTest, ASectionWithoutAViewShowsNothing) {
