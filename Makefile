@@ -1,5 +1,7 @@
 # make test: install what is missing, build, run every test.
 # make bench: build the benchmark programs optimised (Release) into build-release/bench/.
+# make run: build the development build into build-dev/, write the sample Mac into
+#   build-dev/sample and start the application in test mode on it (RUN_ARGS are passed on).
 # make fuzz: build the libFuzzer targets with clang and the sanitizers into build-fuzz/, then run
 #   each for FUZZ_SECONDS on its seeds (scripts/run-fuzzers.sh); any finding fails.
 BUILD_DIR ?= build
@@ -7,8 +9,10 @@ BUILD_TYPE ?= RelWithDebInfo
 BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+DEV_DIR ?= build-dev
+RUN_ARGS ?=
 
-.PHONY: test build deps configure bench fuzz clean
+.PHONY: test build deps configure bench fuzz run clean
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
@@ -30,8 +34,16 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) --target fuzzers
 	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Test mode exists only in a development build; nothing outside the sample can be removed.
+run: deps
+	@cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUMORA_WERROR=ON \
+		-DLUMORA_DEVELOPMENT=ON >/dev/null
+	cmake --build $(DEV_DIR) --target lumora lumora-sample
+	$(DEV_DIR)/app/lumora-sample $(DEV_DIR)/sample
+	$(DEV_DIR)/app/lumora --sandbox $(DEV_DIR)/sample $(RUN_ARGS)
+
 deps:
 	@scripts/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEV_DIR)

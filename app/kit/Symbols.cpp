@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 16> table{{
+constexpr std::array<std::pair<const char*, const char*>, 21> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -26,6 +26,11 @@ constexpr std::array<std::pair<const char*, const char*>, 16> table{{
     {"folder.fill", "folder-fill.svg"},
     {"chevron.right", "caret-right-bold.svg"},
     {"exclamationmark.triangle", "warning-bold.svg"},
+    {"testtube.2", "test-tube-fill.svg"},
+    {"chevron.left", "caret-left-bold.svg"},
+    {"magnifyingglass", "magnifying-glass-bold.svg"},
+    {"xmark.circle.fill", "x-circle-fill.svg"},
+    {"exclamationmark.octagon", "warning-octagon-bold.svg"},
 }};
 
 }  // namespace

@@ -41,10 +41,16 @@ LaunchOptions parseLaunchArguments(const std::vector<std::string>& arguments) {
     LaunchOptions options;
     if constexpr (BuildSettings::development) {
         for (std::size_t i = 0; i < arguments.size(); ++i) {
+            if (arguments[i] == "--first-frame") {
+                if (i + 1 == arguments.size()) return failure("--first-frame needs a file");
+                options.firstFrame = arguments[++i];
+                continue;
+            }
             if (arguments[i] != "--sandbox") continue;
             if (i + 1 == arguments.size()) return failure("--sandbox needs a folder");
-            options = sandboxAt(arguments[++i]);
-            if (options.error) return options;
+            LaunchOptions sandboxed = sandboxAt(arguments[++i]);
+            if (sandboxed.error) return sandboxed;
+            options.sandbox = sandboxed.sandbox;
         }
     }
     return options;

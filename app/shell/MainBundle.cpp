@@ -42,7 +42,14 @@ MainBundle MainBundle::load(std::string executablePath, std::string resourceFold
 }
 
 MainBundle MainBundle::current() {
-    return load(ownExecutable(), std::string(BuildSettings::resourceFolder));
+    std::string executable = ownExecutable();
+    // Installed: "<prefix>/bin/lumora" with its resources in "<prefix>/share/<identifier>".
+    std::string installed = platform::path::appending(
+        platform::path::parent(platform::path::parent(executable)), "share/com.zelto.Lumora");
+    if (platform::readRegularFile(platform::path::appending(installed, "Info.plist"),
+                                  {.sizeLimit = 1 << 20}))
+        return load(std::move(executable), std::move(installed));
+    return load(std::move(executable), std::string(BuildSettings::resourceFolder));
 }
 
 std::optional<std::string> MainBundle::infoString(std::string_view key) const {

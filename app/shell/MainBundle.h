@@ -23,7 +23,9 @@ struct MainBundle {
 
     // Reads "Info.plist" of the resource folder; empty values when it cannot be read.
     static MainBundle load(std::string executablePath, std::string resourceFolder);
-    // This process's program and the build's resource folder.
+    // This process's program and its resource folder: the installed one beside it
+    // ("../share/com.zelto.Lumora" from its folder) when it holds an Info.plist, else the
+    // build's.
     static MainBundle current();
 
     std::optional<std::string> infoString(std::string_view key) const;

@@ -130,6 +130,8 @@ class TestDispatcher : public Dispatcher {
         for (auto& t : threads_) t.join();
     }
     void background(std::function<void()> work) override { threads_.emplace_back(std::move(work)); }
+    // How many pieces of background work were started.
+    std::size_t backgroundRuns() const { return threads_.size(); }
     void main(std::function<void()> work) override {
         std::lock_guard guard(lock_);
         queue_.push_back(std::move(work));

@@ -25,11 +25,41 @@ class FakeSection : public SectionModel {
   public:
     bool busy = false;
     int scansCancelled = 0;
+    std::string shownPhase = "intro";
+    std::string searchText;
+    bool waitingApps = false;
+    int resets = 0;
+    std::vector<std::string> searchWrites;
+
     bool isBusy() const override { return busy; }
     void cancelScan() override { ++scansCancelled; }
+    std::string_view phase() const override { return shownPhase; }
+    std::string search() const override { return searchText; }
+    void setSearch(const std::string& text) override {
+        searchWrites.push_back(text);
+        if (text == searchText) return;
+        searchText = text;
+        emit searchChanged();
+    }
+    // Returns to the intro as the sections do, keeping the search.
+    void resetToIntro() override {
+        ++resets;
+        setPhase("intro");
+    }
+    bool hasWaitingApps() const override { return waitingApps; }
+
     void setBusy(bool on) {
         busy = on;
         emit busyChanged();
+    }
+    void setPhase(const std::string& phase) {
+        if (phase == shownPhase) return;
+        shownPhase = phase;
+        emit phaseChanged();
+    }
+    void setWaitingApps(bool on) {
+        waitingApps = on;
+        emit waitingAppsChanged();
     }
 };
 
@@ -42,15 +72,16 @@ inline std::shared_ptr<const kit::Database> databaseOfVersion(const std::string&
 class ShellFixture : public ::testing::Test {
   protected:
     ShellEnvironment environment() {
-        ShellEnvironment env{settings,      *clock,
-                             dispatcher,    log,
-                             workspace,     sound,
-                             helperService, HelperCaller(helper.nowhere(), clock),
-                             bundle,        "/home/user",
-                             sandbox,       {"--flag"},
-                             {"ru-RU"},     {},
-                             rules,         rulesCheck,
-                             inventoryScan, updateFramework};
+        ShellEnvironment env{
+            settings,      *clock,
+            dispatcher,    log,
+            workspace,     sound,
+            helperService, HelperCaller(helperEndpoint.value_or(helper.nowhere()), clock),
+            bundle,        realHome,
+            sandbox,       {"--flag"},
+            {"ru-RU"},     {},
+            rules,         rulesCheck,
+            inventoryScan, updateFramework};
         for (AppSection section : allSections)
             env.sections[section] = [this, section](AppModel&) {
                 auto model = std::make_unique<FakeSection>();
@@ -65,6 +96,9 @@ class ShellFixture : public ::testing::Test {
         return *model_;
     }
 
+    // The helper every request goes to; by default one where nothing listens.
+    std::optional<xpc::HelperEndpoint> helperEndpoint;
+    std::string realHome = "/home/user";
     MemorySettings settings;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     TestDispatcher dispatcher;

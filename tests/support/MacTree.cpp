@@ -94,7 +94,13 @@ void MacTree::Bundle::write() const {
     writeFile(infoPlist(), encodedPlist(info_, format_));
 }
 
-MacTree::MacTree() : root_(temp_.folder("root")), home_(temp_.folder("root/Users/tester")) {}
+MacTree::MacTree()
+    : temp_(std::make_unique<TempTree>()),
+      root_(temp_->folder("root")),
+      home_(temp_->folder("root/Users/tester")) {}
+
+MacTree::MacTree(std::string root, std::string home)
+    : root_(std::move(root)), home_(std::move(home)) {}
 
 std::string MacTree::path(Side side, const std::string& relative) const {
     return (side == system ? root_ : home_) + "/" + relative;

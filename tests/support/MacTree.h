@@ -9,11 +9,13 @@
 //                  "com.acme.helper", {"/Library/PrivilegedHelperTools/com.acme.helper"});
 //
 // The home folder lies at Users/tester below the root, as on a Mac. Every call writes at once
-// and makes the missing folders on the way; the whole tree is removed with the object.
+// and makes the missing folders on the way; the whole tree is removed with the object. A tree
+// over folders given to it (a sample that outlives the program) keeps them.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,8 @@ class MacTree {
     };
 
     MacTree();
+    // Over existing folders, which stay when the object goes.
+    MacTree(std::string root, std::string home);
 
     const std::string& root() const { return root_; }
     const std::string& homeFolder() const { return home_; }
@@ -91,7 +95,7 @@ class MacTree {
     static const std::vector<std::string>& systemLibraryFolders();
 
   private:
-    TempTree temp_;
+    std::unique_ptr<TempTree> temp_;
     std::string root_;
     std::string home_;
 };

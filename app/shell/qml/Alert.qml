@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Window
+import Lumora.Ui
+import Lumora.Shell
+
+// A modal alert over the main window: the message, the informative text and the buttons, the
+// first one the default (Return).
+Window {
+    id: window
+    required property Alert alert
+
+    objectName: "alert"
+    width: 420
+    height: content.height + 48
+    minimumWidth: width
+    maximumWidth: width
+    minimumHeight: height
+    maximumHeight: height
+    modality: Qt.ApplicationModal
+    flags: Qt.Dialog
+    title: "Lumora"
+    color: Theme.base
+    visible: true
+
+    Column {
+        id: content
+        x: 24
+        y: 24
+        width: parent.width - 48
+        spacing: 10
+        Text {
+            objectName: "alert.message"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: window.alert.message
+            font.family: Theme.fontFamily
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+        Text {
+            objectName: "alert.text"
+            width: parent.width
+            wrapMode: Text.Wrap
+            text: window.alert.informativeText
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textSecondary
+        }
+        Item { width: 1; height: 8 }
+        Row {
+            anchors.right: parent.right
+            spacing: 10
+            layoutDirection: Qt.RightToLeft
+            Repeater {
+                model: window.alert.buttons
+                delegate: SecondaryButton {
+                    required property int index
+                    required property string modelData
+                    objectName: "alert.button." + index
+                    title: modelData
+                    onAction: window.alert.choose(index)
+                }
+            }
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: window.alert.choose(0)
+    }
+    onClosing: window.alert.choose(window.alert.buttons.length - 1)
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import Lumora.Ui
+
+// Replaces the whole window when the shipped rules database cannot be opened; "Закрыть" (and
+// Return) quits.
+Rectangle {
+    id: root
+    property string reason
+
+    objectName: "databaseFailure"
+    color: Qt.rgba(0, 0, 0, 0.85)
+    Accessible.name: "databaseFailure"
+
+    Column {
+        anchors.centerIn: parent
+        width: Math.min(460, parent.width - 80)
+        spacing: 14
+
+        SymbolIcon {
+            anchors.horizontalCenter: parent.horizontalCenter
+            name: "exclamationmark.octagon"
+            color: Theme.warning
+            width: 44
+            height: 44
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Не удалось открыть базу правил")
+            font.family: Theme.fontFamily
+            font.pixelSize: 24
+            font.weight: Font.Bold
+            color: Theme.text
+        }
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: qsTr("Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.")
+            font.family: Theme.fontFamily
+            font.pixelSize: 14
+            color: Theme.textSecondary
+        }
+        TextEdit {
+            objectName: "databaseFailure.reason"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            readOnly: true
+            selectByMouse: true
+            text: root.reason
+            font.family: Theme.monoFamily
+            font.pixelSize: 11
+            color: Theme.textFaint
+        }
+        Item { width: 1; height: 8 }
+        SecondaryButton {
+            objectName: "databaseFailure.close"
+            anchors.horizontalCenter: parent.horizontalCenter
+            title: qsTr("Закрыть")
+            onAction: Qt.quit()
+        }
+    }
+    Shortcut {
+        sequences: ["Return", "Enter"]
+        onActivated: Qt.quit()
+    }
+}

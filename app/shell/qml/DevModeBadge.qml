@@ -1,0 +1,55 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+
+// The test-mode badge: "DevMode" with a test tube in the warning colour on a faint capsule.
+Item {
+    id: badge
+    objectName: "sidebar.devMode"
+    readonly property string help: qsTr("Тестовый режим: файлы не удаляются")
+
+    width: label.width + 18
+    height: 22
+    Accessible.role: Accessible.StaticText
+    Accessible.name: "DevMode"
+    Accessible.description: help
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.14)
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 0.5
+        radius: height / 2
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.35)
+    }
+    Row {
+        id: label
+        x: 9
+        height: parent.height
+        spacing: 4
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "testtube.2"
+            color: Theme.warning
+            width: 11
+            height: 11
+        }
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: "DevMode"
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            color: Theme.warning
+        }
+    }
+    HoverHandler { id: hover }
+    ToolTip.visible: hover.hovered
+    ToolTip.text: help
+    ToolTip.delay: 600
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Shell
+
+// The startup volume's free space: its name, a capacity bar filled in the section's accent by
+// the used share, and "Свободно … из …".
+Item {
+    id: card
+    required property SidebarModel model
+    objectName: "sidebar.freeSpace"
+    height: content.height + 28
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 14
+        color: Qt.rgba(1, 1, 1, 0.04)
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 0.5
+        radius: 14
+        color: "transparent"
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.075)
+    }
+    Column {
+        id: content
+        x: 14
+        y: 14
+        width: parent.width - 28
+        spacing: 8
+        Row {
+            spacing: 6
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                name: "internaldrive"
+                color: Theme.text
+                width: 12
+                height: 12
+            }
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: card.model.volumeName
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                font.weight: Font.DemiBold
+                color: Theme.text
+            }
+        }
+        Item {
+            width: parent.width
+            height: 4
+            Rectangle {
+                anchors.fill: parent
+                radius: 2
+                color: Qt.rgba(1, 1, 1, 0.12)
+            }
+            Rectangle {
+                height: parent.height
+                width: parent.width * card.model.usedFraction
+                radius: 2
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Theme.accent }
+                    GradientStop { position: 1; color: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.55) }
+                }
+            }
+        }
+        Text {
+            objectName: "sidebar.freeSpace.text"
+            text: card.model.freeSpaceText
+            width: parent.width
+            elide: Text.ElideRight
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            color: Theme.textSecondary
+        }
+    }
+}

@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Window
+import Lumora.Ui
+import Lumora.Shell
+
+// The application's one window: the root view over the application model, or the failure view
+// when the shipped rules database could not be opened.
+Window {
+    id: window
+    required property RootModel root
+    required property string failure
+
+    width: 1100
+    height: 720
+    minimumWidth: 1040
+    minimumHeight: 680
+    visible: true
+    title: "Lumora"
+    color: Theme.base
+
+    Loader {
+        anchors.fill: parent
+        sourceComponent: window.root ? rootView : failureView
+    }
+    Component {
+        id: rootView
+        RootView { model: window.root }
+    }
+    Component {
+        id: failureView
+        DatabaseFailureView { reason: window.failure }
+    }
+}

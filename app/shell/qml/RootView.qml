@@ -1,0 +1,76 @@
+import QtQuick
+import QtQml.Models
+import Lumora.Ui
+import Lumora.Shell
+
+// The window's content: the section's background, onboarding or the sidebar beside the content
+// area, and above them the toast and the window-wide overlays. It sets the theme for the whole
+// window, offers the commands as shortcuts and runs the launch tasks while it is on screen.
+Item {
+    id: root
+    required property RootModel model
+
+    Binding { target: Theme; property: "section"; value: root.model.section }
+    Binding { target: Theme; property: "applicationActive"; value: root.model.isActive }
+    Binding { target: Theme; property: "reduceMotion"; value: root.model.reduceMotion }
+
+    Component.onCompleted: root.model.launchTasks.start()
+    Component.onDestruction: root.model.launchTasks.cancel()
+
+    ThemeBackground {
+        anchors.fill: parent
+        section: root.model.backgroundSection
+    }
+
+    // Onboarding belongs to the settings section; until it exists its place stays empty.
+    BlurLift {
+        objectName: "onboarding"
+        anchors.fill: parent
+        active: !root.model.showOnboarding
+        visible: opacity > 0
+        enabled: root.model.showOnboarding
+    }
+
+    BlurLift {
+        objectName: "mainLayout"
+        anchors.fill: parent
+        active: root.model.showOnboarding
+        visible: opacity > 0
+        enabled: !root.model.showOnboarding
+
+        SidebarView {
+            id: sidebar
+            x: 10
+            y: 10
+            width: 236
+            height: parent.height - 20
+            model: root.model.sidebar
+        }
+        ContentArea {
+            x: sidebar.x + sidebar.width + 10
+            width: parent.width - x
+            height: parent.height
+            root: root.model
+        }
+    }
+
+    ToastView {
+        anchors.fill: parent
+        model: root.model.toast
+    }
+
+    // The confirm overlay of the interface kit and the junk section's waiting-applications
+    // panel (shown while root.model.showsWaitingPanel, with the quick spring keyed to
+    // root.model.junkWaiting) take their places here as they come.
+
+    Instantiator {
+        model: root.model.commands.commands
+        delegate: Shortcut {
+            required property var modelData
+            sequence: modelData.shortcut
+            enabled: modelData.shortcut !== "" && root.model.commands.isEnabled(modelData.id)
+            context: Qt.ApplicationShortcut
+            onActivated: root.model.commands.trigger(modelData.id)
+        }
+    }
+}

@@ -1,0 +1,70 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Shell
+
+// The search field of the searchable lists: 220 × 32, a faint rounded fill, an accent outline
+// while it has the keyboard focus, and a clear button while the text is not empty.
+Item {
+    id: field
+    required property HeaderModel model
+    width: 220
+    height: 32
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 10
+        color: Qt.rgba(1, 1, 1, 0.06)
+        border.width: 1
+        border.color: input.activeFocus ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
+                                        : "transparent"
+    }
+    Row {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 10
+        spacing: 8
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            name: "magnifyingglass"
+            color: Theme.textSecondary
+            width: 13
+            height: 13
+        }
+        TextInput {
+            id: input
+            objectName: "search.field"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - 13 - 8 - (clear.visible ? clear.width + 8 : 0)
+            clip: true
+            text: field.model.searchText
+            onTextEdited: field.model.searchText = text
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            color: Theme.textSecondary
+            selectionColor: Theme.accent
+            Text {
+                anchors.fill: parent
+                visible: input.text === ""
+                text: field.model.placeholder
+                font: input.font
+                color: Theme.textFaint
+                elide: Text.ElideRight
+            }
+        }
+        HoverLabel {
+            id: clear
+            objectName: "search.clear"
+            Accessible.name: qsTr("Очистить поиск")
+            anchors.verticalCenter: parent.verticalCenter
+            visible: field.model.showsClear
+            width: 13
+            height: 13
+            onAction: field.model.clearSearch()
+            SymbolIcon {
+                anchors.fill: parent
+                name: "xmark.circle.fill"
+                color: Theme.textSecondary
+            }
+        }
+    }
+}

@@ -1,0 +1,101 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Shell
+
+// The window-wide toast: a capsule centred over the content area, 112 points above the window's
+// bottom edge, with a check mark, the text and, when offered, the button that opens the Trash.
+// Each toast is a view of its own; only the toast itself takes clicks.
+Item {
+    id: toastLayer
+    required property ToastModel model
+
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.leftMargin: 256
+        anchors.bottomMargin: 112
+    }
+
+    Repeater {
+        model: toastLayer.model.present ? [toastLayer.model.toastId] : []
+        delegate: Item {
+            id: toast
+            width: row.width + 16 + toastLayer.model.trailingPadding
+            height: 44
+            x: area.x + (area.width - width) / 2
+            y: area.y + area.height - height + (shown ? 0 : height)
+            property bool shown: false
+            opacity: shown ? 1 : 0
+            scale: shown ? 1 : 0.95
+            Behavior on opacity { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+            Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+            Behavior on y { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
+            Component.onCompleted: shown = true
+
+            SoftShape {
+                margin: 30
+                width: toast.width + 2 * margin
+                height: toast.height + 2 * margin
+                anchors.centerIn: parent
+                shapeRadius: -1
+                blur: 18
+                dy: 10
+                color: Qt.rgba(0, 0, 0, 0.35)
+            }
+            FrostedGlass {
+                anchors.fill: parent
+                radius: -1
+            }
+            Row {
+                id: row
+                x: 16
+                height: parent.height
+                spacing: 10
+                SymbolIcon {
+                    id: check
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "checkmark"
+                    color: Theme.accent
+                    width: 12
+                    height: 12
+                    SequentialAnimation on scale {
+                        running: Theme.animationsLive
+                        NumberAnimation { from: 1; to: 1.3; duration: 120; easing.type: Easing.OutQuad }
+                        NumberAnimation { to: 1; duration: Theme.bounceMs; easing: Theme.bounce }
+                    }
+                }
+                Text {
+                    objectName: "toast.text"
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: toastLayer.model.text
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: Theme.text
+                }
+                HoverLabel {
+                    objectName: "toast.trash"
+                    visible: toastLayer.model.offersTrash
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: trashTitle.implicitWidth + 24
+                    height: 30
+                    Accessible.name: trashTitle.text
+                    onAction: toastLayer.model.openTrash()
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: height / 2
+                        color: Qt.rgba(1, 1, 1, 0.1)
+                    }
+                    Text {
+                        id: trashTitle
+                        anchors.centerIn: parent
+                        text: qsTr("Открыть Корзину")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        font.weight: Font.Medium
+                        color: Theme.text
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,77 @@
+// The whole application in test mode on a freshly written sample Mac, offscreen: the window,
+// its items found by objectName, clicks and keys through the window system, and pictures of
+// the window saved under the build folder's screens/.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+#include "app/shell/AppModel.h"
+#include "app/shell/LumoraApp.h"
+#include "app/shell/RootModel.h"
+#include "sample/SampleMac.h"
+#include "support/TempTree.h"
+
+namespace lumora::app::testing {
+
+inline QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
+    if (item->objectName() == objectName) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = findItem(child, objectName)) return found;
+    return nullptr;
+}
+
+inline QImage saveScreen(QQuickWindow* window, const QString& name, int settleMs = 700) {
+    QTest::qWait(settleMs);
+    QImage image = window->grabWindow();
+    QDir().mkpath(LUMORA_SCREENS_DIR);
+    EXPECT_TRUE(image.save(QStringLiteral(LUMORA_SCREENS_DIR "/%1.png").arg(name)));
+    return image;
+}
+
+class WindowFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(lumora::testing::writeSampleMac(sample(), error)) << error;
+    }
+    std::string sample() const { return tree.path("sample"); }
+
+    // A run of the application on the sample, its window shown.
+    LumoraApp& start(SectionFactories sections = {}, std::string resources = LUMORA_RESOURCES_DIR) {
+        LaunchSetup setup{
+            MainBundle::load("/opt/lumora/bin/lumora", std::move(resources)),
+            Sandbox{sample() + "/home", sample() + "/root"},
+            {"--sandbox", sample()},
+            [] {
+                kit::Volume disk{"/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true, true};
+                return std::vector<kit::Volume>{disk};
+            },
+            std::move(sections)};
+        app = std::make_unique<LumoraApp>(std::move(setup));
+        EXPECT_TRUE(app->show());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(app->window()));
+        return *app;
+    }
+    QQuickItem* find(const QString& objectName) const {
+        return findItem(app->window()->contentItem(), objectName);
+    }
+    void click(QQuickItem* item) {
+        ASSERT_TRUE(item);
+        QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(app->window(), Qt::LeftButton, {}, centre.toPoint());
+        QTest::qWait(20);
+    }
+    QImage save(const QString& name) { return saveScreen(app->window(), name); }
+
+    lumora::testing::TempTree tree;
+    std::unique_ptr<LumoraApp> app;
+};
+
+}  // namespace lumora::app::testing

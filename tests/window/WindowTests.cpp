@@ -1,0 +1,133 @@
+// The application's window in test mode: the sidebar's rows and badge, section switches by
+// click and by shortcut, the header with a section's list, the search field, the toast, the
+// failure view and the move offer, each with its picture.
+#include <QGuiApplication>
+#include <QQuickTextDocument>
+#include <QSignalSpy>
+
+#include "WindowFixture.h"
+#include "app/shell/Alert.h"
+#include "shell/ShellFixture.h"
+
+namespace {
+
+using namespace lumora::app;
+using namespace lumora::app::testing;
+
+TEST_F(WindowFixture, TheWindowOpensAtItsDefaultSizeAndCannotShrinkBelowItsMinimum) {
+    QQuickWindow* window = start().window();
+    EXPECT_EQ(window->size(), QSize(1100, 720));
+    EXPECT_EQ(window->minimumSize(), QSize(1040, 680));
+    EXPECT_EQ(window->title(), "Lumora");
+    EXPECT_FALSE(QGuiApplication::windowIcon().isNull());
+    ASSERT_TRUE(app->model());
+    EXPECT_TRUE(app->model()->sandbox());
+    EXPECT_FALSE(app->model()->showOnboarding());  // the sample's settings say it is done
+}
+
+TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
+    start();
+    ASSERT_TRUE(find("sidebar.devMode"));
+    EXPECT_TRUE(find("sidebar.devMode")->isVisible());
+    EXPECT_FALSE(find("sidebar.startup"));  // the startup section has no row
+    EXPECT_EQ(findItem(find("sidebar.freeSpace"), "sidebar.freeSpace.text")->property("text"),
+              "Свободно 212 ГБ из 494 ГБ");
+    save("window-junk");
+    for (const char* section : {"largeFiles", "uninstaller", "disk", "privacy", "settings"}) {
+        click(find(QStringLiteral("sidebar.") + section));
+        EXPECT_EQ(rawValue(app->model()->section()), section);
+        EXPECT_EQ(app->root()->sidebar()->section(), section);
+        save(QStringLiteral("window-") + section);
+    }
+    EXPECT_EQ(find("header.title")->property("text"), "");  // settings: an empty bar
+    click(find("sidebar.disk"));
+    QTest::qWait(400);
+    EXPECT_EQ(find("header.title")->property("text"), "Хранилище");  // always, for storage
+    EXPECT_EQ(find("header.title")->opacity(), 1.0);
+}
+
+TEST_F(WindowFixture, ShortcutsSelectTheFirstFiveSectionsAndSettings) {
+    start();
+    struct Key {
+        Qt::Key key;
+        AppSection section;
+    };
+    for (Key k : {Key{Qt::Key_5, AppSection::privacy}, Key{Qt::Key_2, AppSection::largeFiles},
+                  Key{Qt::Key_Comma, AppSection::settings}, Key{Qt::Key_4, AppSection::disk},
+                  Key{Qt::Key_3, AppSection::uninstaller}, Key{Qt::Key_1, AppSection::junk}}) {
+        QTest::keyClick(app->window(), k.key, Qt::ControlModifier);
+        EXPECT_EQ(app->model()->section(), k.section) << k.key;
+    }
+    QTest::keyClick(app->window(), Qt::Key_6, Qt::ControlModifier);  // no startup shortcut
+    EXPECT_EQ(app->model()->section(), AppSection::junk);
+}
+
+TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
+    std::map<AppSection, FakeSection*> made;
+    SectionFactories sections;
+    for (AppSection s : allSections)
+        sections[s] = [&made, s](AppModel&) {
+            auto model = std::make_unique<FakeSection>();
+            made[s] = model.get();
+            return model;
+        };
+    start(std::move(sections));
+    made.at(AppSection::junk)->setPhase("results");
+    QTest::qWait(50);
+    QQuickItem* field = find("search.field");
+    ASSERT_TRUE(field);
+    EXPECT_EQ(find("header.title")->property("text"), "Сборка мусора");
+    click(field);
+    for (char c : std::string("cache")) QTest::keyClick(app->window(), c);
+    EXPECT_EQ(made.at(AppSection::junk)->searchText, "cache");
+    app->model()->showToast("Удалено 14 объектов", true);
+    QTest::qWait(50);
+    ASSERT_TRUE(find("toast.text"));
+    EXPECT_EQ(find("toast.text")->property("text"), "Удалено 14 объектов");
+    save("window-junk-results-toast");
+
+    click(find("search.clear"));
+    EXPECT_EQ(made.at(AppSection::junk)->searchText, "");
+    click(find("header.back"));
+    EXPECT_EQ(made.at(AppSection::junk)->resets, 1);
+
+    app->model()->select(AppSection::privacy);  // the switch clears the toast at once
+    made.at(AppSection::privacy)->setPhase("list");
+    made.at(AppSection::privacy)->setSearch("   ");
+    QTest::qWait(50);
+    EXPECT_FALSE(find("toast.text"));
+    EXPECT_TRUE(find("search.clear")->isVisible());  // blanks are not empty
+    save("window-privacy-list");
+}
+
+TEST_F(WindowFixture, WithoutItsRulesDatabaseTheWindowShowsTheFailure) {
+    start({}, tree.folder("empty-resources"));
+    EXPECT_FALSE(app->model());
+    QQuickItem* failure = find("databaseFailure");
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(find("databaseFailure.reason")->property("text"),
+              "rules.dat / database.sqlite is not in the app bundle");
+    EXPECT_FALSE(find("sidebar"));
+    save("window-database-failure");
+}
+
+TEST_F(WindowFixture, TheMoveOfferIsAModalAlertWithTwoButtons) {
+    start();
+    Alert* alert = app->showAlert("Переместить Lumora в папку «Программы»?",
+                                  "Оттуда программа сможет обновляться и установить помощника "
+                                  "для системных папок.",
+                                  {"Переместить", "Не перемещать"});
+    QQuickWindow* dialog = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (w->objectName() == "alert") dialog = qobject_cast<QQuickWindow*>(w);
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->modality(), Qt::ApplicationModal);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    saveScreen(dialog, "move-offer");
+    QSignalSpy chosen(alert, &Alert::chosen);
+    QTest::keyClick(dialog, Qt::Key_Return);  // the first button is the default
+    ASSERT_EQ(chosen.count(), 1);
+    EXPECT_EQ(chosen[0][0].toInt(), 0);
+}
+
+}  // namespace
