@@ -78,7 +78,6 @@ void JunkModel::startCleaning() {
     closedByUs_.clear();
     setSkipped({});
     play(SoundCue::sweep);
-    setProgressState(0, foundBytes_, currentPath_);
     std::vector<Step> steps;
     for (const kit::JunkCategory& category : categories_) {
         std::int64_t bytes = 0;
@@ -86,7 +85,7 @@ void JunkModel::startCleaning() {
             if (planned_.contains(leaf.id())) bytes += leaf.size;
         if (bytes > 0) steps.push_back({category.id, Step::Status::waiting, bytes});
     }
-    setSteps(std::move(steps));
+    showProgress(0, foundBytes_, currentPath_, std::move(steps));
     setPhase(Phase::cleaning);
 
     run->cleaner = app_.makeCleaner(app_.junkRemoval(), kit::RemovalScope::cleaning);
@@ -197,16 +196,14 @@ void JunkModel::setCleaningProgress(double p) {
             pathSet = true;
         }
     }
-    setProgressState(p, foundBytes_, std::move(path));
-    setSteps(std::move(steps));
+    showProgress(p, foundBytes_, std::move(path), std::move(steps));
 }
 
 void JunkModel::finishCleaning(const kit::CleanReport& report) {
     setReport(report);
-    setProgressState(1, foundBytes_, currentPath_);
     std::vector<Step> steps = steps_;
     for (Step& step : steps) step.status = Step::Status::done;
-    setSteps(std::move(steps));
+    showProgress(1, foundBytes_, currentPath_, std::move(steps));
     play(SoundCue::success);
     setPhase(Phase::done);
 }

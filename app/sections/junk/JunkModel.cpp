@@ -97,18 +97,19 @@ void JunkModel::setPhase(Phase phase) {
     if (wasBusy != isBusy()) emit busyChanged();
 }
 
-void JunkModel::setProgressState(double progress, std::int64_t found, std::string path) {
-    if (progress == progress_ && found == foundBytes_ && path == currentPath_) return;
+void JunkModel::showProgress(double progress, std::int64_t found, std::string path,
+                             std::vector<Step> steps) {
+    if (progress == progress_ && found == foundBytes_ && path == currentPath_ && steps == steps_)
+        return;
     progress_ = progress;
     foundBytes_ = found;
     currentPath_ = std::move(path);
+    steps_ = std::move(steps);
     emit progressChanged();
 }
 
-void JunkModel::setSteps(std::vector<Step> steps) {
-    if (steps == steps_) return;
-    steps_ = std::move(steps);
-    emit progressChanged();
+void JunkModel::setProgressState(double progress, std::int64_t found, std::string path) {
+    showProgress(progress, found, std::move(path), steps_);
 }
 
 void JunkModel::setChecked(std::set<std::string> checked) {
@@ -216,10 +217,9 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
     if (!mayStartScan()) return;
     play(SoundCue::scanStarted);
     setPhase(Phase::scanning);
-    setProgressState(0, 0, {});
     std::vector<Step> steps;
     for (kit::JunkCategoryID id : services_.scan.steps) steps.push_back({id});
-    setSteps(std::move(steps));
+    showProgress(0, 0, {}, std::move(steps));
 
     auto task = std::make_shared<Task>();
     task_ = task;
@@ -274,9 +274,8 @@ void JunkModel::applyProgress(const kit::JunkScanEngine::Progress& report) {
         }
     }
     std::string path = report.running ? junk::scanPlace(*report.running) : currentPath_;
-    setProgressState(std::max(progress_, std::min(1.0, report.fraction + extra)),
-                     std::max(foundBytes_, report.foundBytes), std::move(path));
-    setSteps(std::move(steps));
+    showProgress(std::max(progress_, std::min(1.0, report.fraction + extra)),
+                 std::max(foundBytes_, report.foundBytes), std::move(path), std::move(steps));
 }
 
 void JunkModel::finishScan(std::vector<kit::JunkCategory> categories) {

@@ -216,8 +216,10 @@ class JunkModel : public SectionModel {
 
     bool mayStartScan() const;
     void setPhase(Phase phase);
+    // The progress screen's values, changed together.
+    void showProgress(double progress, std::int64_t found, std::string path,
+                      std::vector<Step> steps);
     void setProgressState(double progress, std::int64_t found, std::string path);
-    void setSteps(std::vector<Step> steps);
     void setChecked(std::set<std::string> checked);
     void setExpanded(std::set<std::string> expanded);
     void setCategories(std::vector<kit::JunkCategory> categories,
