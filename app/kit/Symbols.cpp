@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 16> table{{
+constexpr std::array<std::pair<const char*, const char*>, 30> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -26,6 +26,20 @@ constexpr std::array<std::pair<const char*, const char*>, 16> table{{
     {"folder.fill", "folder-fill.svg"},
     {"chevron.right", "caret-right-bold.svg"},
     {"exclamationmark.triangle", "warning-bold.svg"},
+    {"cylinder.split.1x2", "cylinder-fill.svg"},
+    {"square.stack.3d.up", "stack-fill.svg"},
+    {"shippingbox", "package-fill.svg"},
+    {"hammer", "hammer-fill.svg"},
+    {"doc.text", "file-text-fill.svg"},
+    {"questionmark.folder", "folder-dashed-fill.svg"},
+    {"shippingbox.and.arrow.backward", "arrow-u-up-left-bold.svg"},
+    {"checkmark.shield", "shield-check-fill.svg"},
+    {"sparkles", "sparkle-fill.svg"},
+    {"lock.shield", "lock-key-fill.svg"},
+    {"key", "key-fill.svg"},
+    {"magnifyingglass", "magnifying-glass-bold.svg"},
+    {"chevron.down", "caret-down-bold.svg"},
+    {"app.dashed", "selection-bold.svg"},
 }};
 
 }  // namespace

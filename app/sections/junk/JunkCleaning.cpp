@@ -5,9 +5,8 @@
 
 #include <algorithm>
 
-#include "app/kit/ByteCountFormatter.h"
-#include "app/sections/junk/JunkCategoryPresentation.h"
 #include "app/sections/junk/JunkModel.h"
+#include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
 #include "app/shell/AppModel.h"
 #include "app/shell/Dispatcher.h"
@@ -214,8 +213,7 @@ void JunkModel::endStoppedClean(const kit::CleanReport& report) {
     removeCleaned({report.removed.begin(), report.removed.end()});
     setReport(std::nullopt);
     setPhase(Phase::results);
-    const QString amount =
-        report.removedBytes < 1 ? QStringLiteral("—") : sizeFormatter().string(report.removedBytes);
+    const QString amount = junk::sizeText(report.removedBytes);
     app_.showToast(QCoreApplication::translate("JunkModel", "Очистка остановлена · освобождено %1")
                        .arg(amount)
                        .toStdString(),

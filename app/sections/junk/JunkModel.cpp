@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/sections/junk/JunkCategoryPresentation.h"
+#include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
 #include "app/shell/AppModel.h"
 #include "app/shell/Dispatcher.h"

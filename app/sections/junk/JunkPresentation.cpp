@@ -1,6 +1,8 @@
-#include "app/sections/junk/JunkCategoryPresentation.h"
+#include "app/sections/junk/JunkPresentation.h"
 
 #include <QCoreApplication>
+
+#include "app/kit/ByteCountFormatter.h"
 
 namespace lumora::app::junk {
 namespace {
@@ -128,6 +130,10 @@ Gradient gradient(JunkCategoryID id) {
 
 const char* scanPlace(JunkCategoryID id) {
     return look(id).place;
+}
+
+QString sizeText(std::int64_t bytes) {
+    return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
 }
 
 }  // namespace lumora::app::junk
