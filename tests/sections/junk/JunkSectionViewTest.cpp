@@ -187,8 +187,8 @@ Window {
     bool waitFor(Phase phase) {
         return waitUntil([&] { return junk->currentPhase() == phase; });
     }
-    void save(const QString& name) {
-        QTest::qWait(900);  // the screen's entrance settles
+    void save(const QString& name, int settleMs = 900) {
+        QTest::qWait(settleMs);  // the screen's entrance settles
         QDir().mkpath(LUMORA_SCREENS_DIR);
         EXPECT_TRUE(
             window->grabWindow().save(QStringLiteral(LUMORA_SCREENS_DIR "/junk-%1.png").arg(name)));
@@ -251,7 +251,7 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     save("6-cleaning");
     clock->advance(JunkModel::minimumCleanSeconds);
     ASSERT_TRUE(waitFor(Phase::done));
-    save("7-done");
+    save("7-done", 2000);
 
     QQuickItem* freed = find("done.freed");
     ASSERT_TRUE(freed);
