@@ -4,21 +4,15 @@
 // starts the scan, keeps one category, confirms, cleans, reads the freed amount on the done
 // screen, and then holds the sandbox (and a folder beside it) against what was chosen. A picture
 // of each phase is saved under the build folder's screens/.
-#include <QtQml/qqmlextensionplugin.h>
-#include <QDir>
-#include <QQmlComponent>
-#include <QQmlContext>
-#include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <filesystem>
 #include <latch>
 #include <map>
 
+#include "JunkWindow.h"
 #include "app/kit/DoneScreen.h"
-#include "app/kit/UiSetup.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkSection.h"
 #include "app/shell/AppModel.h"
@@ -79,10 +73,7 @@ class JunkSectionView : public ::testing::Test {
         app->setConfirmBeforeDelete(true);
         junk = junkModel(*app);
     }
-    ~JunkSectionView() override {
-        inventoryGate.count_down();
-        delete window;
-    }
+    ~JunkSectionView() override { inventoryGate.count_down(); }
 
     static std::shared_ptr<const kit::Database> database() {
         static const auto shipped = std::make_shared<const kit::Database>(
@@ -123,22 +114,7 @@ class JunkSectionView : public ::testing::Test {
     }
 
     void show() {
-        setUpInterface(engine);
-        QQmlComponent component(&engine);
-        component.setData(R"(
-import QtQuick
-import QtQuick.Window
-import Lumora.Ui
-import Lumora.Junk
-Window {
-    id: window
-    width: 1100
-    height: 720
-    visible: true
-    color: Theme.base
-    required property JunkModel junk
-    required property QtObject host
-    ThemeBackground { anchors.fill: parent; section: "junk" }
+        window = std::make_unique<JunkWindow>(*junk, R"(
     JunkSectionView {
         anchors.fill: parent
         anchors.topMargin: 52
@@ -150,49 +126,16 @@ Window {
         panels: ({ "JunkConfirm": confirm, "JunkConsentPrompt": consent })
         Component { id: confirm; JunkConfirm { model: window.junk } }
         Component { id: consent; JunkConsentPrompt { model: window.junk } }
+    })");
+        ASSERT_TRUE(window->window());
     }
-}
-)",
-                          QUrl("qrc:/test/JunkWindow.qml"));
-        host.setProperty("junk", QVariant::fromValue<QObject*>(junk));
-        window = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{"junk", QVariant::fromValue(junk)}, {"host", QVariant::fromValue(&host)}}));
-        ASSERT_TRUE(window) << component.errorString().toStdString();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    }
-
-    QQuickItem* find(const QString& objectName) const {
-        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == objectName && item->isVisible()) return item;
-            for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = walk(child)) return found;
-            return nullptr;
-        };
-        return walk(window->contentItem());
-    }
-    // Runs the event loop until `done` holds; false when it did not within a minute.
-    static bool waitUntil(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 3000 && !done(); ++turn) QTest::qWait(20);
-        return done();
-    }
-    // Waits for a visible item of that name, then clicks its middle.
     void click(const QString& objectName) {
-        QQuickItem* item = nullptr;
-        ASSERT_TRUE(waitUntil([&] { return (item = find(objectName)) != nullptr; }))
-            << objectName.toStdString();
-        const QPointF middle(item->width() / 2, item->height() / 2);
-        QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
-        QTest::qWait(30);
+        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
     }
     bool waitFor(Phase phase) {
-        return waitUntil([&] { return junk->currentPhase() == phase; });
+        return JunkWindow::waitUntil([&] { return junk->currentPhase() == phase; });
     }
-    void save(const QString& name, int settleMs = 900) {
-        QTest::qWait(settleMs);  // the screen's entrance settles
-        QDir().mkpath(LUMORA_SCREENS_DIR);
-        EXPECT_TRUE(
-            window->grabWindow().save(QStringLiteral(LUMORA_SCREENS_DIR "/junk-%1.png").arg(name)));
-    }
+    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
 
     static std::string realTrash() {
         const char* home = std::getenv("HOME");
@@ -211,9 +154,7 @@ Window {
     std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
     std::unique_ptr<AppModel> app;
     JunkModel* junk = nullptr;
-    QObject host;
-    QQmlEngine engine;
-    QQuickWindow* window = nullptr;
+    std::unique_ptr<JunkWindow> window;
 };
 
 TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGone) {
@@ -247,13 +188,13 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     click("confirm.ok");
     ASSERT_EQ(junk->currentPhase(), Phase::cleaning);
     // The cleaning screen stays up for its shortest showing, on the test's clock.
-    ASSERT_TRUE(waitUntil([&] { return clock->pending() > 0; }));
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return clock->pending() > 0; }));
     save("6-cleaning");
     clock->advance(JunkModel::minimumCleanSeconds);
     ASSERT_TRUE(waitFor(Phase::done));
     save("7-done", 2000);
 
-    QQuickItem* freed = find("done.freed");
+    QQuickItem* freed = window->find("done.freed");
     ASSERT_TRUE(freed);
     const QString amount = junk::sizeText(logs->totalSize());
     EXPECT_EQ(amount, QStringLiteral("61 КБ"));
