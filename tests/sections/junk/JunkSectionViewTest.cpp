@@ -166,6 +166,10 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     inventoryGate.count_down();
     ASSERT_TRUE(waitFor(Phase::results));
     save("3-results");
+    junk->setSearch("acme");
+    EXPECT_TRUE(window->find("junk.search.summary"));
+    save("3-search");
+    junk->setSearch("");
 
     // Keep only the logs: uncheck everything, then check that one category.
     const auto before = snapshot(outer);

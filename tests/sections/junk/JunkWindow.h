@@ -1,4 +1,4 @@
-// An offscreen window holding a piece of QML with the kit's and the section's modules, given
+// An offscreen window holding some QML with the kit's and the section's modules, given
 // the junk model as `junk` and an object standing for the application model (the confirm
 // overlay's `host`, with the junk model as its property "junk"). Controls are found by
 // objectName and clicked in their middle; pictures go to the build folder's screens/.
