@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 21> table{{
+constexpr std::array<std::pair<const char*, const char*>, 34> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -31,6 +31,19 @@ constexpr std::array<std::pair<const char*, const char*>, 21> table{{
     {"magnifyingglass", "magnifying-glass-bold.svg"},
     {"xmark.circle.fill", "x-circle-fill.svg"},
     {"exclamationmark.octagon", "warning-octagon-bold.svg"},
+    {"cylinder.split.1x2", "cylinder-fill.svg"},
+    {"square.stack.3d.up", "stack-fill.svg"},
+    {"shippingbox", "package-fill.svg"},
+    {"hammer", "hammer-fill.svg"},
+    {"doc.text", "file-text-fill.svg"},
+    {"questionmark.folder", "folder-dashed-fill.svg"},
+    {"shippingbox.and.arrow.backward", "arrow-u-up-left-bold.svg"},
+    {"checkmark.shield", "shield-check-fill.svg"},
+    {"sparkles", "sparkle-fill.svg"},
+    {"lock.shield", "lock-key-fill.svg"},
+    {"key", "key-fill.svg"},
+    {"chevron.down", "caret-down-bold.svg"},
+    {"app.dashed", "selection-bold.svg"},
 }};
 
 }  // namespace

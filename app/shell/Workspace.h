@@ -1,7 +1,10 @@
-// What the shell asks of the desktop: the running applications, opening links and folders,
-// starting a program that outlives this one, and ending this one.
+// What the shell asks of the desktop: the running applications (listing, quitting, reopening
+// and noticing their end), opening links and folders, starting a program that outlives this
+// one, and ending this one.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,15 @@ class Workspace {
 
     // The current user's running applications.
     virtual std::vector<platform::RunningApplication> runningApplications() const = 0;
+    // Asks the application to quit, or ends it at once (`force`); false when it was not
+    // signalled (gone, or not the current user's).
+    virtual bool quit(const platform::RunningApplication& app, bool force) = 0;
+    // Starts the application bundle again without bringing it to the front; false when it
+    // could not be started.
+    virtual bool openApplication(const std::string& bundlePath) = 0;
+    // Calls `ended` on the GUI thread each time an application that runs now ends, for as long
+    // as the returned token is kept.
+    virtual std::shared_ptr<void> observeTerminations(std::function<void()> ended) = 0;
     // False when nothing opened the link.
     virtual bool openURL(const std::string& url) = 0;
     // Shows the item in the file manager; false when nothing could show it.
@@ -28,10 +40,15 @@ class Workspace {
 
 // The Linux desktop: the process table, the desktop's URL handlers and Qt's process launcher.
 // There is no System Settings: its links ("x-apple.systempreferences:") open nothing and
-// answer false, and nothing is started for them.
+// answer false, and nothing is started for them. Quitting sends SIGTERM, forcing SIGKILL;
+// reopening starts the bundle's program (CFBundleExecutable in Contents/MacOS); the end of an
+// application is seen on a pidfd of each instance running when the observation began.
 class DesktopWorkspace : public Workspace {
   public:
     std::vector<platform::RunningApplication> runningApplications() const override;
+    bool quit(const platform::RunningApplication& app, bool force) override;
+    bool openApplication(const std::string& bundlePath) override;
+    std::shared_ptr<void> observeTerminations(std::function<void()> ended) override;
     bool openURL(const std::string& url) override;
     bool reveal(const std::string& path) override;
     bool launchDetached(const std::string& program,

@@ -283,6 +283,8 @@ class FakeHelperService : public HelperService {
 namespace lumora::app::testing {
 
 // A desktop that opens only the links it is told to, and remembers what was asked of it.
+// Quitting signals nothing: the test ends an application by taking it out of `running` and,
+// when it likes, firing the termination observers with `applicationEnded`.
 class FakeWorkspace : public Workspace {
   public:
     std::vector<platform::RunningApplication> running;
@@ -294,6 +296,29 @@ class FakeWorkspace : public Workspace {
     std::vector<platform::RunningApplication> runningApplications() const override {
         return running;
     }
+    bool quit(const platform::RunningApplication& app, bool force) override {
+        asked.push_back((force ? "forceQuit " : "quit ") + app.bundlePath);
+        return true;
+    }
+    bool openApplication(const std::string& bundlePath) override {
+        asked.push_back("open " + bundlePath);
+        return launches;
+    }
+    std::shared_ptr<void> observeTerminations(std::function<void()> ended) override {
+        auto observer = std::make_shared<std::function<void()>>(std::move(ended));
+        observers.push_back(observer);
+        return observer;
+    }
+    // Calls every observer still kept.
+    void applicationEnded() {
+        for (auto& weak : observers)
+            if (auto observer = weak.lock()) (*observer)();
+    }
+    std::size_t liveObservers() const {
+        return std::count_if(observers.begin(), observers.end(),
+                             [](auto& weak) { return !weak.expired(); });
+    }
+    std::vector<std::weak_ptr<std::function<void()>>> observers;
     bool openURL(const std::string& url) override {
         asked.push_back(url);
         return std::find(opens.begin(), opens.end(), url) != opens.end();

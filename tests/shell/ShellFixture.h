@@ -17,8 +17,10 @@ class RecordingSound : public ShellSound {
   public:
     std::vector<bool> enabled;
     int taps = 0;
+    std::vector<SoundCue> cues;
     void setEnabled(bool on) override { enabled.push_back(on); }
     void playTap() override { ++taps; }
+    void play(SoundCue cue) override { cues.push_back(cue); }
 };
 
 class FakeSection : public SectionModel {

@@ -1,0 +1,202 @@
+#include "app/sections/junk/JunkPanels.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include <algorithm>
+
+#include "app/sections/junk/JunkPresentation.h"
+#include "app/shell/AppModel.h"
+#include "app/shell/FullDiskAccess.h"
+
+namespace lumora::app {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("JunkPanels", text);
+}
+
+}  // namespace
+
+namespace junk {
+
+QVariantList confirmLines(const JunkModel& model) {
+    QVariantList lines;
+    for (const kit::JunkCategory& category : model.categories()) {
+        std::int64_t bytes = 0;
+        for (const kit::JunkEntry& leaf : category.leaves())
+            if (model.planned().contains(leaf.id())) bytes += leaf.size;
+        if (bytes > 0)
+            lines << QVariantMap{{"title", title(category.id)}, {"size", sizeText(bytes)}};
+    }
+    return lines;
+}
+
+QString confirmTitle(std::int64_t total) {
+    return tr("Очистить %1?").arg(sizeText(total));
+}
+
+QString removalNote(kit::RemovalMode mode) {
+    return mode == kit::RemovalMode::deletion ? tr("Файлы будут удалены без Корзины.")
+                                              : tr("Файлы будут перемещены в Корзину.");
+}
+
+QString helperBanner(int needsHelper) {
+    if (needsHelper < 1) return {};
+    return tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
+        .arg(needsHelper);
+}
+
+QuitButton quitButton(const std::vector<JunkWaitingApp>& apps) {
+    const bool anyStillOpen =
+        std::any_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.stillOpen; });
+    if (anyStillOpen)
+        return {tr("Завершить принудительно"), true,
+                tr("Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут"),
+                true};
+    const bool allClosing =
+        std::all_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.closing; });
+    return {tr("Закрыть сейчас"), !allClosing, QString(), false};
+}
+
+QString waitingStatus(const JunkWaitingApp& app) {
+    if (app.stillOpen) return tr("Не закрылась — закройте её вручную");
+    if (app.closing) return tr("Закрывается…");
+    return {};
+}
+
+}  // namespace junk
+
+// --- Confirm sheet ---
+
+void JunkConfirmSheet::setModel(JunkModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        for (void (JunkModel::*signal)() : std::initializer_list<void (JunkModel::*)()>{
+                 &JunkModel::plannedChanged, &JunkModel::resultsChanged,
+                 &JunkModel::selectionChanged, &JunkModel::confirmingChanged})
+            connect(model_, signal, this, &JunkConfirmSheet::changed);
+        connect(&model_->app(), &AppModel::junkRemovalChanged, this, &JunkConfirmSheet::changed);
+    }
+    emit changed();
+}
+
+QString JunkConfirmSheet::title() const {
+    return junk::confirmTitle(model_ ? model_->plannedSummary() : 0);
+}
+
+QVariantList JunkConfirmSheet::lines() const {
+    return model_ ? junk::confirmLines(*model_) : QVariantList();
+}
+
+QString JunkConfirmSheet::note() const {
+    return model_ ? junk::removalNote(model_->app().junkRemoval()) : QString();
+}
+
+QString JunkConfirmSheet::helperBanner() const {
+    return model_ ? junk::helperBanner(model_->needsHelper()) : QString();
+}
+
+void JunkConfirmSheet::cancel() {
+    if (!model_) return;
+    model_->play(SoundCue::failure);
+    model_->cancelConfirm();
+}
+
+void JunkConfirmSheet::confirm() {
+    if (model_) model_->startCleaning();
+}
+
+// --- Consent prompt ---
+
+void JunkConsent::setModel(JunkModel* model) {
+    if (model == model_) return;
+    disconnect(active_);
+    model_ = model;
+    if (model_)
+        active_ = connect(&model_->app(), &AppModel::isActiveChanged, this,
+                          &JunkConsent::applicationActiveChanged);
+    emit modelChanged();
+}
+
+void JunkConsent::applicationActiveChanged() {
+    if (model_ && model_->askingConsent() && model_->app().isActive()) model_->recheckConsent();
+}
+
+void JunkConsent::grant() {
+    if (model_ && model_->askingConsent())
+        openFullDiskAccessSettings(model_->app().environment().workspace);
+}
+
+void JunkConsent::skip() {
+    if (model_) model_->continueAfterConsent();
+}
+
+void JunkConsent::escape() {
+    if (model_) model_->cancelConsent();
+}
+
+// --- Waiting applications ---
+
+JunkWaitingPanel::JunkWaitingPanel(QObject* parent)
+    : QObject(parent),
+      apps_({"key", "name", "status", "warning", "spinning", "sizeText", "icon", "objectId"}) {}
+
+void JunkWaitingPanel::setModel(JunkModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) connect(model_, &JunkModel::waitingAppsChanged, this, &JunkWaitingPanel::update);
+    update();
+}
+
+void JunkWaitingPanel::update() {
+    QList<QVariantMap> rows;
+    if (model_) {
+        for (const JunkWaitingApp& app : model_->waitingApps()) {
+            const QString id = QString::fromStdString(app.id);
+            rows << QVariantMap{{"key", id},
+                                {"name", QString::fromStdString(app.name)},
+                                {"status", junk::waitingStatus(app)},
+                                {"warning", app.stillOpen},
+                                {"spinning", app.closing && !app.stillOpen},
+                                {"sizeText", junk::sizeText(app.totalSize())},
+                                {"icon", QString::fromStdString(app.appURL.value_or(""))},
+                                {"objectId", QStringLiteral("junk.waiting.") + id}};
+        }
+    }
+    apps_.setRows(std::move(rows));
+    emit changed();
+}
+
+junk::QuitButton JunkWaitingPanel::button() const {
+    return junk::quitButton(model_ ? model_->waitingApps() : std::vector<JunkWaitingApp>());
+}
+
+QString JunkWaitingPanel::quitTitle() const {
+    return button().title;
+}
+
+bool JunkWaitingPanel::quitEnabled() const {
+    return button().enabled;
+}
+
+QString JunkWaitingPanel::quitTooltip() const {
+    return button().tooltip;
+}
+
+void JunkWaitingPanel::quit() {
+    if (!model_ || !button().enabled) return;
+    if (button().forces)
+        model_->forceQuitStillOpen();
+    else
+        model_->quitWaitingApps();
+}
+
+void JunkWaitingPanel::leave() {
+    if (model_) model_->skipWaitingApps();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,158 @@
+#include "app/sections/junk/JunkSectionScreen.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include "app/kit/IntroScreen.h"
+#include "app/kit/ProgressSteps.h"
+#include "app/sections/junk/JunkPresentation.h"
+
+namespace lumora::app {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("JunkSectionView", text);
+}
+
+using Phase = JunkModel::Phase;
+
+}  // namespace
+
+namespace junk {
+
+QString progressAmount(const JunkModel& model) {
+    if (model.currentPhase() == Phase::scanning)
+        return sizeText(std::max<std::int64_t>(model.foundBytes(), 1));
+    return sizeText(
+        static_cast<std::int64_t>(model.progress() * static_cast<double>(model.plannedSummary())));
+}
+
+QString doneNote(const std::vector<std::string>& skipped) {
+    if (skipped.empty()) return {};
+    QStringList names;
+    for (const std::string& name : skipped) names << QString::fromStdString(name);
+    return tr("Пропущено, программы были открыты: ") + names.join(QStringLiteral(", "));
+}
+
+}  // namespace junk
+
+void JunkSectionScreen::setModel(JunkModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        for (void (JunkModel::*signal)() : std::initializer_list<void (JunkModel::*)()>{
+                 &JunkModel::phaseChanged, &JunkModel::progressChanged, &JunkModel::reportChanged,
+                 &JunkModel::plannedChanged})
+            connect(model_, signal, this, &JunkSectionScreen::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString JunkSectionScreen::screen() const {
+    if (!model_) return QStringLiteral("intro");
+    switch (model_->currentPhase()) {
+        case Phase::intro:
+            return QStringLiteral("intro");
+        case Phase::results:
+            return QStringLiteral("results");
+        case Phase::done:
+            return QStringLiteral("done");
+        default:
+            return QStringLiteral("progress");
+    }
+}
+
+QString JunkSectionScreen::introTitle() {
+    return tr("Сборка мусора");
+}
+
+QString JunkSectionScreen::introText() {
+    return tr(
+        "Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно "
+        "удалить без вреда для системы.");
+}
+
+QVariantList JunkSectionScreen::introFeatures() {
+    return {QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("checkmark.shield"), tr("Безопасно по умолчанию"),
+                tr("Системные файлы и данные установленных программ защищены правилами базы."))),
+            QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("sparkles"), tr("Видно, что удаляется"),
+                tr("Каждую находку можно раскрыть, проверить и снять с неё галочку.")))};
+}
+
+QString JunkSectionScreen::introButton() {
+    return tr("Начать сканирование");
+}
+
+QString JunkSectionScreen::verb() const {
+    return model_ && model_->currentPhase() == Phase::scanning ? tr("Ищу мусор") : tr("Очищаю");
+}
+
+double JunkSectionScreen::progress() const {
+    return model_ ? model_->progress() : 0;
+}
+
+QString JunkSectionScreen::amount() const {
+    return model_ ? junk::progressAmount(*model_) : QString();
+}
+
+QString JunkSectionScreen::path() const {
+    return model_ ? QString::fromStdString(model_->currentPath()) : QString();
+}
+
+QVariantList JunkSectionScreen::steps() const {
+    QVariantList list;
+    if (!model_) return list;
+    for (const JunkStep& step : model_->steps()) {
+        list << QVariantMap{{"id", QString::fromLatin1(kit::rawValue(step.id).data())},
+                            {"title", junk::title(step.id)},
+                            {"status", static_cast<int>(step.status)},
+                            {"size", static_cast<qint64>(step.size)}};
+    }
+    return list;
+}
+
+kit::CleanReport JunkSectionScreen::report() const {
+    return model_ && model_->report() ? *model_->report() : kit::CleanReport();
+}
+
+QString JunkSectionScreen::freed() const {
+    return junk::sizeText(report().removedBytes);
+}
+
+QVariantList JunkSectionScreen::stats() const {
+    const kit::CleanReport r = report();
+    return {
+        QVariantMap{{"value", freed()}, {"label", tr("освобождено на диске")}},
+        QVariantMap{{"value", QString::number(r.removedCount)}, {"label", tr("объектов удалено")}},
+        QVariantMap{{"value", QString::number(r.failures.size())}, {"label", tr("пропущено")}}};
+}
+
+QString JunkSectionScreen::note() const {
+    return model_ ? junk::doneNote(model_->skippedForRunningApps()) : QString();
+}
+
+QVariantList JunkSectionScreen::failures() const {
+    QVariantList list;
+    for (const kit::CleanReport::Failure& f : report().failures)
+        list << QVariantMap{{"path", QString::fromStdString(f.path)},
+                            {"reason", QString::fromStdString(f.reason)}};
+    return list;
+}
+
+void JunkSectionScreen::start() {
+    if (model_) model_->scanTapped();
+}
+
+void JunkSectionScreen::stop() {
+    if (model_) model_->stop();
+}
+
+void JunkSectionScreen::finish() {
+    if (model_) model_->reset();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,67 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Junk
+
+// The question before a scan without Full Disk Access: grant it in the settings (the scan then
+// starts by itself on return), or skip the protected places.
+Column {
+    id: root
+    property JunkModel model
+    width: 390
+
+    JunkConsent {
+        id: consent
+        model: root.model
+    }
+
+    SymbolIcon {
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+        name: "lock.shield"
+        color: Theme.accent
+    }
+    Item { width: 1; height: 14 }
+    Text {
+        objectName: "junk.consent.title"
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: qsTr("Нужен полный доступ к диску")
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+    Item { width: 1; height: 10 }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTr("Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.")
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        color: Theme.textSecondary
+    }
+    Item { width: 1; height: 8 }
+    Text {
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: qsTr("Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.")
+        font.family: Theme.fontFamily
+        font.pixelSize: 12
+        color: Theme.textFaint
+    }
+    ConfirmButtons {
+        width: parent.width
+        confirmTitle: qsTr("Выдать доступ")
+        cancelTitle: qsTr("Пропустить")
+        destructive: false
+        cancelID: "junk.consent.skip"
+        confirmID: "junk.consent.fullDiskAccess"
+        cancelOnEscape: false
+        escapeAction: function() { consent.escape() }
+        confirmKeepsOpen: true
+        onCancel: consent.skip()
+        onConfirm: consent.grant()
+    }
+}

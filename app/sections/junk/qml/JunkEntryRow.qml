@@ -1,0 +1,164 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+import Lumora.Junk
+
+// One finding of a results list, as the results screen decides it: check box, icon, title with
+// its caption and pills, the expand button of a group, and the size.
+Item {
+    id: root
+    required property var row
+    property JunkResultsScreen results
+
+    height: 52
+
+    Row {
+        anchors.fill: parent
+        spacing: 8
+
+        Item { width: Math.max(0, 6 + root.row.checkInset); height: 1 }
+        CheckButton {
+            objectName: "junk.entry." + root.row.title
+            anchors.verticalCenter: parent.verticalCenter
+            checkState: root.row.checkState
+            label: root.row.title
+            onAction: root.results.toggleRow(root.row.key)
+        }
+        Item {
+            width: 28
+            height: 28
+            anchors.verticalCenter: parent.verticalCenter
+            Repeater {
+                model: root.row.icons
+                Image {
+                    required property var modelData
+                    x: modelData.offset
+                    y: modelData.offset
+                    width: modelData.size
+                    height: modelData.size
+                    source: "image://fileicon/" + modelData.path
+                    sourceSize: Qt.size(64, 64)
+                }
+            }
+        }
+        Item { width: 4; height: 1 }
+        Row {
+            id: texts
+            spacing: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: root.width - x - size.width - (expand.visible ? expand.width + 10 : 0)
+            Column {
+                spacing: 2
+                // The title takes what the pills leave.
+                readonly property real room: texts.width - pills.implicitWidth - 8
+                Text {
+                    width: Math.min(implicitWidth, parent.room)
+                    text: root.row.title
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.text
+                }
+                Text {
+                    visible: root.row.caption !== ""
+                    width: Math.min(implicitWidth, parent.room)
+                    text: root.row.caption
+                    elide: Text.ElideRight
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.textFaint
+                }
+            }
+            Row {
+                id: pills
+                spacing: 8
+                anchors.verticalCenter: parent.verticalCenter
+                Pill {
+                    visible: root.row.pill !== ""
+                    text: root.row.pill
+                    textColor: Theme.textSecondary
+                    ToolTip.visible: pillHover.hovered && root.row.pillTooltip !== ""
+                    ToolTip.text: root.row.pillTooltip
+                    HoverHandler { id: pillHover }
+                }
+                Pill {
+                    visible: root.row.gray
+                    text: qsTr("Осторожно")
+                    textColor: Theme.warning
+                    background: Qt.rgba(255 / 255, 180 / 255, 94 / 255, 0.16)
+                }
+                SymbolIcon {
+                    visible: root.row.needsPrivileges
+                    width: 11
+                    height: 11
+                    anchors.verticalCenter: parent.verticalCenter
+                    name: "lock.shield"
+                    color: Theme.textFaint
+                    ToolTip.visible: lockHover.hovered
+                    ToolTip.text: qsTr("Удаляется через помощник")
+                    HoverHandler { id: lockHover }
+                }
+            }
+        }
+    }
+    HoverLabel {
+        id: expand
+        objectName: "junk.expand." + root.row.title
+        visible: root.row.hasChildren
+        anchors.right: size.left
+        anchors.rightMargin: 10
+        anchors.verticalCenter: parent.verticalCenter
+        onAction: root.results.expandRow(root.row.key)
+        Row {
+            height: 28
+            spacing: 4
+            leftPadding: 8
+            rightPadding: 8
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.row.expandTitle
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.textSecondary
+            }
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: 10
+                height: 10
+                name: "chevron.down"
+                color: Theme.textSecondary
+                rotation: root.row.chevronAngle
+                Behavior on rotation { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+            }
+        }
+    }
+    Text {
+        id: size
+        width: 84
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        horizontalAlignment: Text.AlignRight
+        text: root.row.sizeText
+        font.family: Theme.monoFamily
+        font.pixelSize: 14
+        color: root.row.sizeColor
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.06)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        MenuItem {
+            text: qsTr("Показать в Finder")
+            onTriggered: root.results.revealRow(root.row.key)
+        }
+    }
+}

@@ -1,0 +1,215 @@
+// The junk model's clean: when it starts, the plan and its owner groups, the progress per
+// category, the shortest showing of the screen, the merged report and a stopped clean.
+#include <filesystem>
+
+#include "JunkFixture.h"
+
+namespace lumora::app::testing {
+namespace {
+
+using kit::JunkCategoryID;
+using Phase = JunkModel::Phase;
+using Status = JunkStep::Status;
+
+bool exists(const kit::JunkEntry& entry) {
+    return std::filesystem::exists(entry.url);
+}
+
+class JunkCleaning : public JunkFixture {};
+
+TEST_F(JunkCleaning, TheCleanButtonNeedsAByteChecked) {
+    struct Case {
+        const char* name;
+        std::int64_t size;
+        bool uncheck;
+    };
+    const Case cases[] = {{"nothing checked", 100, true}, {"only empty items", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JunkCase t;
+        kit::JunkEntry item = t.leaf("Library/Logs/x.log", c.size);
+        t.scan.result = {{JunkCategoryID::userLogs, {item}}};
+        t.scanToResults();
+        if (c.uncheck) t.junk().toggleAll();
+        t.sound->cues.clear();
+        t.junk().requestClean();
+        EXPECT_FALSE(t.junk().confirming());
+        EXPECT_EQ(t.junk().currentPhase(), Phase::results);
+        EXPECT_TRUE(t.cues().empty());
+    }
+}
+
+TEST_F(JunkCleaning, ConfirmationShowsThePlanAndCancellingChangesNothing) {
+    kit::JunkEntry item = leaf("Library/Logs/x.log", 100);
+    scan.result = {{JunkCategoryID::userLogs, {item}}};
+    scanToResults();
+    sound->cues.clear();
+    junk().requestClean();
+    EXPECT_TRUE(junk().confirming());
+    EXPECT_EQ(junk().planned(), std::set<std::string>{item.id()});
+    EXPECT_EQ(junk().plannedSummary(), 100);
+    EXPECT_EQ(cues(), std::vector<SoundCue>{SoundCue::notice});
+    junk().requestClean();  // already asking
+    EXPECT_EQ(cues().size(), 1u);
+    junk().cancelConfirm();
+    EXPECT_FALSE(junk().confirming());
+    EXPECT_EQ(junk().currentPhase(), Phase::results);
+    EXPECT_EQ(junk().checked(), std::set<std::string>{item.id()});
+    EXPECT_TRUE(exists(item));
+}
+
+TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeIntoOne) {
+    kit::JunkEntry acme1 = leaf("Library/Caches/com.acme/one", 400, "com.acme");
+    kit::JunkEntry beta = leaf("Library/Caches/com.beta/b", 300, "com.beta");
+    kit::JunkEntry acme2 = leaf("Library/Caches/com.acme/two", 200, "com.acme");
+    kit::JunkEntry free1 = leaf("Library/Logs/free.log", 100);
+    kit::JunkEntry gone = leaf("Library/Logs/gone.log", 50);
+    std::filesystem::remove(gone.url);  // found, then removed by someone else
+    scan.result = {{JunkCategoryID::userCaches, {acme1, beta, acme2}},
+                   {JunkCategoryID::userLogs, {free1, gone, acme1}}};  // acme1 twice
+    scanToResults();
+    junk().requestClean();
+    EXPECT_EQ(junk().plannedSummary(), 400 + 300 + 200 + 100 + 50 + 400);
+    const int generation = model().removalGeneration();
+    sound->cues.clear();
+    junk().startCleaning();
+    EXPECT_EQ(junk().currentPhase(), Phase::cleaning);
+    EXPECT_EQ(model().removalGeneration(), generation + 1);  // one cleaner for the whole run
+    ASSERT_EQ(junk().steps().size(), 2u);
+    EXPECT_EQ(junk().steps()[0], (JunkStep{JunkCategoryID::userCaches, Status::waiting, 900}));
+    EXPECT_EQ(junk().steps()[1], (JunkStep{JunkCategoryID::userLogs, Status::waiting, 550}));
+    EXPECT_EQ(model().removalsInFlight(), 1);
+
+    runUntil([&] { return clockSleeping(); });
+    EXPECT_EQ(junk().currentPhase(), Phase::cleaning);  // held for the shortest showing
+    EXPECT_EQ(junk().progress(), 1);
+    clock->advance(JunkModel::minimumCleanSeconds - 0.01);
+    EXPECT_EQ(junk().currentPhase(), Phase::cleaning);
+    clock->advance(0.01);
+    dispatcher.runMain();
+    EXPECT_EQ(junk().currentPhase(), Phase::done);
+    EXPECT_EQ(model().removalsInFlight(), 0);
+
+    ASSERT_TRUE(junk().report().has_value());
+    const kit::CleanReport& report = *junk().report();
+    EXPECT_EQ(report.removed,
+              (std::vector<std::string>{free1.url, acme1.url, acme2.url, beta.url}));
+    EXPECT_EQ(report.removedBytes, 100 + 400 + 200 + 300);
+    EXPECT_EQ(report.removedCount, 4);
+    ASSERT_EQ(report.failures.size(), 1u);
+    EXPECT_EQ(report.failures[0].path, gone.url);
+    for (const JunkStep& step : junk().steps()) EXPECT_EQ(step.status, Status::done);
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::sweep, SoundCue::success}));
+    EXPECT_FALSE(exists(acme1));
+    EXPECT_FALSE(exists(free1));
+}
+
+TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {
+    struct Case {
+        double p;
+        std::vector<Status> statuses;
+        const char* path;
+    };
+    const Case cases[] = {
+        {0,
+         {Status::running, Status::waiting, Status::waiting, Status::waiting},
+         "~/Library/Caches"},
+        {0.5, {Status::done, Status::done, Status::running, Status::waiting}, "~/Downloads"},
+        {0.99,
+         {Status::done, Status::done, Status::done, Status::running},
+         "~/Library/LaunchAgents"},
+        {1, {Status::done, Status::done, Status::done, Status::done}, "~/Library/LaunchAgents"},
+    };
+    std::vector<kit::JunkCategory> found;
+    for (JunkCategoryID id : {JunkCategoryID::userCaches, JunkCategoryID::userLogs,
+                              JunkCategoryID::installers, JunkCategoryID::brokenLoginItems})
+        found.emplace_back(
+            id, std::vector<kit::JunkEntry>{leaf("Library/" + std::string(kit::rawValue(id)), 10)});
+    scan.result = found;
+    scanToResults();
+    junk().requestClean();
+    junk().startCleaning();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.p);
+        junk().setCleaningProgress(c.p);
+        std::vector<Status> statuses;
+        for (const JunkStep& step : junk().steps()) statuses.push_back(step.status);
+        EXPECT_EQ(statuses, c.statuses);
+        EXPECT_EQ(junk().currentPath(), c.path);
+    }
+}
+
+TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
+    struct Case {
+        const char* name;
+        kit::RemovalMode mode;
+        bool removable;  // the checked item is there to remove
+        const char* toast;
+        bool offersTrash;
+    };
+    const Case cases[] = {
+        {"freed something, Trash mode", kit::RemovalMode::trash, true,
+         "Очистка остановлена · освобождено 5 КБ", true},
+        {"freed something, delete mode", kit::RemovalMode::deletion, true,
+         "Очистка остановлена · освобождено 5 КБ", false},
+        {"freed nothing", kit::RemovalMode::trash, false, "Очистка остановлена · освобождено —",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JunkCase t;
+        t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};  // deletes, whatever the mode
+        kit::JunkEntry first = t.leaf("Library/Caches/com.acme/x", 5000, "com.acme");
+        kit::JunkEntry kept = t.leaf("Library/Caches/com.acme/y", 7, "com.acme", true);
+        kit::JunkEntry log = t.leaf("Library/Logs/l.log", 9);
+        if (!c.removable) std::filesystem::remove(first.url);
+        t.scan.result = {{JunkCategoryID::userCaches, {group("Acme", {first, kept})}},
+                         {JunkCategoryID::userLogs, {log}}};
+        t.scanToResults();
+        t.junk().toggle({log});  // only the Acme cache is cleaned
+        t.junk().focus(JunkCategoryID::userCaches);
+        t.model().setJunkRemoval(c.mode);
+        t.model().setConfirmBeforeDelete(false);
+        t.junk().requestClean();
+        t.runUntil([&] { return t.clockSleeping(); });
+        t.sound->cues.clear();
+        t.junk().stop();
+        t.junk().stop();  // once is enough
+        t.clock->advance(0);
+        t.dispatcher.runMain();
+
+        EXPECT_EQ(t.junk().currentPhase(), Phase::results);
+        EXPECT_EQ(t.cues(), std::vector<SoundCue>{SoundCue::failure});
+        EXPECT_FALSE(t.junk().stopping());
+        EXPECT_FALSE(t.junk().report().has_value());
+        ASSERT_TRUE(t.model().toast().has_value());
+        EXPECT_EQ(t.model().toast()->text, c.toast);
+        EXPECT_EQ(t.model().toast()->offersTrash, c.offersTrash);
+        // The removed leaf leaves the lists and the selection; the rest stays.
+        const auto& caches = t.junk().categories().at(0);
+        EXPECT_EQ(caches.leaves().size(), c.removable ? 1u : 2u);
+        EXPECT_EQ(t.junk().checked().contains(first.id()), !c.removable);
+        EXPECT_EQ(t.junk().focused()->id, JunkCategoryID::userCaches);
+    }
+}
+
+TEST_F(JunkCleaning, AStopThatEmptiesTheFocusedCategoryMovesTheFocusToTheFirstLeft) {
+    sandbox = Sandbox{mac.homeFolder(), mac.root()};
+    kit::JunkEntry only = leaf("Library/Logs/only.log", 50);
+    kit::JunkEntry other = leaf("Library/Caches/other", 100);
+    scan.result = {{JunkCategoryID::userCaches, {other}}, {JunkCategoryID::userLogs, {only}}};
+    scanToResults();
+    junk().toggle({other});
+    junk().focus(JunkCategoryID::userLogs);
+    model().setConfirmBeforeDelete(false);
+    junk().requestClean();
+    runUntil([&] { return clockSleeping(); });
+    junk().stop();
+    clock->advance(0);
+    ASSERT_EQ(junk().categories().size(), 1u);
+    EXPECT_EQ(junk().categories()[0].id, JunkCategoryID::userCaches);
+    EXPECT_EQ(junk().focusedCategory(), JunkCategoryID::userCaches);
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

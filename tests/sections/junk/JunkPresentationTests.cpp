@@ -1,0 +1,231 @@
+// What the junk section's views show, decided in C++: amounts, rows and their icons, cards while
+// searching, the confirm sheet and the waiting panel's quit button.
+#include "JunkFixture.h"
+#include "app/kit/Symbols.h"
+#include "app/sections/junk/JunkPanels.h"
+#include "app/sections/junk/JunkPresentation.h"
+#include "app/sections/junk/JunkResultsScreen.h"
+#include "app/sections/junk/JunkSectionScreen.h"
+
+namespace lumora::app::testing {
+namespace {
+
+using kit::JunkCategoryID;
+using kit::JunkEntry;
+using kit::JunkEntryKind;
+
+JunkEntry item(const std::string& path, std::int64_t size, JunkEntryKind kind = {}) {
+    JunkEntry entry;
+    entry.url = path;
+    entry.title = path.substr(path.rfind('/') + 1);
+    entry.size = size;
+    entry.kind = std::move(kind);
+    return entry;
+}
+
+TEST(JunkPresentation, AmountsAndCategoryTexts) {
+    EXPECT_EQ(junk::sizeText(0), "—");
+    EXPECT_EQ(junk::sizeText(-5), "—");
+    EXPECT_EQ(junk::sizeText(1), "1 КБ");
+    EXPECT_EQ(junk::title(JunkCategoryID::afterRemoval), "Осталось после удаления");
+    EXPECT_EQ(junk::symbol(JunkCategoryID::systemCaches), "cylinder.split.1x2");
+    EXPECT_EQ(junk::gradient(JunkCategoryID::xcode).light, QColor(114, 184, 255));
+    EXPECT_EQ(junk::gradient(JunkCategoryID::xcode).dark, QColor(43, 102, 230));
+    EXPECT_STREQ(junk::scanPlace(JunkCategoryID::brokenLoginItems), "~/Library/LaunchAgents");
+    for (JunkCategoryID id : kit::allJunkCategoryIDs) {
+        EXPECT_FALSE(symbolFile(junk::symbol(id)).isEmpty()) << kit::rawValue(id);
+        EXPECT_FALSE(junk::blurb(id).isEmpty());
+    }
+    for (const char* name : {"checkmark.shield", "sparkles", "lock.shield", "key",
+                             "magnifyingglass", "chevron.down", "app.dashed"})
+        EXPECT_FALSE(symbolFile(name).isEmpty()) << name;
+}
+
+TEST(JunkPresentation, RowsUnfoldExpandedGroupsOneLevelAndKeyByDepth) {
+    JunkEntry a = item("/h/a", 3), b = item("/h/b", 2), c = item("/h/c", 9);
+    JunkEntry g = JunkEntry{item("/h/g", 0)}.withChildren({a, b});
+    g.title = "G";
+    kit::JunkCategory category(JunkCategoryID::userCaches, {g, c});
+    auto ids = [](const std::vector<junk::Row>& rows) {
+        QStringList list;
+        for (const junk::Row& row : rows) list << row.id();
+        return list;
+    };
+    EXPECT_EQ(ids(junk::detailRows(category, {})), (QStringList{"/h/c/0", "group:G:/h/g/0"}));
+    EXPECT_EQ(ids(junk::detailRows(category, {g.id(), c.id()})),
+              (QStringList{"/h/c/0", "group:G:/h/g/0", "/h/a/1", "/h/b/1"}));
+    EXPECT_EQ(junk::checkInset(1) - junk::checkInset(0), 40);
+
+    std::vector<JunkSearchHit> hits{{a, JunkCategoryID::userCaches, "G"},
+                                    {c, JunkCategoryID::userLogs, std::nullopt}};
+    std::vector<junk::Row> rows = junk::hitRows(hits);
+    EXPECT_EQ(rows[0].caption, "Кэш программ › G");
+    EXPECT_EQ(rows[1].caption, "Журналы программ");
+}
+
+TEST(JunkPresentation, IconsByKindAndTitlesAndPills) {
+    struct Case {
+        const char* name;
+        JunkEntryKind kind;
+        QStringList paths;
+        QList<double> sizes;
+    };
+    const std::vector<std::string> five{"/A/1.app", "/A/2.app", "/A/3.app", "/A/4.app", "/A/5.app"};
+    const Case cases[] = {
+        {"app with a bundle",
+         JunkEntryKind::app("x", "/Applications/X.app"),
+         {"/Applications/X.app"},
+         {28}},
+        {"app without one", JunkEntryKind::app("x", std::nullopt), {"/h/e"}, {28}},
+        {"vendor of one", JunkEntryKind::vendor("V", {"/A/1.app"}), {"/A/1.app"}, {28}},
+        {"vendor of five",
+         JunkEntryKind::vendor("V", five),
+         {"/A/3.app", "/A/2.app", "/A/1.app"},
+         {20, 20, 20}},
+        {"vendor of none", JunkEntryKind::vendor("V", {}), {"/h/e"}, {28}},
+        {"system", JunkEntryKind::system(), {"/System/Library/CoreServices/Finder.app"}, {28}},
+        {"developer tools",
+         JunkEntryKind::developerTools(),
+         {"/System/Applications/Utilities/Terminal.app"},
+         {28}},
+        {"file", JunkEntryKind::file(), {"/h/e"}, {28}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList paths;
+        QList<double> sizes;
+        for (const QVariant& icon : junk::entryIcons(item("/h/e/", 1, c.kind))) {
+            paths << icon.toMap()["path"].toString();
+            sizes << icon.toMap()["size"].toDouble();
+        }
+        EXPECT_EQ(paths, c.paths);
+        EXPECT_EQ(sizes, c.sizes);
+    }
+    JunkEntry tools = item("/h/t", 1, JunkEntryKind::developerTools());
+    EXPECT_EQ(junk::rowTitle(tools), "t");
+    EXPECT_EQ(junk::rowTitle(tools.withChildren({item("/h/t/x", 1)})), "Инструменты разработчика");
+    JunkEntry shared = item("/h/s", 1);
+    EXPECT_EQ(junk::notePill(shared).first, "");
+    shared.ownerNote = kit::JunkOwnerNote::sharedComponent;
+    EXPECT_EQ(junk::notePill(shared).first, "Общий компонент");
+    shared.ownerNote = kit::JunkOwnerNote::olderVersion;
+    EXPECT_EQ(junk::notePill(shared).first, "Старая версия");
+}
+
+TEST(JunkPresentation, StaggerDelaysStopGrowing) {
+    EXPECT_DOUBLE_EQ(junk::cardDelay(0), 0.08);
+    EXPECT_DOUBLE_EQ(junk::cardDelay(12), junk::cardDelay(40));
+    EXPECT_NEAR(junk::cardDelay(12), 0.5, 1e-9);
+    EXPECT_NEAR(junk::detailRowDelay(99), 0.492, 1e-9);
+    EXPECT_NEAR(junk::hitRowDelay(99), 0.33, 1e-9);
+}
+
+TEST(JunkPresentation, TextsWithTheirAmounts) {
+    EXPECT_EQ(junk::detailCounts(1, 3, 0), "1 из 3 выбрано · —");
+    EXPECT_EQ(junk::searchSummary("  acme ", 0, 0), "«  acme » · найдено 0 · —");
+    EXPECT_EQ(junk::confirmTitle(0), "Очистить —?");
+    EXPECT_EQ(junk::removalNote(kit::RemovalMode::trash), "Файлы будут перемещены в Корзину.");
+    EXPECT_EQ(junk::removalNote(kit::RemovalMode::deletion), "Файлы будут удалены без Корзины.");
+    EXPECT_EQ(junk::helperBanner(0), "");
+    EXPECT_EQ(junk::helperBanner(2),
+              "Системных объектов без помощника не удалить: 2. Они будут пропущены.");
+    EXPECT_EQ(junk::doneNote({}), "");
+    EXPECT_EQ(junk::doneNote({"Alpha", "Zeta"}), "Пропущено, программы были открыты: Alpha, Zeta");
+}
+
+TEST(JunkPresentation, TheQuitButtonAsksThenWaitsThenForces) {
+    JunkWaitingApp one{"a", "A", std::nullopt, {}, false, false};
+    JunkWaitingApp two{"b", "B", std::nullopt, {}, false, false};
+    struct Case {
+        const char* name;
+        std::vector<JunkWaitingApp> apps;
+        const char* title;
+        bool enabled;
+        bool tooltip;
+    };
+    auto closing = [](JunkWaitingApp app) {
+        app.closing = true;
+        return app;
+    };
+    auto stillOpen = [&](JunkWaitingApp app) {
+        app = closing(app);
+        app.stillOpen = true;
+        return app;
+    };
+    const Case cases[] = {
+        {"none asked", {one, two}, "Закрыть сейчас", true, false},
+        {"all closing", {closing(one), closing(two)}, "Закрыть сейчас", false, false},
+        {"one still open", {closing(one), stillOpen(two)}, "Завершить принудительно", true, true},
+        {"nobody", {}, "Закрыть сейчас", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        junk::QuitButton button = junk::quitButton(c.apps);
+        EXPECT_EQ(button.title, c.title);
+        EXPECT_EQ(button.enabled, c.enabled);
+        EXPECT_EQ(!button.tooltip.isEmpty(), c.tooltip);
+    }
+    EXPECT_EQ(junk::waitingStatus(one), "");
+    EXPECT_EQ(junk::waitingStatus(closing(one)), "Закрывается…");
+    EXPECT_EQ(junk::waitingStatus(stillOpen(one)), "Не закрылась — закройте её вручную");
+}
+
+class JunkScreens : public JunkFixture {};
+
+TEST_F(JunkScreens, TheProgressAmountFollowsThePhase) {
+    JunkEntry log = leaf("Library/Logs/a.log", 4000);
+    scan.result = {{JunkCategoryID::userLogs, {log}}};
+    scan.hold();
+    junk().scanTapped();
+    EXPECT_EQ(junk::progressAmount(junk()), "1 КБ");  // nothing found yet: one byte
+    scan.release();
+    runUntil([&] { return junk().currentPhase() == JunkModel::Phase::results; });
+    junk().requestClean();
+    junk().startCleaning();
+    EXPECT_EQ(junk::progressAmount(junk()), "—");  // the clean's start
+    junk().setCleaningProgress(0.5);
+    EXPECT_EQ(junk::progressAmount(junk()), "2 КБ");
+}
+
+TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
+    JunkEntry a = leaf("Library/Caches/Acme", 500);
+    JunkEntry b = leaf("Library/Logs/beta.log", 50);
+    JunkEntry c = leaf("Library/Logs/acme.log", 0);
+    scan.result = {{JunkCategoryID::userCaches, {a}}, {JunkCategoryID::userLogs, {b, c}}};
+    scanToResults();
+    JunkResultsScreen results;
+    results.setModel(&junk());
+    auto cardKeys = [&] {
+        QStringList keys;
+        for (const QVariantMap& row : results.cards()->rows()) keys << row["key"].toString();
+        return keys;
+    };
+    EXPECT_EQ(cardKeys(), (QStringList{"userCaches", "userLogs"}));
+    EXPECT_EQ(results.pane(), "detail");
+    junk().setSearch("beta");
+    EXPECT_EQ(cardKeys(), QStringList{"userLogs"});
+    EXPECT_EQ(results.cards()->rows()[0]["subtitle"], "Совпадений: 1");
+    EXPECT_EQ(results.pane(), "search");
+    junk().setSearch("zzz");
+    EXPECT_TRUE(cardKeys().isEmpty());
+    EXPECT_FALSE(results.selectFoundEnabled());
+    EXPECT_EQ(results.selectFoundTitle(), "Выбрать найденное");
+    junk().setSearch("");
+    EXPECT_EQ(cardKeys(), (QStringList{"userCaches", "userLogs"}));
+    results.tapCard("userLogs");
+    EXPECT_EQ(junk().focusedCategory(), JunkCategoryID::userLogs);
+    EXPECT_EQ(results.detailCounts(), "2 из 2 выбрано · 1 КБ");
+
+    junk().toggle({b});
+    EXPECT_EQ(results.cards()->rows()[1]["sizeColor"].value<QColor>().alphaF(), 1.0);  // c on
+    junk().requestClean();
+    JunkConfirmSheet sheet;
+    sheet.setModel(&junk());
+    EXPECT_EQ(sheet.title(), "Очистить 1 КБ?");
+    ASSERT_EQ(sheet.lines().size(), 1);  // the logs plan only an empty file
+    EXPECT_EQ(sheet.lines()[0].toMap()["title"], "Кэш программ");
+    EXPECT_EQ(sheet.helperBanner(), "");
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

@@ -1,0 +1,222 @@
+// The junk section end to end, as a user drives it in test mode: an offscreen window shows the
+// section's view over an application model whose sandbox is a generated Mac-like home and root
+// with junk in several categories, scanned by the real scanners with the shipped rules. The test
+// starts the scan, keeps one category, confirms, cleans, reads the freed amount on the done
+// screen, and then holds the sandbox (and a folder beside it) against what was chosen. A picture
+// of each phase is saved under the build folder's screens/.
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <latch>
+#include <map>
+
+#include "JunkWindow.h"
+#include "app/kit/DoneScreen.h"
+#include "app/sections/junk/JunkPresentation.h"
+#include "app/sections/junk/JunkSection.h"
+#include "app/shell/AppModel.h"
+#include "app/shell/Dispatcher.h"
+#include "engine/rules/Database.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using lumora::testing::MacTree;
+using Phase = JunkModel::Phase;
+
+// Every file, folder and link below `folder`: its kind, and a file's size and modification time
+// (a folder's own time changes with what it holds).
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> items;
+    if (!fs::exists(folder)) return items;
+    for (auto it = fs::recursive_directory_iterator(folder);
+         it != fs::recursive_directory_iterator(); ++it) {
+        const fs::directory_entry& e = *it;
+        std::string what = e.is_symlink()     ? "link " + fs::read_symlink(e.path()).string()
+                           : e.is_directory() ? "folder"
+                                              : "file " + std::to_string(e.file_size());
+        if (e.is_regular_file() && !e.is_symlink())
+            what += " " + std::to_string(e.last_write_time().time_since_epoch().count());
+        items[e.path().string()] = what;
+    }
+    return items;
+}
+
+class JunkSectionView : public ::testing::Test {
+  protected:
+    JunkSectionView() {
+        buildSandbox();
+        ShellEnvironment env{settings,
+                             *clock,
+                             dispatcher,
+                             log,
+                             workspace,
+                             sound,
+                             helperService,
+                             HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
+                             MainBundle{},
+                             mac.homeFolder(),
+                             Sandbox{mac.homeFolder(), mac.root()},
+                             {},
+                             {"ru-RU"},
+                             {},
+                             std::nullopt,
+                             {},
+                             heldInventory(),
+                             {}};
+        env.sections[AppSection::junk] = junkSectionFactory(junkScanners());
+        app = std::make_unique<AppModel>(database(), std::move(env));
+        app->setConfirmBeforeDelete(true);
+        junk = junkModel(*app);
+    }
+    ~JunkSectionView() override { inventoryGate.count_down(); }
+
+    static std::shared_ptr<const kit::Database> database() {
+        static const auto shipped = std::make_shared<const kit::Database>(
+            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+        return shipped;
+    }
+
+    // The inventory, taken by the engine once the test lets it: the scan waits for it, so the
+    // progress screen can be seen.
+    InventoryScan heldInventory() {
+        return [this](const std::string& home, const std::string& root, bool useLaunchServices) {
+            inventoryGate.wait();
+            return engineInventoryScan()(home, root, useLaunchServices);
+        };
+    }
+
+    void buildSandbox() {
+        outer = fs::path(mac.root()).parent_path().string();
+        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
+        mac.libraries();
+        mac.app(MacTree::system, "Applications/Acme Editor.app")
+            .id("com.acme.editor")
+            .name("Acme Editor")
+            .executable("Acme Editor");
+        // Caches of an installed application, one of them a link to a folder outside.
+        mac.file(MacTree::home, "Library/Caches/com.acme.editor/Cache.db", 300'000)
+            .file(MacTree::home, "Library/Caches/com.acme.editor/fsCachedData/A1", 120'000)
+            .file(MacTree::home, "Library/Caches/com.oldtool.app/blob", 80'000)
+            .link(MacTree::home, "Library/Caches/com.acme.editor/elsewhere", outer + "/outside");
+        // Logs.
+        mac.file(MacTree::home, "Library/Logs/Acme Editor/acme.log", 45'000)
+            .file(MacTree::home, "Library/Logs/oldtool.log", 15'000)
+            .file(MacTree::system, "Library/Logs/acme-installer.log", 9'000);
+        // An installer image, and what the user keeps.
+        mac.file(MacTree::home, "Downloads/AcmeEditor-2.1.dmg", 2'000'000)
+            .file(MacTree::home, "Documents/Letter.txt", 4'000)
+            .file(MacTree::home, "Library/Preferences/com.acme.editor.plist", 600);
+    }
+
+    void show() {
+        window = std::make_unique<JunkWindow>(*junk, R"(
+    JunkSectionView {
+        anchors.fill: parent
+        anchors.topMargin: 52
+        model: window.junk
+    }
+    ConfirmOverlay {
+        anchors.fill: parent
+        app: window.host
+        panels: ({ "JunkConfirm": confirm, "JunkConsentPrompt": consent })
+        Component { id: confirm; JunkConfirm { model: window.junk } }
+        Component { id: consent; JunkConsentPrompt { model: window.junk } }
+    })");
+        ASSERT_TRUE(window->window());
+    }
+    void click(const QString& objectName) {
+        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
+    }
+    bool waitFor(Phase phase) {
+        return JunkWindow::waitUntil([&] { return junk->currentPhase() == phase; });
+    }
+    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+
+    static std::string realTrash() {
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "/root") + "/.local/share/Trash";
+    }
+
+    MacTree mac;
+    std::string outer;
+    std::latch inventoryGate{1};
+    MemorySettings settings;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    QtDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    std::unique_ptr<AppModel> app;
+    JunkModel* junk = nullptr;
+    std::unique_ptr<JunkWindow> window;
+};
+
+TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGone) {
+    show();
+    save("1-intro");
+    click("intro.start");
+    ASSERT_EQ(junk->currentPhase(), Phase::scanning);
+    save("2-scanning");
+    inventoryGate.count_down();
+    ASSERT_TRUE(waitFor(Phase::results));
+    save("3-results");
+    junk->setSearch("acme");
+    EXPECT_TRUE(window->find("junk.search.summary"));
+    save("3-search");
+    junk->setSearch("");
+
+    // Keep only the logs: uncheck everything, then check that one category.
+    const auto before = snapshot(outer);
+    const auto trashBefore = snapshot(realTrash());
+    click("junk.toggleAll");
+    EXPECT_TRUE(junk->checked().empty());
+    click("junk.category.userLogs");
+    click("junk.category.userLogs.check");
+    const kit::JunkCategory* logs = junk->focused();
+    ASSERT_TRUE(logs && logs->id == kit::JunkCategoryID::userLogs);
+    std::vector<std::string> chosen;
+    for (const kit::JunkEntry& leaf : logs->leaves()) chosen.push_back(leaf.url);
+    ASSERT_EQ(chosen.size(), 2u);
+    EXPECT_EQ(junk->checkedBytes(), logs->totalSize());
+    save("4-chosen");
+
+    click("action.primary");
+    ASSERT_TRUE(junk->confirming());
+    save("5-confirm");
+    click("confirm.ok");
+    ASSERT_EQ(junk->currentPhase(), Phase::cleaning);
+    // The cleaning screen stays up for its shortest showing, on the test's clock.
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return clock->pending() > 0; }));
+    save("6-cleaning");
+    clock->advance(JunkModel::minimumCleanSeconds);
+    ASSERT_TRUE(waitFor(Phase::done));
+    save("7-done", 2000);
+
+    QQuickItem* freed = window->find("done.freed");
+    ASSERT_TRUE(freed);
+    const QString amount = junk::sizeText(logs->totalSize());
+    EXPECT_EQ(amount, QStringLiteral("61 КБ"));
+    EXPECT_EQ(freed->property("text").toString(), done::freedLine(amount));
+    EXPECT_EQ(junk->report()->removedBytes, 45'056 + 16'384);
+
+    // Exactly the chosen items went, with what they held; nothing else in the sandbox or
+    // beside it changed, and nothing reached the real Trash.
+    auto expected = before;
+    std::erase_if(expected, [&](const auto& item) {
+        for (const std::string& path : chosen)
+            if (item.first == path || item.first.starts_with(path + "/")) return true;
+        return false;
+    });
+    EXPECT_EQ(snapshot(outer), expected);
+    EXPECT_EQ(snapshot(realTrash()), trashBefore);
+    EXPECT_TRUE(fs::exists(outer + "/outside/precious.txt"));
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
