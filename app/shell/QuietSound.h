@@ -10,6 +10,7 @@ class QuietSound : public ShellSound {
   public:
     void setEnabled(bool enabled) override { enabled_ = enabled; }
     void playTap() override {}
+    void play(SoundCue) override {}
     bool enabled() const { return enabled_; }
 
   private:
