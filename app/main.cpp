@@ -1,11 +1,15 @@
-// The program entry of the application `lumora`.
+// The program entry of the application `lumora`: the shell with the sections built so far.
 #include <QtQml/qqmlextensionplugin.h>
 
+#include "app/sections/junk/JunkSection.h"
 #include "app/shell/LumoraApp.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
 
 int main(int argc, char** argv) {
-    return lumora::app::LumoraApp::main(argc, argv);
+    using namespace lumora::app;
+    SectionFactories sections{{AppSection::junk, junkSectionFactory(junkScanners())}};
+    return LumoraApp::main(argc, argv, std::move(sections));
 }

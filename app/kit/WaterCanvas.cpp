@@ -3,6 +3,7 @@
 #include "app/kit/WaterPicture.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <cmath>
 
 namespace lumora::app {
@@ -103,8 +104,21 @@ void WaterCanvas::measure() {
     if (water_) water_->measure(size());
 }
 
+void WaterCanvas::setCornerRadius(qreal radius) {
+    if (radius == cornerRadius_) return;
+    cornerRadius_ = radius;
+    emit cornerRadiusChanged();
+    update();
+}
+
 void WaterCanvas::paint(QPainter* painter) {
-    if (water_) paintWater(painter, *water_, accent_, mask_);
+    if (!water_) return;
+    if (cornerRadius_ > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
+        painter->setClipPath(shape);
+    }
+    paintWater(painter, *water_, accent_, mask_);
 }
 
 void WaterCanvas::paintWater(QPainter* painter, const WaterState& water, const QColor& accent,

@@ -4,7 +4,8 @@
 // wide and 80 high). `frame()` is called once per displayed frame while `framesRunning`: it
 // advances the water, unless reduce motion is on (the water is then drawn as it stands), and
 // repaints. Frames stop while the water sleeps, while reduce motion is on and while animations
-// are not live.
+// are not live. A `cornerRadius` clips the drawing to its rounded rectangle (the sidebar's
+// panel).
 #include "app/kit/LiquidMask.h"
 #include "app/kit/WaterState.h"
 
@@ -23,6 +24,8 @@ class WaterCanvas : public QQuickPaintedItem {
     Q_PROPERTY(bool reduceMotion READ reduceMotion WRITE setReduceMotion NOTIFY motionChanged)
     Q_PROPERTY(bool animationsLive READ animationsLive WRITE setAnimationsLive NOTIFY motionChanged)
     Q_PROPERTY(bool framesRunning READ framesRunning NOTIFY framesRunningChanged)
+    Q_PROPERTY(
+        qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
 
   public:
     explicit WaterCanvas(QQuickItem* parent = nullptr);
@@ -36,6 +39,8 @@ class WaterCanvas : public QQuickPaintedItem {
     bool animationsLive() const { return animationsLive_; }
     void setAnimationsLive(bool live);
     bool framesRunning() const;
+    qreal cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(qreal radius);
 
     Q_INVOKABLE void frame();
     void paint(QPainter* painter) override;
@@ -49,6 +54,7 @@ class WaterCanvas : public QQuickPaintedItem {
     void accentChanged();
     void motionChanged();
     void framesRunningChanged();
+    void cornerRadiusChanged();
 
   protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
@@ -62,6 +68,7 @@ class WaterCanvas : public QQuickPaintedItem {
     bool reduceMotion_ = false;
     bool animationsLive_ = true;
     bool framesRunning_ = false;
+    qreal cornerRadius_ = 0;
     LiquidMask mask_;
 };
 

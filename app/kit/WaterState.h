@@ -73,7 +73,7 @@ class WaterState : public QObject, public WaterInput {
     ~WaterState() override;
 
     // The solver, once the size and the rest level allow it.
-    void ensureSim();
+    Q_INVOKABLE void ensureSim();
     // Advances the water to `now`; a repeated time does nothing.
     void tick(double now);
     void wake() override;

@@ -9,7 +9,6 @@
 #include <QLocale>
 #include <QPainter>
 #include <QQmlComponent>
-#include <QStorageInfo>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,7 +22,7 @@
 #include "app/shell/JsonSettingsStore.h"
 #include "app/shell/LaunchOptions.h"
 #include "app/shell/MoveToApplications.h"
-#include "app/shell/QuietSound.h"
+#include "app/shell/PlayerSound.h"
 #include "app/shell/RootModel.h"
 #include "app/shell/ShellEnvironment.h"
 #include "app/shell/SystemdHelperService.h"
@@ -55,7 +54,7 @@ std::string settingsPath(const std::optional<Sandbox>& sandbox, const std::strin
 
 LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
     : QObject(parent), setup_(std::move(setup)), realHome_(userHome()) {
-    if (!setup_.volumes) setup_.volumes = &LumoraApp::rootVolume;
+    if (!setup_.volumes) setup_.volumes = [] { return kit::Volume::mounted(false); };
     database_ = loadBundledDatabase(setup_.bundle);
     if (!database_.database) return;
 
@@ -70,7 +69,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
                                  dispatcher_,
                                  log_,
                                  workspace_,
-                                 std::make_shared<QuietSound>(),
+                                 std::make_shared<PlayerSound>(player_),
                                  std::move(helperService),
                                  HelperCaller::installed(),
                                  setup_.bundle,
@@ -87,6 +86,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
     model_->observeApplicationState();
     QLocale::setDefault(QLocale(QString::fromStdString(model_->language())));
     root_ = std::make_unique<RootModel>(*model_, setup_.volumes, systemReduceMotion());
+    root_->setSound(player_.get());
 }
 
 LumoraApp::~LumoraApp() {
@@ -121,19 +121,6 @@ QImage LumoraApp::windowIcon() {
     }
     image.setDevicePixelRatio(scale);
     return image;
-}
-
-std::vector<kit::Volume> LumoraApp::rootVolume() {
-    QStorageInfo root = QStorageInfo::root();
-    if (!root.isValid()) return {};
-    kit::Volume volume;
-    volume.url = "/";
-    volume.name = (root.name().isEmpty() ? root.rootPath() : root.name()).toStdString();
-    volume.totalBytes = root.bytesTotal();
-    volume.availableBytes = root.bytesAvailable();
-    volume.isInternal = true;
-    volume.isStartup = true;
-    return {volume};
 }
 
 void LumoraApp::offerMove() {
@@ -172,7 +159,7 @@ Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringLis
     return alert;
 }
 
-int LumoraApp::main(int argc, char** argv) {
+int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     LaunchOptions options = parseLaunchArguments(arguments);
     if (options.error) {
@@ -186,7 +173,7 @@ int LumoraApp::main(int argc, char** argv) {
     QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zelto.Lumora"));
 
-    LumoraApp app({MainBundle::current(), options.sandbox, arguments, {}, {}});
+    LumoraApp app({MainBundle::current(), options.sandbox, arguments, {}, std::move(sections)});
     if (!app.show()) return 1;
     if (options.firstFrame) {
         QString file = QString::fromStdString(*options.firstFrame);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/SoundPlayer.h"
 #include "app/shell/BundledDatabase.h"
 #include "app/shell/Dispatcher.h"
 #include "app/shell/MainBundle.h"
@@ -42,7 +43,7 @@ struct LaunchSetup {
     std::optional<Sandbox> sandbox;
     // The arguments of this process (without its name), kept by a relaunch.
     std::vector<std::string> arguments;
-    // The startup volume's free space; by default the root file system's.
+    // The volumes the sidebar reads the startup volume from; by default the mounted ones.
     MountedVolumes volumes;
     // The sections' models, as the sections come.
     SectionFactories sections;
@@ -65,14 +66,12 @@ class LumoraApp : public QObject {
 
     // The window icon: the washer icon at time 0, margin 0.1 and height 1, 512 points at scale 2.
     static QImage windowIcon();
-    // The root file system as the one startup volume.
-    static std::vector<kit::Volume> rootVolume();
-
     // Shows a modal alert over the window; it goes once a button is chosen.
     Alert* showAlert(QString message, QString informativeText, QStringList buttons);
 
-    // The program: parses the arguments, runs the application, answers the exit status.
-    static int main(int argc, char** argv);
+    // The program: parses the arguments, runs the application with these sections' models,
+    // answers the exit status.
+    static int main(int argc, char** argv, SectionFactories sections);
 
   signals:
     // The window's first frame has been drawn.
@@ -84,6 +83,8 @@ class LumoraApp : public QObject {
     LaunchSetup setup_;
     std::string realHome_;
     std::unique_ptr<JsonSettingsStore> settings_;
+    // The one sound engine: the shell's cues and the confirm overlay's play on it.
+    std::shared_ptr<SoundPlayer> player_ = std::make_shared<SoundPlayer>();
     SystemClock clock_;
     QtDispatcher dispatcher_;
     JournalLog log_;

@@ -24,9 +24,8 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
 }
 
 RootModel::Shown RootModel::current() const {
-    return {section(),        backgroundSection(), sectionView(),
-            showOnboarding(), junkWaiting(),       showsWaitingPanel(),
-            isActive(),       reduceMotion_,       animationsLive()};
+    return {section(),     backgroundSection(), sectionView(), sectionModel(), showOnboarding(),
+            junkWaiting(), showsWaitingPanel(), isActive(),    reduceMotion_,  animationsLive()};
 }
 
 void RootModel::update() {
@@ -50,6 +49,20 @@ QString RootModel::backgroundSection() const {
 
 QUrl RootModel::sectionView() const {
     return app_.sectionModel(app_.section()).view();
+}
+
+QObject* RootModel::sectionModel() const {
+    return &app_.sectionModel(app_.section());
+}
+
+QObject* RootModel::junk() const {
+    return &app_.sectionModel(AppSection::junk);
+}
+
+void RootModel::setSound(QObject* sound) {
+    if (sound == sound_) return;
+    sound_ = sound;
+    emit soundChanged();
 }
 
 bool RootModel::junkWaiting() const {

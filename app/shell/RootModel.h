@@ -3,7 +3,8 @@
 // shows), the current section's view, whether the waiting-applications panel shows (main
 // layout, junk section, the junk model waiting for applications that are listed), and whether
 // the window's animations run (application active and no reduced motion). It also holds the
-// header, sidebar, toast, commands and launch tasks of the window.
+// header, sidebar, toast, commands and launch tasks of the window, and gives the views the
+// current section's model, the junk section's model and the sound engine.
 //
 // Properties signal only a real change. GUI thread only.
 #pragma once
@@ -42,6 +43,11 @@ class RootModel : public QObject {
     Q_PROPERTY(lumora::app::ToastModel* toast READ toast CONSTANT)
     Q_PROPERTY(lumora::app::WindowCommands* commands READ commands CONSTANT)
     Q_PROPERTY(lumora::app::LaunchTasks* launchTasks READ launchTasks CONSTANT)
+    // The current section's model, which its view shows.
+    Q_PROPERTY(QObject* sectionModel READ sectionModel NOTIFY changed)
+    // What the confirm overlay reads: the junk section's model and the sound engine.
+    Q_PROPERTY(QObject* junk READ junk CONSTANT)
+    Q_PROPERTY(QObject* sound READ sound NOTIFY soundChanged)
 
   public:
     RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, QObject* parent = nullptr);
@@ -65,14 +71,21 @@ class RootModel : public QObject {
     WindowCommands* commands() { return &commands_; }
     LaunchTasks* launchTasks() { return &launchTasks_; }
     AppModel& app() { return app_; }
+    QObject* sectionModel() const;
+    QObject* junk() const;
+    // The sound engine the overlays play on; none until the application gives it.
+    QObject* sound() const { return sound_; }
+    void setSound(QObject* sound);
 
   signals:
     void changed();
+    void soundChanged();
 
   private:
     struct Shown {
         QString section, background;
         QUrl view;
+        QObject* model;
         bool onboarding, junkWaiting, waitingPanel, active, reduceMotion, animationsLive;
         bool operator==(const Shown&) const = default;
     };
@@ -87,6 +100,7 @@ class RootModel : public QObject {
     WindowCommands commands_;
     LaunchTasks launchTasks_;
     Shown shown_;
+    QObject* sound_ = nullptr;
 };
 
 }  // namespace lumora::app

@@ -9,6 +9,7 @@ import Lumora.Ui
 Item {
     id: root
     property WaterState water
+    property real radius: 0             // the container's corner radius; the water is clipped to it
 
     Accessible.ignored: true
 
@@ -17,6 +18,7 @@ Item {
         objectName: "sidebar.water"
         anchors.fill: parent
         water: root.water
+        cornerRadius: root.radius
         accent: Theme.accent
         reduceMotion: Theme.reduceMotion
         animationsLive: Theme.animationsLive

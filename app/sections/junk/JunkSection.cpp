@@ -2,14 +2,7 @@
 
 #include "app/shell/AppModel.h"
 #include "app/shell/FullDiskAccess.h"
-#include "engine/junk/AfterRemovalScanner.h"
-#include "engine/junk/AppCachesScanner.h"
-#include "engine/junk/BrokenLoginItemsScanner.h"
-#include "engine/junk/InstallersScanner.h"
-#include "engine/junk/LeftoversScanner.h"
-#include "engine/junk/LibraryCategoryScanners.h"
-#include "engine/junk/UserCachesScanner.h"
-#include "engine/junk/XcodeJunkScanner.h"
+#include "engine/junk/JunkScanEngine.h"
 
 namespace lumora::app {
 
@@ -23,18 +16,7 @@ SectionFactory junkSectionFactory(std::vector<std::shared_ptr<const kit::JunkSca
 }
 
 std::vector<std::shared_ptr<const kit::JunkScanner>> junkScanners() {
-    return {
-        std::make_shared<const kit::UserCachesScanner>(),
-        std::make_shared<const kit::AppCachesScanner>(),
-        std::make_shared<const kit::InstallersScanner>(),
-        std::make_shared<const kit::XcodeJunkScanner>(),
-        std::make_shared<const kit::UserLogsScanner>(),
-        std::make_shared<const kit::LeftoversScanner>(),
-        std::make_shared<const kit::AfterRemovalScanner>(),
-        std::make_shared<const kit::SystemLogsScanner>(),
-        std::make_shared<const kit::SystemCachesScanner>(),
-        std::make_shared<const kit::BrokenLoginItemsScanner>(),
-    };
+    return kit::JunkScanEngine::defaultScanners();
 }
 
 JunkModel* junkModel(AppModel& app) {

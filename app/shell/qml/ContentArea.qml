@@ -26,9 +26,17 @@ Item {
             anchors.fill: parent
             active: false
             Loader {
+                id: view
                 objectName: "content.sectionView"
                 anchors.fill: parent
                 source: area.root.sectionView
+            }
+            // Every section view shows its section's model.
+            Binding {
+                target: view.item
+                property: "model"
+                value: area.root.sectionModel
+                when: view.item !== null
             }
         }
         onSectionChanged: {

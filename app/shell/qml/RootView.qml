@@ -2,6 +2,7 @@ import QtQuick
 import QtQml.Models
 import Lumora.Ui
 import Lumora.Shell
+import Lumora.Junk
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
 // area, and above them the toast and the window-wide overlays. It sets the theme for the whole
@@ -59,9 +60,26 @@ Item {
         model: root.model.toast
     }
 
-    // The confirm overlay of the interface kit and the junk section's waiting-applications
-    // panel (shown while root.model.showsWaitingPanel, with the quick spring keyed to
-    // root.model.junkWaiting) take their places here as they come.
+    ConfirmOverlay {
+        objectName: "confirmOverlay"
+        anchors.fill: parent
+        app: root.model
+        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent })
+        Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
+        Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }
+    }
+
+    // The junk section's applications to quit, fading in and out on the theme spring while
+    // the junk model starts or stops waiting.
+    Loader {
+        id: waiting
+        objectName: "waitingApps"
+        anchors.fill: parent
+        active: root.model.showsWaitingPanel || opacity > 0
+        opacity: root.model.showsWaitingPanel ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+        sourceComponent: WaitingAppsPanel { model: root.model.junk }
+    }
 
     Instantiator {
         model: root.model.commands.commands

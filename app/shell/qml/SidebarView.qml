@@ -9,7 +9,11 @@ Item {
     required property SidebarModel model
 
     objectName: "sidebar"
-    Component.onCompleted: tank.model.readStartupVolume()
+    Component.onCompleted: {
+        tank.model.readStartupVolume()
+        tank.restWater()
+        tank.floatAll()
+    }
 
     // The panel: a faint fill over frosted glass.
     FrostedGlass {
@@ -22,33 +26,70 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.035)
     }
 
-    // The water's place. Until the sidebar water lies here the panel keeps a still surface;
-    // SidebarWater (fed with tank.model.waterRestLevel, boiling and motionWanted) replaces
-    // this item, clipped to the panel's shape, with its pointer input above it.
-    Item {
-        id: water
-        objectName: "sidebar.water"
+    // The water behind everything, clipped to the panel's shape, with its pointer input. It
+    // rests below the section list once the list has a usable position, boils while a section
+    // is busy, and carries the logo and the badges.
+    WaterState {
+        id: tankWater
+        boiling: tank.model.boiling
+    }
+    function restWater() {
+        if (tank.model.waterRestLevel < 0) return
+        tankWater.restLevel = tank.model.waterRestLevel
+        tankWater.ensureSim()
+    }
+    Connections {
+        target: tank.model
+        function onWaterRestLevelChanged() { tank.restWater() }
+    }
+    // Reports a floating element's frame in the panel's space as its rest frame: the logo on
+    // the surface, the badges below it.
+    function rest(id, item, onSurface) {
+        tankWater.registerFloater(id, item.mapToItem(tank, 0, 0, item.width, item.height), onSurface)
+    }
+    function floatAll() {
+        tank.rest("logo", logoFloat, true)
+        for (let i = 0; i < badgeFloats.count; ++i)
+            tank.rest(badgeFloats.itemAt(i).modelData, badgeFloats.itemAt(i), false)
+    }
+    onWidthChanged: floatAll()
+    onHeightChanged: floatAll()
+    SidebarWater {
         anchors.fill: parent
+        radius: 18
+        water: tankWater
     }
 
-    Column {
+    // Placed by bindings rather than a positioner, so the list moves in the same step as the
+    // logo's size changes.
+    Item {
         id: column
         x: 10
         width: parent.width - 20
 
-        Item { width: 1; height: 30 }
         Item {
+            id: logoBox
+            y: 30
             width: parent.width
             height: logo.implicitHeight
-            BrandLogo {
-                id: logo
-                objectName: "sidebar.logo"
+            FloatOnWater {
+                id: logoFloat
+                water: tankWater
+                floaterId: "logo"
                 x: 6
+                width: logo.implicitWidth
+                height: logo.implicitHeight
+                BrandLogo {
+                    id: logo
+                    objectName: "sidebar.logo"
+                }
+                onWidthChanged: tank.rest("logo", logoFloat, true)
+                onHeightChanged: tank.rest("logo", logoFloat, true)
             }
         }
-        Item { width: 1; height: 18 }
         Item {
             id: list
+            y: logoBox.y + logoBox.height + 18
             width: parent.width
             height: rows.height
 
@@ -92,8 +133,11 @@ Item {
             onYChanged: reportBottom()
             onHeightChanged: reportBottom()
             Component.onCompleted: reportBottom()
+            // Only once the logo and the rows are laid out: a bottom edge of a layout still
+            // under way would fix the water's level too high.
             function reportBottom() {
-                tank.model.listBottomMoved(list.mapToItem(tank, 0, list.height).y)
+                if (logoBox.height > 0 && rows.height > 0)
+                    tank.model.listBottomMoved(list.mapToItem(tank, 0, list.height).y)
             }
         }
     }
@@ -102,6 +146,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        // The free-space card's arrival moves the badges: their rest frames follow.
+        onYChanged: tank.floatAll()
         anchors.leftMargin: 10
         anchors.rightMargin: 10
         anchors.bottomMargin: 10
@@ -116,8 +162,18 @@ Item {
                 anchors.rightMargin: 8
                 spacing: 6
                 Repeater {
+                    id: badgeFloats
                     model: tank.model.badges
-                    delegate: DevModeBadge {}
+                    delegate: FloatOnWater {
+                        id: badgeFloat
+                        required property string modelData
+                        water: tankWater
+                        floaterId: modelData
+                        width: badge.width
+                        height: badge.height
+                        DevModeBadge { id: badge }
+                        onXChanged: tank.rest(modelData, badgeFloat, false)
+                    }
                 }
             }
         }
