@@ -5,6 +5,7 @@
 #include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cstdlib>
@@ -72,7 +73,24 @@ class SystemCatalog final : public VolumeCatalog {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
             out.push_back(MountedVolume{url, VolumeFacts::of(record)});
         }
+        bool hasRoot = std::any_of(out.begin(), out.end(),
+                                   [](const MountedVolume& v) { return v.url == "/"; });
+        if (!hasRoot) out.insert(out.begin(), rootWithoutRecord());
         return out;
+    }
+
+  private:
+    // Under a chroot, or where the root is not itself a mount, no record names "/"; the root's
+    // file system is still the startup volume, known by its device numbers.
+    static MountedVolume rootWithoutRecord() {
+        MountRecord root;
+        root.mountPoint = "/";
+        struct stat st;
+        if (::stat("/", &st) == 0) {
+            root.major = major(st.st_dev);
+            root.minor = minor(st.st_dev);
+        }
+        return MountedVolume{"/", VolumeFacts::of(root)};
     }
 };
 
