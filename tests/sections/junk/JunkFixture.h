@@ -29,14 +29,16 @@ class ScriptedScan {
                                          std::stop_token stop) {
                     std::vector<kit::JunkScanEngine::Progress> sent;
                     std::vector<kit::JunkCategory> found;
+                    // Made outside the lock: a stop already asked for runs the callback at once,
+                    // on this thread, and the callback takes the lock.
+                    std::stop_callback wake(stop, [this] {
+                        std::lock_guard inner(lock_);
+                        changed_.notify_all();
+                    });
                     {
                         std::unique_lock guard(lock_);
                         skips_.push_back(env.skipsConsentPlaces);
                         changed_.notify_all();
-                        std::stop_callback wake(stop, [this] {
-                            std::lock_guard inner(lock_);
-                            changed_.notify_all();
-                        });
                         changed_.wait(guard, [&] { return !held_ || stop.stop_requested(); });
                         sent = reports;
                         found = result;
