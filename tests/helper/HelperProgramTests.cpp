@@ -87,12 +87,23 @@ class HelperProgramTest : public ::testing::Test {
 
     std::string version() {
         auto opened = HelperConnection::open({socket, helper, 5000ms});
+        // The socket's file appears at bind, a moment before the helper listens on it.
+        for (int i = 0; i < 500 && refusedBeforeListening(opened); ++i) {
+            std::this_thread::sleep_for(10ms);
+            opened = HelperConnection::open({socket, helper, 5000ms});
+        }
         if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
         HelperRequest request;
         request.op = HelperOperation::version;
         auto answer = std::get<HelperConnection>(opened).call(request);
         if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
         return std::get<std::string>(std::get<HelperReplyValue>(answer));
+    }
+
+    template <class Opened>
+    static bool refusedBeforeListening(const Opened& opened) {
+        auto* f = std::get_if<HelperCallFailure>(&opened);
+        return f && f->reason.find("Connection refused") != std::string::npos;
     }
 
     // The helper's exit status, when it ends within `limit`.
