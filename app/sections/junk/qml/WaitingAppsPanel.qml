@@ -159,7 +159,8 @@ Item {
                 Item {
                     objectName: "junk.waiting.leave"
                     width: (parent.width - 10) / 2
-                    height: 40
+                    height: Math.max(40, leaveLabel.implicitHeight + 16)
+                    anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
                     Accessible.name: leaveLabel.text
                     Pressable {
@@ -170,6 +171,9 @@ Item {
                         Text {
                             id: leaveLabel
                             anchors.centerIn: parent
+                            width: parent.width - 16
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
                             text: qsTr("Не трогать")
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
@@ -181,7 +185,9 @@ Item {
                 Item {
                     objectName: "junk.waiting.quit"
                     width: (parent.width - 10) / 2
-                    height: 40
+                    // The force-quit title is wider than half the card: it wraps, the button grows.
+                    height: Math.max(40, quitLabel.implicitHeight + 16)
+                    anchors.verticalCenter: parent.verticalCenter
                     enabled: panel.quitEnabled
                     opacity: enabled ? 1 : 0.5
                     Accessible.role: Accessible.Button
@@ -201,7 +207,11 @@ Item {
                             hovering: quitButton.glassHover
                         }
                         Text {
+                            id: quitLabel
                             anchors.centerIn: parent
+                            width: parent.width - 16
+                            horizontalAlignment: Text.AlignHCenter
+                            wrapMode: Text.Wrap
                             text: panel.quitTitle
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
