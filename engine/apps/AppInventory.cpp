@@ -25,18 +25,6 @@ bool extendsByPiece(std::string_view longer, std::string_view shorter) {
            longer.substr(0, shorter.size()) == shorter;
 }
 
-std::vector<std::string> nonEmptyPieces(std::string_view s) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t dot = s.find('.', start);
-        if (dot == std::string_view::npos) dot = s.size();
-        if (dot > start) out.emplace_back(s.substr(start, dot - start));
-        start = dot + 1;
-    }
-    return out;
-}
-
 bool isBundle(const std::string& child) {
     std::string extension = lowered(path::extension(child));
     return extension == "app" || extension == "prefpane";
@@ -56,7 +44,7 @@ AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup extern
     for (const InstalledApp& app : apps) {
         store->lowerIDs.push_back(lowered(app.bundleID));
         store->lowerNames.push_back(lowered(app.name));
-        std::vector<std::string> pieces = nonEmptyPieces(store->lowerIDs.back());
+        std::vector<std::string> pieces = text::pieces(store->lowerIDs.back(), '.');
         store->makers.push_back(pieces.size() >= 2 ? pieces[1] : std::string());
         store->bundleIDs.insert(store->lowerIDs.back());
         store->names.insert(store->lowerNames.back());

@@ -28,18 +28,6 @@ std::size_t characters(std::string_view s) {
     return text::isASCII(s) ? s.size() : text::graphemeCount(s);
 }
 
-std::vector<std::string> pieces(std::string_view s) {
-    std::vector<std::string> out;
-    std::size_t start = 0;
-    while (start <= s.size()) {
-        std::size_t dot = s.find('.', start);
-        if (dot == std::string_view::npos) dot = s.size();
-        if (dot > start) out.emplace_back(s.substr(start, dot - start));
-        start = dot + 1;
-    }
-    return out;
-}
-
 std::string joined(const std::vector<std::string>& parts, std::size_t count) {
     std::string out;
     for (std::size_t i = 0; i < count; ++i) {
@@ -142,7 +130,7 @@ AppInventory::Avoiding OwnerResolver::skipped() const {
 
 std::optional<InstalledApp> OwnerResolver::externalApp(std::string_view bundleID) const {
     if (!env_.inventory.externalAppFunction()) return std::nullopt;
-    std::vector<std::string> parts = pieces(bundleID);
+    std::vector<std::string> parts = text::pieces(bundleID, '.');
     for (std::size_t count = parts.size(); count > 2; --count)
         if (auto found = env_.inventory.externalApp(joined(parts, count), skipped())) return found;
     return std::nullopt;
@@ -192,7 +180,7 @@ std::optional<FolderOwner> OwnerResolver::ownerByFirstWord(const std::string& lo
     std::string word = split.empty() ? lower : split.front();
     if (characters(word) < 4 || word == lower) return std::nullopt;
     for (const std::string& prefix : sortedPrefixes_) {
-        std::vector<std::string> parts = pieces(prefix);
+        std::vector<std::string> parts = text::pieces(prefix, '.');
         bool named = !parts.empty() && parts.back() == word;
         if (!named) {
             auto maker = vendor(prefix);
