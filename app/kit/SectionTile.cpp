@@ -9,6 +9,17 @@
 
 namespace lumora::app {
 
+void paintGradientTile(QPainter& painter, const QRectF& box, const Gradient& colours,
+                       qreal radius) {
+    QLinearGradient gradient(box.topLeft(), box.bottomRight());
+    gradient.setColorAt(0, colours.light);
+    gradient.setColorAt(1, colours.dark);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius, radius);
+    painter.fillPath(shape, gradient);
+}
+
 SectionTile::SectionTile(QQuickItem* parent) : QQuickPaintedItem(parent) {}
 
 void SectionTile::setSection(const QString& raw) {
@@ -23,14 +34,7 @@ void SectionTile::paint(QPainter* painter) {
         sectionFromRawValue(section_.toStdString()).value_or(AppSection::junk);
     const Gradient colours = Palette{section}.gradient();
     const QRectF box = boundingRect();
-    QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, colours.light);
-    gradient.setColorAt(1, colours.dark);
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    const qreal radius = box.width() * 0.26;
-    shape.addRoundedRect(box, radius, radius);
-    painter->fillPath(shape, gradient);
+    paintGradientTile(*painter, box, colours, box.width() * 0.26);
     const qreal inset = box.width() * 0.22;
     const auto symbol = sidebarSymbol(section);
     paintSymbol(painter, QString::fromUtf8(symbol.data(), static_cast<qsizetype>(symbol.size())),

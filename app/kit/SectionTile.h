@@ -6,6 +6,12 @@
 
 namespace lumora::app {
 
+struct Gradient;
+
+// The tile's rounded square over `box`, filled with `colours` from top-leading to
+// bottom-trailing; other tiles (the junk categories') share it.
+void paintGradientTile(QPainter& painter, const QRectF& box, const Gradient& colours, qreal radius);
+
 class SectionTile : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

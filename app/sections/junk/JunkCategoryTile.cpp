@@ -1,9 +1,8 @@
 #include "app/sections/junk/JunkCategoryTile.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 
+#include "app/kit/SectionTile.h"
 #include "app/kit/Symbols.h"
 #include "app/sections/junk/JunkPresentation.h"
 
@@ -25,13 +24,7 @@ void JunkCategoryTile::paint(QPainter* painter) {
     if (!id) return;
     const Gradient colours = junk::gradient(*id);
     const QRectF box = boundingRect();
-    QLinearGradient gradient(box.topLeft(), box.bottomRight());
-    gradient.setColorAt(0, colours.light);
-    gradient.setColorAt(1, colours.dark);
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(box, 10, 10);
-    painter->fillPath(shape, gradient);
+    paintGradientTile(*painter, box, colours, 10);
     const QPointF centre = box.center();
     paintSymbol(painter, junk::symbol(*id), QRectF(centre.x() - 7.5, centre.y() - 7.5, 15, 15),
                 Qt::white);
