@@ -102,17 +102,14 @@ std::optional<Parser::Expect> Parser::value() {
     return Expect::afterValue;
 }
 
-// A dictionary's value ends with ";" (or its closing brace); an array's with "," or ")".
+// A dictionary's value ends with ";"; an array's with "," or ")".
 std::optional<Parser::Expect> Parser::afterValue() {
     if (builder_.depth() == 0) return std::nullopt;  // the top value is complete
     char c = peek();
     if (builder_.inDictionary()) {
-        if (c == ';') {
-            ++at_;
-            return Expect::keyOrEnd;
-        }
-        if (c == '}' || (atEnd() && inBracelessTop())) return Expect::keyOrEnd;
-        return std::nullopt;
+        if (c != ';') return std::nullopt;
+        ++at_;
+        return Expect::keyOrEnd;
     }
     if (c == ',') {
         ++at_;

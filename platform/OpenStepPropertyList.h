@@ -6,11 +6,11 @@
 // for an ASCII character, \U and up to four hexadecimal digits for a UTF-16 unit, and a
 // backslash before any other character standing for that character) or bare (letters, digits
 // and "_$/:.-"). Every scalar is a string: the format has no numbers, Booleans or dates. "//"
-// and "/* */" comments count as white space. As the system's reader allows: a dictionary's last
-// ";" and an array's last "," may be there or not, a key followed at once by ";" is its own
-// value, and a text that is only a dictionary's pairs without the braces (a strings file) is
-// that dictionary. A raw NUL, text that is no UTF-8 and an octal escape beyond ASCII refuse the
-// document.
+// and "/* */" comments count as white space. Every pair of a dictionary ends with ";". As the
+// system's reader allows: an array's last "," may be there or not, a key followed at once by
+// ";" is its own value, and a text that is only a dictionary's pairs without the braces (a
+// strings file) is that dictionary. A raw NUL, text that is no UTF-8 and an octal escape beyond
+// ASCII refuse the document.
 #pragma once
 
 #include <optional>

@@ -417,7 +417,7 @@ TEST(PropertyList, OldTextFormsThatAreRead) {
     std::optional<PropertyList> list = PropertyList::parse(
         "{ Args = ( /bin/sh, \"-c\", \"echo \\\"hi\\\"\\n\", ); Empty = (); Nested = { a = { }; };"
         "  Blob = < 0fbd 77AA >; Self; \"quoted key\" = \"tab\\there \\101\\\\\";"
-        "  Pair = \"\\Ud834\\Udd1e\"; Last = x }");
+        "  Pair = \"\\Ud834\\Udd1e\"; Last = x; }");
     ASSERT_TRUE(list);
     EXPECT_EQ(*list->keys(), (std::vector<std::string>{"Args", "Empty", "Nested", "Blob", "Self",
                                                        "quoted key", "Pair", "Last"}));
@@ -449,6 +449,8 @@ TEST(PropertyList, MalformedOldTextIsRefused) {
         {"key without a value", "{ a = ; }"},
         {"key without an equals sign", "{ a b; }"},
         {"pairs without a separator", "{ a = b c = d; }"},
+        {"last pair without its separator", "{ a = b; c = d }"},
+        {"strings file without its last separator", "a = b;\nc = d\n"},
         {"items without a separator", "( a b )"},
         {"two separators", "( a, , b )"},
         {"value after the end", "{ } x"},
