@@ -95,8 +95,8 @@ TEST(JsonSettingsStore, HostileFilesAreKeptAsideAndNeverWrittenBack) {
         std::string bytes;
     } cases[] = {
         {"200 KB of nested arrays",
-         R"({"sound": )" + repeated("[", 100'000) + repeated("]", 100'000) + "}"},
-        {"5000 levels", R"({"sound": )" + repeated("[", 5000) + repeated("]", 5000) + "}"},
+         R"({"x": )" + repeated("[", 100'000) + repeated("]", 100'000) + "}"},
+        {"5000 levels", R"({"x": )" + repeated("[", 5000) + repeated("]", 5000) + "}"},
         {"nested objects", repeated(R"({"a": )", 10) + "true" + repeated("}", 10)},
         {"over the size cap", R"({"sound": false, "pad": ")" + std::string(1 << 20, 'x') + "\"}"},
         {"no object", "[true]"},
