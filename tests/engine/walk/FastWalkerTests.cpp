@@ -99,6 +99,19 @@ TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
         }
 }
 
+// Paths are built from the names below the root as it was given, a trailing "/" not doubled.
+TEST(FastWalkerMeasure, SubfolderPathsFollowTheRootAsGiven) {
+    MeasuredTree tree;
+    const std::string& r = tree.root;
+    CancellationFlag flag;
+    std::optional<kit::DiskMeasurement> m = FastWalker::measure(r + "/", 2, flag);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->path, r + "/");
+    std::vector<std::string> paths;
+    for (const auto& [path, size] : sortedFolders(*m)) paths.push_back(path);
+    EXPECT_EQ(paths, (std::vector<std::string>{r + "/a", r + "/a/b", r + "/e", r + "/g"}));
+}
+
 TEST(FastWalkerMeasure, RootsThatAreMissingEmptyOrAFile) {
     TempTree t;
     std::string empty = t.folder("empty");
