@@ -102,7 +102,7 @@ class Walk {
         int error = errno;
         std::optional<FolderIdentity> opened;
         if (fd) opened = FolderIdentity::of(fd.get());
-        if (!opened || opened->device != parent.device || opened->inode != parent.inode) {
+        if (!opened || !opened->isSameFolder(parent.device, parent.inode)) {
             steps_.failed(Failure("open " + shown(parent.name), fd ? EAGAIN : error));
             return false;
         }
