@@ -48,23 +48,52 @@ bool examine(int parent, const std::string& name, struct stat& st) {
     return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Removal stops at the first failure; what was removed before it stays removed.
+// Ends a removal that its watch stopped.
+struct Stopped {};
+
+// Removal stops at the first failure, or where its watch asks; what was removed before stays
+// removed.
 class Removal final : public AnchoredTree::Steps {
   public:
-    void item(int parent, const std::string& name, const struct stat&) override {
+    explicit Removal(RemovalWatch* watch) : watch_(watch) {}
+
+    void item(int parent, const std::string& name, const struct stat& st) override {
+        goOn();
         if (::unlinkat(parent, name.c_str(), 0) != 0) fail("remove " + shown(name), errno);
+        if (watch_) watch_->removed(static_cast<std::int64_t>(st.st_blocks) * 512);
     }
     void otherMount(const std::string& name) override { fail("remove " + shown(name), EXDEV); }
     void left(int parent, const std::string& name) override {
+        goOn();
         if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0)
             fail("remove " + shown(name), errno);
     }
     void failed(const Failure& failure) override { throw failure; }
+
+  private:
+    void goOn() const {
+        if (watch_ && watch_->stopRequested()) throw Stopped{};
+    }
+
+    RemovalWatch* watch_;
 };
 
-void removeTree(const std::string& name, int parent) {
-    Removal removal;
-    AnchoredTree::walk(parent, name, removal);
+// False when the watch stopped it.
+bool removeTree(const std::string& name, int parent, RemovalWatch* watch) {
+    Removal removal(watch);
+    try {
+        AnchoredTree::walk(parent, name, removal);
+    } catch (const Stopped&) {
+        return false;
+    }
+    return true;
+}
+
+bool removeEntry(const std::string& name, int folder, RemovalWatch* watch) {
+    if (!isPlainName(name)) fail("remove", EINVAL);
+    struct stat st;
+    if (::fstat(folder, &st) != 0) fail("stat", errno);
+    return removeTree(name, folder, watch);
 }
 
 // A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
@@ -313,14 +342,15 @@ void remove(const std::string& name, const std::string& directory) {
     FileDescriptor folder = openDirectory(directory);
     struct stat st;
     if (::fstat(folder.get(), &st) != 0) fail("stat " + shown(directory), errno);
-    removeTree(name, folder.get());
+    removeTree(name, folder.get(), nullptr);
 }
 
 void removeAt(const std::string& name, int folder) {
-    if (!isPlainName(name)) fail("remove", EINVAL);
-    struct stat st;
-    if (::fstat(folder, &st) != 0) fail("stat", errno);
-    removeTree(name, folder);
+    removeEntry(name, folder, nullptr);
+}
+
+bool removeAt(const std::string& name, int folder, RemovalWatch& watch) {
+    return removeEntry(name, folder, &watch);
 }
 
 std::string moveToTrash(const std::string& name, const std::string& directory,

@@ -23,6 +23,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -55,6 +56,16 @@ class Failure : public std::exception {
     std::string description_;
 };
 
+// Follows a removal entry by entry, on the removing thread.
+class RemovalWatch {
+  public:
+    virtual ~RemovalWatch() = default;
+    // Asked before each entry goes: true leaves it and everything not yet removed.
+    virtual bool stopRequested() = 0;
+    // An entry that is no folder is gone; `bytes` are its allocated bytes (st_blocks x 512).
+    virtual void removed(std::int64_t bytes) = 0;
+};
+
 // The descriptors of a user's Trash: the folder itself, "files" and "info".
 struct Trash {
     platform::FileDescriptor folder;
@@ -80,6 +91,10 @@ void remove(const std::string& name, const std::string& directory);
 
 // The same for the entry `name` of the open folder `folder`.
 void removeAt(const std::string& name, int folder);
+
+// The same, followed by `watch`. Answers false when the watch stopped it: what went before
+// stays removed, the rest is left as it is.
+bool removeAt(const std::string& name, int folder, RemovalWatch& watch);
 
 // Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
 // to that user (when running as root) and answers the name it received there. Where no Trash

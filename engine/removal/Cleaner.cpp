@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -68,6 +69,53 @@ Parent resolveParent(const std::string& p, uid_t user) {
     return parent;
 }
 
+// Follows the removal of one user target for good: stops between its files when asked, and
+// moves the progress through the target's share by the bytes removed against its size, at
+// most once per interval. Fractions are (index + part) / total, as the targets' own are, so
+// that they stay in order with them.
+class TargetProgress final : public AnchoredFiles::RemovalWatch {
+  public:
+    using Clock = std::chrono::steady_clock;
+
+    TargetProgress(const Cleaner::Progress& onProgress, std::stop_token stop, double index,
+                   double total, std::int64_t size, Clock::duration interval)
+        : onProgress_(onProgress),
+          stop_(std::move(stop)),
+          index_(index),
+          total_(total),
+          size_(size),
+          interval_(interval),
+          lastReport_(Clock::now()) {}
+
+    bool stopRequested() override { return stopped_ = stop_.stop_requested(); }
+    // Whether it stopped the removal part-way.
+    bool stopped() const { return stopped_; }
+
+    void removed(std::int64_t bytes) override {
+        removedBytes_ += bytes;
+        if (!onProgress_ || size_ <= 0) return;
+        // The whole share is reported by what comes next, once the target is done.
+        double part = static_cast<double>(removedBytes_) / static_cast<double>(size_);
+        if (part >= 1.0 || part <= reportedPart_) return;
+        Clock::time_point now = Clock::now();
+        if (now - lastReport_ < interval_) return;
+        lastReport_ = now;
+        reportedPart_ = part;
+        onProgress_((index_ + part) / total_);
+    }
+
+  private:
+    const Cleaner::Progress& onProgress_;
+    std::stop_token stop_;
+    double index_, total_;
+    std::int64_t size_;
+    Clock::duration interval_;
+    Clock::time_point lastReport_;
+    std::int64_t removedBytes_ = 0;
+    double reportedPart_ = 0;
+    bool stopped_ = false;
+};
+
 }  // namespace
 
 std::string dataHomeFromEnvironment() {
@@ -93,7 +141,10 @@ class Cleaner::Run {
         for (std::size_t i = 0; i < userTargets.size(); ++i) {
             if (stop_.stop_requested()) return cancelled();
             progress(static_cast<double>(i) / total);
-            removeAsUser(*userTargets[i]);
+            TargetProgress watch(onProgress_, stop_, static_cast<double>(i), total,
+                                 userTargets[i]->size, cleaner_.system_.progressInterval);
+            removeAsUser(*userTargets[i], watch);
+            if (watch.stopped()) return cancelled();
         }
         if (!privilegedTargets.empty()) {
             if (stop_.stop_requested()) return cancelled();
@@ -112,7 +163,7 @@ class Cleaner::Run {
   private:
     // ---- the user's own rights ----
 
-    void removeAsUser(const CleanTarget& target) {
+    void removeAsUser(const CleanTarget& target, AnchoredFiles::RemovalWatch& watch) {
         std::string p = path::plain(target.url);
         Parent parent = resolveParent(p, user_);
         if (!userMayRemove(p, parent)) return fail(target, Localization::text(protectedReason));
@@ -126,13 +177,13 @@ class Cleaner::Run {
                 return fail(target, std::string(writeFailedReason));
             case CleanAction::Kind::unloadLaunchJob:
                 // A job that was not loaded is no failure: only the property list's removal
-                // decides.
+                // decides. Once the job is unloaded its list goes too, whatever a stop says.
                 if (mayUnload(action.payload(), p))
                     runTool(cleaner_.system_.launchctl,
                             {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
-                return removeInProcess(target, p, parent);
+                return removeInProcess(target, p, parent, nullptr);
             case CleanAction::Kind::removeItem:
-                return removeInProcess(target, p, parent);
+                return removeInProcess(target, p, parent, &watch);
         }
     }
 
@@ -164,8 +215,10 @@ class Cleaner::Run {
     }
 
     // Removes or trashes the item from the folder that was judged, the item itself (a link
-    // included) never followed.
-    void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent) {
+    // included) never followed. A removal for good follows `watch` when there is one; the item
+    // it stops part-way is neither counted nor failed.
+    void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent,
+                         AnchoredFiles::RemovalWatch* watch) {
         if (!parent.resolved) return fail(target, parent.failure);
         const xpc::ResolvedFolder& folder = *parent.resolved;
         std::string name = path::lastComponent(p);
@@ -173,8 +226,10 @@ class Cleaner::Run {
             if (cleaner_.mode_ == RemovalMode::trash)
                 AnchoredFiles::moveToTrashAt(name, folder.folder.get(), folder.path, homeTrash(),
                                              user_, ::getgid());
-            else
+            else if (!watch)
                 AnchoredFiles::removeAt(name, folder.folder.get());
+            else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch))
+                return;
         } catch (const AnchoredFiles::Failure& failure) {
             return fail(target, failure.errorDescription());
         }

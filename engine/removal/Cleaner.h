@@ -14,10 +14,17 @@
 // nothing is thrown and nothing is retried.
 //
 // `clean` blocks: run it on a background thread. Cancellation is looked at before each user
-// target and before each call of the executor; a removal, tool run or executor call that has
-// begun is finished first. Tool runs end at their time-out, by SIGKILL if need be.
+// target and before each call of the executor, and between the files of a folder removed for
+// good: that folder keeps what was not yet removed and is neither counted nor failed. A move
+// to the Trash, tool run or executor call that has begun is finished first. Tool runs end at
+// their time-out, by SIGKILL if need be.
+//
+// Progress gives each target an equal share, in order; a folder removed for good moves through
+// its share by the bytes removed against the target's size, at most once per
+// `progressInterval`. The targets that need root move it only when all is done.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <stop_token>
@@ -49,6 +56,9 @@ struct CleanerSystem {
     // The user's data folder, whose "Trash" is then the home Trash instead of the one in the
     // trash home's ".local/share"; by default from the user's environment.
     std::string dataHome = dataHomeFromEnvironment();
+    // The least time between two progress reports within one folder's removal; zero reports
+    // after every file.
+    std::chrono::milliseconds progressInterval{100};
 };
 
 class Cleaner {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -162,6 +163,70 @@ TEST(AnchoredFilesRemove, MissingEntryReportsItsNameReadably) {
               Failure("stat nope", ENOENT));
     EXPECT_EQ(failureOf([&] { AnchoredFiles::remove("bad\xFFname", t.path("dir")); }),
               Failure("stat bad\xEF\xBF\xBDname", ENOENT));
+}
+
+// Counts what goes and stops when told, before the entry after the `stopAfter`th file.
+class CountingWatch final : public AnchoredFiles::RemovalWatch {
+  public:
+    explicit CountingWatch(std::size_t stopAfter) : stopAfter_(stopAfter) {}
+    bool stopRequested() override { return bytes.size() >= stopAfter_; }
+    void removed(std::int64_t b) override { bytes.push_back(b); }
+    std::vector<std::int64_t> bytes;
+
+  private:
+    std::size_t stopAfter_;
+};
+
+std::int64_t allocated(const std::string& path) {
+    struct stat st;
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return static_cast<std::int64_t>(st.st_blocks) * 512;
+}
+
+std::size_t filesIn(const std::string& folder) {
+    std::size_t count = 0;
+    for (const std::string& name : listing(folder)) {
+        struct stat st;
+        std::string path = folder + "/" + name;
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        count += S_ISDIR(st.st_mode) ? filesIn(path) : 1;
+    }
+    return count;
+}
+
+TEST(AnchoredFilesRemove, AWatchedRemovalTellsEachFileAndStopsBetweenFiles) {
+    struct Case {
+        const char* name;
+        std::size_t stopAfter;
+        bool whole;
+    };
+    const Case cases[] = {{"never stopped", SIZE_MAX, true},
+                          {"stopped after three files", 3, false},
+                          {"stopped before the first", 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempTree t;
+        std::int64_t total = 0;
+        for (const char* name : {"a/one", "a/b/two", "three", "four", "five"})
+            total += allocated(t.fileOfSize(std::string("dir/tree/") + name, 5000));
+        t.link("dir/tree/a/link", t.path("dir/tree/three"));
+        total += allocated(t.path("dir/tree/a/link"));
+        constexpr std::size_t files = 6;  // the link is told as a file of its own
+
+        lumora::platform::FileDescriptor dir = AnchoredFiles::openDirectory(t.path("dir"));
+        CountingWatch watch(c.stopAfter);
+        EXPECT_EQ(AnchoredFiles::removeAt("tree", dir.get(), watch), c.whole);
+        EXPECT_EQ(t.exists("dir/tree"), !c.whole);
+        if (c.whole) {
+            EXPECT_EQ(watch.bytes.size(), files);
+            std::int64_t told = 0;
+            for (std::int64_t b : watch.bytes) told += b;
+            EXPECT_EQ(told, total);
+        } else {
+            EXPECT_EQ(watch.bytes.size(), c.stopAfter);
+            EXPECT_EQ(filesIn(t.path("dir/tree")), files - c.stopAfter);
+        }
+    }
 }
 
 TEST(AnchoredFilesRemove, StopsAtAMountPointAfterRemovingWhatCameBefore) {

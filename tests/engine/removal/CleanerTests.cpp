@@ -6,8 +6,11 @@
 #include <string.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -657,6 +660,78 @@ TEST(Cleaner, ProgressCountsUserTargetsThenJumpsToTheEnd) {
     EXPECT_EQ(report.removedCount, 10);
     EXPECT_EQ(s.progress,
               (std::vector<double>{0.0, 1 / 10.0, 2 / 10.0, 3 / 10.0, 4 / 10.0, 5 / 10.0, 1.0}));
+}
+
+// A folder of many files removed for good: the progress moves through its share while its
+// files go, and a stop is taken between them.
+TEST(Cleaner, AFolderRemovedForGoodMovesTheProgressAndStopsBetweenItsFiles) {
+    constexpr int files = 40;
+    struct Folder {
+        std::string path;
+        std::int64_t size = 0;
+    };
+    auto makeFolder = [](Scene& s) {
+        Folder f{s.inHome("Library/Caches/big")};
+        for (int i = 0; i < files; ++i) {
+            std::string file =
+                s.file("Library/Caches/big/" + std::to_string(i / 10) + "/f" + std::to_string(i),
+                       std::string(6000, 'x'));
+            struct stat st;
+            EXPECT_EQ(::lstat(file.c_str(), &st), 0);
+            f.size += static_cast<std::int64_t>(st.st_blocks) * 512;
+        }
+        return f;
+    };
+    auto left = [](const std::string& folder) {
+        int count = 0;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            count += entry.is_regular_file() ? 1 : 0;
+        return count;
+    };
+
+    Scene whole;
+    whole.system.progressInterval = std::chrono::milliseconds(0);
+    Folder big = makeFolder(whole);
+    ASSERT_GT(big.size, 0);
+    std::string after = whole.file("Downloads/after");
+    CleanReport report =
+        whole.clean(whole.cleaner(RemovalMode::deletion), {user(big.path, big.size), user(after)});
+    EXPECT_EQ(report.removed, (std::vector<std::string>{big.path, after}));
+    EXPECT_FALSE(whole.exists(big.path));
+    ASSERT_GE(whole.progress.size(), 4u);
+    EXPECT_EQ(whole.progress.front(), 0.0);
+    EXPECT_EQ(whole.progress[whole.progress.size() - 2], 0.5);
+    EXPECT_EQ(whole.progress.back(), 1.0);
+    EXPECT_TRUE(whole.progress[1] > 0.0 && whole.progress[1] < 0.5)
+        << "progress before the folder is gone: " << whole.progress[1];
+    EXPECT_TRUE(std::is_sorted(whole.progress.begin(), whole.progress.end()));
+    EXPECT_EQ(std::adjacent_find(whole.progress.begin(), whole.progress.end()),
+              whole.progress.end())
+        << "each report moves on";
+
+    // Stopped at the first report inside the folder: it keeps its other files and counts as
+    // neither removed nor failed; the target after it is not touched.
+    Scene stopped;
+    stopped.system.progressInterval = std::chrono::milliseconds(0);
+    big = makeFolder(stopped);
+    after = stopped.file("Downloads/after");
+    std::stop_source stop;
+    report = stopped.cleaner(RemovalMode::deletion)
+                 .clean(
+                     {user(big.path, big.size), user(after)},
+                     [&](double f) {
+                         stopped.progress.push_back(f);
+                         if (f > 0) stop.request_stop();
+                     },
+                     stop.get_token());
+    EXPECT_TRUE(report.cancelled);
+    EXPECT_TRUE(report.removed.empty());
+    EXPECT_EQ(report.removedBytes, 0);
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(left(big.path), files - 1);
+    EXPECT_TRUE(stopped.exists(after));
+    ASSERT_EQ(stopped.progress.size(), 2u) << "no report after the stop, and no final one";
+    EXPECT_LT(stopped.progress.back(), 0.5);
 }
 
 TEST(Cleaner, HoldsItsRemovalActivityForItsLifetime) {
