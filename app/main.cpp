@@ -2,7 +2,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include "app/sections/junk/JunkSection.h"
-#include "app/shell/LumoraApp.h"
+#include "app/shell/window/LumoraApp.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)

@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/CallTimer.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/HelperService.h"
-#include "app/shell/SettingsStore.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/ShellLog.h"
+#include "app/shell/helper/CallTimer.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellLog.h"
 
 namespace lumora::app::testing {
 
@@ -278,7 +278,7 @@ class FakeHelperService : public HelperService {
 
 }  // namespace lumora::app::testing
 
-#include "app/shell/Workspace.h"
+#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app::testing {
 

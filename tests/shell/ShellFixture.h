@@ -7,8 +7,8 @@
 
 #include "FakeHelper.h"
 #include "ShellFakes.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
 
 namespace lumora::app::testing {
