@@ -1,4 +1,4 @@
-#include "FakeAppModel.h"
+#include "kit/FakeAppModel.h"
 
 namespace lumora::app::testing {
 

@@ -3,7 +3,7 @@
 // each section model has the two confirmation flags (notifying only on a change), the
 // application model makes each section model on first use and logs every getter call, and holds
 // a sound engine on a fake device.
-#include "FakeAudioOutput.h"
+#include "kit/sound/FakeAudioOutput.h"
 
 #include "app/kit/sound/SoundPlayer.h"
 

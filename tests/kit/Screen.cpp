@@ -1,4 +1,4 @@
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/theme/UiSetup.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeHelper.h"
-#include "ShellFakes.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"

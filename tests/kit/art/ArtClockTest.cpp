@@ -1,7 +1,7 @@
 #include "app/kit/art/ArtClock.h"
 #include "app/kit/art/SectionArt.h"
 
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include <gtest/gtest.h>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "app/kit/art/ArtPainting.h"
 
-#include "ArtPictures.h"
+#include "kit/art/ArtPictures.h"
 
 #include <gtest/gtest.h>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ArtPictures.h"
+#include "kit/art/ArtPictures.h"
 
 #include "app/kit/theme/Palette.h"
 

@@ -1,6 +1,6 @@
 // Every art kind drawn at rest and busy at several instants, saved as a strip per kind, with the
 // colours that show the drawing order, the clip and the scale checked at their design points.
-#include "ArtPictures.h"
+#include "kit/art/ArtPictures.h"
 
 #include <gtest/gtest.h>
 

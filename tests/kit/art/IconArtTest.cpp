@@ -5,8 +5,8 @@
 #include "app/kit/art/LiveWasherIcon.h"
 #include "app/kit/art/WasherIcon.h"
 
-#include "ArtPictures.h"
-#include "Screen.h"
+#include "kit/art/ArtPictures.h"
+#include "kit/Screen.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>

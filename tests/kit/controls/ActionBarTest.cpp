@@ -1,6 +1,6 @@
 // The action bar: only a change of the total animates an update, the button's glow and gating,
 // the caption column's least width and an empty accessory taking no room.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/controls/ActionBar.h"
 

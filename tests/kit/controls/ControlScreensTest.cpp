@@ -1,6 +1,6 @@
 // Each control on an offscreen window: found by its accessibility identifier, clicked where it is
 // clickable, and saved as a picture under the build folder.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
 #include "app/kit/art/BubbleStream.h"

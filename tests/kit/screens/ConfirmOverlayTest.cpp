@@ -1,8 +1,8 @@
 // The confirm overlay against stand-in section models: which panel it shows, how dismissal and
 // Escape clear every raised flag with one failure cue each, the order it asks for the models; the
 // confirm buttons' latch and looks; and an overlay with a destructive panel on screen.
-#include "FakeAppModel.h"
-#include "Screen.h"
+#include "kit/FakeAppModel.h"
+#include "kit/Screen.h"
 
 #include "app/kit/screens/ConfirmButtons.h"
 #include "app/kit/screens/ConfirmOverlay.h"

@@ -1,6 +1,6 @@
 // The done screen: the order its parts come in, the stat cards' widths, the freed line, the
 // failure lines (names, overflow) and the screen with its failures expanded.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
 #include "app/kit/screens/DoneScreen.h"

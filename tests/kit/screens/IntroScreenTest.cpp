@@ -1,6 +1,6 @@
 // The intro screen: the order its rows come in, the start button's gating, the layout's widths
 // and the floating art; saved with three features.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
 #include "app/kit/screens/IntroScreen.h"

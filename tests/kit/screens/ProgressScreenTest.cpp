@@ -1,6 +1,6 @@
 // The progress screen: the displayed progress (start floor, peak, stub arc, rounding), the verb
 // line, which updates animate, the step list keyed by id, and the screen at 42 % with five steps.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
 #include "app/kit/screens/ProgressScreen.h"

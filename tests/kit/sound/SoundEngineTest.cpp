@@ -1,7 +1,7 @@
 // The engine around the synthesiser: the on/off setting, starting the output on the first play
 // and again after a failed start, the sample rate it takes from the device, and rendering
 // through the output's callback.
-#include "FakeAudioOutput.h"
+#include "kit/sound/FakeAudioOutput.h"
 
 #include "app/kit/sound/AudioSinkOutput.h"
 #include "app/kit/sound/SoundEngine.h"

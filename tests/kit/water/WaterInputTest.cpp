@@ -1,6 +1,6 @@
 // The water's pointer input on an offscreen window: pokes and holds from the window's left-button
 // events, the controls beneath still clicked, and the window's position as it moves.
-#include "Screen.h"
+#include "kit/Screen.h"
 
 #include "app/kit/water/WaterInputReader.h"
 

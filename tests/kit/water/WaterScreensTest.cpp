@@ -1,7 +1,7 @@
 // The sidebar water on an offscreen window, driven on the test's clock: settled, boiling, and
 // with a logo and a badge riding on it; each saved as a picture.
-#include "Screen.h"
-#include "WaterFixture.h"
+#include "kit/Screen.h"
+#include "kit/water/WaterFixture.h"
 
 #include "app/kit/water/FloaterPose.h"
 #include "app/kit/theme/Theme.h"

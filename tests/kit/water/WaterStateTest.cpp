@@ -1,4 +1,4 @@
-#include "WaterFixture.h"
+#include "kit/water/WaterFixture.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>

@@ -3,7 +3,7 @@
 
 #include <sys/stat.h>
 
-#include "ShellFakes.h"
+#include "shell/ShellFakes.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"

@@ -4,7 +4,7 @@
 
 #include <QSignalSpy>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/header/HeaderModel.h"
 
 namespace {

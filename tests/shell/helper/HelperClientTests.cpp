@@ -2,8 +2,8 @@
 // retry, and registration with its remembered error.
 #include <gtest/gtest.h>
 
-#include "FakeHelper.h"
-#include "ShellFakes.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
 #include "app/shell/helper/HelperClient.h"
 
 namespace {

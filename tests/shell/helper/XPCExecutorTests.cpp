@@ -4,8 +4,8 @@
 
 #include <future>
 
-#include "FakeHelper.h"
-#include "ShellFakes.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
 #include "app/shell/helper/XPCExecutor.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // services it gives the sections.
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/helper/SandboxExecutor.h"
 #include "support/TempTree.h"
 

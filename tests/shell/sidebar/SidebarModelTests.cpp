@@ -5,7 +5,7 @@
 #include <QSignalSpy>
 #include <QVariantMap>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/sidebar/SidebarModel.h"
 
 namespace {

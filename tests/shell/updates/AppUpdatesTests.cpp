@@ -2,7 +2,7 @@
 // application is busy.
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
 
 namespace {

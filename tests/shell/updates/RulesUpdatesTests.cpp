@@ -1,7 +1,7 @@
 // The daily rules check: when it runs, what it sleeps, and what a success stores in which order.
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/updates/RulesUpdates.h"
 
 namespace {

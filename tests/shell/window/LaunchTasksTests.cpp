@@ -2,7 +2,7 @@
 // reinstall of an outdated helper on the first launch of a new build, and the rules loop.
 #include <gtest/gtest.h>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
 #include "app/shell/window/LaunchTasks.h"
 #include "app/shell/updates/RulesUpdates.h"

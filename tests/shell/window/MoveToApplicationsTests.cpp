@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "ShellFakes.h"
+#include "shell/ShellFakes.h"
 #include "app/shell/window/MoveToApplications.h"
 #include "engine/process/ProcessRunner.h"
 #include "support/TempTree.h"

@@ -3,7 +3,7 @@
 
 #include <QSignalSpy>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/window/ToastModel.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <QVariantMap>
 
-#include "ShellFixture.h"
+#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
 #include "app/shell/window/WindowCommands.h"
 
