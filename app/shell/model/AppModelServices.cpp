@@ -15,6 +15,7 @@
 #include "app/shell/helper/XPCExecutor.h"
 #include "engine/core/BlockingWork.h"
 #include "helper-protocol/HelperConstants.h"
+#include "helper-protocol/OwnFiles.h"
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
 
@@ -139,7 +140,10 @@ std::vector<std::string> AppModel::runningBundleIDs() const {
 }
 
 std::vector<std::string> AppModel::protectedPaths() const {
-    return env_.bundle.ownPaths();
+    // This program as it runs, and the installation's files, which the helper protects alike.
+    std::vector<std::string> paths = env_.bundle.ownPaths();
+    for (std::string& f : xpc::OwnFiles::installedFiles()) paths.push_back(std::move(f));
+    return paths;
 }
 
 std::string AppModel::ownBundleID() const {
@@ -187,6 +191,16 @@ void AppModel::scanEnvironment(std::function<void(kit::ScanEnvironment)> done) {
 }
 
 void AppModel::relaunch() {
+    if (relaunchWaiting_) return;
+    if (removalsInFlight_ > 0) {
+        // The last removal to end starts it (setRemovalsInFlight).
+        assign(relaunchWaiting_, true, &AppModel::relaunchWaitingChanged);
+        return;
+    }
+    startRelaunch();
+}
+
+void AppModel::startRelaunch() {
     // Waits for this process to end, then starts the program again with its arguments.
     std::vector<std::string> arguments = {
         "-c",
