@@ -97,7 +97,10 @@ class SilentSound : public ShellSound {
 
 struct Round {
     double total = 0;
+    double inventory = 0;  // until the list was built
+    double gui = 0;        // all answers on the GUI thread
     double longestAnswer = 0;
+    double inventoryAnswer = 0;  // the one that built the list
     int apps = 0;
 };
 
@@ -143,8 +146,16 @@ Round loadOnce(const std::string& root) {
     const Clock::time_point start = Clock::now();
     uninstaller->load();
     // The bench's thread stands in for the GUI thread: each answer is timed as it is applied.
-    while (uninstaller->currentPhase() != UninstallerModel::Phase::list)
-        round.longestAnswer = std::max(round.longestAnswer, dispatcher.runOne());
+    while (uninstaller->currentPhase() != UninstallerModel::Phase::list) {
+        const double answer = dispatcher.runOne();
+        round.gui += answer;
+        if (round.inventory == 0 && !uninstaller->apps().empty()) {
+            round.inventory = milliseconds(start);
+            round.inventoryAnswer = answer;
+        } else {
+            round.longestAnswer = std::max(round.longestAnswer, answer);
+        }
+    }
     round.total = milliseconds(start);
     round.apps = static_cast<int>(uninstaller->apps().size());
     return round;
@@ -171,12 +182,15 @@ int main(int argc, char** argv) {
     const int width = lumora::kit::BlockingWork::width();
 
     duOnce(root, width, 1);  // the page cache warmed for both
-    std::vector<double> ours, longest, du1, duBatch;
+    std::vector<double> ours, longest, du1, duBatch, inventory, gui, listing;
     int apps = 0;
     for (int i = 0; i < rounds; ++i) {
         Round round = loadOnce(root);
         ours.push_back(round.total);
         longest.push_back(round.longestAnswer);
+        inventory.push_back(round.inventory);
+        gui.push_back(round.gui);
+        listing.push_back(round.inventoryAnswer);
         apps = round.apps;
         du1.push_back(duOnce(root, width, 1));
         duBatch.push_back(duOnce(root, width, (count + width - 1) / width));
@@ -185,11 +199,15 @@ int main(int argc, char** argv) {
     const double du = lumora::bench::median(du1);
     std::printf("applications listed: %d, lane width %d\n", apps, width);
     std::printf("load to the list:             %8.1f ms (median of %d)\n", load, rounds);
+    std::printf("  of which the inventory:     %8.1f ms, answers on the GUI thread %.1f ms\n",
+                lumora::bench::median(inventory), lumora::bench::median(gui));
     std::printf("du -s, xargs -P %d -n 1:       %8.1f ms  -> ratio %.2f\n", width, du, load / du);
     std::printf("du -s, xargs -P %d, batches:   %8.1f ms  -> ratio %.2f\n", width,
                 lumora::bench::median(duBatch), load / lumora::bench::median(duBatch));
-    std::printf("longest answer on the GUI thread: %.2f ms (worst round)\n",
+    std::printf("longest size answer on the GUI thread: %.2f ms (worst round)\n",
                 *std::max_element(longest.begin(), longest.end()));
+    std::printf("the inventory's answer (the list built): %.2f ms (worst round)\n",
+                *std::max_element(listing.begin(), listing.end()));
     lumora::bench::removeTree(root);
     return 0;
 }

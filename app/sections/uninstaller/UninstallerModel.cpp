@@ -229,7 +229,11 @@ void UninstallerModel::applySize(const std::shared_ptr<Load>& load, const std::s
     if (found != apps_.end() && found->size != bytes) {
         found->size = bytes;
         emit appsChanged();
-        refreshRows();
+        // The rows are shown with the list: while loading, one refresh at the end serves them.
+        if (phase_ == Phase::loading)
+            rowsPending_ = true;
+        else
+            scheduleRows();
     }
     const int loaded = loadedCount_ + 1;
     setProgress(loaded, static_cast<double>(loaded) / std::max(1, load->total));
@@ -238,6 +242,7 @@ void UninstallerModel::applySize(const std::shared_ptr<Load>& load, const std::s
 
 void UninstallerModel::finishLoad() {
     load_.reset();
+    flushRows();
     std::vector<AppEntry> visible = visibleApps();
     setFocusedID(visible.empty() ? std::nullopt : std::optional(visible.front().id()));
     if (focusedID_) loadRelated(*focusedID_, false);
@@ -250,6 +255,7 @@ void UninstallerModel::resetToIntro() {
         load_->stop.request_stop();
         load_.reset();
     }
+    flushRows();
     play(SoundCue::tap);
     setPhase(Phase::intro);
 }
@@ -299,7 +305,20 @@ void UninstallerModel::focus(const std::string& id) {
 
 // --- Rows ---
 
+void UninstallerModel::scheduleRows() {
+    if (rowsPending_) return;
+    rowsPending_ = true;
+    later([this] { flushRows(); });
+}
+
+void UninstallerModel::flushRows() {
+    if (!rowsPending_) return;
+    rowsPending_ = false;
+    refreshRows();
+}
+
 void UninstallerModel::refreshRows() {
+    rowsPending_ = false;
     QList<QVariantMap> rows;
     for (const AppEntry& e : visibleApps()) {
         rows.append({{"key", QString::fromStdString(e.id())},

@@ -229,6 +229,9 @@ class UninstallerModel : public SectionModel {
 
     void refreshRows();
     void refreshItemRows();
+    // One refresh of the rows for all the sizes that come in the same turn of the event loop.
+    void scheduleRows();
+    void flushRows();
 
     AppModel& app_;
     UninstallerServices services_;
@@ -252,6 +255,7 @@ class UninstallerModel : public SectionModel {
     std::shared_ptr<Load> load_;  // the load whose answers are wanted; none when it is over
     int listGeneration_ = 0;      // rises with every load: searches of an older list are dropped
     int revision_ = 0;
+    bool rowsPending_ = false;
     KeyedListModel visibleRows_;
     KeyedListModel itemRows_;
 };
