@@ -132,7 +132,7 @@ Round loadOnce(const std::string& root) {
     UninstallerModel* uninstaller = nullptr;
     env.sections[AppSection::uninstaller] = [&uninstaller, &dispatcher,
                                              root](AppModel& app) -> std::unique_ptr<SectionModel> {
-        UninstallerServices services = UninstallerServices::engine(dispatcher, root + "/home");
+        UninstallerServices services = UninstallerServices::engine(dispatcher);
         services.findRelated = [](const auto&, const auto&, auto done) { done({}); };
         auto model = std::make_unique<UninstallerModel>(app, std::move(services));
         uninstaller = model.get();

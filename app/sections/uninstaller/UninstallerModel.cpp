@@ -180,7 +180,9 @@ void UninstallerModel::load() {
     autoShared_.clear();
     bumpRevision();
     refreshItemRows();
-    setScannedWithoutFullDiskAccess(!testMode() && !services_.fullDiskAccess());
+    const bool access =
+        services_.fullDiskAccess ? services_.fullDiskAccess() : app_.hasFullDiskAccess();
+    setScannedWithoutFullDiskAccess(!testMode() && !access);
 
     ++listGeneration_;
     if (load_) load_->stop.request_stop();

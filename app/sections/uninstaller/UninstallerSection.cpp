@@ -7,8 +7,7 @@ namespace lumora::app {
 SectionFactory uninstallerSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
         return std::make_unique<UninstallerModel>(
-            app,
-            UninstallerServices::engine(app.environment().dispatcher, app.environment().realHome));
+            app, UninstallerServices::engine(app.environment().dispatcher));
     };
 }
 

@@ -7,8 +7,8 @@
 
 namespace lumora::app {
 
-// The model over the engine's measuring, related-files search and cleaner; Full Disk Access
-// from the probe of the real home.
+// The model over the engine's measuring, related-files search and cleaner, and the application
+// model's Full Disk Access probe.
 SectionFactory uninstallerSectionFactory();
 
 // The application model's uninstaller model (made on first use); null when another model

@@ -2,14 +2,13 @@
 
 #include <memory>
 
-#include "app/shell/FullDiskAccess.h"
 #include "engine/core/BlockingWork.h"
 #include "engine/core/FileSystem.h"
 #include "engine/uninstall/RelatedFilesFinder.h"
 
 namespace lumora::app {
 
-UninstallerServices UninstallerServices::engine(Dispatcher& dispatcher, std::string home) {
+UninstallerServices UninstallerServices::engine(Dispatcher& dispatcher) {
     UninstallerServices services;
     // Queued on the lane without a thread waiting for it: the lane's width is the only bound.
     services.measure = [](const std::string& bundlePath, std::stop_token stop,
@@ -29,7 +28,6 @@ UninstallerServices UninstallerServices::engine(Dispatcher& dispatcher, std::str
     services.clean = [](const kit::Cleaner& cleaner, const std::vector<kit::CleanTarget>& targets) {
         return cleaner.clean(targets, [](double) {}, {});
     };
-    services.fullDiskAccess = [home = std::move(home)] { return hasFullDiskAccess(home); };
     return services;
 }
 

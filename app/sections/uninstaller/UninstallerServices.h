@@ -35,13 +35,14 @@ struct UninstallerServices {
     Measure measure;
     FindRelated findRelated;
     Clean clean;
-    // Whether the places guarded for Full Disk Access can be read now.
+    // Whether the places guarded for Full Disk Access can be read now; none: the application
+    // model's probe.
     std::function<bool()> fullDiskAccess;
 
     // The engine's: each bundle measured on the measuring lane (which bounds how many run at
     // once), the related files searched on a background thread of the dispatcher, the cleaner
-    // run as it is; Full Disk Access probed below `home`.
-    static UninstallerServices engine(Dispatcher& dispatcher, std::string home);
+    // run as it is.
+    static UninstallerServices engine(Dispatcher& dispatcher);
 };
 
 }  // namespace lumora::app

@@ -35,8 +35,8 @@ class UninstallerEngine : public UninstallerFixture {
         if (!model_) {
             ShellEnvironment env = environment();
             env.sections[AppSection::uninstaller] = [this](AppModel& app) {
-                return std::make_unique<UninstallerModel>(
-                    app, UninstallerServices::engine(dispatcher, mac.homeFolder()));
+                return std::make_unique<UninstallerModel>(app,
+                                                          UninstallerServices::engine(dispatcher));
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
         }
