@@ -128,6 +128,7 @@ Round loadOnce(const std::string& root) {
         {},
         {},
         engineInventoryScan(),
+        {},
         {}};
     UninstallerModel* uninstaller = nullptr;
     env.sections[AppSection::uninstaller] = [&uninstaller, &dispatcher,

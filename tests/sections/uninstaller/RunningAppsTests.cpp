@@ -45,11 +45,16 @@ class UninstallerRunningApps : public UninstallerFixture {
     UninstallerModel& onDesktop() {
         if (!desktopModel_) {
             ShellEnvironment e = environment();
-            ShellEnvironment env{
-                e.settings,   e.clock,           e.dispatcher,     e.log,    desktop,
-                e.sound,      e.helperService,   e.helperCaller,   e.bundle, e.realHome,
-                e.sandbox,    e.launchArguments, e.userLanguages,  {},       e.rules,
-                e.rulesCheck, e.inventoryScan,   e.updateFramework};
+            ShellEnvironment env{e.settings,      e.clock,
+                                 e.dispatcher,    e.log,
+                                 desktop,         e.sound,
+                                 e.helperService, e.helperCaller,
+                                 e.bundle,        e.realHome,
+                                 e.sandbox,       e.launchArguments,
+                                 e.userLanguages, {},
+                                 e.rules,         e.rulesCheck,
+                                 e.inventoryScan, e.updateFramework,
+                                 e.fullDiskAccess};
             env.sections[AppSection::uninstaller] = [](AppModel& app) {
                 return std::make_unique<UninstallerModel>(app, UninstallerServices{});
             };
