@@ -154,7 +154,7 @@ TEST_F(SidebarModelTest, TheWaterBoilsWhileBusyAndTheSensorIsWantedOnlyActiveWit
     QSignalSpy changes(&s, &SidebarModel::motionWantedChanged);
     for (const Case& c : cases) {
         helperService->setState(c.state);
-        model().helper().syncStatus();
+        syncHelper();
         if (c.active)
             model().applicationBecameActive();
         else

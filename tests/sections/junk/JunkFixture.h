@@ -93,6 +93,7 @@ class JunkFixture : public ShellFixture {
     using ShellFixture::model;
     using ShellFixture::sandbox;
     using ShellFixture::sound;
+    using ShellFixture::syncHelper;
     using ShellFixture::workspace;
 
     JunkModel& junk() {
@@ -104,6 +105,7 @@ class JunkFixture : public ShellFixture {
                     app, JunkModel::Services{scan.source(steps), [this] { return access; }});
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
+            settleHelperRead();
         }
         return *junkModel(*model_);
     }
