@@ -1,7 +1,7 @@
 // The program entry of the application `lumora`: the shell with the sections built so far.
 #include <QtQml/qqmlextensionplugin.h>
 
-#include "app/sections/junk/JunkSection.h"
+#include "app/sections/BuiltSections.h"
 #include "app/shell/LumoraApp.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
@@ -10,6 +10,5 @@ Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
 
 int main(int argc, char** argv) {
     using namespace lumora::app;
-    SectionFactories sections{{AppSection::junk, junkSectionFactory(junkScanners())}};
-    return LumoraApp::main(argc, argv, std::move(sections));
+    return LumoraApp::main(argc, argv, builtSections());
 }
