@@ -1,13 +1,16 @@
 #pragma once
 // The sections built so far, as the program registers them: the models the shell makes for
-// them. Their QML modules are imported by the program itself (Q_IMPORT_QML_PLUGIN).
+// them. Their QML modules are imported by the program itself (Q_IMPORT_QML_PLUGIN), onboarding's
+// too, which the root view shows without a section model.
 #include "app/sections/junk/JunkSection.h"
+#include "app/sections/settings/SettingsSection.h"
 #include "app/shell/SectionModel.h"
 
 namespace lumora::app {
 
 inline SectionFactories builtSections() {
-    return {{AppSection::junk, junkSectionFactory(junkScanners())}};
+    return {{AppSection::junk, junkSectionFactory(junkScanners())},
+            {AppSection::settings, settingsSectionFactory()}};
 }
 
 }  // namespace lumora::app

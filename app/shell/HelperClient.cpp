@@ -48,6 +48,12 @@ void HelperClient::setRegisterError(std::optional<std::string> error) {
     emit registerErrorChanged();
 }
 
+void HelperClient::setRegistering(bool on) {
+    if (on == registering_) return;
+    registering_ = on;
+    emit registeringChanged();
+}
+
 void HelperClient::syncStatus(std::function<void()> done) {
     const std::uint64_t read = ++readsStarted_;
     QPointer<HelperClient> self(this);
@@ -130,6 +136,7 @@ void HelperClient::versionAnswered(const std::optional<std::string>& version, bo
 }
 
 void HelperClient::registerHelper(std::function<void()> done) {
+    setRegistering(true);
     QPointer<HelperClient> self(this);
     dispatcher_.background(
         [&dispatcher = dispatcher_, self, service = service_, done = std::move(done)] {
@@ -144,7 +151,9 @@ void HelperClient::registered(const std::optional<std::string>& error, std::func
     if (error)
         log_.write(LogCategory::helper, LogLevel::error, "helper register failed: " + *error);
     setRegisterError(error);
+    // Registering lasts until the service's new state is known.
     syncStatus([this, done = std::move(done)] {
+        setRegistering(false);
         log_.write(LogCategory::helper, LogLevel::standard,
                    "helper registered, status " + status_.text());
         if (status_.kind == Kind::needsApproval) service_->openApprovalSettings();
@@ -153,6 +162,7 @@ void HelperClient::registered(const std::optional<std::string>& error, std::func
 }
 
 void HelperClient::reinstall() {
+    setRegistering(true);
     QPointer<HelperClient> self(this);
     dispatcher_.background([&dispatcher = dispatcher_, self, service = service_] {
         service->unregisterService();  // a failure does not stop the new registration
@@ -164,6 +174,14 @@ void HelperClient::reinstall() {
             });
         });
     });
+}
+
+void HelperClient::takeNextStep() {
+    if (registering_ || status_.kind == Kind::enabled) return;
+    if (status_.kind == Kind::outdated)
+        reinstall();
+    else
+        registerHelper();
 }
 
 }  // namespace lumora::app

@@ -127,7 +127,11 @@ inline std::unique_ptr<app::LumoraApp> startApplication(const std::string& sampl
                            app::Sandbox{sample + "/home", sample + "/root"},
                            {"--sandbox", sample},
                            {},
-                           app::builtSections()};
+                           app::builtSections(),
+                           {},
+                           {},
+                           {},
+                           {}};
     auto application = std::make_unique<app::LumoraApp>(std::move(setup));
     if (!application->model()) {
         std::fprintf(stderr, "the shipped rules database did not open\n");
