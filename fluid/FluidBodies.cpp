@@ -259,29 +259,33 @@ void FluidSim::clampBodies() {
 
 // Two bodies whose rotated extents (with a point of margin each) overlap are pushed apart, half
 // each: side by side along the surface where the container is wide enough for both, else one
-// above the other. The container and the ceiling then hold them again, and the constraint
-// iterations finish what one pass leaves.
+// above the other. The container and the ceiling then hold them again; a body they hold back
+// leaves the rest of the overlap to the next pass, so a few passes part them against a wall.
 void FluidSim::separateBodies() {
-    bool moved = false;
-    for (std::size_t i = 0; i < bodyStates_.size(); ++i) {
-        for (std::size_t j = i + 1; j < bodyStates_.size(); ++j) {
-            BodyState& a = bodyStates_[i];
-            BodyState& b = bodyStates_[j];
-            Vec2 ha = turnedHalfExtent(a.extent, a.pose.angle, 1);
-            Vec2 hb = turnedHalfExtent(b.extent, b.pose.angle, 1);
-            Vec2 d = b.pose.center - a.pose.center;
-            float overlapX = ha.x + hb.x - std::abs(d.x);
-            float overlapY = ha.y + hb.y - std::abs(d.y);
-            if (overlapX <= 0 || overlapY <= 0) continue;
-            bool sideBySide = 2 * (ha.x + hb.x) + 4 <= width_;
-            Vec2 push = sideBySide ? Vec2{(d.x < 0 ? -overlapX : overlapX) / 2, 0}
-                                   : Vec2{0, (d.y < 0 ? -overlapY : overlapY) / 2};
-            moveBody(a, -push);
-            moveBody(b, push);
-            moved = true;
+    constexpr int passes = 8;
+    for (int pass = 0; pass < passes; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 0; i < bodyStates_.size(); ++i) {
+            for (std::size_t j = i + 1; j < bodyStates_.size(); ++j) {
+                BodyState& a = bodyStates_[i];
+                BodyState& b = bodyStates_[j];
+                Vec2 ha = turnedHalfExtent(a.extent, a.pose.angle, 1);
+                Vec2 hb = turnedHalfExtent(b.extent, b.pose.angle, 1);
+                Vec2 d = b.pose.center - a.pose.center;
+                float overlapX = ha.x + hb.x - std::abs(d.x);
+                float overlapY = ha.y + hb.y - std::abs(d.y);
+                if (overlapX <= 0 || overlapY <= 0) continue;
+                bool sideBySide = 2 * (ha.x + hb.x) + 4 <= width_;
+                Vec2 push = sideBySide ? Vec2{(d.x < 0 ? -overlapX : overlapX) / 2, 0}
+                                       : Vec2{0, (d.y < 0 ? -overlapY : overlapY) / 2};
+                moveBody(a, -push);
+                moveBody(b, push);
+                moved = true;
+            }
         }
+        if (!moved) return;
+        clampBodies();
     }
-    if (moved) clampBodies();
 }
 
 void FluidSim::updateBodyVelocities() {
