@@ -24,8 +24,9 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
 }
 
 RootModel::Shown RootModel::current() const {
-    return {section(),     backgroundSection(), sectionView(), sectionModel(), showOnboarding(),
-            junkWaiting(), showsWaitingPanel(), isActive(),    reduceMotion_,  animationsLive()};
+    return {section(),      backgroundSection(), sectionView(),   onboardingView_,
+            sectionModel(), showOnboarding(),    junkWaiting(),   showsWaitingPanel(),
+            isActive(),     reduceMotion_,       animationsLive()};
 }
 
 void RootModel::update() {
@@ -40,11 +41,16 @@ QString RootModel::section() const {
 }
 
 bool RootModel::showOnboarding() const {
-    return app_.showOnboarding();
+    return app_.showOnboarding() && !onboardingView_.isEmpty();
+}
+
+void RootModel::setOnboardingView(const QUrl& view) {
+    onboardingView_ = view;
+    update();
 }
 
 QString RootModel::backgroundSection() const {
-    return app_.showOnboarding() ? qtext(rawValue(AppSection::junk)) : section();
+    return showOnboarding() ? qtext(rawValue(AppSection::junk)) : section();
 }
 
 QUrl RootModel::sectionView() const {
@@ -71,7 +77,7 @@ bool RootModel::junkWaiting() const {
 }
 
 bool RootModel::showsWaitingPanel() const {
-    return !app_.showOnboarding() && app_.section() == AppSection::junk && junkWaiting();
+    return !showOnboarding() && app_.section() == AppSection::junk && junkWaiting();
 }
 
 bool RootModel::testMode() const {

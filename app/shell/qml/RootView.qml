@@ -23,13 +23,18 @@ Item {
         section: root.model.backgroundSection
     }
 
-    // Onboarding belongs to the settings section; until it exists its place stays empty.
+    // Onboarding belongs to the settings section; it shows only once its view is given.
     BlurLift {
         objectName: "onboarding"
         anchors.fill: parent
         active: !root.model.showOnboarding
         visible: opacity > 0
         enabled: root.model.showOnboarding
+        Loader {
+            anchors.fill: parent
+            active: root.model.showOnboarding
+            source: root.model.onboardingView
+        }
     }
 
     BlurLift {
