@@ -99,7 +99,7 @@ Window {
             }
             Column {
                 spacing: 8
-                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в Finder"; height: 36; enabled: false }
+                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в папке"; height: 36; enabled: false }
                 Caption { text: "вторичная, недоступна" }
             }
             Column {

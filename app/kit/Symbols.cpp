@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 34> table{{
+constexpr std::array<std::pair<const char*, const char*>, 38> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -44,6 +44,10 @@ constexpr std::array<std::pair<const char*, const char*>, 34> table{{
     {"key", "key-fill.svg"},
     {"chevron.down", "caret-down-bold.svg"},
     {"app.dashed", "selection-bold.svg"},
+    {"folder.badge.minus", "folder-minus-fill.svg"},
+    {"info.circle", "info-fill.svg"},
+    {"globe", "globe-bold.svg"},
+    {"chevron.up.chevron.down", "caret-up-down-bold.svg"},
 }};
 
 }  // namespace

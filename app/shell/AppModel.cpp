@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "app/shell/AppUpdates.h"
+#include "app/shell/FullDiskAccess.h"
 #include "app/shell/RulesUpdates.h"
 #include "app/shell/SettingsStore.h"
 #include "app/shell/ShellClock.h"
@@ -111,6 +112,14 @@ void AppModel::setToast(std::optional<Toast> toast) {
 
 void AppModel::setRemovalsInFlight(int count) {
     assign(removalsInFlight_, count, &AppModel::removalsInFlightChanged);
+    if (relaunchWaiting_ && removalsInFlight_ < 1) {
+        assign(relaunchWaiting_, false, &AppModel::relaunchWaitingChanged);
+        startRelaunch();
+    }
+}
+
+bool AppModel::hasFullDiskAccess() const {
+    return env_.fullDiskAccess ? env_.fullDiskAccess() : app::hasFullDiskAccess(env_.realHome);
 }
 
 void AppModel::finishOnboarding() {

@@ -7,7 +7,9 @@
 // only when the value changes. Test mode is on exactly when the model holds a sandbox: home,
 // system root, Trash and privileged work then stay inside it, and no helper, network or
 // systemd is used. Section models, the rules loop and the software updates are made on first
-// use and live as long as the model. GUI thread only.
+// use and live as long as the model. A relaunch asked for while a removal is in flight waits
+// (`relaunchWaiting`) until the last one has ended, so no removal is cut off and its report
+// lost; scans do not hold it back. GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -104,8 +106,13 @@ class AppModel : public QObject {
     std::string ownBundleID() const;
     // Where test mode's tools write their call logs; none outside test mode.
     std::optional<std::string> callLogFolder() const;
+    // Starts the program again with this run's arguments once no removal is in flight, and ends
+    // this one; a toast says so when the new run cannot be started.
     void relaunch();
+    bool relaunchWaiting() const { return relaunchWaiting_; }
     void finishOnboarding();
+    // Whether the application holds Full Disk Access now (the probe of the real home).
+    bool hasFullDiskAccess() const;
 
   signals:
     void sectionChanged();
@@ -122,6 +129,7 @@ class AppModel : public QObject {
     void languageSettingChanged();
     void languageChangedChanged();
     void removalsInFlightChanged();
+    void relaunchWaitingChanged();
     void busyChanged();
 
   private:
@@ -129,6 +137,7 @@ class AppModel : public QObject {
     void loadSettings();
     void setToast(std::optional<Toast> toast);
     void setRemovalsInFlight(int count);
+    void startRelaunch();
     // Stores the value and signals only a change.
     template <class T>
     void assign(T& field, T value, void (AppModel::*changed)()) {
@@ -164,6 +173,7 @@ class AppModel : public QObject {
     std::shared_ptr<InventoryTask> inventory_;
     double inventoryTaken_ = 0;
     int removalsInFlight_ = 0;
+    bool relaunchWaiting_ = false;
 };
 
 }  // namespace lumora::app

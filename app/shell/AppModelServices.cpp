@@ -187,6 +187,16 @@ void AppModel::scanEnvironment(std::function<void(kit::ScanEnvironment)> done) {
 }
 
 void AppModel::relaunch() {
+    if (relaunchWaiting_) return;
+    if (removalsInFlight_ > 0) {
+        // The last removal to end starts it (setRemovalsInFlight).
+        assign(relaunchWaiting_, true, &AppModel::relaunchWaitingChanged);
+        return;
+    }
+    startRelaunch();
+}
+
+void AppModel::startRelaunch() {
     // Waits for this process to end, then starts the program again with its arguments.
     std::vector<std::string> arguments = {
         "-c",

@@ -48,6 +48,12 @@ void HelperClient::setRegisterError(std::optional<std::string> error) {
     emit registerErrorChanged();
 }
 
+void HelperClient::setRegistering(bool on) {
+    if (on == registering_) return;
+    registering_ = on;
+    emit registeringChanged();
+}
+
 void HelperClient::syncStatus() {
     switch (service_->state()) {
         case HelperService::State::notRegistered:
@@ -112,6 +118,7 @@ void HelperClient::versionAnswered(const std::optional<std::string>& version, bo
 }
 
 void HelperClient::registerHelper(std::function<void()> done) {
+    setRegistering(true);
     QPointer<HelperClient> self(this);
     dispatcher_.background(
         [&dispatcher = dispatcher_, self, service = service_, done = std::move(done)] {
@@ -129,12 +136,14 @@ void HelperClient::registered(const std::optional<std::string>& error) {
         log_.write(LogCategory::helper, LogLevel::error, "helper register failed: " + *error);
     setRegisterError(error);
     syncStatus();
+    setRegistering(false);
     log_.write(LogCategory::helper, LogLevel::standard,
                "helper registered, status " + status_.text());
     if (status_.kind == Kind::needsApproval) service_->openApprovalSettings();
 }
 
 void HelperClient::reinstall() {
+    setRegistering(true);
     QPointer<HelperClient> self(this);
     dispatcher_.background([&dispatcher = dispatcher_, self, service = service_] {
         service->unregisterService();  // a failure does not stop the new registration
@@ -146,6 +155,14 @@ void HelperClient::reinstall() {
             });
         });
     });
+}
+
+void HelperClient::takeNextStep() {
+    if (registering_ || status_.kind == Kind::enabled) return;
+    if (status_.kind == Kind::outdated)
+        reinstall();
+    else
+        registerHelper();
 }
 
 }  // namespace lumora::app

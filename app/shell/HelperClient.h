@@ -7,7 +7,9 @@
 // makes it enabled again. `refresh` asks an enabled or outdated helper for its version (10 s),
 // pauses 2 s and asks once more when there is no answer, then gives up with one error line.
 // Registering and unregistering run off the GUI thread and apply their outcome on it;
-// `registerError` keeps the last failure's text until a registration succeeds. Every request
+// `registerError` keeps the last failure's text until a registration succeeds; `registering`
+// holds from the start of a registration (or a reinstall) until its outcome is applied, so the
+// screens can refuse a second install meanwhile. Every request
 // goes through `caller()`, a connection per request. GUI thread only; signals fire only on a
 // real change.
 #pragma once
@@ -44,6 +46,7 @@ class HelperClient : public QObject {
     // The registration error, except while the helper awaits approval or runs.
     std::optional<std::string> visibleError() const;
     const HelperCaller& caller() const { return caller_; }
+    bool registering() const { return registering_; }
 
     // Reads the service's state now.
     void syncStatus();
@@ -52,14 +55,20 @@ class HelperClient : public QObject {
     void registerHelper(std::function<void()> done = {});
     // Unregisters, registers again and then refreshes.
     void reinstall();
+    // The next step towards a current helper, as the permission screens offer it: an outdated
+    // helper is reinstalled, one that is not enabled is registered; nothing while a
+    // registration runs or once the helper is enabled.
+    void takeNextStep();
 
   signals:
     void statusChanged();
     void registerErrorChanged();
+    void registeringChanged();
 
   private:
     void setStatus(HelperStatus status);
     void setRegisterError(std::optional<std::string> error);
+    void setRegistering(bool on);
     void askVersion(bool lastTry, std::function<void()> done);
     void versionAnswered(const std::optional<std::string>& version, bool lastTry,
                          std::function<void()> done);
@@ -72,6 +81,7 @@ class HelperClient : public QObject {
     ShellLog& log_;
     HelperStatus status_;
     std::optional<std::string> registerError_;
+    bool registering_ = false;
 };
 
 }  // namespace lumora::app

@@ -53,25 +53,26 @@ std::string settingsPath(const std::optional<Sandbox>& sandbox, const std::strin
 }  // namespace
 
 LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
-    : QObject(parent), setup_(std::move(setup)), realHome_(userHome()) {
+    : QObject(parent),
+      setup_(std::move(setup)),
+      realHome_(setup_.home.empty() ? userHome() : setup_.home),
+      workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
     if (!setup_.volumes) setup_.volumes = [] { return kit::Volume::mounted(false); };
     database_ = loadBundledDatabase(setup_.bundle);
     if (!database_.database) return;
 
     settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
-    std::shared_ptr<HelperService> helperService;
-    if (setup_.sandbox)
-        helperService = std::make_shared<NoHelperService>();
-    else
-        helperService = std::make_shared<SystemdHelperService>();
+    std::shared_ptr<HelperService> helperService = setup_.helperService;
+    if (!helperService && setup_.sandbox) helperService = std::make_shared<NoHelperService>();
+    if (!helperService) helperService = std::make_shared<SystemdHelperService>();
     ShellEnvironment environment{*settings_,
                                  clock_,
                                  dispatcher_,
                                  log_,
-                                 workspace_,
+                                 *workspace_,
                                  std::make_shared<PlayerSound>(player_),
                                  std::move(helperService),
-                                 HelperCaller::installed(),
+                                 setup_.helperCaller.value_or(HelperCaller::installed()),
                                  setup_.bundle,
                                  realHome_,
                                  setup_.sandbox,
@@ -81,6 +82,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
                                  RulesConfiguration::fromBundle(setup_.bundle, realHome_),
                                  updaterRulesCheck(),
                                  engineInventoryScan(),
+                                 {},
                                  {}};
     model_ = std::make_unique<AppModel>(database_.database, std::move(environment));
     model_->observeApplicationState();
@@ -128,7 +130,7 @@ void LumoraApp::offerMove() {
                                       [] { return ::access("/Applications", W_OK) == 0; }};
     system.processID = static_cast<int>(::getpid());
     auto mover = std::make_shared<MoveToApplications>(setup_.bundle.executablePath, system,
-                                                      workspace_, log_);
+                                                      *workspace_, log_);
     std::optional<MoveToApplications::Offer> offer = mover->offer();
     if (!offer) return;
     window_->raise();
@@ -173,7 +175,15 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
     QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("com.zelto.Lumora"));
 
-    LumoraApp app({MainBundle::current(), options.sandbox, arguments, {}, std::move(sections)});
+    LumoraApp app({MainBundle::current(),
+                   options.sandbox,
+                   arguments,
+                   {},
+                   std::move(sections),
+                   {},
+                   {},
+                   {},
+                   {}});
     if (!app.show()) return 1;
     if (options.firstFrame) {
         QString file = QString::fromStdString(*options.firstFrame);

@@ -21,6 +21,7 @@
 #include "app/kit/SoundPlayer.h"
 #include "app/shell/BundledDatabase.h"
 #include "app/shell/Dispatcher.h"
+#include "app/shell/HelperCaller.h"
 #include "app/shell/MainBundle.h"
 #include "app/shell/Sandbox.h"
 #include "app/shell/SectionModel.h"
@@ -35,6 +36,7 @@ namespace lumora::app {
 
 class Alert;
 class AppModel;
+class HelperService;
 class JsonSettingsStore;
 class RootModel;
 
@@ -47,6 +49,12 @@ struct LaunchSetup {
     MountedVolumes volumes;
     // The sections' models, as the sections come.
     SectionFactories sections;
+    // Stand-ins for tests; by default the user's home folder (from the environment), the
+    // helper's systemd service (none in test mode), the installed helper and the desktop.
+    std::string home;
+    std::shared_ptr<HelperService> helperService;
+    std::optional<HelperCaller> helperCaller;
+    std::shared_ptr<Workspace> workspace;
 };
 
 class LumoraApp : public QObject {
@@ -88,7 +96,7 @@ class LumoraApp : public QObject {
     SystemClock clock_;
     QtDispatcher dispatcher_;
     JournalLog log_;
-    DesktopWorkspace workspace_;
+    std::shared_ptr<Workspace> workspace_;
     BundledDatabase database_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<RootModel> root_;

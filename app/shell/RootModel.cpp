@@ -24,9 +24,8 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
 }
 
 RootModel::Shown RootModel::current() const {
-    return {section(),      backgroundSection(), sectionView(),   onboardingView_,
-            sectionModel(), showOnboarding(),    junkWaiting(),   showsWaitingPanel(),
-            isActive(),     reduceMotion_,       animationsLive()};
+    return {section(),     backgroundSection(), sectionView(), sectionModel(), showOnboarding(),
+            junkWaiting(), showsWaitingPanel(), isActive(),    reduceMotion_,  animationsLive()};
 }
 
 void RootModel::update() {
@@ -41,16 +40,11 @@ QString RootModel::section() const {
 }
 
 bool RootModel::showOnboarding() const {
-    return app_.showOnboarding() && !onboardingView_.isEmpty();
-}
-
-void RootModel::setOnboardingView(const QUrl& view) {
-    onboardingView_ = view;
-    update();
+    return app_.showOnboarding();
 }
 
 QString RootModel::backgroundSection() const {
-    return showOnboarding() ? qtext(rawValue(AppSection::junk)) : section();
+    return app_.showOnboarding() ? qtext(rawValue(AppSection::junk)) : section();
 }
 
 QUrl RootModel::sectionView() const {
@@ -77,7 +71,7 @@ bool RootModel::junkWaiting() const {
 }
 
 bool RootModel::showsWaitingPanel() const {
-    return !showOnboarding() && app_.section() == AppSection::junk && junkWaiting();
+    return !app_.showOnboarding() && app_.section() == AppSection::junk && junkWaiting();
 }
 
 bool RootModel::testMode() const {

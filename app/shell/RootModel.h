@@ -1,9 +1,8 @@
-// The window's content as the root view shows it: onboarding (while the application model asks
-// for it and an onboarding view is given; without one, a first start shows the main layout) or
-// the main layout (sidebar and content area), the section whose background lies behind everything
-// (junk while onboarding shows), the current section's view, whether the waiting-applications panel
-// shows (main layout, junk section, the junk model waiting for applications that are listed), and
-// whether the window's animations run (application active and no reduced motion). It also holds the
+// The window's content as the root view shows it: onboarding or the main layout (sidebar and
+// content area), the section whose background lies behind everything (junk while onboarding
+// shows), the current section's view, whether the waiting-applications panel shows (main
+// layout, junk section, the junk model waiting for applications that are listed), and whether
+// the window's animations run (application active and no reduced motion). It also holds the
 // header, sidebar, toast, commands and launch tasks of the window, and gives the views the
 // current section's model, the junk section's model and the sound engine.
 //
@@ -31,7 +30,6 @@ class RootModel : public QObject {
     QML_UNCREATABLE("made by the window")
     Q_PROPERTY(QString section READ section NOTIFY changed)
     Q_PROPERTY(bool showOnboarding READ showOnboarding NOTIFY changed)
-    Q_PROPERTY(QUrl onboardingView READ onboardingView NOTIFY changed)
     Q_PROPERTY(QString backgroundSection READ backgroundSection NOTIFY changed)
     Q_PROPERTY(QUrl sectionView READ sectionView NOTIFY changed)
     Q_PROPERTY(bool junkWaiting READ junkWaiting NOTIFY changed)
@@ -56,8 +54,6 @@ class RootModel : public QObject {
 
     QString section() const;
     bool showOnboarding() const;
-    QUrl onboardingView() const { return onboardingView_; }
-    void setOnboardingView(const QUrl& view);
     QString backgroundSection() const;
     QUrl sectionView() const;
     // The junk model waits for applications it lists: the key of the panel's spring.
@@ -88,7 +84,7 @@ class RootModel : public QObject {
   private:
     struct Shown {
         QString section, background;
-        QUrl view, onboardingView;
+        QUrl view;
         QObject* model;
         bool onboarding, junkWaiting, waitingPanel, active, reduceMotion, animationsLive;
         bool operator==(const Shown&) const = default;
@@ -105,7 +101,6 @@ class RootModel : public QObject {
     LaunchTasks launchTasks_;
     Shown shown_;
     QObject* sound_ = nullptr;
-    QUrl onboardingView_;
 };
 
 }  // namespace lumora::app

@@ -56,6 +56,8 @@ struct ShellEnvironment {
     RulesCheck rulesCheck;
     InventoryScan inventoryScan;
     UpdateFramework updateFramework;  // none: this system has no update framework
+    // The Full Disk Access probe; none: the probe of `realHome`.
+    std::function<bool()> fullDiskAccess;
 };
 
 }  // namespace lumora::app

@@ -12,8 +12,8 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <filesystem>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -23,6 +23,8 @@
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
 
 namespace {
 
@@ -67,6 +69,10 @@ int main(int argc, char** argv) {
     lumora::app::LaunchSetup setup{lumora::app::MainBundle::current(),
                                    lumora::app::Sandbox{sample + "/home", sample + "/root"},
                                    {"--sandbox", sample},
+                                   {},
+                                   {},
+                                   {},
+                                   {},
                                    {},
                                    {}};
     lumora::app::LumoraApp app(std::move(setup));

@@ -83,6 +83,7 @@ TEST_F(AppModelTest, StoredValuesAreReadOnlyInTheirOwnType) {
                                                {},
                                                {},
                                                {},
+                                               {},
                                                {}});
         EXPECT_TRUE(c.holds(app)) << c.key;
     }
@@ -330,6 +331,72 @@ TEST_F(AppModelTest, RelaunchStartsTheProgramAgainOnceThisOneEnded) {
     EXPECT_EQ(workspace.terminations, 1);
     ASSERT_TRUE(app.toast());
     EXPECT_EQ(app.toast()->text, "Не получилось перезапустить: откройте программу заново вручную.");
+}
+
+TEST_F(AppModelTest, ARelaunchWaitsForTheRemovalsInFlightButNotForScans) {
+    AppModel& app = model();
+    const std::string launch =
+        "/bin/sh [-c] [while kill -0 \"$1\" 2>/dev/null; do sleep 0.1; done; "
+        "program=\"$2\"; shift 2; exec \"$program\" \"$@\"] [relaunch] [" +
+        std::to_string(::getpid()) + "] [/opt/lumora/lumora] [--flag]";
+    int waitingChanges = 0;
+    QObject::connect(&app, &AppModel::relaunchWaitingChanged, [&] { ++waitingChanges; });
+    {
+        auto first = std::make_unique<lumora::kit::Cleaner>(
+            app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning));
+        auto second = std::make_unique<lumora::kit::Cleaner>(
+            app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning));
+        app.relaunch();
+        app.relaunch();  // asked twice, started once
+        EXPECT_TRUE(app.relaunchWaiting());
+        EXPECT_TRUE(workspace.asked.empty());
+        first.reset();
+        dispatcher.runMain();
+        EXPECT_TRUE(app.relaunchWaiting());  // one removal still runs
+        EXPECT_EQ(workspace.terminations, 0);
+        second.reset();
+        dispatcher.runMain();
+    }
+    EXPECT_FALSE(app.relaunchWaiting());
+    EXPECT_EQ(waitingChanges, 2);
+    EXPECT_EQ(workspace.asked, std::vector<std::string>{launch});
+    EXPECT_EQ(workspace.terminations, 1);
+
+    // A busy scan does not hold it back.
+    workspace.asked.clear();
+    model().sectionModel(AppSection::junk);
+    sections.at(AppSection::junk)->setBusy(true);
+    app.relaunch();
+    EXPECT_EQ(workspace.asked, std::vector<std::string>{launch});
+    EXPECT_EQ(workspace.terminations, 2);
+}
+
+TEST_F(AppModelTest, ARelaunchThatWaitedAndCannotStartSaysSoAndKeepsRunning) {
+    AppModel& app = model();
+    workspace.launches = false;
+    {
+        lumora::kit::Cleaner cleaner = app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
+        app.relaunch();
+        EXPECT_FALSE(app.toast());
+    }
+    dispatcher.runMain();
+    EXPECT_FALSE(app.relaunchWaiting());
+    EXPECT_EQ(workspace.terminations, 0);
+    ASSERT_TRUE(app.toast());
+    EXPECT_EQ(app.toast()->text, "Не получилось перезапустить: откройте программу заново вручную.");
+}
+
+TEST_F(AppModelTest, TheFullDiskAccessProbeIsTheEnvironmentsOrTheRealHomes) {
+    lumora::testing::TempTree home;
+    home.folder("Library/Mail");
+    realHome = home.root();
+    EXPECT_TRUE(model().hasFullDiskAccess());  // the Mail folder lists
+    bool granted = false;
+    fullDiskAccess = [&] { return granted; };
+    AppModel faked(bundled, environment());
+    EXPECT_FALSE(faked.hasFullDiskAccess());
+    granted = true;
+    EXPECT_TRUE(faked.hasFullDiskAccess());
 }
 
 TEST_F(AppModelTest, FinishingOnboardingSignalsOnce) {

@@ -69,6 +69,7 @@ TEST_F(AppUpdatesTest, TheFirstLaunchOfANewBuild) {
                                                {},
                                                {},
                                                {},
+                                               {},
                                                {}});
         EXPECT_EQ(app.updates().isFirstLaunchOfBuild(), c.first);
         EXPECT_EQ(stored.string("launchedBuild"), "7");

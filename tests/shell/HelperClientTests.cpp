@@ -220,4 +220,44 @@ TEST_F(HelperClientTest, ReinstallUnregistersRegistersAndRefreshes) {
     EXPECT_EQ(client->registerError(), std::nullopt);  // the unregistration's error is ignored
 }
 
+TEST_F(HelperClientTest, TheNextStepRegistersOrReinstallsOnceUntilTheOutcomeIsApplied) {
+    auto client = unreachableClient();
+    std::vector<bool> registering;
+    QObject::connect(client.get(), &HelperClient::registeringChanged,
+                     [&] { registering.push_back(client->registering()); });
+    service->registering(State::enabled);
+    client->takeNextStep();
+    EXPECT_TRUE(client->registering());
+    client->takeNextStep();  // a second press while the first runs starts nothing
+    ASSERT_TRUE(dispatcher.awaitMain());
+    EXPECT_FALSE(client->registering());
+    EXPECT_EQ(registering, (std::vector<bool>{true, false}));
+    EXPECT_EQ(service->calls(), std::vector<std::string>{"register"});
+    EXPECT_EQ(client->status(), HelperStatus::of(Kind::enabled));
+    client->takeNextStep();  // an enabled helper needs nothing
+    EXPECT_FALSE(client->registering());
+    EXPECT_EQ(dispatcher.backgroundRuns(), 1u);
+}
+
+TEST_F(HelperClientTest, TheNextStepOfAnOutdatedHelperIsAReinstallThatHoldsUntilRegistered) {
+    service->setState(State::enabled);
+    auto client = reachableClient();
+    if (!client) GTEST_SKIP() << "the transport's peer checks need root";
+    helper.script(HelperOperation::version, HelperReplyValue(std::string("1.5")));
+    refreshAnswered(*client);
+    ASSERT_EQ(client->status(), HelperStatus::outdated("1.5"));
+    helper.script(HelperOperation::version, HelperReplyValue(std::string("1.6")));
+    service->registering(State::enabled);
+    client->takeNextStep();
+    EXPECT_TRUE(client->registering());
+    ASSERT_TRUE(dispatcher.awaitMain());  // unregistered
+    EXPECT_TRUE(client->registering());
+    client->takeNextStep();
+    ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    EXPECT_FALSE(client->registering());
+    ASSERT_TRUE(dispatcher.awaitMain());  // the new helper's answer
+    EXPECT_EQ(service->calls(), (std::vector<std::string>{"unregister", "register"}));
+    EXPECT_EQ(client->status(), HelperStatus::of(Kind::enabled));
+}
+
 }  // namespace

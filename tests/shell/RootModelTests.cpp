@@ -21,22 +21,8 @@ class RootModelTest : public ShellFixture {
     std::unique_ptr<RootModel> root_;
 };
 
-// Until there is an onboarding view, a first start shows the main layout: never an empty window.
-TEST_F(RootModelTest, AFirstStartWithoutAnOnboardingViewShowsTheMainLayout) {
-    RootModel& r = root();
-    ASSERT_TRUE(model().showOnboarding());
-    EXPECT_FALSE(r.showOnboarding());
-    model().select(AppSection::privacy);
-    EXPECT_EQ(r.backgroundSection(), "privacy");
-    QSignalSpy changes(&r, &RootModel::changed);
-    r.setOnboardingView(QUrl("qrc:/Onboarding.qml"));
-    EXPECT_TRUE(r.showOnboarding());
-    EXPECT_EQ(changes.count(), 1);
-}
-
 TEST_F(RootModelTest, OnboardingShowsTheJunkBackgroundWhateverTheSection) {
     RootModel& r = root();
-    r.setOnboardingView(QUrl("qrc:/Onboarding.qml"));
     ASSERT_TRUE(r.showOnboarding());
     model().select(AppSection::privacy);
     EXPECT_EQ(r.section(), "privacy");  // the palette follows the section
@@ -66,7 +52,6 @@ TEST_F(RootModelTest, TheWaitingPanelShowsOnlyOverTheJunkSectionWhileItWaits) {
         model_.reset();
         settings.set("onboarded", !c.onboarding);
         RootModel& r = root();
-        r.setOnboardingView(QUrl("qrc:/Onboarding.qml"));
         FakeSection& junk = *sections.at(AppSection::junk);
         junk.setPhase(c.phase);
         junk.setWaitingApps(c.listed);

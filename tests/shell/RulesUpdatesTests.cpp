@@ -97,6 +97,7 @@ TEST_F(RulesUpdatesTest, ACheckNotYetDueWaitsForItAtLeastAMinute) {
                                                rules,
                                                rulesCheck,
                                                {},
+                                               {},
                                                {}});
         app.rulesUpdates().start();
         EXPECT_EQ(ownClock.sleeps(), std::vector<double>{c.sleep}) << c.checkedAgo;

@@ -83,7 +83,8 @@ class ShellFixture : public ::testing::Test {
             sandbox,       {"--flag"},
             {"ru-RU"},     {},
             rules,         rulesCheck,
-            inventoryScan, updateFramework};
+            inventoryScan, updateFramework,
+            fullDiskAccess};
         for (AppSection section : allSections)
             env.sections[section] = [this, section](AppModel&) {
                 auto model = std::make_unique<FakeSection>();
@@ -123,6 +124,8 @@ class ShellFixture : public ::testing::Test {
         return kit::AppInventory();
     };
     UpdateFramework updateFramework;
+    // The Full Disk Access probe; none: the real probe of `realHome`.
+    std::function<bool()> fullDiskAccess;
     std::shared_ptr<const kit::Database> bundled = databaseOfVersion("2024.1");
     std::vector<AppSection> made;
     std::map<AppSection, FakeSection*> sections;

@@ -2,8 +2,6 @@
 // section's intro, a scan started by its button ends in results with a card for every
 // category it shows, and the sidebar's water has started below the section list. Pictures of the
 // intro, the results and the sidebar are saved.
-#include <QFile>
-
 #include "WindowFixture.h"
 #include "app/kit/WaterState.h"
 #include "app/sections/junk/JunkSection.h"
@@ -13,25 +11,6 @@ namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-
-// A first start has no settings file at all: the window shows the main layout, usable, with the
-// junk section's intro (onboarding, once it has a view, takes this place).
-TEST_F(WindowFixture, AFirstStartWithNoSettingsFileShowsTheMainWindow) {
-    const QString settings =
-        QString::fromStdString(sample()) + "/home/.config/com.zelto.Lumora/settings.json";
-    ASSERT_TRUE(QFile::remove(settings));
-    start({{AppSection::junk, junkSectionFactory(junkScanners())}});
-    EXPECT_TRUE(app->model()->showOnboarding());  // onboarding is still due
-    QQuickItem* main = find("mainLayout");
-    ASSERT_TRUE(main);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return main->opacity() == 1; }, 3000));
-    EXPECT_TRUE(main->isVisible() && main->isEnabled());
-    ASSERT_TRUE(find("intro.start"));
-    EXPECT_TRUE(find("intro.start")->isVisible());
-    save("window-first-start");
-    click(find("sidebar.largeFiles"));
-    EXPECT_EQ(app->model()->section(), AppSection::largeFiles);
-}
 
 TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample) {
     start({{AppSection::junk, junkSectionFactory(junkScanners())}});

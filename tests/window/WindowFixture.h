@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "app/shell/AppModel.h"
+#include "app/shell/HelperService.h"
 #include "app/shell/LumoraApp.h"
 #include "app/shell/RootModel.h"
 #include "sample/SampleMac.h"
@@ -53,7 +54,11 @@ class WindowFixture : public ::testing::Test {
                 kit::Volume disk{"/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true, true};
                 return std::vector<kit::Volume>{disk};
             },
-            std::move(sections)};
+            std::move(sections),
+            home,
+            helperService,
+            helperCaller,
+            workspace};
         app = std::make_unique<LumoraApp>(std::move(setup));
         EXPECT_TRUE(app->show());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app->window()));
@@ -71,6 +76,12 @@ class WindowFixture : public ::testing::Test {
     QImage save(const QString& name) { return saveScreen(app->window(), name); }
 
     lumora::testing::TempTree tree;
+    // Stand-ins a test may set before `start`: the real home the probe reads, the helper's
+    // service, the helper itself and the desktop.
+    std::string home;
+    std::shared_ptr<HelperService> helperService;
+    std::optional<HelperCaller> helperCaller;
+    std::shared_ptr<Workspace> workspace;
     std::unique_ptr<LumoraApp> app;
 };
 

@@ -1,5 +1,5 @@
 // The application's window tests run offscreen with the software renderer, with the interface
-// kit's, the shell's and the junk section's QML modules linked in.
+// kit's, the shell's and the sections' QML modules linked in.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <QGuiApplication>
@@ -8,6 +8,8 @@
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_SettingsPlugin)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,6 +3,7 @@ import QtQml.Models
 import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
+import Lumora.Onboarding
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
 // area, and above them the toast and the window-wide overlays. It sets the theme for the whole
@@ -23,17 +24,19 @@ Item {
         section: root.model.backgroundSection
     }
 
-    // Onboarding belongs to the settings section; it shows only once its view is given.
+    // The first-run screen, made while onboarding shows: its poll lives exactly as long.
     BlurLift {
+        id: onboardingLift
         objectName: "onboarding"
         anchors.fill: parent
         active: !root.model.showOnboarding
         visible: opacity > 0
         enabled: root.model.showOnboarding
+
         Loader {
             anchors.fill: parent
-            active: root.model.showOnboarding
-            source: root.model.onboardingView
+            active: root.model.showOnboarding || onboardingLift.opacity > 0
+            sourceComponent: OnboardingView { rootModel: root.model }
         }
     }
 

@@ -67,6 +67,7 @@ class JunkSectionView : public ::testing::Test {
                              std::nullopt,
                              {},
                              heldInventory(),
+                             {},
                              {}};
         env.sections[AppSection::junk] = junkSectionFactory(junkScanners());
         app = std::make_unique<AppModel>(database(), std::move(env));

@@ -1,0 +1,118 @@
+#include "app/sections/onboarding/OnboardingModel.h"
+
+#include <QCoreApplication>
+
+#include "app/shell/AppModel.h"
+#include "app/shell/FullDiskAccess.h"
+#include "app/shell/RootModel.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/ShellSound.h"
+
+namespace lumora::app {
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("OnboardingView", text);
+}
+
+}  // namespace
+
+QString onboarding::helperButtonTitle(const HelperStatus& status) {
+    switch (status.kind) {
+        case HelperStatus::Kind::outdated:
+            return localized("Обновить");
+        case HelperStatus::Kind::needsApproval:
+            return localized("Разрешить");
+        case HelperStatus::Kind::notInstalled:
+        case HelperStatus::Kind::unavailable:
+            return localized("Установить");
+        case HelperStatus::Kind::enabled:
+            break;
+    }
+    return {};
+}
+
+OnboardingModel::OnboardingModel(QObject* parent) : QObject(parent) {}
+
+void OnboardingModel::setRoot(RootModel* root) {
+    if (root == root_) return;
+    root_ = root;
+    emit rootChanged();
+    if (root_ && !app_) attach(root_->app());
+}
+
+void OnboardingModel::attach(AppModel& app) {
+    app_ = &app;
+    fullDiskAccess_ = app.hasFullDiskAccess();
+    HelperClient& helper = app.helper();
+    connect(&helper, &HelperClient::statusChanged, this, &OnboardingModel::changed);
+    connect(&helper, &HelperClient::registeringChanged, this, &OnboardingModel::changed);
+    beat_ =
+        std::make_unique<RepeatingTick>(app.environment().clock, tickInterval, [this] { tick(); });
+    emit changed();
+}
+
+bool OnboardingModel::helperDone() const {
+    return app_ && app_->helper().status().kind == HelperStatus::Kind::enabled;
+}
+
+QString OnboardingModel::helperButton() const {
+    return app_ ? onboarding::helperButtonTitle(app_->helper().status()) : QString();
+}
+
+bool OnboardingModel::helperButtonEnabled() const {
+    return app_ && !app_->helper().registering();
+}
+
+QString OnboardingModel::startHelp() const {
+    return startAllowed() ? QString() : localized("Сначала выполните оба шага выше");
+}
+
+void OnboardingModel::askForAccess() {
+    if (!app_) return;
+    if (!askedForAccess_) {
+        askedForAccess_ = true;
+        emit changed();
+    }
+    app_->hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
+    openFullDiskAccessSettings(app_->environment().workspace);
+}
+
+void OnboardingModel::revealApp() {
+    if (app_) revealAppInFinder(app_->environment().workspace, app_->environment().bundle);
+}
+
+void OnboardingModel::helperAction() {
+    if (app_) app_->helper().takeNextStep();
+}
+
+void OnboardingModel::tick() {
+    if (!app_) return;
+    bool access = app_->hasFullDiskAccess();
+    if (access != fullDiskAccess_) {
+        app_->sound().play(SoundCue::click);
+        fullDiskAccess_ = access;
+        emit changed();
+    }
+    HelperClient& helper = app_->helper();
+    HelperStatus before = helper.status();
+    helper.syncStatus();
+    if (helper.status() != before && helper.status().kind == HelperStatus::Kind::enabled)
+        app_->sound().play(SoundCue::click);
+}
+
+void OnboardingModel::start() {
+    if (startAllowed()) finish();
+}
+
+void OnboardingModel::later() {
+    finish();
+}
+
+void OnboardingModel::finish() {
+    if (!app_) return;
+    app_->settings().set("onboarded", true);
+    app_->finishOnboarding();
+}
+
+}  // namespace lumora::app

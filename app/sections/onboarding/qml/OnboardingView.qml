@@ -1,0 +1,221 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+import Lumora.Shell
+import Lumora.Onboarding
+
+// The first-run screen: two permission steps beside the washer art, then "Начать" (once both
+// are done) or "Позже".
+Item {
+    id: root
+    property RootModel rootModel
+
+    OnboardingModel {
+        id: onboarding
+        root: root.rootModel
+    }
+
+    Item {
+        id: area
+        anchors.fill: parent
+        anchors.leftMargin: 80
+        anchors.rightMargin: 72
+
+        Column {
+            id: column
+            width: 470
+            anchors.verticalCenter: parent.verticalCenter
+
+            AppearIn {
+                delay: 0.05
+                offset: 8
+                Row {
+                    spacing: 10
+                    AquaIcon {
+                        width: 48
+                        height: 48
+                    }
+                    Text {
+                        textFormat: Text.PlainText
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: "Lumora"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 17
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                }
+            }
+            Item { width: 1; height: 32 }
+            AppearIn {
+                delay: 0.1
+                offset: 8
+                Text {
+                    textFormat: Text.PlainText
+                    width: column.width
+                    text: qsTr("Два разрешения — и можно начинать")
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 34
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.7
+                    color: Theme.text
+                }
+            }
+            Item { width: 1; height: 14 }
+            AppearIn {
+                delay: 0.15
+                offset: 8
+                Text {
+                    textFormat: Text.PlainText
+                    width: column.width
+                    text: qsTr("Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 15
+                    lineHeightMode: Text.FixedHeight
+                    lineHeight: leadMetrics.height + 4
+                    color: Theme.textSecondary
+                    FontMetrics { id: leadMetrics; font.family: Theme.fontFamily; font.pixelSize: 15 }
+                }
+            }
+            Item { width: 1; height: 32 }
+            Column {
+                width: column.width
+                spacing: 12
+                StepCard {
+                    number: 1
+                    done: onboarding.fullDiskAccess
+                    title: qsTr("Полный доступ к диску")
+                    text: qsTr("Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».")
+                    buttonTitle: qsTr("Открыть Настройки")
+                    identifier: "onboarding.fullDiskAccess"
+                    delay: 0.22
+                    extra: notInList
+                    onAction: onboarding.askForAccess()
+                }
+                StepCard {
+                    number: 2
+                    done: onboarding.helperDone
+                    title: qsTr("Помощник для системных папок")
+                    text: qsTr("Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.")
+                    buttonTitle: onboarding.helperButton
+                    buttonEnabled: onboarding.helperButtonEnabled
+                    identifier: "onboarding.helper"
+                    delay: 0.3
+                    onAction: onboarding.helperAction()
+                }
+            }
+            Item { width: 1; height: 32 }
+            AppearIn {
+                delay: 0.38
+                offset: 8
+                Row {
+                    spacing: 8
+                    PrimaryButton {
+                        id: start
+                        objectName: "onboarding.start"
+                        title: qsTr("Начать")
+                        enabled: onboarding.startAllowed
+                        height: 48
+                        onAction: onboarding.start()
+                        HoverHandler { id: startHover }
+                        PlainToolTip { visible: startHover.hovered && onboarding.startHelp !== ""; text: onboarding.startHelp }
+                    }
+                    HoverLabel {
+                        objectName: "onboarding.later"
+                        height: 48
+                        Accessible.name: qsTr("Позже")
+                        onAction: onboarding.later()
+                        Item {
+                            width: laterText.implicitWidth + 36
+                            height: 48
+                            Text {
+                                id: laterText
+                                textFormat: Text.PlainText
+                                anchors.centerIn: parent
+                                text: qsTr("Позже")
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                color: Theme.textSecondary
+                            }
+                        }
+                    }
+                }
+            }
+            Item {
+                width: column.width
+                height: hint.implicitHeight + 12
+                visible: hint.opacity > 0
+                Text {
+                    id: hint
+                    objectName: "onboarding.startHint"
+                    textFormat: Text.PlainText
+                    y: 12
+                    width: parent.width
+                    text: qsTr("«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
+                    wrapMode: Text.Wrap
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.textFaint
+                    opacity: onboarding.showsStartHint ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
+                }
+            }
+        }
+
+        // The art takes the width the column leaves and stands in its middle.
+        Item {
+            x: column.width + 40
+            width: area.width - x
+            height: area.height
+            IdleFloat {
+                anchors.centerIn: parent
+                SectionArt {
+                    kind: "washer"
+                    active: false
+                    size: 330
+                }
+            }
+        }
+    }
+
+    Component {
+        id: notInList
+        Item {
+            width: parent ? parent.width : 0
+            height: shown ? line.implicitHeight + 2 : 0
+            clip: true
+            readonly property bool shown: onboarding.showsNotInList
+            Behavior on height { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+            Flow {
+                id: line
+                y: 2
+                width: parent.width
+                spacing: 6
+                opacity: parent.shown ? 1 : 0
+                Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
+                Text {
+                    textFormat: Text.PlainText
+                    text: qsTr("Нет в списке? Нажмите «+» или перетащите приложение.")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 12
+                    color: Theme.textFaint
+                }
+                HoverLabel {
+                    objectName: "onboarding.reveal"
+                    Accessible.name: qsTr("Показать в папке")
+                    onAction: onboarding.revealApp()
+                    Text {
+                        textFormat: Text.PlainText
+                        text: qsTr("Показать в папке")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.accent
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#include "app/sections/settings/AccessRows.h"
+
+#include <QCoreApplication>
+
+#include "app/shell/ShellText.h"
+#include "helper-protocol/HelperConstants.h"
+
+namespace lumora::app::settings {
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("SettingsView", text);
+}
+
+QString subtitle(const HelperStatus& status, const std::optional<std::string>& visibleError) {
+    if (status.kind == HelperStatus::Kind::outdated)
+        return localized(
+                   "Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок "
+                   "работало полностью")
+            .arg(QString::fromStdString(status.running));
+    if (visibleError) return QString::fromStdString(*visibleError);  // the system's own words
+    return {};
+}
+
+QString button(HelperStatus::Kind kind) {
+    switch (kind) {
+        case HelperStatus::Kind::needsApproval:
+            return localized("Разрешить в Настройках");
+        case HelperStatus::Kind::outdated:
+            return localized("Обновить");
+        case HelperStatus::Kind::notInstalled:
+        case HelperStatus::Kind::unavailable:
+        case HelperStatus::Kind::enabled:
+            break;
+    }
+    return localized("Установить");
+}
+
+}  // namespace
+
+HelperRow helperRow(const HelperStatus& status, const std::optional<std::string>& visibleError) {
+    if (status.kind == HelperStatus::Kind::enabled)
+        return {subtitle(status, visibleError),
+                true,
+                localized("Установлен · %1").arg(qtext(xpc::HelperConstants::version)),
+                {}};
+    return {subtitle(status, visibleError), false, {}, button(status.kind)};
+}
+
+}  // namespace lumora::app::settings

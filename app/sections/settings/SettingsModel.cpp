@@ -1,0 +1,170 @@
+#include "app/sections/settings/SettingsModel.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include "app/sections/settings/InterfaceLanguages.h"
+#include "app/shell/AppModel.h"
+#include "app/shell/SettingsStore.h"
+#include "app/shell/ShellSound.h"
+#include "app/shell/ShellText.h"
+
+namespace lumora::app {
+namespace {
+
+constexpr const char* tabKey = "settingsTab";
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("SettingsView", text);
+}
+
+std::optional<kit::RemovalMode> mode(const QString& raw) {
+    return kit::removalModeFromRawValue(raw.toStdString());
+}
+
+}  // namespace
+
+SettingsModel::SettingsModel(AppModel& app) : app_(app) {
+    for (auto signal : {&AppModel::soundEnabledChanged, &AppModel::junkRemovalChanged,
+                        &AppModel::otherRemovalChanged, &AppModel::confirmBeforeDeleteChanged,
+                        &AppModel::languageSettingChanged, &AppModel::languageChangedChanged,
+                        &AppModel::relaunchWaitingChanged})
+        connect(&app_, signal, this, &SettingsModel::changed);
+}
+
+QUrl SettingsModel::view() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Settings/SettingsView.qml"));
+}
+
+QVariantList SettingsModel::tabs() {
+    QVariantList list;
+    for (SettingsTab tab : allSettingsTabs) {
+        SettingsTabInfo i = info(tab);
+        list.append(QVariantMap{
+            {"raw", qtext(i.raw)}, {"title", localized(i.title)}, {"symbol", qtext(i.symbol)}});
+    }
+    return list;
+}
+
+SettingsTab SettingsModel::currentTab() const {
+    std::optional<std::string> stored = app_.settings().string(tabKey);
+    return settingsTabFromStored(stored ? std::optional<std::string_view>(*stored) : std::nullopt);
+}
+
+QString SettingsModel::tab() const {
+    return qtext(info(currentTab()).raw);
+}
+
+void SettingsModel::chooseTab(const QString& raw) {
+    for (SettingsTab tab : allSettingsTabs) {
+        if (qtext(info(tab).raw) != raw) continue;
+        if (tab == currentTab()) return;
+        click();
+        app_.settings().set(tabKey, std::string(info(tab).raw));
+        emit changed();
+        return;
+    }
+}
+
+bool SettingsModel::soundEnabled() const {
+    return app_.soundEnabled();
+}
+
+void SettingsModel::setSound(bool on) {
+    if (on == app_.soundEnabled()) return;
+    app_.setSoundEnabled(on);  // the engine follows before the cue below
+    if (on) app_.sound().play(SoundCue::scanFinished);
+}
+
+QVariantList SettingsModel::removalOptions() {
+    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", localized("Сразу")}},
+            QVariantMap{{"value", QStringLiteral("trash")}, {"title", localized("В Корзину")}}};
+}
+
+QString SettingsModel::junkRemoval() const {
+    return qtext(kit::rawValue(app_.junkRemoval()));
+}
+
+QString SettingsModel::otherRemoval() const {
+    return qtext(kit::rawValue(app_.otherRemoval()));
+}
+
+void SettingsModel::chooseJunkRemoval(const QString& raw) {
+    std::optional<kit::RemovalMode> chosen = mode(raw);
+    if (!chosen || *chosen == app_.junkRemoval()) return;
+    app_.setJunkRemoval(*chosen);
+    click();
+}
+
+void SettingsModel::chooseOtherRemoval(const QString& raw) {
+    std::optional<kit::RemovalMode> chosen = mode(raw);
+    if (!chosen || *chosen == app_.otherRemoval()) return;
+    app_.setOtherRemoval(*chosen);
+    click();
+}
+
+bool SettingsModel::confirmBeforeDelete() const {
+    return app_.confirmBeforeDelete();
+}
+
+void SettingsModel::setConfirm(bool on) {
+    if (on == app_.confirmBeforeDelete()) return;
+    app_.setConfirmBeforeDelete(on);
+    click();
+}
+
+QVariantList SettingsModel::languages() const {
+    QVariantList list;
+    for (const InterfaceLanguage& language : interfaceLanguages)
+        list.append(QVariantMap{{"code", qtext(language.code)},
+                                {"name", qtext(language.name)},
+                                {"checked", language.code == app_.language()}});
+    return list;
+}
+
+QString SettingsModel::languageLabel() const {
+    return QString::fromStdString(app::languageLabel(app_.language()));
+}
+
+bool SettingsModel::languageChanged() const {
+    return app_.languageChanged();
+}
+
+void SettingsModel::chooseLanguage(const QString& code) {
+    std::string chosen = code.toStdString();
+    if (chosen == app_.language()) return;
+    app_.setLanguage(std::move(chosen));
+    click();
+}
+
+QString SettingsModel::restartTitle() const {
+    return app_.relaunchWaiting() ? localized("Перезапуск после удаления…")
+                                  : localized("Перезапустить");
+}
+
+bool SettingsModel::restartEnabled() const {
+    return !app_.relaunchWaiting();
+}
+
+void SettingsModel::restart() {
+    app_.relaunch();
+}
+
+QString SettingsModel::infoText(const char* key) const {
+    std::optional<std::string> value = app_.environment().bundle.infoString(key);
+    return value ? QString::fromStdString(*value) : QStringLiteral("—");
+}
+
+QString SettingsModel::version() const {
+    return infoText("CFBundleShortVersionString");
+}
+
+QString SettingsModel::build() const {
+    return infoText("CFBundleVersion");
+}
+
+void SettingsModel::click() {
+    app_.sound().play(SoundCue::click);
+}
+
+}  // namespace lumora::app

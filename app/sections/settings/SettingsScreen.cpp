@@ -1,0 +1,60 @@
+#include "app/sections/settings/SettingsScreen.h"
+
+#include "app/shell/AppModel.h"
+#include "app/shell/FullDiskAccess.h"
+
+namespace lumora::app {
+
+void SettingsScreen::setModel(SettingsModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(&model_->app().helper(), nullptr, this, nullptr);
+    model_ = model;
+    beat_.reset();
+    if (model_) {
+        AppModel& app = model_->app();
+        fullDiskAccess_ = app.hasFullDiskAccess();
+        HelperClient& helper = app.helper();
+        connect(&helper, &HelperClient::statusChanged, this, &SettingsScreen::changed);
+        connect(&helper, &HelperClient::registerErrorChanged, this, &SettingsScreen::changed);
+        connect(&helper, &HelperClient::registeringChanged, this, &SettingsScreen::changed);
+        helper.syncStatus();
+        beat_ = std::make_unique<RepeatingTick>(app.environment().clock, tickInterval,
+                                                [this] { tick(); });
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+settings::HelperRow SettingsScreen::helperRow() const {
+    if (!model_) return {};
+    const HelperClient& helper = model_->app().helper();
+    return settings::helperRow(helper.status(), helper.visibleError());
+}
+
+bool SettingsScreen::helperButtonEnabled() const {
+    return model_ && !model_->app().helper().registering();
+}
+
+void SettingsScreen::askForAccess() {
+    if (!model_) return;
+    AppModel& app = model_->app();
+    app.hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
+    openFullDiskAccessSettings(app.environment().workspace);
+}
+
+void SettingsScreen::helperAction() {
+    if (model_) model_->app().helper().takeNextStep();
+}
+
+void SettingsScreen::tick() {
+    if (!model_ || !model_->app().isActive()) return;
+    AppModel& app = model_->app();
+    bool access = app.hasFullDiskAccess();
+    if (access != fullDiskAccess_) {
+        fullDiskAccess_ = access;
+        emit changed();
+    }
+    app.helper().syncStatus();
+}
+
+}  // namespace lumora::app

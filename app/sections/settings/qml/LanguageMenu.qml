@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+import Lumora.Settings
+
+// The interface language: a capsule with the current language's name that opens the list of
+// the twelve languages, the current one checked.
+Item {
+    id: root
+    property SettingsModel model
+
+    objectName: "settings.language"
+    implicitWidth: label.implicitWidth + 28
+    implicitHeight: 30
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: root.model ? root.model.languageLabel : ""
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: Qt.rgba(1, 1, 1, 0.06)
+        border.width: 1
+        border.color: Qt.rgba(1, 1, 1, 0.075)
+    }
+    Row {
+        id: label
+        anchors.centerIn: parent
+        spacing: 6
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.model ? root.model.languageLabel : ""
+            textFormat: Text.PlainText
+            font.family: Theme.fontFamily
+            font.pixelSize: 13
+            font.weight: Font.Medium
+            color: Theme.text
+        }
+        SymbolIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 9
+            height: 9
+            name: "chevron.up.chevron.down"
+            color: Theme.text
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        cursorShape: ButtonStyle.linkCursor(true)
+        onClicked: menu.open()
+    }
+
+    Popup {
+        id: menu
+        objectName: "settings.language.menu"
+        y: root.height + 4
+        x: root.width - width
+        // Kept inside the window: near its foot the list moves up.
+        margins: 8
+        padding: 5
+        background: Rectangle {
+            radius: 10
+            color: Qt.rgba(38 / 255, 40 / 255, 46 / 255, 0.98)
+            border.width: 1
+            border.color: Qt.rgba(1, 1, 1, 0.1)
+        }
+        contentItem: Column {
+            Repeater {
+                model: root.model ? root.model.languages : []
+                delegate: RowButton {
+                    id: item
+                    required property var modelData
+                    objectName: "settings.language." + modelData.code
+                    width: 200
+                    height: 26
+                    Accessible.name: modelData.name
+                    Accessible.checked: modelData.checked
+                    onAction: {
+                        menu.close()
+                        root.model.chooseLanguage(modelData.code)
+                    }
+                    HoverRow {
+                        width: item.width
+                        height: item.height
+                        cornerRadius: 6
+                        SymbolIcon {
+                            x: 8
+                            width: 11
+                            height: 11
+                            anchors.verticalCenter: parent.verticalCenter
+                            visible: item.modelData.checked
+                            name: "checkmark"
+                            color: Theme.text
+                        }
+                        Text {
+                            x: 26
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: item.modelData.name
+                            textFormat: Text.PlainText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: Theme.text
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,321 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+import Lumora.Settings
+
+// The settings section: the tab column on the left, the chosen tab's sections on the right,
+// the pair centred and at most 800 wide. A tab change rebuilds the body, whose sections appear
+// again one after another.
+Item {
+    id: root
+    property SettingsModel model
+
+    SettingsScreen {
+        id: screen
+        model: root.model
+    }
+
+    Row {
+        id: layout
+        width: Math.min(800, root.width)
+        height: root.height
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 28
+
+        Column {
+            id: tabBar
+            width: 180
+            spacing: 2
+            Text {
+                textFormat: Text.PlainText
+                text: qsTr("Настройки")
+                font.family: Theme.fontFamily
+                font.pixelSize: 28
+                font.weight: Font.Bold
+                font.letterSpacing: -0.5
+                color: Theme.text
+            }
+            Item { width: 1; height: 14 }
+            Repeater {
+                model: root.model ? root.model.tabs : []
+                delegate: RowButton {
+                    id: tabButton
+                    required property var modelData
+                    readonly property bool selected: root.model.tab === modelData.raw
+                    objectName: "settings.tab." + modelData.raw
+                    width: tabBar.width
+                    height: 34
+                    Accessible.name: modelData.title
+                    Accessible.selected: selected
+                    onAction: root.model.chooseTab(modelData.raw)
+                    // The selection's fill lies under the hover layer, which adds to it.
+                    Rectangle {
+                        width: tabButton.width
+                        height: tabButton.height
+                        radius: 9
+                        color: "white"
+                        opacity: tabButton.selected ? 0.075 : 0
+                    }
+                    HoverRow {
+                        width: tabButton.width
+                        height: tabButton.height
+                        cornerRadius: 9
+                        Row {
+                            x: 10
+                            height: parent.height
+                            spacing: 10
+                            opacity: tabButton.selected ? 1 : 0.64
+                            SymbolIcon {
+                                width: 20
+                                height: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                name: tabButton.modelData.symbol
+                                color: Theme.text
+                            }
+                            Text {
+                                textFormat: Text.PlainText
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tabButton.modelData.title
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                font.weight: tabButton.selected ? Font.DemiBold : Font.Normal
+                                color: Theme.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+
+        Flickable {
+            id: scroller
+            objectName: "settings.body"
+            width: Math.min(560, layout.width - tabBar.width - layout.spacing)
+            height: layout.height
+            contentHeight: body.height + 36 + 48
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+
+            Loader {
+                id: body
+                y: 36
+                width: scroller.width
+                active: root.model !== null
+                sourceComponent: !root.model ? null : root.model.tab === "exclusions" ? exclusionsTab
+                               : root.model.tab === "about" ? aboutTab : generalTab
+                opacity: 0
+                onLoaded: { opacity = 0; fadeIn.restart() }
+                NumberAnimation on opacity { id: fadeIn; to: 1; duration: Theme.springMs; easing: Theme.spring }
+            }
+        }
+    }
+
+    Component {
+        id: generalTab
+        Column {
+            width: parent ? parent.width : 560
+            topPadding: 24
+            spacing: 24
+
+            AppearIn {
+                delay: 0.06
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Оформление")
+                    SettingsRow {
+                        title: qsTr("Иконка приложения")
+                        subtitle: qsTr("Ruru 2008")
+                        AquaIcon { width: 44; height: 44 }
+                    }
+                    SettingsDivider {}
+                    SettingsRow {
+                        title: qsTr("Звуки интерфейса")
+                        subtitle: qsTr("Тихие отклики на действия и окончание очистки")
+                        ToggleSwitch {
+                            objectName: "settings.sound"
+                            label: qsTr("Звуки интерфейса")
+                            isOn: root.model.soundEnabled
+                            onChange: wanted => root.model.setSound(wanted)
+                        }
+                    }
+                }
+            }
+            AppearIn {
+                delay: 0.12
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Удаление")
+                    SettingsRow {
+                        title: qsTr("Сборка мусора")
+                        subtitle: qsTr("Кэши и журналы пересоздаются, Корзина им не нужна")
+                        SegmentedPicker {
+                            objectName: "settings.junkRemoval"
+                            identifier: "settings.junkRemoval"
+                            width: 200
+                            options: root.model.removalOptions
+                            selection: root.model.junkRemoval
+                            onChange: wanted => root.model.chooseJunkRemoval(wanted)
+                        }
+                    }
+                    SettingsDivider {}
+                    SettingsRow {
+                        title: qsTr("Большие файлы и программы")
+                        SegmentedPicker {
+                            objectName: "settings.otherRemoval"
+                            identifier: "settings.otherRemoval"
+                            width: 200
+                            options: root.model.removalOptions
+                            selection: root.model.otherRemoval
+                            onChange: wanted => root.model.chooseOtherRemoval(wanted)
+                        }
+                    }
+                    SettingsDivider {}
+                    SettingsRow {
+                        title: qsTr("Спрашивать подтверждение перед удалением")
+                        ToggleSwitch {
+                            objectName: "settings.confirm"
+                            label: qsTr("Спрашивать подтверждение")
+                            isOn: root.model.confirmBeforeDelete
+                            onChange: wanted => root.model.setConfirm(wanted)
+                        }
+                    }
+                }
+            }
+            AppearIn {
+                delay: 0.18
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Язык интерфейса")
+                    SettingsRow {
+                        symbol: "globe"
+                        title: qsTr("Язык")
+                        subtitle: root.model.languageChanged ? qsTr("Язык сменится после перезапуска") : ""
+                        Row {
+                            spacing: 10
+                            SecondaryButton {
+                                objectName: "settings.restart"
+                                anchors.verticalCenter: parent.verticalCenter
+                                height: 30
+                                title: root.model.restartTitle
+                                enabled: root.model.restartEnabled
+                                visible: opacity > 0
+                                opacity: root.model.languageChanged ? 1 : 0
+                                Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
+                                onAction: root.model.restart()
+                            }
+                            LanguageMenu {
+                                anchors.verticalCenter: parent.verticalCenter
+                                model: root.model
+                            }
+                        }
+                    }
+                }
+            }
+            AppearIn {
+                delay: 0.24
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Доступ")
+                    SettingsRow {
+                        symbol: "checkmark.shield"
+                        title: qsTr("Полный доступ к диску")
+                        Item {
+                            width: screen.fullDiskAccess ? granted.implicitWidth : openSettings.implicitWidth
+                            height: 30
+                            StatusIndicator {
+                                id: granted
+                                objectName: "settings.fullDiskAccess.status"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: screen.fullDiskAccess
+                                text: qsTr("Разрешён")
+                            }
+                            SecondaryButton {
+                                id: openSettings
+                                objectName: "settings.fullDiskAccess"
+                                height: 30
+                                visible: !screen.fullDiskAccess
+                                title: qsTr("Открыть Настройки")
+                                onAction: screen.askForAccess()
+                            }
+                        }
+                    }
+                    SettingsDivider {}
+                    SettingsRow {
+                        symbol: "key"
+                        title: qsTr("Помощник для системных папок")
+                        subtitle: screen.helperSubtitle
+                        Item {
+                            width: screen.helperCurrent ? current.implicitWidth : helperButton.implicitWidth
+                            height: 30
+                            StatusIndicator {
+                                id: current
+                                objectName: "settings.helper.status"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: screen.helperCurrent
+                                text: screen.helperStatusText
+                            }
+                            SecondaryButton {
+                                id: helperButton
+                                objectName: "settings.helper"
+                                height: 30
+                                visible: !screen.helperCurrent
+                                enabled: screen.helperButtonEnabled
+                                opacity: enabled ? 1 : 0.5
+                                title: screen.helperButton
+                                onAction: screen.helperAction()
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    Component {
+        id: exclusionsTab
+        Column {
+            width: parent ? parent.width : 560
+            topPadding: 24
+            AppearIn {
+                delay: 0.06
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Исключения")
+                }
+            }
+            Text {
+                textFormat: Text.PlainText
+                x: 4
+                topPadding: 10
+                width: parent.width - 4
+                wrapMode: Text.Wrap
+                text: qsTr("Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.")
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.textFaint
+            }
+        }
+    }
+
+    Component {
+        id: aboutTab
+        Column {
+            width: parent ? parent.width : 560
+            topPadding: 24
+            spacing: 24
+            AppearIn {
+                delay: 0.06
+                offset: 8
+                width: parent.width
+                SettingsSection {
+                    title: qsTr("Программа")
+                }
+            }
+        }
+    }
+}
