@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "app/kit/FileIcon.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {

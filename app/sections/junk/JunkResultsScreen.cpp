@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
-#include "app/kit/FileIcon.h"
-#include "app/kit/Palette.h"
+#include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/Palette.h"
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {
