@@ -99,7 +99,7 @@ Window {
             }
             Column {
                 spacing: 8
-                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в Finder"; height: 36; enabled: false }
+                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в папке"; height: 36; enabled: false }
                 Caption { text: "вторичная, недоступна" }
             }
             Column {
@@ -125,7 +125,7 @@ Window {
                     y: 14
                     spacing: 4
                     Text { text: "Карточка"; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.text }
-                    Text { text: "Освобождено 1,5 ГБ"; font.family: Theme.monoFamily; font.pixelSize: 12; color: Theme.textSecondary }
+                    Text { text: "Освобождено 1,5 ГБ"; font.family: Theme.numericFamily; font.pixelSize: 12; color: Theme.textSecondary }
                 }
             }
             ListCardBackground {
@@ -187,9 +187,19 @@ Window {
                 Caption { text: "выбрано · частично · не выбрано"; anchors.verticalCenter: parent.verticalCenter }
             }
             Row {
+                id: switches
+                property bool sounds: true
+                property bool motion: false
+                property var sort: "size"
                 spacing: 6
-                ToggleSwitch { objectName: "gallery.switch.on"; label: "Звуки"; isOn: true }
-                ToggleSwitch { objectName: "gallery.switch.off"; label: "Анимация"; isOn: false }
+                ToggleSwitch {
+                    objectName: "gallery.switch.on"; label: "Звуки"
+                    isOn: switches.sounds; onChange: wanted => switches.sounds = wanted
+                }
+                ToggleSwitch {
+                    objectName: "gallery.switch.off"; label: "Анимация"
+                    isOn: switches.motion; onChange: wanted => switches.motion = wanted
+                }
                 Caption { text: "включено · выключено"; anchors.verticalCenter: parent.verticalCenter }
             }
             SegmentedPicker {
@@ -197,7 +207,8 @@ Window {
                 identifier: "sort"
                 Layout.preferredWidth: 340
                 options: [{ value: "name", title: "По имени" }, { value: "size", title: "По размеру" }, { value: "date", title: "По дате" }]
-                selection: "size"
+                selection: switches.sort
+                onChange: wanted => switches.sort = wanted
             }
         }
 

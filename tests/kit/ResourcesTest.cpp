@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -63,14 +64,34 @@ TEST(Symbols, AreTintedInTheColourAsked) {
 TEST(Fonts, BundledFacesLoadAndNumbersDoNotJitter) {
     ASSERT_TRUE(fonts::registerBundled());
     const QStringList families = QFontDatabase::families();
-    for (const QString& family : {fonts::system(), fonts::monospaced(), fonts::rounded()}) {
+    for (const QString& family :
+         {fonts::system(), fonts::numeric(), fonts::monospaced(), fonts::rounded()}) {
         EXPECT_TRUE(families.contains(family)) << family.toStdString();
     }
-    const QFontMetricsF metrics(QFont(fonts::numeric(), 13));
-    const double zero = metrics.horizontalAdvance('0');
-    for (char digit = '1'; digit <= '9'; ++digit) {
-        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QChar(digit)), zero) << digit;
+    for (QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        QFont numeric(fonts::numeric(), 13);
+        numeric.setWeight(weight);
+        const QFontMetricsF metrics(numeric);
+        const double zero = metrics.horizontalAdvance('0');
+        for (char digit = '1'; digit <= '9'; ++digit) {
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QChar(digit)), zero) << digit << weight;
+        }
     }
+}
+
+// Words beside the numbers ("2 из 3 выбрано") stay in Inter's proportional letters: only the
+// figures are tabular.
+TEST(Fonts, NumbersAreInterWithTabularFiguresNotAMonospacedFace) {
+    ASSERT_TRUE(fonts::registerBundled());
+    const QFontMetricsF numeric(QFont(fonts::numeric(), 13));
+    const QFontMetricsF inter(QFont(fonts::system(), 13));
+    for (const QString& word : {QStringLiteral("выбрано"), QStringLiteral("найдено"),
+                                QStringLiteral("МБ"), QStringLiteral("iW")}) {
+        EXPECT_DOUBLE_EQ(numeric.horizontalAdvance(word), inter.horizontalAdvance(word))
+            << word.toStdString();
+    }
+    EXPECT_LT(numeric.horizontalAdvance('i'), numeric.horizontalAdvance('W'));
+    EXPECT_NE(QFontInfo(QFont(fonts::numeric(), 13)).family(), fonts::monospaced());
 }
 
 TEST(Blur, SoftensAnEdgeAndStaysNearIt) {

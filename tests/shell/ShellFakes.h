@@ -374,9 +374,12 @@ class FakeWorkspace : public Workspace {
         asked.push_back(url);
         return std::find(opens.begin(), opens.end(), url) != opens.end();
     }
-    bool reveal(const std::string& path) override {
-        asked.push_back("reveal " + path);
-        return true;
+    // One line per request: "reveal" and every item of it.
+    bool reveal(const std::vector<std::string>& paths) override {
+        std::string line = "reveal";
+        for (const std::string& path : paths) line += " " + path;
+        asked.push_back(line);
+        return !paths.empty();
     }
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override {

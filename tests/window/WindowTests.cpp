@@ -25,6 +25,20 @@ TEST_F(WindowFixture, TheWindowOpensAtItsDefaultSizeAndCannotShrinkBelowItsMinim
     EXPECT_FALSE(app->model()->showOnboarding());  // the sample's settings say it is done
 }
 
+// A section switch brings the new view in from the far end of the blur-lift, not at once.
+TEST_F(WindowFixture, ASectionSwitchLiftsTheNewViewIn) {
+    start();
+    QQuickItem* content = find("content.section");
+    ASSERT_TRUE(content);
+    QQuickItem* lift = content->childItems().value(0);
+    ASSERT_TRUE(lift && lift->property("level").isValid());
+    QTest::qWait(400);
+    click(find("sidebar.largeFiles"));
+    EXPECT_LT(lift->opacity(), 0.5);
+    EXPECT_GT(lift->property("blur").toDouble(), 3);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->opacity() == 1; }, 3000));
+}
+
 TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     start();
     ASSERT_TRUE(find("sidebar.devMode"));

@@ -20,6 +20,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         spacing: BrandMark.kerning  // the kerning between the runs, as within them
         Text {
+            textFormat: Text.PlainText
             text: BrandMark.leadingRun
             color: BrandMark.leadingColor
             font.family: Theme.roundedFamily
@@ -29,6 +30,7 @@ Row {
             Accessible.ignored: true
         }
         Text {
+            textFormat: Text.PlainText
             text: BrandMark.trailingRun
             color: BrandMark.trailingColor
             font.family: Theme.roundedFamily

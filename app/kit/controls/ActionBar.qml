@@ -60,6 +60,7 @@ Item {
                 width: Math.max(ActionBarStyle.captionMinWidth, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
+                    textFormat: Text.PlainText
                     text: model.shownCaption
                     font.family: Theme.fontFamily
                     font.pixelSize: 11
@@ -69,7 +70,7 @@ Item {
                 ChangingText {
                     objectName: "action.total"
                     text: model.shownTotal
-                    font.family: Theme.monoFamily
+                    font.family: Theme.numericFamily
                     font.pixelSize: 19
                     font.weight: Font.Bold
                     font.letterSpacing: -0.2
@@ -113,6 +114,7 @@ Item {
                     }
                     Text {
                         id: label
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: root.buttonTitle
                         font.family: Theme.fontFamily

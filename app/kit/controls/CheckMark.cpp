@@ -36,14 +36,22 @@ void CheckMark::setCheckState(CheckState state) {
     if (state == state_) return;
     state_ = state;
     const QString glyph = checks::glyph(state);
-    if (glyph != glyph_) {
-        // The new glyph grows in; the old one leaves with the fill.
-        glyph_ = glyph.isEmpty() ? glyph_ : glyph;
-        glyphAnimation_.stop();
-        glyphAnimation_.setStartValue(glyph.isEmpty() ? glyphLevel_ : 0.0);
-        glyphAnimation_.setEndValue(glyph.isEmpty() ? 0.0 : 1.0);
-        glyphAnimation_.start();
+    glyphAnimation_.stop();
+    if (glyph.isEmpty()) {
+        // Unticked: the glyph shown leaves with the fill, from wherever it is.
+        glyphAnimation_.setStartValue(glyphLevel_);
+        glyphAnimation_.setEndValue(0.0);
+    } else {
+        // Another glyph grows in from nothing; the same one, ticked again while it still leaves
+        // (or after it left), grows back from where it is.
+        if (glyph != glyph_) {
+            glyph_ = glyph;
+            setGlyphLevel(0);
+        }
+        glyphAnimation_.setStartValue(glyphLevel_);
+        glyphAnimation_.setEndValue(1.0);
     }
+    glyphAnimation_.start();
     levelAnimation_.stop();
     levelAnimation_.setStartValue(level_);
     levelAnimation_.setEndValue(state == CheckState::off ? 0.0 : 1.0);

@@ -1,7 +1,8 @@
 #pragma once
 // The circular check mark, 20 points across, centred in the item (the rest of the item leaves
 // room for its shadow). A change of state runs on the bouncy spring: the fill, stroke and shadow
-// blend towards the new state and a new glyph grows from 0.3 scale while it fades in.
+// blend towards the new state and a new glyph grows from 0.3 scale while it fades in. The glyph of
+// a ticked state always ends fully shown, whatever came before (a reversal mid-fade included).
 #include "app/kit/controls/CheckState.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -50,6 +50,15 @@ QColor ControlStyle::knob() {
 QColor ControlStyle::knobShadow() {
     return colors::black(0.3);
 }
+QColor ControlStyle::menuSheen() {
+    return colors::white(0.06);
+}
+QColor ControlStyle::menuBorder() {
+    return colors::white(0.12);
+}
+QColor ControlStyle::menuHighlight() {
+    return colors::white(0.1);
+}
 QColor ControlStyle::bannerFill() {
     QColor c = colors::warning();
     c.setAlphaF(0.1f);

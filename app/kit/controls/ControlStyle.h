@@ -34,6 +34,11 @@ class ControlStyle : public QObject {
     Q_PROPERTY(QColor knob READ knob CONSTANT)
     Q_PROPERTY(QColor knobShadow READ knobShadow CONSTANT)
     Q_PROPERTY(QColor bannerFill READ bannerFill CONSTANT)
+    // The context menu: over the section's dark colour, a light sheen, a hairline and the row
+    // under the pointer lit.
+    Q_PROPERTY(QColor menuSheen READ menuSheen CONSTANT)
+    Q_PROPERTY(QColor menuBorder READ menuBorder CONSTANT)
+    Q_PROPERTY(QColor menuHighlight READ menuHighlight CONSTANT)
 
   public:
     using QObject::QObject;
@@ -47,6 +52,9 @@ class ControlStyle : public QObject {
     static QColor knob();
     static QColor knobShadow();
     static QColor bannerFill();
+    static QColor menuSheen();
+    static QColor menuBorder();
+    static QColor menuHighlight();
     Q_INVOKABLE static double segmentTextOpacity(bool selected);
     Q_INVOKABLE static QColor switchTrack(bool on, const QColor& accent);
     Q_INVOKABLE static bool bannerShowsButton(const QString& title, const QVariant& action);

@@ -30,6 +30,7 @@ Rectangle {
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
+            textFormat: Text.PlainText
             text: root.text
             font.family: Theme.fontFamily
             font.pixelSize: 12

@@ -14,6 +14,7 @@ Rectangle {
     color: root.background
     Text {
         id: label
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: root.text
         font.family: Theme.fontFamily

@@ -56,6 +56,7 @@ Item {
             anchors.centerIn: parent
             spacing: 8
             Text {
+                textFormat: Text.PlainText
                 text: root.title
                 font.family: Theme.fontFamily
                 font.pixelSize: 15

@@ -26,6 +26,7 @@ Item {
         }
         Text {
             id: caption
+            textFormat: Text.PlainText
             anchors.centerIn: parent
             text: root.title
             font.family: Theme.fontFamily

@@ -46,8 +46,7 @@ QString PickerModel::segmentIdentifier(int index) const {
 
 bool PickerModel::press(int index) {
     if (index < 0 || index >= values_.size() || isSelected(index)) return false;
-    setSelection(values_.at(index));
-    emit userChanged();
+    emit requested(values_.at(index));
     return true;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The segmented picker's logic: segments in order, the one whose value equals the selection is
 // selected (none when nothing matches), pressing the selected segment does nothing, pressing
-// another writes the selection and then reports the change. Segment identifiers are the stem,
-// "." and the position; without a stem they are empty.
+// another asks the owner for that segment's value and changes nothing itself: the highlight moves
+// when the owner writes the new selection back. Segment identifiers are the stem, "." and the
+// position; without a stem they are empty.
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QVariant>
@@ -33,14 +34,14 @@ class PickerModel : public QObject {
     // The first selected position, or -1 when the selection matches no segment.
     int selectedIndex() const;
     Q_INVOKABLE QString segmentIdentifier(int index) const;
-    // A press on segment `index`: true when it changed the selection.
+    // A press on segment `index`: true when it asked for another value.
     Q_INVOKABLE bool press(int index);
 
   signals:
     void valuesChanged();
     void selectionChanged();
-    // The user changed the selection (after it was written).
-    void userChanged();
+    // The user asks for `value`; the owner decides and writes back what it holds.
+    void requested(const QVariant& value);
 
   private:
     QVariantList options_;

@@ -2,12 +2,14 @@ import QtQuick
 import Lumora.Ui
 
 // Mutually exclusive text segments; one highlight slides to the chosen one on the theme spring.
+// It shows `selection` as its owner binds it; a press only asks with `change(wanted)`, and the
+// owner writes back what it holds, so the owner's binding is never replaced.
 Rectangle {
     id: root
     property var options: []        // [{value, title}]
     property var selection
     property string identifier: ""
-    signal change()
+    signal change(var wanted)
 
     implicitHeight: 32
     radius: 9
@@ -18,10 +20,7 @@ Rectangle {
         options: root.options
         selection: root.selection
         identifier: root.identifier
-        onUserChanged: {
-            root.selection = picker.selection
-            root.change()
-        }
+        onRequested: value => root.change(value)
     }
 
     readonly property real segmentWidth: picker.options.length > 0
@@ -70,6 +69,7 @@ Rectangle {
                 Accessible.selected: selected
                 Accessible.onPressAction: picker.press(index)
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: picker.title(segment.index)
                     font.family: Theme.fontFamily

@@ -16,8 +16,7 @@ QString SwitchModel::accessibilityValue() const {
 }
 
 void SwitchModel::press() {
-    setIsOn(!on_);
-    emit userChanged();
+    emit requested(!on_);
 }
 
 }  // namespace lumora::app

@@ -1,6 +1,7 @@
 #pragma once
-// The toggle switch's logic: a press flips the value once and then reports the change; a screen
-// reader hears "включено" or "выключено".
+// The toggle switch's logic: it shows the value its owner gives; a press asks the owner for the
+// other value and changes nothing itself, so what shows is always what the owner answered. A
+// screen reader hears "включено" or "выключено".
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -22,7 +23,8 @@ class SwitchModel : public QObject {
 
   signals:
     void isOnChanged();
-    void userChanged();
+    // The user asks for `on`; the owner decides and writes back what it holds.
+    void requested(bool on);
 
   private:
     bool on_ = false;

@@ -1,12 +1,14 @@
 import QtQuick
 import Lumora.Ui
 
-// An on/off switch: a 36 × 22 track with a sliding knob, centred in a 44 × 32 clickable box.
+// An on/off switch: a 36 × 22 track with a sliding knob, centred in a 44 × 32 clickable box. It
+// shows `isOn` as its owner binds it; a press only asks with `change(wanted)`, and the owner
+// writes back what it holds, so the owner's binding is never replaced.
 Item {
     id: root
     property bool isOn: false
     property string label
-    signal change()
+    signal change(bool wanted)
 
     implicitWidth: 44
     implicitHeight: 32
@@ -15,10 +17,7 @@ Item {
     SwitchModel {
         id: switchModel
         isOn: root.isOn
-        onUserChanged: {
-            root.isOn = switchModel.isOn
-            root.change()
-        }
+        onRequested: on => root.change(on)
     }
 
     Accessible.role: Accessible.CheckBox

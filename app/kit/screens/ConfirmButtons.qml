@@ -59,6 +59,7 @@ Item {
                 }
                 Text {
                     id: cancelLabel
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.cancelTitle
                     font.family: Theme.fontFamily
@@ -88,6 +89,7 @@ Item {
                 }
                 Text {
                     id: confirmLabel
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     text: root.confirmTitle
                     font.family: Theme.fontFamily

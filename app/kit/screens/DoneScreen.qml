@@ -32,6 +32,7 @@ Item {
                 delay: DoneStyle.titleDelay
                 anchors.horizontalCenter: parent.horizontalCenter
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("Готово")
                     font.family: Theme.fontFamily
                     font.pixelSize: 34
@@ -81,15 +82,17 @@ Item {
                                 spacing: 4
                                 Text {
                                     objectName: "done.stat." + card.index
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: card.modelData.value
                                     elide: Text.ElideRight
-                                    font.family: Theme.monoFamily
+                                    font.family: Theme.numericFamily
                                     font.pixelSize: 20
                                     font.weight: Font.Bold
                                     color: Theme.text
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: card.modelData.label
                                     elide: Text.ElideRight
@@ -118,6 +121,7 @@ Item {
                         color: Theme.textSecondary
                     }
                     Text {
+                        textFormat: Text.PlainText
                         text: root.note
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -152,6 +156,7 @@ Item {
                                 Behavior on rotation { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 text: qsTr("Почему пропущено")
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13

@@ -34,6 +34,7 @@ Rectangle {
                 spacing: 8
                 Text {
                     id: name
+                    textFormat: Text.PlainText
                     width: Math.min(implicitWidth, column.width * 0.4)
                     text: line.modelData.name
                     elide: Text.ElideMiddle
@@ -43,10 +44,10 @@ Rectangle {
                     font.weight: Font.Medium
                     color: Theme.text
                     HoverHandler { id: nameHover }
-                    ToolTip.visible: nameHover.hovered
-                    ToolTip.text: line.modelData.path
+                    PlainToolTip { visible: nameHover.hovered; text: line.modelData.path }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: column.width - name.width - 8
                     text: line.modelData.reason
                     wrapMode: Text.Wrap
@@ -59,6 +60,7 @@ Rectangle {
             }
         }
         Text {
+            textFormat: Text.PlainText
             visible: list.overflow !== ""
             text: list.overflow
             font.family: Theme.fontFamily

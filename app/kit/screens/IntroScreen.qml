@@ -27,6 +27,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
+                textFormat: Text.PlainText
                 width: column.width
                 text: root.title
                 wrapMode: Text.Wrap
@@ -38,6 +39,7 @@ Item {
             }
             Item { width: 1; height: 14 }
             Text {
+                textFormat: Text.PlainText
                 width: column.width
                 text: root.text
                 wrapMode: Text.Wrap
@@ -76,6 +78,7 @@ Item {
                                 spacing: 4
                                 width: column.width - 56
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: modelData.title
                                     wrapMode: Text.Wrap
@@ -85,6 +88,7 @@ Item {
                                     color: Theme.text
                                 }
                                 Text {
+                                    textFormat: Text.PlainText
                                     width: parent.width
                                     text: modelData.text
                                     wrapMode: Text.Wrap

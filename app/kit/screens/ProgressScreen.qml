@@ -94,6 +94,7 @@ Item {
             Accessible.name: text
             // One line to accessibility: the row reads the whole text, its parts are not read apart.
             Text {
+                textFormat: Text.PlainText
                 text: model.titleLead
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
@@ -104,7 +105,7 @@ Item {
             ChangingText {
                 Accessible.ignored: true
                 text: model.titleNumber
-                font.family: Theme.monoFamily
+                font.family: Theme.numericFamily
                 font.pixelSize: 13
                 font.weight: Font.Medium
                 color: Theme.textSecondary
@@ -117,7 +118,7 @@ Item {
         ChangingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: model.shownAmount
-            font.family: Theme.monoFamily
+            font.family: Theme.numericFamily
             font.pixelSize: 44
             font.weight: Font.Bold
             font.letterSpacing: -0.9
@@ -201,6 +202,7 @@ Item {
                             }
                         }
                         Text {
+                            textFormat: Text.PlainText
                             x: mark.width + 10
                             width: parent.width - x - (size.text === "" ? 0 : size.implicitWidth + 10)
                             anchors.verticalCenter: parent.verticalCenter
@@ -214,10 +216,11 @@ Item {
                         }
                         Text {
                             id: size
+                            textFormat: Text.PlainText
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
                             text: step.sizeText
-                            font.family: Theme.monoFamily
+                            font.family: Theme.numericFamily
                             font.pixelSize: 13
                             color: Theme.textSecondary
                             opacity: text === "" ? 0 : 1

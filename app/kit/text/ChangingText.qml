@@ -42,6 +42,7 @@ Item {
 
     Text {
         id: lead
+        textFormat: Text.PlainText
         visible: root.rolls
         text: root.stable
         font: root.font
@@ -55,6 +56,7 @@ Item {
         clip: root.rolls
         Text {
             id: leavingText
+            textFormat: Text.PlainText
             text: root.leaving
             font: root.font
             color: root.color
@@ -64,6 +66,7 @@ Item {
         }
         Text {
             id: arrivingText
+            textFormat: Text.PlainText
             text: root.rolls ? root.arriving : root.stable + root.arriving
             font: root.font
             color: root.color

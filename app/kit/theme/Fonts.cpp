@@ -28,7 +28,7 @@ QString rounded() {
     return QStringLiteral("Comfortaa");
 }
 QString numeric() {
-    return monospaced();
+    return QStringLiteral("Inter Tabular");
 }
 
 }  // namespace lumora::app::fonts

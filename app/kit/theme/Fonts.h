@@ -1,7 +1,8 @@
 #pragma once
-// The bundled faces: Inter as the system font, JetBrains Mono as the monospaced design (also the
-// face for numbers that must not jitter: its digits share one advance), Comfortaa as the rounded
-// design. They are compiled into the program's resources and registered once.
+// The bundled faces: Inter as the system font, its tabular-figures instance for numbers that must
+// not jitter (digits share one advance, letters keep Inter's), JetBrains Mono as the monospaced
+// design and Comfortaa as the rounded design. They are compiled into the program's resources and
+// registered once.
 #include <QString>
 
 namespace lumora::app::fonts {

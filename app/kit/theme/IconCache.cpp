@@ -1,7 +1,6 @@
 #include "app/kit/theme/IconCache.h"
 
-#include <QIcon>
-#include <QMimeDatabase>
+#include "app/kit/theme/FileIcon.h"
 
 namespace lumora::app {
 
@@ -21,16 +20,6 @@ QImage IconCache::icon(const QString& path) {
         entries_.pop_back();
     }
     return image;
-}
-
-QImage fileIcon(const QString& path, int size) {
-    static const QMimeDatabase mimes;
-    const QMimeType type = mimes.mimeTypeForFile(path);
-    QIcon icon = QIcon::fromTheme(type.iconName());
-    if (icon.isNull()) icon = QIcon::fromTheme(type.genericIconName());
-    if (icon.isNull()) icon = QIcon::fromTheme(QStringLiteral("text-x-generic"));
-    if (icon.isNull()) return {};
-    return icon.pixmap(size, size).toImage();
 }
 
 IconCache& iconCache() {

@@ -32,11 +32,7 @@ class IconCache {
     std::unordered_map<QString, std::list<Entry>::iterator> index_;
 };
 
-// The icon a file manager shows for the file: the freedesktop icon theme's icon for its MIME type
-// (its generic icon, then a plain document as fallbacks), rendered at `size` pixels.
-QImage fileIcon(const QString& path, int size = 64);
-
-// The shared cache, made on first use, fetching with fileIcon.
+// The shared cache, made on first use, fetching with fileIcon (FileIcon.h).
 IconCache& iconCache();
 
 }  // namespace lumora::app

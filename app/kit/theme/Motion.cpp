@@ -2,6 +2,8 @@
 
 #include "app/kit/theme/Spring.h"
 
+#include <algorithm>
+
 namespace lumora::app::motion {
 
 double rowHighlight(bool selected, bool hovering) {
@@ -22,6 +24,20 @@ BlurLift blurLift(bool active) {
     return active ? BlurLift{0, 12, 6} : BlurLift{1, 0, 0};
 }
 
+BlurLift blurLiftAt(double level) {
+    const BlurLift rest = blurLift(false), lifted = blurLift(true);
+    const double t = std::clamp(level, 0.0, 1.0);
+    auto mix = [t](double a, double b) { return a + (b - a) * t; };
+    return {mix(rest.opacity, lifted.opacity), mix(rest.offset, lifted.offset),
+            mix(rest.blur, lifted.blur)};
+}
+
+double blurScale(double blur) {
+    // Stretching a picture back by a factor f smears each point over about f / 2 points on
+    // either side.
+    return 1 / (1 + std::max(0.0, blur) * 2 / 3);
+}
+
 }  // namespace lumora::app::motion
 
 namespace lumora::app {
@@ -29,14 +45,17 @@ namespace lumora::app {
 double MotionStyle::rowHighlight(bool selected, bool hovering) {
     return motion::rowHighlight(selected, hovering);
 }
-double MotionStyle::blurLiftOpacity(bool active) {
-    return motion::blurLift(active).opacity;
+double MotionStyle::blurLiftOpacity(double level) {
+    return motion::blurLiftAt(level).opacity;
 }
-double MotionStyle::blurLiftOffset(bool active) {
-    return motion::blurLift(active).offset;
+double MotionStyle::blurLiftOffset(double level) {
+    return motion::blurLiftAt(level).offset;
 }
-double MotionStyle::blurLiftBlur(bool active) {
-    return motion::blurLift(active).blur;
+double MotionStyle::blurLiftBlur(double level) {
+    return motion::blurLiftAt(level).blur;
+}
+double MotionStyle::blurScale(double blur) {
+    return motion::blurScale(blur);
 }
 
 }  // namespace lumora::app

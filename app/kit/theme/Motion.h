@@ -31,6 +31,12 @@ struct BlurLift {
     bool operator==(const BlurLift&) const = default;
 };
 BlurLift blurLift(bool active);
+// The look at `level` of the way from rest (0) to the active end (1); a spring's overshoot past
+// either end is clamped.
+BlurLift blurLiftAt(double level);
+// The blur is drawn by rendering the content at a fraction of its resolution and stretching it
+// back smoothly: the fraction for a blur radius in points (1 when sharp).
+double blurScale(double blur);
 
 }  // namespace lumora::app::motion
 
@@ -46,9 +52,10 @@ class MotionStyle : public QObject {
     using QObject::QObject;
     static int rowHoverMs() { return 180; }
     Q_INVOKABLE static double rowHighlight(bool selected, bool hovering);
-    Q_INVOKABLE static double blurLiftOpacity(bool active);
-    Q_INVOKABLE static double blurLiftOffset(bool active);
-    Q_INVOKABLE static double blurLiftBlur(bool active);
+    Q_INVOKABLE static double blurLiftOpacity(double level);
+    Q_INVOKABLE static double blurLiftOffset(double level);
+    Q_INVOKABLE static double blurLiftBlur(double level);
+    Q_INVOKABLE static double blurScale(double blur);
 };
 
 }  // namespace lumora::app

@@ -109,6 +109,9 @@ QString Theme::fontFamily() {
 QString Theme::monoFamily() {
     return fonts::monospaced();
 }
+QString Theme::numericFamily() {
+    return fonts::numeric();
+}
 QString Theme::roundedFamily() {
     return fonts::rounded();
 }

@@ -39,6 +39,7 @@ class Theme : public QObject {
     Q_PROPERTY(int settleMs READ settleMs CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString monoFamily READ monoFamily CONSTANT)
+    Q_PROPERTY(QString numericFamily READ numericFamily CONSTANT)
     Q_PROPERTY(QString roundedFamily READ roundedFamily CONSTANT)
 
   public:
@@ -78,6 +79,7 @@ class Theme : public QObject {
     static int settleMs();
     static QString fontFamily();
     static QString monoFamily();
+    static QString numericFamily();
     static QString roundedFamily();
 
   signals:

@@ -1,5 +1,6 @@
 #include "app/kit/theme/UiSetup.h"
 
+#include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Fonts.h"
 #include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/Symbols.h"
@@ -12,12 +13,12 @@
 namespace lumora::app {
 namespace {
 
-// image://fileicon/<path>: the file's icon through the shared cache.
+// image://fileicon/<percent-encoded path>: the file's icon through the shared cache.
 class FileIconProvider : public QQuickImageProvider {
   public:
     FileIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
     QImage requestImage(const QString& id, QSize* size, const QSize&) override {
-        const QImage image = iconCache().icon(id);
+        const QImage image = iconCache().icon(fileIconPath(id));
         if (size) *size = image.size();
         return image;
     }

@@ -5,9 +5,10 @@
 
 #include <algorithm>
 
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/model/AppModel.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {
@@ -157,14 +158,16 @@ void JunkWaitingPanel::update() {
     if (model_) {
         for (const JunkWaitingApp& app : model_->waitingApps()) {
             const QString id = QString::fromStdString(app.id);
-            rows << QVariantMap{{"key", id},
-                                {"name", QString::fromStdString(app.name)},
-                                {"status", junk::waitingStatus(app)},
-                                {"warning", app.stillOpen},
-                                {"spinning", app.closing && !app.stillOpen},
-                                {"sizeText", junk::sizeText(app.totalSize())},
-                                {"icon", QString::fromStdString(app.appURL.value_or(""))},
-                                {"objectId", QStringLiteral("junk.waiting.") + id}};
+            rows << QVariantMap{
+                {"key", id},
+                {"name", QString::fromStdString(app.name)},
+                {"status", junk::waitingStatus(app)},
+                {"warning", app.stillOpen},
+                {"spinning", app.closing && !app.stillOpen},
+                {"sizeText", junk::sizeText(app.totalSize())},
+                {"icon",
+                 app.appURL ? fileIconSource(QString::fromStdString(*app.appURL)) : QString()},
+                {"objectId", QStringLiteral("junk.waiting.") + id}};
         }
     }
     apps_.setRows(std::move(rows));

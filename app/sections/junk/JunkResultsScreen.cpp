@@ -4,10 +4,11 @@
 
 #include <algorithm>
 
+#include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/model/AppModel.h"
 #include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {
@@ -60,8 +61,9 @@ double checkInset(int depth) {
 
 QVariantList entryIcons(const kit::JunkEntry& entry) {
     auto icon = [](const std::string& path, double size, double offset) {
+        const QString shown = QString::fromStdString(path);
         return QVariantMap{
-            {"path", QString::fromStdString(path)}, {"size", size}, {"offset", offset}};
+            {"path", shown}, {"source", fileIconSource(shown)}, {"size", size}, {"offset", offset}};
     };
     using Case = kit::JunkEntryKind::Case;
     switch (entry.kind.kind()) {
@@ -118,11 +120,13 @@ double hitRowDelay(int index) {
 }
 
 QString detailCounts(int checked, int all, std::int64_t bytes) {
-    return tr("%1 из %2 выбрано · %3").arg(checked).arg(all).arg(sizeText(bytes));
+    return tr("%1 из %2 выбрано · %3")
+        .arg(QString::number(checked), QString::number(all), sizeText(bytes));
 }
 
 QString searchSummary(const QString& text, int hits, std::int64_t bytes) {
-    return tr("«%1» · найдено %2 · %3").arg(text).arg(hits).arg(sizeText(bytes));
+    // One arg() for all three: a search text holding "%2" must not be filled in turn.
+    return tr("«%1» · найдено %2 · %3").arg(text, QString::number(hits), sizeText(bytes));
 }
 
 }  // namespace junk
@@ -183,9 +187,10 @@ QVariantMap JunkResultsScreen::cardRow(const kit::JunkCategory& category, int in
     const int checked = static_cast<int>(std::count_if(
         leaves.begin(), leaves.end(),
         [this](const kit::JunkEntry& e) { return model_->checked().contains(e.id()); }));
-    const QString subtitle = searching
-                                 ? tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
-                                 : tr("%1 из %2 выбрано").arg(checked).arg(leaves.size());
+    const QString subtitle =
+        searching
+            ? tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
+            : tr("%1 из %2 выбрано").arg(QString::number(checked), QString::number(leaves.size()));
     const Gradient gradient = junk::gradient(category.id);
     const kit::JunkCategory* focused = model_->focused();
     return {{"key", raw(category.id)},
@@ -368,7 +373,10 @@ void JunkResultsScreen::revealRow(const QString& key) {
     auto row = rowEntries_.find(key);
     if (row == rowEntries_.end()) return;
     Workspace& workspace = model_->app().environment().workspace;
-    for (const kit::JunkEntry& leaf : row->second.leaves()) workspace.reveal(leaf.url);
+    // The whole selection in one request: a group of hundreds opens its folders once each.
+    std::vector<std::string> paths;
+    for (const kit::JunkEntry& leaf : row->second.leaves()) paths.push_back(leaf.url);
+    workspace.reveal(paths);
 }
 
 void JunkResultsScreen::clean() {

@@ -7,6 +7,7 @@
 #include <QSocketNotifier>
 #include <QUrl>
 
+#include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/desktop/Workspace.h"
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
@@ -58,6 +59,13 @@ std::optional<std::string> bundleProgram(const std::string& bundlePath) {
 
 }  // namespace
 
+DesktopWorkspace::DesktopWorkspace()
+    : revealer_(std::make_unique<FileRevealer>(
+          QDBusConnection::sessionBus(),
+          [](const QUrl& folder) { return QDesktopServices::openUrl(folder); })) {}
+
+DesktopWorkspace::~DesktopWorkspace() = default;
+
 std::vector<platform::RunningApplication> DesktopWorkspace::runningApplications() const {
     return platform::RunningApplications::list(::getuid());
 }
@@ -82,10 +90,8 @@ bool DesktopWorkspace::openURL(const std::string& url) {
     return link.isValid() && QDesktopServices::openUrl(link);
 }
 
-bool DesktopWorkspace::reveal(const std::string& path) {
-    // The file managers of Linux desktops open the folder; few can select an item in it.
-    return QDesktopServices::openUrl(
-        QUrl::fromLocalFile(QString::fromStdString(platform::path::parent(path))));
+bool DesktopWorkspace::reveal(const std::vector<std::string>& paths) {
+    return revealer_->reveal(paths);
 }
 
 bool DesktopWorkspace::launchDetached(const std::string& program,

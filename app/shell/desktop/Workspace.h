@@ -12,6 +12,8 @@
 
 namespace lumora::app {
 
+class FileRevealer;
+
 class Workspace {
   public:
     virtual ~Workspace() = default;
@@ -29,8 +31,9 @@ class Workspace {
     virtual std::shared_ptr<void> observeTerminations(std::function<void()> ended) = 0;
     // False when nothing opened the link.
     virtual bool openURL(const std::string& url) = 0;
-    // Shows the item in the file manager; false when nothing could show it.
-    virtual bool reveal(const std::string& path) = 0;
+    // Shows the items, selected, in the file manager, all of them at once (one window per
+    // folder, not per item); false when there is nothing to show or nothing could show it.
+    virtual bool reveal(const std::vector<std::string>& paths) = 0;
     // Starts a program that goes on after this process ends; false when it did not start.
     virtual bool launchDetached(const std::string& program,
                                 const std::vector<std::string>& arguments) = 0;
@@ -42,18 +45,24 @@ class Workspace {
 // There is no System Settings: its links ("x-apple.systempreferences:") open nothing and
 // answer false, and nothing is started for them. Quitting sends SIGTERM, forcing SIGKILL;
 // reopening starts the bundle's program (CFBundleExecutable in Contents/MacOS); the end of an
-// application is seen on a pidfd of each instance running when the observation began.
+// application is seen on a pidfd of each instance running when the observation began. Items
+// are revealed through the desktop's file manager (FileRevealer).
 class DesktopWorkspace : public Workspace {
   public:
+    DesktopWorkspace();
+    ~DesktopWorkspace() override;
     std::vector<platform::RunningApplication> runningApplications() const override;
     bool quit(const platform::RunningApplication& app, bool force) override;
     bool openApplication(const std::string& bundlePath) override;
     std::shared_ptr<void> observeTerminations(std::function<void()> ended) override;
     bool openURL(const std::string& url) override;
-    bool reveal(const std::string& path) override;
+    bool reveal(const std::vector<std::string>& paths) override;
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override;
     void terminate() override;
+
+  private:
+    std::unique_ptr<FileRevealer> revealer_;
 };
 
 }  // namespace lumora::app

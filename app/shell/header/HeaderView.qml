@@ -12,6 +12,7 @@ Item {
 
     Text {
         objectName: "header.title"
+        textFormat: Text.PlainText
         anchors.centerIn: parent
         text: header.model.title
         visible: opacity > 0
@@ -50,6 +51,7 @@ Item {
                 height: 12
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Назад")
                 font.family: Theme.fontFamily

@@ -43,6 +43,7 @@ Item {
             color: Theme.textSecondary
             selectionColor: Theme.accent
             Text {
+                textFormat: Text.PlainText
                 anchors.fill: parent
                 visible: input.text === ""
                 text: field.model.placeholder

@@ -40,6 +40,7 @@ Item {
             height: 11
         }
         Text {
+            textFormat: Text.PlainText
             anchors.verticalCenter: parent.verticalCenter
             text: "DevMode"
             font.family: Theme.fontFamily
@@ -49,7 +50,5 @@ Item {
         }
     }
     HoverHandler { id: hover }
-    ToolTip.visible: hover.hovered
-    ToolTip.text: help
-    ToolTip.delay: 600
+    PlainToolTip { visible: hover.hovered; text: help; delay: 600 }
 }

@@ -39,6 +39,7 @@ Item {
                 height: 12
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.model.volumeName
                 font.family: Theme.fontFamily
@@ -68,6 +69,7 @@ Item {
         }
         Text {
             objectName: "sidebar.freeSpace.text"
+            textFormat: Text.PlainText
             text: card.model.freeSpaceText
             width: parent.width
             elide: Text.ElideRight

@@ -43,6 +43,7 @@ RowButton {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
                 font.family: Theme.fontFamily

@@ -38,6 +38,7 @@ RowButton {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Настройки")
                 font.family: Theme.fontFamily

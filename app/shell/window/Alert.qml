@@ -30,6 +30,7 @@ Window {
         spacing: 10
         Text {
             objectName: "alert.message"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: window.alert.message
@@ -40,6 +41,7 @@ Window {
         }
         Text {
             objectName: "alert.text"
+            textFormat: Text.PlainText
             width: parent.width
             wrapMode: Text.Wrap
             text: window.alert.informativeText

@@ -39,9 +39,6 @@ Item {
                 when: view.item !== null
             }
         }
-        onSectionChanged: {
-            lift.active = true
-            Qt.callLater(function() { lift.active = false })
-        }
+        onSectionChanged: lift.lift()
     }
 }

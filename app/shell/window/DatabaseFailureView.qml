@@ -24,6 +24,7 @@ Rectangle {
             height: 44
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Не удалось открыть базу правил")
@@ -33,6 +34,7 @@ Rectangle {
             color: Theme.text
         }
         Text {
+            textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -43,6 +45,7 @@ Rectangle {
         }
         TextEdit {
             objectName: "databaseFailure.reason"
+            textFormat: TextEdit.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap

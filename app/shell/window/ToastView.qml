@@ -66,6 +66,7 @@ Item {
                 }
                 Text {
                     objectName: "toast.text"
+                    textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
                     text: toastLayer.model.text
                     font.family: Theme.fontFamily
@@ -87,6 +88,7 @@ Item {
                     }
                     Text {
                         id: trashTitle
+                        textFormat: Text.PlainText
                         anchors.centerIn: parent
                         text: qsTr("Открыть Корзину")
                         font.family: Theme.fontFamily

@@ -2,7 +2,10 @@
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/theme/Palette.h"
 
+#include "app/kit/theme/Spring.h"
+
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace lumora::app {
 namespace {
@@ -32,6 +35,40 @@ TEST(CheckMark, TickedStatesFillWithTheAccentOffIsAFaintRing) {
     EXPECT_EQ(checks::glyph(CheckState::on), "checkmark");
     EXPECT_EQ(checks::glyph(CheckState::mixed), "minus");
     EXPECT_TRUE(checks::glyph(CheckState::off).isEmpty());
+}
+
+// Where the glyph ends after each change, whether the change comes after the last one settled or
+// in the middle of its fade: a ticked state always ends with its glyph fully shown.
+TEST(CheckMark, TheGlyphOfATickedStateAlwaysEndsFullyShown) {
+    struct Step {
+        CheckState state;
+        bool settle;  // wait for the animations to end before the next step
+        const char* glyph;
+    };
+    const std::vector<Step> steps = {
+        {CheckState::on, true, "checkmark"},   {CheckState::off, true, "checkmark"},
+        {CheckState::on, true, "checkmark"},  // re-ticked after the glyph left
+        {CheckState::off, false, "checkmark"}, {CheckState::on, true, "checkmark"},  // mid-fade
+        {CheckState::mixed, true, "minus"},    {CheckState::off, true, "minus"},
+        {CheckState::mixed, true, "minus"},    {CheckState::off, false, "minus"},
+        {CheckState::mixed, true, "minus"},    {CheckState::off, false, "minus"},
+        {CheckState::on, true, "checkmark"},   {CheckState::mixed, false, "minus"},
+        {CheckState::on, true, "checkmark"},
+    };
+    CheckMark mark;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const Step& step = steps[i];
+        mark.setCheckState(step.state);
+        EXPECT_EQ(mark.glyph(), step.glyph) << "step " << i;
+        if (!step.settle) {
+            QTest::qWait(durationMs(themeBounce) / 3);  // part of the way
+            continue;
+        }
+        const double end = step.state == CheckState::off ? 0 : 1;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return mark.glyphLevel() == end; }, 3000))
+            << "step " << i << " glyph level " << mark.glyphLevel();
+        EXPECT_EQ(mark.level(), end) << "step " << i;
+    }
 }
 
 TEST(CheckMark, OnToMixedSwapsTheGlyphAndKeepsTheFill) {

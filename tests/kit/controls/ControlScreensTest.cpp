@@ -118,6 +118,48 @@ TEST(ControlScreens, AppearInAnimatesOnceAndBlurLiftLeaves) {
     screen.save("appear-and-blur-lift");
 }
 
+// The sharpest column step of a row of the picture: a blurred edge has none above a few levels.
+int sharpestStep(const QImage& image, int y, int fromX, int toX) {
+    int sharpest = 0;
+    for (int x = fromX; x < toX; ++x)
+        sharpest =
+            std::max(sharpest, std::abs(qGray(image.pixel(x + 1, y)) - qGray(image.pixel(x, y))));
+    return sharpest;
+}
+
+// New content enters from the far end every time, even when a lift follows the last one at once
+// (a section switched twice, a screen replaced while entering): transparent, lowered and blurred
+// first, sharp and in place at the end.
+TEST(ControlScreens, BlurLiftPlaysItsEntranceFromTheActiveEndEveryTime) {
+    Screen screen(R"(
+        Rectangle { anchors.fill: parent; color: "black" }
+        BlurLift { objectName: "lift"; x: 40; y: 20; width: 200; height: 120
+            Rectangle { x: 40; y: 30; width: 120; height: 60; color: "white" } })",
+                  {480, 200});
+    auto* lift = screen.find("lift");
+    QQuickItem* content = screen.find("blurLift.content");
+    ASSERT_TRUE(lift && content);
+    QTest::qWait(100);
+    for (int time = 0; time < 2; ++time) {
+        QMetaObject::invokeMethod(lift, "lift");
+        EXPECT_LT(lift->opacity(), 0.05) << time;
+        EXPECT_NEAR(content->y(), 12, 0.5) << time;
+        EXPECT_NEAR(lift->property("blur").toDouble(), 6, 0.1) << time;
+        QTest::qWait(60);  // a few frames in: still well lifted and blurred
+        EXPECT_GT(lift->property("blur").toDouble(), 2) << time;
+    }
+    lift->setProperty("opacity", 1);  // only to look at the blur itself
+    const QImage blurred = screen.window()->grabWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->property("level").toDouble() == 0; }, 3000));
+    EXPECT_EQ(lift->property("blur").toDouble(), 0);
+    EXPECT_EQ(content->y(), 0);
+    const QImage sharp = screen.save("blur-lift-entered", 0);
+    // The white block's left edge at x = 80, across its middle row.
+    const int row = 20 + 30 + 30;
+    EXPECT_GT(sharpestStep(sharp, row, 60, 100), 200);
+    EXPECT_LT(sharpestStep(blurred, row, 60, 100), 150);
+}
+
 TEST(ControlScreens, CheckButtonsReportClicksAnywhereInTheirSquare) {
     Screen screen(R"(
         Row { x: 20; y: 40; spacing: 10
@@ -165,32 +207,55 @@ TEST(ControlScreens, NoticeBannerButtonOnlyWithAnAction) {
     screen.save("notice-banners");
 }
 
+// The controls show what their owner holds: a press asks, the owner writes, the binding stays, so
+// a later change of the owner's value (from anywhere) still shows; an owner that refuses keeps
+// the control as it was.
 TEST(ControlScreens, PillPickerAndSwitch) {
     Screen screen(R"(
         Column { x: 20; y: 20; spacing: 14
+            QtObject { id: store; objectName: "store"; property var sort: "size"
+                       property bool sounds: false; property bool refuse: false }
             Pill { objectName: "pill"; text: "Системный"; textColor: Theme.accent }
             SegmentedPicker { objectName: "picker"; identifier: "sort"; width: 320
                 options: [{ value: "name", title: "По имени" }, { value: "size", title: "По размеру" },
                           { value: "date", title: "По дате" }]
-                selection: "size"; onChange: window.changes++ }
-            ToggleSwitch { objectName: "switch"; label: "Звуки"; onChange: window.actions++ }
+                selection: store.sort
+                onChange: wanted => { window.changes++; if (!store.refuse) store.sort = wanted } }
+            ToggleSwitch { objectName: "switch"; label: "Звуки"; isOn: store.sounds
+                onChange: wanted => { window.actions++; if (!store.refuse) store.sounds = wanted } }
         })",
                   {480, 180});
     ASSERT_TRUE(screen.find("pill"));
+    QObject* store = screen.window()->findChild<QObject*>("store");
     auto* picker = screen.find("picker");
     auto* segment = screen.find("sort.2");
-    ASSERT_TRUE(picker && segment && screen.find("sort.0") && screen.find("sort.1"));
+    ASSERT_TRUE(store && picker && segment && screen.find("sort.0") && screen.find("sort.1"));
     screen.click(segment);
     EXPECT_EQ(picker->property("selection"), QVariant("date"));
     EXPECT_EQ(screen.changes(), 1);
     screen.click(segment);  // already selected: nothing happens
     EXPECT_EQ(screen.changes(), 1);
+    store->setProperty("sort", "name");  // the owner changes its value: the picker follows
+    EXPECT_EQ(picker->property("selection"), QVariant("name"));
+    store->setProperty("refuse", true);
+    screen.click(segment);
+    EXPECT_EQ(screen.changes(), 2);
+    EXPECT_EQ(picker->property("selection"), QVariant("name"));
+    store->setProperty("refuse", false);
 
     auto* toggle = screen.find("switch");
     ASSERT_TRUE(toggle);
     screen.click(toggle);
     EXPECT_TRUE(toggle->property("isOn").toBool());
     EXPECT_EQ(screen.actions(), 1);
+    store->setProperty("sounds", false);
+    EXPECT_FALSE(toggle->property("isOn").toBool());
+    store->setProperty("refuse", true);
+    screen.click(toggle);
+    EXPECT_EQ(screen.actions(), 2);
+    EXPECT_FALSE(toggle->property("isOn").toBool());
+    store->setProperty("refuse", false);
+    store->setProperty("sounds", true);
     QAccessibleInterface* access = QAccessible::queryAccessibleInterface(toggle);
     ASSERT_TRUE(access);
     EXPECT_EQ(access->text(QAccessible::Name), "Звуки");

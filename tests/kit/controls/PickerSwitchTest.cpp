@@ -18,27 +18,27 @@ TEST(SegmentedPicker, PressingTheSelectedSegmentDoesNothing) {
     PickerModel picker;
     picker.setOptions(options({"name", "size", "date"}));
     picker.setSelection("size");
-    int selectionWrites = 0, userChanges = 0;
+    int selectionWrites = 0, requests = 0;
     QObject::connect(&picker, &PickerModel::selectionChanged, [&] { ++selectionWrites; });
-    QObject::connect(&picker, &PickerModel::userChanged, [&] { ++userChanges; });
+    QObject::connect(&picker, &PickerModel::requested, [&] { ++requests; });
     EXPECT_FALSE(picker.press(1));
     EXPECT_EQ(selectionWrites, 0);
-    EXPECT_EQ(userChanges, 0);
+    EXPECT_EQ(requests, 0);
 }
 
-TEST(SegmentedPicker, PressingAnotherWritesTheSelectionThenReports) {
+// The owner decides: a press asks for the value and the highlight stays until the owner answers.
+TEST(SegmentedPicker, PressingAnotherAsksForItsValueAndShowsWhatTheOwnerAnswers) {
     PickerModel picker;
     picker.setOptions(options({"name", "size", "date"}));
     picker.setSelection("size");
-    QVariant seenAtReport;
-    int userChanges = 0;
-    QObject::connect(&picker, &PickerModel::userChanged, [&] {
-        ++userChanges;
-        seenAtReport = picker.selection();
-    });
+    std::vector<QVariant> asked;
+    QObject::connect(&picker, &PickerModel::requested,
+                     [&](const QVariant& value) { asked.push_back(value); });
     EXPECT_TRUE(picker.press(2));
-    EXPECT_EQ(userChanges, 1);
-    EXPECT_EQ(seenAtReport, QVariant("date"));
+    EXPECT_EQ(asked, (std::vector<QVariant>{QVariant("date")}));
+    EXPECT_EQ(picker.selection(), QVariant("size"));  // nothing written by the picker itself
+    EXPECT_EQ(picker.selectedIndex(), 1);
+    picker.setSelection("date");  // the owner's answer
     EXPECT_EQ(picker.selectedIndex(), 2);
     EXPECT_EQ(picker.title(2), "DATE");
 }
@@ -49,11 +49,10 @@ TEST(SegmentedPicker, ASelectionMatchingNoOptionShowsNoHighlightUntilPressed) {
     picker.setSelection("z");
     EXPECT_EQ(picker.selectedIndex(), -1);
     EXPECT_FALSE(picker.isSelected(0));
-    int userChanges = 0;
-    QObject::connect(&picker, &PickerModel::userChanged, [&] { ++userChanges; });
+    int requests = 0;
+    QObject::connect(&picker, &PickerModel::requested, [&] { ++requests; });
     EXPECT_TRUE(picker.press(0));
-    EXPECT_EQ(picker.selectedIndex(), 0);
-    EXPECT_EQ(userChanges, 1);
+    EXPECT_EQ(requests, 1);
     EXPECT_FALSE(picker.press(5));  // outside the segments
 }
 
@@ -67,21 +66,22 @@ TEST(SegmentedPicker, SegmentIdentifiersFollowTheStem) {
     EXPECT_EQ(picker.segmentIdentifier(2), "sort.2");
 }
 
-TEST(ToggleSwitch, EachPressFlipsOnceThenReports) {
+TEST(ToggleSwitch, APressAsksForTheOtherValueAndShowsWhatTheOwnerAnswers) {
     SwitchModel toggle;
-    std::vector<bool> seenAtReport;
+    std::vector<bool> asked;
     int flips = 0;
     QObject::connect(&toggle, &SwitchModel::isOnChanged, [&] { ++flips; });
-    QObject::connect(&toggle, &SwitchModel::userChanged,
-                     [&] { seenAtReport.push_back(toggle.isOn()); });
+    QObject::connect(&toggle, &SwitchModel::requested, [&](bool on) { asked.push_back(on); });
     toggle.press();
-    toggle.press();
-    toggle.press();
-    EXPECT_EQ(flips, 3);
-    EXPECT_EQ(seenAtReport, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(toggle.accessibilityValue(), "включено");
-    toggle.press();
+    toggle.press();  // nobody answered: it asks for the same again
+    EXPECT_EQ(asked, (std::vector<bool>{true, true}));
+    EXPECT_EQ(flips, 0);
+    EXPECT_FALSE(toggle.isOn());
     EXPECT_EQ(toggle.accessibilityValue(), "выключено");
+    toggle.setIsOn(true);  // the owner's answer
+    toggle.press();
+    EXPECT_EQ(asked.back(), false);
+    EXPECT_EQ(toggle.accessibilityValue(), "включено");
 }
 
 TEST(ToggleSwitch, TrackIsTheAccentWhenOn) {

@@ -1,8 +1,21 @@
 #include "app/kit/theme/IconCache.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "app/kit/theme/FileIcon.h"
+
 #include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 namespace lumora::app {
 namespace {
@@ -54,11 +67,83 @@ TEST(IconCache, KeysArePlainPaths) {
     EXPECT_EQ(counter.fetches.size(), 2u);
 }
 
-TEST(FileIcon, AnswersForAnyPathWithoutCrashing) {
+int inked(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 32;
+    return count;
+}
+
+// Whatever the path, present or not, and with or without an icon theme: a picture with ink.
+TEST(FileIcon, EveryPathGetsAVisibleIconOfItsKind) {
     QTemporaryDir dir;
-    // The icon theme may be absent on a build machine: the answer is then a null image.
-    const QImage image = fileIcon(dir.filePath("missing.txt"));
-    EXPECT_TRUE(image.isNull() || image.width() > 0);
+    QDir(dir.path()).mkpath("Folder");
+    QDir(dir.path()).mkpath("Real.app/Contents");
+    struct Case {
+        QString path;
+        FileIconKind kind;
+    };
+    const std::vector<Case> cases = {
+        {dir.filePath("missing.txt"), FileIconKind::document},
+        {dir.filePath("no extension"), FileIconKind::document},
+        {dir.filePath("<b>x.log"), FileIconKind::document},
+        {dir.filePath("archive.tar.gz"), FileIconKind::document},
+        {dir.filePath("Folder"), FileIconKind::folder},
+        {dir.filePath("Folder/"), FileIconKind::folder},
+        {dir.filePath("Real.app"), FileIconKind::application},
+        {"/System/Library/CoreServices/Finder.app", FileIconKind::application},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(fileIconKind(c.path), c.kind) << c.path.toStdString();
+        const QImage image = fileIcon(c.path, 32);
+        ASSERT_FALSE(image.isNull()) << c.path.toStdString();
+        EXPECT_GT(inked(image), 60) << c.path.toStdString();
+    }
+}
+
+// With an icon theme installed, documents get their type's icon by the name's extension.
+TEST(FileIcon, TheThemeGivesEachTypeItsOwnIcon) {
+    if (!QIcon::hasThemeIcon("text-x-generic")) (void)fileIcon("/x.txt");  // chooses a theme
+    if (!QIcon::hasThemeIcon("text-x-generic") || !QIcon::hasThemeIcon("folder"))
+        GTEST_SKIP() << "no freedesktop icon theme installed";
+    EXPECT_NE(fileIcon("/a/b.txt", 32), fileIcon("/a/b.png", 32));
+    EXPECT_EQ(fileIcon("/a/b.txt", 32), fileIcon("/c/d.txt", 32));
+}
+
+// The file is never opened: a named pipe (which would block a reader) answers at once.
+TEST(FileIcon, NeverOpensTheFile) {
+    QTemporaryDir dir;
+    const QByteArray pipe = QFile::encodeName(dir.filePath("song.mp3"));
+    ASSERT_EQ(::mkfifo(pipe.constData(), 0600), 0);
+    std::atomic<bool> answered{false};
+    // Should a reader block on the pipe, a writer opens it after a while to let the test end.
+    std::thread release([&] {
+        for (int i = 0; i < 30 && !answered; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (answered) return;
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const auto start = std::chrono::steady_clock::now();
+    const QImage image = fileIcon(QString::fromLocal8Bit(pipe), 32);
+    answered = true;
+    release.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_FALSE(image.isNull());
+}
+
+// Names with URL characters reach the provider whole, as the image loader hands them over.
+TEST(FileIcon, SourcesKeepEveryCharacterOfThePath) {
+    for (const QString& path :
+         {QStringLiteral("/Users/u/report #2?.pdf"), QStringLiteral("/Users/u/100% done.txt"),
+          QStringLiteral("/Users/u/Документы/a%20b"), QStringLiteral("/Users/u/<b>x.log")}) {
+        const QUrl url(fileIconSource(path));
+        ASSERT_EQ(url.scheme(), "image") << path.toStdString();
+        // The id the image loader passes on: the URL without scheme and host, its leading "/"
+        // dropped, in Qt's default (pretty) decoding.
+        const QString id = url.toString(QUrl::RemoveScheme | QUrl::RemoveAuthority).mid(1);
+        EXPECT_EQ(fileIconPath(id), path);
+    }
 }
 
 }  // namespace

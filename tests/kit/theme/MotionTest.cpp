@@ -46,6 +46,14 @@ TEST(AppearIn, SlidesOnlyWithoutReduceMotion) {
 TEST(BlurLift, HiddenStateIsFadedLoweredAndBlurred) {
     EXPECT_EQ(blurLift(true), (BlurLift{0, 12, 6}));
     EXPECT_EQ(blurLift(false), (BlurLift{1, 0, 0}));
+    EXPECT_EQ(blurLiftAt(1), blurLift(true));
+    EXPECT_EQ(blurLiftAt(0), blurLift(false));
+    EXPECT_EQ(blurLiftAt(0.5), (BlurLift{0.5, 6, 3}));
+    EXPECT_EQ(blurLiftAt(-0.1), blurLift(false));  // a spring's overshoot stays at the ends
+    EXPECT_EQ(blurLiftAt(1.1), blurLift(true));
+    EXPECT_DOUBLE_EQ(blurScale(0), 1);
+    EXPECT_DOUBLE_EQ(blurScale(6), 0.2);
+    EXPECT_LT(blurScale(6), blurScale(3));
 }
 
 }  // namespace

@@ -123,6 +123,11 @@ TEST(JunkPresentation, StaggerDelaysStopGrowing) {
 TEST(JunkPresentation, TextsWithTheirAmounts) {
     EXPECT_EQ(junk::detailCounts(1, 3, 0), "1 из 3 выбрано · —");
     EXPECT_EQ(junk::searchSummary("  acme ", 0, 0), "«  acme » · найдено 0 · —");
+    // The search text is the user's: its own placeholders stay as typed.
+    for (const char* typed : {"%2", "%1%3", "50%", "%L1"})
+        EXPECT_EQ(junk::searchSummary(typed, 3, 0),
+                  QStringLiteral("«%1» · найдено 3 · —").replace("%1", typed))
+            << typed;
     EXPECT_EQ(junk::confirmTitle(0), "Очистить —?");
     EXPECT_EQ(junk::removalNote(kit::RemovalMode::trash), "Файлы будут перемещены в Корзину.");
     EXPECT_EQ(junk::removalNote(kit::RemovalMode::deletion), "Файлы будут удалены без Корзины.");
@@ -225,6 +230,28 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     ASSERT_EQ(sheet.lines().size(), 1);  // the logs plan only an empty file
     EXPECT_EQ(sheet.lines()[0].toMap()["title"], "Кэш программ");
     EXPECT_EQ(sheet.helperBanner(), "");
+}
+
+// "Показать в папке" on a group shows all of its leaves in one request, however many and in
+// whichever folders; on a leaf, that leaf alone.
+TEST_F(JunkScreens, RevealingARowAsksTheFileManagerOnceForAllItsLeaves) {
+    std::vector<JunkEntry> leaves;
+    for (int i = 0; i < 40; ++i)
+        leaves.push_back(leaf("Library/Caches/Acme/part" + std::to_string(i), 10));
+    leaves.push_back(leaf("Library/Logs/acme.log", 10));
+    scan.result = {{JunkCategoryID::userCaches, {group("Acme", leaves)}}};
+    scanToResults();
+    JunkResultsScreen results;
+    results.setModel(&junk());
+    results.tapCard("userCaches");
+    ASSERT_GE(results.rows()->rows().size(), 1);
+    const QString groupKey = results.rows()->rows()[0]["key"].toString();
+    workspace.asked.clear();
+    results.revealRow(groupKey);
+    ASSERT_EQ(workspace.asked.size(), 1u);
+    std::string expected = "reveal";
+    for (const JunkEntry& l : leaves) expected += " " + l.url;
+    EXPECT_EQ(workspace.asked[0], expected);
 }
 
 }  // namespace

@@ -219,5 +219,108 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_TRUE(fs::exists(outer + "/outside/precious.txt"));
 }
 
+// Every text item of the window's tree below `item`.
+void collectTexts(QQuickItem* item, QList<QQuickItem*>& found) {
+    if (item->inherits("QQuickText")) found << item;
+    for (QQuickItem* child : item->childItems()) collectTexts(child, found);
+}
+
+void collectFileIcons(QQuickItem* item, QList<QQuickItem*>& found) {
+    if (item->inherits("QQuickImage") &&
+        item->property("source").toUrl().toString().startsWith("image://fileicon/"))
+        found << item;
+    for (QQuickItem* child : item->childItems()) collectFileIcons(child, found);
+}
+
+// How many pixels of the item's square change when it is hidden: its visible ink.
+int inkOf(QQuickWindow* window, QQuickItem* item) {
+    const QRect box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toRect();
+    const QImage shown = window->grabWindow().copy(box);
+    item->setVisible(false);
+    const QImage hidden = window->grabWindow().copy(box);
+    item->setVisible(true);
+    int ink = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) ink += shown.pixel(x, y) != hidden.pixel(x, y);
+    return ink;
+}
+
+QStringList providerWarnings;
+void keepProviderWarnings(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (message.contains("image provider") || message.contains("from provider"))
+        providerWarnings << message;
+}
+
+// Names and search text come from the disk and the user: they show as typed, never as markup or
+// as placeholders; each row's icon comes from the icon cache and is never blank.
+TEST_F(JunkSectionView, RowsShowTheirIconsAndTextsFromTheDiskAsTyped) {
+    mac.file(MacTree::home, "Library/Logs/<b>x.log", 7'000)
+        .file(MacTree::home, "Library/Logs/report #2 <img src=x>.log", 3'000);
+    providerWarnings.clear();
+    const QtMessageHandler before = qInstallMessageHandler(keepProviderWarnings);
+    show();
+    click("intro.start");
+    inventoryGate.count_down();
+    ASSERT_TRUE(waitFor(Phase::results));
+    QTest::qWait(900);  // the cards are in place
+    click("junk.category.userLogs");
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return window->find("junk.entry.<b>x.log"); }));
+    // Every tick off and on again: the marks come back with their glyphs.
+    click("junk.toggleAll");
+    ASSERT_TRUE(junk->checked().empty());
+    QTest::qWait(150);
+    click("junk.toggleAll");
+    ASSERT_FALSE(junk->checked().empty());
+    save("3-results-icons", 1200);
+
+    QList<QQuickItem*> icons;
+    collectFileIcons(window->window()->contentItem(), icons);
+    ASSERT_GE(icons.size(), 3);
+    for (QQuickItem* icon : icons) {
+        EXPECT_EQ(icon->property("status").toInt(), 1)
+            << icon->property("source").toString().toStdString();
+        EXPECT_GT(inkOf(window->window(), icon), 40)
+            << icon->property("source").toString().toStdString();
+    }
+
+    // The row's context menu, drawn by the kit: one item that shows the file in its folder.
+    QQuickItem* check = window->find("junk.entry.<b>x.log");
+    const QPointF inRow = check->mapToScene(QPointF(check->width() + 200, check->height() / 2));
+    QTest::mouseClick(window->window(), Qt::RightButton, {}, inRow.toPoint());
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return window->find("junk.entry.reveal"); }));
+    QQuickItem* revealItem = window->find("junk.entry.reveal");
+    EXPECT_EQ(revealItem->property("text").toString(), "Показать в папке");
+    save("3-context-menu", 400);
+    const QImage shot = window->window()->grabWindow();
+    const QPoint inMenu = revealItem->mapToScene(QPointF(3, 3)).toPoint();
+    EXPECT_LT(qGray(shot.pixel(inMenu)), 80);  // the theme's dark panel, not a white menu
+    workspace.asked.clear();
+    ASSERT_TRUE(window->click("junk.entry.reveal"));
+    ASSERT_EQ(workspace.asked.size(), 1u);
+    EXPECT_EQ(workspace.asked[0], "reveal " + mac.homeFolder() + "/Library/Logs/<b>x.log");
+
+    junk->setSearch("%2");
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return window->find("junk.search.summary"); }));
+    EXPECT_TRUE(window->find("junk.search.summary")
+                    ->property("text")
+                    .toString()
+                    .startsWith(QStringLiteral("«%2» · найдено 0 · ")));
+    junk->setSearch("<b>");
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return window->find("junk.entry.<b>x.log"); }));
+    save("3-search-markup");
+    QList<QQuickItem*> texts;
+    collectTexts(window->window()->contentItem(), texts);
+    int markup = 0;
+    for (QQuickItem* text : texts) {
+        if (!text->property("text").toString().contains('<')) continue;
+        ++markup;
+        EXPECT_EQ(text->property("textFormat").toInt(), 0)  // Text.PlainText
+            << text->property("text").toString().toStdString();
+    }
+    EXPECT_GE(markup, 2);  // the row's title and the summary
+    qInstallMessageHandler(before);
+    EXPECT_TRUE(providerWarnings.isEmpty()) << providerWarnings.join("\n").toStdString();
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

@@ -23,6 +23,7 @@ Column {
     Item { width: 1; height: 14 }
     Text {
         objectName: "junk.confirm.title"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: sheet.title
         font.family: Theme.fontFamily
@@ -42,15 +43,17 @@ Column {
                 height: lineTitle.implicitHeight
                 Text {
                     id: lineTitle
+                    textFormat: Text.PlainText
                     text: modelData.title
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     color: Theme.text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     text: modelData.size
-                    font.family: Theme.monoFamily
+                    font.family: Theme.numericFamily
                     font.pixelSize: 13
                     color: Theme.textSecondary
                 }
@@ -59,6 +62,7 @@ Column {
     }
     Item { width: 1; height: 12 }
     Text {
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: sheet.note
         font.family: Theme.fontFamily

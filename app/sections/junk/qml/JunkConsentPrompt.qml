@@ -24,6 +24,7 @@ Column {
     Item { width: 1; height: 14 }
     Text {
         objectName: "junk.consent.title"
+        textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTr("Нужен полный доступ к диску")
         font.family: Theme.fontFamily
@@ -33,6 +34,7 @@ Column {
     }
     Item { width: 1; height: 10 }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -43,6 +45,7 @@ Column {
     }
     Item { width: 1; height: 8 }
     Text {
+        textFormat: Text.PlainText
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap

@@ -36,7 +36,7 @@ Item {
                     y: modelData.offset
                     width: modelData.size
                     height: modelData.size
-                    source: "image://fileicon/" + modelData.path
+                    source: modelData.source
                     sourceSize: Qt.size(64, 64)
                 }
             }
@@ -52,6 +52,7 @@ Item {
                 // The title takes what the pills leave.
                 readonly property real room: texts.width - pills.implicitWidth - 8
                 Text {
+                    textFormat: Text.PlainText
                     width: Math.min(implicitWidth, parent.room)
                     text: root.row.title
                     elide: Text.ElideMiddle
@@ -61,6 +62,7 @@ Item {
                     color: Theme.text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: root.row.caption !== ""
                     width: Math.min(implicitWidth, parent.room)
                     text: root.row.caption
@@ -78,8 +80,7 @@ Item {
                     visible: root.row.pill !== ""
                     text: root.row.pill
                     textColor: Theme.textSecondary
-                    ToolTip.visible: pillHover.hovered && root.row.pillTooltip !== ""
-                    ToolTip.text: root.row.pillTooltip
+                    PlainToolTip { visible: pillHover.hovered && root.row.pillTooltip !== ""; text: root.row.pillTooltip }
                     HoverHandler { id: pillHover }
                 }
                 Pill {
@@ -95,8 +96,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "lock.shield"
                     color: Theme.textFaint
-                    ToolTip.visible: lockHover.hovered
-                    ToolTip.text: qsTr("Удаляется через помощник")
+                    PlainToolTip { visible: lockHover.hovered; text: qsTr("Удаляется через помощник") }
                     HoverHandler { id: lockHover }
                 }
             }
@@ -116,6 +116,7 @@ Item {
             leftPadding: 8
             rightPadding: 8
             Text {
+                textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.row.expandTitle
                 font.family: Theme.fontFamily
@@ -135,12 +136,13 @@ Item {
     }
     Text {
         id: size
+        textFormat: Text.PlainText
         width: 84
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: root.row.sizeText
-        font.family: Theme.monoFamily
+        font.family: Theme.numericFamily
         font.pixelSize: 14
         color: root.row.sizeColor
     }
@@ -152,12 +154,14 @@ Item {
     }
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: point => menu.popup(point.position.x, point.position.y)
     }
-    Menu {
+    ContextMenu {
         id: menu
-        MenuItem {
-            text: qsTr("Показать в Finder")
+        objectName: "junk.entry.menu"
+        ContextMenuItem {
+            objectName: "junk.entry.reveal"
+            text: qsTr("Показать в папке")
             onTriggered: root.results.revealRow(root.row.key)
         }
     }

@@ -34,6 +34,7 @@ Item {
                     Accessible.name: results.toggleAllTitle
                     onAction: results.toggleAll()
                     Text {
+                        textFormat: Text.PlainText
                         text: results.toggleAllTitle
                         font.family: Theme.fontFamily
                         font.pixelSize: 13
@@ -42,6 +43,7 @@ Item {
                     }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
@@ -106,6 +108,7 @@ Item {
                                         width: parent.width - x - cardSize.implicitWidth - 4
                                         spacing: 2
                                         Text {
+                                            textFormat: Text.PlainText
                                             width: parent.width
                                             text: card.row.title
                                             elide: Text.ElideRight
@@ -116,18 +119,20 @@ Item {
                                         }
                                         Text {
                                             objectName: card.row.objectId + ".subtitle"
+                                            textFormat: Text.PlainText
                                             text: card.row.subtitle
-                                            font.family: Theme.monoFamily
+                                            font.family: Theme.numericFamily
                                             font.pixelSize: 12
                                             color: Theme.textFaint
                                         }
                                     }
                                     Text {
                                         id: cardSize
+                                        textFormat: Text.PlainText
                                         anchors.right: parent.right
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: card.row.sizeText
-                                        font.family: Theme.monoFamily
+                                        font.family: Theme.numericFamily
                                         font.pixelSize: 14
                                         color: card.row.sizeColor
                                     }
@@ -154,6 +159,7 @@ Item {
                 spacing: 8
                 Text {
                     objectName: results.pane === "search" ? "junk.search.title" : "junk.detail.title"
+                    textFormat: Text.PlainText
                     text: results.pane === "search" ? qsTr("Результаты поиска") : results.detailTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 26
@@ -162,6 +168,7 @@ Item {
                     color: Theme.text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     visible: results.pane === "detail"
                     width: Math.min(470, parent.width)
                     text: results.detailBlurb
@@ -174,9 +181,10 @@ Item {
                 }
                 Text {
                     objectName: "junk.search.summary"
+                    textFormat: Text.PlainText
                     visible: results.pane === "search"
                     text: results.searchSummary
-                    font.family: Theme.monoFamily
+                    font.family: Theme.numericFamily
                     font.pixelSize: 13
                     color: Theme.textSecondary
                 }
@@ -191,6 +199,7 @@ Item {
                         onAction: results.pane === "search" ? results.selectFound() : results.toggleDetail()
                         Text {
                             id: toggleText
+                            textFormat: Text.PlainText
                             text: results.pane === "search" ? results.selectFoundTitle : results.detailToggleTitle
                             font.family: Theme.fontFamily
                             font.pixelSize: 13
@@ -200,15 +209,17 @@ Item {
                     }
                     Text {
                         objectName: "junk.detail.subtitle"
+                        textFormat: Text.PlainText
                         visible: results.pane === "detail"
                         x: toggleText.implicitWidth + 10
                         y: 10 + (32 - height) / 2
                         text: results.detailCounts
-                        font.family: Theme.monoFamily
+                        font.family: Theme.numericFamily
                         font.pixelSize: 12
                         color: Theme.textFaint
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.right: parent.right
                         y: 10 + (32 - height) / 2
                         text: qsTr("По размеру")
@@ -264,6 +275,7 @@ Item {
                     color: Theme.textFaint
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr("Ничего не найдено")
                     font.family: Theme.fontFamily

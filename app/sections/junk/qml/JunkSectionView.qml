@@ -59,10 +59,7 @@ Item {
             height: lift.height
             sourceComponent: ({ "intro": intro, "progress": progress, "results": results,
                                 "done": done })[screen.screen]
-            onLoaded: {
-                lift.active = true
-                Qt.callLater(() => lift.active = false)
-            }
+            onLoaded: lift.lift()
         }
     }
 }

@@ -50,6 +50,7 @@ Item {
             width: parent.width - 56
 
             Text {
+                textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("Осталось закрыть программы")
                 font.family: Theme.fontFamily
@@ -59,6 +60,7 @@ Item {
             }
             Item { width: 1; height: 6 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -84,7 +86,7 @@ Item {
                             width: 28
                             height: 28
                             anchors.verticalCenter: parent.verticalCenter
-                            source: app.row.icon !== "" ? "image://fileicon/" + app.row.icon : ""
+                            source: app.row.icon
                             sourceSize: Qt.size(64, 64)
                         }
                         SymbolIcon {
@@ -100,12 +102,14 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 1
                             Text {
+                                textFormat: Text.PlainText
                                 text: app.row.name
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 color: Theme.text
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 visible: app.row.status !== ""
                                 text: app.row.status
                                 font.family: Theme.fontFamily
@@ -132,9 +136,10 @@ Item {
                                 }
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: app.row.sizeText
-                                font.family: Theme.monoFamily
+                                font.family: Theme.numericFamily
                                 font.pixelSize: 13
                                 color: Theme.textSecondary
                             }
@@ -144,6 +149,7 @@ Item {
             }
             Item { width: 1; height: 14 }
             Text {
+                textFormat: Text.PlainText
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -170,6 +176,7 @@ Item {
                         Rectangle { anchors.fill: parent; radius: 12; color: Qt.rgba(1, 1, 1, 0.1) }
                         Text {
                             id: leaveLabel
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             width: parent.width - 16
                             horizontalAlignment: Text.AlignHCenter
@@ -192,8 +199,7 @@ Item {
                     opacity: enabled ? 1 : 0.5
                     Accessible.role: Accessible.Button
                     Accessible.name: panel.quitTitle
-                    ToolTip.visible: quitHover.hovered && panel.quitTooltip !== ""
-                    ToolTip.text: panel.quitTooltip
+                    PlainToolTip { visible: quitHover.hovered && panel.quitTooltip !== ""; text: panel.quitTooltip }
                     HoverHandler { id: quitHover }
                     Pressable {
                         id: quitButton
@@ -208,6 +214,7 @@ Item {
                         }
                         Text {
                             id: quitLabel
+                            textFormat: Text.PlainText
                             anchors.centerIn: parent
                             width: parent.width - 16
                             horizontalAlignment: Text.AlignHCenter

@@ -36,6 +36,7 @@ Item {
                         height: 48
                     }
                     Text {
+                        textFormat: Text.PlainText
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Lumora"
                         font.family: Theme.fontFamily
@@ -50,6 +51,7 @@ Item {
                 delay: 0.1
                 offset: 8
                 Text {
+                    textFormat: Text.PlainText
                     width: column.width
                     text: qsTr("Два разрешения — и можно начинать")
                     wrapMode: Text.Wrap
@@ -65,6 +67,7 @@ Item {
                 delay: 0.15
                 offset: 8
                 Text {
+                    textFormat: Text.PlainText
                     width: column.width
                     text: qsTr("Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
                     wrapMode: Text.Wrap
@@ -117,8 +120,7 @@ Item {
                         height: 48
                         onAction: onboarding.start()
                         HoverHandler { id: startHover }
-                        ToolTip.visible: startHover.hovered && onboarding.startHelp !== ""
-                        ToolTip.text: onboarding.startHelp
+                        PlainToolTip { visible: startHover.hovered && onboarding.startHelp !== ""; text: onboarding.startHelp }
                     }
                     HoverLabel {
                         objectName: "onboarding.later"
@@ -130,6 +132,7 @@ Item {
                             height: 48
                             Text {
                                 id: laterText
+                                textFormat: Text.PlainText
                                 anchors.centerIn: parent
                                 text: qsTr("Позже")
                                 font.family: Theme.fontFamily
@@ -147,6 +150,7 @@ Item {
                 Text {
                     id: hint
                     objectName: "onboarding.startHint"
+                    textFormat: Text.PlainText
                     y: 12
                     width: parent.width
                     text: qsTr("«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
@@ -193,6 +197,7 @@ Item {
                 opacity: parent.shown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
                 Text {
+                    textFormat: Text.PlainText
                     text: qsTr("Нет в списке? Нажмите «+» или перетащите приложение.")
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -200,10 +205,11 @@ Item {
                 }
                 HoverLabel {
                     objectName: "onboarding.reveal"
-                    Accessible.name: qsTr("Показать в Finder")
+                    Accessible.name: qsTr("Показать в папке")
                     onAction: onboarding.revealApp()
                     Text {
-                        text: qsTr("Показать в Finder")
+                        textFormat: Text.PlainText
+                        text: qsTr("Показать в папке")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Theme.accent

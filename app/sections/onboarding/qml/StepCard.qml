@@ -62,6 +62,7 @@ AppearIn {
                     Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
                 }
                 Text {
+                    textFormat: Text.PlainText
                     anchors.centerIn: parent
                     visible: !root.done
                     text: root.number
@@ -78,6 +79,7 @@ AppearIn {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.title
                     wrapMode: Text.Wrap
@@ -87,6 +89,7 @@ AppearIn {
                     color: Theme.text
                 }
                 Text {
+                    textFormat: Text.PlainText
                     width: parent.width
                     text: root.text
                     wrapMode: Text.Wrap
@@ -119,6 +122,7 @@ AppearIn {
                 Text {
                     id: doneLabel
                     objectName: root.identifier + ".done"
+                    textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Готово")

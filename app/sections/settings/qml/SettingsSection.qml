@@ -11,6 +11,7 @@ Column {
     spacing: 8
 
     Text {
+        textFormat: Text.PlainText
         x: 4
         text: root.title.toUpperCase()
         font.family: Theme.fontFamily

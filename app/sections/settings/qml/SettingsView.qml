@@ -27,6 +27,7 @@ Item {
             width: 180
             spacing: 2
             Text {
+                textFormat: Text.PlainText
                 text: qsTr("Настройки")
                 font.family: Theme.fontFamily
                 font.pixelSize: 28
@@ -72,6 +73,7 @@ Item {
                                 color: Theme.text
                             }
                             Text {
+                                textFormat: Text.PlainText
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: tabButton.modelData.title
                                 font.family: Theme.fontFamily
@@ -134,7 +136,7 @@ Item {
                             objectName: "settings.sound"
                             label: qsTr("Звуки интерфейса")
                             isOn: root.model.soundEnabled
-                            onChange: root.model.setSound(isOn)
+                            onChange: wanted => root.model.setSound(wanted)
                         }
                     }
                 }
@@ -154,7 +156,7 @@ Item {
                             width: 200
                             options: root.model.removalOptions
                             selection: root.model.junkRemoval
-                            onChange: root.model.chooseJunkRemoval(selection)
+                            onChange: wanted => root.model.chooseJunkRemoval(wanted)
                         }
                     }
                     SettingsDivider {}
@@ -166,7 +168,7 @@ Item {
                             width: 200
                             options: root.model.removalOptions
                             selection: root.model.otherRemoval
-                            onChange: root.model.chooseOtherRemoval(selection)
+                            onChange: wanted => root.model.chooseOtherRemoval(wanted)
                         }
                     }
                     SettingsDivider {}
@@ -176,7 +178,7 @@ Item {
                             objectName: "settings.confirm"
                             label: qsTr("Спрашивать подтверждение")
                             isOn: root.model.confirmBeforeDelete
-                            onChange: root.model.setConfirm(isOn)
+                            onChange: wanted => root.model.setConfirm(wanted)
                         }
                     }
                 }
@@ -287,6 +289,7 @@ Item {
                 }
             }
             Text {
+                textFormat: Text.PlainText
                 x: 4
                 topPadding: 10
                 width: parent.width - 4

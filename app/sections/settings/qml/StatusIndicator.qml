@@ -14,6 +14,7 @@ Row {
         color: Qt.rgba(52 / 255, 199 / 255, 89 / 255, 1)
     }
     Text {
+        textFormat: Text.PlainText
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         font.family: Theme.fontFamily

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+
+// The kit's context menu, drawn in the window in the theme's colours (not the style's white
+// menu): a rounded dark panel with a sheen and a hairline, its items in ContextMenuItem. Open it
+// with popup(x, y) at the point that was clicked.
+Menu {
+    id: menu
+    padding: 5
+    background: Rectangle {
+        implicitWidth: 200
+        radius: 8
+        color: Theme.base
+        border.width: 1
+        border.color: ControlStyle.menuBorder
+        Rectangle {
+            anchors.fill: parent
+            radius: parent.radius
+            color: ControlStyle.menuSheen
+        }
+    }
+}

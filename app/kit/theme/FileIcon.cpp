@@ -1,0 +1,136 @@
+#include "app/kit/theme/FileIcon.h"
+
+#include "app/kit/theme/Symbols.h"
+#include "platform/PropertyList.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QImageReader>
+#include <QMimeDatabase>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace lumora::app {
+namespace {
+
+constexpr qint64 infoPlistLimit = 1 << 20;
+
+// The icon theme to look in: the desktop's own when it names one that has the generic icons,
+// else the first installed theme that does (a session without a desktop, or offscreen, where Qt
+// knows neither a theme nor the freedesktop folders that hold them).
+void chooseIconTheme() {
+    static const bool chosen = [] {
+        const QString generic = QStringLiteral("text-x-generic");
+        if (!QIcon::themeName().isEmpty() && QIcon::hasThemeIcon(generic)) return true;
+        QStringList paths = QIcon::themeSearchPaths();
+        QStringList folders =
+            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                      QStandardPaths::LocateDirectory);
+        folders.prepend(QDir::homePath() + QStringLiteral("/.icons"));
+        for (const QString& folder : folders)
+            if (!paths.contains(folder) && QFileInfo(folder).isDir()) paths << folder;
+        QIcon::setThemeSearchPaths(paths);
+        const QString before = QIcon::themeName();
+        for (const QString& root : QIcon::themeSearchPaths()) {
+            const QDir folder(root);
+            for (const QString& theme : folder.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                if (!QFileInfo::exists(folder.filePath(theme + "/index.theme"))) continue;
+                QIcon::setThemeName(theme);
+                if (QIcon::hasThemeIcon(generic)) return true;
+            }
+        }
+        QIcon::setThemeName(before);
+        return false;
+    }();
+    (void)chosen;
+}
+
+QImage themed(const QStringList& names, int size) {
+    chooseIconTheme();
+    for (const QString& name : names) {
+        if (name.isEmpty()) continue;
+        const QIcon icon = QIcon::fromTheme(name);
+        if (icon.isNull()) continue;
+        QImage image = icon.pixmap(size, size).toImage();
+        if (!image.isNull()) return image;
+    }
+    return {};
+}
+
+// The bundle's own icon: Contents/Info.plist's CFBundleIconFile in Contents/Resources, when Qt
+// has a reader for its format.
+QImage bundleIcon(const QString& bundle, int size) {
+    QFile info(bundle + "/Contents/Info.plist");
+    if (info.size() > infoPlistLimit || !info.open(QIODevice::ReadOnly)) return {};
+    const QByteArray bytes = info.readAll();
+    const auto plist = platform::PropertyList::parse(std::string_view(bytes.data(), bytes.size()));
+    const platform::PropertyList* file = plist ? plist->value("CFBundleIconFile") : nullptr;
+    if (!file || !file->string() || file->string()->empty()) return {};
+    QString name = QString::fromStdString(*file->string());
+    if (name.contains('/')) return {};
+    if (QFileInfo(name).suffix().isEmpty()) name += ".icns";
+    QImageReader reader(bundle + "/Contents/Resources/" + name);
+    if (!reader.canRead()) return {};
+    reader.setScaledSize(QSize(size, size));
+    return reader.read();
+}
+
+QString genericSymbol(FileIconKind kind) {
+    switch (kind) {
+        case FileIconKind::folder:
+            return QStringLiteral("folder.fill");
+        case FileIconKind::application:
+            return QStringLiteral("square.grid.2x2");
+        case FileIconKind::document:
+            break;
+    }
+    return QStringLiteral("doc.text");
+}
+
+}  // namespace
+
+FileIconKind fileIconKind(const QString& path) {
+    QString name = path;
+    while (name.endsWith('/') && name.size() > 1) name.chop(1);
+    if (name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))
+        return FileIconKind::application;
+    return QFileInfo(name).isDir() ? FileIconKind::folder : FileIconKind::document;
+}
+
+QImage fileIcon(const QString& path, int size) {
+    static const QMimeDatabase mimes;
+    const FileIconKind kind = fileIconKind(path);
+    QImage image;
+    switch (kind) {
+        case FileIconKind::application:
+            image = bundleIcon(path, size);
+            if (image.isNull())
+                image = themed({"application-x-executable", "application-x-generic"}, size);
+            break;
+        case FileIconKind::folder:
+            image = themed({"folder", "inode-directory"}, size);
+            break;
+        case FileIconKind::document: {
+            // By the name alone: the file is never opened to sniff its content.
+            const QMimeType type =
+                mimes.mimeTypeForFile(QFileInfo(path).fileName(), QMimeDatabase::MatchExtension);
+            image = themed({type.iconName(), type.genericIconName(), "text-x-generic", "unknown"},
+                           size);
+            break;
+        }
+    }
+    if (!image.isNull()) return image;
+    return symbolImage(genericSymbol(kind), QSize(size, size), QColor(243, 244, 246, 200));
+}
+
+QString fileIconSource(const QString& path) {
+    return QStringLiteral("image://fileicon/") + QString::fromLatin1(QUrl::toPercentEncoding(path));
+}
+
+QString fileIconPath(const QString& id) {
+    return QUrl::fromPercentEncoding(id.toUtf8());
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,42 @@
+// Shows files in the desktop's file manager, all of a selection at once: one
+// org.freedesktop.FileManager1.ShowItems call on the session bus carrying every item's file URI,
+// so the file manager opens each folder once with its items selected, however many there are.
+// Where no file manager takes the call (no session bus, no such service, an error), the folder
+// holding all of them (their common parent) is opened once instead. The call never blocks: its
+// answer arrives on the GUI thread's event loop. GUI thread only.
+#pragma once
+
+#include <QDBusConnection>
+#include <QStringList>
+#include <QUrl>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumora::app {
+
+namespace reveal {
+// The items' file URIs (percent-encoded), in order, each once.
+QStringList itemURIs(const std::vector<std::string>& paths);
+// The deepest folder that holds every item: the parent of one item, "/" for items with nothing
+// in common.
+std::string commonParent(const std::vector<std::string>& paths);
+}  // namespace reveal
+
+class FileRevealer {
+  public:
+    using OpenFolder = std::function<bool(const QUrl& folder)>;
+    FileRevealer(QDBusConnection bus, OpenFolder openFolder);
+
+    // False when there is nothing to show (no items, or no bus and the folder did not open).
+    bool reveal(const std::vector<std::string>& paths);
+
+  private:
+    static QUrl parentFolder(const std::vector<std::string>& paths);
+
+    QDBusConnection bus_;
+    OpenFolder openFolder_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,126 @@
+// Revealing files: one ShowItems call on the session bus for a whole selection, answered by a
+// file manager standing on a private bus, and the common parent opened once when no file manager
+// takes the call.
+#include <gtest/gtest.h>
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "app/shell/desktop/FileRevealer.h"
+
+namespace {
+
+using namespace lumora::app;
+
+TEST(FileRevealer, ItemsAsURIsAndTheirCommonParent) {
+    EXPECT_EQ(reveal::itemURIs({"/a/b c.txt", "/a/#1 %.log", "/a/b c.txt", "/a/Д"}),
+              (QStringList{"file:///a/b%20c.txt", "file:///a/%231%20%25.log", "file:///a/%D0%94"}));
+    struct Case {
+        std::vector<std::string> paths;
+        std::string parent;
+    };
+    const std::vector<Case> cases = {
+        {{"/Users/u/Library/Caches/a"}, "/Users/u/Library/Caches"},
+        {{"/Users/u/Library/Caches/a", "/Users/u/Library/Caches/b/c"}, "/Users/u/Library/Caches"},
+        {{"/Users/u/Library/Caches/a", "/Users/u/Library/Logs/b"}, "/Users/u/Library"},
+        {{"/Users/u/Library/Logs/b/", "/Users/u/Library/Logs/bc"}, "/Users/u/Library/Logs"},
+        {{"/Users/u/x", "/Library/y"}, "/"},
+        {{"/x"}, "/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(reveal::commonParent(c.paths), c.parent) << c.parent;
+}
+
+// A file manager on the bus: it counts the ShowItems calls and keeps their URIs.
+class FakeFileManager : public QDBusVirtualObject {
+  public:
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.member() != "ShowItems") return false;
+        calls << message.arguments().value(0).toStringList();
+        connection.send(message.createReply());
+        return true;
+    }
+    QString introspect(const QString&) const override { return {}; }
+    QList<QStringList> calls;
+};
+
+// A private session bus for one test, ended with it.
+class PrivateBus : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
+        ASSERT_TRUE(daemon.waitForReadyRead(10000));
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        ASSERT_FALSE(address.isEmpty());
+    }
+    void TearDown() override {
+        QDBusConnection::disconnectFromBus("revealer.client");
+        QDBusConnection::disconnectFromBus("revealer.manager");
+        if (daemon.state() != QProcess::NotRunning) {
+            daemon.terminate();
+            daemon.waitForFinished(5000);
+        }
+    }
+    QDBusConnection connect(const QString& name) {
+        return QDBusConnection::connectToBus(address, name);
+    }
+
+    QProcess daemon;
+    QString address;
+};
+
+TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
+    QDBusConnection manager = connect("revealer.manager");
+    ASSERT_TRUE(manager.isConnected());
+    FakeFileManager fileManager;
+    ASSERT_TRUE(manager.registerVirtualObject("/org/freedesktop/FileManager1", &fileManager));
+    ASSERT_TRUE(manager.registerService("org.freedesktop.FileManager1"));
+
+    std::vector<std::string> leaves;
+    for (int i = 0; i < 300; ++i)
+        leaves.push_back("/Users/u/Library/Caches/app " + std::to_string(i % 7) + "/f" +
+                         std::to_string(i));
+    int opened = 0;
+    FileRevealer revealer(connect("revealer.client"), [&](const QUrl&) { return ++opened, true; });
+    EXPECT_TRUE(revealer.reveal(leaves));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 10000));
+    QTest::qWait(100);
+    ASSERT_EQ(fileManager.calls.size(), 1);
+    EXPECT_EQ(fileManager.calls[0].size(), 300);
+    EXPECT_EQ(fileManager.calls[0][0], "file:///Users/u/Library/Caches/app%200/f0");
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(revealer.reveal({}));
+}
+
+TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
+    std::vector<QUrl> opened;
+    FileRevealer revealer(connect("revealer.client"), [&](const QUrl& folder) {
+        opened.push_back(folder);
+        return true;
+    });
+    EXPECT_TRUE(revealer.reveal({"/Users/u/Library/Caches/a/1", "/Users/u/Library/Caches/b/2",
+                                 "/Users/u/Library/Caches/b/3"}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/Users/u/Library/Caches")}));
+}
+
+TEST(FileRevealer, WithoutABusTheCommonParentOpensAtOnce) {
+    std::vector<QUrl> opened;
+    FileRevealer revealer(
+        QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
+        [&](const QUrl& folder) {
+            opened.push_back(folder);
+            return false;
+        });
+    EXPECT_FALSE(revealer.reveal({"/a/b/c", "/a/b/d"}));  // the folder did not open either
+    EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/a/b")}));
+    QDBusConnection::disconnectFromBus("revealer.none");
+}
+
+}  // namespace
