@@ -9,6 +9,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_PrivacyPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SettingsPlugin)
 
 int main(int argc, char** argv) {

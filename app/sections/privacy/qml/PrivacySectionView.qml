@@ -1,0 +1,8 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Privacy
+
+Item {
+    id: root
+    property PrivacyModel model
+}
