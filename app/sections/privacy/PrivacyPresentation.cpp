@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/shell/ShellText.h"
+#include "app/kit/ProgressSteps.h"
 
 namespace lumora::app::privacy {
 namespace {
@@ -59,15 +59,16 @@ double progressFraction(std::size_t readStores) {
 QVariantList progressSteps(const std::set<kit::TCCStore>& readStores) {
     const bool user = readStores.contains(kit::TCCStore::user);
     const bool system = readStores.contains(kit::TCCStore::system);
-    auto step = [](const char* id, QString title, const char* status) {
+    auto step = [](const char* id, QString title, ProgressStep::Status status) {
         return QVariantMap{{"id", QString::fromLatin1(id)},
                            {"title", title},
-                           {"status", QString::fromLatin1(status)},
-                           {"size", QString()}};
+                           {"status", static_cast<int>(status)},
+                           {"size", qint64{0}}};
     };
-    return {step("user", tr("Разрешения пользователя"), user ? "done" : "running"),
+    using S = ProgressStep;
+    return {step("user", tr("Разрешения пользователя"), user ? S::Done : S::Running),
             step("system", tr("Системные разрешения"),
-                 system ? "done" : (user ? "running" : "waiting"))};
+                 system ? S::Done : (user ? S::Running : S::Waiting))};
 }
 
 QString rowTag(const kit::PrivacyItem& item) {

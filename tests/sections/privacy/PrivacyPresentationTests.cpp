@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include "PrivacyFixture.h"
+#include "app/kit/ProgressSteps.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 
 namespace lumora::app::testing {
@@ -16,13 +17,17 @@ TEST(PrivacyProgressTest, AmountFractionAndStepsFollowTheStoresRead) {
         std::set<TCCStore> read;
         const char* amount;
         double fraction;
-        const char* user;
-        const char* system;
+        ProgressStep::Status user;
+        ProgressStep::Status system;
     };
     const Case cases[] = {
-        {{}, "Баз прочитано: 0", 0, "running", "waiting"},
-        {{TCCStore::user}, "Баз прочитано: 1", 0.5, "done", "running"},
-        {{TCCStore::user, TCCStore::system}, "Баз прочитано: 2", 1, "done", "done"},
+        {{}, "Баз прочитано: 0", 0, ProgressStep::Running, ProgressStep::Waiting},
+        {{TCCStore::user}, "Баз прочитано: 1", 0.5, ProgressStep::Done, ProgressStep::Running},
+        {{TCCStore::user, TCCStore::system},
+         "Баз прочитано: 2",
+         1,
+         ProgressStep::Done,
+         ProgressStep::Done},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
@@ -31,9 +36,9 @@ TEST(PrivacyProgressTest, AmountFractionAndStepsFollowTheStoresRead) {
         QVariantList steps = progressSteps(c.read);
         ASSERT_EQ(steps.size(), 2);
         EXPECT_EQ(steps[0].toMap()["id"].toString(), "user");
-        EXPECT_EQ(steps[0].toMap()["status"].toString(), c.user);
+        EXPECT_EQ(steps[0].toMap()["status"].toInt(), c.user);
         EXPECT_EQ(steps[1].toMap()["id"].toString(), "system");
-        EXPECT_EQ(steps[1].toMap()["status"].toString(), c.system);
+        EXPECT_EQ(steps[1].toMap()["status"].toInt(), c.system);
     }
 }
 
