@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 
 #include "app/sections/privacy/PrivacyPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {

@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 
 #include "app/sections/privacy/PrivacyPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
 #include "engine/privacy/PrivacyCatalog.h"
 
 namespace lumora::app {

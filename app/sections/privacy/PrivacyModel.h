@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "app/kit/SoundCue.h"
+#include "app/kit/sound/SoundCue.h"
 #include "app/sections/privacy/PrivacyEngine.h"
 #include "app/sections/privacy/PrivacyRunners.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 #include "engine/privacy/PrivacyScanner.h"
 #include "engine/privacy/ProcessLaunching.h"
 

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "app/kit/ProgressSteps.h"
+#include "app/kit/screens/ProgressSteps.h"
 
 namespace lumora::app::privacy {
 namespace {

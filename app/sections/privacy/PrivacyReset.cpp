@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/sections/privacy/PrivacyModel.h"
-#include "app/shell/AppModel.h"
+#include "app/shell/model/AppModel.h"
 #include "engine/privacy/PrivacyResetter.h"
 
 namespace lumora::app {

@@ -1,7 +1,7 @@
 #include "app/sections/privacy/PrivacySection.h"
 
-#include "app/shell/AppModel.h"
-#include "app/shell/XPCExecutor.h"
+#include "app/shell/helper/XPCExecutor.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/sections/privacy/PrivacyModel.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
 

@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "app/kit/IntroScreen.h"
+#include "app/kit/screens/IntroScreen.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
 namespace {

@@ -170,10 +170,14 @@ class PrivacyFixture : public ShellFixture {
         clock->advance(PrivacyModel::minimumLoadingSeconds);
         ASSERT_EQ(privacy().currentPhase(), PrivacyModel::Phase::list);
     }
-    void enableHelper() {
-        helperService->setState(HelperService::State::enabled);
-        model().helper().syncStatus();
+    // The helper service's state, read by the helper client (off the GUI thread).
+    void setHelperState(HelperService::State state) {
+        helperService->setState(state);
+        bool read = false;
+        model().helper().syncStatus([&read] { read = true; });
+        runUntil([&read] { return read; });
     }
+    void enableHelper() { setHelperState(HelperService::State::enabled); }
 
     bool access = true;
     std::shared_ptr<ScriptedPrivacy> engine = std::make_shared<ScriptedPrivacy>();

@@ -3,7 +3,7 @@
 #include <QVariantMap>
 
 #include "PrivacyFixture.h"
-#include "app/kit/ProgressSteps.h"
+#include "app/kit/screens/ProgressSteps.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 
 namespace lumora::app::testing {

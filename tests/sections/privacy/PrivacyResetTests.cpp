@@ -75,8 +75,7 @@ TEST_F(PrivacyResetTest, RequestAsksForConfirmationOnlyForARevocableIdleItem) {
 TEST_F(PrivacyResetTest, RunnersFollowTheModeAndTheHelperStatus) {
     using State = HelperService::State;
     for (State state : {State::notRegistered, State::requiresApproval, State::notFound}) {
-        helperService->setState(state);
-        model().helper().syncStatus();
+        setHelperState(state);
         PrivacyModel::Runners runners = privacy().makeRunners();
         EXPECT_TRUE(std::dynamic_pointer_cast<const kit::TCCUtilRunner>(runners.user));
         EXPECT_FALSE(runners.system);
@@ -150,9 +149,8 @@ TEST_F(PrivacyResetTest, EveryOutcomeEndsWithItsCueAndNoticeOrToast) {
         privacy_.reset();
         model_.reset();
         sound->cues.clear();
-        helperService->setState(c.helper ? HelperService::State::enabled
-                                         : HelperService::State::notRegistered);
-        model().helper().syncStatus();
+        setHelperState(c.helper ? HelperService::State::enabled
+                                : HelperService::State::notRegistered);
         launcher->answer(c.tool);
         helperAnswer = c.helperAnswer;
         engine->setHolds(c.holds);

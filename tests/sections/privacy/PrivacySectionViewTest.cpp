@@ -15,8 +15,8 @@
 
 #include "PrivacyWindow.h"
 #include "app/sections/privacy/PrivacySection.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "engine/privacy/PrivacyCatalog.h"
 #include "engine/privacy/TCCFixture.h"
 #include "engine/rules/Database.h"
