@@ -3,6 +3,7 @@
 // them. Their QML modules are imported by the program itself (Q_IMPORT_QML_PLUGIN), onboarding's
 // too, which the root view shows without a section model.
 #include "app/sections/junk/JunkSection.h"
+#include "app/sections/privacy/PrivacySection.h"
 #include "app/sections/settings/SettingsSection.h"
 #include "app/sections/uninstaller/UninstallerSection.h"
 #include "app/shell/model/SectionModel.h"
@@ -12,6 +13,7 @@ namespace lumora::app {
 inline SectionFactories builtSections() {
     return {{AppSection::junk, junkSectionFactory(junkScanners())},
             {AppSection::uninstaller, uninstallerSectionFactory()},
+            {AppSection::privacy, privacySectionFactory()},
             {AppSection::settings, settingsSectionFactory()}};
 }
 

@@ -60,6 +60,10 @@ QObject* RootModel::junk() const {
     return &app_.sectionModel(AppSection::junk);
 }
 
+QObject* RootModel::privacy() const {
+    return &app_.sectionModel(AppSection::privacy);
+}
+
 void RootModel::setSound(QObject* sound) {
     if (sound == sound_) return;
     sound_ = sound;

@@ -4,6 +4,7 @@ import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
 import Lumora.Onboarding
+import Lumora.Privacy
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
 // area, and above them the toast and the window-wide overlays. It sets the theme for the whole
@@ -72,8 +73,10 @@ Item {
         objectName: "confirmOverlay"
         anchors.fill: parent
         app: root.model
-        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent })
+        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
+                   "PrivacyConfirm": privacyConfirm })
         Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
+        Component { id: privacyConfirm; PrivacyConfirm { model: root.model.privacy } }
         Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }
     }
 

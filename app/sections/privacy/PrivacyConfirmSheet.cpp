@@ -1,0 +1,95 @@
+#include "app/sections/privacy/PrivacyConfirmSheet.h"
+
+#include <QCoreApplication>
+
+#include "app/sections/privacy/PrivacyPresentation.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+
+namespace lumora::app {
+namespace {
+
+QString viewText(const char* text) {
+    return QCoreApplication::translate("PrivacyViews", text);
+}
+
+}  // namespace
+
+void PrivacyConfirmSheet::setModel(PrivacyModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) connect(model_, &PrivacyModel::pendingChanged, this, &PrivacyConfirmSheet::changed);
+    emit modelChanged();
+    emit changed();
+}
+
+bool PrivacyConfirmSheet::shown() const {
+    return model_ && model_->pending();
+}
+
+QString PrivacyConfirmSheet::title() const {
+    return shown() ? privacy::confirmTitle(*model_->pending()) : QString();
+}
+
+QString PrivacyConfirmSheet::explanation() const {
+    if (!shown()) return {};
+    const kit::PrivacyItem& item = *model_->pending();
+    return privacy::confirmExplanation(item, model_->helperMissing(item));
+}
+
+QString PrivacyConfirmSheet::icon() const {
+    if (!shown()) return {};
+    const kit::PrivacyClient& client = model_->pending()->client;
+    if (client.iconURL && client.isInstalled) return QString::fromStdString(*client.iconURL);
+    return client.kind == kit::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
+                                                        : QStringLiteral("/usr/bin/program");
+}
+
+bool PrivacyConfirmSheet::iconDimmed() const {
+    if (!shown()) return false;
+    const kit::PrivacyClient& client = model_->pending()->client;
+    return !(client.iconURL && client.isInstalled);
+}
+
+QString PrivacyConfirmSheet::symbol() const {
+    return shown() ? QString::fromStdString(model_->pending()->service.category.symbol) : QString();
+}
+
+QColor PrivacyConfirmSheet::light() const {
+    return privacy::categoryColors(shown() ? model_->pending()->service.category.id : "")[0];
+}
+
+QColor PrivacyConfirmSheet::dark() const {
+    return privacy::categoryColors(shown() ? model_->pending()->service.category.id : "")[1];
+}
+
+QString PrivacyConfirmSheet::settingsTitle() {
+    return viewText("Открыть в Системных настройках");
+}
+
+QString PrivacyConfirmSheet::confirmTitle() {
+    return viewText("Запретить");
+}
+
+QString PrivacyConfirmSheet::cancelTitle() {
+    return viewText("Отмена");
+}
+
+void PrivacyConfirmSheet::cancel() {
+    if (!model_) return;
+    model_->play(SoundCue::failure);
+    model_->cancelConfirm();
+}
+
+void PrivacyConfirmSheet::confirm() {
+    if (model_) model_->confirmReset();
+}
+
+void PrivacyConfirmSheet::openSettings() {
+    if (shown())
+        openPrivacySettings(model_->app().environment().workspace,
+                            model_->pending()->service.category);
+}
+
+}  // namespace lumora::app

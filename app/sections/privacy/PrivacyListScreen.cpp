@@ -1,0 +1,232 @@
+#include "app/sections/privacy/PrivacyListScreen.h"
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "app/sections/privacy/PrivacyPresentation.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "engine/privacy/PrivacyCatalog.h"
+
+namespace lumora::app {
+namespace {
+
+QString viewText(const char* text) {
+    return QCoreApplication::translate("PrivacyViews", text);
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QVariantMap categoryValues(const kit::PrivacyCategory& category) {
+    const auto colors = privacy::categoryColors(category.id);
+    return {{"id", q(category.id)},
+            {"title", q(category.title)},
+            {"symbol", q(category.symbol)},
+            {"light", colors[0]},
+            {"dark", colors[1]}};
+}
+
+// The icon the row shows: the client's own when it is there, else a dimmed generic one.
+QString iconPath(const kit::PrivacyClient& client) {
+    if (client.iconURL && client.isInstalled) return q(*client.iconURL);
+    return client.kind == kit::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
+                                                        : QStringLiteral("/usr/bin/program");
+}
+
+bool dimmed(const kit::PrivacyClient& client) {
+    return !(client.iconURL && client.isInstalled);
+}
+
+}  // namespace
+
+void PrivacyListScreen::setModel(PrivacyModel* model) {
+    if (model == model_) return;
+    if (model_) {
+        disconnect(model_, nullptr, this, nullptr);
+        disconnect(&model_->app(), nullptr, this, nullptr);
+    }
+    model_ = model;
+    if (model_) {
+        for (auto signal : {&PrivacyModel::groupsChanged, &PrivacyModel::selectionChanged,
+                            &PrivacyModel::noticeChanged, &PrivacyModel::resettingChanged})
+            connect(model_, signal, this, &PrivacyListScreen::changed);
+        connect(model_, &SectionModel::searchChanged, this, &PrivacyListScreen::changed);
+        connect(&model_->app(), &AppModel::isActiveChanged, this,
+                &PrivacyListScreen::applicationActiveChanged);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QVariantList PrivacyListScreen::categories() const {
+    QVariantList list;
+    if (!model_) return list;
+    const std::string selected = model_->currentSelection();
+    int index = 0;
+    for (const kit::PrivacyGroup& group : model_->visibleGroups()) {
+        QVariantMap row = categoryValues(group.category);
+        row["count"] = static_cast<qlonglong>(group.appCount());
+        row["selected"] = group.id() == selected;
+        row["delay"] = privacy::categoryRowDelay(index++);
+        list << row;
+    }
+    return list;
+}
+
+QVariantMap PrivacyListScreen::location() const {
+    QVariantMap row = categoryValues(kit::PrivacyCatalog::location());
+    row["selected"] = isLocation();
+    return row;
+}
+
+bool PrivacyListScreen::nothingFound() const {
+    return model_ && !model_->search().empty() && model_->visibleGroups().empty();
+}
+
+QString PrivacyListScreen::nothingFoundText() {
+    return viewText("Ничего не найдено");
+}
+
+QString PrivacyListScreen::selection() const {
+    return model_ ? q(model_->currentSelection()) : QString();
+}
+
+bool PrivacyListScreen::isLocation() const {
+    return !model_ || model_->currentSelection() == kit::PrivacyCatalog::location().id;
+}
+
+kit::PrivacyCategory PrivacyListScreen::detailCategory() const {
+    if (model_)
+        if (auto group = model_->selectedGroup()) return group->category;
+    return kit::PrivacyCatalog::location();
+}
+
+QVariantMap PrivacyListScreen::detail() const {
+    QVariantMap values = categoryValues(detailCategory());
+    if (isLocation()) {
+        values["subtitle"] = viewText("Хранятся отдельно от остальных разрешений");
+    } else {
+        const auto group = model_->selectedGroup();
+        values["subtitle"] = viewText("Программ с доступом: %1")
+                                 .arg(static_cast<qlonglong>(group ? group->appCount() : 0));
+    }
+    return values;
+}
+
+QString PrivacyListScreen::settingsTitle() {
+    return viewText("Открыть в Системных настройках");
+}
+
+QString PrivacyListScreen::locationNote() {
+    return viewText(
+        "macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и "
+        "изменить его можно только в Системных настройках.");
+}
+
+QString PrivacyListScreen::notice() const {
+    return model_ && model_->notice() ? q(model_->notice()->text) : QString();
+}
+
+QString PrivacyListScreen::failureNote() const {
+    if (!model_ || !model_->failures().contains(kit::TCCStore::system)) return {};
+    return viewText(
+        "Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и "
+        "универсальный доступ могут быть неполными.");
+}
+
+QString PrivacyListScreen::automationNote() const {
+    if (isLocation() || detailCategory().id != "automation") return {};
+    return viewText("Запрет отзывает у программы управление всеми программами из списка сразу.");
+}
+
+QVariantList PrivacyListScreen::rows() const {
+    QVariantList list;
+    if (!model_) return list;
+    const auto group = model_->selectedGroup();
+    if (!group) return list;
+    int index = 0;
+    for (const kit::PrivacyItem& item : group->items) {
+        const auto block = item.resetBlock();
+        const QString modified =
+            item.entry.lastModified ? privacy::modifiedText(*item.entry.lastModified) : QString();
+        QVariantMap row{{"tag", privacy::rowTag(item)},
+                        {"title", privacy::rowTitle(item)},
+                        {"subtitle", privacy::rowSubtitle(item, modified)},
+                        {"icon", iconPath(item.client)},
+                        {"iconDimmed", dimmed(item.client)},
+                        {"hasTarget", item.target.has_value()},
+                        {"isApple", item.client.isApple()},
+                        {"inFlight", model_->resetting().contains(item.id())},
+                        {"canRevoke", !block.has_value()},
+                        {"tip", block ? privacy::blockedExplanation(*block) : QString()},
+                        {"canReveal", item.client.iconURL.has_value() && item.client.isInstalled},
+                        {"copyTitle", item.client.kind == kit::PrivacyClient::Kind::path
+                                          ? viewText("Скопировать путь")
+                                          : viewText("Скопировать bundle ID")},
+                        {"delay", privacy::permissionRowDelay(index++)}};
+        if (item.target) {
+            row["targetLabel"] = privacy::targetLabel(*item.target);
+            row["targetIcon"] = iconPath(*item.target);
+            row["targetDimmed"] = dimmed(*item.target);
+        }
+        list << row;
+    }
+    return list;
+}
+
+QString PrivacyListScreen::revokeTitle() {
+    return viewText("Запретить");
+}
+
+QString PrivacyListScreen::revealTitle() {
+    return viewText("Показать в папке");
+}
+
+std::optional<kit::PrivacyItem> PrivacyListScreen::item(const QString& tag) const {
+    if (!model_) return std::nullopt;
+    if (const auto group = model_->selectedGroup())
+        for (const kit::PrivacyItem& item : group->items)
+            if (privacy::rowTag(item) == tag) return item;
+    return std::nullopt;
+}
+
+void PrivacyListScreen::select(const QString& id) {
+    if (!model_ || id.toStdString() == model_->currentSelection()) return;
+    model_->play(SoundCue::tap);
+    model_->select(id.toStdString());
+}
+
+void PrivacyListScreen::openSettings() {
+    if (model_) openPrivacySettings(model_->app().environment().workspace, detailCategory());
+}
+
+void PrivacyListScreen::revoke(const QString& tag) {
+    if (auto found = item(tag)) model_->requestReset(*found);
+}
+
+void PrivacyListScreen::openRowSettings(const QString& tag) {
+    if (auto found = item(tag))
+        openPrivacySettings(model_->app().environment().workspace, found->service.category);
+}
+
+void PrivacyListScreen::reveal(const QString& tag) {
+    auto found = item(tag);
+    if (found && found->client.iconURL && found->client.isInstalled)
+        model_->app().environment().workspace.reveal(*found->client.iconURL);
+}
+
+void PrivacyListScreen::copyID(const QString& tag) {
+    if (auto found = item(tag))
+        if (QClipboard* clipboard = QGuiApplication::clipboard())
+            clipboard->setText(q(found->client.id));
+}
+
+void PrivacyListScreen::applicationActiveChanged() {
+    if (model_ && model_->app().isActive() && model_->app().cameBackFromAway()) model_->reload();
+}
+
+}  // namespace lumora::app

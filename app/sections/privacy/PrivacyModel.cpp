@@ -1,0 +1,372 @@
+// The privacy model's state, access check, scan, reload, selection and search.
+#include "app/sections/privacy/PrivacyModel.h"
+
+#include <QUrl>
+
+#include <unistd.h>
+
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/runtime/ShellTask.h"
+#include "engine/privacy/AppLocating.h"
+#include "engine/privacy/PrivacyCatalog.h"
+#include "engine/privacy/TCCDatabase.h"
+#include "engine/rules/Database.h"
+
+namespace lumora::app {
+namespace {
+
+constexpr const char* phaseNames[] = {"intro", "loading", "list"};
+
+// Only spaces and tabs: a line break typed into the search stays part of it.
+std::string trimmedQuery(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+// One scan of both stores: its scanner, what it read so far and when it began.
+struct PrivacyModel::ScanRun {
+    double startedAt = 0;
+    std::shared_ptr<const kit::PrivacyScanner> scanner;
+    std::vector<kit::TCCEntry> entries;
+    kit::TCCFailures failures;
+    std::vector<kit::PrivacyGroup> groups;
+    std::shared_ptr<ShellTask> sleep = std::make_shared<ShellTask>();
+};
+
+PrivacyModel::PrivacyModel(AppModel& app, Services services, QObject* parent)
+    : SectionModel(parent), app_(app), services_(std::move(services)) {
+    std::shared_ptr<const kit::Database> database = app_.database();
+    knownName_ = [database](const std::string& bundleID) -> std::optional<std::string> {
+        if (!database) return std::nullopt;
+        return database->appName(bundleID);
+    };
+    hasAccess_ = checkAccess();
+}
+
+bool PrivacyModel::testMode() const {
+    return app_.sandbox().has_value();
+}
+
+std::string PrivacyModel::userDatabase() const {
+    return kit::TCCDatabase::userDatabase(app_.home());
+}
+
+std::string PrivacyModel::systemDatabase() const {
+    return kit::TCCDatabase::systemDatabase(app_.sandbox() ? app_.sandbox()->root : "/");
+}
+
+void PrivacyModel::play(SoundCue cue) const {
+    app_.sound().play(cue);
+}
+
+void PrivacyModel::later(std::function<void()> work) {
+    std::weak_ptr<int> life = life_;
+    app_.environment().dispatcher.main([life, work = std::move(work)] {
+        if (life.lock()) work();
+    });
+}
+
+void PrivacyModel::background(std::function<void()> work, std::function<void()> then) {
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([&dispatcher, life, work = std::move(work), then = std::move(then)] {
+        work();
+        dispatcher.main([life, then] {
+            if (life.lock()) then();
+        });
+    });
+}
+
+// --- State ---
+
+QString PrivacyModel::phaseName() const {
+    return QString::fromLatin1(phaseNames[static_cast<int>(phase_)]);
+}
+
+std::string_view PrivacyModel::phase() const {
+    return phaseNames[static_cast<int>(phase_)];
+}
+
+QUrl PrivacyModel::view() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Privacy/PrivacySectionView.qml"));
+}
+
+void PrivacyModel::setPhase(Phase phase) {
+    if (phase == phase_) return;
+    const bool wasBusy = isBusy();
+    phase_ = phase;
+    emit phaseChanged();
+    if (wasBusy != isBusy()) emit busyChanged();
+}
+
+void PrivacyModel::setHasAccess(bool on) {
+    if (on == hasAccess_) return;
+    hasAccess_ = on;
+    emit hasAccessChanged();
+}
+
+void PrivacyModel::setReadStores(std::set<kit::TCCStore> stores) {
+    if (stores == readStores_) return;
+    readStores_ = std::move(stores);
+    emit readStoresChanged();
+}
+
+void PrivacyModel::setNotice(std::optional<Notice> notice) {
+    if (notice == notice_) return;
+    notice_ = std::move(notice);
+    emit noticeChanged();
+}
+
+void PrivacyModel::setPending(std::optional<kit::PrivacyItem> item) {
+    if (item == pending_) return;
+    pending_ = std::move(item);
+    emit pendingChanged();
+}
+
+void PrivacyModel::setResetting(std::set<std::string> ids) {
+    if (ids == resetting_) return;
+    resetting_ = std::move(ids);
+    emit resettingChanged();
+}
+
+void PrivacyModel::setReloading(bool on) {
+    if (on == reloading_) return;
+    reloading_ = on;
+    emit reloadingChanged();
+}
+
+void PrivacyModel::setConfirming(bool on) {
+    if (on == confirming_) return;
+    confirming_ = on;
+    emit confirmingChanged();
+}
+
+void PrivacyModel::setSearch(const std::string& text) {
+    if (text == search_) return;
+    search_ = text;
+    emit searchChanged();
+}
+
+// --- Access ---
+
+bool PrivacyModel::checkAccess() const {
+    // A store that is not there cannot be read either: the card stays until it appears.
+    if (testMode()) {
+        const std::string path = userDatabase();
+        return ::access(path.c_str(), F_OK) == 0 && kit::TCCDatabase::isReadable(path);
+    }
+    return app_.hasFullDiskAccess();
+}
+
+void PrivacyModel::recheckAccess() {
+    const bool now = checkAccess();
+    if (now == hasAccess_) return;
+    if (now) play(SoundCue::click);
+    setHasAccess(now);
+}
+
+// --- Scanning ---
+
+void PrivacyModel::start() {
+    recheckAccess();
+    if (!hasAccess_) {
+        // The probe lets the system list the program under Full Disk Access.
+        app_.hasFullDiskAccess();
+        openFullDiskAccessSettings(app_.environment().workspace);
+        return;
+    }
+    play(SoundCue::scanStarted);
+    setReadStores({});
+    setNotice(std::nullopt);
+    setPhase(Phase::loading);
+
+    auto run = std::make_shared<ScanRun>();
+    run->startedAt = app_.environment().clock.now();
+    scan_ = run;
+    makeScanner([this, run](std::shared_ptr<const kit::PrivacyScanner> scanner) {
+        run->scanner = std::move(scanner);
+        readStore(run, 0);
+    });
+}
+
+bool PrivacyModel::isCurrent(const std::shared_ptr<ScanRun>& run) const {
+    return run == scan_ && phase_ == Phase::loading;
+}
+
+void PrivacyModel::makeScanner(ScannerReady ready) {
+    auto make = [this, ready](std::shared_ptr<const kit::AppLocating> locator) {
+        ready(std::make_shared<const kit::PrivacyScanner>(userDatabase(), systemDatabase(),
+                                                          std::move(locator), knownName_));
+    };
+    if (!testMode()) {
+        make(std::make_shared<const kit::LaunchServicesAppLocator>());
+        return;
+    }
+    auto locator = std::make_shared<std::shared_ptr<const kit::AppLocating>>();
+    background(
+        [locator, scan = app_.environment().inventoryScan, sandbox = *app_.sandbox()] {
+            kit::AppInventory inventory = scan(sandbox.home, sandbox.root, false);
+            *locator = std::make_shared<const kit::InventoryAppLocator>(inventory.apps());
+        },
+        [locator, make] { make(*locator); });
+}
+
+void PrivacyModel::readStore(const std::shared_ptr<ScanRun>& run, std::size_t index) {
+    if (!isCurrent(run)) return;
+    if (index == std::size(kit::allTCCStores)) {
+        groupEntries(run);
+        return;
+    }
+    const kit::TCCStore store = kit::allTCCStores[index];
+    auto entries = std::make_shared<std::vector<kit::TCCEntry>>();
+    auto failure = std::make_shared<std::optional<kit::TCCDatabase::Failure>>();
+    background(
+        [engine = services_.engine, database = run->scanner->database(store), store, entries,
+         failure] {
+            try {
+                *entries = engine->read(database, store);
+            } catch (const kit::TCCDatabase::Failure& error) {
+                *failure = error;
+            }
+        },
+        [this, run, index, store, entries, failure] {
+            if (!isCurrent(run)) return;
+            run->entries.insert(run->entries.end(), entries->begin(), entries->end());
+            if (*failure) run->failures.insert_or_assign(store, **failure);
+            std::set<kit::TCCStore> stores = readStores_;
+            stores.insert(store);
+            setReadStores(std::move(stores));
+            readStore(run, index + 1);
+        });
+}
+
+void PrivacyModel::groupEntries(const std::shared_ptr<ScanRun>& run) {
+    background([engine = services_.engine,
+                run] { run->groups = engine->build(run->entries, run->scanner->resolver()); },
+               [this, run] {
+                   if (!isCurrent(run)) return;
+                   ShellClock& clock = app_.environment().clock;
+                   const double elapsed = clock.now() - run->startedAt;
+                   if (elapsed >= minimumLoadingSeconds) {
+                       finishScan(run);
+                       return;
+                   }
+                   std::weak_ptr<int> life = life_;
+                   clock.sleep(minimumLoadingSeconds - elapsed, run->sleep, [this, life, run] {
+                       if (life.lock()) finishScan(run);
+                   });
+               });
+}
+
+void PrivacyModel::finishScan(const std::shared_ptr<ScanRun>& run) {
+    if (!isCurrent(run)) return;
+    scan_.reset();
+    apply(run->groups, run->failures);
+    selectedID_ = groups_.empty() ? kit::PrivacyCatalog::location().id : groups_.front().id();
+    emit selectionChanged();
+    play(SoundCue::scanFinished);
+    setPhase(Phase::list);
+}
+
+void PrivacyModel::resetToIntro() {
+    setPhase(Phase::intro);
+}
+
+void PrivacyModel::apply(const std::vector<kit::PrivacyGroup>& groups,
+                         const kit::TCCFailures& failures) {
+    std::vector<kit::PrivacyGroup> kept;
+    for (const kit::PrivacyGroup& group : groups) {
+        std::vector<kit::PrivacyItem> items;
+        for (const kit::PrivacyItem& item : group.items)
+            if (!simulated_.contains(item.id())) items.push_back(item);
+        if (!items.empty()) kept.emplace_back(group.category, std::move(items));
+    }
+    if (kept == groups_ && failures == failures_) return;
+    groups_ = std::move(kept);
+    failures_ = failures;
+    emit groupsChanged();
+}
+
+// --- Reloading ---
+
+void PrivacyModel::reload(std::function<void()> done) {
+    if (phase_ != Phase::list) {
+        if (done) done();
+        return;
+    }
+    if (reloading_) {
+        // The running pass may have read the stores before the change that asks for this one.
+        reloadAgain_ = true;
+        if (done) done();
+        return;
+    }
+    setReloading(true);
+    reloadPass(std::move(done));
+}
+
+void PrivacyModel::reloadPass(std::function<void()> done) {
+    makeScanner([this, done](std::shared_ptr<const kit::PrivacyScanner> scanner) {
+        auto report = std::make_shared<kit::PrivacyReport>();
+        background(
+            [engine = services_.engine, scanner, report] { *report = engine->scan(*scanner); },
+            [this, report, done] {
+                apply(report->groups, report->failures);
+                if (reloadAgain_ && phase_ == Phase::list) {
+                    reloadAgain_ = false;
+                    reloadPass({});
+                } else {
+                    reloadAgain_ = false;
+                    setReloading(false);
+                }
+                if (done) done();
+            });
+    });
+}
+
+// --- Selection and search ---
+
+std::vector<kit::PrivacyGroup> PrivacyModel::visibleGroups() const {
+    const std::string query = trimmedQuery(search_);
+    if (query.empty()) return groups_;
+    std::vector<kit::PrivacyGroup> visible;
+    for (const kit::PrivacyGroup& group : groups_) {
+        kit::PrivacyGroup filtered = group.filtered(query);
+        if (!filtered.items.empty()) visible.push_back(std::move(filtered));
+    }
+    return visible;
+}
+
+std::string PrivacyModel::currentSelection() const {
+    const std::string& location = kit::PrivacyCatalog::location().id;
+    if (selectedID_ && *selectedID_ == location) return location;
+    const std::vector<kit::PrivacyGroup> visible = visibleGroups();
+    if (selectedID_)
+        for (const kit::PrivacyGroup& group : visible)
+            if (group.id() == *selectedID_) return *selectedID_;
+    return visible.empty() ? location : visible.front().id();
+}
+
+std::optional<kit::PrivacyGroup> PrivacyModel::selectedGroup() const {
+    const std::string selection = currentSelection();
+    for (kit::PrivacyGroup& group : visibleGroups())
+        if (group.id() == selection) return std::move(group);
+    return std::nullopt;
+}
+
+void PrivacyModel::select(const std::string& id) {
+    if (selectedID_ != id) {
+        selectedID_ = id;
+        emit selectionChanged();
+    }
+    setNotice(std::nullopt);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,197 @@
+// The privacy section's model: whether the privacy databases may be read, the permissions of
+// both stores grouped by category, the category selection and the search, re-reading after a
+// change, and the revoke flow (confirmation, resets in flight, the notice after a failure).
+//
+// Reads and resets run off the GUI thread through the privacy engine and the reset runners;
+// their results come back as queued calls on the GUI thread. A scan's progress and result are
+// dropped once the scan has been stopped (the phase left `loading`) or replaced by a newer one;
+// a loading screen stays up at least `minimumLoadingSeconds`. A reload asked for while one runs
+// returns at once and leaves one follow-up pass, which runs when the running one ends, so a
+// reset is never judged by a read made before it. In test mode the databases lie below the
+// sandbox, clients are located through the sandbox's inventory and a revoke only records its
+// call in "tccutil-calls.log" in the sandbox root, hiding the permission for the rest of the
+// run. Each setter signals only a real change. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/kit/sound/SoundCue.h"
+#include "app/sections/privacy/PrivacyEngine.h"
+#include "app/sections/privacy/PrivacyRunners.h"
+#include "app/shell/model/SectionModel.h"
+#include "engine/privacy/PrivacyScanner.h"
+#include "engine/privacy/ProcessLaunching.h"
+
+namespace lumora::app {
+
+class AppModel;
+
+// The banner after a failed or ineffective reset, with the category it is about.
+struct PrivacyNotice {
+    std::string text;
+    std::optional<kit::PrivacyCategory> category;
+    bool operator==(const PrivacyNotice&) const = default;
+};
+
+// The runners of one reset: the user store's, and the system store's when there is one.
+struct PrivacyRunners {
+    std::shared_ptr<const kit::TCCResetRunning> user;
+    std::shared_ptr<const kit::TCCResetRunning> system;
+};
+
+class PrivacyModel : public SectionModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application model")
+    Q_PROPERTY(QString phase READ phaseName NOTIFY phaseChanged)
+    Q_PROPERTY(bool hasAccess READ hasAccess NOTIFY hasAccessChanged)
+    // Lowered without a cue by the confirm overlay, which plays its own.
+    Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
+
+  public:
+    enum class Phase { intro, loading, list };
+    using Notice = PrivacyNotice;
+    using Runners = PrivacyRunners;
+
+    static constexpr double minimumLoadingSeconds = 0.8;
+    static constexpr const char* callLogName = "tccutil-calls.log";
+
+    struct Services {
+        std::shared_ptr<const PrivacyEngine> engine;
+        // Runs the reset tool for user-store permissions.
+        std::shared_ptr<const kit::ProcessLaunching> launcher;
+        // The privileged reset of a system-store permission.
+        HelperTCCRunner::Call helperReset;
+    };
+
+    PrivacyModel(AppModel& app, Services services, QObject* parent = nullptr);
+
+    // State.
+    Phase currentPhase() const { return phase_; }
+    const std::vector<kit::PrivacyGroup>& groups() const { return groups_; }
+    const kit::TCCFailures& failures() const { return failures_; }
+    const std::optional<std::string>& selectedID() const { return selectedID_; }
+    bool hasAccess() const { return hasAccess_; }
+    const std::set<kit::TCCStore>& readStores() const { return readStores_; }
+    bool confirming() const { return confirming_; }
+    const std::optional<kit::PrivacyItem>& pending() const { return pending_; }
+    const std::set<std::string>& resetting() const { return resetting_; }
+    const std::optional<Notice>& notice() const { return notice_; }
+    const std::set<std::string>& simulated() const { return simulated_; }
+    bool reloading() const { return reloading_; }
+    AppModel& app() const { return app_; }
+    bool testMode() const;
+    // Where the user's and the system's privacy databases lie for this run.
+    std::string userDatabase() const;
+    std::string systemDatabase() const;
+
+    QString phaseName() const;
+    QString searchText() const { return QString::fromStdString(search_); }
+    void setSearchText(const QString& text) { setSearch(text.toStdString()); }
+    void setConfirming(bool on);
+
+    // What the shell reads of every section.
+    bool isBusy() const override { return phase_ == Phase::loading; }
+    std::string_view phase() const override;
+    std::string search() const override { return search_; }
+    void setSearch(const std::string& text) override;
+    QUrl view() const override;
+
+    // Access and scanning.
+    bool checkAccess() const;
+    Q_INVOKABLE void recheckAccess();
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void resetToIntro() override;
+    // Re-reads both stores while the list shows; `done` runs once this call's part is over
+    // (at once when it only left a follow-up pass).
+    void reload(std::function<void()> done = {});
+    Q_INVOKABLE void reloadNow() { reload(); }
+
+    // Selection and search.
+    std::vector<kit::PrivacyGroup> visibleGroups() const;
+    std::string currentSelection() const;
+    std::optional<kit::PrivacyGroup> selectedGroup() const;
+    void select(const std::string& id);
+
+    // Revoking.
+    void requestReset(const kit::PrivacyItem& item);
+    Q_INVOKABLE void cancelConfirm() { setConfirming(false); }
+    Q_INVOKABLE void confirmReset();
+    bool helperMissing(const kit::PrivacyItem& item) const;
+    Runners makeRunners() const;
+
+    // Stores a read result, hiding the permissions revoked in test mode.
+    void apply(const std::vector<kit::PrivacyGroup>& groups, const kit::TCCFailures& failures);
+    // Plays a cue through the application's sound.
+    void play(SoundCue cue) const;
+
+  signals:
+    void hasAccessChanged();
+    void groupsChanged();  // groups, failures
+    void selectionChanged();
+    void readStoresChanged();
+    void confirmingChanged();
+    void pendingChanged();
+    void resettingChanged();
+    void noticeChanged();
+    void reloadingChanged();
+
+  private:
+    struct ScanRun;
+    using ScannerReady = std::function<void(std::shared_ptr<const kit::PrivacyScanner>)>;
+
+    void setPhase(Phase phase);
+    void setHasAccess(bool on);
+    void setReadStores(std::set<kit::TCCStore> stores);
+    void setNotice(std::optional<Notice> notice);
+    void setPending(std::optional<kit::PrivacyItem> item);
+    void setResetting(std::set<std::string> ids);
+    void setReloading(bool on);
+    void later(std::function<void()> work);
+    void background(std::function<void()> work, std::function<void()> then);
+
+    void makeScanner(ScannerReady ready);
+    void readStore(const std::shared_ptr<ScanRun>& run, std::size_t index);
+    void groupEntries(const std::shared_ptr<ScanRun>& run);
+    void finishScan(const std::shared_ptr<ScanRun>& run);
+    bool isCurrent(const std::shared_ptr<ScanRun>& run) const;
+    void reloadPass(std::function<void()> done);
+
+    void resetDone(const kit::PrivacyItem& item, const kit::TCCResetOutcome& outcome, bool test);
+    void checkAfterReset(const kit::PrivacyItem& item);
+    void failReset(const kit::PrivacyItem& item, const std::string& text);
+    void succeedReset(const kit::PrivacyItem& item);
+    void removeResetting(const std::string& id);
+
+    AppModel& app_;
+    Services services_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
+    kit::PrivacyClientResolver::KnownName knownName_;
+
+    Phase phase_ = Phase::intro;
+    std::vector<kit::PrivacyGroup> groups_;
+    kit::TCCFailures failures_;
+    std::optional<std::string> selectedID_;
+    std::string search_;
+    bool hasAccess_ = false;
+    std::set<kit::TCCStore> readStores_;
+    bool confirming_ = false;
+    std::optional<kit::PrivacyItem> pending_;
+    std::set<std::string> resetting_;
+    std::optional<Notice> notice_;
+    std::set<std::string> simulated_;
+    bool reloading_ = false;
+    bool reloadAgain_ = false;
+    std::shared_ptr<ScanRun> scan_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,183 @@
+#include "app/sections/privacy/PrivacyPresentation.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <algorithm>
+
+#include "app/kit/screens/ProgressSteps.h"
+
+namespace lumora::app::privacy {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("PrivacyViews", text);
+}
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString removedText() {
+    return tr("Программа удалена");
+}
+
+// An application whose name is known although it is gone (the rules named it).
+bool hasOwnName(const kit::PrivacyClient& client) {
+    return client.kind == kit::PrivacyClient::Kind::app && client.name != client.id;
+}
+
+struct ColorRow {
+    std::initializer_list<const char*> ids;
+    QColor light;
+    QColor dark;
+};
+
+}  // namespace
+
+QString progressPath(const std::string& userDatabase, const std::string& home) {
+    std::string path = userDatabase;
+    while (path.size() > 1 && path.ends_with('/')) path.pop_back();
+    std::string prefix = home;
+    while (prefix.size() > 1 && prefix.ends_with('/')) prefix.pop_back();
+    if (prefix.size() > 1 && path.starts_with(prefix + "/"))
+        path = "~" + path.substr(prefix.size());
+    return q(path);
+}
+
+QString progressAmount(std::size_t readStores) {
+    return tr("Баз прочитано: %1").arg(static_cast<qlonglong>(readStores));
+}
+
+double progressFraction(std::size_t readStores) {
+    return static_cast<double>(readStores) / static_cast<double>(std::size(kit::allTCCStores));
+}
+
+QVariantList progressSteps(const std::set<kit::TCCStore>& readStores) {
+    const bool user = readStores.contains(kit::TCCStore::user);
+    const bool system = readStores.contains(kit::TCCStore::system);
+    auto step = [](const char* id, QString title, ProgressStep::Status status) {
+        return QVariantMap{{"id", QString::fromLatin1(id)},
+                           {"title", title},
+                           {"status", static_cast<int>(status)},
+                           {"size", qint64{0}}};
+    };
+    using S = ProgressStep;
+    return {step("user", tr("Разрешения пользователя"), user ? S::Done : S::Running),
+            step("system", tr("Системные разрешения"),
+                 system ? S::Done : (user ? S::Running : S::Waiting))};
+}
+
+QString rowTag(const kit::PrivacyItem& item) {
+    QString tag = q(item.service.shortName()) + "." + q(item.client.id);
+    if (item.target) tag += QString(QChar(0x2192)) + q(item.target->id);
+    return tag;
+}
+
+QString rowTitle(const kit::PrivacyItem& item) {
+    if (item.client.isInstalled || hasOwnName(item.client)) return q(item.client.name);
+    return removedText();
+}
+
+QString targetLabel(const kit::PrivacyClient& target) {
+    return q(target.isInstalled ? target.name : target.id);
+}
+
+QString rowSubtitle(const kit::PrivacyItem& item, const QString& modified) {
+    QStringList parts;
+    const kit::PrivacyClient& client = item.client;
+    if (!client.isInstalled) {
+        if (hasOwnName(client)) parts << removedText();
+        parts << q(client.id);
+    } else if (client.kind == kit::PrivacyClient::Kind::path) {
+        parts << q(client.id);
+    }
+    if (!item.target && item.service.detail) parts << q(*item.service.detail);
+    if (item.isLimited()) parts << tr("Ограниченный доступ");
+    if (item.entry.lastModified) parts << tr("изменено %1").arg(modified);
+    return parts.join(QStringLiteral(" \u00b7 "));
+}
+
+QString modifiedText(double secondsSince1970) {
+    const QDateTime date =
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000));
+    return QLocale().toString(date.date(), QLocale::ShortFormat);
+}
+
+QString blockedExplanation(kit::PrivacyResetBlock block) {
+    switch (block) {
+        case kit::PrivacyResetBlock::pathClient:
+            return tr(
+                "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
+                "Системных настройках");
+        case kit::PrivacyResetBlock::appleClient:
+            return tr("Разрешения программ Apple меняются в Системных настройках");
+        case kit::PrivacyResetBlock::ownApp:
+            return tr("Без этого разрешения Lumora не увидит список");
+        case kit::PrivacyResetBlock::unsupportedService:
+            return tr("Это разрешение можно изменить только в Системных настройках");
+    }
+    return {};
+}
+
+QString displayName(const kit::PrivacyClient& client) {
+    if (client.isInstalled || hasOwnName(client)) return q(client.name);
+    return q(client.id);
+}
+
+QString confirmTitle(const kit::PrivacyItem& item) {
+    return tr("Запретить доступ «%1» для %2?")
+        .arg(q(item.service.category.title), displayName(item.client));
+}
+
+QString confirmExplanation(const kit::PrivacyItem& item, bool helperMissing) {
+    QStringList sentences;
+    sentences << tr("%1 сразу потеряет доступ и сможет запросить его снова позже.")
+                     .arg(displayName(item.client));
+    if (item.service.shortName() == "AppleEvents")
+        sentences << tr("Программа потеряет доступ ко всем программам, которыми управляет.");
+    else if (item.service.detail && item.service.isKnown)
+        sentences << tr("Только: %1.").arg(q(*item.service.detail));
+    if (helperMissing)
+        sentences << tr("Это системное разрешение: без помощника macOS может отказать.");
+    return sentences.join(QLatin1Char(' '));
+}
+
+std::array<QColor, 2> categoryColors(const std::string& categoryID) {
+    static const ColorRow rows[] = {
+        {{"location", "contacts", "photos", "bluetooth", "automation", "appManagement", "home"},
+         QColor(111, 182, 255),
+         QColor(43, 124, 240)},
+        {{"calendars", "microphone", "reminders"}, QColor(255, 138, 122), QColor(232, 69, 60)},
+        {{"camera", "speech", "developerTools", "sysAdmin", "other"},
+         QColor(163, 170, 181),
+         QColor(94, 100, 110)},
+        {{"media"}, QColor(255, 122, 156), QColor(232, 62, 108)},
+        {{"filesAndFolders", "fullDiskAccess", "appData"},
+         QColor(127, 200, 255),
+         QColor(58, 142, 230)},
+        {{"focus", "passkeys"}, QColor(163, 139, 255), QColor(106, 78, 232)},
+        {{"accessibility", "inputMonitoring", "remoteDesktop"},
+         QColor(111, 182, 255),
+         QColor(47, 111, 224)},
+        {{"screenRecording"}, QColor(255, 138, 122), QColor(217, 68, 60)},
+        {{"tracking"}, QColor(255, 180, 94), QColor(232, 134, 44)},
+    };
+    for (const ColorRow& row : rows)
+        for (const char* id : row.ids)
+            if (categoryID == id) return {row.light, row.dark};
+    return {QColor(139, 235, 207), QColor(35, 165, 127)};
+}
+
+double categoryRowDelay(int index) {
+    return 0.024 * std::min(index, 14) + 0.06;
+}
+
+double permissionRowDelay(int index) {
+    return 0.03 * std::min(index, 12) + 0.06;
+}
+
+}  // namespace lumora::app::privacy

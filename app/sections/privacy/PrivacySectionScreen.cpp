@@ -1,0 +1,149 @@
+#include "app/sections/privacy/PrivacySectionScreen.h"
+
+#include <QCoreApplication>
+
+#include "app/kit/screens/IntroScreen.h"
+#include "app/sections/privacy/PrivacyPresentation.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+
+namespace lumora::app {
+namespace {
+
+QString viewText(const char* text) {
+    return QCoreApplication::translate("PrivacyViews", text);
+}
+
+}  // namespace
+
+void PrivacySectionScreen::setModel(PrivacyModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &SectionModel::phaseChanged, this, &PrivacySectionScreen::changed);
+        for (auto signal : {&PrivacyModel::hasAccessChanged, &PrivacyModel::readStoresChanged})
+            connect(model_, signal, this, &PrivacySectionScreen::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString PrivacySectionScreen::screen() const {
+    if (!model_) return QStringLiteral("intro");
+    switch (model_->currentPhase()) {
+        case PrivacyModel::Phase::intro:
+            return QStringLiteral("intro");
+        case PrivacyModel::Phase::loading:
+            return QStringLiteral("progress");
+        case PrivacyModel::Phase::list:
+            return QStringLiteral("list");
+    }
+    return QStringLiteral("intro");
+}
+
+QString PrivacySectionScreen::introTitle() {
+    return viewText("Приватность");
+}
+
+QString PrivacySectionScreen::introText() {
+    return viewText(
+        "Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и "
+        "другим данным — как «Конфиденциальность и безопасность» в Системных настройках, "
+        "только на одном экране.");
+}
+
+QVariantList PrivacySectionScreen::introFeatures() {
+    return {QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("hand.raised.fill"), viewText("Все разрешения сразу"),
+                viewText("Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки "
+                         "macOS."))),
+            QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("arrow.counterclockwise"), viewText("Отозвать доступ"),
+                viewText("Программа сразу теряет доступ и может запросить его снова, когда он ей "
+                         "понадобится.")))};
+}
+
+QString PrivacySectionScreen::introButton() {
+    return viewText("Показать разрешения");
+}
+
+bool PrivacySectionScreen::canStart() const {
+    return model_ && model_->hasAccess();
+}
+
+bool PrivacySectionScreen::showsAccessCard() const {
+    return model_ && !model_->hasAccess();
+}
+
+QString PrivacySectionScreen::verb() {
+    return viewText("Читаю разрешения");
+}
+
+double PrivacySectionScreen::progress() const {
+    return model_ ? privacy::progressFraction(model_->readStores().size()) : 0;
+}
+
+QString PrivacySectionScreen::amount() const {
+    return privacy::progressAmount(model_ ? model_->readStores().size() : 0);
+}
+
+QString PrivacySectionScreen::path() const {
+    if (!model_) return {};
+    return privacy::progressPath(model_->userDatabase(), model_->app().home());
+}
+
+QVariantList PrivacySectionScreen::steps() const {
+    return privacy::progressSteps(model_ ? model_->readStores() : std::set<kit::TCCStore>{});
+}
+
+void PrivacySectionScreen::start() {
+    if (model_) model_->start();
+}
+
+void PrivacySectionScreen::stop() {
+    if (!model_) return;
+    model_->play(SoundCue::tap);
+    model_->resetToIntro();
+}
+
+QString PrivacyAccessCard::title() {
+    return viewText("Нужен полный доступ к диску");
+}
+
+QString PrivacyAccessCard::text() {
+    return viewText(
+        "macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный "
+        "доступ к диску» — раздел откроется сам.");
+}
+
+QString PrivacyAccessCard::openTitle() {
+    return viewText("Открыть Настройки");
+}
+
+QString PrivacyAccessCard::revealTitle() {
+    return viewText("Показать в папке");
+}
+
+void PrivacyAccessCard::openSettings() {
+    if (!asked_) {
+        asked_ = true;
+        emit changed();
+    }
+    if (!model_) return;
+    model_->app().hasFullDiskAccess();
+    openFullDiskAccessSettings(model_->app().environment().workspace);
+}
+
+void PrivacyAccessCard::revealApp() {
+    if (model_)
+        revealAppInFinder(model_->app().environment().workspace,
+                          model_->app().environment().bundle);
+}
+
+void PrivacyAccessCard::tick() {
+    if (model_) model_->recheckAccess();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,37 @@
+import QtQuick
+import Lumora.Ui
+
+// A privacy category's icon: its white symbol on the category's two-colour gradient.
+Item {
+    id: root
+    property real size: 28
+    property string symbol
+    property color light
+    property color dark
+    width: size
+    height: size
+
+    Rectangle {
+        anchors.fill: parent
+        anchors.topMargin: 0.5
+        radius: 0.29 * root.size
+        color: Qt.rgba(1, 1, 1, 0.35)
+    }
+    Rectangle {
+        anchors.fill: parent
+        anchors.bottomMargin: 0.5
+        radius: 0.29 * root.size
+        gradient: Gradient {
+            orientation: Gradient.Vertical
+            GradientStop { position: 0; color: root.light }
+            GradientStop { position: 1; color: root.dark }
+        }
+    }
+    SymbolIcon {
+        anchors.centerIn: parent
+        width: 0.46 * root.size
+        height: 0.46 * root.size
+        name: root.symbol
+        color: "white"
+    }
+}

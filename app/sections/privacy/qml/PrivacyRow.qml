@@ -1,0 +1,172 @@
+import QtQuick
+import QtQuick.Controls
+import Lumora.Ui
+import Lumora.Privacy
+
+// One permission: who holds it, what it covers, and revoking it or the way to System Settings.
+Item {
+    id: root
+    property var row
+    property PrivacyListScreen screen
+    objectName: "privacy.row." + row.tag
+    implicitHeight: Math.max(56, line.implicitHeight + 16)
+
+    Row {
+        id: line
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 12
+        ClientIcon {
+            anchors.verticalCenter: parent.verticalCenter
+            size: 32
+            path: root.row.icon
+            dimmed: root.row.iconDimmed
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            width: line.width - 32 - 12 - 8 - 12 - 90
+            spacing: 2
+            Row {
+                spacing: 6
+                Text {
+                    objectName: "privacy.rowTitle." + root.row.tag
+                    text: root.row.title
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.text
+                }
+                SymbolIcon {
+                    visible: root.row.hasTarget
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    name: "arrow.right"
+                    color: Theme.textFaint
+                }
+                ClientIcon {
+                    visible: root.row.hasTarget
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 16
+                    path: root.row.hasTarget ? root.row.targetIcon : ""
+                    dimmed: root.row.hasTarget && root.row.targetDimmed
+                }
+                Text {
+                    visible: root.row.hasTarget
+                    text: root.row.hasTarget ? root.row.targetLabel : ""
+                    textFormat: Text.PlainText
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.text
+                }
+                Pill {
+                    visible: root.row.isApple
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: "Apple"
+                    textColor: Theme.textSecondary
+                    background: Qt.rgba(1, 1, 1, 0.06)
+                }
+            }
+            Text {
+                width: parent.width
+                text: root.row.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.textFaint
+            }
+        }
+        Item { width: 8; height: 1 }
+        Item {
+            width: 90
+            height: 32
+            anchors.verticalCenter: parent.verticalCenter
+            ActivityIndicator {
+                objectName: "privacy.progress." + root.row.tag
+                visible: root.row.inFlight
+                anchors.centerIn: parent
+                width: 16
+                height: 16
+            }
+            SecondaryButton {
+                objectName: "privacy.reset." + root.row.tag
+                visible: !root.row.inFlight && root.row.canRevoke
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                title: root.screen.revokeTitle
+                implicitHeight: 28
+                onAction: root.screen.revoke(root.row.tag)
+            }
+            HoverLabel {
+                id: settingsButton
+                objectName: "privacy.settings." + root.row.tag
+                visible: !root.row.inFlight && !root.row.canRevoke
+                anchors.right: parent.right
+                width: 32
+                height: 32
+                Accessible.name: root.screen.settingsTitle
+                onAction: root.screen.openRowSettings(root.row.tag)
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    width: 15
+                    height: 15
+                    name: "arrow.up.forward.app"
+                    color: Theme.textSecondary
+                }
+                HoverHandler { id: tipHover }
+                ToolTip {
+                    visible: tipHover.hovered && root.row.tip !== ""
+                    delay: 600
+                    contentItem: Text {
+                        text: root.row.tip
+                        textFormat: Text.PlainText
+                        wrapMode: Text.Wrap
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.text
+                    }
+                }
+            }
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.06)
+    }
+
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: menu.popup()
+    }
+    Menu {
+        id: menu
+        MenuItem {
+            objectName: "privacy.menu.revoke." + root.row.tag
+            visible: root.row.canRevoke
+            height: visible ? implicitHeight : 0
+            enabled: !root.row.inFlight
+            text: root.screen.revokeTitle
+            onTriggered: root.screen.revoke(root.row.tag)
+        }
+        MenuSeparator { visible: root.row.canRevoke; height: visible ? implicitHeight : 0 }
+        MenuItem {
+            text: root.screen.settingsTitle
+            onTriggered: root.screen.openRowSettings(root.row.tag)
+        }
+        MenuItem {
+            visible: root.row.canReveal
+            height: visible ? implicitHeight : 0
+            text: root.screen.revealTitle
+            onTriggered: root.screen.reveal(root.row.tag)
+        }
+        MenuItem {
+            text: root.row.copyTitle
+            onTriggered: root.screen.copyID(root.row.tag)
+        }
+    }
+}

@@ -1,0 +1,243 @@
+// The privacy section end to end, as a user drives it in test mode: an offscreen window shows
+// the section's view over an application model whose sandbox is a generated Mac-like home and
+// root with privacy databases read by the engine's reader. Without the user store the access
+// card shows; once the store appears the card goes; the test reads the permissions, chooses
+// categories, revokes a user-store and a system-store permission through the confirmation, and
+// holds the call log, the list and the toast against what was revoked. A picture of each state
+// is saved under the build folder's screens/.
+#include <QElapsedTimer>
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "PrivacyWindow.h"
+#include "app/sections/privacy/PrivacySection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "engine/privacy/PrivacyCatalog.h"
+#include "engine/privacy/TCCFixture.h"
+#include "engine/rules/Database.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using lumora::testing::MacTree;
+using lumora::testing::TCCRow;
+using lumora::testing::TCCSchema;
+using Phase = PrivacyModel::Phase;
+
+std::string contents(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class PrivacySectionView : public ::testing::Test {
+  protected:
+    PrivacySectionView() {
+        mac.app(MacTree::system, "Applications/zoom.us.app").id("us.zoom.xos").executable("zoom");
+        mac.app(MacTree::system, "Applications/Spotify.app")
+            .id("com.spotify.client")
+            .executable("Spotify");
+        mac.app(MacTree::system, "Applications/Scripter.app")
+            .id("com.tool.scripter")
+            .executable("Scripter");
+        mac.app(MacTree::system, "Applications/Acme Editor.app")
+            .id("com.acme.editor")
+            .executable("Acme");
+        mac.app(MacTree::system, "Applications/<b>Bold.app")
+            .id("com.markup.app")
+            .executable("Bold");
+        mac.file(MacTree::system, "usr/local/bin/tool", 100);
+        writeSystemStore();
+
+        ShellEnvironment env{
+            settings,
+            *clock,
+            dispatcher,
+            log,
+            workspace,
+            sound,
+            helperService,
+            HelperCaller({mac.root() + "/no-helper.sock", "/proc/self/exe"}, clock),
+            MainBundle{},
+            mac.homeFolder(),
+            Sandbox{mac.homeFolder(), mac.root()},
+            {},
+            {"ru-RU"},
+            {},
+            std::nullopt,
+            {},
+            engineInventoryScan(),
+            {},
+            {}};
+        env.sections[AppSection::privacy] = privacySectionFactory();
+        app = std::make_unique<AppModel>(database(), std::move(env));
+        privacy = privacyModel(*app);
+    }
+
+    static std::shared_ptr<const kit::Database> database() {
+        static const auto shipped = std::make_shared<const kit::Database>(
+            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+        return shipped;
+    }
+
+    void writeUserStore() {
+        lumora::testing::writeTCCDatabase(
+            kit::TCCDatabase::userDatabase(mac.homeFolder()), TCCSchema::current,
+            {TCCRow{}.service("kTCCServiceCamera").client("us.zoom.xos"),
+             TCCRow{}.service("kTCCServiceCamera").client("com.apple.Terminal"),
+             TCCRow{}.service("kTCCServiceCamera").client("com.markup.app"),
+             TCCRow{}.service("kTCCServiceCamera").client("com.gone.app"),
+             TCCRow{}
+                 .service("kTCCServiceMicrophone")
+                 .client(mac.path(MacTree::system, "usr/local/bin/tool"))
+                 .clientType(std::int64_t{1}),
+             TCCRow{}
+                 .service("kTCCServiceAppleEvents")
+                 .client("com.tool.scripter")
+                 .indirect(std::string("com.acme.editor"))});
+    }
+    void writeSystemStore() {
+        lumora::testing::writeTCCDatabase(
+            kit::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
+            {TCCRow{}.service("kTCCServiceAccessibility").client("com.spotify.client")});
+    }
+
+    void show() {
+        window = std::make_unique<PrivacyWindow>(*privacy, R"(
+    Binding { target: Theme; property: "section"; value: "privacy" }
+    PrivacySectionView {
+        anchors.fill: parent
+        anchors.topMargin: 52
+        model: window.privacy
+    }
+    ConfirmOverlay {
+        anchors.fill: parent
+        app: window.host
+        panels: ({ "PrivacyConfirm": confirm })
+        Component { id: confirm; PrivacyConfirm { model: window.privacy } }
+    })");
+        ASSERT_TRUE(window->window());
+    }
+    void click(const QString& objectName) {
+        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
+    }
+    bool waitFor(const std::function<bool()>& done) { return PrivacyWindow::waitUntil(done); }
+    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+    std::string categoryTitle(const std::string& service) {
+        return kit::PrivacyCatalog::service(service).category.title;
+    }
+
+    MacTree mac;
+    MemorySettings settings;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    QtDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    std::unique_ptr<AppModel> app;
+    PrivacyModel* privacy = nullptr;
+    std::unique_ptr<PrivacyWindow> window;
+};
+
+TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndTheLogHoldsBoth) {
+    ASSERT_TRUE(privacy);
+    show();
+    if (HasFatalFailure() || HasNonfatalFailure()) return;
+    // No user store: the card, and no start.
+    EXPECT_FALSE(privacy->hasAccess());
+    QQuickItem* start = window->find("intro.start");
+    ASSERT_TRUE(start);
+    ASSERT_TRUE(window->find("privacy.noAccess"));
+    click("intro.start");
+    EXPECT_EQ(privacy->currentPhase(), Phase::intro);
+    click("privacy.grantAccess");
+    EXPECT_TRUE(waitFor([&] { return window->find("privacy.revealApp") != nullptr; }));
+    save("1-intro-card");
+
+    // The store appears: the card's timer finds it within its period.
+    writeUserStore();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ASSERT_TRUE(waitFor([&] { return window->find("privacy.noAccess") == nullptr; }));
+    EXPECT_LE(elapsed.elapsed(), 1500 + 1000);
+    EXPECT_TRUE(privacy->hasAccess());
+    save("2-intro");
+
+    click("intro.start");
+    ASSERT_EQ(privacy->currentPhase(), Phase::loading);
+    ASSERT_TRUE(waitFor([&] { return clock->pending() > 0; }));
+    save("3-progress");
+    clock->advance(PrivacyModel::minimumLoadingSeconds);
+    ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::list; }));
+    save("4-list");
+
+    // The camera list: the Apple client offers no revoke; a name with markup shows literally.
+    click("privacy.category.camera");
+    EXPECT_EQ(privacy->currentSelection(), "camera");
+    ASSERT_TRUE(waitFor([&] { return window->find("privacy.reset.Camera.us.zoom.xos"); }));
+    EXPECT_FALSE(window->find("privacy.reset.Camera.com.apple.Terminal"));
+    EXPECT_TRUE(window->find("privacy.settings.Camera.com.apple.Terminal"));
+    QQuickItem* markup = window->find("privacy.rowTitle.Camera.com.markup.app");
+    ASSERT_TRUE(markup);
+    EXPECT_EQ(markup->property("text").toString(), "<b>Bold");
+    EXPECT_EQ(markup->property("textFormat").toInt(), Qt::PlainText);
+    save("5-camera");
+
+    // Revoke a user-store permission.
+    click("privacy.reset.Camera.us.zoom.xos");
+    ASSERT_TRUE(privacy->confirming());
+    save("6-confirm");
+    click("confirm.ok");
+    ASSERT_TRUE(waitFor([&] { return privacy->resetting().empty() && app->toast(); }));
+    EXPECT_EQ(app->toast()->text,
+              "Доступ запрещён: zoom.us · " + categoryTitle("kTCCServiceCamera"));
+    EXPECT_TRUE(waitFor([&] { return !window->find("privacy.row.Camera.us.zoom.xos"); }));
+
+    // Revoke a system-store permission.
+    click("privacy.category.accessibility");
+    click("privacy.reset.Accessibility.com.spotify.client");
+    click("confirm.ok");
+    ASSERT_TRUE(waitFor([&] {
+        return privacy->resetting().empty() &&
+               app->toast()->text.find("Spotify") != std::string::npos;
+    }));
+    EXPECT_EQ(app->toast()->text,
+              "Доступ запрещён: Spotify · " + categoryTitle("kTCCServiceAccessibility"));
+    EXPECT_EQ(contents(mac.root() + "/tccutil-calls.log"),
+              "user: tccutil reset Camera us.zoom.xos\n"
+              "system: tccutil reset Accessibility com.spotify.client\n");
+    // The accessibility group held only that permission: it is gone, and so is its row.
+    EXPECT_FALSE(window->find("privacy.category.accessibility"));
+    EXPECT_FALSE(window->find("privacy.row.Accessibility.com.spotify.client"));
+    EXPECT_NE(privacy->currentSelection(), "accessibility");
+    save("7-after-revokes");
+
+    // Automation names its target in the row's tag.
+    click("privacy.category.automation");
+    EXPECT_TRUE(waitFor([&] {
+        return window->find(
+            QString::fromUtf8("privacy.row.AppleEvents.com.tool.scripter\u2192com.acme.editor"));
+    }));
+    EXPECT_TRUE(window->find("privacy.automationNote"));
+    save("8-automation");
+
+    click("privacy.category.location");
+    EXPECT_TRUE(waitFor([&] { return window->find("privacy.locationNote") != nullptr; }));
+    save("9-location");
+
+    // Nothing was run and no database was changed by the revokes.
+    EXPECT_TRUE(fs::exists(kit::TCCDatabase::userDatabase(mac.homeFolder())));
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
