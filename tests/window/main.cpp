@@ -10,6 +10,7 @@ Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_SettingsPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_StartupPlugin)
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
