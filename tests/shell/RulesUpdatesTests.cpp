@@ -13,6 +13,9 @@ using Write = MemorySettings::Write;
 
 class RulesUpdatesTest : public ShellFixture {
   protected:
+    // The check runs on a background thread and reads the outcomes.
+    ~RulesUpdatesTest() override { finishBackgroundWork(); }
+
     void SetUp() override {
         rules = RulesConfiguration{"https://api.example", lumora::kit::RulesStore("/nowhere", {})};
         rulesCheck = [this](const RulesConfiguration&, const lumora::kit::Database& bundledDb) {

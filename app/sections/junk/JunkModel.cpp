@@ -230,7 +230,7 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
         if (!life.lock() || task->cancelled()) return;
         env.skipsConsentPlaces = skipsConsentPlaces;
         // Each report and the result come back in order; those of a stopped scan are dropped.
-        auto deliver = [this, life, task, &dispatcher](std::function<void()> work) {
+        auto deliver = [life, task, &dispatcher](std::function<void()> work) {
             dispatcher.main([life, task, work = std::move(work)] {
                 if (life.lock() && !task->cancelled()) work();
             });
