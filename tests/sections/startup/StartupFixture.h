@@ -95,6 +95,9 @@ class StartupFixture : public ShellFixture {
     using ShellFixture::sandbox;
     using ShellFixture::sound;
 
+    // The scripted engine work must outlive the threads that run it.
+    ~StartupFixture() override { finishBackgroundWork(); }
+
     StartupModel& startup() {
         if (!model_) {
             script.clock = clock;
