@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
-#include "app/shell/RootModel.h"
-#include "app/shell/SettingsStore.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/window/RootModel.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
 namespace {
@@ -94,11 +94,14 @@ void OnboardingModel::tick() {
         fullDiskAccess_ = access;
         emit changed();
     }
-    HelperClient& helper = app_->helper();
-    HelperStatus before = helper.status();
-    helper.syncStatus();
-    if (helper.status() != before && helper.status().kind == HelperStatus::Kind::enabled)
-        app_->sound().play(SoundCue::click);
+    // The state is read off the GUI thread: the click follows once it has answered.
+    AppModel* app = app_;
+    HelperStatus before = app->helper().status();
+    app->helper().syncStatus([app, before] {
+        const HelperStatus& now = app->helper().status();
+        if (now != before && now.kind == HelperStatus::Kind::enabled)
+            app->sound().play(SoundCue::click);
+    });
 }
 
 void OnboardingModel::start() {

@@ -2,8 +2,8 @@
 // job's property list again as root before it acts.
 #pragma once
 
-#include "app/shell/HelperCaller.h"
-#include "app/shell/XPCExecutor.h"
+#include "app/shell/helper/HelperCaller.h"
+#include "app/shell/helper/XPCExecutor.h"
 #include "engine/startup/LaunchJobSwitching.h"
 
 namespace lumora::app {

@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/ShellSound.h"
-#include "app/shell/ShellTask.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/runtime/ShellTask.h"
+#include "app/shell/desktop/Workspace.h"
 #include "engine/startup/SystemLaunchctl.h"
 
 namespace lumora::app {

@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "app/kit/SoundCue.h"
+#include "app/kit/sound/SoundCue.h"
 #include "app/sections/startup/LegacyLoginItems.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 #include "engine/startup/SimulatedLaunchctl.h"
 #include "engine/startup/StartupFilter.h"
 #include "engine/startup/StartupGroup.h"

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "app/kit/IntroScreen.h"
-#include "app/kit/ProgressSteps.h"
+#include "app/kit/screens/IntroScreen.h"
+#include "app/kit/screens/ProgressSteps.h"
 #include "app/sections/startup/StartupPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellSound.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 namespace {

@@ -1,6 +1,6 @@
 #include "app/sections/startup/StartupSection.h"
 
-#include "app/shell/AppModel.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 

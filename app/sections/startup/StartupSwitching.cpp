@@ -6,8 +6,8 @@
 
 #include "app/sections/startup/HelperLaunchJobSwitch.h"
 #include "app/sections/startup/StartupModel.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "engine/startup/SimulatedLaunchJobSwitch.h"
 #include "engine/startup/SystemLaunchctl.h"
 

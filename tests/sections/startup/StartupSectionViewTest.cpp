@@ -16,9 +16,9 @@
 
 #include "StartupWindow.h"
 #include "app/sections/startup/StartupSection.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/SystemClock.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/SystemClock.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFixture.h"
 #include "support/MacTree.h"
