@@ -209,7 +209,9 @@ TEST_F(StartupModelTest, TheHelperNoticeFollowsTheHelperStatusOutsideTestModeOnl
         if (c.testMode) f.sandbox = Sandbox{dir.root() + "/home", dir.root() + "/root"};
         f.helperService->setState(c.state);
         f.startup();  // the application model with the startup model under test
-        f.model().helper().syncStatus();
+        bool synced = false;
+        f.model().helper().syncStatus([&] { synced = true; });
+        f.runUntil([&] { return synced; });
         EXPECT_EQ(f.startup().helperNotice(job("com.s.d", StartupKind::systemDaemon)), c.notice);
         EXPECT_EQ(f.startup().helperNotice(job("com.u.a", StartupKind::userAgent)), std::nullopt);
     }
@@ -218,7 +220,9 @@ TEST_F(StartupModelTest, TheHelperNoticeFollowsTheHelperStatusOutsideTestModeOnl
 TEST_F(StartupModelTest, AMissingHelperBlocksASystemSwitchAtOnceWithoutAPass) {
     helperService->setState(HelperService::State::notRegistered);
     startup();
-    model().helper().syncStatus();
+    bool synced = false;
+    model().helper().syncStatus([&] { synced = true; });
+    runUntil([&] { return synced; });
     script.result = {job("com.s.d", StartupKind::systemDaemon, true)};
     scanToList();
     sound->cues.clear();
