@@ -5,6 +5,7 @@
 #include "app/sections/junk/JunkSection.h"
 #include "app/sections/privacy/PrivacySection.h"
 #include "app/sections/settings/SettingsSection.h"
+#include "app/sections/startup/StartupSection.h"
 #include "app/sections/uninstaller/UninstallerSection.h"
 #include "app/shell/model/SectionModel.h"
 
@@ -14,7 +15,8 @@ inline SectionFactories builtSections() {
     return {{AppSection::junk, junkSectionFactory(junkScanners())},
             {AppSection::uninstaller, uninstallerSectionFactory()},
             {AppSection::privacy, privacySectionFactory()},
-            {AppSection::settings, settingsSectionFactory()}};
+            {AppSection::settings, settingsSectionFactory()},
+            {AppSection::startup, startupSectionFactory()}};
 }
 
 }  // namespace lumora::app

@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 38> table{{
+constexpr std::array<std::pair<const char*, const char*>, 45> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -48,6 +48,13 @@ constexpr std::array<std::pair<const char*, const char*>, 38> table{{
     {"info.circle", "info-fill.svg"},
     {"globe", "globe-bold.svg"},
     {"chevron.up.chevron.down", "caret-up-down-bold.svg"},
+    {"person.crop.circle.badge.checkmark", "user-circle-check-fill.svg"},
+    {"person.fill", "user-fill.svg"},
+    {"person.2.fill", "users-fill.svg"},
+    {"gearshape.2.fill", "gear-fill.svg"},
+    {"lock.fill", "lock-fill.svg"},
+    {"lock", "lock-bold.svg"},
+    {"arrow.up.forward.app", "arrow-square-out-bold.svg"},
 }};
 
 }  // namespace

@@ -64,6 +64,10 @@ QObject* RootModel::privacy() const {
     return &app_.sectionModel(AppSection::privacy);
 }
 
+QObject* RootModel::startup() const {
+    return &app_.sectionModel(AppSection::startup);
+}
+
 void RootModel::setSound(QObject* sound) {
     if (sound == sound_) return;
     sound_ = sound;

@@ -45,10 +45,11 @@ class RootModel : public QObject {
     Q_PROPERTY(lumora::app::LaunchTasks* launchTasks READ launchTasks CONSTANT)
     // The current section's model, which its view shows.
     Q_PROPERTY(QObject* sectionModel READ sectionModel NOTIFY changed)
-    // What the confirm overlay reads: the junk and privacy sections' models and the sound
-    // engine.
+    // What the confirm overlay reads: the junk, privacy and startup sections' models and the
+    // sound engine.
     Q_PROPERTY(QObject* junk READ junk CONSTANT)
     Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
+    Q_PROPERTY(QObject* startup READ startup CONSTANT)
     Q_PROPERTY(QObject* sound READ sound NOTIFY soundChanged)
 
   public:
@@ -76,6 +77,7 @@ class RootModel : public QObject {
     QObject* sectionModel() const;
     QObject* junk() const;
     QObject* privacy() const;
+    QObject* startup() const;
     // The sound engine the overlays play on; none until the application gives it.
     QObject* sound() const { return sound_; }
     void setSound(QObject* sound);

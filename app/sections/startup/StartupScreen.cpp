@@ -1,0 +1,284 @@
+#include "app/sections/startup/StartupScreen.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <filesystem>
+
+#include "app/kit/screens/IntroScreen.h"
+#include "app/kit/screens/ProgressSteps.h"
+#include "app/sections/startup/StartupPresentation.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/desktop/Workspace.h"
+
+namespace lumora::app {
+namespace {
+
+QString q(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+int stepStatus(startup::LoadingStep::Status status) {
+    switch (status) {
+        case startup::LoadingStep::Status::waiting:
+            return ProgressStep::Waiting;
+        case startup::LoadingStep::Status::running:
+            return ProgressStep::Running;
+        case startup::LoadingStep::Status::done:
+            return ProgressStep::Done;
+    }
+    return ProgressStep::Waiting;
+}
+
+// The first of the program's application and the owner's application that exists; none gives
+// the generic, dimmed icon.
+std::optional<std::string> iconFile(const kit::StartupItem& item) {
+    for (const auto& candidate :
+         {item.programApp, item.owner ? item.owner->appURL : std::optional<std::string>()}) {
+        std::error_code error;
+        if (candidate && std::filesystem::exists(*candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+QVariantMap icon(const kit::StartupItem& item) {
+    const std::optional<std::string> file = iconFile(item);
+    const bool on = startup::isOn(item);
+    return {{"icon", q(file.value_or(item.url))},
+            {"iconOpacity", (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75)},
+            {"iconSaturation", on ? 1.0 : 0.2}};
+}
+
+}  // namespace
+
+void StartupScreen::setModel(StartupModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &SectionModel::phaseChanged, this, &StartupScreen::changed);
+        connect(model_, &SectionModel::searchChanged, this, &StartupScreen::changed);
+        for (auto signal : {&StartupModel::itemsChanged, &StartupModel::filterChanged,
+                            &StartupModel::progressChanged, &StartupModel::switchingChanged,
+                            &StartupModel::noticeChanged, &StartupModel::pendingChanged})
+            connect(model_, signal, this, &StartupScreen::changed);
+        connect(&model_->app().helper(), &HelperClient::statusChanged, this,
+                &StartupScreen::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString StartupScreen::screen() const {
+    return model_ ? model_->phaseName() : QStringLiteral("intro");
+}
+
+QString StartupScreen::introTitle() {
+    return tr("Автозапуск");
+}
+
+QString StartupScreen::introText() {
+    return tr(
+        "Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке "
+        "Mac — агенты, службы и объекты входа программ.");
+}
+
+QVariantList StartupScreen::introFeatures() {
+    return {QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("power"), tr("Включить и выключить"),
+                tr("Агенты и службы выключаются в launchd, а их файлы остаются на месте — "
+                   "включить обратно можно в любой момент."))),
+            QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("exclamationmark.triangle"), tr("Сломанные и лишние"),
+                tr("Видно, какой программе принадлежит каждый объект и какие остались от "
+                   "удалённых программ.")))};
+}
+
+QString StartupScreen::introButton() {
+    return tr("Показать автозапуск");
+}
+
+QString StartupScreen::verb() {
+    return tr("Ищу автозапуск");
+}
+
+double StartupScreen::progress() const {
+    return model_ ? startup::loadingProgress(model_->readKinds(), model_->stateRead()) : 0;
+}
+
+QString StartupScreen::amount() const {
+    return startup::loadingAmount(model_ ? model_->readKinds() : std::set<kit::StartupKind>());
+}
+
+QString StartupScreen::path() const {
+    return startup::loadingPath(model_ ? model_->readKinds() : std::set<kit::StartupKind>());
+}
+
+QVariantList StartupScreen::steps() const {
+    QVariantList list;
+    if (!model_) return list;
+    for (const auto& step : startup::loadingSteps(model_->readKinds(), model_->stateRead()))
+        list << QVariantMap{{"id", q(step.id)},
+                            {"title", step.title},
+                            {"status", stepStatus(step.status)},
+                            {"size", qint64(0)}};
+    return list;
+}
+
+QVariantList StartupScreen::filterOptions() const {
+    QVariantList list;
+    for (kit::StartupFilter filter : kit::allStartupFilters)
+        list << QVariantMap{
+            {"value", QString::fromLatin1(kit::rawValue(filter).data())},
+            {"title", startup::filterLabel(filter, model_ ? model_->count(filter) : 0)}};
+    return list;
+}
+
+QString StartupScreen::filter() const {
+    return QString::fromLatin1(
+        kit::rawValue(model_ ? model_->filter() : kit::StartupFilter::all).data());
+}
+
+void StartupScreen::setFilter(const QString& raw) {
+    const std::optional<kit::StartupFilter> filter = kit::startupFilter(raw.toStdString());
+    if (!model_ || !filter || *filter == model_->filter()) return;
+    model_->play(SoundCue::tap);
+    model_->setFilter(*filter);
+}
+
+QString StartupScreen::loginItemsTitle() {
+    return tr("Объекты входа в Настройках");
+}
+
+QString StartupScreen::notice() const {
+    return model_ && model_->notice() ? q(*model_->notice()) : QString();
+}
+
+bool StartupScreen::noticeSettings() const {
+    return model_ && !model_->testMode() &&
+           model_->app().helper().status().kind != HelperStatus::Kind::enabled;
+}
+
+QString StartupScreen::noticeSettingsTitle() {
+    return tr("Открыть Настройки");
+}
+
+QVariantMap StartupScreen::row(const kit::StartupItem& item, const std::string& home,
+                               bool switching) {
+    const bool on = startup::isOn(item);
+    const bool dot = item.label && item.source != kit::StartupSource::legacyLoginItem;
+    QVariantMap row{
+        {"id", q(item.id)},
+        {"tag", startup::rowTag(item)},
+        {"name", q(item.name)},
+        {"subtitle", startup::subtitle(item, home)},
+        {"path", startup::filePath(item)},
+        {"label", q(item.label.value_or(""))},
+        {"broken", item.isBroken},
+        {"needsAdmin", item.needsAdmin()},
+        {"showsDot", dot},
+        {"loaded", item.isLoaded},
+        {"dotTip",
+         item.isLoaded ? tr("Загружен в launchd сейчас") : tr("Сейчас не загружен в launchd")},
+        {"on", on},
+        {"state", on ? tr("Включён") : tr("Выключен")},
+        {"control", startup::control(item, switching)},
+        {"menu", startup::menu(item)},
+        {"switchTitle", on ? tr("Выключить") : tr("Включить")},
+        {"switchEnabled", !switching},
+    };
+    row.insert(icon(item));
+    return row;
+}
+
+QVariantList StartupScreen::groups() const {
+    QVariantList list;
+    if (!model_) return list;
+    const std::string home = model_->app().home();
+    for (const kit::StartupGroup& group : model_->visibleGroups()) {
+        QVariantList rows;
+        for (const kit::StartupItem& item : group.items)
+            rows << row(item, home, model_->switching().count(item.id) > 0);
+        list << QVariantMap{{"kind", QString::fromLatin1(kit::rawValue(group.kind).data())},
+                            {"symbol", startup::groupSymbol(group.kind)},
+                            {"title", startup::groupTitle(group.kind)},
+                            {"count", QString::number(group.items.size())},
+                            {"explanation", startup::groupExplanation(group.kind)},
+                            {"rows", rows}};
+    }
+    return list;
+}
+
+bool StartupScreen::empty() const {
+    return model_ && model_->visibleGroups().empty();
+}
+
+QString StartupScreen::emptySymbol() const {
+    return model_ && !model_->items().empty() ? QStringLiteral("magnifyingglass")
+                                              : QStringLiteral("power");
+}
+
+QString StartupScreen::emptyText() const {
+    return model_ && !model_->items().empty()
+               ? tr("Ничего не найдено")
+               : tr("Сторонние программы ничего не запускают автоматически");
+}
+
+QVariantMap StartupScreen::confirm() const {
+    if (!model_ || !model_->pending()) return {{"shown", false}};
+    const kit::StartupItem& item = *model_->pending();
+    QVariantMap panel{{"shown", true},
+                      {"title", startup::confirmTitle(item)},
+                      {"text", startup::explanation(item)},
+                      {"ok", tr("Выключить")},
+                      {"cancel", tr("Отмена")}};
+    panel.insert(icon(item));
+    return panel;
+}
+
+void StartupScreen::start() {
+    if (model_) model_->load();
+}
+
+void StartupScreen::stop() {
+    if (!model_) return;
+    model_->play(SoundCue::tap);
+    model_->resetToIntro();
+}
+
+void StartupScreen::toggle(const QString& id) {
+    if (model_) model_->requestToggle(id);
+}
+
+void StartupScreen::confirmSwitch() {
+    if (model_) model_->confirmToggle();
+}
+
+void StartupScreen::cancelSwitch() {
+    if (!model_) return;
+    model_->play(SoundCue::failure);
+    model_->cancelConfirm();
+}
+
+void StartupScreen::openLoginItems() {
+    if (model_) model_->openLoginItemsSettings();
+}
+
+void StartupScreen::openSettings() {
+    if (model_) model_->app().select(AppSection::settings);
+}
+
+void StartupScreen::reveal(const QString& path) {
+    if (model_) model_->app().environment().workspace.reveal(path.toStdString());
+}
+
+void StartupScreen::copy(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(text);
+}
+
+void StartupScreen::cameBack() {
+    if (model_ && model_->app().cameBackFromAway()) model_->reload();
+}
+
+}  // namespace lumora::app

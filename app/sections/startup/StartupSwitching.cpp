@@ -1,0 +1,147 @@
+// The startup model's switching: the request of a row's switch, the confirmation of switching a
+// system-wide job off, the helper check, the switch itself and its feedback.
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include "app/sections/startup/HelperLaunchJobSwitch.h"
+#include "app/sections/startup/StartupModel.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "engine/startup/SimulatedLaunchJobSwitch.h"
+#include "engine/startup/SystemLaunchctl.h"
+
+namespace lumora::app {
+namespace {
+
+std::string text(const char* source) {
+    return QCoreApplication::translate("StartupModel", source).toStdString();
+}
+
+QString q(const std::string& value) {
+    return QString::fromStdString(value);
+}
+
+// Switched off: launchd's override when it has one, else the property list's own flag.
+bool isSwitchedOff(const kit::StartupItem& item) {
+    return item.override.value_or(item.disabledInPlist);
+}
+
+}  // namespace
+
+void StartupModel::requestToggle(const QString& id) {
+    const std::string wanted = id.toStdString();
+    auto found = std::find_if(items_.begin(), items_.end(),
+                              [&](const kit::StartupItem& item) { return item.id == wanted; });
+    if (found != items_.end()) requestToggle(*found);
+}
+
+void StartupModel::requestToggle(const kit::StartupItem& item) {
+    if (item.toggleBlock || item.source != kit::StartupSource::launchJob ||
+        switching_.count(item.id))
+        return;
+    const bool off = isSwitchedOff(item);
+    if (!off && item.needsAdmin()) {
+        play(SoundCue::notice);
+        setPending(item);
+        setConfirming(true);
+        return;
+    }
+    toggle(item, off);
+}
+
+void StartupModel::confirmToggle() {
+    // A second confirm (a repeated Return) must not start a second switch of the same item.
+    if (!confirming_ || !pending_ || switching_.count(pending_->id)) return;
+    setConfirming(false);
+    toggle(*pending_, false);
+}
+
+std::optional<std::string> StartupModel::helperNotice(const kit::StartupItem& item) const {
+    if (!item.needsAdmin() || testMode()) return std::nullopt;
+    switch (app_.helper().status().kind) {
+        case HelperStatus::Kind::enabled:
+            return std::nullopt;
+        case HelperStatus::Kind::outdated:
+            return text(
+                "Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и "
+                "службы.");
+        case HelperStatus::Kind::notInstalled:
+        case HelperStatus::Kind::needsApproval:
+        case HelperStatus::Kind::unavailable:
+            break;
+    }
+    return text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
+}
+
+kit::StartupToggler StartupModel::makeToggler() {
+    const std::uint32_t uid = ::getuid();
+    if (testMode()) {
+        launchctl();
+        return {app_.sandbox()->home, app_.sandbox()->root, uid, sandboxLaunchd_,
+                std::make_shared<kit::SimulatedLaunchJobSwitch>(app_.sandbox()->root, uid,
+                                                                sandboxLaunchd_)};
+    }
+    std::shared_ptr<const kit::LaunchJobSwitching> privileged;
+    if (app_.helper().status().kind == HelperStatus::Kind::enabled)
+        privileged = std::make_shared<HelperLaunchJobSwitch>(app_.helper().caller());
+    return {app_.home(), "/", uid, std::make_shared<kit::SystemLaunchctl>(true), privileged};
+}
+
+void StartupModel::toggle(const kit::StartupItem& item, bool enable) {
+    setNotice(std::nullopt);
+    insertSwitching(item.id);
+    if (std::optional<std::string> blocked = helperNotice(item)) {
+        play(SoundCue::failure);
+        removeSwitching(item.id);
+        setNotice(std::move(blocked));
+        return;
+    }
+    std::weak_ptr<Life> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background(
+        [this, life, &dispatcher, toggler = makeToggler(), item, enable, run = services_.toggle] {
+            kit::StartupToggleOutcome outcome = run(toggler, enable, item);
+            dispatcher.main([this, life, item, enable, outcome] {
+                if (!life.lock()) return;
+                // The feedback waits for a state pass that read launchd after this switch.
+                reload([this, item, enable, outcome] { applyOutcome(item, enable, outcome); });
+            });
+        });
+}
+
+void StartupModel::applyOutcome(const kit::StartupItem& item, bool enable,
+                                const kit::StartupToggleOutcome& outcome) {
+    std::string message;
+    switch (outcome.kind()) {
+        case kit::StartupToggleOutcome::Kind::done:
+            removeSwitching(item.id);
+            announceSwitched(item, enable);
+            return;
+        case kit::StartupToggleOutcome::Kind::notAllowed:
+            message = text("Этот объект нельзя переключить из Lumora.");
+            break;
+        case kit::StartupToggleOutcome::Kind::needsHelper:
+            message =
+                text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
+            break;
+        case kit::StartupToggleOutcome::Kind::failed:
+            message =
+                QCoreApplication::translate("StartupModel", "Не получилось переключить «%1»: %2")
+                    .arg(q(item.name), q(outcome.text()))
+                    .toStdString();
+            break;
+    }
+    play(SoundCue::failure);
+    removeSwitching(item.id);
+    setNotice(std::move(message));
+}
+
+void StartupModel::announceSwitched(const kit::StartupItem& item, bool enabled) {
+    play(enabled ? SoundCue::click : SoundCue::success);
+    const char* phrase = enabled ? "Включено: %1" : "Выключено: %1";
+    app_.showToast(
+        QCoreApplication::translate("StartupModel", phrase).arg(q(item.name)).toStdString(), false);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,66 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Startup
+
+// The question before a system agent or daemon is switched off, in the confirm overlay's card.
+Column {
+    id: root
+    property StartupModel model
+    width: 390
+    visible: screen.confirm.shown
+
+    StartupScreen {
+        id: screen
+        model: root.model
+    }
+
+    Item {
+        width: parent.width
+        height: 64
+        Image {
+            anchors.centerIn: parent
+            width: 60
+            height: 60
+            sourceSize: Qt.size(120, 120)
+            source: screen.confirm.shown ? "image://fileicon/" + screen.confirm.icon : ""
+            opacity: screen.confirm.shown ? screen.confirm.iconOpacity : 0
+        }
+    }
+    Item { width: 1; height: 18 }
+    Text {
+        objectName: "confirm.title"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: screen.confirm.title ?? ""
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+        color: Theme.text
+    }
+    Item { width: 1; height: 8 }
+    Text {
+        objectName: "confirm.text"
+        width: parent.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        lineHeight: 1.15
+        text: screen.confirm.text ?? ""
+        textFormat: Text.PlainText
+        font.family: Theme.fontFamily
+        font.pixelSize: 13
+        color: Theme.textSecondary
+    }
+    Item { width: 1; height: 18 }
+    ConfirmButtons {
+        width: parent.width
+        confirmTitle: screen.confirm.ok ?? ""
+        cancelTitle: screen.confirm.cancel ?? ""
+        destructive: true
+        cancelID: "confirm.cancel"
+        confirmID: "confirm.ok"
+        onCancel: screen.cancelSwitch()
+        onConfirm: screen.confirmSwitch()
+    }
+}

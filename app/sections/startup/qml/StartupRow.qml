@@ -1,0 +1,157 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Startup
+
+// One thing that starts by itself: icon, name with its badges, subtitle, launchd dot, state and
+// its control; a right click opens its menu. The switch always shows the model's state: a click
+// only asks the model, so one not carried out leaves it where it was.
+Item {
+    id: root
+    property var row: ({})
+    property StartupScreen screen
+
+    objectName: "startup.row." + row.tag
+    implicitHeight: 56
+    height: Math.max(56, line.implicitHeight + 16)
+
+    Row {
+        id: line
+        anchors.verticalCenter: parent.verticalCenter
+        width: parent.width
+        spacing: 12
+
+        Image {
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            sourceSize: Qt.size(64, 64)
+            source: "image://fileicon/" + root.row.icon
+            opacity: root.row.iconOpacity
+        }
+        Column {
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 2
+            width: line.width - 32 - 12 - trailing.width - 12
+            Row {
+                spacing: 6
+                width: parent.width
+                Text {
+                    id: name
+                    width: Math.min(implicitWidth, parent.width - 80)
+                    text: root.row.name
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    font.weight: Font.Medium
+                    color: Theme.text
+                }
+                Pill {
+                    objectName: "startup.broken." + root.row.tag
+                    visible: root.row.broken
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Сломан")
+                    textColor: Theme.warning
+                    background: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 0.14)
+                }
+                SymbolIcon {
+                    visible: root.row.needsAdmin
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 10
+                    height: 10
+                    name: "lock.fill"
+                    color: Theme.textFaint
+                    Accessible.name: qsTr("Нужны права администратора")
+                }
+            }
+            Text {
+                width: parent.width
+                text: root.row.subtitle
+                textFormat: Text.PlainText
+                elide: Text.ElideMiddle
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: Theme.textFaint
+            }
+        }
+        Row {
+            id: trailing
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 8
+            Rectangle {
+                objectName: "startup.loaded." + root.row.label
+                visible: root.row.showsDot
+                anchors.verticalCenter: parent.verticalCenter
+                width: 7
+                height: 7
+                radius: 3.5
+                color: root.row.loaded ? Qt.rgba(52 / 255, 199 / 255, 89 / 255, 1) : "transparent"
+                border.width: 1
+                border.color: root.row.loaded ? "transparent" : Theme.textFaint
+                Accessible.name: root.row.dotTip
+            }
+            Text {
+                objectName: "startup.status." + root.row.tag
+                anchors.verticalCenter: parent.verticalCenter
+                text: root.row.state
+                font.family: Theme.fontFamily
+                font.pixelSize: 12
+                color: root.row.on ? Theme.textSecondary : Theme.textFaint
+            }
+            Item {
+                width: 44
+                height: 32
+                ActivityIndicator {
+                    visible: root.row.control === "spinner"
+                    anchors.centerIn: parent
+                    width: 16
+                    height: 16
+                }
+                ToggleSwitch {
+                    id: toggle
+                    objectName: "startup.toggle." + root.row.tag
+                    visible: root.row.control === "toggle"
+                    anchors.fill: parent
+                    label: root.row.name
+                    isOn: root.row.on
+                    onChange: {
+                        root.screen.toggle(root.row.id)
+                        isOn = Qt.binding(() => root.row.on)
+                    }
+                }
+                MouseArea {
+                    objectName: "startup.settings." + root.row.tag
+                    visible: root.row.control === "settings"
+                    anchors.centerIn: parent
+                    width: 32
+                    height: 32
+                    onClicked: root.screen.openLoginItems()
+                    Accessible.name: qsTr("Открыть в Системных настройках")
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        width: 15
+                        height: 15
+                        name: "arrow.up.forward.app"
+                        color: Theme.textSecondary
+                    }
+                }
+                SymbolIcon {
+                    objectName: "startup.locked." + root.row.tag
+                    visible: root.row.control === "lock"
+                    anchors.centerIn: parent
+                    width: 13
+                    height: 13
+                    name: "lock"
+                    color: Theme.textFaint
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: Qt.rgba(1, 1, 1, 0.06)
+    }
+}

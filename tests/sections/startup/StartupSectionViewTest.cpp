@@ -1,0 +1,278 @@
+// The startup items section end to end, as a user drives it in test mode: an offscreen window
+// shows the section's view over an application model whose sandbox is a generated Mac-like home
+// and root with launch agents and daemons (one switched off in its property list, one whose
+// program is gone), scanned and switched by the engine through the model's simulated launchctl.
+// The test reads the counts, switches a user agent off and on and a system daemon off through
+// the confirmation, and holds the sandbox's launchctl call log against each switch. A picture of
+// each state is saved under the build folder's screens/.
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <fstream>
+#include <latch>
+
+#include <unistd.h>
+
+#include "StartupWindow.h"
+#include "app/sections/startup/StartupSection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/SystemClock.h"
+#include "engine/rules/Database.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using lumora::testing::MacTree;
+using lumora::testing::Plist;
+using Phase = StartupModel::Phase;
+
+std::vector<std::string> lines(const std::string& file) {
+    std::vector<std::string> all;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) all.push_back(line);
+    return all;
+}
+
+class StartupSectionView : public ::testing::Test {
+  protected:
+    explicit StartupSectionView(bool withJobs = true) {
+        mac.libraries();
+        if (withJobs) buildSandbox();
+        ShellEnvironment env{settings,
+                             clock,
+                             dispatcher,
+                             log,
+                             workspace,
+                             sound,
+                             helperService,
+                             HelperCaller({mac.root() + "/../no-helper.sock", "/proc/self/exe"},
+                                          std::make_shared<FakeClock>()),
+                             MainBundle{},
+                             mac.homeFolder(),
+                             Sandbox{mac.homeFolder(), mac.root()},
+                             {},
+                             {"ru-RU"},
+                             {},
+                             std::nullopt,
+                             {},
+                             heldInventory(),
+                             {},
+                             {}};
+        env.sections[AppSection::startup] = startupSectionFactory();
+        app = std::make_unique<AppModel>(database(), std::move(env));
+        startup = startupModel(*app);
+    }
+    ~StartupSectionView() override { inventoryGate.count_down(); }
+
+    static std::shared_ptr<const kit::Database> database() {
+        static const auto shipped = std::make_shared<const kit::Database>(
+            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+        return shipped;
+    }
+
+    // The inventory waits until the test lets it, so the loading screen can be seen.
+    InventoryScan heldInventory() {
+        return [this](const std::string& home, const std::string& root, bool useLaunchServices) {
+            inventoryGate.wait();
+            return engineInventoryScan()(home, root, useLaunchServices);
+        };
+    }
+
+    void buildSandbox() {
+        mac.file(MacTree::system, "usr/local/bin/acme-sync", 10)
+            .file(MacTree::system, "usr/local/bin/acme-updater", 10)
+            .file(MacTree::system, "usr/local/bin/acme-menu", 10)
+            .file(MacTree::system, "usr/local/bin/acme-daemon", 10)
+            .launchJob(MacTree::home, "Library/LaunchAgents/com.acme.sync.plist", "com.acme.sync",
+                       {"/usr/local/bin/acme-sync"})
+            .plist(MacTree::home, "Library/LaunchAgents/com.acme.updater.plist",
+                   Plist::dictionary({{"Label", Plist::of("com.acme.updater")},
+                                      {"ProgramArguments",
+                                       Plist::array({Plist::of("/usr/local/bin/acme-updater")})},
+                                      {"Disabled", Plist::of(true)},
+                                      {"StartInterval", Plist::of(3600)}}))
+            .launchJob(MacTree::home, "Library/LaunchAgents/com.gone.helper.plist",
+                       "com.gone.helper", {"/usr/local/bin/gone-helper"})
+            .launchJob(MacTree::system, "Library/LaunchAgents/com.acme.menu.plist", "com.acme.menu",
+                       {"/usr/local/bin/acme-menu"})
+            .launchJob(MacTree::system, "Library/LaunchDaemons/com.acme.daemon.plist",
+                       "com.acme.daemon", {"/usr/local/bin/acme-daemon"});
+    }
+
+    void show(int width = 1100) {
+        window = std::make_unique<StartupWindow>(*startup, R"(
+    StartupSectionView {
+        anchors.fill: parent
+        anchors.topMargin: 52
+        model: window.startup
+    }
+    ConfirmOverlay {
+        anchors.fill: parent
+        app: window.host
+        panels: ({ "StartupConfirm": confirm })
+        Component { id: confirm; StartupConfirm { model: window.startup } }
+    })",
+                                                 width);
+        ASSERT_TRUE(window->window());
+    }
+    void click(const QString& objectName) {
+        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
+    }
+    bool waitFor(Phase phase) {
+        return StartupWindow::waitUntil([&] { return startup->currentPhase() == phase; });
+    }
+    bool settled() {
+        return StartupWindow::waitUntil(
+            [&] { return startup->switching().empty() && !startup->reloading(); });
+    }
+    QString textOf(const QString& objectName) {
+        QQuickItem* item = window->find(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+    std::vector<std::string> callLog() { return lines(mac.root() + "/launchctl-calls.log"); }
+    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+
+    MacTree mac;
+    std::latch inventoryGate{1};
+    MemorySettings settings;
+    SystemClock clock;
+    QtDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    std::unique_ptr<AppModel> app;
+    StartupModel* startup = nullptr;
+    std::unique_ptr<StartupWindow> window;
+};
+
+TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog) {
+    const std::string gui = "gui/" + std::to_string(::getuid());
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    save("intro");
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::loading));
+    save("progress", 400);
+    inventoryGate.count_down();
+    ASSERT_TRUE(waitFor(Phase::list));
+    save("list");
+
+    QQuickItem* picker = window->find("startup.filter");
+    ASSERT_TRUE(picker);
+    QStringList labels;
+    for (const QVariant& option : picker->property("options").toList())
+        labels << option.toMap().value("title").toString();
+    EXPECT_EQ(labels, (QStringList{"Все · 5", "Включены · 4", "Выключены · 1", "Сломанные · 1"}));
+    EXPECT_EQ(textOf("startup.status.com.acme.updater"), "Выключен");
+    EXPECT_TRUE(window->find("startup.broken.com.gone.helper"));
+    EXPECT_TRUE(callLog().empty());  // scans only read
+
+    // A user agent off and on again: no question, two calls each.
+    click("startup.toggle.com.acme.sync");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(callLog(), (std::vector<std::string>{"launchctl disable " + gui + "/com.acme.sync",
+                                                   "launchctl bootout " + gui + "/com.acme.sync"}));
+    EXPECT_EQ(textOf("startup.status.com.acme.sync"), "Выключен");
+    EXPECT_EQ(app->toast()->text, "Выключено: com.acme.sync");
+    click("startup.toggle.com.acme.sync");
+    ASSERT_TRUE(settled());
+    const std::string plist = mac.homeFolder() + "/Library/LaunchAgents/com.acme.sync.plist";
+    std::vector<std::string> calls = callLog();
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 2, calls.end()),
+              (std::vector<std::string>{"launchctl enable " + gui + "/com.acme.sync",
+                                        "launchctl bootstrap " + gui + " " + plist}));
+    EXPECT_EQ(textOf("startup.status.com.acme.sync"), "Включён");
+
+    // A system daemon: the question first; cancelling changes nothing.
+    const std::size_t before = callLog().size();
+    click("startup.toggle.com.acme.daemon");
+    ASSERT_TRUE(StartupWindow::waitUntil([&] { return startup->confirming(); }));
+    save("panel");
+    EXPECT_EQ(textOf("confirm.title"), "Выключить «com.acme.daemon»?");
+    EXPECT_EQ(textOf("startup.status.com.acme.daemon"), "Включён");
+    click("confirm.cancel");
+    ASSERT_TRUE(StartupWindow::waitUntil([&] { return !startup->confirming(); }));
+    EXPECT_EQ(callLog().size(), before);
+    EXPECT_EQ(textOf("startup.status.com.acme.daemon"), "Включён");
+    QQuickItem* daemonSwitch = window->find("startup.toggle.com.acme.daemon");
+    ASSERT_TRUE(daemonSwitch);
+    EXPECT_TRUE(daemonSwitch->property("isOn").toBool());  // the click left it where it was
+
+    click("startup.toggle.com.acme.daemon");
+    ASSERT_TRUE(StartupWindow::waitUntil([&] { return startup->confirming(); }));
+    QTest::qWait(400);  // the panel's entrance
+    click("confirm.ok");
+    ASSERT_TRUE(StartupWindow::waitUntil([&] { return !startup->confirming(); }));
+    ASSERT_TRUE(settled());
+    calls = callLog();
+    ASSERT_GE(calls.size(), before);
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + before, calls.end()),
+              (std::vector<std::string>{"launchctl disable system/com.acme.daemon",
+                                        "launchctl bootout system/com.acme.daemon"}));
+    EXPECT_EQ(textOf("startup.status.com.acme.daemon"), "Выключен");
+
+    // A second scan sees the switched states.
+    startup->resetToIntro();
+    ASSERT_TRUE(waitFor(Phase::intro));
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    EXPECT_EQ(textOf("startup.status.com.acme.daemon"), "Выключен");
+    EXPECT_EQ(textOf("startup.status.com.acme.sync"), "Включён");
+
+    // A search that matches nothing.
+    startup->setSearch("nothing-like-this");
+    EXPECT_EQ(textOf("startup.empty.text"), "Ничего не найдено");
+    save("no-match");
+    startup->setSearch("");
+}
+
+TEST_F(StartupSectionView, AFailedSwitchShowsItsNoticeAndANarrowWindowStacksTheFilterBar) {
+    inventoryGate.count_down();
+    show(640);
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    QQuickItem* picker = window->find("startup.filter");
+    QQuickItem* button = window->find("startup.openLoginItems");
+    ASSERT_TRUE(picker && button);
+    EXPECT_GT(button->mapToScene({0, 0}).y(), picker->mapToScene({0, 0}).y() + 10);
+    save("narrow");
+
+    // The agent's list changed its label since the scan: the switch is refused.
+    mac.launchJob(MacTree::home, "Library/LaunchAgents/com.acme.sync.plist", "com.acme.other",
+                  {"/usr/local/bin/acme-sync"});
+    click("startup.toggle.com.acme.sync");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(textOf("startup.notice"), "Этот объект нельзя переключить из Lumora.");
+    EXPECT_FALSE(window->find("startup.notice.settings"));  // test mode
+    EXPECT_TRUE(window->find("startup.toggle.com.acme.sync")->property("isOn").toBool());
+    save("notice");
+}
+
+class EmptyStartupSectionView : public StartupSectionView {
+  protected:
+    EmptyStartupSectionView() : StartupSectionView(false) {}
+};
+
+TEST_F(EmptyStartupSectionView, NothingFoundShowsThePowerState) {
+    inventoryGate.count_down();
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    QQuickItem* symbol = window->find("startup.empty.symbol");
+    ASSERT_TRUE(symbol);
+    EXPECT_EQ(symbol->property("symbol").toString(), "power");
+    EXPECT_EQ(textOf("startup.empty.text"),
+              "Сторонние программы ничего не запускают автоматически");
+    save("empty");
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
