@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 38> table{{
+constexpr std::array<std::pair<const char*, const char*>, 43> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -48,6 +48,11 @@ constexpr std::array<std::pair<const char*, const char*>, 38> table{{
     {"info.circle", "info-fill.svg"},
     {"globe", "globe-bold.svg"},
     {"chevron.up.chevron.down", "caret-up-down-bold.svg"},
+    {"slider.horizontal.3", "sliders-horizontal-fill.svg"},
+    {"externaldrive", "hard-drives-fill.svg"},
+    {"plus", "plus-bold.svg"},
+    {"folder", "folder-simple-fill.svg"},
+    {"trash", "trash-fill.svg"},
 }};
 
 }  // namespace

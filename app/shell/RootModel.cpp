@@ -59,6 +59,10 @@ QObject* RootModel::junk() const {
     return &app_.sectionModel(AppSection::junk);
 }
 
+QObject* RootModel::largeFiles() const {
+    return &app_.sectionModel(AppSection::largeFiles);
+}
+
 void RootModel::setSound(QObject* sound) {
     if (sound == sound_) return;
     sound_ = sound;

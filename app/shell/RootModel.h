@@ -45,8 +45,9 @@ class RootModel : public QObject {
     Q_PROPERTY(lumora::app::LaunchTasks* launchTasks READ launchTasks CONSTANT)
     // The current section's model, which its view shows.
     Q_PROPERTY(QObject* sectionModel READ sectionModel NOTIFY changed)
-    // What the confirm overlay reads: the junk section's model and the sound engine.
+    // What the confirm overlay reads: the junk and large files models and the sound engine.
     Q_PROPERTY(QObject* junk READ junk CONSTANT)
+    Q_PROPERTY(QObject* largeFiles READ largeFiles CONSTANT)
     Q_PROPERTY(QObject* sound READ sound NOTIFY soundChanged)
 
   public:
@@ -73,6 +74,7 @@ class RootModel : public QObject {
     AppModel& app() { return app_; }
     QObject* sectionModel() const;
     QObject* junk() const;
+    QObject* largeFiles() const;
     // The sound engine the overlays play on; none until the application gives it.
     QObject* sound() const { return sound_; }
     void setSound(QObject* sound);

@@ -3,6 +3,7 @@ import QtQml.Models
 import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
+import Lumora.LargeFiles
 import Lumora.Onboarding
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
@@ -72,8 +73,10 @@ Item {
         objectName: "confirmOverlay"
         anchors.fill: parent
         app: root.model
-        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent })
+        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
+                   "LargeFilesConfirm": largeFilesConfirm })
         Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
+        Component { id: largeFilesConfirm; LargeFilesConfirm { model: root.model.largeFiles } }
         Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }
     }
 
