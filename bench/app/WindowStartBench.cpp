@@ -24,6 +24,7 @@
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_LargeFilesPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
 
 namespace {

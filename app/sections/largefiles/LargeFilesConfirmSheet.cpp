@@ -20,8 +20,7 @@ void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
 
 QString LargeFilesConfirmSheet::title() const {
     if (!model_) return {};
-    return largefiles::confirmTitle(static_cast<int>(model_->checkedFiles().size()),
-                                    model_->deleteImmediately());
+    return largefiles::confirmTitle(model_->checkedCount(), model_->deleteImmediately());
 }
 
 QString LargeFilesConfirmSheet::body() const {

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <array>
 
 #include "app/sections/largefiles/LargeFilesTask.h"
 #include "app/shell/AppModel.h"
@@ -186,16 +187,25 @@ void LargeFilesModel::addPickedFolder(const std::string& folder) {
 
 void LargeFilesModel::refreshFilters() {
     const Filter::Cutoffs cutoffs(app_.environment().clock.now());
-    std::map<Filter, std::int64_t> sizes;
+    const auto& filters = Filter::allCases();
+    std::array<std::int64_t, 13> totals{};
+    std::array<bool, 13> matched{};
     for (const kit::LargeFile& file : files_)
-        for (const Filter& filter : Filter::allCases())
-            if (filter.matches(file, cutoffs)) sizes[filter] += file.size;
+        for (std::size_t i = 0; i < filters.size(); ++i)
+            if (filters[i].matches(file, cutoffs)) {
+                totals[i] += file.size;
+                matched[i] = true;
+            }
+    std::map<Filter, std::int64_t> sizes;
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (matched[i]) sizes.emplace(filters[i], totals[i]);
     filterSizes_ = std::move(sizes);
     applyFilter(cutoffs);
 }
 
 void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
     std::vector<kit::LargeFile> shown;
+    shown.reserve(files_.size());
     std::int64_t bytes = 0;
     for (const kit::LargeFile& file : files_) {
         if (!filter_.matches(file, cutoffs)) continue;
@@ -260,6 +270,14 @@ std::int64_t LargeFilesModel::checkedBytes() const {
     for (const kit::LargeFile& file : shown_)
         if (checked_.contains(file.id())) bytes += file.size;
     return bytes;
+}
+
+int LargeFilesModel::checkedCount() const {
+    if (checked_.empty()) return 0;
+    int count = 0;
+    for (const kit::LargeFile& file : shown_)
+        if (checked_.contains(file.id())) ++count;
+    return count;
 }
 
 std::string LargeFilesModel::homeRelative(const std::string& path) const {

@@ -116,6 +116,7 @@ class LargeFilesModel : public SectionModel {
     // The ticked files among those shown, in list order, and their bytes.
     std::vector<kit::LargeFile> checkedFiles() const;
     std::int64_t checkedBytes() const;
+    int checkedCount() const;
     // `shown` is not empty and every shown file is ticked.
     bool allChecked() const;
 

@@ -1,17 +1,12 @@
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QVariantMap>
 
-#include "app/kit/CheckState.h"
-#include "app/kit/LastOpened.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/AppModel.h"
-#include "app/shell/ShellClock.h"
 #include "app/shell/ShellSound.h"
 #include "app/shell/Workspace.h"
-#include "platform/PathRules.h"
 
 namespace lumora::app {
 namespace {
@@ -23,10 +18,7 @@ QString localized(const char* text) {
 }  // namespace
 
 LargeFilesResultsScreen::LargeFilesResultsScreen(QObject* parent)
-    : QObject(parent),
-      filters_({"key", "objectId", "header", "title", "size", "selected"}),
-      rows_({"key", "objectId", "name", "folder", "path", "lastOpened", "size", "checked",
-             "delay"}) {}
+    : QObject(parent), filters_({"key", "objectId", "header", "title", "size", "selected"}) {}
 
 void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
     if (model == model_) return;
@@ -35,7 +27,7 @@ void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
     if (model_) {
         connect(model_, &LargeFilesModel::filesChanged, this, &LargeFilesResultsScreen::update);
         connect(model_, &LargeFilesModel::selectionChanged, this, [this] {
-            updateRows();
+            rows_.ticksChanged();
             emit changed();
         });
         for (void (LargeFilesModel::*signal)() :
@@ -44,13 +36,14 @@ void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
               &LargeFilesModel::volumesChanged})
             connect(model_, signal, this, &LargeFilesResultsScreen::changed);
     }
+    rows_.setModel(model_);
     emit modelChanged();
     update();
 }
 
 void LargeFilesResultsScreen::update() {
     updateFilters();
-    updateRows();
+    rows_.filesChanged();
     emit changed();
 }
 
@@ -82,36 +75,6 @@ void LargeFilesResultsScreen::updateFilters() {
         }
     }
     filters_.setRows(std::move(rows));
-}
-
-void LargeFilesResultsScreen::updateRows() {
-    QList<QVariantMap> rows;
-    if (model_) {
-        const QDateTime now = QDateTime::fromMSecsSinceEpoch(
-            static_cast<qint64>(model_->app().environment().clock.now() * 1000));
-        const auto& shown = model_->shown();
-        rows.reserve(static_cast<qsizetype>(shown.size()));
-        int index = 0;
-        for (const kit::LargeFile& file : shown) {
-            const std::string id = file.id();
-            const QString name = QString::fromStdString(file.name());
-            std::optional<QDateTime> opened;
-            if (file.lastOpened)
-                opened =
-                    QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(*file.lastOpened * 1000));
-            rows << QVariantMap{{"key", QString::fromStdString(id)},
-                                {"objectId", QStringLiteral("largeFiles.file.") + name},
-                                {"name", name},
-                                {"folder", QString::fromStdString(
-                                               model_->homeRelative(platform::path::parent(id)))},
-                                {"path", QString::fromStdString(id)},
-                                {"lastOpened", lastOpenedTextMasculine(opened, now)},
-                                {"size", largefiles::sizeText(file.size)},
-                                {"checked", model_->checked().contains(id)},
-                                {"delay", largefiles::rowDelay(index++)}};
-        }
-    }
-    rows_.setRows(std::move(rows));
 }
 
 QString LargeFilesResultsScreen::title() const {
@@ -154,7 +117,7 @@ QString LargeFilesResultsScreen::listKey() const {
 }
 
 QString LargeFilesResultsScreen::caption() const {
-    return largefiles::caption(model_ ? static_cast<int>(model_->checkedFiles().size()) : 0);
+    return largefiles::caption(model_ ? model_->checkedCount() : 0);
 }
 
 QString LargeFilesResultsScreen::total() const {
@@ -166,7 +129,7 @@ QString LargeFilesResultsScreen::buttonTitle() const {
 }
 
 bool LargeFilesResultsScreen::actionEnabled() const {
-    return model_ && !model_->deleting() && !model_->checkedFiles().empty();
+    return model_ && !model_->deleting() && model_->checkedCount() > 0;
 }
 
 bool LargeFilesResultsScreen::deleteImmediately() const {

@@ -1,8 +1,8 @@
 // What the large files results screen shows: the filter sidebar (headers and one row per filter
 // with its total), the card's title, summary and the walk's line, the list of shown files, the
 // empty state, and the action bar; and what each control does. File rows are keyed by the file's
-// id, sidebar rows by the filter's identifier (headers by "header.<n>"). Everything is recomputed
-// from the model whenever it changes. GUI thread only.
+// id and read as the view shows them, sidebar rows by the filter's identifier (headers by
+// "header.<n>"). Everything is recomputed from the model whenever it changes. GUI thread only.
 //
 // While the walk still runs and nothing is listed yet (on a system without a file index, the
 // whole first part of a scan), the card shows the walk's progress instead of the empty state.
@@ -15,6 +15,7 @@
 
 #include "app/kit/KeyedListModel.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesRows.h"
 
 namespace lumora::app {
 
@@ -33,7 +34,7 @@ class LargeFilesResultsScreen : public QObject {
     // "list", "empty" or "walking".
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QString listKey READ listKey NOTIFY changed)
-    Q_PROPERTY(lumora::app::KeyedListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(lumora::app::LargeFilesRows* rows READ rows CONSTANT)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(QString total READ total NOTIFY changed)
     Q_PROPERTY(QString buttonTitle READ buttonTitle NOTIFY changed)
@@ -56,7 +57,7 @@ class LargeFilesResultsScreen : public QObject {
     QString toggleAllTitle() const;
     QString content() const;
     QString listKey() const;
-    KeyedListModel* rows() { return &rows_; }
+    LargeFilesRows* rows() { return &rows_; }
     QString caption() const;
     QString total() const;
     QString buttonTitle() const;
@@ -79,12 +80,11 @@ class LargeFilesResultsScreen : public QObject {
   private:
     void update();
     void updateFilters();
-    void updateRows();
     const kit::LargeFile* shownFile(const QString& id) const;
 
     QPointer<LargeFilesModel> model_;
     KeyedListModel filters_;
-    KeyedListModel rows_;
+    LargeFilesRows rows_;
 };
 
 }  // namespace lumora::app

@@ -7,7 +7,7 @@ import Lumora.LargeFiles
 // or the context menu's one item, shows the file in the file manager.
 Item {
     id: root
-    required property var row
+    required property var row   // the list's delegate, holding the row's roles
     property LargeFilesResultsScreen results
     height: 60
 

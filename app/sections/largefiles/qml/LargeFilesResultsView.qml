@@ -135,12 +135,20 @@ Item {
                     model: results.rows
                     delegate: AppearIn {
                         id: line
-                        required property var row
-                        delay: row.delay
+                        required property string key
+                        required property string objectId
+                        required property string name
+                        required property string folder
+                        required property string path
+                        required property string lastOpened
+                        required property string size
+                        required property bool checked
+                        required property real appearDelay
+                        delay: appearDelay
                         offset: 8
                         LargeFileRow {
                             width: line.ListView.view.width
-                            row: line.row
+                            row: line
                             results: results
                         }
                     }
