@@ -1,6 +1,5 @@
 #include "helper-protocol/AnchoredFiles.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <string.h>
@@ -15,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "helper-protocol/AnchoredTree.h"
 #include "helper-protocol/TrashInfo.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
@@ -48,55 +48,23 @@ bool examine(int parent, const std::string& name, struct stat& st) {
     return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-// Opens a subfolder without following a link and makes sure it is the folder examined.
-FileDescriptor openChildDirectory(const std::string& name, int parent,
-                                  const struct stat& examined) {
-    FileDescriptor fd(::openat(parent, name.c_str(), directoryFlags | O_NOFOLLOW));
-    if (!fd) fail("open " + shown(name), errno);
-    struct stat st;
-    if (::fstat(fd.get(), &st) != 0 || st.st_dev != examined.st_dev || st.st_ino != examined.st_ino)
-        fail("open " + shown(name), EAGAIN);
-    return fd;
-}
-
-// The names in a folder, "." and ".." left out, in reading order. The caller's descriptor
-// stays open.
-std::vector<std::string> entryNames(int fd) {
-    int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (copy < 0) fail("list", errno);
-    DIR* stream = ::fdopendir(copy);
-    if (stream == nullptr) {
-        int error = errno;
-        ::close(copy);
-        fail("list", error);
-    }
-    ::rewinddir(stream);
-    std::vector<std::string> names;
-    for (;;) {
-        errno = 0;
-        const struct dirent* entry = ::readdir(stream);
-        if (entry == nullptr) break;
-        std::string name(entry->d_name, ::strnlen(entry->d_name, sizeof entry->d_name));
-        if (name != "." && name != "..") names.push_back(std::move(name));
-    }
-    int error = errno;
-    ::closedir(stream);
-    if (error != 0) fail("list", error);
-    return names;
-}
-
-void removeTree(const std::string& name, int parent, dev_t device) {
-    struct stat st;
-    if (!examine(parent, name, st)) fail("stat " + shown(name), errno);
-    if (!S_ISDIR(st.st_mode)) {
+// Removal stops at the first failure; what was removed before it stays removed.
+class Removal final : public AnchoredTree::Steps {
+  public:
+    void item(int parent, const std::string& name, const struct stat&) override {
         if (::unlinkat(parent, name.c_str(), 0) != 0) fail("remove " + shown(name), errno);
-        return;
     }
-    if (st.st_dev != device) fail("remove " + shown(name), EXDEV);
-    FileDescriptor folder = openChildDirectory(name, parent, st);
-    for (const std::string& child : entryNames(folder.get()))
-        removeTree(child, folder.get(), device);
-    if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0) fail("remove " + shown(name), errno);
+    void otherMount(const std::string& name) override { fail("remove " + shown(name), EXDEV); }
+    void left(int parent, const std::string& name) override {
+        if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0)
+            fail("remove " + shown(name), errno);
+    }
+    void failed(const Failure& failure) override { throw failure; }
+};
+
+void removeTree(const std::string& name, int parent) {
+    Removal removal;
+    AnchoredTree::walk(parent, name, removal);
 }
 
 // A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
@@ -110,22 +78,27 @@ void giveEntry(const std::string& name, int parent, uid_t uid, gid_t gid) {
     (void)::fchownat(fd.get(), "", uid, gid, AT_EMPTY_PATH);
 }
 
-// Hands a moved tree to the user. Nothing here fails the move: a branch that cannot be
-// handed over stays as it is.
-void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid, dev_t device) {
-    struct stat st;
-    if (!examine(parent, name, st) || st.st_dev != device) return;
-    if (!S_ISDIR(st.st_mode)) return giveEntry(name, parent, uid, gid);
-    FileDescriptor folder;
-    std::vector<std::string> children;
-    try {
-        folder = openChildDirectory(name, parent, st);
-        (void)::fchown(folder.get(), uid, gid);
-        children = entryNames(folder.get());
-    } catch (const Failure&) {
-        if (!folder) return;
+// Hands a moved tree to the user. Nothing here fails the move: a branch that cannot be handed
+// over stays as it is.
+class HandOver final : public AnchoredTree::Steps {
+  public:
+    HandOver(uid_t uid, gid_t gid) : uid_(uid), gid_(gid) {}
+
+    void item(int parent, const std::string& name, const struct stat&) override {
+        giveEntry(name, parent, uid_, gid_);
     }
-    for (const std::string& child : children) giveTree(child, folder.get(), uid, gid, device);
+    void otherMount(const std::string&) override {}
+    void entered(int folder) override { (void)::fchown(folder, uid_, gid_); }
+    void failed(const Failure&) override {}
+
+  private:
+    uid_t uid_;
+    gid_t gid_;
+};
+
+void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid) {
+    HandOver handOver(uid, gid);
+    AnchoredTree::walk(parent, name, handOver);
 }
 
 // One folder of the Trash, created for the user when missing. `shownPath` is its path below
@@ -142,7 +115,7 @@ FileDescriptor openTrashFolder(int parent, const char* name, const std::string& 
     if (created && st.st_uid != uid && st.st_uid == ::geteuid()) {
         bool empty = false;
         try {
-            empty = entryNames(fd.get()).empty();
+            empty = AnchoredTree::entryNames(fd.get()).empty();
         } catch (const Failure&) {
         }
         if (empty) {
@@ -340,14 +313,14 @@ void remove(const std::string& name, const std::string& directory) {
     FileDescriptor folder = openDirectory(directory);
     struct stat st;
     if (::fstat(folder.get(), &st) != 0) fail("stat " + shown(directory), errno);
-    removeTree(name, folder.get(), st.st_dev);
+    removeTree(name, folder.get());
 }
 
 void removeAt(const std::string& name, int folder) {
     if (!isPlainName(name)) fail("remove", EINVAL);
     struct stat st;
     if (::fstat(folder, &st) != 0) fail("stat", errno);
-    removeTree(name, folder, st.st_dev);
+    removeTree(name, folder);
 }
 
 std::string moveToTrash(const std::string& name, const std::string& directory,
@@ -371,10 +344,7 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     std::string placed = placeInTrash(name, folder, chosen.trash, record, uid, gid);
 
     // Only root can hand items over; an ordinary process moving its own items leaves them be.
-    bool handOver = ::geteuid() == 0;
-    struct stat files;
-    if (handOver && ::fstat(chosen.trash.files.get(), &files) == 0)
-        giveTree(placed, chosen.trash.files.get(), uid, gid, files.st_dev);
+    if (::geteuid() == 0) giveTree(placed, chosen.trash.files.get(), uid, gid);
     return placed;
 }
 

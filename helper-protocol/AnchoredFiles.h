@@ -6,7 +6,9 @@
 // path (or handed in open, as `ResolvedFolder` gives it), and every later step works relative
 // to an open descriptor. Entries are examined without following links, each subfolder is
 // checked after opening to be the one examined, and removal never crosses into another
-// mounted file system. A link is removed, moved or handed over as the link itself.
+// mounted file system. A link is removed, moved or handed over as the link itself. Trees are
+// removed and handed over by `AnchoredTree`, with a bounded number of open descriptors however
+// deep they go.
 //
 // The Trash is the freedesktop one: the user's home Trash (`<home>/.local/share/Trash`, or
 // "Trash" in the data folder of the user's environment) for items on its file system, and for

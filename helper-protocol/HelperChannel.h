@@ -29,6 +29,8 @@ class HelperChannel {
     Outcome send(std::string_view payload, Duration timeout);
     // Waits `idle` for a frame to begin (for ever when none), then `complete` for the rest.
     Outcome receive(std::string& payload, std::optional<Duration> idle, Duration complete);
+    // Whether a frame has begun to arrive and is not complete yet.
+    bool midFrame() const { return reader_.holdsPartialFrame(); }
     // Ends both directions: a receive blocked in another thread returns `closed`.
     void shutdown();
 

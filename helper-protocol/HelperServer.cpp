@@ -11,12 +11,16 @@
 
 #include "helper-protocol/HelperChannel.h"
 #include "helper-protocol/HelperMessage.h"
+#include "helper-protocol/RemovalBatch.h"
 
 namespace lumora::xpc {
 
 struct HelperServer::Connection {
     std::mutex lock;  // guards `channel`, which the serving thread drops when it ends
     std::shared_ptr<HelperChannel> channel;
+    uid_t uid = 0;
+    // Every reply still owed holds a copy: the connection is not idle while one is out.
+    std::shared_ptr<int> busy = std::make_shared<int>(0);
     Session session;
     std::thread thread;
     std::atomic<bool> finished{false};
@@ -24,45 +28,48 @@ struct HelperServer::Connection {
 
 namespace {
 
+// `busy` is held until the answer is sent, or until the operation drops it unanswered.
 template <class T>
 OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id,
-                        std::chrono::milliseconds timeout) {
-    return OneShotReply<T>([channel = std::move(channel), id, timeout](T value) {
-        std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
-        // A peer that does not take its answer loses the connection.
-        if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
-            channel->shutdown();
-    });
+                        std::chrono::milliseconds timeout, std::shared_ptr<int> busy) {
+    return OneShotReply<T>(
+        [channel = std::move(channel), id, timeout, busy = std::move(busy)](T value) {
+            std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
+            // A peer that does not take its answer loses the connection.
+            if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
+                channel->shutdown();
+        });
 }
 
 void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
-              const std::shared_ptr<HelperChannel>& channel, std::chrono::milliseconds timeout) {
+              const std::shared_ptr<HelperChannel>& channel, std::chrono::milliseconds timeout,
+              const std::shared_ptr<int>& busy) {
     switch (r.op) {
         case HelperOperation::removeItems:
             service.removeItems(r.paths, r.toTrash,
-                                replyTo<RemovalFailures>(channel, r.id, timeout));
+                                replyTo<RemovalFailures>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::removeChosenItems:
             service.removeChosenItems(r.paths, r.toTrash,
-                                      replyTo<RemovalFailures>(channel, r.id, timeout));
+                                      replyTo<RemovalFailures>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::unloadLaunchDaemon:
             service.unloadLaunchDaemon(r.label, r.plistPath, r.toTrash,
-                                       replyTo<ErrorText>(channel, r.id, timeout));
+                                       replyTo<ErrorText>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::version:
-            service.version(replyTo<std::string>(channel, r.id, timeout));
+            service.version(replyTo<std::string>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::setMotionSensor:
-            service.setMotionSensor(r.enabled, replyTo<bool>(channel, r.id, timeout));
+            service.setMotionSensor(r.enabled, replyTo<bool>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::resetPrivacyPermission:
             service.resetPrivacyPermission(r.service, r.bundleID,
-                                           replyTo<ErrorText>(channel, r.id, timeout));
+                                           replyTo<ErrorText>(channel, r.id, timeout, busy));
             break;
         case HelperOperation::setLaunchJob:
             service.setLaunchJob(r.label, r.plistPath, r.enabled,
-                                 replyTo<ErrorText>(channel, r.id, timeout));
+                                 replyTo<ErrorText>(channel, r.id, timeout, busy));
             break;
     }
 }
@@ -140,11 +147,14 @@ void HelperServer::accept() {
     }
     if (!options_.admit() || open_ >= options_.maximumConnections) return;
     std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(socket.get());
-    if (!peer || !PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return;
-    Session session = options_.open ? options_.open(*peer) : Session{};
-    if (!session.service) return;
-
+    if (!peer || !admitUser(peer->uid)) return;
+    // From here the uid holds a place until the connection is refused or has ended.
     auto connection = std::make_shared<Connection>();
+    connection->uid = peer->uid;
+    if (!PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return releaseUser(peer->uid);
+    Session session = options_.open ? options_.open(*peer) : Session{};
+    if (!session.service) return releaseUser(peer->uid);
+
     connection->channel = std::make_shared<HelperChannel>(std::move(socket));
     connection->session = std::move(session);
     std::lock_guard guard(connectionsLock_);
@@ -153,19 +163,44 @@ void HelperServer::accept() {
         connection->thread = std::thread([this, connection] { serve(connection); });
     } catch (const std::system_error&) {
         --open_;  // no thread to serve it: refused like any other
+        if (--perUser_[connection->uid] == 0) perUser_.erase(connection->uid);
         return;
     }
     connections_.push_back(connection);
 }
 
+bool HelperServer::admitUser(uid_t uid) {
+    std::lock_guard guard(connectionsLock_);
+    std::size_t& count = perUser_[uid];
+    if (count >= options_.maximumConnectionsPerUser) {
+        if (count == 0) perUser_.erase(uid);
+        return false;
+    }
+    ++count;
+    return true;
+}
+
+void HelperServer::releaseUser(uid_t uid) {
+    std::lock_guard guard(connectionsLock_);
+    auto found = perUser_.find(uid);
+    if (found != perUser_.end() && --found->second == 0) perUser_.erase(found);
+}
+
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
     std::shared_ptr<HelperChannel> channel = connection->channel;
     std::string payload;
-    while (channel->receive(payload, std::nullopt, options_.frameTimeout) ==
-           HelperChannel::Outcome::ok) {
+    for (;;) {
+        HelperChannel::Outcome outcome =
+            channel->receive(payload, options_.idleTimeout, options_.frameTimeout);
+        // Waiting for an answer still being worked on is not idleness.
+        if (outcome == HelperChannel::Outcome::timedOut && !channel->midFrame() &&
+            connection->busy.use_count() > 1)
+            continue;
+        if (outcome != HelperChannel::Outcome::ok) break;
         std::optional<HelperRequest> request = decodeRequest(payload);
-        if (!request) break;
-        dispatch(*connection->session.service, *request, channel, options_.replyTimeout);
+        if (!request || !RemovalBatch::answerFits(*request)) break;
+        dispatch(*connection->session.service, *request, channel, options_.replyTimeout,
+                 connection->busy);
     }
     if (connection->session.ended) connection->session.ended();
     connection->session.ended = nullptr;
@@ -177,6 +212,7 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         std::lock_guard guard(connection->lock);
         connection->channel.reset();
     }
+    releaseUser(connection->uid);
     --open_;
     connection->finished = true;
     signal(wake_.get());

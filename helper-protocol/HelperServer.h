@@ -2,15 +2,18 @@
 // serves each with its own service object, one request after another.
 //
 // Before anything is read from a connection the server asks `admit` (the helper's own checks);
-// beyond `maximumConnections` open at once a new one is closed at once; then it checks the
+// beyond `maximumConnections` open at once, or `maximumConnectionsPerUser` of the caller's uid,
+// a new one is closed at once, so one account cannot shut the others out; then it checks the
 // caller: the kernel's peer credentials, and the process must run `clientExecutable`
-// (PeerCheck). A refused connection is closed unread. A reply the peer does not take within
-// `replyTimeout` ends the connection. A frame too long, a frame
-// begun and not finished within `frameTimeout`, or a message that does not decode ends the
-// connection; nothing is answered to it. Each connection has one thread that runs its requests
-// in order; an operation may answer later from a thread of its own, and replies carry the
-// request's id. When the connection ends, its `ended` handler runs once, after the last request
-// it ran.
+// (PeerCheck, a first filter only). A refused connection is closed unread. A reply the peer
+// does not take within `replyTimeout` ends the connection. A connection that sends no frame for
+// `idleTimeout` while none of its requests is being worked on or awaits its answer is closed. A
+// frame too long, a frame begun and not finished within `frameTimeout`, a message that does not
+// decode, or a removal whose answer could not fit in one frame (RemovalBatch) ends the
+// connection; nothing is answered to it and nothing of it is done. Each connection has one
+// thread that runs its requests in order; an operation may answer later from a thread of its
+// own, and replies carry the request's id. When the connection ends, its `ended` handler runs
+// once, after the last request it ran.
 #pragma once
 
 #include <atomic>
@@ -18,6 +21,7 @@
 #include <cstddef>
 #include <functional>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -41,6 +45,8 @@ class HelperServer {
     struct Options {
         std::string clientExecutable;
         std::size_t maximumConnections = 32;
+        std::size_t maximumConnectionsPerUser = 8;
+        std::chrono::milliseconds idleTimeout{30'000};
         std::chrono::milliseconds frameTimeout{10'000};
         std::chrono::milliseconds replyTimeout{10'000};
         std::function<bool()> admit = [] { return true; };
@@ -65,6 +71,8 @@ class HelperServer {
     void accept();
     void serve(const std::shared_ptr<Connection>& connection);
     void reapFinished();
+    bool admitUser(uid_t uid);
+    void releaseUser(uid_t uid);
 
     platform::FileDescriptor listener_;
     platform::FileDescriptor wake_;
@@ -73,6 +81,7 @@ class HelperServer {
     std::atomic<bool> stopping_{false};
     std::mutex connectionsLock_;
     std::list<std::shared_ptr<Connection>> connections_;
+    std::map<uid_t, std::size_t> perUser_;  // open connections by uid, under connectionsLock_
 };
 
 }  // namespace lumora::xpc

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 
@@ -41,6 +42,20 @@ std::vector<std::string> protectedPaths(std::optional<std::string_view> bundle) 
     paths.emplace_back(helperToolPath);
     paths.emplace_back(helperDaemonPlistPath);
     return paths;
+}
+
+std::vector<std::string> installedFiles() {
+    using C = HelperConstants;
+    std::vector<std::string> files;
+    for (std::string_view f :
+         {C::installedApplicationPath, C::installedResourceFolder, C::installedHelperPath,
+          C::installedScriptsFolder, C::installedSocketUnit, C::installedServiceUnit,
+          C::installedTmpfilesEntry, C::installedPolkitPolicy})
+        files.emplace_back(f);
+    for (std::string_view unit : {".socket", ".service"})
+        files.push_back("/etc/systemd/system/" + std::string(C::machServiceName) +
+                        std::string(unit));
+    return files;
 }
 
 bool isProtected(std::string_view p, std::string_view resolvedParent,

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+
+#include "platform/RegularFile.h"
 
 #include "helper-protocol/ProgramIntegrity.h"
 #include "platform/FileDescriptor.h"
@@ -36,7 +39,35 @@ bool isTrustedExecutable(const struct stat& st) {
     return S_ISREG(st.st_mode) && st.st_uid == 0 && !writableByGroupOrOthers(st.st_mode);
 }
 
-Match executableMatch(const Peer& peer, const std::string& executable) {
+std::optional<std::uint64_t> startTimeIn(std::string_view stat) {
+    // The command name in parentheses may hold blanks and ')': the fields follow the last ')'.
+    std::size_t close = stat.rfind(')');
+    if (close == std::string_view::npos) return std::nullopt;
+    std::string_view rest = stat.substr(close + 1);
+    // After the name come the state (field 3) and onwards; the start time is field 22.
+    for (int field = 3; field <= 22; ++field) {
+        std::size_t begin = rest.find_first_not_of(' ');
+        if (begin == std::string_view::npos) return std::nullopt;
+        rest.remove_prefix(begin);
+        std::size_t end = std::min(rest.find(' '), rest.size());
+        if (field == 22) {
+            std::uint64_t value = 0;
+            auto [at, error] = std::from_chars(rest.data(), rest.data() + end, value);
+            if (error != std::errc() || at != rest.data() + end) return std::nullopt;
+            return value;
+        }
+        rest.remove_prefix(end);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::uint64_t> processStartTime(pid_t pid) {
+    std::optional<std::string> stat =
+        platform::readRegularFile("/proc/" + std::to_string(pid) + "/stat", {.sizeLimit = 4096});
+    return stat ? startTimeIn(*stat) : std::nullopt;
+}
+
+Match executableMatch(Peer& peer, const std::string& executable) {
     platform::FileDescriptor pidfd(pidfdOpen(peer.pid));
     if (!pidfd) return Match::differs;
     struct stat running {};
@@ -45,9 +76,11 @@ Match executableMatch(const Peer& peer, const std::string& executable) {
     if (::stat(exe.c_str(), &running) != 0)
         return errno == EACCES || errno == EPERM ? Match::hidden : Match::differs;
     if (::stat(executable.c_str(), &installed) != 0 || running.st_dev != installed.st_dev ||
-        running.st_ino != installed.st_ino || !isTrustedExecutable(installed) ||
-        !stillAlive(pidfd.get()))
+        running.st_ino != installed.st_ino || !isTrustedExecutable(installed))
         return Match::differs;
+    std::optional<std::uint64_t> started = processStartTime(peer.pid);
+    if (!started || !stillAlive(pidfd.get())) return Match::differs;
+    peer.startTime = *started;
     return Match::runs;
 }
 

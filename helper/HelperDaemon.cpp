@@ -22,7 +22,7 @@ HelperDaemon::HelperDaemon(platform::FileDescriptor listener, DaemonOptions opti
         return false;
     };
     server.open = [environment = environment_](const xpc::PeerCheck::Peer& peer) {
-        auto service = std::make_shared<HelperService>(peer.uid, environment);
+        auto service = std::make_shared<HelperService>(peer, environment);
         return xpc::HelperServer::Session{service, [service] { service->connectionEnded(); }};
     };
     server_.emplace(std::move(listener), std::move(server));

@@ -9,6 +9,7 @@
 #include "helper-protocol/LaunchJobPlan.h"
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "helper-protocol/OwnFiles.h"
+#include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/RemovalChecks.h"
 #include "helper-protocol/ResolvedFolder.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
@@ -43,9 +44,9 @@ std::optional<std::string> HelperEnvironment::bundleHolding(const std::string& e
     return executable.substr(0, at) + ".app";
 }
 
-HelperService::HelperService(std::uint32_t clientUID,
+HelperService::HelperService(const xpc::PeerCheck::Peer& caller,
                              std::shared_ptr<const HelperEnvironment> environment)
-    : clientUID_(clientUID), environment_(std::move(environment)) {}
+    : caller_(caller), clientUID_(caller.uid), environment_(std::move(environment)) {}
 
 HelperService::~HelperService() {
     std::lock_guard guard(tasksLock_);
@@ -54,8 +55,20 @@ HelperService::~HelperService() {
 
 std::optional<std::string> HelperService::clientHome() const {
     std::optional<UserEntry> entry = environment_->users(clientUID_);
-    if (!entry || entry->home.rfind("/Users/", 0) != 0) return std::nullopt;
+    // Only a real folder counts: an empty, relative or root home would make everything "home".
+    if (!entry || entry->home.size() < 2 || entry->home.front() != '/') return std::nullopt;
     return entry->home;
+}
+
+std::optional<std::string> HelperService::refusal(xpc::HelperOperation op) const {
+    std::optional<std::string_view> action = actionFor(op);
+    if (!action) return std::nullopt;
+    AuthorizationAnswer answer =
+        environment_->authorize
+            ? environment_->authorize(caller_, *action, authorizationTimeout(op))
+            : AuthorizationAnswer::unavailable;
+    if (answer == AuthorizationAnswer::authorized) return std::nullopt;
+    return refusalText(answer);
 }
 
 std::vector<std::string> HelperService::ownFiles() const {
@@ -63,6 +76,8 @@ std::vector<std::string> HelperService::ownFiles() const {
         environment_->ownApplicationBundlePath
             ? std::optional<std::string_view>(*environment_->ownApplicationBundlePath)
             : std::nullopt);
+    // The same list the application protects.
+    for (std::string& f : xpc::OwnFiles::installedFiles()) files.push_back(std::move(f));
     files.insert(files.end(), environment_->installedFiles.begin(),
                  environment_->installedFiles.end());
     return files;
@@ -110,6 +125,20 @@ void HelperService::removeChosenItems(const std::vector<std::string>& paths, boo
 
 void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, Route route,
                            xpc::OneShotReply<xpc::RemovalFailures> reply) {
+    // Nothing to do needs no one's approval.
+    if (paths.empty()) {
+        reply({});
+        return;
+    }
+    std::optional<std::string> refused =
+        refusal(route == Route::privileged ? xpc::HelperOperation::removeItems
+                                           : xpc::HelperOperation::removeChosenItems);
+    if (refused) {
+        xpc::RemovalFailures failures;
+        for (const std::string& p : paths) failures[p] = *refused;
+        reply(std::move(failures));
+        return;
+    }
     std::optional<std::string> home = clientHome();
     std::vector<std::string> own = ownFiles();
     xpc::RemovalFailures failures;
@@ -127,13 +156,18 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
         }
         std::optional<std::string> failure =
             removeItem(path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_);
-        if (failure) failures[p] = *failure;
+        // Short, so that the answer always fits in one frame.
+        if (failure) failures[p] = xpc::RemovalBatch::shortened(*failure);
     }
     reply(std::move(failures));
 }
 
 void HelperService::unloadLaunchDaemon(const std::string& label, const std::string& plistPath,
                                        bool toTrash, xpc::OneShotReply<xpc::ErrorText> reply) {
+    if (std::optional<std::string> refused = refusal(xpc::HelperOperation::unloadLaunchDaemon)) {
+        reply(*refused);
+        return;
+    }
     std::optional<std::string> home = clientHome();
     xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
     std::optional<xpc::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
@@ -174,6 +208,11 @@ void HelperService::connectionEnded() {
 
 void HelperService::resetPrivacyPermission(const std::string& service, const std::string& bundleID,
                                            xpc::OneShotReply<xpc::ErrorText> reply) {
+    if (std::optional<std::string> refused =
+            refusal(xpc::HelperOperation::resetPrivacyPermission)) {
+        reply(*refused);
+        return;
+    }
     std::optional<std::vector<std::string>> arguments =
         xpc::TCCResetPolicy::arguments(service, bundleID);
     if (!arguments) {
@@ -185,6 +224,10 @@ void HelperService::resetPrivacyPermission(const std::string& service, const std
 
 void HelperService::setLaunchJob(const std::string& label, const std::string& plistPath,
                                  bool enabled, xpc::OneShotReply<xpc::ErrorText> reply) {
+    if (std::optional<std::string> refused = refusal(xpc::HelperOperation::setLaunchJob)) {
+        reply(*refused);
+        return;
+    }
     xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
     std::optional<xpc::PrivilegedLaunchFolder> folder =
         xpc::SafetyPolicy::privilegedLaunchFolder(plistPath);

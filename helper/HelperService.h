@@ -1,9 +1,12 @@
-// The helper's service for one accepted connection, bound to the caller's uid for its whole
-// life: every path and launch job is judged, and every Trash chosen, for that uid.
+// The helper's service for one accepted connection, bound to the calling process (its uid,
+// pid and start time) for its whole life: every path and launch job is judged, and every Trash
+// chosen, for that uid, whose home is the one of its passwd entry.
 //
-// Every request is checked again here with the shared policy, whatever the application
-// checked. Replies carry nothing for success and one English text per failure. Removals act
-// on the item's name inside its parent folder as resolved once and opened (following only
+// Every request that changes the machine is first authorised for the calling process
+// (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
+// every path of a removal. Then it is checked again here with the shared policy, whatever the
+// application checked. Replies carry nothing for success and one English text per failure. Removals
+// act on the item's name inside its parent folder as resolved once and opened (following only
 // root's and the caller's symbolic links). A launch-job switch answers from a thread of its
 // own; the service waits for those threads when it goes.
 #pragma once
@@ -20,6 +23,8 @@
 #include <vector>
 
 #include "helper-protocol/LumoraHelperProtocol.h"
+#include "helper-protocol/PeerCheck.h"
+#include "helper/CallerAuthorization.h"
 #include "helper/HelperTools.h"
 #include "helper/MotionSensor.h"
 #include "helper/UserDatabase.h"
@@ -31,9 +36,12 @@ struct HelperEnvironment {
     UserDatabase users = systemUserEntry;
     // The application bundle holding the helper, when it lies in one.
     std::optional<std::string> ownApplicationBundlePath;
-    // Further files of the program, as installed on this system (the helper, the application).
+    // Further files of the program beyond the installation's (OwnFiles::installedFiles), which
+    // are always protected.
     std::vector<std::string> installedFiles;
     HelperTools tools;
+    // Decides the requests that change the machine; none refuses them all.
+    Authorizer authorize;
     MotionSensor* motion = nullptr;
 
     // The innermost ".app" folder on the executable's path, if any.
@@ -51,7 +59,11 @@ inline constexpr gid_t fallbackTrashGroup = 20;
 
 class HelperService : public xpc::LumoraHelperProtocol {
   public:
-    HelperService(std::uint32_t clientUID, std::shared_ptr<const HelperEnvironment> environment);
+    HelperService(const xpc::PeerCheck::Peer& caller,
+                  std::shared_ptr<const HelperEnvironment> environment);
+    // A caller known by its uid alone.
+    HelperService(std::uint32_t clientUID, std::shared_ptr<const HelperEnvironment> environment)
+        : HelperService(xpc::PeerCheck::Peer{clientUID, 0, 0}, std::move(environment)) {}
     ~HelperService() override;
 
     std::uint32_t clientUID() const { return clientUID_; }
@@ -79,7 +91,10 @@ class HelperService : public xpc::LumoraHelperProtocol {
                 xpc::OneShotReply<xpc::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
     std::vector<std::string> ownFiles() const;
+    // None when the calling process may have `op` done, else the refusal text.
+    std::optional<std::string> refusal(xpc::HelperOperation op) const;
 
+    const xpc::PeerCheck::Peer caller_;
     const std::uint32_t clientUID_;
     const std::shared_ptr<const HelperEnvironment> environment_;
     bool motionOn_ = false;

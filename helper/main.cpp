@@ -1,7 +1,9 @@
 // com.zelto.Lumora.Helper: the privileged helper. systemd starts it as root on the first
 // connection to its socket unit and hands the listening socket over. Run by hand (tests,
 // development), it listens at --socket instead, and --client names the one executable whose
-// processes it serves; by default the installed application.
+// processes it serves; by default the installed application. polkit, on the system bus that
+// DBUS_SYSTEM_BUS_ADDRESS names or else the standard one, authorises each request that changes
+// the machine.
 #include <signal.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/HelperSocket.h"
 #include "helper/HelperDaemon.h"
+#include "helper/PolkitAuthority.h"
 
 using namespace lumora;
 
@@ -80,9 +83,9 @@ int main(int argc, char** argv) {
     auto environment = std::make_shared<helper::HelperEnvironment>();
     environment->ownApplicationBundlePath =
         helper::HelperEnvironment::bundleHolding(options.ownExecutablePath);
-    environment->installedFiles = {std::string(xpc::HelperConstants::installedHelperPath),
-                                   std::string(xpc::HelperConstants::installedApplicationPath)};
     environment->motion = &motion;
+    // polkit on the system bus decides what a caller may have done.
+    environment->authorize = helper::PolkitAuthority().authorizer();
 
     helper::HelperDaemon daemon(std::move(listener), options, environment);
     std::thread signals([&daemon, stopping] {

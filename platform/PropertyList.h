@@ -1,11 +1,15 @@
-// A property list read into typed values, from XML or binary ("bplist00") bytes.
+// A property list read into typed values, from XML, binary ("bplist00") or old text (OpenStep)
+// bytes, as leniently as the system's own reader where real files need it.
 //
-// Types stay strict: each accessor answers only for a value of its own type, so a Boolean is
-// never read as an Integer and an Integer never as a String. Dictionaries keep their keys in
-// the order of the file; a key given twice refuses the document. Integers are 64-bit signed.
-// Strings are UTF-8 and kept whole, a NUL included. The bytes may come from anyone, so reading
-// never recurses on their nesting and is bounded: more than `maximumDepth` arrays and
-// dictionaries inside each other, more than `maximumObjects` values (keys included) or more than
+// Text formats may be UTF-8 (a byte-order mark allowed) or UTF-16 of either byte order with its
+// byte-order mark; a text whose first mark is "<?", "<!" or "<plist" is XML, any other the old
+// text format. Types stay strict: each accessor answers only for a value of its own type, so a
+// Boolean is never read as an Integer and an Integer never as a String (the old text format
+// holds nothing but strings, arrays, dictionaries and data). Dictionaries keep their keys in the
+// order of the file; a key given twice keeps its last value. Integers are 64-bit signed. Strings
+// are UTF-8 and kept whole, a NUL included. The bytes may come from anyone, so reading never
+// recurses on their nesting and is bounded: more than `maximumDepth` arrays and dictionaries
+// inside each other, more than `maximumObjects` values (keys included) or more than
 // `maximumTextBytes` of strings, keys and data refuse the document. A binary list's value that
 // is referred to from several places counts at every place, so shared references cannot
 // multiply the work. Parsing is deterministic and keeps no state between calls.
@@ -28,8 +32,8 @@ class PropertyList {
     static constexpr std::size_t maximumObjects = 1 << 18;
     static constexpr std::size_t maximumTextBytes = 1 << 24;
 
-    // The property list in bytes of either format, or none when they hold no valid one or break
-    // a limit above.
+    // The property list in bytes of any of the formats, or none when they hold no valid one or
+    // break a limit above.
     static std::optional<PropertyList> parse(std::string_view bytes);
 
     Type type() const { return type_; }

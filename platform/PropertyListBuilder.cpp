@@ -7,15 +7,30 @@ namespace lumora::platform {
 
 namespace {
 
-bool hasRepeatedKey(const std::vector<std::string>& keys) {
-    std::vector<const std::string*> sorted;
-    sorted.reserve(keys.size());
-    for (const std::string& k : keys) sorted.push_back(&k);
-    std::sort(sorted.begin(), sorted.end(),
-              [](const std::string* a, const std::string* b) { return *a < *b; });
-    return std::adjacent_find(
-               sorted.begin(), sorted.end(),
-               [](const std::string* a, const std::string* b) { return *a == *b; }) != sorted.end();
+// Keeps the last value of every key given more than once, as the system's own reader does;
+// the kept keys stay in the order of the file. Sorting keeps a hostile dictionary of many keys
+// from costing more than n log n.
+void keepLastOfRepeatedKeys(std::vector<std::string>& keys, std::vector<PropertyList>& values) {
+    std::vector<std::size_t> order(keys.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::vector<bool> dropped(keys.size(), false);
+    bool any = false;
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        if (keys[order[i]] == keys[order[i + 1]]) dropped[order[i]] = any = true;
+    if (!any) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (dropped[i]) continue;
+        if (kept != i) {
+            keys[kept] = std::move(keys[i]);
+            values[kept] = std::move(values[i]);
+        }
+        ++kept;
+    }
+    keys.resize(kept);
+    values.erase(values.begin() + static_cast<std::ptrdiff_t>(kept), values.end());
 }
 
 }  // namespace
@@ -107,7 +122,9 @@ bool PropertyListBuilder::open(PropertyList::Type container) {
 bool PropertyListBuilder::close() {
     if (open_.empty()) return false;
     Container& c = open_.back();
-    if (c.keyPending || hasRepeatedKey(c.value.keys_)) return false;
+    if (c.keyPending) return false;
+    if (c.value.type_ == PropertyList::Type::dictionary)
+        keepLastOfRepeatedKeys(c.value.keys_, c.value.items_);
     PropertyList done = std::move(c.value);
     open_.pop_back();
     return place(std::move(done));

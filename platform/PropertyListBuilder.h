@@ -29,7 +29,8 @@ class PropertyListBuilder {
     bool addKey(std::string key);
     // Opens an array or a dictionary inside the current container (or as the top value).
     bool open(PropertyList::Type container);
-    // Closes the innermost container; a dictionary must not wait for a value, nor repeat a key.
+    // Closes the innermost container; a dictionary must not wait for a value. A key given more
+    // than once keeps its last value.
     bool close();
 
     // How many containers are open.

@@ -11,6 +11,7 @@
 #include <bit>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace lumora::platform::text {
@@ -132,6 +133,23 @@ void appendUTF8(std::string& out, char32_t c) {
     int32_t n = 0;
     U8_APPEND_UNSAFE(buf, n, static_cast<UChar32>(c));
     out.append(buf, static_cast<std::size_t>(n));
+}
+
+std::optional<std::string> utf8FromUTF16(std::u16string_view units) {
+    std::string out;
+    out.reserve(units.size());
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t unit = units[i];
+        if (unit >= 0xDC00 && unit <= 0xDFFF) return std::nullopt;  // a low surrogate alone
+        if (unit >= 0xD800 && unit <= 0xDBFF) {
+            if (i + 1 == units.size()) return std::nullopt;
+            char32_t low = units[++i];
+            if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+            unit = 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+        }
+        appendUTF8(out, unit);
+    }
+    return out;
 }
 
 std::string nfc(std::string_view s) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,9 @@ bool isValidUTF8(std::string_view s);
 // Appends the UTF-8 form of c, which must be a Unicode scalar value (no surrogate, at most
 // U+10FFFF).
 void appendUTF8(std::string& out, char32_t c);
+
+// The UTF-8 form of UTF-16 code units; none when a surrogate is not part of a pair.
+std::optional<std::string> utf8FromUTF16(std::u16string_view units);
 
 // Whether every byte is ASCII; ASCII text is its own NFC form.
 bool isASCII(std::string_view s);

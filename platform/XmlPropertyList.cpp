@@ -109,7 +109,7 @@ std::optional<std::string> dataOf(std::string_view s) {
 
 class Parser {
   public:
-    explicit Parser(std::string_view bytes) : s_(bytes) {}
+    Parser(std::string_view bytes, bool fromUTF16) : s_(bytes), fromUTF16_(fromUTF16) {}
     std::optional<PropertyList> run();
 
   private:
@@ -135,6 +135,7 @@ class Parser {
     bool scalar(const Tag& t);
 
     std::string_view s_;
+    bool fromUTF16_;
     std::size_t at_ = 0;
     PropertyListBuilder builder_;
 };
@@ -173,7 +174,9 @@ bool Parser::declaration() {
     if (rest.empty() || (rest.front() != '"' && rest.front() != '\'')) return false;
     std::size_t close = rest.find(rest.front(), 1);
     if (close == std::string_view::npos) return false;
-    return text::lower(rest.substr(1, close - 1)) == "utf-8";
+    std::string encoding = text::lower(rest.substr(1, close - 1));
+    if (!fromUTF16_) return encoding == "utf-8";
+    return encoding == "utf-16" || encoding == "utf-16le" || encoding == "utf-16be";
 }
 
 // Skipped whole; an internal subset could declare entities, so it refuses the document.
@@ -379,8 +382,8 @@ std::optional<PropertyList> Parser::run() {
 
 }  // namespace
 
-std::optional<PropertyList> parse(std::string_view bytes) {
-    return Parser(bytes).run();
+std::optional<PropertyList> parse(std::string_view bytes, bool fromUTF16) {
+    return Parser(bytes, fromUTF16).run();
 }
 
 }  // namespace lumora::platform::xmlPropertyList

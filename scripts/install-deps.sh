@@ -15,6 +15,7 @@ packages=(
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     fonts-inter fonts-jetbrains-mono fonts-comfortaa
+    dbus-daemon dbus-bin python3-dbusmock
 )
 
 missing=()

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Lumora helper as root: the program, its systemd socket and service units, and
-# its socket folder under /run (root's alone, made again at every boot). The socket unit is
-# enabled and started, so the helper starts on the application's first connection.
+# Development registration of the Lumora helper, as root, from a source tree and its build: the
+# program, its systemd socket and service units, its polkit actions and its socket folder under
+# /run (root's alone, made again at every boot). The socket unit is enabled and started, so the
+# helper starts on the application's first connection. Only a development build
+# (LUMORA_DEVELOPMENT) registers this way: an installed application runs the register script
+# that `cmake --install` put in place, which copies nothing.
 # Usage: scripts/install-helper.sh [HELPER_PROGRAM]   (default build/helper/com.zelto.Lumora.Helper)
 #
 # The paths are the ones the application and the helper are built with (HelperConstants.h).
@@ -14,6 +17,7 @@ installed=/usr/local/libexec/$label
 units=/etc/systemd/system
 socket_folder=/run/$label
 tmpfiles=/etc/tmpfiles.d/$label.conf
+policy=/usr/share/polkit-1/actions/$label.policy
 
 [ "$(id -u)" -eq 0 ] || { echo "install-helper.sh must run as root" >&2; exit 1; }
 if [ ! -f "$program" ] || [ ! -x "$program" ]; then
@@ -29,8 +33,9 @@ mv -f "$installed.new" "$installed"
 
 install -o root -g root -m 0644 helper/systemd/$label.socket "$units/$label.socket"
 install -o root -g root -m 0644 helper/systemd/$label.service "$units/$label.service"
-install -d -o root -g root -m 0755 "$(dirname "$tmpfiles")"
-printf 'd %s 0755 root root -\n' "$socket_folder" >"$tmpfiles"
+install -d -o root -g root -m 0755 "$(dirname "$tmpfiles")" "$(dirname "$policy")"
+install -o root -g root -m 0644 helper/systemd/$label.conf "$tmpfiles"
+install -o root -g root -m 0644 helper/polkit/$label.policy "$policy"
 install -d -o root -g root -m 0755 "$socket_folder"
 
 if command -v systemctl >/dev/null && [ -d /run/systemd/system ]; then

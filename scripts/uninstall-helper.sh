@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Removes what scripts/install-helper.sh installed: stops and disables the helper's units,
-# then removes them, the program, the socket folder and its boot-time entry.
+# Removes what scripts/install-helper.sh installed (development registration): stops and
+# disables the helper's units, then removes them, the program, its polkit actions, the socket
+# folder and its boot-time entry.
 # Usage: scripts/uninstall-helper.sh
 set -euo pipefail
 
@@ -9,6 +10,7 @@ installed=/usr/local/libexec/$label
 units=/etc/systemd/system
 socket_folder=/run/$label
 tmpfiles=/etc/tmpfiles.d/$label.conf
+policy=/usr/share/polkit-1/actions/$label.policy
 
 [ "$(id -u)" -eq 0 ] || { echo "uninstall-helper.sh must run as root" >&2; exit 1; }
 
@@ -18,6 +20,6 @@ if $systemd; then
     systemctl disable --now "$label.socket" 2>/dev/null || true
     systemctl stop "$label.service" 2>/dev/null || true
 fi
-rm -f "$units/$label.socket" "$units/$label.service" "$installed" "$tmpfiles"
+rm -f "$units/$label.socket" "$units/$label.service" "$installed" "$tmpfiles" "$policy"
 rm -rf "$socket_folder"
 if $systemd; then systemctl daemon-reload; fi

@@ -15,6 +15,7 @@
 #include "app/shell/XPCExecutor.h"
 #include "engine/core/BlockingWork.h"
 #include "helper-protocol/HelperConstants.h"
+#include "helper-protocol/OwnFiles.h"
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
 
@@ -139,7 +140,10 @@ std::vector<std::string> AppModel::runningBundleIDs() const {
 }
 
 std::vector<std::string> AppModel::protectedPaths() const {
-    return env_.bundle.ownPaths();
+    // This program as it runs, and the installation's files, which the helper protects alike.
+    std::vector<std::string> paths = env_.bundle.ownPaths();
+    for (std::string& f : xpc::OwnFiles::installedFiles()) paths.push_back(std::move(f));
+    return paths;
 }
 
 std::string AppModel::ownBundleID() const {

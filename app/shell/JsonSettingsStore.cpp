@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "app/shell/SettingKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/PathRules.h"
 #include "platform/RegularFile.h"
@@ -15,7 +16,10 @@ namespace {
 using nlohmann::json;
 
 // Far above what the settings ever hold; a larger file is not the settings.
-constexpr std::int64_t sizeLimit = 8 << 20;
+constexpr std::int64_t sizeLimit = 1 << 20;
+// The settings nest two deep (the object, an array or a date); a little room beyond that, and
+// never the thousands of levels that would make the pretty-printed file grow without end.
+constexpr int maximumDepth = 4;
 constexpr std::string_view dateKey = "date";
 
 std::optional<SettingValue> fromJson(const json& stored) {
@@ -62,6 +66,21 @@ json toJson(const SettingValue& value) {
         value);
 }
 
+// The JSON object in the bytes, or none when they hold none or nest too deep. Nesting is
+// refused as the parser meets it, so a deep document is never built.
+std::optional<json> parsedObject(const std::string& bytes) {
+    bool tooDeep = false;
+    json::parser_callback_t depthCheck = [&tooDeep](int depth, json::parse_event_t event, json&) {
+        bool opens =
+            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (opens && depth >= maximumDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    json parsed = json::parse(bytes, depthCheck, false);
+    if (tooDeep || !parsed.is_object()) return std::nullopt;
+    return parsed;
+}
+
 }  // namespace
 
 JsonSettingsStore::JsonSettingsStore(std::string path) : path_(std::move(path)) {
@@ -78,12 +97,17 @@ std::string JsonSettingsStore::defaultPath(const std::string& home, const std::s
 void JsonSettingsStore::load() {
     struct stat st;
     if (::lstat(path_.c_str(), &st) != 0) return;  // no settings yet
-    std::optional<std::string> bytes = platform::readRegularFile(path_, {.sizeLimit = sizeLimit});
-    json parsed = bytes ? json::parse(*bytes, nullptr, false) : json();
-    if (parsed.is_object())
-        values_ = std::move(parsed);
-    else
+    std::optional<std::string> bytes =
+        platform::readRegularFile(path_, {.noFollow = true, .sizeLimit = sizeLimit});
+    std::optional<json> parsed = bytes ? parsedObject(*bytes) : std::nullopt;
+    if (!parsed) {
         unreadableFile_ = true;
+        return;
+    }
+    for (const auto& [key, stored] : parsed->items()) {
+        std::optional<SettingValue> known = fromJson(stored);
+        if (known && settingKeys::fits(key, *known)) values_[key] = toJson(*known);
+    }
 }
 
 std::optional<SettingValue> JsonSettingsStore::value(std::string_view key) const {
@@ -93,6 +117,7 @@ std::optional<SettingValue> JsonSettingsStore::value(std::string_view key) const
 }
 
 void JsonSettingsStore::set(std::string_view key, const SettingValue& value) {
+    if (!settingKeys::fits(key, value)) return;
     values_[std::string(key)] = toJson(value);
     save();
 }
@@ -110,8 +135,11 @@ void JsonSettingsStore::save() {
                 throw std::system_error(errno, std::generic_category(), "rename " + path_);
             unreadableFile_ = false;
         }
-        platform::writeFileAtomically(
-            path_, values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+        std::string text =
+            values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+        // A file the next launch would refuse is not written; the values stay in memory.
+        if (static_cast<std::int64_t>(text.size()) >= sizeLimit) return;
+        platform::writeFileAtomically(path_, text);
     } catch (const std::system_error&) {
         // The values stay in memory for this run; the next write tries again.
     }

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include "helper-protocol/HelperConstants.h"
 #include "platform/ChildProcess.h"
 #include "shell/ShellBuildSettings.h"
 
@@ -32,11 +33,16 @@ std::string pkexecFailure(int status, const std::string& error) {
 
 }  // namespace
 
-SystemdHelperService::System SystemdHelperService::installedSystem() {
+SystemdHelperService::System SystemdHelperService::installedSystem(bool development) {
     System system;
-    system.installScript = BuildSettings::helperInstallScript;
-    system.uninstallScript = BuildSettings::helperUninstallScript;
-    system.helperProgram = BuildSettings::helperProgram;
+    if (development) {
+        system.installScript = BuildSettings::helperInstallScript;
+        system.uninstallScript = BuildSettings::helperUninstallScript;
+        system.helperProgram = BuildSettings::helperProgram;
+        return system;
+    }
+    system.installScript = xpc::HelperConstants::installedRegisterScript;
+    system.uninstallScript = xpc::HelperConstants::installedUnregisterScript;
     return system;
 }
 
@@ -76,6 +82,7 @@ std::optional<std::string> SystemdHelperService::runAsRoot(std::vector<std::stri
 }
 
 std::optional<std::string> SystemdHelperService::registerService() {
+    if (system_.helperProgram.empty()) return runAsRoot({system_.installScript});
     return runAsRoot({system_.installScript, system_.helperProgram});
 }
 

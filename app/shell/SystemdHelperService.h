@@ -3,16 +3,18 @@
 // State, from `systemctl is-enabled` of the socket unit: no systemd running (no
 // "/run/systemd/system") or no systemctl → not found; the unit unknown → not registered; known
 // but not enabled ("disabled", "linked", "indirect") → requires approval; "enabled" → enabled;
-// any other answer (masked, bad, …) → not found. Registering runs the helper's install script
-// with the helper program as root through pkexec, where polkit asks for the approval;
-// unregistering runs its uninstall script the same way. No approval place exists beyond
-// polkit's own dialog.
+// any other answer (masked, bad, …) → not found. Registering runs, as root through pkexec where
+// polkit asks for the approval, the register script that the installation put in place beside
+// the helper (root's, like everything it checks and enables); unregistering runs its unregister
+// script the same way. Only a development build registers from its build tree: its install
+// script with its own helper program. No approval place exists beyond polkit's own dialog.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "app/shell/HelperService.h"
+#include "shell/ShellBuildSettings.h"
 
 namespace lumora::app {
 
@@ -25,11 +27,12 @@ class SystemdHelperService : public HelperService {
         std::string unit = "com.zelto.Lumora.Helper.socket";
         std::string installScript;
         std::string uninstallScript;
-        std::string helperProgram;
+        std::string helperProgram;  // handed to the install script; none for an installed one
     };
 
-    // The scripts and program of this build (ShellBuildSettings).
-    static System installedSystem();
+    // The installed register and unregister scripts; for a development build, the build
+    // tree's scripts and helper program (ShellBuildSettings).
+    static System installedSystem(bool development = BuildSettings::development);
 
     explicit SystemdHelperService(System system = installedSystem()) : system_(std::move(system)) {}
 

@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "helper-protocol/HelperFrame.h"
+#include "helper-protocol/RemovalBatch.h"
+
 namespace lumora::app {
 
 using xpc::HelperOperation;
@@ -14,17 +17,31 @@ std::string XPCExecutor::fallbackText() {
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                                            const std::vector<std::string>& paths,
                                            bool toTrash) const {
-    if (paths.empty()) return {};
     std::string fallback = fallbackText();
-    xpc::RemovalFailures unanswered;
-    for (const std::string& p : paths) unanswered.emplace(p, fallback);
-    HelperRequest request;
-    request.op = op;
-    request.paths = paths;
-    request.toTrash = toTrash;
-    xpc::RemovalFailures answer =
-        caller_.call(std::move(unanswered), removalTimeout, std::move(request));
-    return Failures(answer.begin(), answer.end());
+    Failures failures;
+    // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
+    // answered one, the rest are not sent: they would only wait for the same silence.
+    bool answering = true;
+    for (std::vector<std::string>& run : xpc::RemovalBatch::split(paths)) {
+        std::optional<xpc::RemovalFailures> answer;
+        if (answering && xpc::RemovalBatch::largestAnswer(run) <= xpc::HelperFrame::maximumSize) {
+            HelperRequest request;
+            request.op = op;
+            request.paths = run;
+            request.toTrash = toTrash;
+            std::optional<xpc::HelperReplyValue> reply =
+                caller_.exchange(std::move(request), removalTimeout);
+            if (reply)
+                if (auto* f = std::get_if<xpc::RemovalFailures>(&*reply)) answer = std::move(*f);
+            answering = reply.has_value();
+        }
+        if (!answer) {
+            for (const std::string& p : run) failures[p] = fallback;
+            continue;
+        }
+        for (auto& [p, text] : *answer) failures[p] = std::move(text);
+    }
+    return failures;
 }
 
 std::optional<std::string> XPCExecutor::single(HelperRequest request) const {

@@ -13,8 +13,8 @@ namespace {
 namespace path = platform::path;
 namespace text = platform::text;
 
-// Deep enough for Applications/Vendor/Suite/Tools/X.app.
-constexpr int searchDepth = 4;
+// Deep enough for Applications/Unity/Hub/Editor/<version>/Unity.app.
+constexpr int searchDepth = 6;
 
 std::string lowered(std::string_view s) {
     return text::folded(s);
@@ -34,13 +34,35 @@ bool inTrash(const std::string& bundlePath) {
     return bundlePath.find("/.Trash/") != std::string::npos;
 }
 
+// The bundle's folder name without its extension; nothing for a name that is only ".app".
+std::string folderName(const std::string& bundlePath) {
+    std::string name = path::lastComponent(path::plain(bundlePath));
+    std::size_t dot = name.rfind('.');
+    if (dot != std::string::npos && dot + 1 < name.size()) name.erase(dot);
+    return name;
+}
+
+// Some name equals or begins with the text; texts under 3 characters must equal a name.
+bool hasNameLike(const std::unordered_set<std::string>& names, std::string_view like) {
+    std::string key = lowered(like);
+    if (text::graphemeCount(like) < 3) return names.contains(key);
+    for (const std::string& name : names)
+        if (name == key || text::hasPrefix(name, key)) return true;
+    return false;
+}
+
 }  // namespace
 
 AppInventory::AppInventory() : AppInventory(std::vector<InstalledApp>{}) {}
 
 AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup externalLookup,
-                           ExternalApp externalApp) {
+                           ExternalApp externalApp, std::vector<std::string> unreadableBundles) {
     auto store = std::make_shared<Store>();
+    for (const std::string& name : unreadableBundles) {
+        if (name.empty()) continue;
+        store->unreadableBundles.insert(lowered(name));
+        store->names.insert(lowered(name));
+    }
     for (const InstalledApp& app : apps) {
         store->lowerIDs.push_back(lowered(app.bundleID));
         store->lowerNames.push_back(lowered(app.name));
@@ -81,17 +103,21 @@ AppInventory AppInventory::scan(const std::string& home, const std::string& syst
         {home, "Library/PreferencePanes", false},
     }};
     std::vector<InstalledApp> apps;
+    std::vector<std::string> unreadable;
     std::unordered_set<std::string> taken;
     for (const Place& place : places) {
         for (const std::string& bundle :
              bundles(path::appending(place.base, place.folder), searchDepth, context)) {
-            auto app = InstalledApp::read(bundle, place.isSystem, sources.bundles, context);
-            if (app && taken.insert(app->id()).second) apps.push_back(std::move(*app));
+            if (!taken.insert(path::plain(bundle)).second) continue;
+            if (auto app = InstalledApp::read(bundle, place.isSystem, sources.bundles, context))
+                apps.push_back(std::move(*app));
+            else
+                unreadable.push_back(folderName(bundle));
         }
     }
-    if (!useLaunchServices) return AppInventory(std::move(apps));
+    if (!useLaunchServices) return AppInventory(std::move(apps), {}, {}, std::move(unreadable));
     return AppInventory(std::move(apps), registryLookup(sources.registry),
-                        registryApp(sources.registry, sources.bundles));
+                        registryApp(sources.registry, sources.bundles), std::move(unreadable));
 }
 
 std::vector<std::string> AppInventory::bundles(const std::string& folder, int depth,
@@ -148,11 +174,11 @@ bool AppInventory::isInstalledName(std::string_view name) const {
 }
 
 bool AppInventory::isInstalledNameLike(std::string_view like) const {
-    if (text::graphemeCount(like) < 3) return isInstalledName(like);
-    std::string key = lowered(like);
-    for (const std::string& name : store_->names)
-        if (name == key || text::hasPrefix(name, key)) return true;
-    return false;
+    return hasNameLike(store_->names, like);
+}
+
+bool AppInventory::isUnreadableBundleNameLike(std::string_view like) const {
+    return hasNameLike(store_->unreadableBundles, like);
 }
 
 bool AppInventory::hasVendorOf(std::string_view bundleID) const {

@@ -1,9 +1,12 @@
 // All installed applications, with the lookup sets the scanners test names against.
 //
-// An immutable value, cheap to copy and safe to share between threads (copies share one
-// store). Every lookup ignores letter case. The optional outside functions answer for
-// applications that lie outside the scanned folders; an inventory scanned without the system's
-// application register has neither, and its outside lookups answer nothing.
+// A bundle whose Info.plist cannot be read as an application's still counts as installed, under
+// its folder's name: it is no application of `apps()`, but its name is in `names()` and the
+// name lookups answer for it, so nothing is ever offered as its remains. An immutable value, cheap
+// to copy and safe to share between threads (copies share one store). Every lookup ignores letter
+// case. The optional outside functions answer for applications that lie outside the scanned
+// folders; an inventory scanned without the system's application register has neither, and its
+// outside lookups answer nothing.
 #pragma once
 
 #include <functional>
@@ -43,14 +46,18 @@ class AppInventory {
     // No applications and no outside functions.
     AppInventory();
     // Builds the lookup sets. Without `externalLookup` but with `externalApp`, the lookup asks
-    // `externalApp` with nothing avoided.
+    // `externalApp` with nothing avoided. `unreadableBundles` are the folder names (without
+    // extension) of bundles that did not read as applications.
     explicit AppInventory(std::vector<InstalledApp> apps, ExternalLookup externalLookup = {},
-                          ExternalApp externalApp = {});
+                          ExternalApp externalApp = {},
+                          std::vector<std::string> unreadableBundles = {});
     static const AppInventory& empty();
 
     // Blocking: reads the bundles of the five application and preference-pane folders of the
-    // system root and the home folder, each bundle once (the first folder wins), in the order
-    // met. With `useLaunchServices` the outside functions ask the system's application register.
+    // system root and the home folder, up to six folders deep, each bundle once (the first
+    // folder wins), in the order met; a bundle that does not read as an application is kept by
+    // its folder's name. With `useLaunchServices` the outside functions ask the system's
+    // application register.
     static AppInventory scan(const std::string& home, const std::string& systemRoot,
                              bool useLaunchServices, const InventorySources& sources = {},
                              const TaskContext& context = {});
@@ -71,6 +78,10 @@ class AppInventory {
     const std::unordered_set<std::string>& bundleIDs() const { return store_->bundleIDs; }
     const std::unordered_set<std::string>& names() const { return store_->names; }
     const std::unordered_set<std::string>& vendors() const { return store_->vendors; }
+    // Lower-cased folder names of the bundles that did not read as applications.
+    const std::unordered_set<std::string>& unreadableBundles() const {
+        return store_->unreadableBundles;
+    }
     const ExternalLookup& externalLookup() const { return store_->externalLookup; }
     const ExternalApp& externalAppFunction() const { return store_->externalApp; }
 
@@ -80,6 +91,8 @@ class AppInventory {
     bool isInstalledName(std::string_view name) const;
     // Some name equals or begins with the text; texts under 3 characters must equal a name.
     bool isInstalledNameLike(std::string_view text) const;
+    // The same test over the names of the bundles that did not read as applications alone.
+    bool isUnreadableBundleNameLike(std::string_view text) const;
     // The identifier's vendor prefix belongs to an installed application.
     bool hasVendorOf(std::string_view bundleID) const;
     // The outside application for the identifier; none without an outside finder.
@@ -101,6 +114,7 @@ class AppInventory {
         std::unordered_set<std::string> bundleIDs;
         std::unordered_set<std::string> names;
         std::unordered_set<std::string> vendors;
+        std::unordered_set<std::string> unreadableBundles;
         ExternalLookup externalLookup;
         ExternalApp externalApp;
     };

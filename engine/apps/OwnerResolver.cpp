@@ -79,6 +79,7 @@ std::optional<FolderOwner> OwnerResolver::owner(const std::string& item, const s
         return FolderOwner::developerTool(*tool);
 
     std::vector<KnownApp> known = knownApps(item, root);
+    if (isUnreadableBundle(known)) return std::nullopt;
     if (looksLikeStrictBundleID(name)) return ownerOfBundleIDName(name, known);
     return ownerOfPlainName(name, lower, known, match, context);
 }
@@ -113,6 +114,18 @@ std::optional<FolderOwner> OwnerResolver::ownerOfPlainName(
     if (auto owner = ownerByFirstWord(lower)) return owner;
     if (isMacOSComponent(name, context)) return FolderOwner::macOS();
     return std::nullopt;
+}
+
+// The rules name an application that is not installed by identifier but whose bundle is there
+// under its name, unreadable: the item is that application's, whose identity is unknown, and
+// never the remains of a removed one.
+bool OwnerResolver::isUnreadableBundle(const std::vector<KnownApp>& known) const {
+    if (std::none_of(known.begin(), known.end(), [this](const KnownApp& k) {
+            return env_.inventory.isUnreadableBundleNameLike(k.name);
+        }))
+        return false;
+    return std::none_of(known.begin(), known.end(),
+                        [this](const KnownApp& k) { return app(k.bundleID).has_value(); });
 }
 
 std::vector<KnownApp> OwnerResolver::knownApps(const std::string& item,

@@ -99,6 +99,7 @@ class OwnerResolver {
         const std::string& name, const std::string& lower, const std::vector<KnownApp>& known,
         const std::optional<AppInventory::OwnerMatch>& match, const TaskContext& context) const;
     std::vector<KnownApp> knownApps(const std::string& item, const std::string& root) const;
+    bool isUnreadableBundle(const std::vector<KnownApp>& known) const;
     std::optional<InstalledApp> externalApp(std::string_view bundleID) const;
     std::optional<FolderOwner> owner(const std::vector<KnownApp>& known) const;
     std::optional<FolderOwner> ownerForVendor(const std::string& prefix) const;

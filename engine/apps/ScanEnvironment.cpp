@@ -31,11 +31,14 @@ std::string ScanEnvironment::ownDataFolder() const {
 bool ScanEnvironment::isExcluded(std::string_view url) const {
     std::string p = path::plain(url);
     if (path::isAtOrInside(p, ownDataFolder())) return true;
-    for (std::string_view exclusion : exclusions) {
-        if (!exclusion.empty() && exclusion.back() == '/') exclusion.remove_suffix(1);
-        if (path::isAtOrInside(p, exclusion)) return true;
-    }
+    for (std::string_view exclusion : exclusions)
+        if (path::isAtOrInside(p, excludedFolder(exclusion))) return true;
     return false;
+}
+
+std::string_view ScanEnvironment::excludedFolder(std::string_view exclusion) {
+    if (!exclusion.empty() && exclusion.back() == '/') exclusion.remove_suffix(1);
+    return exclusion;
 }
 
 std::vector<std::string> ScanEnvironment::consentPlaces() const {

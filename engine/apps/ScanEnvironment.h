@@ -35,9 +35,12 @@ struct ScanEnvironment {
     // The program's own data: Library/Application Support/<own identifier> below the home.
     std::string ownDataFolder() const;
 
-    // At or under the own data folder or an exclusion (each without one trailing "/", so "/"
+    // At or under the own data folder or an exclusion (each its `excludedFolder`, so "/"
     // excludes every absolute path); letter case counts.
     bool isExcluded(std::string_view path) const;
+    // The folder an exclusion names, as every scan compares it: the stored text without one
+    // trailing "/" ("/" itself gives "").
+    static std::string_view excludedFolder(std::string_view exclusion);
     // Desktop, Documents, Downloads, Library/Containers, Library/Group Containers,
     // Library/Mobile Documents and Library/CloudStorage below the home, then Volumes below the
     // system root.

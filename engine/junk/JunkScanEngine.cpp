@@ -78,11 +78,14 @@ std::vector<JunkCategory> JunkScanEngine::scan(const ScanEnvironment& env,
         const std::int64_t found = totalOf(collected);
         auto measured = std::make_shared<MeasuredBytes>();
         auto work = std::make_shared<ScanWork>();
-        onProgress({collected, scanner.category(), fraction, found, stepFraction, std::nullopt});
+        if (onProgress)
+            onProgress(
+                {collected, scanner.category(), fraction, found, stepFraction, std::nullopt});
 
         // `collected` does not change while the ticker runs: it is joined before the append.
+        // Without a handler there is nothing to tick for.
         std::jthread ticker([&](std::stop_token tickerStop) {
-            while (!tickerStop.stop_requested()) {
+            while (onProgress && !tickerStop.stop_requested()) {
                 clock_->sleep(tickInterval, tickerStop);
                 if (tickerStop.stop_requested()) return;
                 onProgress({collected, scanner.category(), fraction, found + measured->total(),
@@ -97,7 +100,7 @@ std::vector<JunkCategory> JunkScanEngine::scan(const ScanEnvironment& env,
         ticker.join();
         collected.push_back(std::move(category));
     }
-    onProgress({collected, std::nullopt, 1.0, totalOf(collected), 0, std::nullopt});
+    if (onProgress) onProgress({collected, std::nullopt, 1.0, totalOf(collected), 0, std::nullopt});
     return removingDuplicates(std::move(collected));
 }
 

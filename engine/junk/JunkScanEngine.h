@@ -9,7 +9,7 @@
 // The periodic reports of a step come from a ticker thread that is stopped and joined as soon as
 // the step's scanner returns, so reports never overlap, never arrive out of order and nothing of
 // a scan runs after `scan` returns. `onProgress` is called from the calling thread and from the
-// ticker, one call at a time.
+// ticker, one call at a time; an empty handler is never called.
 #pragma once
 
 #include <chrono>

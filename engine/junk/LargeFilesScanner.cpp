@@ -87,7 +87,8 @@ std::unordered_set<std::string> LargeFilesScanner::skipPaths(const ScanEnvironme
         path::plain(path::appending(env.home, "Applications")),
         path::plain(path::appending(env.systemRoot, "Applications")),
     };
-    paths.insert(env.exclusions.begin(), env.exclusions.end());
+    for (std::string_view exclusion : env.exclusions)
+        paths.emplace(ScanEnvironment::excludedFolder(exclusion));
     return paths;
 }
 
@@ -232,7 +233,8 @@ std::vector<LargeFile> LargeFilesScanner::walkItems(const std::vector<WalkItem>&
     WalkSpread spread{BlockingWork::Lane::walk, BlockingWork::width()};
     BlockingWork::runEach(BlockingWork::Lane::walk, stop, items.size(),
                           [&](std::size_t i, const CancellationFlag& flag) {
-                              if (flag.isCancelled()) return;
+                              // The walk prunes excluded folders below; this is the start.
+                              if (flag.isCancelled() || env.isExcluded(items[i].path)) return;
                               FastWalker::LargeFileWalk walk;
                               walk.root = items[i].path;
                               walk.volumeID = items[i].volumeID;

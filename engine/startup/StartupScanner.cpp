@@ -54,37 +54,6 @@ std::optional<std::string> outermostApp(const std::optional<std::string>& p) {
     return p->substr(0, at) + ".app";
 }
 
-// What the owner resolver's answer makes of a launch job's owner: an owner, no owner at all
-// (macOS), or no decision (`std::monostate`), when the next rule is asked.
-using Decision = std::variant<std::monostate, std::optional<StartupOwner>>;
-
-Decision decided(const std::optional<FolderOwner>& found) {
-    if (!found) return std::monostate{};
-    switch (found->kind()) {
-        case FolderOwner::Kind::app:
-            return StartupOwner::of(*found->asApp());
-        case FolderOwner::Kind::vendor: {
-            const Vendor& vendor = *found->asVendor();
-            std::optional<std::string> first;
-            if (!vendor.apps.empty()) first = vendor.apps.front().url;
-            return StartupOwner{vendor.name, first, std::nullopt, false};
-        }
-        case FolderOwner::Kind::removed: {
-            const FolderOwner::Removed& removed = *found->asRemoved();
-            if (!removed.isConfirmed) return std::monostate{};
-            return StartupOwner{removed.name, std::nullopt, removed.bundleID,
-                                !removed.olderVersionOf};
-        }
-        case FolderOwner::Kind::shared:
-            return StartupOwner{*found->componentName(), std::nullopt, std::nullopt, false};
-        case FolderOwner::Kind::developerTool:
-            return StartupOwner{*found->toolName(), std::nullopt, std::nullopt, false};
-        case FolderOwner::Kind::macOS:
-            return std::optional<StartupOwner>();
-    }
-    return std::monostate{};
-}
-
 }  // namespace
 
 std::optional<std::string> StartupScanner::folder(StartupKind kind) const {
@@ -192,13 +161,40 @@ std::optional<StartupOwner> StartupScanner::owner(const std::string& label,
         for (const InstalledApp& app : env.inventory.apps())
             if (app.id() == path::plain(*candidate)) return StartupOwner::of(app);
 
-    Decision decision = decided(owners.owner(path::appending(folder, label), folder));
+    OwnerDecision decision = decided(owners.owner(path::appending(folder, label), folder));
     if (auto* made = std::get_if<std::optional<StartupOwner>>(&decision)) return *made;
 
     if (candidate)
         if (std::optional<InstalledApp> app = InstalledApp::read(*candidate, false))
             return StartupOwner::of(*app);
     return std::nullopt;
+}
+
+StartupScanner::OwnerDecision StartupScanner::decided(const std::optional<FolderOwner>& found) {
+    if (!found) return std::monostate{};
+    switch (found->kind()) {
+        case FolderOwner::Kind::app:
+            return StartupOwner::of(*found->asApp());
+        case FolderOwner::Kind::vendor: {
+            const Vendor& vendor = *found->asVendor();
+            std::optional<std::string> first;
+            if (!vendor.apps.empty()) first = vendor.apps.front().url;
+            return StartupOwner{vendor.name, first, std::nullopt, false};
+        }
+        case FolderOwner::Kind::removed: {
+            const FolderOwner::Removed& removed = *found->asRemoved();
+            if (!removed.isConfirmed) return std::monostate{};
+            return StartupOwner{removed.name, std::nullopt, removed.bundleID,
+                                !removed.olderVersionOf};
+        }
+        case FolderOwner::Kind::shared:
+            return StartupOwner{*found->componentName(), std::nullopt, std::nullopt, false};
+        case FolderOwner::Kind::developerTool:
+            return StartupOwner{*found->toolName(), std::nullopt, std::nullopt, false};
+        case FolderOwner::Kind::macOS:
+            return std::optional<StartupOwner>();
+    }
+    return std::monostate{};
 }
 
 std::optional<std::string> StartupScanner::enclosingApp(std::string_view p) {

@@ -30,6 +30,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <variant>
 #include <vector>
 
 #include "engine/apps/OwnerResolver.h"
@@ -67,6 +68,12 @@ struct StartupScanner {
 
     // The ".app" bundle around the path: everything before the last ".app/" and ".app".
     static std::optional<std::string> enclosingApp(std::string_view path);
+
+    // What the owner resolver's answer about a launch job makes of its owner: an owner, no owner
+    // at all (macOS), or no decision (`std::monostate`: nothing, or a removed application only
+    // the shape of a name suggests), when the job's own application is asked next.
+    using OwnerDecision = std::variant<std::monostate, std::optional<StartupOwner>>;
+    static OwnerDecision decided(const std::optional<FolderOwner>& found);
 
   private:
     std::vector<StartupItem> items(StartupKind kind, const OwnerResolver& owners) const;

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <string_view>
@@ -41,7 +42,7 @@ class Measurement final : public TreeWalk::Visitor {
     // Seen but not entered: it counts nothing and is read in full.
     void otherDevice(const Folder& parent, std::string_view name) override {
         if (parent.level + 1 <= depth_)
-            record(TreeWalk::join(parent.path, name), DiskSize{0, true});
+            record(TreeWalk::join(parent.path(), name), DiskSize{0, true});
     }
 
     void finished(const Folder& folder, bool) override {
@@ -49,7 +50,7 @@ class Measurement final : public TreeWalk::Visitor {
         if (folder.level == 0)
             result_.size = size;
         else if (folder.level <= depth_)
-            record(folder.path, size);
+            record(folder.path(), size);
     }
 
     DiskMeasurement take() { return std::move(result_); }
@@ -124,13 +125,16 @@ std::optional<std::string> extensionOf(std::string_view name) {
 
 class LargeFileSearch final : public TreeWalk::Visitor {
   public:
-    LargeFileSearch(const LargeFileWalk& walk, ScanState& state) : walk_(walk), state_(state) {}
+    LargeFileSearch(const LargeFileWalk& walk, ScanState& state) : walk_(walk), state_(state) {
+        for (const std::string& path : walk.skipPaths)
+            longestSkipPath_ = std::max(longestSkipPath_, path.size());
+    }
 
     // The walk's own starting folder: pruned only by name or path, and maybe a package itself.
     bool enterRoot(Folder& root) {
-        std::string_view name = nameOf(root.path);
-        if (isPruned(name, root.path)) return false;
-        if (isPackage(name, root.path)) root.package = &root;
+        std::string_view name = nameOf(root.name);
+        if (isPruned(name, root)) return false;
+        if (isPackage(name, root)) root.package = &root;
         return true;
     }
 
@@ -143,9 +147,9 @@ class LargeFileSearch final : public TreeWalk::Visitor {
 
     bool enter(const Folder& parent, Folder& child, std::string_view name,
                const struct stat&) override {
-        if (name.starts_with(".") || isPruned(name, child.path)) return false;
+        if (name.starts_with(".") || isPruned(name, child)) return false;
         child.package = parent.package;
-        if (!child.package && isPackage(name, child.path)) child.package = &child;
+        if (!child.package && isPackage(name, child)) child.package = &child;
         return true;
     }
 
@@ -154,12 +158,13 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         if (!isFile && !S_ISLNK(st.st_mode)) return 0;
         if (folder.package) return sizeOf(st);
         if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold)
-            report(TreeWalk::join(folder.path, name), sizeOf(st), TreeWalk::accessDate(st), false);
+            report(TreeWalk::join(folder.path(), name), sizeOf(st), TreeWalk::accessDate(st),
+                   false);
         return 0;
     }
 
     void passing(const Folder& folder, std::string_view name) override {
-        std::string path = TreeWalk::join(folder.path, name);
+        std::string path = TreeWalk::join(folder.path(), name);
         state_.values.withLock([&path](ScanState::Values& v) { v.path = std::move(path); });
     }
 
@@ -167,18 +172,21 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     void finished(const Folder& folder, bool cancelled) override {
         if (cancelled || folder.package != &folder) return;
         std::int64_t bytes = folder.bytes.load();
-        if (bytes >= walk_.threshold) report(folder.path, bytes, folder.accessDate, true);
+        if (bytes >= walk_.threshold) report(folder.path(), bytes, folder.accessDate, true);
     }
 
   private:
-    bool isPruned(std::string_view name, const std::string& path) const {
-        return walk_.skipNames.count(std::string(name)) || walk_.skipPaths.count(path);
+    // A folder's path is built only when a skip path that long exists: deep trees keep names.
+    bool isPruned(std::string_view name, const Folder& folder) const {
+        if (walk_.skipNames.count(std::string(name))) return true;
+        return folder.pathLength <= longestSkipPath_ && walk_.skipPaths.count(folder.path());
     }
 
-    bool isPackage(std::string_view name, const std::string& path) const {
+    bool isPackage(std::string_view name, const Folder& folder) const {
         std::optional<std::string> extension = extensionOf(name);
         if (!extension) return false;
-        return packageByExtension(*extension) || (walk_.isPackage && walk_.isPackage(path));
+        return packageByExtension(*extension) ||
+               (walk_.isPackage && walk_.isPackage(folder.path()));
     }
 
     void report(std::string path, std::int64_t size, double accessed, bool isPackage) {
@@ -194,10 +202,12 @@ class LargeFileSearch final : public TreeWalk::Visitor {
 
     const LargeFileWalk& walk_;
     ScanState& state_;
+    std::size_t longestSkipPath_ = 0;
 };
 
 void describeRoot(Folder& root, const std::string& path, const struct stat& st) {
-    root.path = path;
+    root.name = path;
+    root.pathLength = path.size();
     root.device = st.st_dev;
     root.inode = st.st_ino;
     root.accessDate = TreeWalk::accessDate(st);

@@ -2,8 +2,9 @@
 // its subfolders, and finding large files and packages.
 //
 // Both are blocking (run them on a blocking-work lane) and walk through open folder descriptors
-// (TreeWalk): symbolic links are never followed, the working directory never changes, other
-// devices are never entered. Sizes are allocated bytes (st_blocks x 512) from the one fstatat
+// (TreeWalk), each folder opened relative to its parent: symbolic links are never followed, the
+// working directory never changes, other devices and other mounts are never entered, and no
+// depth is too deep. Sizes are allocated bytes (st_blocks x 512) from the one fstatat
 // per entry; folders themselves count nothing, and hard links count once per name. With a
 // spread, the subfolders are walked by several threads at once, the results staying those of a
 // walk by one. The cancellation flag is read before each folder and, like the large-file

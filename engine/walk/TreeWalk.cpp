@@ -6,23 +6,139 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "platform/FolderIdentity.h"
 
 namespace lumora::kit {
 namespace {
 
 using Folder = TreeWalk::Folder;
+using platform::FolderIdentity;
+
+constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+// Opens `folder` through its parent's descriptor: the folder its parent's listing examined, on
+// the walk's mount. -1 otherwise, with `otherMount` set when it is another mount.
+int openChecked(int parent, const Folder& folder, const FolderIdentity& root, bool& otherMount) {
+    int fd = ::openat(parent, folder.name.c_str(), folderFlags);
+    if (fd < 0) return -1;
+    std::optional<FolderIdentity> opened = FolderIdentity::of(fd);
+    bool same = opened && opened->isSameFolder(folder.device, folder.inode);
+    otherMount = same && !opened->onSameMount(root);
+    if (same && !otherMount) return fd;
+    ::close(fd);
+    return -1;
+}
+
+// The descriptors kept for folders whose subfolders are still to be opened, at most
+// `TreeWalk::openFolders` besides the root's, the least recently used given up first. Used
+// under the walk's lock; descriptors to close are handed out, to be closed outside it.
+class Descriptors {
+  public:
+    Descriptors(Folder& root, const FolderIdentity& rootIdentity)
+        : root_(root), rootIdentity_(rootIdentity) {}
+
+    // A descriptor of `folder` to open a subfolder through, pinned until `release`; -1 when it
+    // cannot be opened again.
+    int acquire(Folder& folder, std::vector<int>& closing) {
+        std::vector<Folder*> reopened;
+        bool ok = folder.fd >= 0 || reopen(folder, reopened);
+        if (ok) {
+            ++folder.pins;
+            folder.used = ++clock_;
+        }
+        for (Folder* f : reopened) dropWhenDone(*f, closing);
+        trim(closing);
+        return ok ? folder.fd : -1;
+    }
+
+    // One subfolder of `folder` has been opened or passed over; `pinned`: after `acquire`.
+    void release(Folder& folder, bool pinned, std::vector<int>& closing) {
+        if (pinned) --folder.pins;
+        --folder.unopened;
+        dropWhenDone(folder, closing);
+    }
+
+    // The listed folder's descriptor, kept for its `subfolders`.
+    void adopt(Folder& folder, int fd, int subfolders, std::vector<int>& closing) {
+        folder.unopened = subfolders;
+        if (&folder == &root_) return;
+        folder.fd = fd;
+        folder.used = ++clock_;
+        open_.push_back(&folder);
+        trim(closing);
+    }
+
+  private:
+    // Opens `folder` again from its nearest open ancestor down, each step checked as the first
+    // opening was; every folder opened on the way is listed in `reopened`.
+    bool reopen(Folder& folder, std::vector<Folder*>& reopened) {
+        std::vector<Folder*> chain;
+        for (Folder* f = &folder; f->fd < 0; f = f->parent) {
+            if (f == &root_) return false;
+            chain.push_back(f);
+        }
+        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+            Folder& f = **it;
+            bool otherMount = false;
+            int fd = openChecked(f.parent->fd, f, rootIdentity_, otherMount);
+            if (fd < 0) return false;
+            f.fd = fd;
+            f.used = ++clock_;
+            open_.push_back(&f);
+            reopened.push_back(&f);
+        }
+        return true;
+    }
+
+    void dropWhenDone(Folder& folder, std::vector<int>& closing) {
+        if (folder.fd >= 0 && folder.unopened <= 0 && folder.pins == 0 && &folder != &root_)
+            drop(folder, closing);
+    }
+
+    void trim(std::vector<int>& closing) {
+        while (open_.size() > TreeWalk::openFolders) {
+            Folder* oldest = nullptr;
+            for (Folder* f : open_)
+                if (f->pins == 0 && (!oldest || f->used < oldest->used)) oldest = f;
+            if (!oldest) return;
+            drop(*oldest, closing);
+        }
+    }
+
+    void drop(Folder& folder, std::vector<int>& closing) {
+        closing.push_back(folder.fd);
+        folder.fd = -1;
+        auto at = std::find(open_.begin(), open_.end(), &folder);
+        if (at == open_.end()) return;
+        *at = open_.back();
+        open_.pop_back();
+    }
+
+    Folder& root_;
+    FolderIdentity rootIdentity_;
+    std::vector<Folder*> open_;
+    std::uint64_t clock_ = 0;
+};
 
 // What the threads of one walk share. Helpers hold it by shared pointer: one may start after
 // the walk has ended, find it finished and leave without touching the visitor or the flag.
 struct Shared {
-    Shared(Folder& root, TreeWalk::Visitor& visitor, const CancellationFlag& cancel,
-           WalkSpread spread)
-        : root(root), visitor(visitor), cancel(cancel), spread(spread) {}
+    Shared(Folder& root, const FolderIdentity& rootIdentity, TreeWalk::Visitor& visitor,
+           const CancellationFlag& cancel, WalkSpread spread)
+        : root(root),
+          rootIdentity(rootIdentity),
+          visitor(visitor),
+          cancel(cancel),
+          spread(spread),
+          descriptors(root, rootIdentity) {}
 
     Folder& root;
+    const FolderIdentity rootIdentity;
     TreeWalk::Visitor& visitor;
     const CancellationFlag& cancel;
     const WalkSpread spread;
@@ -31,7 +147,8 @@ struct Shared {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<Folder*> pile;  // folders waiting to be listed, the newest taken first
-    int listing = 0;            // folders being listed now
+    Descriptors descriptors;
+    int listing = 0;  // folders taken and not yet finished with
     int helpersQueued = 0;
     int helpersActive = 0;
     bool ended = false;
@@ -86,18 +203,28 @@ void settle(Shared& s, Folder* folder) {
     }
 }
 
+// One folder's listing: the subfolders to walk and, when there are any, the folder's open
+// descriptor to open them through.
+struct Listing {
+    std::vector<Folder*> children;
+    int fd = -1;
+};
+
 class Lister {
   public:
     explicit Lister(Shared& s) : s_(s) {}
 
-    // Lists one folder; answers the subfolders to walk.
-    std::vector<Folder*> list(Folder& folder) {
-        std::vector<Folder*> children;
-        if (s_.stopped.load(std::memory_order_relaxed) || pollCancelled()) return children;
-        int fd = ::open(folder.path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Lists one folder, opened through `parent` (the root: through nothing).
+    Listing list(Folder& folder, int parent) {
+        Listing out;
+        if (s_.stopped.load(std::memory_order_relaxed) || pollCancelled()) return out;
+        bool isRoot = &folder == &s_.root;
+        int fd = isRoot ? folder.fd : -1;
+        bool otherMount = false;
+        if (!isRoot && parent >= 0) fd = openChecked(parent, folder, s_.rootIdentity, otherMount);
         if (fd < 0) {
-            folder.complete.store(false, std::memory_order_relaxed);
-            return children;
+            if (!otherMount) folder.complete.store(false, std::memory_order_relaxed);
+            return out;
         }
         std::int64_t bytes = 0;
         alignas(8) char buffer[32768];
@@ -108,7 +235,7 @@ class Lister {
                 at += entry->d_reclen;
                 std::string_view name(entry->d_name);
                 if (name == "." || name == "..") continue;
-                if (!take(folder, fd, name, bytes, children)) {
+                if (!take(folder, fd, name, bytes, out.children)) {
                     got = 0;
                     break;
                 }
@@ -116,9 +243,13 @@ class Lister {
             if (got == 0) break;
         }
         if (got < 0) folder.complete.store(false, std::memory_order_relaxed);
-        ::close(fd);
         folder.bytes.fetch_add(bytes, std::memory_order_relaxed);
-        return children;
+        if (isRoot) return out;
+        if (out.children.empty())
+            ::close(fd);
+        else
+            out.fd = fd;
+        return out;
     }
 
   private:
@@ -151,8 +282,10 @@ class Lister {
         if (isOwnAncestor(folder, st)) return true;
         auto child = std::make_unique<Folder>();
         child->parent = &folder;
-        child->path = TreeWalk::join(folder.path, name);
-        child->level = static_cast<short>(folder.level + 1);
+        child->name = name;
+        bool slash = folder.parent || folder.name.empty() || folder.name.back() != '/';
+        child->pathLength = folder.pathLength + (slash ? 1 : 0) + name.size();
+        child->level = folder.level + 1;
         child->device = st.st_dev;
         child->inode = st.st_ino;
         child->accessDate = TreeWalk::accessDate(st);
@@ -166,11 +299,22 @@ class Lister {
     std::uint64_t count_ = 0;
 };
 
+void closeAll(std::vector<int>& fds) {
+    for (int fd : fds) ::close(fd);
+    fds.clear();
+}
+
 void work(const std::shared_ptr<Shared>& shared, bool isCaller) {
     Shared& s = *shared;
     Lister lister(s);
+    std::vector<int> closing;
+    bool holding = false;  // a folder of this thread still counts in `listing`
     std::unique_lock<std::mutex> guard(s.mutex);
     for (;;) {
+        if (holding) {
+            holding = false;
+            if (--s.listing == 0) s.changed.notify_all();
+        }
         if (s.pile.empty()) {
             if (!isCaller) {
                 --s.helpersActive;
@@ -186,31 +330,66 @@ void work(const std::shared_ptr<Shared>& shared, bool isCaller) {
         Folder* folder = s.pile.back();
         s.pile.pop_back();
         ++s.listing;
+        holding = true;
+        Folder* parent = folder->parent;
+        int parentFd = -1;
+        if (parent && !s.stopped.load(std::memory_order_relaxed))
+            parentFd = s.descriptors.acquire(*parent, closing);
         guard.unlock();
+        closeAll(closing);
 
-        std::vector<Folder*> children = lister.list(*folder);
-        settle(s, folder);
+        Listing listed = lister.list(*folder, parentFd);
 
         guard.lock();
-        s.pile.insert(s.pile.end(), children.rbegin(), children.rend());
-        --s.listing;
+        if (parent) s.descriptors.release(*parent, parentFd >= 0, closing);
+        if (!listed.children.empty())
+            s.descriptors.adopt(*folder, listed.fd, static_cast<int>(listed.children.size()),
+                                closing);
+        s.pile.insert(s.pile.end(), listed.children.rbegin(), listed.children.rend());
         int wanted = helpersWanted(s);
-        if (!children.empty() || s.listing == 0) s.changed.notify_all();
-        if (wanted > 0) {
-            guard.unlock();
-            submitHelpers(shared, wanted);
-            guard.lock();
-        }
+        if (!listed.children.empty()) s.changed.notify_all();
+        guard.unlock();
+        closeAll(closing);
+        // After its parent's descriptor is released: finishing may end the parent too.
+        settle(s, folder);
+        if (wanted > 0) submitHelpers(shared, wanted);
+        guard.lock();
     }
 }
 
 }  // namespace
 
+std::string TreeWalk::Folder::path() const {
+    std::string out(pathLength, '/');
+    std::size_t end = pathLength;
+    for (const Folder* f = this; f; f = f->parent) {
+        end -= f->name.size();
+        std::memcpy(out.data() + end, f->name.data(), f->name.size());
+        if (f->parent) end = f->parent->pathLength;  // a "/" between, unless the root's own
+    }
+    return out;
+}
+
 bool TreeWalk::run(Folder& root, Visitor& visitor, const CancellationFlag& cancel,
                    WalkSpread spread) {
-    auto shared = std::make_shared<Shared>(root, visitor, cancel, spread);
+    FolderIdentity rootIdentity{root.device, root.inode, 0};
+    root.fd = ::open(root.name.c_str(), folderFlags);
+    if (root.fd >= 0) {
+        std::optional<FolderIdentity> opened = FolderIdentity::of(root.fd);
+        if (opened && opened->isSameFolder(root.device, root.inode)) {
+            rootIdentity = *opened;
+        } else {
+            ::close(root.fd);
+            root.fd = -1;
+        }
+    }
+    root.pins = 1;  // kept open for the whole walk
+    auto shared = std::make_shared<Shared>(root, rootIdentity, visitor, cancel, spread);
     shared->pile.push_back(&root);
     work(shared, true);
+    if (root.fd >= 0) ::close(root.fd);
+    root.fd = -1;
+    root.pins = 0;
     return !shared->stopped.load(std::memory_order_relaxed);
 }
 

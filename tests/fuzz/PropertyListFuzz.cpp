@@ -1,5 +1,5 @@
 // Fuzz target of the property-list reader (libFuzzer); `make fuzz` builds and runs it with the
-// seeds in corpus/property_list_fuzz/ (XML and binary lists).
+// seeds in corpus/property_list_fuzz/ (XML in UTF-8 and UTF-16, binary and old text lists).
 //
 // The input is the bytes of a would-be property list, in any format. The reader must answer
 // with a list or with none, quickly and within the memory cap; a list it answers must keep the

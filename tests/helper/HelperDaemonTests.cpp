@@ -36,6 +36,9 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
         asked.insert(uid);
         return std::nullopt;
     };
+    environment->authorize = [](const auto&, std::string_view, auto) {
+        return AuthorizationAnswer::authorized;
+    };
     HelperDaemon daemon(listenOn(socket), {tree.file("helper-executable"), self, 50ms, 0ms},
                         environment);
     std::thread running([&] { daemon.run(); });

@@ -12,11 +12,15 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include "helper-protocol/HelperConnection.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperSocket.h"
+#include "helper-protocol/PeerCheck.h"
+#include "helper/PolkitMock.h"
+#include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -66,6 +70,7 @@ class HelperProgramTest : public ::testing::Test {
         pid = ::fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
+            if (!busAddress.empty()) ::setenv("DBUS_SYSTEM_BUS_ADDRESS", busAddress.c_str(), 1);
             if (inherited) {
                 if (listener.get() == 3)
                     ::fcntl(3, F_SETFD, 0);  // dup2 onto itself would keep close-on-exec
@@ -135,6 +140,7 @@ class HelperProgramTest : public ::testing::Test {
     TempTree tree;
     std::string helper;
     std::string socket;
+    std::string busAddress;  // the system bus the helper asks polkit on, when not the machine's
     pid_t pid = -1;
 };
 
@@ -226,6 +232,68 @@ TEST_F(HelperProgramTest, ANewConnectionAfterTheReplacementIsRefused) {
         EXPECT_LE(::recv(s.get(), buffer, sizeof buffer, 0), 0);
     }
     EXPECT_EQ(exitWithin(1000ms), 0);
+}
+
+// Asked by a process running the allowed program (as any user can run it) as nobody, on the
+// helper's real socket: only polkit's yes removes a root-owned file the path policy allows.
+TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
+    lumora::testing::PolkitMock polkit;
+    std::string why = polkit.start();
+    if (!why.empty()) GTEST_SKIP() << why;
+    char pattern[] = "/usr/local/share/lumora-victim-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to test in";
+    std::string folder = pattern;
+    std::string victim = folder + "/victim.txt";
+    std::string record = polkit.path("asked");
+    busAddress = polkit.address();
+    start(ownExecutable());
+
+    // The nobody's answer: "<its pid> <its start time>|<the failure text, or removed>".
+    auto askAsNobody = [&] {
+        return lumora::testing::runAsNobody([&]() -> std::string {
+            auto started = PeerCheck::processStartTime(::getpid());
+            std::string self =
+                std::to_string(::getpid()) + " " + std::to_string(started.value_or(0)) + "|";
+            auto opened = HelperConnection::open({socket, helper, 5000ms});
+            if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+            HelperRequest request;
+            request.op = HelperOperation::removeItems;
+            request.paths = {victim};
+            auto answer = std::get<HelperConnection>(opened).call(request);
+            if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
+            auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
+            return self + (failures.empty() ? "removed" : failures.begin()->second);
+        });
+    };
+    struct Case {
+        const char* what;
+        bool authorized;
+        std::string answer;
+        bool stays;
+    };
+    const std::vector<Case> cases = {
+        {"polkit refuses", false, "Not authorized: the administrator's approval was refused", true},
+        {"polkit says yes", true, "removed", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(victim) << "root's";
+        ASSERT_TRUE(
+            polkit.answerWith(lumora::testing::PolkitMock::recordingTo(record, c.authorized)));
+        std::string answer = askAsNobody();
+        if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+        std::size_t bar = answer.find('|');
+        ASSERT_NE(bar, std::string::npos) << answer;
+        EXPECT_EQ(answer.substr(bar + 1), c.answer) << c.what;
+        EXPECT_EQ(std::filesystem::exists(victim), c.stays) << c.what;
+        // The subject was the nobody's process itself: its pid with its start time.
+        std::ifstream in(record);
+        std::string line, last;
+        while (std::getline(in, line)) last = line;
+        EXPECT_EQ(last, "unix-process " + answer.substr(0, bar) +
+                            " 65534 com.zelto.Lumora.Helper.remove-items 1")
+            << c.what;
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ using lumora::xpc::OneShotReply;
 using namespace std::chrono_literals;
 
 constexpr uid_t alice = 1234;
+constexpr uid_t homeless = 3456;  // an entry without a home folder
 
 // Logs its arguments, then for the verb in $1: sleeps when "<verb>.sleep" exists, prints
 // "<verb>.err" to standard error and exits with the status in "<verb>.status" (else 0).
@@ -76,11 +77,16 @@ std::shared_ptr<HelperEnvironment> environment(std::chrono::milliseconds timeout
     auto e = std::make_shared<HelperEnvironment>();
     e->users = [](uid_t uid) -> std::optional<UserEntry> {
         if (uid == alice) return UserEntry{"/Users/alice", 20};
+        if (uid == homeless) return UserEntry{"", 20};
         return UserEntry{"/var/root", 0};
     };
     e->tools.launchctl = "/tools/launchctl";
     e->tools.tccutil = "/tools/tccutil";
     e->tools.timeout = timeout;
+    // Authorisation has its own tests: here every request is approved.
+    e->authorize = [](const auto&, std::string_view, auto) {
+        return AuthorizationAnswer::authorized;
+    };
     return e;
 }
 
@@ -188,7 +194,7 @@ TEST_F(HelperLaunchJobTest, UnloadAndSwitchFollowThePolicyAndThePlan) {
          "com.example.daemon",
          daemon,
          true,
-         0,
+         homeless,
          {},
          std::string(trashNotFound),
          "bootout system/com.example.daemon\n",

@@ -22,6 +22,9 @@ constexpr uid_t alice = 1234;
 constexpr gid_t aliceGroup = 5678;
 constexpr uid_t mallory = 4321;
 constexpr uid_t stranger = 777;  // no passwd entry
+constexpr uid_t bob = 2345;      // a Linux home
+constexpr gid_t bobGroup = 2346;
+constexpr uid_t homeless = 3456;  // an entry without a home folder
 
 std::shared_ptr<HelperEnvironment> environment() {
     auto e = std::make_shared<HelperEnvironment>();
@@ -29,10 +32,16 @@ std::shared_ptr<HelperEnvironment> environment() {
         if (uid == alice) return UserEntry{"/Users/alice", aliceGroup};
         if (uid == mallory) return UserEntry{"/Users/mallory", 20};
         if (uid == 0) return UserEntry{"/var/root", 0};
+        if (uid == bob) return UserEntry{"/home/bob", bobGroup};
+        if (uid == homeless) return UserEntry{"", 20};
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
     e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
+    // Authorisation has its own tests: here every request is approved.
+    e->authorize = [](const auto&, std::string_view, auto) {
+        return AuthorizationAnswer::authorized;
+    };
     return e;
 }
 
@@ -69,6 +78,10 @@ class HelperRemovalTest : public ::testing::Test {
         ::chown(tree.path("Users/alice").c_str(), alice, aliceGroup);
         tree.file("Users/alice/Documents/report.pdf");
         tree.file("Users/mallory/secret.txt");
+        tree.folder("home/bob");
+        ::chown(tree.path("home/bob").c_str(), bob, bobGroup);
+        tree.file("home/bob/Downloads/big.iso");
+        ::chown(tree.path("home/bob/Downloads").c_str(), bob, bobGroup);
     }
 
     // The failures the service answers, or the child's own failure text.
@@ -151,10 +164,25 @@ TEST_F(HelperRemovalTest, TheTrashIsTheCallersAndWhatGoesInIsHandedToThem) {
     EXPECT_TRUE(tree.exists("Users/alice/.local/share/Trash/info/com.example.trash.trashinfo"));
 }
 
-TEST_F(HelperRemovalTest, CallersWithoutAHomeUnderUsersHaveNoTrashAndNoChosenRemovals) {
+TEST_F(HelperRemovalTest, TheHomeIsTheOneOfTheCallersPasswdEntryWhereverItIs) {
+    lumora::testing::expectChildAnswer(
+        removal(bob, {"/Library/Caches/com.example.trash"}, true, false, {}));
+    const std::string files = "home/bob/.local/share/Trash/files/";
+    ASSERT_TRUE(tree.exists(files + "com.example.trash/data.bin"));
+    EXPECT_EQ(tree.status(files + "com.example.trash").st_uid, bob);
+    EXPECT_TRUE(tree.exists("home/bob/.local/share/Trash/info/com.example.trash.trashinfo"));
+    // A chosen item in that home goes too, and nothing of another home.
+    lumora::testing::expectChildAnswer(
+        removal(bob, {"/home/bob/Downloads/big.iso", "/Users/alice/Documents/report.pdf"}, false,
+                true, {{"/Users/alice/Documents/report.pdf", pathNotAllowed}}));
+    EXPECT_FALSE(tree.exists("home/bob/Downloads/big.iso"));
+    EXPECT_TRUE(tree.exists("Users/alice/Documents/report.pdf"));
+}
+
+TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
     const std::string noTrash = trashNotFound;
     const std::string notAllowed = pathNotAllowed;
-    for (uid_t uid : {uid_t{0}, stranger}) {
+    for (uid_t uid : {homeless, stranger}) {
         lumora::testing::expectChildAnswer(removal(
             uid, {"/Library/Caches/com.example.app", "/System/Library/Kernels/kernel"}, true, false,
             {{"/Library/Caches/com.example.app", noTrash},
@@ -188,6 +216,29 @@ TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
     EXPECT_FALSE(tree.exists("Users/alice/Documents/report.pdf"));
     EXPECT_FALSE(tree.exists("Library/Caches/real/file.txt"));
     EXPECT_TRUE(tree.exists("Applications/Lumora.app"));
+}
+
+TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {
+    const std::vector<std::string> installed = {
+        "/usr/local/share/com.zelto.Lumora/rules.dat",
+        "/usr/local/share/com.zelto.Lumora",
+        "/usr/local/lib/systemd/system/com.zelto.Lumora.Helper.socket",
+        "/usr/local/lib/systemd/system/com.zelto.Lumora.Helper.service",
+        "/usr/local/lib/tmpfiles.d/com.zelto.Lumora.Helper.conf",
+        "/usr/local/libexec/com.zelto.Lumora/register-helper",
+        "/usr/local/bin/lumora",
+    };
+    RemovalFailures expected;
+    for (const std::string& p : installed) {
+        if (p != "/usr/local/share/com.zelto.Lumora") tree.file(p.substr(1));
+        expected[p] = pathNotAllowed;
+    }
+    tree.file("usr/local/share/other/data");
+    std::vector<std::string> paths = installed;
+    paths.push_back("/usr/local/share/other/data");
+    lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
+    for (const std::string& p : installed) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
+    EXPECT_FALSE(tree.exists("usr/local/share/other/data"));
 }
 
 }  // namespace

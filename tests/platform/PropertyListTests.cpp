@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -82,7 +83,7 @@ TEST(PropertyList, ReadsBinary) {
 
 TEST(PropertyList, NonListsAndOverlyDeepNestingAreRefused) {
     EXPECT_FALSE(PropertyList::parse(""));
-    EXPECT_FALSE(PropertyList::parse("garbage"));
+    EXPECT_FALSE(PropertyList::parse("garbage here"));
     EXPECT_FALSE(PropertyList::parse(binaryList.substr(0, 60)));
     std::string deep;
     for (int i = 0; i <= PropertyList::maximumDepth + 1; ++i) deep += "<array>";
@@ -242,8 +243,6 @@ TEST(PropertyList, MalformedBinaryIsRefused) {
         {"high surrogate at the end", withObject(bplist::utf16({0x0062, 0xD834}))},
         {"lone low surrogate", withObject(bplist::utf16({0xDD1E}))},
         {"key that is no string", bplist::file({bplist::dictionary({1}, {1}), "\x10\x01"})},
-        {"key given twice",
-         bplist::file({bplist::dictionary({1, 1}, {2, 2}), bplist::ascii("k"), "\x09"})},
         {"array that holds itself", bplist::file({bplist::array({0})})},
     };
     for (const Case& c : cases) EXPECT_FALSE(PropertyList::parse(c.bytes)) << c.what;
@@ -348,6 +347,133 @@ TEST(PropertyList, XMLFormsThatAreRead) {
     EXPECT_EQ(items[9].array()->size(), 0u);
 }
 
+// UTF-16 bytes of an ASCII text, "~" standing for e with acute, with the byte-order mark.
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) {
+        char16_t unit = c == '~' ? u'\u00E9' : static_cast<char16_t>(c);
+        char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+        out += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return out;
+}
+
+// Info.plists as applications ship them, which the system reads: the identifier and the build
+// version (given twice where the shipped files repeat it) come out of every one.
+TEST(PropertyList, BundleListsAreReadAsTheSystemReadsThem) {
+    const std::string repeatedBody =
+        "<dict><key>CFBundleIdentifier</key><string>com.microsoft.VSCode</string>"
+        "<key>CFBundleVersion</key><string>1.85.0</string><key>CFBundleName</key>"
+        "<string>Code</string><key>CFBundleVersion</key><string>1.85.1</string></dict>";
+    const std::string utf16Document =
+        "<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>CFBundleIdentifier</key><string>org.keepassxc.keepassxc</string>"
+        "<key>CFBundleVersion</key><string>2.7~</string></dict></plist>\n";
+    const std::string openStep =
+        "// written by hand\n{\n    CFBundleIdentifier = org.example.old;\n"
+        "    CFBundleVersion = \"2.7\\U00e9\";\n    /* a note */\n}\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string identifier, version;
+    } cases[] = {
+        {"XML repeating a key", xml(repeatedBody), "com.microsoft.VSCode", "1.85.1"},
+        {"binary repeating a key",
+         bplist::file({bplist::dictionary({1, 2, 2}, {3, 4, 5}),
+                       bplist::ascii("CFBundleIdentifier"), bplist::ascii("CFBundleVersion"),
+                       bplist::ascii("org.keepassxc.keepassxc"), bplist::ascii("2.7.5"),
+                       bplist::ascii("2.7.6")}),
+         "org.keepassxc.keepassxc", "2.7.6"},
+        {"UTF-16, little-endian", utf16(utf16Document, false), "org.keepassxc.keepassxc",
+         "2.7\xC3\xA9"},
+        {"UTF-16, big-endian", utf16(utf16Document, true), "org.keepassxc.keepassxc",
+         "2.7\xC3\xA9"},
+        {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF" + xml(repeatedBody), "com.microsoft.VSCode",
+         "1.85.1"},
+        {"old text format", openStep, "org.example.old", "2.7\xC3\xA9"},
+        {"old text format in UTF-16", utf16(openStep, false), "org.example.old", "2.7\xC3\xA9"},
+        {"old text format with a byte-order mark", "\xEF\xBB\xBF" + openStep, "org.example.old",
+         "2.7\xC3\xA9"},
+        {"strings file", "CFBundleIdentifier = \"org.example.old\";\nCFBundleVersion = 2.7;\n",
+         "org.example.old", "2.7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::optional<PropertyList> list = PropertyList::parse(c.bytes);
+        ASSERT_TRUE(list);
+        ASSERT_TRUE(list->value("CFBundleIdentifier") && list->value("CFBundleVersion"));
+        EXPECT_EQ(*list->value("CFBundleIdentifier")->string(), c.identifier);
+        EXPECT_EQ(*list->value("CFBundleVersion")->string(), c.version);
+        // A repeated key is there once, at the place of its last value.
+        const std::vector<std::string>& keys = *list->keys();
+        EXPECT_EQ(std::count(keys.begin(), keys.end(), "CFBundleVersion"), 1);
+        EXPECT_EQ(keys.size(), list->value("CFBundleName") ? 3u : 2u);
+    }
+    EXPECT_EQ(*PropertyList::parse(xml(repeatedBody))->keys(),
+              (std::vector<std::string>{"CFBundleIdentifier", "CFBundleName", "CFBundleVersion"}));
+}
+
+TEST(PropertyList, OldTextFormsThatAreRead) {
+    std::optional<PropertyList> list = PropertyList::parse(
+        "{ Args = ( /bin/sh, \"-c\", \"echo \\\"hi\\\"\\n\", ); Empty = (); Nested = { a = { }; };"
+        "  Blob = < 0fbd 77AA >; Self; \"quoted key\" = \"tab\\there \\101\\\\\";"
+        "  Pair = \"\\Ud834\\Udd1e\"; Last = x; }");
+    ASSERT_TRUE(list);
+    EXPECT_EQ(*list->keys(), (std::vector<std::string>{"Args", "Empty", "Nested", "Blob", "Self",
+                                                       "quoted key", "Pair", "Last"}));
+    const std::vector<PropertyList>& args = *list->value("Args")->array();
+    ASSERT_EQ(args.size(), 3u);
+    EXPECT_EQ(*args[0].string(), "/bin/sh");
+    EXPECT_EQ(*args[2].string(), "echo \"hi\"\n");
+    EXPECT_EQ(list->value("Empty")->array()->size(), 0u);
+    EXPECT_EQ(list->value("Nested")->value("a")->keys()->size(), 0u);
+    EXPECT_EQ(*list->value("Blob")->data(), "\x0F\xBD\x77\xAA");
+    EXPECT_EQ(*list->value("Self")->string(), "Self");
+    EXPECT_EQ(*list->value("quoted key")->string(), "tab\there A\\");
+    EXPECT_EQ(*list->value("Pair")->string(), "\xF0\x9D\x84\x9E");
+    EXPECT_EQ(*list->value("Last")->string(), "x");
+    // The format has only strings: a number stays a string.
+    EXPECT_EQ(PropertyList::parse("( 7 )")->array()->front().integer(), std::nullopt);
+    EXPECT_EQ(*PropertyList::parse("  bare.string-1/$:_ ")->string(), "bare.string-1/$:_");
+}
+
+TEST(PropertyList, MalformedOldTextIsRefused) {
+    const int limit = PropertyList::maximumDepth;
+    struct Case {
+        const char* what;
+        std::string text;
+    } cases[] = {
+        {"two values", "garbage here"},
+        {"unclosed dictionary", "{ a = b;"},
+        {"unclosed array", "( a, b"},
+        {"key without a value", "{ a = ; }"},
+        {"key without an equals sign", "{ a b; }"},
+        {"pairs without a separator", "{ a = b c = d; }"},
+        {"last pair without its separator", "{ a = b; c = d }"},
+        {"strings file without its last separator", "a = b;\nc = d\n"},
+        {"items without a separator", "( a b )"},
+        {"two separators", "( a, , b )"},
+        {"value after the end", "{ } x"},
+        {"brace inside a strings file", "a = b; }"},
+        {"unclosed quote", "\"abc"},
+        {"unclosed comment", "( a /* b )"},
+        {"odd number of data digits", "<0fb>"},
+        {"data that is no hexadecimal", "<0g>"},
+        {"octal escape beyond ASCII", "\"\\351\""},
+        {"lone high surrogate", "\"\\Ud834x\""},
+        {"lone low surrogate", "\"\\Udd1e\""},
+        {"raw NUL", std::string("( a\0 )", 6)},
+        {"invalid UTF-8", "\"caf\xE9\""},
+        {"UTF-16 cut short", utf16("( a )", false) + "x"},
+        {"UTF-16 lone surrogate", std::string("\xFF\xFE\x00\xD8", 4)},
+        {"bare text of a forbidden character", "( a*b )"},
+        {"nested too deep", repeated("(", limit + 1) + repeated(")", limit + 1)},
+        {"nested a million deep", repeated("{a=", 1000000)},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(PropertyList::parse(c.text)) << c.what;
+    EXPECT_TRUE(PropertyList::parse(repeated("(", limit) + repeated(")", limit)));
+}
+
 TEST(PropertyList, MalformedXMLIsRefused) {
     struct Case {
         const char* what;
@@ -373,7 +499,6 @@ TEST(PropertyList, MalformedXMLIsRefused) {
         {"key outside a dictionary", xml("<array><key>k</key></array>")},
         {"value without a key", xml("<dict><true/></dict>")},
         {"key without a value", xml("<dict><key>k</key></dict>")},
-        {"key given twice", xml("<dict><key>k</key><true/><key>k</key><false/></dict>")},
         {"two values", xml("<true/><false/>")},
         {"no value", xml("")},
         {"plist inside plist", xml("<plist><true/></plist>")},

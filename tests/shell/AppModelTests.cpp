@@ -4,6 +4,7 @@
 
 #include "ShellFixture.h"
 #include "app/shell/SandboxExecutor.h"
+#include "helper-protocol/OwnFiles.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -311,8 +312,9 @@ TEST_F(AppModelTest, ScansShareTheInventoryForThirtySecondsOrUntilARemoval) {
 TEST_F(AppModelTest, WithoutABundleIdentifierTheOwnBundleIsLumora) {
     bundle.info.clear();
     EXPECT_EQ(model().ownBundleID(), "com.zelto.Lumora");
-    EXPECT_EQ(model().protectedPaths(),
-              (std::vector<std::string>{"/opt/lumora/lumora", "/opt/lumora/resources"}));
+    std::vector<std::string> expected = {"/opt/lumora/lumora", "/opt/lumora/resources"};
+    for (const std::string& f : lumora::xpc::OwnFiles::installedFiles()) expected.push_back(f);
+    EXPECT_EQ(model().protectedPaths(), expected);
 }
 
 TEST_F(AppModelTest, RelaunchStartsTheProgramAgainOnceThisOneEnded) {

@@ -90,4 +90,21 @@ TEST_F(SystemdHelperServiceTest, RegisteringRunsTheScriptsThroughPkexec) {
     EXPECT_TRUE(SystemdHelperService(noPolkit).registerService());
 }
 
+TEST(SystemdHelperServiceInstalledTest, AnInstalledApplicationRegistersOnlyWhatRootInstalled) {
+    SystemdHelperService::System installed = SystemdHelperService::installedSystem(false);
+    EXPECT_EQ(installed.installScript, "/usr/local/libexec/com.zelto.Lumora/register-helper");
+    EXPECT_EQ(installed.uninstallScript, "/usr/local/libexec/com.zelto.Lumora/unregister-helper");
+    EXPECT_EQ(installed.helperProgram, "");
+
+    lumora::testing::TempTree tree;
+    installed.pkexec = tree.tool("bin/pkexec", "echo \"$@\" >" + tree.path("pkexec.log"));
+    EXPECT_EQ(SystemdHelperService(installed).registerService(), std::nullopt);
+    EXPECT_EQ(tree.read("pkexec.log"), "/usr/local/libexec/com.zelto.Lumora/register-helper\n");
+
+    // A development build keeps registering from its build tree.
+    SystemdHelperService::System development = SystemdHelperService::installedSystem(true);
+    EXPECT_NE(development.installScript, installed.installScript);
+    EXPECT_NE(development.helperProgram, "");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "FakeHelper.h"
 #include "ShellFakes.h"
 #include "app/shell/XPCExecutor.h"
+#include "helper-protocol/HelperFrame.h"
 
 namespace {
 
@@ -109,6 +110,49 @@ TEST_F(XPCExecutorTest, WithoutAHelperTheFallBackComesAtOnce) {
               (XPCExecutor::Failures{{"/a", "Помощник не отвечает"}}));
     EXPECT_EQ(xpc.resetPrivacyPermission("Camera", "com.z"), "Помощник не отвечает");
     EXPECT_EQ(clock->pending(), 0u);  // no timer left armed
+}
+
+TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoined) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 2500; ++i)
+        paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(600, 'x'));
+    helper.script(HelperOperation::removeItems, RemovalFailures{{paths.front(), "first"}});
+    helper.script(HelperOperation::removeItems, RemovalFailures{});
+    helper.script(HelperOperation::removeItems, RemovalFailures{{paths.back(), "last"}});
+    XPCExecutor xpc = executor();
+    EXPECT_EQ(xpc.removeItems(paths, false),
+              (XPCExecutor::Failures{{paths.front(), "first"}, {paths.back(), "last"}}));
+
+    auto requests = helper.requests();
+    ASSERT_EQ(requests.size(), 3u);
+    std::vector<std::string> sent;
+    for (const auto& r : requests) {
+        sent.insert(sent.end(), r.paths.begin(), r.paths.end());
+        // The largest answer the helper could give fits in a frame.
+        RemovalFailures worst;
+        for (const auto& p : r.paths) worst[p] = std::string(256, '"');
+        auto answer = lumora::xpc::encodeReply({~0ull, worst});
+        ASSERT_TRUE(answer);
+        EXPECT_LE(answer->size(), lumora::xpc::HelperFrame::maximumSize);
+    }
+    EXPECT_EQ(sent, paths);
+}
+
+TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 2500; ++i)
+        paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(600, 'x'));
+    helper.script(HelperOperation::removeItems, FakeHelper::Held{});
+    XPCExecutor xpc = executor();
+    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, true); });
+    ASSERT_TRUE(clock->awaitTimers(1));
+    ASSERT_TRUE(helper.awaitRequests(1));
+    clock->advance(600);
+    XPCExecutor::Failures failures = answer.get();
+    EXPECT_EQ(failures.size(), paths.size());
+    EXPECT_EQ(failures[paths.back()], "Помощник не отвечает");
+    EXPECT_EQ(helper.requests().size(), 1u);
+    helper.releaseHeld();
 }
 
 }  // namespace

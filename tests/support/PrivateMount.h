@@ -1,6 +1,6 @@
-// A tmpfs mounted inside a test tree, in a private mount namespace of a forked child so that
-// the mount disappears with the child. Needs root; the step's answer comes back as with
-// runInChild, "skip: <reason>" when the machine cannot mount.
+// A tmpfs, or a bind mount, inside a test tree, in a private mount namespace of a forked child
+// so that the mount disappears with the child. Needs root; the step's answer comes back as
+// with runInChild, "skip: <reason>" when the machine cannot mount.
 #pragma once
 
 #include <sched.h>
@@ -15,19 +15,36 @@
 
 namespace lumora::testing {
 
-inline std::string withMountAt(const std::string& mountPoint,
-                               const std::function<std::string()>& step) {
+// Runs `step` in a forked child with a private mount namespace, after `mount` succeeded.
+inline std::string withPrivateMount(const std::function<int()>& mount, const std::string& what,
+                                    const std::string& mountPoint,
+                                    const std::function<std::string()>& step) {
     return runInChild([&]() -> std::string {
         if (::unshare(CLONE_NEWNS) != 0)
             return "skip: no private mount namespace: " + std::string(strerror(errno));
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return "skip: mounts cannot be made private: " + std::string(strerror(errno));
-        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m") != 0)
-            return "skip: tmpfs cannot be mounted: " + std::string(strerror(errno));
+        if (mount() != 0) return "skip: " + what + ": " + std::string(strerror(errno));
         std::string answer = step();
         ::umount2(mountPoint.c_str(), MNT_DETACH);
         return answer;
     });
+}
+
+inline std::string withMountAt(const std::string& mountPoint,
+                               const std::function<std::string()>& step) {
+    return withPrivateMount(
+        [&] { return ::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=1m"); },
+        "tmpfs cannot be mounted", mountPoint, step);
+}
+
+// The folder `source` bound at `mountPoint`: the same file system, seen a second time under
+// another mount id.
+inline std::string withBindMountAt(const std::string& source, const std::string& mountPoint,
+                                   const std::function<std::string()>& step) {
+    return withPrivateMount(
+        [&] { return ::mount(source.c_str(), mountPoint.c_str(), nullptr, MS_BIND, nullptr); },
+        "no bind mount", mountPoint, step);
 }
 
 }  // namespace lumora::testing

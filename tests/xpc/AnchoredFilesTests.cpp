@@ -14,6 +14,7 @@
 
 #include "helper-protocol/TrashInfo.h"
 #include "support/ChildProcess.h"
+#include "support/DeepTree.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -29,6 +30,7 @@ using lumora::testing::expectChildAnswer;
 using lumora::testing::runInChild;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
+using lumora::testing::withBindMountAt;
 using lumora::testing::withMountAt;
 
 namespace {
@@ -184,6 +186,65 @@ TEST(AnchoredFilesRemove, StopsAtAMountPointAfterRemovingWhatCameBefore) {
         if (!t.exists("tree/mnt/inside")) return "the mounted file system was entered";
         return "";
     }));
+}
+
+// A bind mount shows a folder of the same file system, with the same device, inside the tree:
+// removing through it would empty that folder elsewhere.
+TEST(AnchoredFilesRemove, ABindMountInsideIsNotEnteredAndWhatItShowsIsKept) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a bind mount needs root";
+    TempTree t;
+    t.file("elsewhere/keep");
+    t.folder("tree/mnt");
+    expectChildAnswer(
+        withBindMountAt(t.path("elsewhere"), t.path("tree/mnt"), [&]() -> std::string {
+            std::optional<Failure> f = failureOf([&] { AnchoredFiles::remove("tree", t.root()); });
+            if (f != Failure("remove mnt", EXDEV)) return "wrong failure: " + describe(f);
+            if (!t.exists("elsewhere/keep")) return "the bound folder was emptied";
+            return "";
+        }));
+}
+
+// A tree deeper than the open-file limit, with paths far past PATH_MAX: removed whole, and
+// handed over whole when moved to a Trash, with at most 64 descriptors.
+struct DeepTree {
+    lumora::testing::DeepScratch t;
+    std::int64_t bytes = lumora::testing::makeDeepChain(t.folder("dir/deep"), 10000, 1);
+};
+
+TEST(AnchoredFilesRemove, ATreeDeeperThanTheOpenFileLimitIsRemovedWhole) {
+    DeepTree deep;
+    ASSERT_GT(deep.bytes, 0);
+    expectChildAnswer(runInChild(
+        [&]() -> std::string {
+            if (!lumora::testing::limitOpenFiles(64)) return "skip: the limit cannot be lowered";
+            std::optional<Failure> f =
+                failureOf([&] { AnchoredFiles::remove("deep", deep.t.path("dir")); });
+            if (f) return "failed: " + describe(f);
+            if (deep.t.exists("dir/deep")) return "the tree is still there";
+            return "";
+        },
+        120));
+}
+
+TEST(AnchoredFilesMove, ATreeDeeperThanTheOpenFileLimitIsHandedOverWhole) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    DeepTree deep;
+    ASSERT_GT(deep.bytes, 0);
+    std::string home = deep.t.folder("home");
+    ASSERT_EQ(::chown(home.c_str(), user, group), 0);
+    expectChildAnswer(runInChild(
+        [&]() -> std::string {
+            if (!lumora::testing::limitOpenFiles(64)) return "skip: the limit cannot be lowered";
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("deep", deep.t.path("dir"), home, user, group); });
+            if (f) return "failed: " + describe(f);
+            int handedOver = lumora::testing::countDeepChain(
+                deep.t.path("home/.local/share/Trash/files/deep"),
+                [](const struct stat& st) { return st.st_uid == user; });
+            if (handedOver != 10000) return std::to_string(handedOver) + " levels handed over";
+            return "";
+        },
+        120));
 }
 
 // ---- the Trash of another file system -----------------------------------------------------

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -105,13 +106,15 @@ class HelperServerTest : public ::testing::Test {
         if (runner.joinable()) runner.join();
     }
 
-    void start(const std::string& clientExecutable) {
+    void start(const std::string& clientExecutable,
+               const std::function<void(HelperServer::Options&)>& adjust = {}) {
         FileDescriptor listener = listenOn(socketPath);
         ASSERT_TRUE(listener) << std::strerror(errno);
         HelperServer::Options options;
         options.clientExecutable = clientExecutable;
         options.maximumConnections = 8;
         options.frameTimeout = 300ms;
+        if (adjust) adjust(options);
         options.open = [this](const PeerCheck::Peer& peer) {
             std::lock_guard lock(uidsLock);
             uids.push_back(peer.uid);
@@ -148,6 +151,13 @@ class HelperServerTest : public ::testing::Test {
         timeval limit{5, 0};
         ::setsockopt(s.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         return s;
+    }
+
+    // Whether the server closes `s` unanswered within a few seconds.
+    static bool closedUnanswered(const FileDescriptor& s) {
+        char buffer[64];
+        ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
+        return n == 0 || (n < 0 && errno == ECONNRESET);
     }
 
     std::string versionThrough(const HelperEndpoint& e) {
@@ -367,6 +377,61 @@ TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse
     waitUntilIdle();
     EXPECT_EQ(openDescriptors(), baseline);
     EXPECT_EQ(ended, static_cast<int>(seenUIDs().size()));
+}
+
+TEST_F(HelperServerTest, OneUserCannotHoldEveryConnection) {
+    start(ownExecutable(), [](HelperServer::Options& o) { o.maximumConnectionsPerUser = 2; });
+    std::vector<FileDescriptor> held;
+    for (int i = 0; i < 2; ++i) held.push_back(rawConnection());
+    for (int i = 0; i < 500 && server->openConnections() < 2; ++i)
+        std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(server->openConnections(), 2u);
+    EXPECT_TRUE(closedUnanswered(rawConnection())) << "a third connection of the same user";
+    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+        std::string version = versionThrough(endpoint());
+        return version == "1.6" ? "" : "another user was shut out: " + version;
+    }));
+    held.pop_back();
+    std::string answer;
+    for (int i = 0; i < 100 && (answer = versionThrough(endpoint())) != "1.6"; ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(answer, "1.6") << "a place given back is free again";
+}
+
+TEST_F(HelperServerTest, AnIdleConnectionIsClosedButNotOneWaitingForItsAnswer) {
+    start(ownExecutable(), [](HelperServer::Options& o) { o.idleTimeout = 100ms; });
+    auto began = std::chrono::steady_clock::now();
+    FileDescriptor idle = rawConnection();
+    EXPECT_TRUE(closedUnanswered(idle));
+    EXPECT_GE(std::chrono::steady_clock::now() - began, 90ms);
+
+    // The launch-job switch answers 200 ms later, from a thread of its own.
+    FileDescriptor busy = rawConnection();
+    std::string request = *HelperFrame::encode(
+        R"({"id":7,"op":"setLaunchJobWithLabel:plistPath:enabled:reply:","args":)"
+        R"({"label":"late","plistPath":"/p","enabled":true}})");
+    ::send(busy.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    std::string expected = *HelperFrame::encode(R"({"id":7,"reply":"late"})");
+    std::string received(expected.size(), '\0');
+    ASSERT_EQ(::recv(busy.get(), received.data(), received.size(), MSG_WAITALL),
+              static_cast<ssize_t>(expected.size()));
+    EXPECT_EQ(received, expected);
+    EXPECT_TRUE(closedUnanswered(busy)) << "idle again once answered";
+    waitUntilIdle();
+}
+
+TEST_F(HelperServerTest, ARemovalWhoseAnswerMightNotFitIsRefusedBeforeAnythingIsDone) {
+    start(ownExecutable());
+    HelperRequest removal;
+    removal.id = 1;
+    removal.op = HelperOperation::removeItems;
+    removal.paths = std::vector<std::string>(3000, "/Library/Caches/" + std::string(100, 'x'));
+    std::optional<std::string> frame = HelperFrame::encode(*encodeRequest(removal));
+    ASSERT_TRUE(frame) << "the request itself fits";
+    FileDescriptor s = rawConnection();
+    ::send(s.get(), frame->data(), frame->size(), MSG_NOSIGNAL);
+    EXPECT_TRUE(closedUnanswered(s));
+    EXPECT_EQ(requests, 0);
 }
 
 }  // namespace

@@ -154,6 +154,7 @@ TEST(LaunchJobFacts, LabelMustBeAStringInADictionary) {
         {"integer", plist("<dict><key>Label</key><integer>5</integer></dict>"), std::nullopt},
         {"Boolean", plist("<dict><key>Label</key><true/></dict>"), std::nullopt},
         {"not a dictionary", plist("<array><string>x</string></array>"), std::nullopt},
+        {"old text format", "{ Label = x; Label = y; }\n", "y"},
         {"not a property list", "Label=x\n", std::nullopt},
         {"empty", "", std::nullopt},
     };

@@ -30,7 +30,7 @@ TEST(AppInventoryScan, FoldersInOrderWithTheirSystemFlags) {
     mac.app(MacTree::system, "System/Applications/Calendar.app").id("com.apple.iCal");
     mac.app(MacTree::system, "Library/PreferencePanes/Pane.prefPane").id("com.acme.pane");
     mac.app(MacTree::home, "Library/PreferencePanes/Mine.prefpane").id("com.acme.mine");
-    mac.app(MacTree::system, "Applications/Nameless.app");  // no identifier: skipped
+    mac.app(MacTree::system, "Applications/Nameless.app");  // no identifier: no application
     mac.app(MacTree::system, "Applications/.Hidden.app").id("com.acme.hidden");
     AppInventory inventory = AppInventory::scan(mac.homeFolder(), mac.root(), false);
     EXPECT_EQ(namesOf(inventory),
@@ -42,7 +42,7 @@ TEST(AppInventoryScan, FoldersInOrderWithTheirSystemFlags) {
     EXPECT_FALSE(inventory.externalAppFunction());
 }
 
-TEST(AppInventoryScan, BundlesUpToFourLevelsAndNeverInside) {
+TEST(AppInventoryScan, BundlesUpToTheDepthAndNeverInside) {
     MacTree mac;
     mac.app(MacTree::system, "Applications/Utilities/Disk.app").id("com.acme.disk");
     mac.app(MacTree::system, "Applications/Vendor/Suite/Tools/Deep.app").id("com.acme.deep");
@@ -60,6 +60,52 @@ TEST(AppInventoryScan, BundlesUpToFourLevelsAndNeverInside) {
                          mac.path(MacTree::system, "Applications/Vendor/Suite/Tools/Deep.app"),
                      }));
     EXPECT_TRUE(AppInventory::bundles(mac.path(MacTree::system, "Missing"), 4).empty());
+}
+
+// Unity Hub installs each editor five folders below Applications; six are searched, and still
+// nothing inside a bundle.
+TEST(AppInventoryScan, ApplicationsSixFoldersDeepAreFound) {
+    MacTree mac;
+    mac.app(MacTree::system, "Applications/Unity/Hub/Editor/2022.3.10f1/Unity.app")
+        .id("com.unity3d.UnityEditor5.x");
+    mac.app(MacTree::home, "Applications/A/B/C/D/E/Six.app").id("com.acme.six");
+    mac.app(MacTree::system, "Applications/A/B/C/D/E/F/Seven.app").id("com.acme.seven");
+    mac.app(MacTree::system, "Applications/Unity Hub.app").id("com.unity3d.unityhub");
+    mac.app(MacTree::system, "Applications/Unity Hub.app/Contents/A/B/Inner.app")
+        .id("com.unity3d.inner");
+    AppInventory inventory = AppInventory::scan(mac.homeFolder(), mac.root(), false);
+    std::vector<std::string> names = namesOf(inventory);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Six", "Unity", "Unity Hub"}));
+    EXPECT_TRUE(inventory.isInstalledBundleID("com.unity3d.UnityEditor5.x"));
+}
+
+// A bundle whose Info.plist cannot be read as an application's is installed all the same, under
+// its folder's name; it is no application the uninstaller could offer.
+TEST(AppInventoryScan, ABundleThatCannotBeReadIsInstalledUnderItsName) {
+    MacTree mac;
+    mac.app(MacTree::system, "Applications/Readable.app").id("com.acme.readable");
+    mac.contents(MacTree::system, "Applications/KeePassXC.app/Contents/Info.plist", "<plist>");
+    mac.app(MacTree::system, "Applications/Nameless.app");      // no identifier
+    mac.folder(MacTree::home, "Applications/Empty Shell.app");  // no Info.plist at all
+    // As shipped: the build version given twice, which the system reads as its last value.
+    mac.contents(MacTree::system, "Applications/Visual Studio Code.app/Contents/Info.plist",
+                 "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                 "<key>CFBundleIdentifier</key><string>com.microsoft.VSCode</string>"
+                 "<key>CFBundleVersion</key><string>1.85.0</string>"
+                 "<key>CFBundleVersion</key><string>1.85.1</string></dict></plist>\n");
+    AppInventory inventory = AppInventory::scan(mac.homeFolder(), mac.root(), false);
+    std::vector<std::string> names = namesOf(inventory);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Readable", "Visual Studio Code"}));
+    EXPECT_TRUE(inventory.isInstalledBundleID("com.microsoft.VSCode"));
+    EXPECT_EQ(inventory.unreadableBundles(),
+              (std::unordered_set<std::string>{"keepassxc", "nameless", "empty shell"}));
+    EXPECT_TRUE(inventory.isInstalledName("KeePassXC"));
+    EXPECT_TRUE(inventory.isInstalledNameLike("keepass"));
+    EXPECT_TRUE(inventory.isUnreadableBundleNameLike("KeePassXC"));
+    EXPECT_FALSE(inventory.isUnreadableBundleNameLike("Readable"));
+    EXPECT_FALSE(inventory.isInstalledBundleID("org.keepassxc.keepassxc"));
 }
 
 TEST(AppInventoryScan, SameHomeAndRootListsEachApplicationOnce) {

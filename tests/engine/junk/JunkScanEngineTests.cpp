@@ -161,6 +161,21 @@ TEST_F(JunkScanEngineTest, WithoutScannersOrCancelledBeforehandOneFinalReport) {
     EXPECT_EQ(scanner->runs(), 0);
 }
 
+// A caller that wants no progress passes no handler: the scan runs and answers the same.
+TEST_F(JunkScanEngineTest, WithoutAProgressHandlerTheScanRunsAlike) {
+    using enum JunkCategoryID;
+    auto caches = std::make_shared<FakeScanner>(
+        userCaches, std::vector{leaf("/a", 1500)},
+        [](std::stop_token, const TaskContext& c) { c.measured->add(1500); });
+    auto logs = std::make_shared<FakeScanner>(userLogs, std::vector{leaf("/b", 10)});
+    JunkScanEngine engine({caches, logs}, clock_);
+    std::vector<JunkCategory> result;
+    EXPECT_NO_THROW(result = engine.scan(env_, {}));
+    EXPECT_EQ(result, (std::vector<JunkCategory>{JunkCategory(userCaches, {leaf("/a", 1500)}),
+                                                 JunkCategory(userLogs, {leaf("/b", 10)})}));
+    EXPECT_EQ(caches->runs() + logs->runs(), 2);
+}
+
 TEST_F(JunkScanEngineTest, CancellingInTheThirdScannerKeepsItsPartialCategory) {
     std::stop_source stop;
     std::vector<std::shared_ptr<FakeScanner>> scanners;

@@ -117,7 +117,7 @@ TEST(LargeFilesScannerSkips, ComponentsAndPaths) {
     env.exclusions = {"/Volumes/Skip/", "/Users/x/Big"};
     std::unordered_set<std::string> expected = {
         "/Users/x/Library", "/Users/x/.Trash", "/Users/x/Applications",
-        "/Applications",    "/Volumes/Skip/",  "/Users/x/Big",
+        "/Applications",    "/Volumes/Skip",   "/Users/x/Big",
     };
     EXPECT_EQ(LargeFilesScanner::skipPaths(env), expected);
 }
@@ -237,6 +237,21 @@ TEST(LargeFilesScannerWalk, SplitsAtTheFirstLevelAndPassesOverHiddenEntries) {
     EXPECT_TRUE(m.scanner().scan({onlyHidden}, m.env, reports.handler()).empty());
     ASSERT_FALSE(reports.seen.empty());
     EXPECT_EQ(reports.seen.back(), (LargeFilesScanner::Progress{"", 0, 0}));
+}
+
+// The walk honours an exclusion however it was stored, at the first level and deeper, as the
+// junk scan does.
+TEST(LargeFilesScannerWalk, ExclusionsWithATrailingSlashAreNotEntered) {
+    Machine m;
+    Volume chosen = m.folder("disk");
+    std::string kept = m.t.file("disk/kept/big.iso", bytes(60000));
+    m.t.file("disk/top/big.iso", bytes(60000));
+    m.t.file("disk/a/deep/big.iso", bytes(60000));
+    m.t.file("disk/a/plain/big.iso", bytes(60000));
+    m.env.exclusions = {m.t.path("disk/top/"), m.t.path("disk/a/deep/"), m.t.path("disk/a/plain")};
+    EXPECT_EQ(paths(m.scanner().scan({chosen}, m.env, nullptr)), std::vector<std::string>{kept});
+    m.env.exclusions = {"/"};  // excludes every path
+    EXPECT_TRUE(m.scanner().scan({chosen}, m.env, nullptr).empty());
 }
 
 TEST(LargeFilesScannerWalk, AStopBeforeThePassStartsNoToolAndNoWalk) {

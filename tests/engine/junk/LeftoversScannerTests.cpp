@@ -208,6 +208,29 @@ TEST_F(LeftoversScannerTest, ItemsJudgedFromTheirName) {
     EXPECT_FALSE(byPath.at("Application Support/com.acme.Editor5").confirmed);
 }
 
+// An installed application whose Info.plist cannot be read is installed all the same: what the
+// rules say is its own is not offered, ticked or not, while other remains still are.
+TEST_F(LeftoversScannerTest, AnUnreadableBundleKeepsItsData) {
+    mac_.contents(MacTree::system, "Applications/KeePassXC.app/Contents/Info.plist",
+                  "<plist><dict><key>CFBundleIdentifier</key>");
+    env_.inventory = AppInventory::scan(mac_.homeFolder(), mac_.root(), false);
+    env_.database = RulesBook()
+                        .app(1, "KeePassXC", "org.keepassxc.keepassxc")
+                        .rule("org.keepassxc.keepassxc.plist", RuleAction::app, {1})
+                        .rule("org.keepassxc.keepassxc.savedState", RuleAction::app, {1})
+                        .rule("org.keepassxc.keepassxc", RuleAction::app, {1})
+                        .rule("keepassxc", RuleAction::data, {1})
+                        .database();
+    expectOwners({
+        {"Preferences/org.keepassxc.keepassxc.plist", nullptr},
+        {"Saved Application State/org.keepassxc.keepassxc.savedState", nullptr},
+        {"Containers/org.keepassxc.keepassxc", nullptr},
+        {"Application Support/keepassxc", nullptr},
+        {"Caches/org.keepassxc.keepassxc", nullptr},
+        {"Preferences/com.gone.prefs.plist", "com.gone.prefs"},
+    });
+}
+
 TEST_F(LeftoversScannerTest, ItemsTheRulesName) {
     mac_.file(MacTree::system, "usr/local/bin/vendortool", 8);
     job(MacTree::system, "Library/LaunchDaemons/com.vendor.tool.daemon.plist",

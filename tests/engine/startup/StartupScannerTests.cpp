@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/junk/RulesBook.h"
 #include "engine/startup/SimulatedLaunchJobSwitch.h"
 #include "engine/startup/SimulatedLaunchctl.h"
 #include "engine/startup/StartupToggler.h"
@@ -80,6 +81,7 @@ class StartupScannerTest : public ::testing::Test {
         env.home = mac_.homeFolder();
         env.systemRoot = mac_.root();
         env.inventory = AppInventory(apps_);
+        env.database = database_;
         env.exclusions = exclusions_;
         env.ownBundleID = "com.zelto.Lumora";
         return {env, std::move(launchctl), 501, legacy_};
@@ -101,6 +103,7 @@ class StartupScannerTest : public ::testing::Test {
     std::vector<InstalledApp> apps_;
     std::vector<std::string> exclusions_;
     std::vector<std::string> legacy_;
+    std::shared_ptr<const Database> database_;
 };
 
 TEST_F(StartupScannerTest, ReadsTheKeysOfEachListAndLeavesOutWhatIsNoJob) {
@@ -245,6 +248,93 @@ TEST_F(StartupScannerTest, ProgramsResolveBelowTheRootsAndNameTheirApplication) 
     // The program is kept as the list writes it.
     EXPECT_EQ(items.at("userAgent:" + agent("tilde.plist")).program,
               "~/Applications/Bar.app/Contents/MacOS/Bar");
+}
+
+// Jobs that neither name nor run an installed application get their owner from the owner
+// resolver: a maker, a removed application the rules or a newer version vouch for, a shared
+// component; a name's shape alone names nobody.
+TEST_F(StartupScannerTest, OwnersFromTheResolver) {
+    install("Applications/Acme Editor.app", "com.acme.editor5", "Acme Editor");
+    install("Applications/Acme Viewer.app", "com.acme.viewer", "Acme Viewer");
+    InstalledApp solo = install("Applications/Solo.app", "net.solo.app", "Solo");
+    database_ = testing::RulesBook()
+                    .app(1, "Gone App", "com.goneapp.mac")
+                    .rule("com.goneapp.mac.helper", RuleAction::app, {1})
+                    .database();
+    const std::string program = "/usr/local/libexec/tool";
+    struct Case {
+        const char* label;
+        std::optional<StartupOwner> owner;
+    } cases[] = {
+        // A maker of two applications, shown with the first of them.
+        {"com.acme.sync",
+         StartupOwner{"Acme", system("Applications/Acme Editor.app"), std::nullopt, false}},
+        // A maker of one application is that application.
+        {"net.solo.updater", StartupOwner::of(solo)},
+        {"com.goneapp.mac.helper", StartupOwner{"Gone App", std::nullopt, "com.goneapp.mac", true}},
+        // An older version of an installed application is not removed.
+        {"com.acme.editor4", StartupOwner{"Acme Editor", std::nullopt, "com.acme.editor4", false}},
+        {"com.squirrel.ShipIt", StartupOwner{"Squirrel", std::nullopt, std::nullopt, false}},
+        {"io.sentry.agent", StartupOwner{"Sentry", std::nullopt, std::nullopt, false}},
+        {"org.unknown.job", std::nullopt},
+        // Developer tools are known by their cache and log folders, not by launch-job labels.
+        {"ccache", std::nullopt},
+    };
+    for (const Case& c : cases)
+        job(MacTree::home, "LaunchAgents/" + std::string(c.label) + ".plist",
+            labelled(c.label, program));
+    std::map<std::string, StartupItem> items = byID(scanner().scan({}));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto found = items.find("userAgent:" + agent(std::string(c.label) + ".plist"));
+        ASSERT_NE(found, items.end());
+        EXPECT_EQ(found->second.owner, c.owner);
+    }
+}
+
+// A job written in the old text format is read like any other.
+TEST_F(StartupScannerTest, AJobInTheOldTextFormatIsRead) {
+    mac_.contents(
+        MacTree::home, "Library/LaunchAgents/old.plist",
+        "// kept from an old installer\n{\n    Label = com.old.job;\n"
+        "    ProgramArguments = ( \"/Applications/Old.app/Contents/MacOS/Old\", -q );\n}\n");
+    std::map<std::string, StartupItem> items = byID(scanner().scan({}));
+    const StartupItem& item = items.at("userAgent:" + agent("old.plist"));
+    EXPECT_EQ(item.label, "com.old.job");
+    EXPECT_EQ(item.program, "/Applications/Old.app/Contents/MacOS/Old");
+    EXPECT_EQ(item.programApp, system("Applications/Old.app"));
+    EXPECT_EQ(item.name, "Old");
+}
+
+// Each answer of the owner resolver, as a launch job's owner.
+TEST(StartupScannerOwner, EveryResolverAnswer) {
+    using Decision = StartupScanner::OwnerDecision;
+    InstalledApp one("/Applications/One.app", "One", "com.acme.one");
+    InstalledApp two("/Applications/Two.app", "Two", "com.acme.two");
+    struct Case {
+        const char* what;
+        std::optional<FolderOwner> found;
+        Decision decision;
+    } cases[] = {
+        {"nothing", std::nullopt, std::monostate{}},
+        {"application", FolderOwner::app(one), std::optional(StartupOwner::of(one))},
+        {"maker", FolderOwner::vendor(Vendor{"com.acme", "Acme", {two, one}}),
+         std::optional(StartupOwner{"Acme", "/Applications/Two.app", std::nullopt, false})},
+        {"removed and confirmed",
+         FolderOwner::removed({"Gone", "com.gone.app", std::nullopt, true}),
+         std::optional(StartupOwner{"Gone", std::nullopt, "com.gone.app", true})},
+        {"older version", FolderOwner::removed({"One", "com.acme.one2", one, true}),
+         std::optional(StartupOwner{"One", std::nullopt, "com.acme.one2", false})},
+        {"removed by the shape of a name",
+         FolderOwner::removed({"com.gone.app", "com.gone.app", std::nullopt, false}),
+         std::monostate{}},
+        {"shared component", FolderOwner::shared("Sparkle"),
+         std::optional(StartupOwner{"Sparkle", std::nullopt, std::nullopt, false})},
+        {"developer tool", FolderOwner::developerTool("Homebrew"),
+         std::optional(StartupOwner{"Homebrew", std::nullopt, std::nullopt, false})},
+        {"macOS", FolderOwner::macOS(), std::optional<StartupOwner>()},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartupScanner::decided(c.found), c.decision) << c.what;
 }
 
 TEST_F(StartupScannerTest, OneLabelInThreeFoldersGivesThreeItemsAndTwoTargets) {

@@ -7,11 +7,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/DeepTree.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -25,6 +28,7 @@ using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
+using lumora::testing::withBindMountAt;
 using lumora::testing::withMountAt;
 
 namespace {
@@ -93,6 +97,19 @@ TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
             EXPECT_EQ(m->size, (DiskSize{onDisk(tree.files), true}));
             EXPECT_EQ(sortedFolders(*m), c.folders);
         }
+}
+
+// Paths are built from the names below the root as it was given, a trailing "/" not doubled.
+TEST(FastWalkerMeasure, SubfolderPathsFollowTheRootAsGiven) {
+    MeasuredTree tree;
+    const std::string& r = tree.root;
+    CancellationFlag flag;
+    std::optional<kit::DiskMeasurement> m = FastWalker::measure(r + "/", 2, flag);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->path, r + "/");
+    std::vector<std::string> paths;
+    for (const auto& [path, size] : sortedFolders(*m)) paths.push_back(path);
+    EXPECT_EQ(paths, (std::vector<std::string>{r + "/a", r + "/a/b", r + "/e", r + "/g"}));
 }
 
 TEST(FastWalkerMeasure, RootsThatAreMissingEmptyOrAFile) {
@@ -422,6 +439,160 @@ TEST(FastWalkerLargeFiles, ProgressNamesAnEntryEvery2000) {
     search.run();
     std::string path = search.state.values.load().path;
     EXPECT_EQ(path.rfind(t.path("w/f"), 0), 0u) << path;
+}
+
+// ---- deep and changing trees ----
+
+// A package 10 000 folders deep: its paths run far past PATH_MAX, and it holds more folders
+// than a process may have open.
+struct DeepPackage {
+    lumora::testing::DeepScratch t;
+    std::string root = t.folder("Deep.bundle");
+    std::int64_t bytes = lumora::testing::makeDeepChain(root, 10000, 1);
+
+    // What the two walks answer, "" when both are right.
+    std::string check(const WalkSpread& spread) const {
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(root, 1, flag, spread);
+        if (!m) return "no measurement";
+        if (!(m->size == DiskSize{bytes, true}))
+            return "measured " + std::to_string(m->size.bytes) + " of " + std::to_string(bytes) +
+                   (m->size.complete ? ", complete" : ", incomplete");
+        if (sortedFolders(*m) != std::map<std::string, DiskSize>{{root + "/d", {bytes, true}}})
+            return "wrong subfolders";
+        Search search(root);
+        search.spread = spread;
+        if (search.run() !=
+            std::map<std::string, std::pair<std::int64_t, bool>>{{root, {bytes, true}}})
+            return "the package was not found whole";
+        return "";
+    }
+};
+
+TEST(FastWalkerDeep, ATreeTenThousandLevelsDeepIsWalkedWhole) {
+    DeepPackage deep;
+    ASSERT_GT(deep.bytes, 0);
+    EXPECT_EQ(deep.check(spreads[1]), "");
+    // With 64 descriptors at most, walking alone: lane threads do not survive a fork.
+    expectChildAnswer(lumora::testing::runInChild(
+        [&]() -> std::string {
+            if (!lumora::testing::limitOpenFiles(64)) return "skip: the limit cannot be lowered";
+            return deep.check({});
+        },
+        120));
+}
+
+// Each of 300 levels holds two subfolders besides the one going deeper, named differently at
+// each level so that at many levels the listing gives one of them after it: the walk comes
+// back up to folders whose descriptors it had to give up and opens them again.
+TEST(FastWalkerDeep, FoldersGivenUpOnTheWayDownAreOpenedAgainForTheirOtherSubfolders) {
+    TempTree t;
+    std::string root = t.folder("comb");
+    std::string level = "comb";
+    std::vector<std::string> files;
+    for (int i = 0; i < 300; ++i) {
+        for (const char* side : {"/x", "/y"})
+            files.push_back(t.file(level + side + std::to_string(i) + "/f", bytes(100)));
+        level += "/n";
+    }
+    t.folder(level);
+    for (const WalkSpread& spread : spreads) {
+        SCOPED_TRACE(describe(spread));
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(root, 0, flag, spread);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->size, (DiskSize{onDisk(files), true}));
+    }
+}
+
+// Sums what a walk reads, and changes the tree once, just before the walk opens the folder
+// named `when` (its parent's listing has just examined it).
+class ChangingTree final : public kit::TreeWalk::Visitor {
+  public:
+    ChangingTree(std::string when, std::function<void()> change)
+        : when_(std::move(when)), change_(std::move(change)) {}
+
+    bool enter(const kit::TreeWalk::Folder&, kit::TreeWalk::Folder&, std::string_view name,
+               const struct stat&) override {
+        if (name == when_ && change_) std::exchange(change_, nullptr)();
+        return true;
+    }
+    std::int64_t item(const kit::TreeWalk::Folder&, std::string_view,
+                      const struct stat& st) override {
+        return static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    void finished(const kit::TreeWalk::Folder&, bool) override {}
+
+  private:
+    std::string when_;
+    std::function<void()> change_;
+};
+
+TEST(TreeWalkChanges, AFolderSwappedDuringTheWalkIsNeverReadWhereItNowLeads) {
+    struct Case {
+        const char* what;
+        std::function<void(TempTree&)> swap;
+        bool readsB;  // the folder examined is still read, through its parent's descriptor
+    } cases[] = {
+        {"b swapped for a link",
+         [](TempTree& t) {
+             ASSERT_EQ(std::rename(t.path("w/a/b").c_str(), t.path("w/b-moved").c_str()), 0);
+             t.link("w/a/b", t.path("elsewhere/b"));
+         },
+         false},
+        {"b swapped for another folder",
+         [](TempTree& t) {
+             ASSERT_EQ(std::rename(t.path("w/a/b").c_str(), t.path("w/b-moved").c_str()), 0);
+             ASSERT_EQ(std::rename(t.path("elsewhere/b").c_str(), t.path("w/a/b").c_str()), 0);
+         },
+         false},
+        {"a, above b, swapped for a link",
+         [](TempTree& t) {
+             ASSERT_EQ(std::rename(t.path("w/a").c_str(), t.path("w/a-moved").c_str()), 0);
+             t.link("w/a", t.path("elsewhere"));
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::int64_t inB = onDisk(t.file("w/a/b/f", bytes(9000)));
+        t.file("elsewhere/b/secret", bytes(50000));
+        ChangingTree visitor("b", [&] { c.swap(t); });
+        kit::TreeWalk::Folder root;
+        struct stat st;
+        ASSERT_EQ(::lstat(t.path("w").c_str(), &st), 0);
+        root.name = t.path("w");
+        root.pathLength = root.name.size();
+        root.device = st.st_dev;
+        root.inode = st.st_ino;
+        CancellationFlag flag;
+        ASSERT_TRUE(kit::TreeWalk::run(root, visitor, flag, {}));
+        EXPECT_EQ(root.bytes.load(), c.readsB ? inB : 0);
+        EXPECT_EQ(root.complete.load(), c.readsB);
+    }
+}
+
+// A bind mount shows a folder of the same file system, with the same device, a second time:
+// only its mount id tells it apart.
+TEST(FastWalkerMeasure, ABindMountOfAnotherFolderIsNotEntered) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a bind mount needs root";
+    TempTree t;
+    std::string r = t.folder("m");
+    std::string own = t.file("m/f", bytes(8000));
+    t.file("elsewhere/big", bytes(100000));
+    t.folder("m/mnt");
+    expectChildAnswer(withBindMountAt(t.path("elsewhere"), t.path("m/mnt"), [&]() -> std::string {
+        CancellationFlag flag;
+        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 1, flag);
+        if (!m) return "no measurement";
+        if (!(m->size == DiskSize{onDisk(own), true})) return "the bind mount was counted";
+        if (!(m->folders[r + "/mnt"] == DiskSize{0, true})) return "the mount point is wrong";
+        Search search(r);
+        search.settings.threshold = 1;
+        if (search.run().size() != 1) return "the bind mount was searched";
+        return "";
+    }));
 }
 
 }  // namespace

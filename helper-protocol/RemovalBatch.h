@@ -1,0 +1,35 @@
+// How the paths of a removal are cut into requests, so that every request and every answer fits
+// in one frame of the helper's transport.
+//
+// An answer holds, for each path, the path and at most one failure text; the helper shortens its
+// failure texts to `maximumFailureTextSize` bytes without control characters, so the largest
+// answer to a request is known before anything is done. The application sends runs of paths
+// whose largest answer fits; the helper refuses, unserved, a removal whose answer might not fit,
+// so an answer is never lost after its removals happened.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "helper-protocol/HelperMessage.h"
+
+namespace lumora::xpc::RemovalBatch {
+
+inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
+
+// The most bytes the encoded answer to a removal of `paths` can take.
+std::size_t largestAnswer(const std::vector<std::string>& paths);
+
+// Whether `request` and every answer to it fit in one frame; true for every other operation.
+bool answerFits(const HelperRequest& request);
+
+// `paths` in their order, cut into runs each of which fits; a path that cannot fit even alone
+// is a run of its own (the helper refuses it, and nothing else is lost with it).
+std::vector<std::vector<std::string>> split(const std::vector<std::string>& paths);
+
+// `text` with control characters as blanks, cut to at most `maximumFailureTextSize` bytes at
+// a character boundary.
+std::string shortened(std::string_view text);
+
+}  // namespace lumora::xpc::RemovalBatch

@@ -1,0 +1,49 @@
+#include "helper/CallerAuthorization.h"
+
+namespace lumora::helper {
+
+std::optional<std::string_view> actionFor(xpc::HelperOperation op) {
+    using xpc::HelperOperation;
+    switch (op) {
+        case HelperOperation::removeItems:
+            return "com.zelto.Lumora.Helper.remove-items";
+        case HelperOperation::removeChosenItems:
+            return "com.zelto.Lumora.Helper.remove-chosen-items";
+        case HelperOperation::unloadLaunchDaemon:
+            return "com.zelto.Lumora.Helper.unload-launch-daemon";
+        case HelperOperation::resetPrivacyPermission:
+            return "com.zelto.Lumora.Helper.reset-privacy-permission";
+        case HelperOperation::setLaunchJob:
+            return "com.zelto.Lumora.Helper.set-launch-job";
+        case HelperOperation::version:
+        case HelperOperation::setMotionSensor:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::string refusalText(AuthorizationAnswer answer) {
+    switch (answer) {
+        case AuthorizationAnswer::authorized:
+            return {};
+        case AuthorizationAnswer::refused:
+            return "Not authorized: the administrator's approval was refused";
+        case AuthorizationAnswer::dismissed:
+            return "Not authorized: the authentication dialog was dismissed";
+        case AuthorizationAnswer::unavailable:
+            return "Not authorized: polkit is not available to ask for the administrator's "
+                   "approval";
+        case AuthorizationAnswer::timedOut:
+            return "Not authorized: polkit gave no answer in time";
+    }
+    return "Not authorized";
+}
+
+std::chrono::milliseconds authorizationTimeout(xpc::HelperOperation op) {
+    // The application waits 600 s for a removal and 30 s for any other request.
+    bool removal =
+        op == xpc::HelperOperation::removeItems || op == xpc::HelperOperation::removeChosenItems;
+    return removal ? std::chrono::milliseconds(540'000) : std::chrono::milliseconds(25'000);
+}
+
+}  // namespace lumora::helper

@@ -1,0 +1,41 @@
+// Whether the calling process may have a request that changes the machine done: the decision
+// the helper leaves to polkit, as the system's own services do.
+//
+// Each such request has an action of its own under "com.zelto.Lumora.Helper." (the helper's
+// polkit policy file declares them); the version and the motion-sensor switch change nothing
+// of the machine's files and ask for none. The caller is the process at the other end of the
+// connection: its pid with its start time, and its uid. Anything but a clear yes (a refusal, a
+// dismissed dialog, no polkit to ask, no answer in time) refuses the request with a text that
+// says which; nothing of the request is done then.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "helper-protocol/LumoraHelperProtocol.h"
+#include "helper-protocol/PeerCheck.h"
+
+namespace lumora::helper {
+
+enum class AuthorizationAnswer { authorized, refused, dismissed, unavailable, timedOut };
+
+// Asks for `action` on behalf of `caller`, waiting at most `timeout` for the answer.
+using Authorizer =
+    std::function<AuthorizationAnswer(const xpc::PeerCheck::Peer& caller, std::string_view action,
+                                      std::chrono::milliseconds timeout)>;
+
+// The polkit action of a request, none for those that need no authorisation.
+std::optional<std::string_view> actionFor(xpc::HelperOperation op);
+
+// The refusal text of every answer but `authorized`.
+std::string refusalText(AuthorizationAnswer answer);
+
+// How long the helper waits for the decision, the administrator's password included: less
+// than the application waits for the request's answer, so an authorisation never arrives after
+// the application has given the request up.
+std::chrono::milliseconds authorizationTimeout(xpc::HelperOperation op);
+
+}  // namespace lumora::helper

@@ -1,0 +1,34 @@
+// polkit's CheckAuthorization, asked over the system bus (sd-bus) for a `unix-process`
+// subject: the caller's pid, its start time and its uid. User interaction is allowed, so polkit
+// may show its authentication dialog to the caller's session. polkit itself checks that the
+// process with that pid still has that start time, so a later process given a recycled pid
+// cannot borrow the caller's authorisation.
+//
+// The bus is the system bus, found the way sd-bus finds it (DBUS_SYSTEM_BUS_ADDRESS, else the
+// standard socket), unless an address is given. A call that times out is cancelled, so no
+// dialog stays open for a request that was given up.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "helper/CallerAuthorization.h"
+
+namespace lumora::helper {
+
+class PolkitAuthority {
+  public:
+    explicit PolkitAuthority(std::optional<std::string> busAddress = std::nullopt)
+        : busAddress_(std::move(busAddress)) {}
+
+    AuthorizationAnswer check(const xpc::PeerCheck::Peer& caller, std::string_view action,
+                              std::chrono::milliseconds timeout) const;
+
+    // This authority as the helper's Authorizer.
+    Authorizer authorizer() const;
+
+  private:
+    std::optional<std::string> busAddress_;
+};
+
+}  // namespace lumora::helper

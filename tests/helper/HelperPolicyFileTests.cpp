@@ -1,0 +1,45 @@
+// The polkit policy file the installation ships declares exactly the actions the helper asks
+// for, each needing an administrator.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "helper/CallerAuthorization.h"
+
+namespace {
+
+using namespace lumora::helper;
+using lumora::xpc::HelperOperation;
+
+TEST(HelperPolicyFileTest, DeclaresEveryActionTheHelperAsksForWithAdministratorDefaults) {
+    std::ifstream in(LUMORA_HELPER_POLICY);
+    ASSERT_TRUE(in) << LUMORA_HELPER_POLICY;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string policy = text.str();
+
+    std::set<std::string> declared;
+    const std::regex action(R"re(<action id="([^"]+)">([\s\S]*?)</action>)re");
+    for (auto it = std::sregex_iterator(policy.begin(), policy.end(), action);
+         it != std::sregex_iterator(); ++it) {
+        declared.insert((*it)[1]);
+        const std::string body = (*it)[2];
+        for (const char* kind : {"allow_any", "allow_inactive", "allow_active"})
+            EXPECT_NE(body.find(std::string("<") + kind + ">auth_admin_keep</" + kind + ">"),
+                      std::string::npos)
+                << (*it)[1] << " " << kind;
+    }
+
+    std::set<std::string> asked;
+    for (int i = 0; i < lumora::xpc::helperOperationCount; ++i)
+        if (auto id = actionFor(static_cast<HelperOperation>(i))) asked.emplace(*id);
+    EXPECT_EQ(declared, asked);
+    EXPECT_EQ(asked.size(), 5u);
+    EXPECT_FALSE(actionFor(HelperOperation::version));
+    EXPECT_FALSE(actionFor(HelperOperation::setMotionSensor));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// Every request that changes the machine is put to the authoriser for the calling process
+// before anything of it is done; the version and the motion sensor are not.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+#include "helper/HelperService.h"
+#include "support/TempTree.h"
+
+namespace {
+
+using namespace lumora::helper;
+using lumora::testing::TempTree;
+using lumora::xpc::ErrorText;
+using lumora::xpc::OneShotReply;
+using lumora::xpc::RemovalFailures;
+using lumora::xpc::PeerCheck::Peer;
+
+const Peer caller{1234, 4321, 987654};
+
+struct Question {
+    Peer caller;
+    std::string action;
+};
+
+class HelperAuthorizationTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        launchctl = tree.tool("launchctl", "echo \"$*\" >> " + tree.path("ran"));
+        tccutil = tree.tool("tccutil", "echo \"$*\" >> " + tree.path("ran"));
+        victim = tree.file("victim.txt");
+    }
+
+    std::shared_ptr<HelperEnvironment> environment(AuthorizationAnswer answer) {
+        auto e = std::make_shared<HelperEnvironment>();
+        e->users = [](uid_t) { return UserEntry{"/home/someone", 100}; };
+        e->tools.launchctl = launchctl;
+        e->tools.tccutil = tccutil;
+        e->authorize = [this, answer](const Peer& p, std::string_view action, auto) {
+            std::lock_guard guard(lock);
+            questions.push_back({p, std::string(action)});
+            return answer;
+        };
+        return e;
+    }
+
+    // Every changing request once; the texts they answered, in order.
+    std::vector<std::string> askEverything(HelperService& service) {
+        std::vector<std::string> texts;
+        auto failures = [&](RemovalFailures f) {
+            texts.push_back(f.size() == 1 && f.count(victim) ? f[victim] : "unexpected answer");
+        };
+        auto text = [&](ErrorText t) { texts.push_back(t.value_or("done")); };
+        service.removeItems({victim}, false, OneShotReply<RemovalFailures>(failures));
+        service.removeChosenItems({victim}, true, OneShotReply<RemovalFailures>(failures));
+        service.unloadLaunchDaemon("com.example.job", victim, false, OneShotReply<ErrorText>(text));
+        service.resetPrivacyPermission("Camera", "com.example.app", OneShotReply<ErrorText>(text));
+        service.setLaunchJob("com.example.job", "/Library/LaunchDaemons/com.example.job.plist",
+                             true, OneShotReply<ErrorText>(text));
+        return texts;
+    }
+
+    TempTree tree;
+    std::string launchctl, tccutil, victim;
+    std::mutex lock;
+    std::vector<Question> questions;
+};
+
+TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
+    std::vector<std::string> seen;
+    for (AuthorizationAnswer answer :
+         {AuthorizationAnswer::refused, AuthorizationAnswer::dismissed,
+          AuthorizationAnswer::unavailable, AuthorizationAnswer::timedOut}) {
+        questions.clear();
+        HelperService service(caller, environment(answer));
+        std::string why = refusalText(answer);
+        EXPECT_EQ(askEverything(service), std::vector<std::string>(5, why));
+        EXPECT_EQ(why.rfind("Not authorized: ", 0), 0u) << why;
+        seen.push_back(why);
+        EXPECT_TRUE(tree.exists("victim.txt"));
+        EXPECT_FALSE(tree.exists("ran")) << "a tool ran";
+
+        // Each request asked for its own action, for the calling process.
+        std::vector<std::string> actions;
+        for (const Question& q : questions) {
+            actions.push_back(q.action);
+            EXPECT_EQ(q.caller.pid, caller.pid);
+            EXPECT_EQ(q.caller.startTime, caller.startTime);
+            EXPECT_EQ(q.caller.uid, caller.uid);
+        }
+        EXPECT_EQ(actions, (std::vector<std::string>{
+                               "com.zelto.Lumora.Helper.remove-items",
+                               "com.zelto.Lumora.Helper.remove-chosen-items",
+                               "com.zelto.Lumora.Helper.unload-launch-daemon",
+                               "com.zelto.Lumora.Helper.reset-privacy-permission",
+                               "com.zelto.Lumora.Helper.set-launch-job",
+                           }));
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "one text for two answers";
+}
+
+TEST_F(HelperAuthorizationTest, WithoutAnAuthoriserEverythingIsRefused) {
+    auto e = environment(AuthorizationAnswer::authorized);
+    e->authorize = nullptr;
+    HelperService service(caller, e);
+    EXPECT_EQ(askEverything(service),
+              std::vector<std::string>(5, refusalText(AuthorizationAnswer::unavailable)));
+    EXPECT_TRUE(tree.exists("victim.txt"));
+}
+
+TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoOne) {
+    HelperService service(caller, environment(AuthorizationAnswer::refused));
+    std::string version;
+    service.version(OneShotReply<std::string>([&](std::string v) { version = v; }));
+    service.setMotionSensor(false, OneShotReply<bool>([](bool) {}));
+    RemovalFailures failures{{"x", "y"}};
+    service.removeItems({}, true, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
+                            failures = std::move(f);
+                        }));
+    EXPECT_EQ(version, "1.6");
+    EXPECT_TRUE(failures.empty());
+    EXPECT_TRUE(questions.empty());
+}
+
+TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
+    HelperService service(caller, environment(AuthorizationAnswer::authorized));
+    RemovalFailures failures;
+    service.removeItems(
+        {"/System/Library/Kernels/kernel"}, false,
+        OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
+    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel", pathNotAllowed}}));
+    EXPECT_EQ(questions.size(), 1u);
+}
+
+}  // namespace

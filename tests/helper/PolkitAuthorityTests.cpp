@@ -1,0 +1,97 @@
+// polkit's answers as the helper reads them, from python3-dbusmock's polkitd template on a bus
+// of the test's own.
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "helper-protocol/PeerCheck.h"
+#include "helper/PolkitAuthority.h"
+#include "helper/PolkitMock.h"
+
+namespace {
+
+using namespace lumora::helper;
+using namespace std::chrono_literals;
+using lumora::testing::PolkitMock;
+using lumora::xpc::PeerCheck::Peer;
+
+constexpr const char* removal = "com.zelto.Lumora.Helper.remove-items";
+
+Peer self() {
+    return Peer{::getuid(), ::getpid(),
+                lumora::xpc::PeerCheck::processStartTime(::getpid()).value_or(0)};
+}
+
+class PolkitAuthorityTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string why = polkit.start();
+        if (!why.empty()) GTEST_SKIP() << why;
+    }
+    AuthorizationAnswer ask(std::chrono::milliseconds timeout = 5000ms) {
+        return PolkitAuthority(polkit.address()).check(self(), removal, timeout);
+    }
+    PolkitMock polkit;
+};
+
+TEST_F(PolkitAuthorityTest, OnlyAPlainYesAuthorizes) {
+    struct Case {
+        const char* name;
+        std::function<bool(PolkitMock&)> arrange;
+        AuthorizationAnswer expected;
+    };
+    const std::vector<Case> cases = {
+        {"refused", [](PolkitMock&) { return true; }, AuthorizationAnswer::refused},
+        {"another action allowed",
+         [](PolkitMock& p) { return p.allow({"com.zelto.Lumora.Helper.set-launch-job"}); },
+         AuthorizationAnswer::refused},
+        {"authorised", [](PolkitMock& p) { return p.allow({removal}); },
+         AuthorizationAnswer::authorized},
+        {"challenge dismissed",
+         [](PolkitMock& p) {
+             return p.answerWith("ret = (False, False, {'polkit.dismissed': 'true'})");
+         },
+         AuthorizationAnswer::dismissed},
+        {"a challenge is no yes",
+         [](PolkitMock& p) { return p.answerWith("ret = (False, True, {})"); },
+         AuthorizationAnswer::refused},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.arrange(polkit)) << c.name;
+        EXPECT_EQ(ask(), c.expected) << c.name;
+    }
+}
+
+TEST_F(PolkitAuthorityTest, NoAnswerInTimeRefuses) {
+    ASSERT_TRUE(polkit.allow({removal}));
+    ASSERT_TRUE(polkit.hang(true));
+    EXPECT_EQ(ask(300ms), AuthorizationAnswer::timedOut);
+}
+
+TEST_F(PolkitAuthorityTest, TheSubjectIsTheCallingProcessWithItsStartTime) {
+    std::string record = polkit.path("asked");
+    ASSERT_TRUE(polkit.answerWith(PolkitMock::recordingTo(record, true)));
+    Peer caller{1234, 4321, 987654};
+    ASSERT_EQ(PolkitAuthority(polkit.address()).check(caller, removal, 5000ms),
+              AuthorizationAnswer::authorized);
+    std::ifstream in(record);
+    std::stringstream text;
+    text << in.rdbuf();
+    // User interaction allowed (flag 1), so polkit may ask for the password.
+    EXPECT_EQ(text.str(), "unix-process 4321 987654 1234 " + std::string(removal) + " 1\n");
+}
+
+TEST(PolkitAbsentTest, WithoutPolkitOrWithoutABusEverythingIsRefused) {
+    PolkitMock bus;
+    std::string why = bus.start(false);
+    if (!why.empty()) GTEST_SKIP() << why;
+    EXPECT_EQ(PolkitAuthority(bus.address()).check(self(), removal, 5000ms),
+              AuthorizationAnswer::unavailable);
+    EXPECT_EQ(PolkitAuthority("unix:path=/nonexistent/bus").check(self(), removal, 5000ms),
+              AuthorizationAnswer::unavailable);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Removal requests are cut so that the largest answer the helper can give fits in one frame.
+#include <gtest/gtest.h>
+
+#include "helper-protocol/HelperFrame.h"
+#include "helper-protocol/RemovalBatch.h"
+
+namespace {
+
+using namespace lumora::xpc;
+
+// The helper's answer with every path failed under the longest text it may send.
+std::size_t worstAnswer(const std::vector<std::string>& paths) {
+    RemovalFailures failures;
+    for (const auto& p : paths)
+        failures[p] = std::string(RemovalBatch::maximumFailureTextSize, '\\');
+    std::optional<std::string> json = encodeReply({~0ull, failures});
+    return json ? json->size() : ~std::size_t{0};
+}
+
+TEST(RemovalBatchTest, RunsKeepTheOrderAndTheirLargestAnswersFit) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> paths;
+        std::size_t runs;
+    };
+    std::vector<std::string> many, escaped, mixed;
+    for (int i = 0; i < 5000; ++i) many.push_back("/Library/Caches/item-" + std::to_string(i));
+    for (int i = 0; i < 400; ++i)
+        escaped.push_back("/Library/Caches/" + std::to_string(i) + std::string(500, '\x01'));
+    mixed = {"/a", std::string(HelperFrame::maximumSize, 'x'), "/b"};
+    const std::vector<Case> cases = {
+        {"none", {}, 0},
+        {"a few", {"/a", "/b"}, 1},
+        {"many short paths", many, 3},
+        {"paths that escape to six times their size", escaped, 2},
+        {"a path too long for any frame stands alone", mixed, 3},
+    };
+    for (const Case& c : cases) {
+        auto runs = RemovalBatch::split(c.paths);
+        EXPECT_EQ(runs.size(), c.runs) << c.name;
+        std::vector<std::string> joined;
+        for (const auto& run : runs) {
+            joined.insert(joined.end(), run.begin(), run.end());
+            bool fits = RemovalBatch::largestAnswer(run) <= HelperFrame::maximumSize;
+            if (run.size() > 1 || fits) {
+                EXPECT_TRUE(fits) << c.name;
+                EXPECT_LE(worstAnswer(run), RemovalBatch::largestAnswer(run)) << c.name;
+            }
+        }
+        EXPECT_EQ(joined, c.paths) << c.name;
+    }
+}
+
+TEST(RemovalBatchTest, OnlyARemovalWhoseAnswerMightNotFitIsRefused) {
+    HelperRequest request;
+    request.op = HelperOperation::removeItems;
+    request.paths = std::vector<std::string>(3000, "/Library/Caches/" + std::string(100, 'x'));
+    ASSERT_TRUE(encodeRequest(request));
+    EXPECT_LE(encodeRequest(request)->size(), HelperFrame::maximumSize);  // the request fits
+    EXPECT_FALSE(RemovalBatch::answerFits(request));                      // its answer might not
+    request.paths.resize(1000);
+    EXPECT_TRUE(RemovalBatch::answerFits(request));
+    request.op = HelperOperation::version;
+    request.paths.clear();
+    EXPECT_TRUE(RemovalBatch::answerFits(request));
+}
+
+TEST(RemovalBatchTest, FailureTextsAreShortenedAtACharacterWithoutControlCharacters) {
+    EXPECT_EQ(RemovalBatch::shortened("remove x: Permission denied"),
+              "remove x: Permission denied");
+    EXPECT_EQ(RemovalBatch::shortened("line\nbreak\ttab"), "line break tab");
+    std::string cyrillic;
+    for (int i = 0; i < 200; ++i) cyrillic += "ж";  // two bytes each
+    std::string cut = RemovalBatch::shortened("x" + cyrillic);
+    EXPECT_EQ(cut.size(), 255u);  // the character across the limit goes whole
+    EXPECT_EQ(cut, "x" + cyrillic.substr(0, 254));
+}
+
+}  // namespace
