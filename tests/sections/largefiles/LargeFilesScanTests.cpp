@@ -172,6 +172,19 @@ TEST_F(Scan, WaysOut) {
     }
 }
 
+TEST_F(Scan, LeavingTheSectionStopsItsScanQuietly) {
+    large();
+    model().select(AppSection::largeFiles);
+    passes.holdQuick(true);
+    large().startScan();
+    EXPECT_TRUE(model().isBusy());
+    sound->cues.clear();
+    model().select(AppSection::junk);
+    EXPECT_EQ(large().currentPhase(), Phase::intro);
+    EXPECT_FALSE(model().isBusy());
+    EXPECT_EQ(count(SoundCue::failure), 0);
+}
+
 TEST_F(Scan, LateProgressOfAStoppedWalkNeverReachesTheNextScan) {
     passes.reports = {{"/Users/al/Movies", 7, 700'000'000}};
     scanToResults();
