@@ -4,15 +4,21 @@
 #   build-dev/sample and start the application in test mode on it (RUN_ARGS are passed on).
 # make fuzz: build the libFuzzer targets with clang and the sanitizers into build-fuzz/, then run
 #   each for FUZZ_SECONDS on its seeds (scripts/run-fuzzers.sh); any finding fails.
+# make sanitize: build everything with clang and the address and undefined-behaviour sanitizers
+#   (-DLUMORA_SANITIZE=ON) into build-sanitize/ and run every test under CTest with leaks
+#   detected; any report fails. SANITIZE_JOBS (default: every core) sets the build's and the
+#   tests' parallelism. Nothing is suppressed.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 BENCH_DIR ?= build-release
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
+SANITIZE_DIR ?= build-sanitize
+SANITIZE_JOBS ?= $(shell nproc)
 DEV_DIR ?= build-dev
 RUN_ARGS ?=
 
-.PHONY: test build deps configure bench fuzz run clean
+.PHONY: test build deps configure bench fuzz sanitize run clean
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
@@ -34,6 +40,16 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) --target fuzzers
 	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Leaks are reported at each program's exit; undefined behaviour stops the program at once.
+SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+
+sanitize: deps
+	@CC=clang CXX=clang++ cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) \
+		-DLUMORA_SANITIZE=ON -DLUMORA_WERROR=ON >/dev/null
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j$(SANITIZE_JOBS)
+	$(SANITIZE_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j$(SANITIZE_JOBS)
+
 # Test mode exists only in a development build; nothing outside the sample can be removed.
 run: deps
 	@cmake -S . -B $(DEV_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DLUMORA_WERROR=ON \
@@ -46,4 +62,4 @@ deps:
 	@scripts/install-deps.sh
 
 clean:
-	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(DEV_DIR)
+	rm -rf $(BUILD_DIR) $(BENCH_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(DEV_DIR)

@@ -4,7 +4,7 @@
 #include "app/sections/junk/JunkSection.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/sections/settings/SettingsSection.h"
-#include "app/shell/LumoraApp.h"
+#include "app/shell/window/LumoraApp.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)

@@ -77,7 +77,8 @@ void FluidSim::buildNeighbourLists() {
         walkNear(xi, yi, [&](int32_t j) {
             float dx = x[j] - xi;
             float dy = y[j] - yi;
-            bool sameBody = body >= 0 && j < n && bodyOf_[j - count_] == body;
+            // Water below and walls above the bodies' particles belong to no body.
+            bool sameBody = body >= 0 && j >= count_ && j < n && bodyOf_[j - count_] == body;
             bool take = (j > i) & (dx * dx + dy * dy < h2) & !sameBody;
             list[stored] = j;
             stored += take ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "SoundFiles.h"
 
-#include "app/kit/SoundSynth.h"
+#include "app/kit/sound/SoundSynth.h"
 
 #include <QDir>
 #include <QFile>

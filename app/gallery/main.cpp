@@ -4,7 +4,7 @@
 // and quits.
 #include "SoundFiles.h"
 
-#include "app/kit/UiSetup.h"
+#include "app/kit/theme/UiSetup.h"
 
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>

@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/shell/LumoraApp.h"
+#include "app/shell/window/LumoraApp.h"
 #include "sample/SampleMac.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)

@@ -137,6 +137,25 @@ TEST(FluidStep, ParticlesOfOneBodyNeverMeetButTwoBodiesDo) {
     EXPECT_TRUE(across);
 }
 
+// A body particle meeting water of a lower index, the last water particle above all: water is
+// of no body, and the body particle's list holds neither it nor its own body's particles.
+TEST(FluidStep, ABodyParticleMeetingWaterPairsWithItOnce) {
+    FluidSim sim(236, 400, 150);
+    sim.addBody({120, 300}, {20, 10}, std::nullopt, 0, 0.42f);
+    int64_t body = Access::bodyStart(sim, 0);
+    int64_t lastWater = sim.count() - 1;
+    for (int64_t i : {int64_t{0}, lastWater}) {
+        Access::place(sim, i, sim.x()[body] + 0.5f, sim.y()[body]);
+    }
+    expectListsMatchBruteForce(sim);
+    for (int64_t water : {int64_t{0}, lastWater}) {
+        std::vector<int32_t> list = Access::neighbours(sim, water);
+        EXPECT_NE(std::find(list.begin(), list.end(), body), list.end()) << "water " << water;
+    }
+    int64_t dynamic = sim.count() + Access::bodyParticleCount(sim);
+    for (int32_t j : Access::neighbours(sim, body)) EXPECT_GE(j, dynamic) << "only walls";
+}
+
 TEST(FluidStep, NeighbourListsKeepTheFirstFortyInWalkOrder) {
     FluidSim sim(236, 400, 150);
     std::mt19937 random(3);

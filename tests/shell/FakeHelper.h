@@ -13,7 +13,7 @@
 #include <thread>
 #include <variant>
 
-#include "app/shell/HelperCaller.h"
+#include "app/shell/helper/HelperCaller.h"
 #include "helper-protocol/HelperServer.h"
 #include "helper-protocol/HelperSocket.h"
 #include "support/TempTree.h"

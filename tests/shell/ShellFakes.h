@@ -15,12 +15,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/CallTimer.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/HelperService.h"
-#include "app/shell/SettingsStore.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/ShellLog.h"
+#include "app/shell/helper/CallTimer.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellLog.h"
 
 namespace lumora::app::testing {
 
@@ -126,12 +126,41 @@ class FakeClock : public ShellClock, public CallTimer {
 // test runs it.
 class TestDispatcher : public Dispatcher {
   public:
+    // Work still queued is dropped; what it holds may queue more as it goes, which is dropped
+    // in turn.
     ~TestDispatcher() override {
-        for (auto& t : threads_) t.join();
+        joinBackground();
+        for (;;) {
+            std::deque<std::function<void()>> dropped;
+            {
+                std::lock_guard guard(lock_);
+                if (queue_.empty()) return;
+                dropped.swap(queue_);
+            }
+        }
     }
-    void background(std::function<void()> work) override { threads_.emplace_back(std::move(work)); }
+    void background(std::function<void()> work) override {
+        std::lock_guard guard(lock_);
+        threads_.emplace_back(std::move(work));
+        ++backgroundRuns_;
+    }
     // How many pieces of background work were started.
-    std::size_t backgroundRuns() const { return threads_.size(); }
+    std::size_t backgroundRuns() const {
+        std::lock_guard guard(lock_);
+        return backgroundRuns_;
+    }
+    // Waits for every background thread, also those started by one being waited for.
+    void joinBackground() {
+        for (;;) {
+            std::vector<std::thread> running;
+            {
+                std::lock_guard guard(lock_);
+                if (threads_.empty()) return;
+                running.swap(threads_);
+            }
+            for (auto& t : running) t.join();
+        }
+    }
     void main(std::function<void()> work) override {
         std::lock_guard guard(lock_);
         queue_.push_back(std::move(work));
@@ -170,10 +199,11 @@ class TestDispatcher : public Dispatcher {
     }
 
   private:
-    std::mutex lock_;
+    mutable std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::function<void()>> queue_;
     std::vector<std::thread> threads_;
+    std::size_t backgroundRuns_ = 0;
 };
 
 struct LogLine {
@@ -278,7 +308,7 @@ class FakeHelperService : public HelperService {
 
 }  // namespace lumora::app::testing
 
-#include "app/shell/Workspace.h"
+#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app::testing {
 

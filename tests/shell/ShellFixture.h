@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "FakeHelper.h"
-#include "ShellFakes.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellSound.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
 
 namespace lumora::app::testing {
@@ -73,6 +73,13 @@ inline std::shared_ptr<const kit::Database> databaseOfVersion(const std::string&
 
 class ShellFixture : public ::testing::Test {
   protected:
+    ~ShellFixture() override { finishBackgroundWork(); }
+    // Drops the model, which stops its work, and waits for every background thread: what that
+    // work uses must outlive it. A fixture with more members calls it first in its destructor.
+    void finishBackgroundWork() {
+        model_.reset();
+        dispatcher.joinBackground();
+    }
     ShellEnvironment environment() {
         ShellEnvironment env{
             settings,      *clock,

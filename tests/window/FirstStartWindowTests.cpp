@@ -13,7 +13,7 @@
 
 #include "WindowFixture.h"
 #include "app/sections/settings/SettingsSection.h"
-#include "app/shell/JsonSettingsStore.h"
+#include "app/shell/settings/JsonSettingsStore.h"
 #include "shell/ShellFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // category it shows, and the sidebar's water has started below the section list. Pictures of the
 // intro, the results and the sidebar are saved.
 #include "WindowFixture.h"
-#include "app/kit/WaterState.h"
+#include "app/kit/water/WaterState.h"
 #include "app/sections/junk/JunkSection.h"
 #include "engine/junk/JunkCategoryID.h"
 

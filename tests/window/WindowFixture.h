@@ -12,10 +12,10 @@
 
 #include <memory>
 
-#include "app/shell/AppModel.h"
-#include "app/shell/HelperService.h"
-#include "app/shell/LumoraApp.h"
-#include "app/shell/RootModel.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/window/LumoraApp.h"
+#include "app/shell/window/RootModel.h"
 #include "sample/SampleMac.h"
 #include "support/TempTree.h"
 

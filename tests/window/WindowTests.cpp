@@ -6,7 +6,7 @@
 #include <QSignalSpy>
 
 #include "WindowFixture.h"
-#include "app/shell/Alert.h"
+#include "app/shell/window/Alert.h"
 #include "shell/ShellFixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Renders the application icon into the freedesktop icon theme's sizes:
 //   lumora-icons OUTDIR NAME SIZE...
 // writes OUTDIR/hicolor/<SIZE>x<SIZE>/apps/<NAME>.png for each size. Run by the build.
-#include "app/kit/AquaIcon.h"
+#include "app/kit/art/AquaIcon.h"
 
 #include <QDir>
 #include <cstdio>

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-#include "app/kit/SectionTile.h"
-#include "app/kit/Symbols.h"
+#include "app/kit/art/SectionTile.h"
+#include "app/kit/theme/Symbols.h"
 #include "app/sections/junk/JunkPresentation.h"
 
 namespace lumora::app {

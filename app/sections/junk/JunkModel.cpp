@@ -8,10 +8,10 @@
 
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
 namespace {
@@ -230,7 +230,7 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
         if (!life.lock() || task->cancelled()) return;
         env.skipsConsentPlaces = skipsConsentPlaces;
         // Each report and the result come back in order; those of a stopped scan are dropped.
-        auto deliver = [this, life, task, &dispatcher](std::function<void()> work) {
+        auto deliver = [life, task, &dispatcher](std::function<void()> work) {
             dispatcher.main([life, task, work = std::move(work)] {
                 if (life.lock() && !task->cancelled()) work();
             });

@@ -21,9 +21,9 @@
 #include <string>
 #include <vector>
 
-#include "app/kit/CheckState.h"
-#include "app/kit/SoundCue.h"
-#include "app/shell/SectionModel.h"
+#include "app/kit/controls/CheckState.h"
+#include "app/kit/sound/SoundCue.h"
+#include "app/shell/model/SectionModel.h"
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkScanEngine.h"
 #include "engine/removal/CleanReport.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/desktop/FullDiskAccess.h"
 
 namespace lumora::app {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/kit/ByteCountFormatter.h"
+#include "app/kit/text/ByteCountFormatter.h"
 
 namespace lumora::app::junk {
 namespace {

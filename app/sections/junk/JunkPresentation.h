@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "app/kit/Palette.h"
+#include "app/kit/theme/Palette.h"
 #include "engine/junk/JunkCategoryID.h"
 
 namespace lumora::app::junk {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/kit/Palette.h"
+#include "app/kit/theme/Palette.h"
 #include "app/sections/junk/JunkPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 namespace {

@@ -16,7 +16,7 @@
 
 #include <map>
 
-#include "app/kit/KeyedListModel.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/junk/JunkModel.h"
 
 namespace lumora::app {

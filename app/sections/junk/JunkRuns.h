@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/sections/junk/JunkModel.h"
-#include "app/shell/ShellTask.h"
+#include "app/shell/runtime/ShellTask.h"
 #include "engine/removal/Cleaner.h"
 
 namespace lumora::app {

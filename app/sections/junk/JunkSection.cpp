@@ -1,7 +1,7 @@
 #include "app/sections/junk/JunkSection.h"
 
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/desktop/FullDiskAccess.h"
 #include "engine/junk/JunkScanEngine.h"
 
 namespace lumora::app {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/sections/junk/JunkModel.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 #include "engine/junk/JunkScanner.h"
 
 namespace lumora::app {

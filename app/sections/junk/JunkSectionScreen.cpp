@@ -3,8 +3,8 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
-#include "app/kit/IntroScreen.h"
-#include "app/kit/ProgressSteps.h"
+#include "app/kit/screens/IntroScreen.h"
+#include "app/kit/screens/ProgressSteps.h"
 #include "app/sections/junk/JunkPresentation.h"
 
 namespace lumora::app {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/sections/junk/JunkModel.h"
-#include "app/shell/AppModel.h"
+#include "app/shell/model/AppModel.h"
 #include "platform/Text.h"
 
 namespace lumora::app {

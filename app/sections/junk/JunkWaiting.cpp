@@ -6,10 +6,10 @@
 
 #include "app/sections/junk/JunkModel.h"
 #include "app/sections/junk/JunkRuns.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/desktop/Workspace.h"
 #include "platform/ApplicationRegistry.h"
 #include "platform/PathRules.h"
 

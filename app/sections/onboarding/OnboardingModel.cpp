@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/AppModel.h"
-#include "app/shell/FullDiskAccess.h"
-#include "app/shell/RootModel.h"
-#include "app/shell/SettingsStore.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/window/RootModel.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
 namespace {

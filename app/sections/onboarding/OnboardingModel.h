@@ -16,9 +16,9 @@
 
 #include <memory>
 
-#include "app/shell/HelperStatus.h"
-#include "app/shell/RepeatingTick.h"
-#include "app/shell/RootModel.h"
+#include "app/shell/helper/HelperStatus.h"
+#include "app/shell/runtime/RepeatingTick.h"
+#include "app/shell/window/RootModel.h"
 
 namespace lumora::app {
 

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/ShellText.h"
+#include "app/shell/model/ShellText.h"
 #include "helper-protocol/HelperConstants.h"
 
 namespace lumora::app::settings {

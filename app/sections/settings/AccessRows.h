@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/shell/HelperStatus.h"
+#include "app/shell/helper/HelperStatus.h"
 
 namespace lumora::app::settings {
 

@@ -4,10 +4,10 @@
 #include <QVariantMap>
 
 #include "app/sections/settings/InterfaceLanguages.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/SettingsStore.h"
-#include "app/shell/ShellSound.h"
-#include "app/shell/ShellText.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/model/ShellText.h"
 
 namespace lumora::app {
 namespace {

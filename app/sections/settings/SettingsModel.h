@@ -15,7 +15,7 @@
 #include <QVariantList>
 
 #include "app/sections/settings/SettingsTab.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
 

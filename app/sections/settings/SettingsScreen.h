@@ -14,7 +14,7 @@
 
 #include "app/sections/settings/AccessRows.h"
 #include "app/sections/settings/SettingsModel.h"
-#include "app/shell/RepeatingTick.h"
+#include "app/shell/runtime/RepeatingTick.h"
 
 namespace lumora::app {
 

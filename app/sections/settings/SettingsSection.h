@@ -2,7 +2,7 @@
 // application model's registry.
 #pragma once
 
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
 

@@ -95,6 +95,9 @@ class JunkFixture : public ShellFixture {
     using ShellFixture::sound;
     using ShellFixture::workspace;
 
+    // The scan thread uses the script and the temporary home.
+    ~JunkFixture() override { finishBackgroundWork(); }
+
     JunkModel& junk() {
         if (!model_) {
             ShellEnvironment env = environment();

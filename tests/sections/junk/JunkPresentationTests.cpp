@@ -1,7 +1,7 @@
 // What the junk section's views show, decided in C++: amounts, rows and their icons, cards while
 // searching, the confirm sheet and the waiting panel's quit button.
 #include "JunkFixture.h"
-#include "app/kit/Symbols.h"
+#include "app/kit/theme/Symbols.h"
 #include "app/sections/junk/JunkPanels.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkResultsScreen.h"

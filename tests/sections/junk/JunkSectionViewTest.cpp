@@ -12,11 +12,11 @@
 #include <map>
 
 #include "JunkWindow.h"
-#include "app/kit/DoneScreen.h"
+#include "app/kit/screens/DoneScreen.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkSection.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFixture.h"
 #include "support/MacTree.h"

@@ -5,7 +5,7 @@
 
 #include "PermissionFixture.h"
 #include "app/sections/settings/SettingsScreen.h"
-#include "app/shell/ShellText.h"
+#include "app/shell/model/ShellText.h"
 
 namespace {
 

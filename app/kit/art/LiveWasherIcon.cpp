@@ -1,0 +1,25 @@
+#include "app/kit/art/LiveWasherIcon.h"
+
+#include "app/kit/art/WasherIcon.h"
+
+#include <chrono>
+
+namespace lumora::app {
+namespace {
+
+double secondsSinceReferenceDate() {
+    using namespace std::chrono;
+    const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
+    return unix - LiveWasherIconCanvas::referenceDate;
+}
+
+}  // namespace
+
+LiveWasherIconCanvas::LiveWasherIconCanvas(QQuickItem* parent)
+    : ArtTimeline(secondsSinceReferenceDate, parent) {}
+
+void LiveWasherIconCanvas::paint(QPainter* painter) {
+    art::paintWasherIcon(*painter, size(), time(), 0, 1);
+}
+
+}  // namespace lumora::app

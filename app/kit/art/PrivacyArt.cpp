@@ -1,0 +1,134 @@
+#include "app/kit/art/PrivacyArt.h"
+
+#include "app/kit/art/ArtPainting.h"
+#include "app/kit/theme/Symbols.h"
+
+#include <QPainter>
+#include <cmath>
+#include <numbers>
+
+namespace lumora::app::art {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Speeds {
+    double orbit, wave, rockRate, rockAmplitude, bubbleRise;
+};
+constexpr Speeds resting{16, 3.2, 0.8, 3, 3.6};
+constexpr Speeds busy{3, 0.9, 3, 6, 1.4};
+
+struct BadgeKind {
+    const char* symbol;
+    QColor colour;
+};
+const std::array<BadgeKind, 3> badgeKinds{{
+    {"camera.fill", QColor(255, 123, 114)},
+    {"mic.fill", QColor(255, 180, 94)},
+    {"folder.fill", QColor(98, 210, 255)},
+}};
+
+struct BubbleRow {
+    double offset, x, radius, sway;
+};
+constexpr std::array<BubbleRow, 4> bubbleRows{{
+    {0, 92, 4, 0},
+    {0.9, 138, 3, 1},
+    {1.8, 116, 5, 2},
+    {2.7, 150, 2.5, 3},
+}};
+
+void paintBadges(QPainter& p, const ShieldLook& look, bool front) {
+    for (std::size_t i = 0; i < look.badges.size(); ++i) {
+        const OrbitBadge& badge = look.badges[i];
+        if (badge.front != front) continue;
+        const QPointF c = badge.centre;
+        const double r = badge.radius;
+        const QColor colour = badgeKinds[i].colour;
+        QColor faded = colour;
+        faded.setAlphaF(0.7f);
+        p.fillPath(circle(c + QPointF(0, 2), r), black(0.25));
+        p.fillPath(circle(c, r),
+                   linear(c - QPointF(0, r), c + QPointF(0, r), {{0, colour}, {1, faded}}));
+        p.strokePath(circle(c, r), stroke(white(0.6), 1));
+        const double side = 1.05 * r;
+        paintSymbol(&p, QString::fromLatin1(badgeKinds[i].symbol),
+                    QRectF(c.x() - side / 2, c.y() - side / 2, side, side), white(1));
+    }
+}
+
+void paintLiquid(QPainter& p, const ShieldLook& look) {
+    const double y0 = look.level;
+    p.fillPath(wavePath(look.waveStarts[0], y0, 8, 24, 7, 230),
+               linear({0, y0}, {0, 214}, {{0, rgb(255, 156, 148, 0.95)}, {1, rgb(158, 42, 51)}}));
+    p.fillPath(wavePath(look.waveStarts[1], y0 + 7, 8, 24, 7, 230), rgb(199, 58, 62, 0.55));
+    for (const ShieldBubble& bubble : look.bubbles) {
+        p.strokePath(circle(bubble.centre, bubble.radius), stroke(white(bubble.opacity), 1.5));
+    }
+    QTransform turn;
+    turn.translate(96, 99);
+    turn.rotateRadians(-0.35);
+    turn.translate(-96, -99);
+    p.fillPath(turn.map(ellipse({66, 44, 60, 110})),
+               linear({80, 44}, {110, 150}, {{0, white(0.22)}, {1, white(0)}}));
+}
+
+}  // namespace
+
+QPainterPath shieldOutline() {
+    QPainterPath path({120, 26});
+    path.cubicTo({146, 44}, {170, 54}, {196, 58});
+    path.cubicTo({198, 130}, {170, 186}, {120, 214});
+    path.cubicTo({70, 186}, {42, 130}, {44, 58});
+    path.cubicTo({70, 54}, {94, 44}, {120, 26});
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath shieldInnerOutline() {
+    QTransform inner;
+    inner.translate(120, 124);
+    inner.scale(0.84, 0.84);
+    inner.translate(-120, -120);
+    return inner.map(shieldOutline());
+}
+
+ShieldLook shieldLook(bool spinning, double t) {
+    const Speeds& speeds = spinning ? busy : resting;
+    ShieldLook look{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const double a = 2 * pi * t / speeds.orbit + 2 * pi * static_cast<double>(i) / 3;
+        const double sn = std::sin(a);
+        look.badges[i] = {
+            {120 + 100 * std::cos(a), 128 + 34 * sn}, (0.8 + 0.1 * (sn + 1)) * 15, sn >= 0};
+    }
+    const double phase = fract(t / speeds.wave);
+    look.level = 128 + speeds.rockAmplitude * std::sin(speeds.rockRate * t);
+    look.waveStarts = {30 - 48 * phase, 30 + 48 * phase - 48};
+    for (std::size_t i = 0; i < bubbleRows.size(); ++i) {
+        const BubbleRow& row = bubbleRows[i];
+        const double u = std::fmod(t + row.offset, speeds.bubbleRise) / speeds.bubbleRise;
+        look.bubbles[i] = {
+            {row.x + 3 * std::sin(2 * t + row.sway), 196 - 60 * u}, row.radius, (1 - u) * 0.7};
+    }
+    return look;
+}
+
+void paintShield(QPainter& p, bool spinning, double t) {
+    const ShieldLook look = shieldLook(spinning, t);
+    const QPainterPath outer = shieldOutline();
+    const QPainterPath inner = shieldInnerOutline();
+    floorShadow(p, {48, 214, 144, 20}, {120, 224}, 0.45, 72);
+    paintBadges(p, look, false);
+    p.fillPath(
+        outer,
+        linear({60, 30}, {150, 214},
+               {{0, rgb(255, 247, 246)}, {0.55, rgb(235, 211, 210)}, {1, rgb(184, 148, 149)}}));
+    p.fillPath(inner, linear({120, 40}, {120, 200}, {{0, rgb(63, 31, 43)}, {1, rgb(34, 17, 26)}}));
+    paintLayer(p, {1, inner}, [&look](QPainter& liquid) { paintLiquid(liquid, look); });
+    p.strokePath(outer, stroke(white(0.85), 1.5));
+    paintSymbol(&p, QStringLiteral("hand.raised.fill"), {94, 74, 52, 58}, white(0.95));
+    paintBadges(p, look, true);
+}
+
+}  // namespace lumora::app::art

@@ -1,0 +1,66 @@
+#include "app/kit/text/ByteCountFormatter.h"
+
+#include <array>
+#include <cmath>
+
+namespace lumora::app {
+namespace {
+
+struct Unit {
+    const char* english;
+    const char* russian;
+    int fractionDigits;
+};
+
+constexpr std::array<Unit, 4> units{{
+    {"KB", "КБ", 0},
+    {"MB", "МБ", 1},
+    {"GB", "ГБ", 2},
+    {"TB", "ТБ", 2},
+}};
+
+double roundTo(double value, int digits) {
+    const double scale = std::pow(10.0, digits);
+    return std::round(value * scale) / scale;  // std::round: halves away from zero
+}
+
+}  // namespace
+
+ByteCountFormatter::ByteCountFormatter(QLocale locale)
+    : locale_(std::move(locale)), russian_(locale_.language() == QLocale::Russian) {}
+
+QString ByteCountFormatter::string(std::int64_t byteCount) const {
+    const auto unitName = [this](const Unit& unit) {
+        return QString::fromUtf8(russian_ ? unit.russian : unit.english);
+    };
+    if (byteCount == 0) {
+        return (russian_ ? QStringLiteral("Ноль ") : QStringLiteral("Zero ")) + unitName(units[0]);
+    }
+    const bool negative = byteCount < 0;
+    const double magnitude = std::abs(static_cast<double>(byteCount));
+    std::size_t index = 0;
+    double value = magnitude / 1000.0;
+    double shown = std::max(1.0, roundTo(value, units[0].fractionDigits));
+    while (index + 1 < units.size() && shown >= 1000.0) {
+        ++index;
+        value /= 1000.0;
+        shown = roundTo(value, units[index].fractionDigits);
+    }
+    QString number = locale_.toString(shown, 'f', units[index].fractionDigits);
+    if (units[index].fractionDigits > 0) {
+        // Drop trailing zeros and a bare decimal separator: "1,50" → "1,5", "2,00" → "2".
+        const QString point = locale_.decimalPoint();
+        if (number.contains(point)) {
+            while (number.endsWith('0')) number.chop(1);
+            if (number.endsWith(point)) number.chop(point.size());
+        }
+    }
+    return (negative ? locale_.negativeSign() : QString()) + number + ' ' + unitName(units[index]);
+}
+
+const ByteCountFormatter& sizeFormatter() {
+    static const ByteCountFormatter formatter;
+    return formatter;
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,116 @@
+#include "app/kit/theme/Symbols.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QUrlQuery>
+#include <array>
+#include <utility>
+
+namespace lumora::app {
+namespace {
+
+constexpr std::array<std::pair<const char*, const char*>, 43> table{{
+    {"washer", "washing-machine-fill.svg"},
+    {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
+    {"square.grid.2x2", "squares-four-fill.svg"},
+    {"internaldrive", "hard-drive-fill.svg"},
+    {"hand.raised.fill", "hand-palm-fill.svg"},
+    {"power", "power-bold.svg"},
+    {"gearshape", "gear-six-fill.svg"},
+    {"checkmark", "check-fat-fill.svg"},
+    {"minus", "minus-bold.svg"},
+    {"exclamationmark.triangle.fill", "warning-fill.svg"},
+    {"arrow.right", "arrow-right-bold.svg"},
+    {"camera.fill", "camera-fill.svg"},
+    {"mic.fill", "microphone-fill.svg"},
+    {"folder.fill", "folder-fill.svg"},
+    {"chevron.right", "caret-right-bold.svg"},
+    {"exclamationmark.triangle", "warning-bold.svg"},
+    {"testtube.2", "test-tube-fill.svg"},
+    {"chevron.left", "caret-left-bold.svg"},
+    {"magnifyingglass", "magnifying-glass-bold.svg"},
+    {"xmark.circle.fill", "x-circle-fill.svg"},
+    {"exclamationmark.octagon", "warning-octagon-bold.svg"},
+    {"cylinder.split.1x2", "cylinder-fill.svg"},
+    {"square.stack.3d.up", "stack-fill.svg"},
+    {"shippingbox", "package-fill.svg"},
+    {"hammer", "hammer-fill.svg"},
+    {"doc.text", "file-text-fill.svg"},
+    {"questionmark.folder", "folder-dashed-fill.svg"},
+    {"shippingbox.and.arrow.backward", "arrow-u-up-left-bold.svg"},
+    {"checkmark.shield", "shield-check-fill.svg"},
+    {"sparkles", "sparkle-fill.svg"},
+    {"lock.shield", "lock-key-fill.svg"},
+    {"key", "key-fill.svg"},
+    {"chevron.down", "caret-down-bold.svg"},
+    {"app.dashed", "selection-bold.svg"},
+    {"folder.badge.minus", "folder-minus-fill.svg"},
+    {"info.circle", "info-fill.svg"},
+    {"globe", "globe-bold.svg"},
+    {"chevron.up.chevron.down", "caret-up-down-bold.svg"},
+    {"slider.horizontal.3", "sliders-horizontal-fill.svg"},
+    {"externaldrive", "hard-drives-fill.svg"},
+    {"plus", "plus-bold.svg"},
+    {"folder", "folder-simple-fill.svg"},
+    {"trash", "trash-fill.svg"},
+}};
+
+}  // namespace
+
+QString symbolFile(const QString& name) {
+    for (const auto& [symbol, file] : table) {
+        if (name == QLatin1String(symbol)) return QStringLiteral(":/lumora/symbols/") + file;
+    }
+    return {};
+}
+
+QStringList symbolNames() {
+    QStringList names;
+    for (const auto& entry : table) names << QString::fromLatin1(entry.first);
+    return names;
+}
+
+QImage symbolImage(const QString& name, QSize size, const QColor& color) {
+    const QString file = symbolFile(name);
+    if (file.isEmpty() || size.isEmpty()) return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QSvgRenderer renderer(file);
+    QPainter painter(&image);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    // Tint: keep the symbol's coverage, replace its colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    return image;
+}
+
+bool paintSymbol(QPainter* painter, const QString& name, const QRectF& box, const QColor& color) {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QSize pixels((box.size() * scale * 2).toSize());  // supersampled, then smoothed down
+    const QImage image = symbolImage(name, pixels, color);
+    if (image.isNull()) return false;
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(box, image);
+    painter->restore();
+    return true;
+}
+
+SymbolProvider::SymbolProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+QImage SymbolProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
+    const qsizetype mark = id.indexOf('?');
+    const QString name = id.left(mark);
+    QColor color(Qt::white);
+    if (mark >= 0) {
+        const QUrlQuery query(id.mid(mark + 1));
+        if (query.hasQueryItem("color")) color = QColor(query.queryItemValue("color"));
+    }
+    const QSize wanted =
+        requestedSize.isValid() && !requestedSize.isEmpty() ? requestedSize : QSize(64, 64);
+    const QImage image = symbolImage(name, wanted, color);
+    if (size) *size = image.size();
+    return image;
+}
+
+}  // namespace lumora::app

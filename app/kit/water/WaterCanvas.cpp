@@ -1,0 +1,150 @@
+#include "app/kit/water/WaterCanvas.h"
+
+#include "app/kit/water/WaterPicture.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
+namespace lumora::app {
+
+namespace {
+
+QColor withOpacity(QColor c, double opacity) {
+    c.setAlphaF(static_cast<float>(opacity));
+    return c;
+}
+
+void paintBubbles(QPainter* painter, const WaterState& water, const QColor& c) {
+    for (const water::Bubble& bubble : water.bubbles()) {
+        const auto mark = water::bubbleMark(bubble);
+        if (!mark) continue;
+        painter->setBrush(withOpacity(c, mark->fillOpacity));
+        painter->setPen(QPen(withOpacity(c, mark->strokeOpacity), mark->strokeWidth));
+        painter->drawEllipse(mark->centre, mark->radius, mark->radius);
+        if (mark->highlight) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(
+                QColor::fromRgbF(1, 1, 1, static_cast<float>(mark->highlightOpacity)));
+            painter->drawEllipse(*mark->highlight);
+        }
+    }
+    painter->setBrush(Qt::NoBrush);
+    for (const water::Pop& pop : water.pops()) {
+        const water::PopRing ring = water::popRing(pop);
+        painter->setPen(QPen(withOpacity(c, ring.opacity), ring.strokeWidth));
+        painter->drawEllipse(ring.centre, ring.radius, ring.radius);
+    }
+}
+
+}  // namespace
+
+WaterCanvas::WaterCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    setAntialiasing(true);
+}
+
+void WaterCanvas::setWater(WaterState* water) {
+    if (water == water_) return;
+    if (water_) disconnect(water_, nullptr, this, nullptr);
+    water_ = water;
+    if (water_) {
+        connect(water_, &WaterState::sleepingChanged, this, &WaterCanvas::updateFrames);
+        connect(water_, &WaterState::simChanged, this, &WaterCanvas::updateFrames);
+        connect(water_, &QObject::destroyed, this, &WaterCanvas::updateFrames);
+    }
+    emit waterChanged();
+    measure();
+    updateFrames();
+    update();
+}
+
+void WaterCanvas::setAccent(const QColor& accent) {
+    if (accent == accent_) return;
+    accent_ = accent;
+    emit accentChanged();
+    update();
+}
+
+void WaterCanvas::setReduceMotion(bool on) {
+    if (on == reduceMotion_) return;
+    reduceMotion_ = on;
+    emit motionChanged();
+    updateFrames();
+}
+
+void WaterCanvas::setAnimationsLive(bool live) {
+    if (live == animationsLive_) return;
+    animationsLive_ = live;
+    emit motionChanged();
+    updateFrames();
+}
+
+bool WaterCanvas::framesRunning() const {
+    return water_ && water_->hasSim() && !water_->sleeping() && !reduceMotion_ && animationsLive_;
+}
+
+void WaterCanvas::updateFrames() {
+    if (framesRunning() == framesRunning_) return;
+    framesRunning_ = framesRunning();
+    emit framesRunningChanged();
+}
+
+void WaterCanvas::frame() {
+    if (!water_) return;
+    if (!reduceMotion_) water_->tick(water_->now());
+    update();
+}
+
+void WaterCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    measure();
+}
+
+void WaterCanvas::measure() {
+    if (water_) water_->measure(size());
+}
+
+void WaterCanvas::setCornerRadius(qreal radius) {
+    if (radius == cornerRadius_) return;
+    cornerRadius_ = radius;
+    emit cornerRadiusChanged();
+    update();
+}
+
+void WaterCanvas::paint(QPainter* painter) {
+    if (!water_) return;
+    if (cornerRadius_ > 0) {
+        QPainterPath shape;
+        shape.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
+        painter->setClipPath(shape);
+    }
+    paintWater(painter, *water_, accent_, mask_);
+}
+
+void WaterCanvas::paintWater(QPainter* painter, const WaterState& water, const QColor& accent,
+                             LiquidMask& scratch) {
+    const fluid::FluidSim* sim = water.sim();
+    if (!sim) return;
+    const QSizeF size = water.size();
+    const double spacing = sim->parameters().spacing;
+    scratch.begin(QSize(static_cast<int>(std::ceil(size.width())),
+                        static_cast<int>(std::ceil(size.height()))),
+                  water::mergeBlur(spacing));
+    const float* x = sim->x();
+    const float* y = sim->y();
+    const float* weight = sim->weight();
+    for (int64_t i = 0; i < sim->count(); ++i) {
+        if (const auto radius = water::particleRadius(spacing, weight[i])) {
+            scratch.addDisc(x[i], y[i], *radius);
+        }
+    }
+    scratch.finish();
+    const QImage liquid = liquidPicture(scratch, accent, water::shades(water.murk()),
+                                        water::gradientAxis(size, sim->gravity()));
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(QPointF(0, 0), liquid);
+    painter->setRenderHint(QPainter::Antialiasing);
+    paintBubbles(painter, water, accent);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,102 @@
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QSocketNotifier>
+#include <QUrl>
+
+#include "app/shell/desktop/Workspace.h"
+#include "platform/FileDescriptor.h"
+#include "platform/PathRules.h"
+#include "platform/PropertyList.h"
+#include "platform/RegularFile.h"
+
+namespace lumora::app {
+namespace {
+
+// One pidfd per running instance: it turns readable when the process ends.
+class TerminationWatch {
+  public:
+    TerminationWatch(const std::vector<platform::RunningApplication>& apps,
+                     std::function<void()> ended)
+        : ended_(std::move(ended)) {
+        for (const platform::RunningApplication& app : apps) {
+            platform::FileDescriptor fd(static_cast<int>(::syscall(SYS_pidfd_open, app.pid, 0)));
+            if (!fd) continue;
+            auto notifier = std::make_unique<QSocketNotifier>(fd.get(), QSocketNotifier::Read);
+            QSocketNotifier* raw = notifier.get();
+            QObject::connect(raw, &QSocketNotifier::activated, [this, raw] {
+                raw->setEnabled(false);
+                ended_();
+            });
+            watches_.push_back({std::move(fd), std::move(notifier)});
+        }
+    }
+
+  private:
+    struct Watch {
+        platform::FileDescriptor fd;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+    std::function<void()> ended_;
+    std::vector<Watch> watches_;
+};
+
+// The bundle's program: Contents/MacOS/<CFBundleExecutable>.
+std::optional<std::string> bundleProgram(const std::string& bundlePath) {
+    std::optional<std::string> bytes = platform::readRegularFile(
+        platform::path::appending(bundlePath, "Contents/Info.plist"), {.sizeLimit = 1 << 20});
+    std::optional<platform::PropertyList> info =
+        bytes ? platform::PropertyList::parse(*bytes) : std::nullopt;
+    const platform::PropertyList* name = info ? info->value("CFBundleExecutable") : nullptr;
+    const std::string* text = name ? name->string() : nullptr;
+    if (!text || text->empty() || text->find('/') != std::string::npos) return std::nullopt;
+    return platform::path::appending(bundlePath, "Contents/MacOS/" + *text);
+}
+
+}  // namespace
+
+std::vector<platform::RunningApplication> DesktopWorkspace::runningApplications() const {
+    return platform::RunningApplications::list(::getuid());
+}
+
+bool DesktopWorkspace::quit(const platform::RunningApplication& app, bool force) {
+    return force ? platform::RunningApplications::forceQuit(app, ::getuid())
+                 : platform::RunningApplications::quit(app, ::getuid());
+}
+
+bool DesktopWorkspace::openApplication(const std::string& bundlePath) {
+    std::optional<std::string> program = bundleProgram(bundlePath);
+    return program && launchDetached(*program, {});
+}
+
+std::shared_ptr<void> DesktopWorkspace::observeTerminations(std::function<void()> ended) {
+    return std::make_shared<TerminationWatch>(runningApplications(), std::move(ended));
+}
+
+bool DesktopWorkspace::openURL(const std::string& url) {
+    if (url.starts_with("x-apple.systempreferences:")) return false;
+    QUrl link(QString::fromStdString(url), QUrl::StrictMode);
+    return link.isValid() && QDesktopServices::openUrl(link);
+}
+
+bool DesktopWorkspace::reveal(const std::string& path) {
+    // The file managers of Linux desktops open the folder; few can select an item in it.
+    return QDesktopServices::openUrl(
+        QUrl::fromLocalFile(QString::fromStdString(platform::path::parent(path))));
+}
+
+bool DesktopWorkspace::launchDetached(const std::string& program,
+                                      const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+void DesktopWorkspace::terminate() {
+    QCoreApplication::quit();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,83 @@
+#include "app/shell/helper/HelperCaller.h"
+
+#include <chrono>
+#include <cmath>
+#include <mutex>
+
+#include "helper-protocol/HelperConstants.h"
+
+namespace lumora::app {
+namespace {
+
+using xpc::HelperConnection;
+using xpc::HelperReplyValue;
+
+// The gate of one call: the first outcome is kept and ends the connection.
+class CallOutcome {
+  public:
+    // Whether this was the first outcome.
+    bool finish(std::optional<HelperReplyValue> value) {
+        std::shared_ptr<HelperConnection> connection;
+        {
+            std::lock_guard guard(lock_);
+            if (finished_) return false;
+            finished_ = true;
+            value_ = std::move(value);
+            connection = connection_;
+        }
+        if (connection) connection->shutdown();
+        return true;
+    }
+    // False when an outcome came first: the connection is not to be used.
+    bool attach(std::shared_ptr<HelperConnection> connection) {
+        std::lock_guard guard(lock_);
+        if (finished_) return false;
+        connection_ = std::move(connection);
+        return true;
+    }
+    std::optional<HelperReplyValue> value() {
+        std::lock_guard guard(lock_);
+        return value_;
+    }
+
+  private:
+    std::mutex lock_;
+    bool finished_ = false;
+    std::optional<HelperReplyValue> value_;
+    std::shared_ptr<HelperConnection> connection_;
+};
+
+}  // namespace
+
+HelperCaller::HelperCaller(xpc::HelperEndpoint endpoint, std::shared_ptr<CallTimer> timer)
+    : endpoint_(std::move(endpoint)), timer_(std::move(timer)) {}
+
+HelperCaller HelperCaller::installed() {
+    return HelperCaller({std::string(xpc::HelperConstants::socketPath),
+                         std::string(xpc::HelperConstants::installedHelperPath)},
+                        std::make_shared<ThreadCallTimer>());
+}
+
+std::optional<HelperReplyValue> HelperCaller::exchange(xpc::HelperRequest request,
+                                                       double timeoutSeconds) const {
+    auto outcome = std::make_shared<CallOutcome>();
+    std::shared_ptr<void> timer =
+        timer_->start(timeoutSeconds, [outcome] { outcome->finish(std::nullopt); });
+    // The connection's own bound is the call's time-out; the timer decides which comes first.
+    xpc::HelperEndpoint endpoint = endpoint_;
+    endpoint.timeout = std::chrono::milliseconds(
+        static_cast<long long>(std::ceil(std::max(timeoutSeconds, 0.001) * 1000)));
+    auto opened = HelperConnection::open(endpoint);
+    if (auto* connection = std::get_if<HelperConnection>(&opened)) {
+        auto shared = std::make_shared<HelperConnection>(std::move(*connection));
+        if (outcome->attach(shared)) {
+            auto reply = shared->call(std::move(request));
+            if (auto* value = std::get_if<HelperReplyValue>(&reply))
+                outcome->finish(std::move(*value));
+        }
+    }
+    outcome->finish(std::nullopt);
+    return outcome->value();
+}
+
+}  // namespace lumora::app

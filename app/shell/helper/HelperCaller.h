@@ -1,0 +1,45 @@
+// The one way a request reaches the privileged helper: a connection of its own, checked before
+// the request is sent, one request, one answer.
+//
+// The first of these outcomes is the answer and every later one is dropped: the helper's reply,
+// the time-out, or a connection that cannot be opened, is refused or fails. Whatever comes
+// first ends the connection, so a reply after the time-out is never read. The reply, or none
+// for every other outcome; `call` turns none, and a reply of another type than the caller
+// expects, into the caller's fall-back value. Blocking: never on the GUI thread.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/shell/helper/CallTimer.h"
+#include "helper-protocol/HelperConnection.h"
+#include "helper-protocol/HelperMessage.h"
+
+namespace lumora::app {
+
+class HelperCaller {
+  public:
+    HelperCaller(xpc::HelperEndpoint endpoint, std::shared_ptr<CallTimer> timer);
+
+    // The installed helper's socket and program, timed by the steady clock.
+    static HelperCaller installed();
+
+    const xpc::HelperEndpoint& endpoint() const { return endpoint_; }
+
+    std::optional<xpc::HelperReplyValue> exchange(xpc::HelperRequest request,
+                                                  double timeoutSeconds) const;
+
+    template <class T>
+    T call(T fallback, double timeoutSeconds, xpc::HelperRequest request) const {
+        std::optional<xpc::HelperReplyValue> reply = exchange(std::move(request), timeoutSeconds);
+        if (reply)
+            if (T* value = std::get_if<T>(&*reply)) return std::move(*value);
+        return fallback;
+    }
+
+  private:
+    xpc::HelperEndpoint endpoint_;
+    std::shared_ptr<CallTimer> timer_;
+};
+
+}  // namespace lumora::app

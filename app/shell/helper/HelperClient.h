@@ -1,0 +1,87 @@
+// The application's side of the privileged helper: its status, its registration, and the
+// check that the running helper speaks the application's protocol version.
+//
+// The status comes from the helper service (the systemd unit's state): not registered →
+// notInstalled, requires approval → needsApproval, enabled → enabled (an outdated helper stays
+// outdated), anything else → unavailable. Only the version check makes a helper outdated, and
+// makes it enabled again. `refresh` asks an enabled or outdated helper for its version (10 s),
+// pauses 2 s and asks once more when there is no answer, then gives up with one error line.
+// Registering and unregistering run off the GUI thread and apply their outcome on it;
+// `registerError` keeps the last failure's text until a registration succeeds; `registering`
+// holds from the start of a registration (or a reinstall) until its outcome is applied, so the
+// screens can refuse a second install meanwhile. Every request
+// goes through `caller()`, a connection per request. GUI thread only; signals fire only on a
+// real change.
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/shell/helper/HelperCaller.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/helper/HelperStatus.h"
+
+namespace lumora::app {
+
+class Dispatcher;
+class ShellClock;
+class ShellLog;
+
+class HelperClient : public QObject {
+    Q_OBJECT
+
+  public:
+    static constexpr double versionTimeout = 10;
+    static constexpr double versionRetryPause = 2;
+
+    HelperClient(std::shared_ptr<HelperService> service, HelperCaller caller, ShellClock& clock,
+                 Dispatcher& dispatcher, ShellLog& log, QObject* parent = nullptr);
+
+    const HelperStatus& status() const { return status_; }
+    const std::optional<std::string>& registerError() const { return registerError_; }
+    // The registration error, except while the helper awaits approval or runs.
+    std::optional<std::string> visibleError() const;
+    const HelperCaller& caller() const { return caller_; }
+    bool registering() const { return registering_; }
+
+    // Reads the service's state now.
+    void syncStatus();
+    // `done` runs on the GUI thread when the check is over.
+    void refresh(std::function<void()> done = {});
+    void registerHelper(std::function<void()> done = {});
+    // Unregisters, registers again and then refreshes.
+    void reinstall();
+    // The next step towards a current helper, as the permission screens offer it: an outdated
+    // helper is reinstalled, one that is not enabled is registered; nothing while a
+    // registration runs or once the helper is enabled.
+    void takeNextStep();
+
+  signals:
+    void statusChanged();
+    void registerErrorChanged();
+    void registeringChanged();
+
+  private:
+    void setStatus(HelperStatus status);
+    void setRegisterError(std::optional<std::string> error);
+    void setRegistering(bool on);
+    void askVersion(bool lastTry, std::function<void()> done);
+    void versionAnswered(const std::optional<std::string>& version, bool lastTry,
+                         std::function<void()> done);
+    void registered(const std::optional<std::string>& error);
+
+    std::shared_ptr<HelperService> service_;
+    HelperCaller caller_;
+    ShellClock& clock_;
+    Dispatcher& dispatcher_;
+    ShellLog& log_;
+    HelperStatus status_;
+    std::optional<std::string> registerError_;
+    bool registering_ = false;
+};
+
+}  // namespace lumora::app

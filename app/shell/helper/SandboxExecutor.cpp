@@ -1,0 +1,69 @@
+#include "app/shell/helper/SandboxExecutor.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/ResolvedFolder.h"
+#include "platform/PathRules.h"
+
+namespace lumora::app {
+namespace {
+
+namespace path = platform::path;
+
+bool hasDotComponent(const std::string& p) {
+    for (const std::string& component : path::components(p))
+        if (component == "." || component == "..") return true;
+    return false;
+}
+
+std::optional<std::string> realPath(const std::string& p) {
+    char resolved[PATH_MAX];
+    if (::realpath(p.c_str(), resolved) == nullptr) return std::nullopt;
+    return std::string(resolved);
+}
+
+}  // namespace
+
+std::optional<std::string> SandboxExecutor::remove(const std::string& p) const {
+    std::string prefix = path::plain(root_) + "/";
+    if (!p.starts_with(prefix) || hasDotComponent(p)) return std::string(outside);
+    std::string name = path::lastComponent(p);
+    if (!xpc::AnchoredFiles::isPlainName(name)) return std::string(outside);
+    try {
+        // The folder is resolved once; the folder judged is the folder removed from.
+        xpc::ResolvedFolder folder = xpc::resolveFolder(path::parent(p), ::getuid());
+        std::optional<std::string> root = realPath(root_);
+        // A root that is, or leads to, "/" would hold everything.
+        if (!root || *root == "/" || !path::isAtOrInside(folder.path, *root))
+            return std::string(outside);
+        xpc::AnchoredFiles::removeAt(name, folder.folder.get());
+    } catch (const xpc::AnchoredFiles::Failure& failure) {
+        return failure.errorDescription();
+    }
+    return std::nullopt;
+}
+
+SandboxExecutor::Failures SandboxExecutor::removeItems(const std::vector<std::string>& paths,
+                                                       bool) {
+    Failures failures;
+    for (const std::string& p : paths) {
+        if (std::optional<std::string> reason = remove(p)) failures[p] = std::move(*reason);
+    }
+    return failures;
+}
+
+SandboxExecutor::Failures SandboxExecutor::removeChosen(const std::vector<std::string>& paths,
+                                                        bool toTrash) {
+    return removeItems(paths, toTrash);
+}
+
+std::optional<std::string> SandboxExecutor::unloadLaunchDaemon(const std::string&,
+                                                               const std::string& plistPath, bool) {
+    return remove(plistPath);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,91 @@
+#include "app/shell/helper/XPCExecutor.h"
+
+#include <QCoreApplication>
+
+#include "helper-protocol/HelperFrame.h"
+#include "helper-protocol/RemovalBatch.h"
+
+namespace lumora::app {
+
+using xpc::HelperOperation;
+using xpc::HelperRequest;
+
+std::string XPCExecutor::fallbackText() {
+    return QCoreApplication::translate("XPCExecutor", "Помощник не отвечает").toStdString();
+}
+
+XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
+                                           const std::vector<std::string>& paths,
+                                           bool toTrash) const {
+    std::string fallback = fallbackText();
+    Failures failures;
+    // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
+    // answered one, the rest are not sent: they would only wait for the same silence.
+    bool answering = true;
+    for (std::vector<std::string>& run : xpc::RemovalBatch::split(paths)) {
+        std::optional<xpc::RemovalFailures> answer;
+        if (answering && xpc::RemovalBatch::largestAnswer(run) <= xpc::HelperFrame::maximumSize) {
+            HelperRequest request;
+            request.op = op;
+            request.paths = run;
+            request.toTrash = toTrash;
+            std::optional<xpc::HelperReplyValue> reply =
+                caller_.exchange(std::move(request), removalTimeout);
+            if (reply)
+                if (auto* f = std::get_if<xpc::RemovalFailures>(&*reply)) answer = std::move(*f);
+            answering = reply.has_value();
+        }
+        if (!answer) {
+            for (const std::string& p : run) failures[p] = fallback;
+            continue;
+        }
+        for (auto& [p, text] : *answer) failures[p] = std::move(text);
+    }
+    return failures;
+}
+
+std::optional<std::string> XPCExecutor::single(HelperRequest request) const {
+    return caller_.call<xpc::ErrorText>(fallbackText(), operationTimeout, std::move(request));
+}
+
+XPCExecutor::Failures XPCExecutor::removeItems(const std::vector<std::string>& paths,
+                                               bool toTrash) {
+    return removal(HelperOperation::removeItems, paths, toTrash);
+}
+
+XPCExecutor::Failures XPCExecutor::removeChosen(const std::vector<std::string>& paths,
+                                                bool toTrash) {
+    return removal(HelperOperation::removeChosenItems, paths, toTrash);
+}
+
+std::optional<std::string> XPCExecutor::unloadLaunchDaemon(const std::string& label,
+                                                           const std::string& plistPath,
+                                                           bool toTrash) {
+    HelperRequest request;
+    request.op = HelperOperation::unloadLaunchDaemon;
+    request.label = label;
+    request.plistPath = plistPath;
+    request.toTrash = toTrash;
+    return single(std::move(request));
+}
+
+std::optional<std::string> XPCExecutor::setLaunchJob(const std::string& label,
+                                                     const std::string& plistPath, bool enabled) {
+    HelperRequest request;
+    request.op = HelperOperation::setLaunchJob;
+    request.label = label;
+    request.plistPath = plistPath;
+    request.enabled = enabled;
+    return single(std::move(request));
+}
+
+std::optional<std::string> XPCExecutor::resetPrivacyPermission(const std::string& service,
+                                                               const std::string& bundleID) {
+    HelperRequest request;
+    request.op = HelperOperation::resetPrivacyPermission;
+    request.service = service;
+    request.bundleID = bundleID;
+    return single(std::move(request));
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,221 @@
+// The services the application model gives the sections: their models, the busy state, section
+// changes, toasts, cleaners, scan environments and the inventory, and relaunching.
+#include <unistd.h>
+
+#include <QCoreApplication>
+
+#include "app/shell/model/AppModel.h"
+#include "app/shell/updates/AppUpdates.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/updates/RulesUpdates.h"
+#include "app/shell/helper/SandboxExecutor.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/helper/XPCExecutor.h"
+#include "engine/core/BlockingWork.h"
+#include "helper-protocol/HelperConstants.h"
+#include "helper-protocol/OwnFiles.h"
+#include "platform/PathRules.h"
+#include "platform/RandomUUID.h"
+
+namespace lumora::app {
+
+// An inventory being built or built, shared by every scan within its lifetime.
+struct AppModel::InventoryTask {
+    std::optional<kit::AppInventory> value;
+    std::vector<std::function<void(const kit::AppInventory&)>> waiting;
+
+    void await(std::function<void(const kit::AppInventory&)> done) {
+        if (value)
+            done(*value);
+        else
+            waiting.push_back(std::move(done));
+    }
+    void fulfil(kit::AppInventory inventory) {
+        value = std::move(inventory);
+        for (auto& done : std::exchange(waiting, {})) done(*value);
+    }
+};
+
+namespace {
+
+// The order in which the busy test reads the sections.
+constexpr AppSection busySections[] = {AppSection::junk, AppSection::largeFiles,
+                                       AppSection::uninstaller, AppSection::privacy,
+                                       AppSection::startup};
+
+}  // namespace
+
+SectionModel& AppModel::sectionModel(AppSection section) {
+    std::unique_ptr<SectionModel>& slot = sections_[section];
+    if (!slot) {
+        auto factory = env_.sections.find(section);
+        slot = factory != env_.sections.end() && factory->second ? factory->second(*this)
+                                                                 : std::make_unique<SectionModel>();
+        connect(slot.get(), &SectionModel::busyChanged, this, &AppModel::busyChanged);
+    }
+    return *slot;
+}
+
+RulesUpdates& AppModel::rulesUpdates() {
+    if (!rulesUpdates_) rulesUpdates_ = std::make_unique<RulesUpdates>(*this);
+    return *rulesUpdates_;
+}
+
+AppUpdates& AppModel::updates() {
+    if (!updates_) updates_ = std::make_unique<AppUpdates>(*this);
+    return *updates_;
+}
+
+bool AppModel::isBusy() {
+    for (AppSection section : busySections)
+        if (sectionModel(section).isBusy()) return true;
+    return false;
+}
+
+void AppModel::select(AppSection section) {
+    if (section == section_) return;
+    if (section_ == AppSection::largeFiles) sectionModel(AppSection::largeFiles).cancelScan();
+    env_.sound->playTap();
+    assign(section_, section, &AppModel::sectionChanged);
+    setToast(std::nullopt);
+}
+
+void AppModel::showToast(const std::string& text, bool offersTrash) {
+    Toast toast{platform::randomUUID(), text, offersTrash};
+    setToast(toast);
+    // A newer toast lives its own full time: only this one's id is cleared.
+    std::weak_ptr<int> life = life_;
+    env_.clock.sleep(toastLifetime, std::make_shared<ShellTask>(), [this, life, id = toast.id] {
+        if (life.lock() && toast_ && toast_->id == id) setToast(std::nullopt);
+    });
+}
+
+kit::Cleaner AppModel::makeCleaner(kit::RemovalMode mode, kit::RemovalScope scope) {
+    ++removalGeneration_;
+    inventory_.reset();  // the next scan takes a fresh inventory
+    std::vector<std::string> protectedList = protectedPaths();
+    setRemovalsInFlight(removalsInFlight_ + 1);
+    // Released on any thread: the count changes on the GUI thread, while the model exists.
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = env_.dispatcher;
+    auto activity = std::make_shared<kit::RemovalActivity>([this, life, &dispatcher] {
+        dispatcher.main([this, life] {
+            if (life.lock()) setRemovalsInFlight(removalsInFlight_ - 1);
+        });
+    });
+    if (env_.sandbox) {
+        // Test mode deletes, and its Trash, tools and privileged work stay in the sandbox.
+        kit::CleanerSystem system;
+        system.trashHome = env_.sandbox->home;
+        system.dataHome = platform::path::appending(env_.sandbox->home, ".local/share");
+        system.xcrun = platform::path::appending(env_.sandbox->root, "usr/bin/xcrun");
+        system.launchctl = platform::path::appending(env_.sandbox->root, "bin/launchctl");
+        return kit::Cleaner(kit::RemovalMode::deletion, false, env_.sandbox->home,
+                            std::make_shared<SandboxExecutor>(env_.sandbox->root), scope,
+                            std::move(protectedList), std::move(activity), system);
+    }
+    std::shared_ptr<kit::PrivilegedExecutor> privileged;
+    if (helper_->status().takesRequests())
+        privileged = std::make_shared<XPCExecutor>(helper_->caller());
+    return kit::Cleaner(mode, false, home(), std::move(privileged), scope, std::move(protectedList),
+                        std::move(activity));
+}
+
+std::string AppModel::home() const {
+    return env_.sandbox ? env_.sandbox->home : env_.realHome;
+}
+
+std::string AppModel::systemRoot() const {
+    return env_.sandbox ? env_.sandbox->root : "/";
+}
+
+std::vector<std::string> AppModel::runningBundleIDs() const {
+    std::vector<std::string> ids;
+    if (env_.sandbox) return ids;
+    for (const platform::RunningApplication& app : env_.workspace.runningApplications())
+        if (app.bundleID) ids.push_back(*app.bundleID);
+    return ids;
+}
+
+std::vector<std::string> AppModel::protectedPaths() const {
+    // This program as it runs, and the installation's files, which the helper protects alike.
+    std::vector<std::string> paths = env_.bundle.ownPaths();
+    for (std::string& f : xpc::OwnFiles::installedFiles()) paths.push_back(std::move(f));
+    return paths;
+}
+
+std::string AppModel::ownBundleID() const {
+    return env_.bundle.identifier().value_or(std::string(xpc::HelperConstants::appBundleID));
+}
+
+std::optional<std::string> AppModel::callLogFolder() const {
+    if (!env_.sandbox) return std::nullopt;
+    return env_.sandbox->root;
+}
+
+void AppModel::cachedInventory(std::function<void(const kit::AppInventory&)> done) {
+    if (inventory_ && env_.clock.now() - inventoryTaken_ < inventoryLifetime)
+        return inventory_->await(std::move(done));
+    auto task = std::make_shared<InventoryTask>();
+    inventory_ = task;
+    inventoryTaken_ = env_.clock.now();
+    Dispatcher& dispatcher = env_.dispatcher;
+    dispatcher.background([&dispatcher, task, scan = env_.inventoryScan, home = home(),
+                           root = systemRoot(), useLaunchServices = !env_.sandbox] {
+        kit::AppInventory inventory = kit::BlockingWork::run(
+            kit::BlockingWork::Lane::measure, {},
+            [&](const kit::CancellationFlag&) { return scan(home, root, useLaunchServices); });
+        dispatcher.main([task, inventory] { task->fulfil(inventory); });
+    });
+    task->await(std::move(done));
+}
+
+void AppModel::scanEnvironment(std::function<void(kit::ScanEnvironment)> done) {
+    kit::ScanEnvironment environment;
+    environment.home = home();
+    environment.systemRoot = systemRoot();
+    std::vector<std::string> running = runningBundleIDs();
+    environment.runningBundleIDs = {running.begin(), running.end()};
+    environment.database = database_;
+    environment.exclusions = exclusions_;
+    std::weak_ptr<int> life = life_;
+    cachedInventory([this, life, environment,
+                     done = std::move(done)](const kit::AppInventory& inventory) mutable {
+        if (!life.lock()) return;
+        environment.inventory = inventory;
+        environment.ownBundleID = ownBundleID();
+        done(std::move(environment));
+    });
+}
+
+void AppModel::relaunch() {
+    if (relaunchWaiting_) return;
+    if (removalsInFlight_ > 0) {
+        // The last removal to end starts it (setRemovalsInFlight).
+        assign(relaunchWaiting_, true, &AppModel::relaunchWaitingChanged);
+        return;
+    }
+    startRelaunch();
+}
+
+void AppModel::startRelaunch() {
+    // Waits for this process to end, then starts the program again with its arguments.
+    std::vector<std::string> arguments = {
+        "-c",
+        "while kill -0 \"$1\" 2>/dev/null; do sleep 0.1; done; program=\"$2\"; shift 2; "
+        "exec \"$program\" \"$@\"",
+        "relaunch", std::to_string(::getpid()), env_.bundle.executablePath};
+    arguments.insert(arguments.end(), env_.launchArguments.begin(), env_.launchArguments.end());
+    if (env_.workspace.launchDetached("/bin/sh", arguments)) {
+        env_.workspace.terminate();
+        return;
+    }
+    showToast(QCoreApplication::translate(
+                  "AppModel", "Не получилось перезапустить: откройте программу заново вручную.")
+                  .toStdString(),
+              false);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,71 @@
+// Everything the application model takes from outside, so that the shipped program and the
+// tests build the same model from different parts.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell/helper/HelperCaller.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/window/MainBundle.h"
+#include "app/shell/updates/RulesConfiguration.h"
+#include "app/shell/model/Sandbox.h"
+#include "app/shell/model/SectionModel.h"
+#include "app/shell/updates/UpdateFramework.h"
+#include "engine/apps/AppInventory.h"
+#include "engine/rules/RulesUpdater.h"
+
+namespace lumora::app {
+
+class Dispatcher;
+class SettingsStore;
+class ShellClock;
+class ShellLog;
+class ShellSound;
+class Workspace;
+
+// One run of the rules updater; throws what the updater throws.
+using RulesCheck = std::function<kit::RulesUpdater::Outcome(const RulesConfiguration&,
+                                                            const kit::Database& bundled)>;
+// One inventory of the installed applications (blocking).
+using InventoryScan = std::function<kit::AppInventory(
+    const std::string& home, const std::string& systemRoot, bool useLaunchServices)>;
+
+struct ShellEnvironment {
+    SettingsStore& settings;
+    ShellClock& clock;
+    Dispatcher& dispatcher;
+    ShellLog& log;
+    Workspace& workspace;
+    std::shared_ptr<ShellSound> sound;
+    std::shared_ptr<HelperService> helperService;
+    HelperCaller helperCaller;
+    MainBundle bundle;
+    std::string realHome;
+    std::optional<Sandbox> sandbox;
+    // The arguments this process was started with (without its name), kept by a relaunch.
+    std::vector<std::string> launchArguments;
+    // The user's languages, most wanted first: the language chosen in the settings (the stored
+    // "AppleLanguages", in force from the launch after the choice) ahead of the system's.
+    std::vector<std::string> userLanguages;
+    SectionFactories sections;
+    std::optional<RulesConfiguration> rules;
+    RulesCheck rulesCheck;
+    InventoryScan inventoryScan;
+    UpdateFramework updateFramework;  // none: this system has no update framework
+    // The Full Disk Access probe; none: the probe of `realHome`.
+    std::function<bool()> fullDiskAccess;
+};
+
+}  // namespace lumora::app
+
+namespace lumora::app {
+
+// The updater over the system's URL loading; and the inventory scan of the engine.
+RulesCheck updaterRulesCheck();
+InventoryScan engineInventoryScan();
+
+}  // namespace lumora::app

@@ -1,0 +1,122 @@
+#include "app/shell/sidebar/SidebarModel.h"
+
+#include <QVariantMap>
+
+#include <algorithm>
+
+#include "app/kit/text/ByteCountFormatter.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/model/ShellText.h"
+
+namespace lumora::app {
+namespace {
+
+QString sizeText(std::int64_t bytes) {
+    return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
+}
+
+}  // namespace
+
+SidebarModel::SidebarModel(AppModel& app, MountedVolumes volumes, QObject* parent)
+    : QObject(parent), app_(app), volumes_(std::move(volumes)) {
+    connect(&app_, &AppModel::sectionChanged, this, &SidebarModel::sectionChanged);
+    connect(&app_, &AppModel::busyChanged, this, &SidebarModel::followBusy);
+    connect(&app_, &AppModel::isActiveChanged, this, &SidebarModel::followMotion);
+    connect(&app_.helper(), &HelperClient::statusChanged, this, &SidebarModel::followMotion);
+    followBusy();
+    followMotion();
+}
+
+const std::vector<AppSection>& SidebarModel::rowSections() {
+    static const std::vector<AppSection> sections = {AppSection::junk, AppSection::largeFiles,
+                                                     AppSection::uninstaller, AppSection::disk,
+                                                     AppSection::privacy};
+    return sections;
+}
+
+QVariantList SidebarModel::rows() const {
+    QVariantList list;
+    for (AppSection section : rowSections()) {
+        QString raw = qtext(rawValue(section));
+        list.append(QVariantMap{
+            {"section", raw},
+            {"title", translated(title(section), "AppSection")},
+            {"symbol", qtext(sidebarSymbol(section))},
+            {"objectName", QStringLiteral("sidebar.") + raw},
+        });
+    }
+    return list;
+}
+
+QString SidebarModel::section() const {
+    return qtext(rawValue(app_.section()));
+}
+
+bool SidebarModel::isSelected(const QString& raw) const {
+    return raw == section();
+}
+
+bool SidebarModel::settingsSelected() const {
+    return app_.section() == AppSection::settings;
+}
+
+void SidebarModel::select(const QString& raw) {
+    std::optional<AppSection> section = sectionFromRawValue(raw.toStdString());
+    if (section) app_.select(*section);
+}
+
+QStringList SidebarModel::badges() const {
+    return app_.sandbox() ? QStringList{devModeBadge} : QStringList{};
+}
+
+void SidebarModel::readStartupVolume() {
+    std::optional<kit::Volume> found;
+    std::vector<kit::Volume> mounted = volumes_ ? volumes_() : std::vector<kit::Volume>{};
+    auto startup = std::find_if(mounted.begin(), mounted.end(),
+                                [](const kit::Volume& v) { return v.isStartup; });
+    if (startup != mounted.end()) found = *startup;
+    if (found == volume_) return;
+    volume_ = std::move(found);
+    emit volumeChanged();
+}
+
+QString SidebarModel::volumeName() const {
+    return volume_ ? QString::fromStdString(volume_->name) : QString();
+}
+
+QString SidebarModel::freeSpaceText() const {
+    if (!volume_) return {};
+    return QCoreApplication::translate("SidebarView", "Свободно %1 из %2")
+        .arg(sizeText(volume_->availableBytes), sizeText(volume_->totalBytes));
+}
+
+double SidebarModel::usedFraction() const {
+    return volume_ ? usedFraction(volume_->totalBytes, volume_->availableBytes) : 0;
+}
+
+double SidebarModel::usedFraction(std::int64_t total, std::int64_t available) {
+    return static_cast<double>(std::max<std::int64_t>(total - available, 0)) /
+           static_cast<double>(std::max<std::int64_t>(total, 1));
+}
+
+void SidebarModel::followBusy() {
+    bool busy = app_.isBusy();
+    if (busy == boiling_) return;
+    boiling_ = busy;
+    emit boilingChanged();
+}
+
+void SidebarModel::followMotion() {
+    bool wanted = app_.isActive() && app_.helper().status().kind == HelperStatus::Kind::enabled;
+    if (wanted == motionWanted_) return;
+    motionWanted_ = wanted;
+    emit motionWantedChanged();
+}
+
+void SidebarModel::listBottomMoved(double y) {
+    if (restLevel_ || !(y > lowestListBottom)) return;
+    restLevel_ = y + restBelowList;
+    emit waterRestLevelChanged();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,109 @@
+// The sidebar's decisions: its five section rows (the startup section has none; settings has a
+// button of its own), which row is selected and whether the gear is turned, the test-mode badge,
+// the free-space card of the startup volume, and what the sidebar feeds the water: its rest
+// level (set once, from the first bottom edge of the section list below the logo that lies
+// lower than 100 points), boiling while a section is busy, and whether the motion sensor is
+// wanted (application active and helper enabled).
+//
+// The startup volume is read when the sidebar is shown (`readStartupVolume`), not watched.
+// GUI thread only; properties signal only a change.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "app/kit/theme/AppSection.h"
+#include "engine/records/Volume.h"
+
+namespace lumora::app {
+
+class AppModel;
+
+// The mounted volumes a user sees, read-only ones left out.
+using MountedVolumes = std::function<std::vector<kit::Volume>()>;
+
+class SidebarModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the window")
+    Q_PROPERTY(QVariantList rows READ rows CONSTANT)
+    Q_PROPERTY(QString section READ section NOTIFY sectionChanged)
+    Q_PROPERTY(bool settingsSelected READ settingsSelected NOTIFY sectionChanged)
+    Q_PROPERTY(double gearTurn READ gearTurn NOTIFY sectionChanged)
+    Q_PROPERTY(QStringList badges READ badges CONSTANT)
+    Q_PROPERTY(bool hasVolume READ hasVolume NOTIFY volumeChanged)
+    Q_PROPERTY(QString volumeName READ volumeName NOTIFY volumeChanged)
+    Q_PROPERTY(QString freeSpaceText READ freeSpaceText NOTIFY volumeChanged)
+    Q_PROPERTY(double usedFraction READ usedFraction NOTIFY volumeChanged)
+    Q_PROPERTY(bool boiling READ boiling NOTIFY boilingChanged)
+    Q_PROPERTY(bool motionWanted READ motionWanted NOTIFY motionWantedChanged)
+    Q_PROPERTY(double waterRestLevel READ waterRestLevel NOTIFY waterRestLevelChanged)
+
+  public:
+    // The rest level lies this far below the list's bottom edge, once that edge lies lower
+    // than `lowestListBottom` in the sidebar's space.
+    static constexpr double restBelowList = 92;
+    static constexpr double lowestListBottom = 100;
+    static constexpr double settingsGearTurn = 90;
+    static constexpr const char* devModeBadge = "devMode";
+
+    SidebarModel(AppModel& app, MountedVolumes volumes, QObject* parent = nullptr);
+
+    // The sections that have a row, in order.
+    static const std::vector<AppSection>& rowSections();
+    // Each row: section (raw value), title, symbol and objectName ("sidebar." + raw value).
+    QVariantList rows() const;
+    QString section() const;
+    Q_INVOKABLE bool isSelected(const QString& raw) const;
+    bool settingsSelected() const;
+    double gearTurn() const { return settingsSelected() ? settingsGearTurn : 0; }
+    // A row or the settings button ("settings"): the model switches the section.
+    Q_INVOKABLE void select(const QString& raw);
+
+    // The badge bar's items: the test-mode badge while test mode is on.
+    QStringList badges() const;
+
+    Q_INVOKABLE void readStartupVolume();
+    bool hasVolume() const { return volume_.has_value(); }
+    QString volumeName() const;
+    // "Свободно <free> из <total>", each size "—" below 1 byte.
+    QString freeSpaceText() const;
+    // The filled share of the capacity bar: used / total, none when total is below 1.
+    double usedFraction() const;
+    static double usedFraction(std::int64_t total, std::int64_t available);
+
+    bool boiling() const { return boiling_; }
+    bool motionWanted() const { return motionWanted_; }
+    // Negative until set.
+    double waterRestLevel() const { return restLevel_.value_or(-1); }
+    // The section list's bottom edge in the sidebar's space; sets the rest level once.
+    Q_INVOKABLE void listBottomMoved(double y);
+
+  signals:
+    void sectionChanged();
+    void volumeChanged();
+    void boilingChanged();
+    void motionWantedChanged();
+    void waterRestLevelChanged();
+
+  private:
+    void followBusy();
+    void followMotion();
+
+    AppModel& app_;
+    MountedVolumes volumes_;
+    std::optional<kit::Volume> volume_;
+    bool boiling_ = false;
+    bool motionWanted_ = false;
+    std::optional<double> restLevel_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,34 @@
+#include "app/shell/updates/RulesConfiguration.h"
+
+#include <QUrl>
+
+#include "app/shell/window/MainBundle.h"
+#include "app/shell/runtime/ShellLog.h"
+#include "engine/rules/Database.h"
+#include "engine/rules/RulesManifest.h"
+
+namespace lumora::app {
+
+std::optional<RulesConfiguration> RulesConfiguration::fromBundle(const MainBundle& bundle,
+                                                                 const std::string& realHome) {
+    std::string apiURL = bundle.infoString("LRAPIURL").value_or("");
+    QUrl parsed(QString::fromStdString(apiURL), QUrl::StrictMode);
+    if (apiURL.empty() || !parsed.isValid() || parsed.isRelative()) return std::nullopt;
+    auto keys = kit::RulesManifest::keys(bundle.infoString("LRRulesKeys").value_or(""));
+    if (keys.empty()) return std::nullopt;
+    return RulesConfiguration{
+        apiURL, kit::RulesStore(kit::RulesStore::defaultDirectory(realHome), std::move(keys))};
+}
+
+std::shared_ptr<const kit::Database> RulesConfiguration::activeDatabase(
+    std::shared_ptr<const kit::Database> bundled,
+    const std::optional<RulesConfiguration>& configuration, ShellLog& log) {
+    if (!configuration) return bundled;
+    std::shared_ptr<const kit::Database> chosen = configuration->store.best(bundled);
+    if (chosen != bundled)
+        log.write(LogCategory::rules, LogLevel::info,
+                  "running downloaded rules " + chosen->version());
+    return chosen;
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,199 @@
+#include "app/shell/window/LumoraApp.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QQmlComponent>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/kit/theme/ReduceMotion.h"
+#include "app/kit/theme/UiSetup.h"
+#include "app/kit/art/WasherIcon.h"
+#include "app/shell/window/Alert.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/helper/HelperService.h"
+#include "app/shell/settings/JsonSettingsStore.h"
+#include "app/shell/window/LaunchOptions.h"
+#include "app/shell/window/MoveToApplications.h"
+#include "app/shell/runtime/PlayerSound.h"
+#include "app/shell/window/RootModel.h"
+#include "app/shell/model/ShellEnvironment.h"
+#include "app/shell/helper/SystemdHelperService.h"
+
+namespace lumora::app {
+namespace {
+
+std::string userHome() {
+    if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
+    return "/";
+}
+
+std::vector<std::string> userLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& language : QLocale::system().uiLanguages())
+        languages.push_back(language.toStdString());
+    return languages;
+}
+
+// The settings file: in test mode below the sandbox's home, whatever the environment says.
+std::string settingsPath(const std::optional<Sandbox>& sandbox, const std::string& realHome) {
+    if (sandbox) return JsonSettingsStore::defaultPath(sandbox->home, "");
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    return JsonSettingsStore::defaultPath(realHome, configHome ? configHome : "");
+}
+
+}  // namespace
+
+LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
+    : QObject(parent),
+      setup_(std::move(setup)),
+      realHome_(setup_.home.empty() ? userHome() : setup_.home),
+      workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
+    if (!setup_.volumes) setup_.volumes = [] { return kit::Volume::mounted(false); };
+    database_ = loadBundledDatabase(setup_.bundle);
+    if (!database_.database) return;
+
+    settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
+    std::shared_ptr<HelperService> helperService = setup_.helperService;
+    if (!helperService && setup_.sandbox) helperService = std::make_shared<NoHelperService>();
+    if (!helperService) helperService = std::make_shared<SystemdHelperService>();
+    ShellEnvironment environment{*settings_,
+                                 clock_,
+                                 dispatcher_,
+                                 log_,
+                                 *workspace_,
+                                 std::make_shared<PlayerSound>(player_),
+                                 std::move(helperService),
+                                 setup_.helperCaller.value_or(HelperCaller::installed()),
+                                 setup_.bundle,
+                                 realHome_,
+                                 setup_.sandbox,
+                                 setup_.arguments,
+                                 userLanguages(),
+                                 setup_.sections,
+                                 RulesConfiguration::fromBundle(setup_.bundle, realHome_),
+                                 updaterRulesCheck(),
+                                 engineInventoryScan(),
+                                 {},
+                                 {}};
+    model_ = std::make_unique<AppModel>(database_.database, std::move(environment));
+    model_->observeApplicationState();
+    QLocale::setDefault(QLocale(QString::fromStdString(model_->language())));
+    root_ = std::make_unique<RootModel>(*model_, setup_.volumes, systemReduceMotion());
+    root_->setSound(player_.get());
+}
+
+LumoraApp::~LumoraApp() {
+    // The window and its views go before the models they show.
+    delete window_;
+}
+
+bool LumoraApp::show() {
+    setUpInterface(engine_);
+    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(windowIcon())));
+    engine_.setInitialProperties({{"root", QVariant::fromValue(root_.get())},
+                                  {"failure", QString::fromStdString(database_.failureReason())}});
+    engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/MainWindow.qml")));
+    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+    if (!window_) return false;
+    connect(window_, &QQuickWindow::frameSwapped, this, &LumoraApp::firstFrame,
+            Qt::SingleShotConnection);
+    if (model_) QMetaObject::invokeMethod(this, &LumoraApp::offerMove, Qt::QueuedConnection);
+    return true;
+}
+
+QImage LumoraApp::windowIcon() {
+    constexpr int points = 512;
+    constexpr qreal scale = 2;
+    QImage image(points * scale, points * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(scale, scale);
+        art::paintWasherIcon(painter, QSizeF(points, points), 0, 0.1, 1.0);
+    }
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+void LumoraApp::offerMove() {
+    MoveToApplications::System system{realHome_,
+                                      [] { return ::access("/Applications", W_OK) == 0; }};
+    system.processID = static_cast<int>(::getpid());
+    auto mover = std::make_shared<MoveToApplications>(setup_.bundle.executablePath, system,
+                                                      *workspace_, log_);
+    std::optional<MoveToApplications::Offer> offer = mover->offer();
+    if (!offer) return;
+    window_->raise();
+    window_->requestActivate();
+    auto text = [](const char* source) {
+        return QCoreApplication::translate("MoveToApplications", source);
+    };
+    Alert* alert =
+        showAlert(text(MoveToApplications::offerMessage), text(MoveToApplications::offerText),
+                  {text(MoveToApplications::moveButton), text(MoveToApplications::stayButton)});
+    connect(alert, &Alert::chosen, this, [this, alert, mover, offer, text](int button) {
+        alert->deleteLater();
+        if (button != 0 || mover->accept(*offer)) return;
+        Alert* failure = showAlert(text(MoveToApplications::failureMessage),
+                                   text(MoveToApplications::failureText), {QStringLiteral("OK")});
+        connect(failure, &Alert::chosen, failure, &QObject::deleteLater);
+    });
+}
+
+Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringList buttons) {
+    auto* alert =
+        new Alert(std::move(message), std::move(informativeText), std::move(buttons), this);
+    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Alert.qml")));
+    QObject* view = component.createWithInitialProperties(
+        {{"alert", QVariant::fromValue(alert)},
+         {"transientParent", QVariant::fromValue(static_cast<QWindow*>(window_))}});
+    if (view) view->setParent(alert);
+    return alert;
+}
+
+int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    LaunchOptions options = parseLaunchArguments(arguments);
+    if (options.error) {
+        std::fprintf(stderr, "lumora: %s\n", options.error->c_str());
+        return 2;
+    }
+    // The offscreen platform has no GPU: Qt Quick draws in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.zelto.Lumora"));
+
+    LumoraApp app({MainBundle::current(),
+                   options.sandbox,
+                   arguments,
+                   {},
+                   std::move(sections),
+                   {},
+                   {},
+                   {},
+                   {}});
+    if (!app.show()) return 1;
+    if (options.firstFrame) {
+        QString file = QString::fromStdString(*options.firstFrame);
+        connect(&app, &LumoraApp::firstFrame, &app, [&app, file] {
+            bool saved = app.window()->grabWindow().save(file);
+            if (!saved) std::fprintf(stderr, "lumora: could not save %s\n", qPrintable(file));
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+    }
+    return application.exec();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,62 @@
+// The window's toast as the toast layer shows it: the application model's current toast (its
+// id, text and Trash offer), the trailing padding that depends on the offer, whether the layer
+// takes clicks at all (only while a toast is held, so one fading out cannot be clicked), and
+// the Trash button's action.
+//
+// The toast's lifetime is the application model's (shown, replaced, cleared 4 s later or by a
+// section switch); this model only mirrors it. GUI thread only; properties signal only a change.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+#include "app/shell/model/Toast.h"
+
+namespace lumora::app {
+
+class AppModel;
+
+class ToastModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the window")
+    Q_PROPERTY(bool present READ present NOTIFY changed)
+    Q_PROPERTY(QString toastId READ toastId NOTIFY changed)
+    Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(bool offersTrash READ offersTrash NOTIFY changed)
+    Q_PROPERTY(int trailingPadding READ trailingPadding NOTIFY changed)
+
+  public:
+    static constexpr int leadingPadding = 16;
+    static constexpr int trailingPaddingWithButton = 6;
+    static constexpr int trailingPaddingPlain = 18;
+
+    explicit ToastModel(AppModel& app, QObject* parent = nullptr);
+
+    bool present() const { return shown_.has_value(); }
+    QString toastId() const;
+    QString text() const;
+    bool offersTrash() const { return shown_ && shown_->offersTrash; }
+    int trailingPadding() const;
+
+    // The folder the Trash button opens: the files of the user's home Trash (in the user's data
+    // folder when the environment names one).
+    static std::string trashFolder(const std::string& home, const std::string& dataHome);
+    // Opens it in the file manager; reports nothing when it cannot, and leaves the toast.
+    Q_INVOKABLE void openTrash();
+
+  signals:
+    void changed();
+
+  private:
+    void follow();
+
+    AppModel& app_;
+    std::optional<Toast> shown_;
+};
+
+}  // namespace lumora::app

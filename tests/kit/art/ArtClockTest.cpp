@@ -1,0 +1,214 @@
+#include "app/kit/art/ArtClock.h"
+#include "app/kit/art/SectionArt.h"
+
+#include "kit/Screen.h"
+
+#include <gtest/gtest.h>
+#include <QTest>
+
+namespace lumora::app {
+namespace {
+
+// Entries made by a display clock ticking every `step` seconds for `seconds`.
+int entriesOver(double seconds, double step, bool spinning) {
+    ArtClock clock;
+    int entries = 0;
+    for (double now = 0; now < seconds; now += step) {
+        if (clock.admit(now, ArtClock::minimumInterval(spinning))) ++entries;
+    }
+    return entries;
+}
+
+TEST(ArtClock, EntriesComeAtMostSixtyTimesASecondBusyAndThirtyAtRest) {
+    struct Case {
+        bool spinning;
+        double step;
+        int low, high;
+    };
+    for (const Case& c :
+         {Case{true, 0.001, 119, 121}, Case{false, 0.001, 59, 61}, Case{true, 0.004, 119, 121},
+          Case{false, 0.0167, 59, 61}, Case{true, 0.05, 40, 40}}) {
+        const int entries = entriesOver(2, c.step, c.spinning);
+        EXPECT_GE(entries, c.low) << c.spinning << " every " << c.step;
+        EXPECT_LE(entries, c.high) << c.spinning << " every " << c.step;
+    }
+}
+
+TEST(ArtClock, ALateFrameKeepsTheGridAndALongGapStartsANewOne) {
+    ArtClock clock;
+    const double i = ArtClock::busyInterval;
+    EXPECT_TRUE(clock.admit(0, i));
+    EXPECT_FALSE(clock.admit(0.5 * i, i));
+    EXPECT_NEAR(clock.untilNext(0.5 * i, i), 0.5 * i, 1e-12);
+    EXPECT_TRUE(clock.admit(1.4 * i, i));  // late, but due again at 2i, not 2.4i
+    EXPECT_NEAR(clock.untilNext(1.4 * i, i), 0.6 * i, 1e-12);
+    EXPECT_TRUE(clock.admit(2 * i, i));
+    EXPECT_TRUE(clock.admit(10 * i, i));  // after a gap: the next is due a whole interval on
+    EXPECT_FALSE(clock.admit(10.9 * i, i));
+    clock.reset();
+    EXPECT_TRUE(clock.admit(10.9 * i, i));
+}
+
+TEST(ArtClock, AChangeOfIntervalAppliesToTheNextFrame) {
+    ArtClock clock;
+    EXPECT_TRUE(clock.admit(0, ArtClock::restingInterval));
+    EXPECT_FALSE(clock.admit(0.02, ArtClock::restingInterval));
+    EXPECT_TRUE(clock.admit(0.02, ArtClock::busyInterval));
+}
+
+TEST(ArtClock, ArtTimeIsWallTimeSinceAppearingOrTheStillInstant) {
+    EXPECT_DOUBLE_EQ(ArtClock::artTime(103.25, 100, false), 3.25);
+    EXPECT_NEAR(ArtClock::artTime(99.99, 100, false), -0.01, 1e-9);  // drawings accept it
+    EXPECT_EQ(ArtClock::artTime(103.25, 100, true), 10);
+    EXPECT_TRUE(ArtClock::paused(true, true));
+    EXPECT_TRUE(ArtClock::paused(false, false));
+    EXPECT_FALSE(ArtClock::paused(false, true));
+}
+
+// A section art canvas on screen with a clock the test moves by hand.
+struct CanvasFixture {
+    testing::Screen screen{R"(SectionArtCanvas { objectName: "art"; width: 120; height: 120 })"};
+    double now = 1000;
+    SectionArtCanvas* canvas = nullptr;
+
+    CanvasFixture() {
+        canvas = screen.find<SectionArtCanvas>("art");
+        if (!canvas) return;
+        canvas->setClock([this] { return now; });
+        reappear();
+    }
+    void reappear() {
+        canvas->setVisible(false);
+        canvas->setVisible(true);
+    }
+};
+
+TEST(SectionArtCanvas, TimeStartsAtZeroOnEachAppearanceAndFollowsTheWallClock) {
+    CanvasFixture f;
+    ASSERT_TRUE(f.canvas);
+    EXPECT_EQ(f.canvas->artTime(), 0);
+    EXPECT_TRUE(f.canvas->ticking());
+    f.now += 0.5;
+    f.canvas->frame();
+    EXPECT_NEAR(f.canvas->artTime(), 0.5, 1e-9);
+    const int entries = f.canvas->entries();
+    f.now += 0.02;  // sooner than 1/30 s at rest: no new entry
+    f.canvas->frame();
+    EXPECT_EQ(f.canvas->entries(), entries);
+    f.canvas->setSpinning(true);  // 1/60 s from now on: the same frame is now due
+    EXPECT_EQ(f.canvas->entries(), entries + 1);
+    EXPECT_NEAR(f.canvas->artTime(), 0.52, 1e-9);
+
+    f.now += 30;
+    f.reappear();  // leaving and re-entering the screen restarts the art
+    EXPECT_EQ(f.canvas->artTime(), 0);
+}
+
+TEST(SectionArtCanvas, ReduceMotionShowsTheStillInstantAndStopsTheClock) {
+    CanvasFixture f;
+    ASSERT_TRUE(f.canvas);
+    f.now += 2;
+    f.canvas->frame();
+    f.canvas->setReduceMotion(true);
+    EXPECT_EQ(f.canvas->artTime(), 10);
+    EXPECT_FALSE(f.canvas->ticking());
+    const int entries = f.canvas->entries();
+    f.now += 1;
+    f.canvas->frame();
+    f.canvas->setSpinning(true);
+    f.reappear();  // one entry on appearing, still at the still instant
+    EXPECT_EQ(f.canvas->entries(), entries + 1);
+    EXPECT_EQ(f.canvas->artTime(), 10);
+    EXPECT_FALSE(f.canvas->ticking());
+}
+
+TEST(SectionArtCanvas, PausedAnimationsHoldTheFrameThenJumpToTheElapsedTime) {
+    CanvasFixture f;
+    ASSERT_TRUE(f.canvas);
+    f.now += 1;
+    f.canvas->frame();
+    f.canvas->setAnimationsLive(false);
+    EXPECT_FALSE(f.canvas->ticking());
+    f.now += 5;
+    f.canvas->frame();
+    EXPECT_DOUBLE_EQ(f.canvas->artTime(), 1);  // the last entry stays
+    f.canvas->setAnimationsLive(true);
+    EXPECT_DOUBLE_EQ(f.canvas->artTime(), 6);  // wall time since appearing, not running time
+    EXPECT_TRUE(f.canvas->ticking());
+}
+
+TEST(SectionArtCanvas, KindsAreKnownByNameAndAnUnknownOneIsIgnored) {
+    SectionArtCanvas canvas;
+    for (art::Kind kind : art::allKinds) {
+        const QString name = QString::fromLatin1(art::name(kind).data());
+        canvas.setKind(name);
+        EXPECT_EQ(canvas.artKind(), kind);
+        EXPECT_EQ(canvas.kind(), name);
+    }
+    canvas.setKind("sparkles");
+    EXPECT_EQ(canvas.artKind(), art::Kind::done);
+    EXPECT_EQ(art::kindNamed("Washer"), std::nullopt);
+}
+
+TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
+    testing::Screen screen(R"(SectionArt { objectName: "art"; kind: "washer"; active: true;
+                                           size: 170 })",
+                           {200, 200});
+    auto* art = screen.find("art");
+    ASSERT_TRUE(art);
+    auto* canvas = art->findChild<SectionArtCanvas*>();
+    ASSERT_TRUE(canvas);
+    EXPECT_TRUE(canvas->spinning());
+    EXPECT_EQ(canvas->width(), 170);
+    EXPECT_EQ(art->implicitWidth(), 170);
+    EXPECT_TRUE(QTest::qWaitFor([canvas] { return canvas->entries() >= 3; }, 5000));
+    EXPECT_GT(canvas->artTime(), 0);
+    art->setProperty("spinning", false);
+    EXPECT_FALSE(canvas->spinning());
+    EXPECT_FALSE(art->property("active").toBool());
+}
+
+}  // namespace
+}  // namespace lumora::app
+
+namespace lumora::app {
+namespace {
+
+const char* allArt = R"(
+    Grid { x: 10; y: 10; columns: 6; spacing: 10
+        Repeater { model: ["washer", "folder", "apps", "shield", "power", "done",
+                           "washer", "folder", "apps", "shield", "power", "done"]
+            SectionArt { required property string modelData; required property int index
+                         objectName: "art." + index; kind: modelData; active: index >= 6
+                         size: 150 } } }
+)";
+
+TEST(SectionArtScreens, EveryKindAtRestAndBusyOnScreen) {
+    testing::Screen screen(allArt, {970, 330});
+    for (int i = 0; i < 12; ++i) {
+        auto* art = screen.find(QStringLiteral("art.%1").arg(i));
+        ASSERT_TRUE(art) << i;
+        auto* canvas = art->findChild<SectionArtCanvas*>();
+        ASSERT_TRUE(canvas);
+        EXPECT_EQ(canvas->artKind(), art::allKinds[static_cast<std::size_t>(i % 6)]);
+        EXPECT_EQ(canvas->spinning(), i >= 6);
+        EXPECT_TRUE(canvas->ticking());
+    }
+    screen.save("section-art", 900);
+}
+
+TEST(SectionArtScreens, ReduceMotionStillsEveryKindAtTheStillInstant) {
+    testing::Screen screen(QString(allArt) + "Component.onCompleted: Theme.reduceMotion = true",
+                           {970, 330});
+    for (int i = 0; i < 12; ++i) {
+        auto* canvas = screen.find(QStringLiteral("art.%1").arg(i))->findChild<SectionArtCanvas*>();
+        ASSERT_TRUE(canvas);
+        EXPECT_TRUE(canvas->reduceMotion());
+        EXPECT_EQ(canvas->artTime(), 10);
+        EXPECT_FALSE(canvas->ticking());
+    }
+    screen.save("section-art-reduced-motion", 100);
+}
+
+}  // namespace
+}  // namespace lumora::app

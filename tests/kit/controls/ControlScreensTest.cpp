@@ -1,0 +1,202 @@
+// Each control on an offscreen window: found by its accessibility identifier, clicked where it is
+// clickable, and saved as a picture under the build folder.
+#include "kit/Screen.h"
+
+#include "app/kit/controls/Appear.h"
+#include "app/kit/art/BubbleStream.h"
+#include "app/kit/controls/CheckMark.h"
+#include "app/kit/theme/ThemeBackground.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QTest>
+
+namespace lumora::app {
+namespace {
+
+using testing::Screen;
+
+TEST(ControlScreens, ThemeBackgroundShowsTheSection) {
+    Screen screen(R"(ThemeBackground { objectName: "theme.background"; anchors.fill: parent;
+                                       section: "startup" })");
+    auto* background = screen.find<ThemeBackground>("theme.background");
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->section(), "startup");
+    screen.save("theme-background-startup");
+    background->setSection("privacy");
+    screen.save("theme-background-privacy", 900);
+}
+
+TEST(ControlScreens, PrimaryButtonClicksHoversAndIgnoresClicksWhenDisabled) {
+    Screen screen(R"(
+        Row { x: 30; y: 60; spacing: 30
+            PrimaryButton { objectName: "primary"; title: "Начать"; systemImage: "arrow.right";
+                            onAction: window.actions++ }
+            PrimaryButton { objectName: "primary.off"; title: "Удалить"; enabled: false;
+                            onAction: window.changes++ }
+        })");
+    auto* button = screen.find("primary");
+    auto* disabled = screen.find("primary.off");
+    ASSERT_TRUE(button && disabled);
+    screen.click(button);
+    EXPECT_EQ(screen.actions(), 1);
+    screen.click(disabled);
+    EXPECT_EQ(screen.changes(), 0);
+
+    screen.hover(button);
+    EXPECT_TRUE(button->property("glassHover").toBool());
+    auto* bubbles = button->findChild<BubbleStream*>();
+    ASSERT_TRUE(bubbles);
+    EXPECT_TRUE(bubbles->active());
+    screen.save("primary-button-hovered", 400);
+    screen.hover(disabled);
+    EXPECT_FALSE(bubbles->active());
+    EXPECT_FALSE(disabled->property("glassHover").toBool());
+}
+
+TEST(ControlScreens, SecondaryHoverAndRowButtonsRunTheirAction) {
+    Screen screen(R"(
+        Row { x: 20; y: 60; spacing: 20
+            SecondaryButton { objectName: "secondary"; title: "Остановить сканирование";
+                              height: 32; onAction: window.actions++ }
+            HoverLabel { objectName: "link"; onAction: window.actions++
+                Text { text: "Подробнее"; color: Theme.accent } }
+            RowButton { objectName: "row"; onAction: window.actions++
+                Text { text: "Строка"; color: Theme.text } }
+        })");
+    for (const char* name : {"secondary", "link", "row"}) {
+        auto* item = screen.find(name);
+        ASSERT_TRUE(item) << name;
+        screen.click(item);
+    }
+    EXPECT_EQ(screen.actions(), 3);
+    // A long title widens the button instead of being cut.
+    EXPECT_GT(screen.find("secondary")->width(), 150);
+    screen.save("secondary-link-row-buttons");
+}
+
+TEST(ControlScreens, CardsAndHoverRows) {
+    Screen screen(R"(
+        Row { x: 20; y: 20; spacing: 20
+            CardBackground { objectName: "card"; width: 180; height: 100
+                Text { x: 12; y: 12; text: "Карточка"; color: Theme.text } }
+            ListCardBackground { objectName: "panel"; width: 220; height: 100
+                Column { x: 6; y: 6; width: 208
+                    HoverRow { objectName: "row.selected"; selected: true; width: 208; height: 40
+                        Text { x: 10; y: 12; text: "Выбранная строка"; color: Theme.text } }
+                    HoverRow { objectName: "row"; width: 208; height: 40
+                        Text { x: 10; y: 12; text: "Строка"; color: Theme.text } }
+                }
+            }
+        })");
+    ASSERT_TRUE(screen.find("card") && screen.find("panel"));
+    auto* row = screen.find("row");
+    ASSERT_TRUE(row);
+    screen.hover(row);
+    EXPECT_TRUE(row->property("hovering").toBool());
+    screen.save("cards-and-rows");
+}
+
+TEST(ControlScreens, AppearInAnimatesOnceAndBlurLiftLeaves) {
+    Screen screen(R"(
+        StaggerList { anchors.fill: parent; key: 1
+            AppearIn { objectName: "appear"; x: 20; y: 20; delay: 0.1
+                Text { text: "Появляюсь"; color: Theme.text } }
+        }
+        BlurLift { objectName: "lift"; x: 200; y: 20
+            Text { text: "Ухожу"; color: Theme.text } })");
+    auto* appear = screen.find<AppearIn>("appear");
+    ASSERT_TRUE(appear);
+    EXPECT_TRUE(appear->shown());
+    // Both animations end exactly in place.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return appear->opacity() == 1 && appear->shift() == 0; }, 3000));
+    auto* lift = screen.find("lift");
+    ASSERT_TRUE(lift);
+    lift->setProperty("active", true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->opacity() < 0.01; }, 3000));
+    screen.save("appear-and-blur-lift");
+}
+
+TEST(ControlScreens, CheckButtonsReportClicksAnywhereInTheirSquare) {
+    Screen screen(R"(
+        Row { x: 20; y: 40; spacing: 10
+            CheckButton { objectName: "check.on"; label: "Кэши"; checkState: CheckStyle.stateOn;
+                          onAction: window.actions++ }
+            CheckButton { objectName: "check.mixed"; label: "Журналы";
+                          checkState: CheckStyle.stateMixed }
+            CheckButton { objectName: "check.off"; label: "Корзина";
+                          checkState: CheckStyle.stateOff }
+        })");
+    auto* on = screen.find("check.on");
+    ASSERT_TRUE(on && screen.find("check.mixed") && screen.find("check.off"));
+    screen.click(on, QPointF(2, 2));  // outside the 20-point circle, inside the 32-point square
+    EXPECT_EQ(screen.actions(), 1);
+    auto* mark = on->findChild<CheckMark*>();
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->checkState(), CheckState::on);  // the owner flips it, not the button
+    // A screen reader hears the label followed by the state.
+    QAccessibleInterface* mixed = QAccessible::queryAccessibleInterface(screen.find("check.mixed"));
+    ASSERT_TRUE(mixed);
+    EXPECT_EQ(mixed->text(QAccessible::Name), "Журналы");
+    EXPECT_EQ(mixed->text(QAccessible::Description), "частично");
+    screen.save("check-buttons");
+}
+
+TEST(ControlScreens, NoticeBannerButtonOnlyWithAnAction) {
+    Screen screen(R"(
+        Column { x: 20; y: 20; spacing: 12; width: 440
+            NoticeBanner { objectName: "banner"; width: 440
+                text: "Без полного доступа к диску часть файлов не будет найдена."
+                actionTitle: "Открыть настройки"; action: function() { window.actions++ } }
+            NoticeBanner { objectName: "banner.plain"; width: 440; actionTitle: "Открыть"
+                text: "Длинный текст предупреждения переносится на следующую строку и баннер растёт в высоту." }
+        })",
+                  {480, 180});
+    auto* button = screen.find("banner.action");
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->isVisible());
+    screen.click(button);
+    EXPECT_EQ(screen.actions(), 1);
+    auto* plain = screen.find("banner.plain.action");
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->isVisible());
+    EXPECT_GT(screen.find("banner.plain")->height(), screen.find("banner")->height() - 20);
+    screen.save("notice-banners");
+}
+
+TEST(ControlScreens, PillPickerAndSwitch) {
+    Screen screen(R"(
+        Column { x: 20; y: 20; spacing: 14
+            Pill { objectName: "pill"; text: "Системный"; textColor: Theme.accent }
+            SegmentedPicker { objectName: "picker"; identifier: "sort"; width: 320
+                options: [{ value: "name", title: "По имени" }, { value: "size", title: "По размеру" },
+                          { value: "date", title: "По дате" }]
+                selection: "size"; onChange: window.changes++ }
+            ToggleSwitch { objectName: "switch"; label: "Звуки"; onChange: window.actions++ }
+        })",
+                  {480, 180});
+    ASSERT_TRUE(screen.find("pill"));
+    auto* picker = screen.find("picker");
+    auto* segment = screen.find("sort.2");
+    ASSERT_TRUE(picker && segment && screen.find("sort.0") && screen.find("sort.1"));
+    screen.click(segment);
+    EXPECT_EQ(picker->property("selection"), QVariant("date"));
+    EXPECT_EQ(screen.changes(), 1);
+    screen.click(segment);  // already selected: nothing happens
+    EXPECT_EQ(screen.changes(), 1);
+
+    auto* toggle = screen.find("switch");
+    ASSERT_TRUE(toggle);
+    screen.click(toggle);
+    EXPECT_TRUE(toggle->property("isOn").toBool());
+    EXPECT_EQ(screen.actions(), 1);
+    QAccessibleInterface* access = QAccessible::queryAccessibleInterface(toggle);
+    ASSERT_TRUE(access);
+    EXPECT_EQ(access->text(QAccessible::Name), "Звуки");
+    EXPECT_EQ(access->text(QAccessible::Description), "включено");
+    screen.save("pill-picker-switch");
+}
+
+}  // namespace
+}  // namespace lumora::app

@@ -1,0 +1,317 @@
+// The confirm overlay against stand-in section models: which panel it shows, how dismissal and
+// Escape clear every raised flag with one failure cue each, the order it asks for the models; the
+// confirm buttons' latch and looks; and an overlay with a destructive panel on screen.
+#include "kit/FakeAppModel.h"
+#include "kit/Screen.h"
+
+#include "app/kit/screens/ConfirmButtons.h"
+#include "app/kit/screens/ConfirmOverlay.h"
+
+#include <gtest/gtest.h>
+#include <QAccessible>
+#include <QJSEngine>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace lumora::app {
+namespace {
+
+using testing::FakeAppModel;
+using testing::Screen;
+
+// Raises flags written "model.flag".
+void raise(FakeAppModel& app, const QStringList& flags) {
+    for (const QString& flag : flags) {
+        const QStringList parts = flag.split('.');
+        app.model(parts[0])->setProperty(parts[1].toLatin1(), true);
+    }
+}
+
+TEST(ConfirmOverlay, ShowsThePanelOfTheFirstRaisedFlag) {
+    struct Row {
+        QStringList raised;
+        bool up;
+        const char* panel;
+    };
+    const Row rows[] = {
+        {{}, false, ""},
+        {{"largeFiles.confirming"}, true, "LargeFilesConfirm"},
+        {{"junk.confirming", "disk.confirming"}, true, "JunkConfirm"},
+        {{"junk.confirming", "junk.askingConsent"}, true, "JunkConsentPrompt"},
+        {{"largeFiles.confirming", "uninstaller.confirming"}, true, "UninstallConfirm"},
+        {{"startup.confirming", "privacy.confirming"}, true, "PrivacyConfirm"},
+        {{"largeFiles.confirming", "startup.confirming"}, true, "StartupConfirm"},
+        {{"disk.confirming"}, true, "DiskConfirm"},
+    };
+    for (const Row& row : rows) {
+        FakeAppModel app;
+        ConfirmState overlay;
+        overlay.setApp(&app);
+        raise(app, row.raised);
+        EXPECT_EQ(overlay.up(), row.up) << row.raised.join(' ').toStdString();
+        EXPECT_EQ(overlay.panel(), row.panel) << row.raised.join(' ').toStdString();
+    }
+}
+
+TEST(ConfirmOverlay, DismissalLowersEveryRaisedFlagWithAFailureCueEach) {
+    FakeAppModel app;
+    ConfirmState overlay;
+    overlay.setApp(&app);
+    raise(app, {"disk.confirming", "junk.confirming", "junk.askingConsent"});
+    app.writes.clear();
+    overlay.dismiss();
+    EXPECT_FALSE(overlay.up());
+    EXPECT_EQ(app.writes, (QStringList{"junk.askingConsent=false", "junk.confirming=false",
+                                       "disk.confirming=false"}));
+    EXPECT_EQ(app.failureCues(), 3);
+    EXPECT_EQ(overlay.panel(), "JunkConsentPrompt");  // the card leaves with its panel
+
+    overlay.dismiss();  // nothing raised: nothing happens
+    EXPECT_EQ(app.writes.size(), 3);
+    EXPECT_EQ(app.failureCues(), 3);
+}
+
+TEST(ConfirmOverlay, EscapeIsAlwaysHandled) {
+    FakeAppModel app;
+    ConfirmState overlay;
+    overlay.setApp(&app);
+    EXPECT_TRUE(overlay.escape());  // nothing up: still taken, nothing changes
+    EXPECT_TRUE(app.writes.isEmpty());
+    EXPECT_EQ(app.failureCues(), 0);
+    raise(app, {"privacy.confirming"});
+    EXPECT_TRUE(overlay.escape());
+    EXPECT_FALSE(app.model("privacy")->confirming());
+    EXPECT_EQ(app.failureCues(), 1);
+}
+
+TEST(ConfirmOverlay, WithSoundOffDismissalIsSilent) {
+    FakeAppModel app;
+    app.sound_.setEnabled(false);
+    ConfirmState overlay;
+    overlay.setApp(&app);
+    raise(app, {"startup.confirming", "largeFiles.confirming"});
+    overlay.dismiss();
+    EXPECT_FALSE(overlay.up());
+    EXPECT_EQ(app.failureCues(), 0);
+    EXPECT_EQ(app.device.starts, 0);
+}
+
+TEST(ConfirmOverlay, AsksForAllSixModelsInItsOrder) {
+    FakeAppModel app;
+    ConfirmState overlay;
+    overlay.setApp(&app);
+    const QStringList order{"uninstaller", "largeFiles", "junk", "disk", "privacy", "startup"};
+    EXPECT_EQ(app.made, order);
+    EXPECT_EQ(app.asked.mid(0, 6), order);
+    app.asked.clear();
+    raise(app, {"junk.confirming"});  // each evaluation asks again
+    EXPECT_EQ(app.asked.mid(0, 6), order);
+}
+
+TEST(ConfirmOverlay, AFreshPanelIsRaisedWhenItComesUpOrChanges) {
+    FakeAppModel app;
+    ConfirmState overlay;
+    overlay.setApp(&app);
+    QSignalSpy raised(&overlay, &ConfirmState::raised);
+    raise(app, {"disk.confirming"});
+    EXPECT_EQ(raised.count(), 1);
+    raise(app, {"startup.confirming"});  // lower precedence: the card keeps its panel
+    EXPECT_EQ(raised.count(), 1);
+    raise(app, {"junk.confirming"});
+    EXPECT_EQ(raised.count(), 2);
+    overlay.dismiss();
+    raise(app, {"junk.confirming"});  // shown again after going down
+    EXPECT_EQ(raised.count(), 3);
+}
+
+TEST(ConfirmButtons, OnePressLatchesBoth) {
+    struct Row {
+        bool keepsOpen;
+        QString presses;  // c: cancel, k: confirm
+        int cancels;
+        int confirms;
+        bool latched;
+    };
+    const Row rows[] = {
+        {false, "kk", 0, 1, true},    // a quick second confirm does nothing
+        {false, "ck", 1, 0, true},    // cancel, then confirm: confirm never runs
+        {false, "cc", 1, 0, true},    //
+        {true, "kkk", 0, 3, false},   // keeps open: every confirm runs
+        {true, "kkkc", 1, 3, true},   // and cancel still works afterwards
+        {true, "kkkck", 1, 3, true},  //
+    };
+    for (const Row& row : rows) {
+        ConfirmLatch latch;
+        latch.setKeepsOpen(row.keepsOpen);
+        int cancels = 0, confirms = 0;
+        QObject::connect(&latch, &ConfirmLatch::cancel, [&] { ++cancels; });
+        QObject::connect(&latch, &ConfirmLatch::confirm, [&] { ++confirms; });
+        for (QChar press : row.presses) {
+            if (press == 'c') latch.pressCancel();
+            if (press == 'k') latch.pressConfirm();
+        }
+        EXPECT_EQ(cancels, row.cancels) << row.presses.toStdString();
+        EXPECT_EQ(confirms, row.confirms) << row.presses.toStdString();
+        EXPECT_EQ(latch.pressed(), row.latched) << row.presses.toStdString();
+    }
+}
+
+TEST(ConfirmButtons, EscapeRouteAndLooks) {
+    using confirm::EscapeRoute;
+    EXPECT_EQ(confirm::escapeRoute(true, false), EscapeRoute::cancelButton);
+    EXPECT_EQ(confirm::escapeRoute(true, true), EscapeRoute::cancelButton);
+    EXPECT_EQ(confirm::escapeRoute(false, true), EscapeRoute::escapeAction);
+    EXPECT_EQ(confirm::escapeRoute(false, false), EscapeRoute::overlay);
+    QJSEngine engine;
+    const QVariant function = QVariant::fromValue(engine.evaluate("(function() {})"));
+    EXPECT_EQ(ConfirmStyle::escapeRoute(false, function), ConfirmStyle::routeEscapeAction());
+    EXPECT_EQ(ConfirmStyle::escapeRoute(false, QVariant()), ConfirmStyle::routeOverlay());
+
+    const QColor accent(91, 214, 232);
+    EXPECT_EQ(confirm::confirmFill(true, accent), QColor(217, 60, 63));
+    EXPECT_EQ(confirm::confirmText(true), QColor(Qt::white));
+    EXPECT_EQ(confirm::confirmFill(false, accent), accent);
+    EXPECT_EQ(confirm::confirmText(false), QColor(11, 12, 16));
+}
+
+const char* overlayBody = R"(
+    Rectangle { anchors.fill: parent; color: "#1b3440"
+        Text { x: 40; y: 40; text: "Содержимое раздела"; color: "white"; font.pixelSize: 22 } }
+    ConfirmOverlay {
+        id: overlay
+        objectName: "overlay"
+        anchors.fill: parent
+        panels: ({ "JunkConfirm": junkPanel, "JunkConsentPrompt": consentPanel })
+        Component {
+            id: junkPanel
+            Column {
+                spacing: 8
+                Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold }
+                Text { width: 390; wrapMode: Text.Wrap; color: Theme.textSecondary; font.pixelSize: 13
+                       text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости." }
+                ConfirmButtons {
+                    width: 390
+                    confirmTitle: "Очистить"
+                    cancelTitle: "Отмена"
+                    destructive: true
+                    cancelID: "confirm.cancel"
+                    confirmID: "confirm.ok"
+                    onCancel: { window.changes++; overlay.app.junk.confirming = false }
+                    onConfirm: { window.actions++; overlay.app.junk.confirming = false }
+                }
+            }
+        }
+        Component {
+            id: consentPanel
+            ConfirmButtons {
+                width: 390
+                confirmTitle: "Выдать доступ"
+                cancelTitle: "Пропустить"
+                cancelID: "junk.consent.skip"
+                confirmID: "junk.consent.fullDiskAccess"
+                cancelOnEscape: false
+                escapeAction: function() { window.changes += 10 }
+                confirmKeepsOpen: true
+                onConfirm: window.actions++
+            }
+        }
+    })";
+
+// Presses a button as an assistive technology does, through its accessible press action.
+void pressThroughAccessibility(QQuickItem* button) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    ASSERT_TRUE(accessible && accessible->actionInterface());
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// The overlay on screen, reading the given stand-in application model.
+QQuickItem* overlayOn(Screen& screen, FakeAppModel& app) {
+    auto* overlay = screen.find("overlay");
+    if (overlay) overlay->setProperty("app", QVariant::fromValue<QObject*>(&app));
+    return overlay;
+}
+
+TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
+    Screen screen(overlayBody, {900, 600});
+    FakeAppModel app;
+    auto* overlay = overlayOn(screen, app);
+    ASSERT_TRUE(overlay);
+    EXPECT_FALSE(overlay->isVisible());
+
+    app.model("junk")->setConfirming(true);
+    auto* ok = screen.find("confirm.ok");
+    auto* cancel = screen.find("confirm.cancel");
+    ASSERT_TRUE(ok && cancel);
+    EXPECT_EQ(ok->width(), cancel->width());
+    EXPECT_EQ(ok->width(), (390 - 10) / 2.0);
+    const QImage image = screen.save("confirm-destructive", 900);
+    const QPointF middle = ok->mapToScene(QPointF(ok->width() / 2, 4));
+    const QColor red = image.pixelColor(middle.toPoint());
+    EXPECT_GT(red.red(), 150);  // the fill at rest is at 80 % over the card
+    EXPECT_LT(red.green(), 90);
+    EXPECT_LT(red.blue(), 90);
+
+    // Return confirms; a second press finds the buttons latched.
+    QTest::keyClick(screen.window(), Qt::Key_Return);
+    QTest::keyClick(screen.window(), Qt::Key_Return);
+    EXPECT_EQ(screen.actions(), 1);
+    EXPECT_FALSE(app.model("junk")->confirming());
+
+    // Shown anew, the panel starts unlatched; Escape presses its cancel button.
+    QTest::qWait(600);
+    app.model("junk")->setConfirming(true);
+    QTest::qWait(50);
+    QTest::keyClick(screen.window(), Qt::Key_Escape);
+    EXPECT_EQ(screen.changes(), 1);
+    EXPECT_FALSE(app.model("junk")->confirming());
+    EXPECT_EQ(app.failureCues(), 0);  // the panel cancelled, the overlay did not dismiss
+}
+
+TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) {
+    Screen screen(overlayBody, {900, 600});
+    FakeAppModel app;
+    auto* overlay = overlayOn(screen, app);
+    ASSERT_TRUE(overlay);
+
+    app.model("junk")->setAskingConsent(true);
+    app.model("disk")->setConfirming(true);
+    auto* grant = screen.find("junk.consent.fullDiskAccess");
+    ASSERT_TRUE(grant);
+    QTest::qWait(500);
+    for (int i = 0; i < 3; ++i) screen.click(grant);
+    EXPECT_EQ(screen.actions(), 3);  // keeps the panel open
+    QTest::keyClick(screen.window(), Qt::Key_Escape);
+    EXPECT_EQ(screen.changes(), 10);  // the prompt's own escape, never cancel
+    EXPECT_TRUE(app.model("junk")->askingConsent());
+
+    screen.click(overlay, QPointF(20, 20));  // beside the card
+    EXPECT_FALSE(app.model("junk")->askingConsent());
+    EXPECT_FALSE(app.model("disk")->confirming());
+    EXPECT_EQ(app.failureCues(), 2);
+}
+
+TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
+    Screen screen(overlayBody, {900, 600});
+    FakeAppModel app;
+    auto* overlay = overlayOn(screen, app);
+    ASSERT_TRUE(overlay);
+    app.model("junk")->setConfirming(true);
+    QTest::qWait(500);
+    auto* ok = screen.find("confirm.ok");
+    auto* cancel = screen.find("confirm.cancel");
+    ASSERT_TRUE(ok && cancel);
+    screen.click(overlay, QPointF(20, 20));
+    EXPECT_FALSE(app.model("junk")->confirming());
+    pressThroughAccessibility(ok);  // an assistive technology's press counts as one too
+    pressThroughAccessibility(cancel);
+    QTest::keyClick(screen.window(), Qt::Key_Return);  // while the card leaves
+    QTest::keyClick(screen.window(), Qt::Key_Escape);
+    QTest::qWait(800);
+    QTest::keyClick(screen.window(), Qt::Key_Return);  // and once it is gone
+    EXPECT_EQ(screen.actions(), 0);
+    EXPECT_EQ(screen.changes(), 0);
+    EXPECT_FALSE(overlay->isVisible());
+}
+
+}  // namespace
+}  // namespace lumora::app

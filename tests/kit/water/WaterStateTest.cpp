@@ -1,0 +1,315 @@
+#include "kit/water/WaterFixture.h"
+
+#include <gtest/gtest.h>
+#include <QSignalSpy>
+#include <cmath>
+
+namespace lumora::app {
+namespace {
+
+using testing::WaterTank;
+using Access = WaterStateTestAccess;
+
+TEST(WaterState, MakesTheSolverOnlyForAUsableSizeAndRestLevel) {
+    struct Case {
+        QSizeF size;
+        double rest;
+        bool made;
+    };
+    const Case cases[] = {
+        {{236, 560}, 330, true},  {{236, 560}, 60, false},  {{236, 560}, 70, false},
+        {{236, 560}, 71, true},   {{236, 560}, 540, false}, {{236, 560}, 539, true},
+        {{20.5, 560}, 330, true}, {{236, 560}, NAN, false},
+    };
+    for (const Case& c : cases) {
+        for (bool levelFirst : {true, false}) {
+            testing::FakeClock time;
+            WaterState water(time.clock(), 1);
+            // Both orders occur: the sidebar's measure may come before or after the drawing's.
+            if (levelFirst) water.setRestLevel(c.rest);
+            water.measure(c.size);
+            if (!levelFirst) {
+                water.setRestLevel(c.rest);
+                water.ensureSim();
+            }
+            SCOPED_TRACE(::testing::Message() << c.size.width() << "x" << c.size.height() << " at "
+                                              << c.rest << (levelFirst ? " level first" : ""));
+            ASSERT_EQ(water.hasSim(), c.made);
+            if (!c.made) continue;
+            EXPECT_EQ(water.restCount(), water.sim()->count());
+            EXPECT_EQ(water.busyCount(),
+                      fluid::FluidSim::particleCount(static_cast<float>(c.size.width()),
+                                                     static_cast<float>(c.size.height()), 50,
+                                                     water::parameters()));
+            EXPECT_GT(water.busyCount(), water.restCount());
+            EXPECT_FALSE(water.sleeping());
+            EXPECT_FALSE(water.lastStep());
+        }
+    }
+}
+
+TEST(WaterState, MeasuresOnlyCanvasesWiderThan20AndHigherThan80) {
+    struct Case {
+        QSizeF canvas;
+        bool taken;
+    };
+    const Case cases[] = {
+        {{20, 560}, false}, {{236, 80}, false}, {{21, 81}, true}, {{236, 560}, true}};
+    for (const Case& c : cases) {
+        testing::FakeClock time;
+        WaterState water(time.clock(), 1);
+        water.setRestLevel(330);
+        water.measure(c.canvas);
+        EXPECT_EQ(water.size() == c.canvas, c.taken)
+            << c.canvas.width() << "x" << c.canvas.height();
+        if (!c.taken) {
+            EXPECT_FALSE(water.hasSim());
+        }
+    }
+
+    WaterTank tank;
+    tank.water->measure({200, 500});  // an existing solver is resized, not replaced
+    EXPECT_EQ(tank.water->sim()->width(), 200);
+    EXPECT_EQ(tank.water->sim()->height(), 500);
+    EXPECT_EQ(tank.water->restCount(), tank.water->sim()->count());
+}
+
+TEST(WaterState, TickRecordsFirstThenStepsAtMostAFiftiethOnceForEachTime) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    water.setBoiling(true);  // murk follows the time steps: 2 × dt of the way to 1
+    const double t0 = tank.time.seconds;
+    water.tick(t0);
+    EXPECT_EQ(water.lastStep(), t0);
+    EXPECT_EQ(water.murk(), 0);
+
+    water.tick(t0 + 1);  // a stalled frame: one step of 0.05 s
+    EXPECT_FLOAT_EQ(water.murk(), 0.1f);
+    water.tick(t0 + 1);  // the same time again: nothing
+    EXPECT_FLOAT_EQ(water.murk(), 0.1f);
+    water.tick(t0 + 0.5);  // a time before the last step: nothing
+    EXPECT_EQ(water.lastStep(), t0 + 1);
+    water.tick(t0 + 1.01);
+    EXPECT_NEAR(water.murk(), 0.1f + 0.02f * 0.9f, 1e-5);
+}
+
+TEST(WaterState, SleepsWhenStillAndAWakeMakesTheNextTickOnlyRecord) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    QSignalSpy sleeps(&water, &WaterState::sleepingChanged);
+    tank.run(4.5);
+    EXPECT_FALSE(water.sleeping());  // calming only completes 4.5 s after the last stir
+    tank.run(6);
+    ASSERT_TRUE(water.sleeping());
+    EXPECT_EQ(sleeps.count(), 1);
+    const auto asleepAt = water.lastStep();
+    tank.run(0.5);
+    EXPECT_EQ(water.lastStep(), asleepAt);  // a sleeping water does not tick
+
+    water.wake();
+    EXPECT_FALSE(water.sleeping());
+    EXPECT_EQ(sleeps.count(), 2);
+    EXPECT_FALSE(water.lastStep());
+    EXPECT_EQ(water.quietFor(), 0);
+    tank.frame(3);
+    EXPECT_EQ(water.lastStep(), tank.time.seconds);
+    EXPECT_EQ(water.quietFor(), 0);  // only recorded: no step was taken
+}
+
+TEST(WaterState, BoilingChangesDatesAndWakesOnlyWhenItChanges) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    const double created = tank.time.seconds;
+    tank.time.seconds += 5;
+    water.setBoiling(false);
+    EXPECT_EQ(Access::boilStopped(water), water::distantPast);
+    EXPECT_EQ(water.lastDisturbance(), created);
+
+    water.setBoiling(true);
+    EXPECT_EQ(Access::boilStarted(water), created + 5);
+    EXPECT_EQ(water.lastDisturbance(), created + 5);
+    tank.time.seconds += 1;
+    water.setBoiling(true);
+    EXPECT_EQ(Access::boilStarted(water), created + 5);
+    EXPECT_EQ(water.lastDisturbance(), created + 5);
+    tank.time.seconds += 1;
+    water.setBoiling(false);
+    EXPECT_EQ(Access::boilStopped(water), created + 7);
+    EXPECT_EQ(water.lastDisturbance(), created + 7);
+}
+
+TEST(WaterState, BoilingFillsToTheBusyCountSmoothlyAndStoppingDrainsBack) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    water.setBoiling(true);
+    tank.run(1);
+    // 380 particles a second at most: the first frame only records its time.
+    const int64_t added = water.sim()->waterAmount() - water.restCount();
+    EXPECT_GE(added, 370);
+    EXPECT_LE(added, 380);
+    tank.run(5);
+    EXPECT_EQ(water.sim()->waterAmount(), water.busyCount());
+    EXPECT_EQ(Access::fillDebt(water), 0);
+    EXPECT_GT(water.murk(), 0.99f);
+
+    water.setBoiling(false);
+    tank.run(8);
+    EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
+    EXPECT_LT(water.murk(), 0.01f);
+}
+
+TEST(WaterState, SleepCannotBeginSoonerThanItsDelaysAfterTheBoilEnds) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    water.setBoiling(true);
+    tank.run(2);
+    water.setBoiling(false);
+    const double stopped = tank.time.seconds;
+    while (!water.sleeping() && tank.time.seconds < stopped + 30) tank.run(1.0 / 60);
+    ASSERT_TRUE(water.sleeping());
+    // 1.3 s of afterglow, 2.5 + 2 s of calming and 0.5 s of stillness.
+    EXPECT_GE(tank.time.seconds - stopped, 1.3 + 4.5 + 0.5);
+}
+
+TEST(WaterState, TheWindowsAccelerationPushesTheWaterTheOtherWay) {
+    struct Case {
+        const char* what;
+        QPointF from, to;
+        fluid::Vec2 simPush;
+        fluid::Vec2 velocity;
+    };
+    constexpr float f = 60;  // frames per second
+    const Case cases[] = {
+        {"right by a point", {100, 300}, {101, 300}, {-0.6f * f * f, 0}, {f, 0}},
+        {"up by two points", {100, 300}, {100, 302}, {0, 0.6f * 2 * f * f}, {0, -2 * f}},
+        {"ten points: clamped", {100, 300}, {110, 300}, {-0.6f * 12000, 0}, {10 * f, 0}},
+        {"still", {100, 300}, {100, 300}, {0, 0}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WaterTank tank;
+        WaterState& water = *tank.water;
+        tank.frame(1.0 / 60);  // records the time
+        tank.frame(1.0 / 60);
+        EXPECT_EQ(water.sim()->push(), (fluid::Vec2{0, 0}));  // no origin yet
+        water.setWindowOrigin(c.from);
+        tank.frame(1.0 / 60);  // the first sample pushes nothing
+        EXPECT_EQ(water.sim()->push(), (fluid::Vec2{0, 0}));
+        water.setWindowOrigin(c.to);
+        tank.frame(1.0 / 60);
+        EXPECT_NEAR(water.sim()->push().x, c.simPush.x, 2);
+        EXPECT_NEAR(water.sim()->push().y, c.simPush.y, 2);
+        EXPECT_NEAR(water.windowVelocity().x, c.velocity.x, 0.01);
+        EXPECT_NEAR(water.windowVelocity().y, c.velocity.y, 0.01);
+    }
+
+    // A jump of 600 points or more is no motion: nothing is pushed and the velocity is forgotten.
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    tank.frame(1.0 / 60);
+    water.setWindowOrigin({0, 0});
+    tank.frame(1.0 / 60);
+    water.setWindowOrigin({5, 0});
+    tank.frame(1.0 / 60);
+    ASSERT_GT(water.windowVelocity().x, 0);
+    water.setWindowOrigin({705, 0});
+    tank.frame(1.0 / 60);
+    EXPECT_EQ(water.sim()->push(), (fluid::Vec2{0, 0}));
+    EXPECT_EQ(water.windowVelocity(), (fluid::Vec2{0, 0}));
+}
+
+TEST(WaterState, AFloaterFlipsOnlyPastAQuarterEitherWay) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    water.registerFloater("logo", {58, 300, 120, 40}, true);
+    QSignalSpy flips(&water, &WaterState::flippedChanged);
+    // The body lies level (angle near 0): u = −n.y; on its side under sideways gravity u ≈ 0.
+    struct Step {
+        fluid::Vec2 gravity;
+        bool flipped;
+    };
+    const Step steps[] = {
+        {{0, 1}, false}, {{1, 0}, false}, {{0, -1}, true},
+        {{1, 0}, true},  {{0, 0}, false},  // no gravity: taken as straight down
+    };
+    for (const Step& s : steps) {
+        water.setGravity(s.gravity);
+        water.syncFloaters();
+        EXPECT_EQ(water.isFlipped("logo"), s.flipped) << s.gravity.x << "," << s.gravity.y;
+    }
+    EXPECT_EQ(flips.count(), 2);
+}
+
+TEST(WaterState, RegisteringAFloaterPlacesItsBodyOnceAndIgnoresTinyFrames) {
+    testing::FakeClock time;
+    WaterState water(time.clock(), 3);
+    water.setRestLevel(330);
+    // Before the solver exists the frame is kept, and the body is placed with the solver.
+    water.registerFloater("logo", {58, 250, 120, 40}, true);
+    for (const QRectF& tiny :
+         {QRectF(10, 10, 10, 30), QRectF(10, 10, 30, 5), QRectF(10, 10, NAN, 30)}) {
+        water.registerFloater("tiny", tiny, false);
+    }
+    EXPECT_FALSE(water.floater("tiny"));
+    ASSERT_TRUE(water.floater("logo"));
+    EXPECT_FALSE(water.floater("logo")->body);
+    water.measure(testing::sidebarSize);
+    ASSERT_TRUE(water.floater("logo")->body);
+    EXPECT_EQ(*water.floater("logo")->body, 0);
+
+    // A badge on a solver that exists: placed at its rest frame, no offset yet.
+    water.registerFloater("junk", {150, 420, 60, 24}, false);
+    ASSERT_TRUE(water.floater("junk")->body);
+    EXPECT_EQ(*water.floater("junk")->body, 1);
+    EXPECT_NEAR(water.offset("junk").width(), 0, 1e-3);
+    EXPECT_NEAR(water.offset("junk").height(), 0, 1e-3);
+    const auto& bodies = water.sim()->bodies();
+    EXPECT_FLOAT_EQ(bodies[1].halfSize.x, 25);  // 60 / 2 − 5
+    EXPECT_FLOAT_EQ(bodies[1].halfSize.y, 9);   // 24 / 2 − 3
+
+    // Reported again: only the rest frame moves; the body stays where it floats.
+    water.registerFloater("junk", {140, 420, 60, 24}, false);
+    EXPECT_EQ(water.floater("junk")->rest, QRectF(140, 420, 60, 24));
+    EXPECT_EQ(water.sim()->bodies().size(), 2u);
+    water.syncFloaters();
+    EXPECT_NEAR(water.offset("junk").width(), 10, 1e-3);
+
+    EXPECT_EQ(water.offset("nobody"), QSizeF(0, 0));
+    EXPECT_EQ(water.angle("nobody"), 0);
+}
+
+TEST(WaterState, TheLogoStartsOnTheRestSurface) {
+    WaterTank tank;
+    tank.water->registerFloater("logo", {58, 100, 120, 40}, true);
+    // Placed at the rest level less 2 points, whatever its frame's height.
+    EXPECT_NEAR(tank.water->offset("logo").height(), (330 - 2) - 120, 1e-3);
+    EXPECT_NEAR(tank.water->offset("logo").width(), 0, 1e-3);
+}
+
+TEST(WaterState, TiltMovesGravityAThirdOfTheWayAndWakesOnARealChange) {
+    struct Case {
+        double x, y, z;
+        fluid::Vec2 gravity;
+        bool wakes;
+    };
+    const double flat = -1 / 0.94;  // lying flat: straight down, as at rest
+    const Case cases[] = {
+        {0, 0, flat, {0, 1}, false},
+        {0.05, 0, flat, {0.0175f, 1}, false},  // 0.0175 of change: too little
+        {1, 0, -1, {0.35f, 1 - 0.35f * 0.06f}, true},
+        {0, 1, 0, {0, 1 - 0.35f * 1.342f}, true},
+    };
+    for (const Case& c : cases) {
+        WaterTank tank;
+        WaterState& water = *tank.water;
+        const double before = water.lastDisturbance();
+        tank.time.seconds += 1;
+        water.applyTilt(c.x, c.y, c.z);
+        EXPECT_NEAR(water.gravity().x, c.gravity.x, 1e-5) << c.x << " " << c.y << " " << c.z;
+        EXPECT_NEAR(water.gravity().y, c.gravity.y, 1e-5);
+        EXPECT_EQ(water.lastDisturbance() != before, c.wakes);
+    }
+}
+
+}  // namespace
+}  // namespace lumora::app

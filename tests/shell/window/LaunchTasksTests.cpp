@@ -1,0 +1,99 @@
+// The root view's launch tasks: the software updates before the helper's refresh, the one
+// reinstall of an outdated helper on the first launch of a new build, and the rules loop.
+#include <gtest/gtest.h>
+
+#include "shell/ShellFixture.h"
+#include "app/shell/updates/AppUpdates.h"
+#include "app/shell/window/LaunchTasks.h"
+#include "app/shell/updates/RulesUpdates.h"
+
+namespace {
+
+using namespace lumora::app;
+using namespace lumora::app::testing;
+using lumora::xpc::HelperOperation;
+using lumora::xpc::HelperReplyValue;
+using Write = MemorySettings::Write;
+
+class LaunchTasksTest : public ShellFixture {
+  protected:
+    // The helper runs and answers the version check with `answer`.
+    bool helperAnswering(const std::string& answer) {
+        if (!helper.start()) return false;
+        helperEndpoint = helper.endpoint();
+        helperService->setState(HelperService::State::enabled);
+        helperService->registering(HelperService::State::enabled);
+        helper.script(HelperOperation::version, HelperReplyValue(answer));
+        return true;
+    }
+};
+
+TEST_F(LaunchTasksTest, TheUpdatesComeFirstAndTheRulesLoopStarts) {
+    rules = RulesConfiguration{"https://api.example", lumora::kit::RulesStore("/nowhere", {})};
+    rulesCheck = [](const RulesConfiguration&, const lumora::kit::Database&) {
+        return lumora::kit::RulesUpdater::Outcome{};
+    };
+    settings.set("rulesChecked", SettingDate{clock->now() - 3'600});  // not due for a while
+    settings.clearWrites();
+    LaunchTasks tasks(model());
+    tasks.start();
+    EXPECT_EQ(settings.writes(), (std::vector<Write>{{"launchedBuild", std::string("7")}}));
+    EXPECT_TRUE(model().rulesUpdates().isRunning());
+    EXPECT_EQ(dispatcher.backgroundRuns(), 0u);  // a helper not installed is not asked
+    EXPECT_TRUE(helperService->calls().empty());
+
+    tasks.cancel();
+    tasks.start();  // shown again: the loop guards itself
+    EXPECT_TRUE(model().rulesUpdates().isRunning());
+}
+
+struct ReinstallCase {
+    std::optional<std::string> launchedBuild;
+    std::string answer;
+    bool reinstalls;
+};
+
+class ReinstallTest : public LaunchTasksTest,
+                      public ::testing::WithParamInterface<ReinstallCase> {};
+
+TEST_P(ReinstallTest, OnlyTheFirstLaunchOfANewBuildReinstallsAnOutdatedHelper) {
+    const ReinstallCase& c = GetParam();
+    if (!helperAnswering(c.answer)) GTEST_SKIP() << "the transport needs root";
+    if (c.launchedBuild) settings.set("launchedBuild", *c.launchedBuild);
+    LaunchTasks tasks(model());
+    tasks.start();
+    ASSERT_TRUE(dispatcher.awaitMain());          // the helper's answer
+    std::size_t expected = c.reinstalls ? 2 : 1;  // the version query, then the reinstall
+    EXPECT_EQ(dispatcher.backgroundRuns(), expected);
+    if (!c.reinstalls) return;
+    ASSERT_TRUE(dispatcher.awaitMain());  // unregistered
+    ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    EXPECT_EQ(helperService->calls(), (std::vector<std::string>{"unregister", "register"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ReinstallTest,
+                         ::testing::Values(
+                             // the first launch after installation
+                             ReinstallCase{std::nullopt, "1.5", false},
+                             // this build again
+                             ReinstallCase{"7", "1.5", false},
+                             // a new build, and the helper speaks its version
+                             ReinstallCase{"6", "1.6", false}, ReinstallCase{"6", "1.5", true}));
+
+TEST_F(LaunchTasksTest, EachShowingReinstallsOnceAndACancelledTaskDoesNothingMore) {
+    if (!helperAnswering("1.5")) GTEST_SKIP() << "the transport needs root";
+    helper.script(HelperOperation::version, HelperReplyValue(std::string("1.5")));
+    settings.set("launchedBuild", std::string("6"));
+    LaunchTasks tasks(model());
+    tasks.start();
+    tasks.cancel();  // the view left before the helper answered
+    ASSERT_TRUE(dispatcher.awaitMain());
+    EXPECT_EQ(dispatcher.backgroundRuns(), 1u);
+
+    tasks.start();  // shown again, in the same run of the new build
+    ASSERT_TRUE(dispatcher.awaitMain());
+    EXPECT_EQ(dispatcher.backgroundRuns(), 3u);  // two queries, one reinstall
+    EXPECT_TRUE(model().updates().isFirstLaunchOfBuild());
+}
+
+}  // namespace
