@@ -16,8 +16,8 @@
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFakes.h"
 

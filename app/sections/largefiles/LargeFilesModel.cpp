@@ -7,9 +7,9 @@
 #include <array>
 
 #include "app/sections/largefiles/LargeFilesTask.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellClock.h"
-#include "app/shell/ShellSound.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -247,14 +247,17 @@ bool LargeFilesModel::allChecked() const {
 }
 
 void LargeFilesModel::toggleAll() {
-    std::set<std::string> checked = checked_;
     if (allChecked()) {
         play(SoundCue::checkOff);
+        // Every tick is a shown one: nothing stays ticked, without a look-up per file.
+        if (checked_.size() == shown_.size()) return setChecked({});
+        std::set<std::string> checked = checked_;
         for (const kit::LargeFile& file : shown_) checked.erase(file.id());
-    } else {
-        play(SoundCue::checkOn);
-        for (const kit::LargeFile& file : shown_) checked.insert(file.id());
+        return setChecked(std::move(checked));
     }
+    play(SoundCue::checkOn);
+    std::set<std::string> checked = checked_;
+    for (const kit::LargeFile& file : shown_) checked.insert(file.id());
     setChecked(std::move(checked));
 }
 

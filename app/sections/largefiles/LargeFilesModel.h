@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "app/kit/SoundCue.h"
+#include "app/kit/sound/SoundCue.h"
 #include "app/sections/largefiles/FolderCapacity.h"
 #include "app/sections/largefiles/FolderPicker.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "engine/records/LargeFile.h"

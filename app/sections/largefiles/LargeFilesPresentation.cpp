@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/kit/ByteCountFormatter.h"
+#include "app/kit/text/ByteCountFormatter.h"
 
 namespace lumora::app::largefiles {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {

@@ -4,9 +4,9 @@
 #include <QVariantMap>
 
 #include "app/sections/largefiles/LargeFilesPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellSound.h"
-#include "app/shell/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 namespace {

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/kit/KeyedListModel.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesRows.h"
 

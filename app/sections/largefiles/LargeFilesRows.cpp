@@ -2,10 +2,10 @@
 
 #include <unordered_set>
 
-#include "app/kit/LastOpened.h"
+#include "app/kit/text/LastOpened.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/ShellClock.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellClock.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {

@@ -5,9 +5,9 @@
 
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesTask.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
-#include "app/shell/ShellClock.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
 
 namespace lumora::app {
 

@@ -3,9 +3,9 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
-#include "app/kit/CheckState.h"
-#include "app/kit/IntroScreen.h"
-#include "app/kit/ProgressSteps.h"
+#include "app/kit/controls/CheckState.h"
+#include "app/kit/screens/IntroScreen.h"
+#include "app/kit/screens/ProgressSteps.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
 namespace lumora::app {

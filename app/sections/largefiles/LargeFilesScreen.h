@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
-#include "app/kit/KeyedListModel.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 
 namespace lumora::app {

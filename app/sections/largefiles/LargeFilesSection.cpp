@@ -1,6 +1,6 @@
 #include "app/sections/largefiles/LargeFilesSection.h"
 
-#include "app/shell/AppModel.h"
+#include "app/shell/model/AppModel.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "platform/Deletability.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "app/sections/largefiles/LargeFilesModel.h"
-#include "app/shell/SectionModel.h"
+#include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
 

@@ -7,7 +7,7 @@
 #include <stop_token>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
-#include "app/shell/ShellTask.h"
+#include "app/shell/runtime/ShellTask.h"
 
 namespace lumora::app {
 

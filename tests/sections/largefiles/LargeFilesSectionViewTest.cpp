@@ -18,8 +18,8 @@
 #include "LargeFilesFixture.h"
 #include "LargeFilesWindow.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
-#include "app/shell/AppModel.h"
-#include "app/shell/Dispatcher.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "support/MacTree.h"
 
 namespace lumora::app::testing {

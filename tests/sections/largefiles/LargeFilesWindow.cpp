@@ -5,7 +5,7 @@
 #include <QQmlComponent>
 #include <QTest>
 
-#include "app/kit/UiSetup.h"
+#include "app/kit/theme/UiSetup.h"
 
 namespace lumora::app::testing {
 
