@@ -20,3 +20,11 @@ set(LUMORA_UPDATE_PUBLIC_KEY "" CACHE STRING "Public key of signed updates (Info
 # ("CFBundleVersion"), which tells the first launch of a new build.
 set(LUMORA_VERSION "1.0" CACHE STRING "Version of the application")
 set(LUMORA_BUILD_NUMBER "1" CACHE STRING "Build number of the application")
+
+# The product's web page and where the screenshots of its software-centre listing are published
+# (the AppStream metainfo file); the pictures themselves are app/resources/screenshots/.
+set(LUMORA_HOMEPAGE_URL "https://lumora.zelto.com/" CACHE STRING "The product's web page")
+set(LUMORA_SCREENSHOTS_URL "https://lumora.zelto.com/screenshots/"
+    CACHE STRING "Where the listing's screenshots are published")
+# The day this version was released (the listing's release entry), YYYY-MM-DD.
+set(LUMORA_RELEASE_DATE "2026-12-01" CACHE STRING "Release date of this version")

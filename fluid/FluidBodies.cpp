@@ -216,25 +216,75 @@ void FluidSim::matchBodyShapes() {
     }
 }
 
-// A body's rotated extent plus 2 points stays inside the container, or it is centred in a
-// container too small for it. Previous positions stay, so the move shows in its velocity.
+namespace {
+
+// Half the width and height of a body's extent turned by its angle, plus a margin.
+Vec2 turnedHalfExtent(Vec2 extent, float angle, float margin) {
+    float c = std::abs(std::cos(angle));
+    float s = std::abs(std::sin(angle));
+    return {c * extent.x + s * extent.y + margin, s * extent.x + c * extent.y + margin};
+}
+
+}  // namespace
+
+void FluidSim::moveBody(BodyState& body, Vec2 move) {
+    auto particles = static_cast<int64_t>(body.offsets.size());
+    for (int64_t i = body.start; i < body.start + particles; ++i) {
+        x_[i] += move.x;
+        y_[i] += move.y;
+    }
+    body.pose.center = body.pose.center + move;
+}
+
+// A body's rotated extent plus 2 points stays inside the container and below the ceiling, or it
+// is centred in a container too small for it (held at the bottom when only the ceiling leaves no
+// room). Previous positions stay, so the move shows in its velocity.
 void FluidSim::clampBodies() {
     for (BodyState& body : bodyStates_) {
-        float c = std::abs(std::cos(body.pose.angle));
-        float s = std::abs(std::sin(body.pose.angle));
-        float hw = c * body.extent.x + s * body.extent.y + 2;
-        float hh = s * body.extent.x + c * body.extent.y + 2;
+        Vec2 half = turnedHalfExtent(body.extent, body.pose.angle, 2);
+        float hw = half.x;
+        float hh = half.y;
         Vec2 center = body.pose.center;
+        float top = bodyCeiling_ > 0 ? std::max(bodyCeiling_ + hh, hh) : hh;
+        float bottom = height_ - hh;
         float cx = width_ <= 2 * hw ? width_ / 2 : std::min(std::max(center.x, hw), width_ - hw);
-        float cy = height_ <= 2 * hh ? height_ / 2 : std::min(std::max(center.y, hh), height_ - hh);
+        float cy = height_ <= 2 * hh ? height_ / 2
+                   : top > bottom    ? bottom
+                                     : std::min(std::max(center.y, top), bottom);
         Vec2 move = Vec2{cx, cy} - center;
         if (move.x == 0 && move.y == 0) continue;
-        auto particles = static_cast<int64_t>(body.offsets.size());
-        for (int64_t i = body.start; i < body.start + particles; ++i) {
-            x_[i] += move.x;
-            y_[i] += move.y;
+        moveBody(body, move);
+    }
+}
+
+// Two bodies whose rotated extents (with a point of margin each) overlap are pushed apart, half
+// each: side by side along the surface where the container is wide enough for both, else one
+// above the other. The container and the ceiling then hold them again; a body they hold back
+// leaves the rest of the overlap to the next pass, so a few passes part them against a wall.
+void FluidSim::separateBodies() {
+    constexpr int passes = 8;
+    for (int pass = 0; pass < passes; ++pass) {
+        bool moved = false;
+        for (std::size_t i = 0; i < bodyStates_.size(); ++i) {
+            for (std::size_t j = i + 1; j < bodyStates_.size(); ++j) {
+                BodyState& a = bodyStates_[i];
+                BodyState& b = bodyStates_[j];
+                Vec2 ha = turnedHalfExtent(a.extent, a.pose.angle, 1);
+                Vec2 hb = turnedHalfExtent(b.extent, b.pose.angle, 1);
+                Vec2 d = b.pose.center - a.pose.center;
+                float overlapX = ha.x + hb.x - std::abs(d.x);
+                float overlapY = ha.y + hb.y - std::abs(d.y);
+                if (overlapX <= 0 || overlapY <= 0) continue;
+                bool sideBySide = 2 * (ha.x + hb.x) + 4 <= width_;
+                Vec2 push = sideBySide ? Vec2{(d.x < 0 ? -overlapX : overlapX) / 2, 0}
+                                       : Vec2{0, (d.y < 0 ? -overlapY : overlapY) / 2};
+                moveBody(a, -push);
+                moveBody(b, push);
+                moved = true;
+            }
         }
-        body.pose.center = {cx, cy};
+        if (!moved) return;
+        clampBodies();
     }
 }
 

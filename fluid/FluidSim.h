@@ -97,6 +97,10 @@ class FluidSim {
     void setPush(Vec2 push) { push_ = push; }
     float calming() const { return calming_; }
     void setCalming(float calming) { calming_ = calming; }
+    // The line the floating bodies stay below (their rotated extents included); negative or not
+    // finite: none, only the container holds them. Bodies also keep apart from one another.
+    float bodyCeiling() const { return bodyCeiling_; }
+    void setBodyCeiling(float y) { bodyCeiling_ = std::isfinite(y) ? y : -1; }
 
     // Spawns n water particles beside existing water; they fade in. Throws
     // std::invalid_argument when n would take the particles past 32-bit indices.
@@ -173,6 +177,8 @@ class FluidSim {
     void measureBodyWetness();
     void matchBodyShapes();
     void clampBodies();
+    void separateBodies();
+    void moveBody(BodyState& body, Vec2 move);
     void updateBodyVelocities();
     void pushWaterOutOf(Vec2 center, Vec2 halfSize, float angle);
 
@@ -189,6 +195,7 @@ class FluidSim {
     Vec2 gravity_{0, 1};
     Vec2 push_{0, 0};
     float calming_ = 0;
+    float bodyCeiling_ = -1;
     std::vector<BodyState> bodyStates_;
     int64_t bodyParticleCount_ = 0;
     std::vector<int64_t> bodyOf_;

@@ -105,6 +105,7 @@ void FluidSim::solveConstraints() {
     clampToContainer();
     matchBodyShapes();
     clampBodies();
+    separateBodies();
 }
 
 // Densities, the gradient sums of the multipliers and the water around each body particle.

@@ -33,10 +33,20 @@ const icu::Collator* finderCollator() {
     return collator.get();
 }
 
-}  // namespace
+// The same locale at secondary strength: case differences are tertiary, so they do not count.
+const icu::Collator* caseInsensitiveCollator() {
+    static const std::unique_ptr<icu::Collator> collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::Collator> made(
+            icu::Collator::createInstance(collationLocale(), status));
+        if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+        made->setStrength(icu::Collator::SECONDARY);
+        return made;
+    }();
+    return collator.get();
+}
 
-int standardCompare(std::string_view a, std::string_view b) {
-    const icu::Collator* collator = finderCollator();
+int compareWith(const icu::Collator* collator, std::string_view a, std::string_view b) {
     if (collator) {
         UErrorCode status = U_ZERO_ERROR;
         UCollationResult result = collator->compareUTF8(
@@ -45,6 +55,18 @@ int standardCompare(std::string_view a, std::string_view b) {
         if (U_SUCCESS(status)) return static_cast<int>(result);
     }
     return compare(a, b);
+}
+
+}  // namespace
+
+int caseInsensitiveCompare(std::string_view a, std::string_view b) {
+    const icu::Collator* collator = caseInsensitiveCollator();
+    if (collator) return compareWith(collator, a, b);
+    return compare(folded(a), folded(b));
+}
+
+int standardCompare(std::string_view a, std::string_view b) {
+    return compareWith(finderCollator(), a, b);
 }
 
 bool caseInsensitiveContains(std::string_view text, std::string_view part) {

@@ -13,6 +13,11 @@ namespace lumora::platform::text {
 // Negative, zero or positive.
 int standardCompare(std::string_view a, std::string_view b);
 
+// The user's language's order with letter case ignored (accents still count) and numbers
+// compared digit by digit, as a plain localised case-insensitive comparison does. Texts that
+// differ only in case compare equal, so a stable sort keeps their order.
+int caseInsensitiveCompare(std::string_view a, std::string_view b);
+
 // Whether `text` contains `part` when letter case is ignored (full case folding of the NFC
 // forms). An empty part is contained in every text.
 bool caseInsensitiveContains(std::string_view text, std::string_view part);

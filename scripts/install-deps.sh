@@ -16,6 +16,7 @@ packages=(
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     fonts-inter fonts-jetbrains-mono fonts-comfortaa
     dbus-daemon dbus-bin python3-dbusmock
+    desktop-file-utils appstream
 )
 
 missing=()

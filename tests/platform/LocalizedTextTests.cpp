@@ -15,6 +15,15 @@ TEST(LocalizedTextTest, FinderOrderComparesNumbersByValue) {
     EXPECT_EQ(standardCompare("\xC3\xA9", "e\xCC\x81"), 0);
 }
 
+TEST(LocalizedTextTest, CaseInsensitiveOrderKeepsAccentsAndDigits) {
+    EXPECT_EQ(caseInsensitiveCompare("safari", "SAFARI"), 0);
+    EXPECT_LT(caseInsensitiveCompare("apple", "Banana"), 0);
+    EXPECT_GT(caseInsensitiveCompare("Zoom", "abc"), 0);
+    EXPECT_NE(caseInsensitiveCompare("cafe", "caf\xC3\xA9"), 0);
+    // Digit by digit, not by value.
+    EXPECT_LT(caseInsensitiveCompare("App 10", "App 2"), 0);
+}
+
 TEST(LocalizedTextTest, ContainmentIgnoresLetterCase) {
     EXPECT_TRUE(caseInsensitiveContains("Safari", "SAFARI"));
     EXPECT_TRUE(caseInsensitiveContains("Папка «Загрузки»", "загрузки"));

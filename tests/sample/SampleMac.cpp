@@ -123,21 +123,22 @@ void installersAndLargeFiles(MacTree& mac) {
     largeFile(mac.path(MacTree::home, "Pictures/Raw/DSC_0412.NEF"), 180 * mb, 50 * mb, 3);
 }
 
+// Programs are named as the Mac sees them, below the sample's root, so the sample reads the
+// same wherever it is written or moved to. The Spotify and Acme programs do not exist.
 void launchJobs(MacTree& mac) {
-    const std::string spotify = mac.path(MacTree::system, "Applications/Spotify.app");
     mac.launchJob(MacTree::home, "Library/LaunchAgents/com.spotify.webhelper.plist",
-                  "com.spotify.webhelper", {spotify + "/Contents/MacOS/SpotifyWebHelper"})
+                  "com.spotify.webhelper",
+                  {"/Applications/Spotify.app/Contents/MacOS/SpotifyWebHelper"})
         .launchJob(MacTree::home, "Library/LaunchAgents/com.tinyspeck.slackmacgap.helper.plist",
                    "com.tinyspeck.slackmacgap.helper",
-                   {mac.path(MacTree::system, "Applications/Slack.app/Contents/MacOS/Slack")})
+                   {"/Applications/Slack.app/Contents/MacOS/Slack"})
         .launchJob(MacTree::system, "Library/LaunchAgents/com.acme.updater.plist",
                    "com.acme.updater", {"/Library/Application Support/Acme/updater"})
         .file(MacTree::system, "Library/PrivilegedHelperTools/com.microsoft.autoupdate.helper",
               1 * mb)
         .launchJob(MacTree::system, "Library/LaunchDaemons/com.microsoft.autoupdate.helper.plist",
                    "com.microsoft.autoupdate.helper",
-                   {mac.path(MacTree::system,
-                             "Library/PrivilegedHelperTools/com.microsoft.autoupdate.helper")});
+                   {"/Library/PrivilegedHelperTools/com.microsoft.autoupdate.helper"});
 }
 
 void privacyDatabases(MacTree& mac) {

@@ -3,15 +3,26 @@
 #include <cstdio>
 #include <string>
 
+#include "sample/SampleArguments.h"
 #include "sample/SampleMac.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
-        return 2;
+    using lumora::testing::SampleArguments;
+    const std::string program = argc > 0 ? argv[0] : "lumora-sample";
+    SampleArguments arguments = lumora::testing::parseSampleArguments({argv + 1, argv + argc});
+    switch (arguments.action) {
+        case SampleArguments::Action::help:
+            std::fputs(lumora::testing::sampleUsage(program).c_str(), stdout);
+            return 0;
+        case SampleArguments::Action::usageError:
+            std::fprintf(stderr, "lumora-sample: %s\n%s", arguments.error.c_str(),
+                         lumora::testing::sampleUsage(program).c_str());
+            return 2;
+        case SampleArguments::Action::write:
+            break;
     }
     std::string error;
-    if (!lumora::testing::writeSampleMac(argv[1], error)) {
+    if (!lumora::testing::writeSampleMac(arguments.folder, error)) {
         std::fprintf(stderr, "lumora-sample: %s\n", error.c_str());
         return 1;
     }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -263,8 +264,26 @@ class MemorySettings : public SettingsStore {
 class FakeHelperService : public HelperService {
   public:
     State state() const override {
+        std::shared_future<void> gate;
+        State answer;
+        {
+            std::lock_guard guard(lock_);
+            stateThreads_.push_back(std::this_thread::get_id());
+            gate = gate_;
+            answer = state_;
+        }
+        if (gate.valid()) gate.wait();
+        return answer;
+    }
+    // Reads begun from now on answer only once `gate` is ready (none: at once).
+    void blockReads(std::shared_future<void> gate) {
         std::lock_guard guard(lock_);
-        return state_;
+        gate_ = std::move(gate);
+    }
+    // The threads that asked for the state, one entry per call.
+    std::vector<std::thread::id> stateThreads() const {
+        std::lock_guard guard(lock_);
+        return stateThreads_;
     }
     std::optional<std::string> registerService() override {
         std::lock_guard guard(lock_);
@@ -304,6 +323,8 @@ class FakeHelperService : public HelperService {
     State registeredState_ = State::enabled;
     std::optional<std::string> registerError_;
     std::vector<std::string> calls_;
+    mutable std::vector<std::thread::id> stateThreads_;
+    std::shared_future<void> gate_;
 };
 
 }  // namespace lumora::app::testing

@@ -102,8 +102,22 @@ class ShellFixture : public ::testing::Test {
         return env;
     }
     AppModel& model() {
-        if (!model_) model_ = std::make_unique<AppModel>(bundled, environment());
+        if (!model_) {
+            model_ = std::make_unique<AppModel>(bundled, environment());
+            settleHelperRead();
+        }
         return *model_;
+    }
+    // Lets the helper client's reads of the service state under way answer, the first one
+    // (made with the model) included, so that a test starts from a known status.
+    void settleHelperRead() {
+        while (model_->helper().statusPending())
+            if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the helper's state never came";
+    }
+    // Reads the helper service's state again and waits until the status has taken it.
+    void syncHelper() {
+        model().helper().syncStatus();
+        settleHelperRead();
     }
 
     // The helper every request goes to; by default one where nothing listens.

@@ -61,6 +61,24 @@ TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample)
     EXPECT_GT(junk->checkedBytes(), 0);
     EXPECT_EQ(find("header.title")->property("text"), "Сборка мусора");
     save("window-junk-results");
+
+    // After the scan's boil the logo and the test-mode badge float apart, in the panel, below
+    // the last section row, as drawn.
+    QTest::qWait(3000);
+    const QRectF logo = find("sidebar.logo")->mapRectToScene(find("sidebar.logo")->boundingRect());
+    QQuickItem* badgeItem = find("sidebar.devMode");
+    const QRectF badge = badgeItem->mapRectToScene(badgeItem->boundingRect());
+    const double lastRow = sidebar->mapToScene({0, app->root()->sidebar()->floatTop()}).y();
+    EXPECT_GT(app->root()->sidebar()->floatTop(), 0);
+    for (const QRectF& floater : {logo, badge}) {
+        EXPECT_GE(floater.top(), lastRow - 0.5);
+        EXPECT_TRUE(panel.adjusted(-0.5, -0.5, 0.5, 0.5).contains(floater));
+    }
+    const QRectF overlap = logo.intersected(badge);
+    EXPECT_TRUE(overlap.width() < 1 || overlap.height() < 1);
+    EXPECT_TRUE(save("window-sidebar-after-boil")
+                    .copy(panel.toRect())
+                    .save(QStringLiteral(LUMORA_SCREENS_DIR "/window-sidebar-after-boil.png")));
 }
 
 }  // namespace

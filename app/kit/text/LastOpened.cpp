@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "platform/CalendarDays.h"
+
 namespace lumora::app {
 namespace {
 
@@ -16,12 +18,9 @@ QString localized(const char* key, std::optional<long long> number = std::nullop
 
 long long elapsedDays(const QDateTime& then, const QDateTime& now) {
     if (then >= now) return 0;
-    const QDateTime localThen = then.toLocalTime();
-    const QDateTime localNow = now.toLocalTime();
-    long long days = localThen.date().daysTo(localNow.date());
-    // Whole days: the same wall-clock time must have come round.
-    if (localThen.addDays(days) > localNow) --days;
-    return days;
+    // Whole days of the calendar: the same wall-clock time must have come round.
+    return platform::calendarDays(static_cast<double>(then.toMSecsSinceEpoch()) / 1000.0,
+                                  static_cast<double>(now.toMSecsSinceEpoch()) / 1000.0);
 }
 
 QString lastOpenedTextMasculine(const std::optional<QDateTime>& date, const QDateTime& now) {

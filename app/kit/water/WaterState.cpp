@@ -96,6 +96,7 @@ void WaterState::ensureSim() {
         return;
     }
     restCount_ = sim_->count();
+    sim_->setBodyCeiling(static_cast<float>(floatTop_));
     for (const QString& id : std::as_const(floaterOrder_)) placeFloater(id);
     for (int k = 0; k < 90; ++k) sim_->step(0.016666668f);
     emit simChanged();
@@ -190,6 +191,14 @@ void WaterState::applyTilt(double x, double y, double z) {
     const Vec2 change = (target - gravity_) * 0.35f;
     gravity_ = gravity_ + change;
     if (std::abs(change.x) + std::abs(change.y) > 0.02f) wake();
+}
+
+void WaterState::setFloatTop(qreal top) {
+    if (std::isnan(top) || top == floatTop_) return;
+    floatTop_ = top;
+    if (sim_) sim_->setBodyCeiling(static_cast<float>(top));
+    emit floatTopChanged();
+    wake();
 }
 
 void WaterState::setBoiling(bool boiling) {

@@ -4,7 +4,8 @@
 // It owns the particle solver once the sidebar has a usable size and a rest level, holds the
 // calm amount of water or, while `boiling`, the amount of the high busy level, hands the solver
 // gravity and the inertial push of the window's motion, advances it once per displayed frame
-// (`tick`, steps of at most 0.05 s), mirrors the floating bodies onto the badges and falls
+// (`tick`, steps of at most 0.05 s), mirrors the floating bodies onto the badges (which keep
+// apart from one another and below `floatTop`, also while the water boils up past it) and falls
 // asleep once the water has been still for half a second; `wake` ends the sleep. Bubbles, pokes
 // and holds are in WaterBubbles.cpp. Times are seconds on the state's clock. GUI thread only.
 #include "app/kit/water/WaterBubbles.h"
@@ -58,6 +59,8 @@ class WaterState : public QObject, public WaterInput {
     Q_PROPERTY(qreal restLevel READ restLevelOrNaN WRITE setRestLevel NOTIFY restLevelChanged)
     Q_PROPERTY(bool hasSim READ hasSim NOTIFY simChanged)
     Q_PROPERTY(qreal murk READ murk NOTIFY stepped)
+    // The edge the floating badges stay below (the sidebar's last row); negative: none.
+    Q_PROPERTY(qreal floatTop READ floatTop WRITE setFloatTop NOTIFY floatTopChanged)
 
   public:
     struct Floater {
@@ -85,7 +88,9 @@ class WaterState : public QObject, public WaterInput {
     // its rest frame.
     Q_INVOKABLE void registerFloater(const QString& id, const QRectF& rect, bool startsOnSurface);
     // One motion-sensor sample: gravity moves 35 % of the way towards the tilt it gives.
-    void applyTilt(double x, double y, double z);
+    Q_INVOKABLE void applyTilt(double x, double y, double z);
+    qreal floatTop() const { return floatTop_; }
+    void setFloatTop(qreal top);
     // The drawing's measured size: a usable new size resizes the solver or makes it.
     void measure(QSizeF canvas);
 
@@ -126,6 +131,7 @@ class WaterState : public QObject, public WaterInput {
     void restLevelChanged();
     void simChanged();
     void flippedChanged();
+    void floatTopChanged();
     // The water moved: after every time step, and when bodies were placed.
     void stepped();
 
@@ -170,6 +176,7 @@ class WaterState : public QObject, public WaterInput {
     std::optional<double> lastStep_;
     double lastDisturbance_ = 0;
     float quietFor_ = 0;
+    qreal floatTop_ = -1;
 };
 
 }  // namespace lumora::app

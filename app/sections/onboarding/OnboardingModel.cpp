@@ -94,11 +94,14 @@ void OnboardingModel::tick() {
         fullDiskAccess_ = access;
         emit changed();
     }
-    HelperClient& helper = app_->helper();
-    HelperStatus before = helper.status();
-    helper.syncStatus();
-    if (helper.status() != before && helper.status().kind == HelperStatus::Kind::enabled)
-        app_->sound().play(SoundCue::click);
+    // The state is read off the GUI thread: the click follows once it has answered.
+    AppModel* app = app_;
+    HelperStatus before = app->helper().status();
+    app->helper().syncStatus([app, before] {
+        const HelperStatus& now = app->helper().status();
+        if (now != before && now.kind == HelperStatus::Kind::enabled)
+            app->sound().play(SoundCue::click);
+    });
 }
 
 void OnboardingModel::start() {

@@ -54,8 +54,25 @@ void HelperClient::setRegistering(bool on) {
     emit registeringChanged();
 }
 
-void HelperClient::syncStatus() {
-    switch (service_->state()) {
+void HelperClient::syncStatus(std::function<void()> done) {
+    const std::uint64_t read = ++readsStarted_;
+    QPointer<HelperClient> self(this);
+    dispatcher_.background(
+        [&dispatcher = dispatcher_, self, service = service_, read, done = std::move(done)] {
+            const HelperService::State state = service->state();
+            dispatcher.main([self, state, read, done] {
+                if (!self) return;
+                self->applyState(state, read);
+                finish(done);
+            });
+        });
+}
+
+void HelperClient::applyState(HelperService::State state, std::uint64_t read) {
+    ++readsAnswered_;
+    if (read < newestApplied_) return;  // a later read has answered already
+    newestApplied_ = read;
+    switch (state) {
         case HelperService::State::notRegistered:
             setStatus(HelperStatus::of(Kind::notInstalled));
             break;
@@ -72,9 +89,10 @@ void HelperClient::syncStatus() {
 }
 
 void HelperClient::refresh(std::function<void()> done) {
-    syncStatus();
-    if (!status_.takesRequests()) return finish(done);
-    askVersion(false, std::move(done));
+    syncStatus([this, done = std::move(done)] {
+        if (!status_.takesRequests()) return finish(done);
+        askVersion(false, done);
+    });
 }
 
 void HelperClient::askVersion(bool lastTry, std::function<void()> done) {
@@ -124,22 +142,23 @@ void HelperClient::registerHelper(std::function<void()> done) {
         [&dispatcher = dispatcher_, self, service = service_, done = std::move(done)] {
             std::optional<std::string> error = service->registerService();
             dispatcher.main([self, error, done] {
-                if (!self) return;
-                self->registered(error);
-                finish(done);
+                if (self) self->registered(error, done);
             });
         });
 }
 
-void HelperClient::registered(const std::optional<std::string>& error) {
+void HelperClient::registered(const std::optional<std::string>& error, std::function<void()> done) {
     if (error)
         log_.write(LogCategory::helper, LogLevel::error, "helper register failed: " + *error);
     setRegisterError(error);
-    syncStatus();
-    setRegistering(false);
-    log_.write(LogCategory::helper, LogLevel::standard,
-               "helper registered, status " + status_.text());
-    if (status_.kind == Kind::needsApproval) service_->openApprovalSettings();
+    // Registering lasts until the service's new state is known.
+    syncStatus([this, done = std::move(done)] {
+        setRegistering(false);
+        log_.write(LogCategory::helper, LogLevel::standard,
+                   "helper registered, status " + status_.text());
+        if (status_.kind == Kind::needsApproval) service_->openApprovalSettings();
+        finish(done);
+    });
 }
 
 void HelperClient::reinstall() {

@@ -1,7 +1,9 @@
 // The application's side of the privileged helper: its status, its registration, and the
 // check that the running helper speaks the application's protocol version.
 //
-// The status comes from the helper service (the systemd unit's state): not registered →
+// The status comes from the helper service (the systemd unit's state), read off the GUI thread
+// (systemctl may take seconds) and applied on it; a read older than one already applied is
+// dropped. Not registered →
 // notInstalled, requires approval → needsApproval, enabled → enabled (an outdated helper stays
 // outdated), anything else → unavailable. Only the version check makes a helper outdated, and
 // makes it enabled again. `refresh` asks an enabled or outdated helper for its version (10 s),
@@ -16,6 +18,7 @@
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,8 +51,11 @@ class HelperClient : public QObject {
     const HelperCaller& caller() const { return caller_; }
     bool registering() const { return registering_; }
 
-    // Reads the service's state now.
-    void syncStatus();
+    // Reads the service's state off the GUI thread; `done` runs on the GUI thread once the
+    // status has taken it.
+    void syncStatus(std::function<void()> done = {});
+    // A read of the service's state is under way.
+    bool statusPending() const { return readsStarted_ != readsAnswered_; }
     // `done` runs on the GUI thread when the check is over.
     void refresh(std::function<void()> done = {});
     void registerHelper(std::function<void()> done = {});
@@ -67,12 +73,13 @@ class HelperClient : public QObject {
 
   private:
     void setStatus(HelperStatus status);
+    void applyState(HelperService::State state, std::uint64_t read);
     void setRegisterError(std::optional<std::string> error);
     void setRegistering(bool on);
     void askVersion(bool lastTry, std::function<void()> done);
     void versionAnswered(const std::optional<std::string>& version, bool lastTry,
                          std::function<void()> done);
-    void registered(const std::optional<std::string>& error);
+    void registered(const std::optional<std::string>& error, std::function<void()> done);
 
     std::shared_ptr<HelperService> service_;
     HelperCaller caller_;
@@ -82,6 +89,9 @@ class HelperClient : public QObject {
     HelperStatus status_;
     std::optional<std::string> registerError_;
     bool registering_ = false;
+    std::uint64_t readsStarted_ = 0;
+    std::uint64_t readsAnswered_ = 0;
+    std::uint64_t newestApplied_ = 0;
 };
 
 }  // namespace lumora::app

@@ -16,7 +16,7 @@ class HelperService {
 
     virtual ~HelperService() = default;
 
-    // Quick enough for the GUI thread.
+    // May block for seconds (systemctl): never on the GUI thread. Any thread.
     virtual State state() const = 0;
     // None when done, else why not.
     virtual std::optional<std::string> registerService() = 0;

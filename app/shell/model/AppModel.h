@@ -99,6 +99,8 @@ class AppModel : public QObject {
     kit::Cleaner makeCleaner(kit::RemovalMode mode, kit::RemovalScope scope);
     void scanEnvironment(std::function<void(kit::ScanEnvironment)> done);
     void cachedInventory(std::function<void(const kit::AppInventory&)> done);
+    // The next scan environment lists the installed applications afresh.
+    void forgetInventory() { inventory_.reset(); }
     std::string home() const;
     std::string systemRoot() const;
     std::vector<std::string> runningBundleIDs() const;

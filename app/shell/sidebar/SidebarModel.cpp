@@ -3,6 +3,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/shell/model/AppModel.h"
@@ -17,14 +18,20 @@ QString sizeText(std::int64_t bytes) {
 
 }  // namespace
 
-SidebarModel::SidebarModel(AppModel& app, MountedVolumes volumes, QObject* parent)
-    : QObject(parent), app_(app), volumes_(std::move(volumes)) {
+SidebarModel::SidebarModel(AppModel& app, MountedVolumes volumes,
+                           std::unique_ptr<MotionSensor> sensor, QObject* parent)
+    : QObject(parent), app_(app), volumes_(std::move(volumes)), sensor_(std::move(sensor)) {
     connect(&app_, &AppModel::sectionChanged, this, &SidebarModel::sectionChanged);
     connect(&app_, &AppModel::busyChanged, this, &SidebarModel::followBusy);
     connect(&app_, &AppModel::isActiveChanged, this, &SidebarModel::followMotion);
     connect(&app_.helper(), &HelperClient::statusChanged, this, &SidebarModel::followMotion);
     followBusy();
     followMotion();
+}
+
+SidebarModel::~SidebarModel() {
+    // The helper is told the sensor is no longer wanted.
+    if (sensor_) sensor_->stop();
 }
 
 const std::vector<AppSection>& SidebarModel::rowSections() {
@@ -111,9 +118,28 @@ void SidebarModel::followMotion() {
     if (wanted == motionWanted_) return;
     motionWanted_ = wanted;
     emit motionWantedChanged();
+    driveSensor();
+}
+
+void SidebarModel::driveSensor() {
+    if (!sensor_) return;
+    sensor_->onSample = [this](const MotionSample& sample) {
+        emit tilted(sample[0], sample[1], sample[2]);
+    };
+    if (motionWanted_ && !sensor_->running()) {
+        sensor_->setRunning(true);
+        sensor_->enableSensor();
+        sensor_->start();
+    } else if (!motionWanted_) {
+        sensor_->stop();
+    }
 }
 
 void SidebarModel::listBottomMoved(double y) {
+    if (std::isfinite(y) && y >= 0 && y != floatTop_) {
+        floatTop_ = y;
+        emit floatTopChanged();
+    }
     if (restLevel_ || !(y > lowestListBottom)) return;
     restLevel_ = y + restBelowList;
     emit waterRestLevelChanged();

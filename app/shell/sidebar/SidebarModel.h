@@ -2,8 +2,10 @@
 // button of its own), which row is selected and whether the gear is turned, the test-mode badge,
 // the free-space card of the startup volume, and what the sidebar feeds the water: its rest
 // level (set once, from the first bottom edge of the section list below the logo that lies
-// lower than 100 points), boiling while a section is busy, and whether the motion sensor is
-// wanted (application active and helper enabled).
+// lower than 100 points), boiling while a section is busy, whether the motion sensor is
+// wanted (application active and helper enabled), the sensor itself, run while it is wanted, whose
+// samples come out as `tilted`, and the top edge the floating logo and badges stay below (the
+// section list's bottom edge).
 //
 // The startup volume is read when the sidebar is shown (`readStartupVolume`), not watched.
 // GUI thread only; properties signal only a change.
@@ -17,10 +19,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "app/kit/theme/AppSection.h"
+#include "app/kit/water/MotionSensor.h"
 #include "engine/records/Volume.h"
 
 namespace lumora::app {
@@ -46,6 +50,7 @@ class SidebarModel : public QObject {
     Q_PROPERTY(bool boiling READ boiling NOTIFY boilingChanged)
     Q_PROPERTY(bool motionWanted READ motionWanted NOTIFY motionWantedChanged)
     Q_PROPERTY(double waterRestLevel READ waterRestLevel NOTIFY waterRestLevelChanged)
+    Q_PROPERTY(double floatTop READ floatTop NOTIFY floatTopChanged)
 
   public:
     // The rest level lies this far below the list's bottom edge, once that edge lies lower
@@ -55,7 +60,10 @@ class SidebarModel : public QObject {
     static constexpr double settingsGearTurn = 90;
     static constexpr const char* devModeBadge = "devMode";
 
-    SidebarModel(AppModel& app, MountedVolumes volumes, QObject* parent = nullptr);
+    // `sensor` may be none (no tilt then).
+    SidebarModel(AppModel& app, MountedVolumes volumes, std::unique_ptr<MotionSensor> sensor,
+                 QObject* parent = nullptr);
+    ~SidebarModel() override;
 
     // The sections that have a row, in order.
     static const std::vector<AppSection>& rowSections();
@@ -86,6 +94,9 @@ class SidebarModel : public QObject {
     double waterRestLevel() const { return restLevel_.value_or(-1); }
     // The section list's bottom edge in the sidebar's space; sets the rest level once.
     Q_INVOKABLE void listBottomMoved(double y);
+    // The latest usable bottom edge of the list (negative until one): nothing floats above it.
+    double floatTop() const { return floatTop_; }
+    const MotionSensor* sensor() const { return sensor_.get(); }
 
   signals:
     void sectionChanged();
@@ -93,10 +104,14 @@ class SidebarModel : public QObject {
     void boilingChanged();
     void motionWantedChanged();
     void waterRestLevelChanged();
+    void floatTopChanged();
+    // One motion-sensor sample, in units of g.
+    void tilted(double x, double y, double z);
 
   private:
     void followBusy();
     void followMotion();
+    void driveSensor();
 
     AppModel& app_;
     MountedVolumes volumes_;
@@ -104,6 +119,8 @@ class SidebarModel : public QObject {
     bool boiling_ = false;
     bool motionWanted_ = false;
     std::optional<double> restLevel_;
+    double floatTop_ = -1;
+    std::unique_ptr<MotionSensor> sensor_;
 };
 
 }  // namespace lumora::app

@@ -28,10 +28,12 @@ Item {
 
     // The water behind everything, clipped to the panel's shape, with its pointer input. It
     // rests below the section list once the list has a usable position, boils while a section
-    // is busy, and carries the logo and the badges.
+    // is busy, tilts with the motion sensor, and carries the logo and the badges.
     WaterState {
         id: tankWater
         boiling: tank.model.boiling
+        // The logo and the badges float below the last row, however high the water boils.
+        floatTop: tank.model.floatTop
     }
     function restWater() {
         if (tank.model.waterRestLevel < 0) return
@@ -41,6 +43,8 @@ Item {
     Connections {
         target: tank.model
         function onWaterRestLevelChanged() { tank.restWater() }
+        // The motion sensor's samples tilt the water.
+        function onTilted(x, y, z) { tankWater.applyTilt(x, y, z) }
     }
     // Reports a floating element's frame in the panel's space as its rest frame: the logo on
     // the surface, the badges below it.

@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "app/kit/theme/ReduceMotion.h"
+#include "app/kit/theme/SceneGraphChoice.h"
 #include "app/kit/theme/UiSetup.h"
 #include "app/kit/art/WasherIcon.h"
 #include "app/shell/window/Alert.h"
@@ -161,6 +162,18 @@ Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringLis
     return alert;
 }
 
+void LumoraApp::prepareProcess() {
+    // The offscreen platform has no GPU: Qt Quick draws in software there.
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+}
+
+void LumoraApp::prepareApplication() {
+    QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.zelto.Lumora"));
+    chooseSceneGraph();
+}
+
 int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
     std::vector<std::string> arguments(argv + 1, argv + argc);
     LaunchOptions options = parseLaunchArguments(arguments);
@@ -168,12 +181,9 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
         std::fprintf(stderr, "lumora: %s\n", options.error->c_str());
         return 2;
     }
-    // The offscreen platform has no GPU: Qt Quick draws in software there.
-    if (qgetenv("QT_QPA_PLATFORM") == "offscreen")
-        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    prepareProcess();
     QGuiApplication application(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Lumora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("com.zelto.Lumora"));
+    prepareApplication();
 
     LumoraApp app({MainBundle::current(),
                    options.sandbox,

@@ -80,6 +80,11 @@ class LumoraApp : public QObject {
     // The program: parses the arguments, runs the application with these sections' models,
     // answers the exit status.
     static int main(int argc, char** argv, SectionFactories sections);
+    // What the program does around making its QGuiApplication, for programs that start the
+    // application as `main` does (benchmarks): before it, and after it (the application's
+    // names, the scene graph's renderer).
+    static void prepareProcess();
+    static void prepareApplication();
 
   signals:
     // The window's first frame has been drawn.

@@ -1,6 +1,7 @@
 #include "app/shell/window/RootModel.h"
 
 #include "app/shell/model/AppModel.h"
+#include "app/shell/helper/HelperSensorSwitch.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/model/ShellText.h"
 
@@ -10,7 +11,7 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
       app_(app),
       reduceMotion_(reduceMotion),
       header_(app),
-      sidebar_(app, std::move(volumes)),
+      sidebar_(app, std::move(volumes), helperMotionSensor(app)),
       toast_(app),
       commands_(&app),
       launchTasks_(app) {

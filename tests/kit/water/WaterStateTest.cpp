@@ -311,5 +311,62 @@ TEST(WaterState, TiltMovesGravityAThirdOfTheWayAndWakesOnARealChange) {
     }
 }
 
+// The sidebar's floaters as laid out: the logo on the surface below the title strip, the
+// test-mode badge at the bottom, the last row's bottom edge at 312. Through a calm, a boil and
+// the drain after it, neither rises past that edge, both stay in the panel, and they never
+// lie on one another.
+TEST(WaterState, FloatersKeepApartAndBelowTheLastRowThroughABoil) {
+    const QSizeF panel{236, 700};
+    const double lastRow = 312;
+    WaterTank tank(7, panel, lastRow + 92);
+    WaterState& water = *tank.water;
+    water.setFloatTop(lastRow);
+    const QRectF logo{16, 30, 150, 36};
+    const QRectF badge{146, 524, 72, 22};
+    water.registerFloater("logo", logo, true);
+    water.registerFloater("devMode", badge, false);
+    // Where a floater is drawn: its frame moved by its offset and turned by its angle, as the
+    // bounding box of the turned frame.
+    auto drawn = [&](const QString& id, const QRectF& rest) {
+        const QSizeF offset = water.offset(id);
+        const double c = std::abs(std::cos(water.angle(id)));
+        const double s = std::abs(std::sin(water.angle(id)));
+        const double w = c * rest.width() + s * rest.height();
+        const double h = s * rest.width() + c * rest.height();
+        const QPointF centre = rest.center() + QPointF(offset.width(), offset.height());
+        return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    };
+    int frames = 0;
+    auto check = [&](const char* phase) {
+        const QRectF a = drawn("logo", logo);
+        const QRectF b = drawn("devMode", badge);
+        const QRectF overlap = a.intersected(b);
+        ++frames;
+        for (const QRectF& r : {a, b}) {
+            ASSERT_GE(r.top(), lastRow - 0.5) << phase << " frame " << frames;
+            ASSERT_GE(r.left(), -0.5) << phase << " frame " << frames;
+            ASSERT_LE(r.right(), panel.width() + 0.5) << phase << " frame " << frames;
+            ASSERT_LE(r.bottom(), panel.height() + 0.5) << phase << " frame " << frames;
+        }
+        ASSERT_TRUE(overlap.width() < 1 || overlap.height() < 1)
+            << phase << " frame " << frames << ": the logo at " << a.x() << "," << a.y()
+            << " and the badge at " << b.x() << "," << b.y() << " overlap";
+    };
+    auto runChecked = [&](double seconds, const char* phase) {
+        for (int k = 0; k < static_cast<int>(seconds * 60); ++k) {
+            tank.frame(1.0 / 60);
+            check(phase);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    };
+    runChecked(3, "calm");
+    if (HasFatalFailure()) return;
+    water.setBoiling(true);
+    runChecked(8, "boiling");
+    if (HasFatalFailure()) return;
+    water.setBoiling(false);
+    runChecked(12, "draining");
+}
+
 }  // namespace
 }  // namespace lumora::app

@@ -93,6 +93,7 @@ class JunkFixture : public ShellFixture {
     using ShellFixture::model;
     using ShellFixture::sandbox;
     using ShellFixture::sound;
+    using ShellFixture::syncHelper;
     using ShellFixture::workspace;
 
     // The scan thread uses the script and the temporary home.
@@ -107,6 +108,7 @@ class JunkFixture : public ShellFixture {
                     app, JunkModel::Services{scan.source(steps), [this] { return access; }});
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
+            settleHelperRead();
         }
         return *junkModel(*model_);
     }

@@ -104,7 +104,7 @@ TEST_F(JunkSelection, TotalsCountALeafPerListingAndTheHelperCountFollowsTheStatu
         t.helperService->setState(c.state);
         t.scan.result = scan.result;
         t.scanToResults();
-        t.model().helper().syncStatus();
+        t.syncHelper();
         EXPECT_EQ(t.junk().needsHelper(), c.needsHelper) << static_cast<int>(c.state);
     }
 }

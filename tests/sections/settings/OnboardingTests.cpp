@@ -112,9 +112,11 @@ TEST_F(OnboardingTest, EachBeatFollowsAccessAndTheHelperWithAClickOnlyWhereItMat
         EXPECT_EQ(s.fullDiskAccess(), c.accessBefore);  // not yet a beat
         clock->advance(0.1);
         EXPECT_EQ(s.fullDiskAccess(), c.accessAfter);
+        settleHelperRead();  // the state is read off the GUI thread
         EXPECT_EQ(model().helper().status(), c.expected);
         EXPECT_EQ(hearing->cues, c.cues);
         clock->advance(1.5);  // the next beat finds nothing new
+        settleHelperRead();
         EXPECT_EQ(hearing->cues, c.cues);
     }
 }
@@ -141,12 +143,14 @@ TEST_F(OnboardingTest, StepTwosButtonRegistersOnceAndIsDisabledMeanwhile) {
     s.helperAction();
     EXPECT_FALSE(s.helperButtonEnabled());
     s.helperAction();
-    ASSERT_TRUE(dispatcher.awaitMain());
+    ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    settleHelperRead();                   // and the service's new state read
     EXPECT_EQ(helperService->calls(), std::vector<std::string>{"register"});
     EXPECT_TRUE(s.helperDone());
     EXPECT_EQ(s.helperButton(), "");
     // The registration itself made it enabled: the next beat finds no change and stays quiet.
     clock->advance(1.5);
+    settleHelperRead();
     EXPECT_TRUE(hearing->cues.empty());
 }
 
@@ -162,6 +166,7 @@ TEST_F(OnboardingTest, StartIsAllowedOnlyWithBothStepsDoneAndTheHintSaysWhy) {
     granted = true;
     helperService->setState(State::enabled);
     clock->advance(1.5);
+    settleHelperRead();
     EXPECT_TRUE(s.startAllowed());
     EXPECT_FALSE(s.showsStartHint());
     EXPECT_EQ(s.startHelp(), "");

@@ -42,9 +42,11 @@ class PermissionFixture : public ShellFixture {
         }
         helperService->setState(HelperService::State::enabled);
         helper.script(xpc::HelperOperation::version, xpc::HelperReplyValue(version));
-        model().helper().refresh();
-        return dispatcher.awaitMain() &&
-               model().helper().status() == HelperStatus::outdated(version);
+        bool refreshed = false;
+        model().helper().refresh([&] { refreshed = true; });
+        while (!refreshed)
+            if (!dispatcher.awaitMain()) return false;
+        return model().helper().status() == HelperStatus::outdated(version);
     }
 
     std::shared_ptr<HearingSound> hearing = std::make_shared<HearingSound>();

@@ -33,6 +33,7 @@ TEST_F(SettingsScreenTest, AppearingReadsTheHelperAndEachActiveBeatReadsBothAgai
     model();  // the client reads the service once when it is made
     helperService->setState(State::enabled);
     SettingsScreen& s = screen();
+    settleHelperRead();
     EXPECT_EQ(model().helper().status(), HelperStatus::of(Kind::enabled));  // read on appearing
     EXPECT_FALSE(s.fullDiskAccess());
 
@@ -43,6 +44,7 @@ TEST_F(SettingsScreenTest, AppearingReadsTheHelperAndEachActiveBeatReadsBothAgai
     int before = probes;
     clock->advance(2.0);
     clock->advance(2.0);
+    settleHelperRead();
     EXPECT_EQ(probes, before);
     EXPECT_FALSE(s.fullDiskAccess());
     EXPECT_EQ(model().helper().status(), HelperStatus::of(Kind::enabled));
@@ -53,6 +55,7 @@ TEST_F(SettingsScreenTest, AppearingReadsTheHelperAndEachActiveBeatReadsBothAgai
     EXPECT_FALSE(s.fullDiskAccess());
     clock->advance(0.1);
     EXPECT_TRUE(s.fullDiskAccess());
+    settleHelperRead();  // the state is read off the GUI thread
     EXPECT_EQ(model().helper().status(), HelperStatus::of(Kind::needsApproval));
     EXPECT_TRUE(hearing->cues.empty());
 }
@@ -89,11 +92,13 @@ TEST_F(SettingsScreenTest, TheHelperRowSaysWhatTheStatusAndTheErrorCallFor) {
 TEST_F(SettingsScreenTest, ARefusedRegistrationShowsItsErrorUntilApprovalHidesIt) {
     helperService->registering(State::notRegistered, "Operation not permitted");
     SettingsScreen& s = screen();
+    settleHelperRead();  // the read on appearing
     EXPECT_EQ(s.helperButton(), "Установить");
     s.helperAction();
     EXPECT_FALSE(s.helperButtonEnabled());  // no second install while this one runs
     s.helperAction();
-    ASSERT_TRUE(dispatcher.awaitMain());
+    ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    settleHelperRead();                   // and the service's new state read
     EXPECT_TRUE(s.helperButtonEnabled());
     EXPECT_EQ(helperService->calls(), std::vector<std::string>{"register"});
     EXPECT_EQ(s.helperSubtitle(), "Operation not permitted");
@@ -101,6 +106,7 @@ TEST_F(SettingsScreenTest, ARefusedRegistrationShowsItsErrorUntilApprovalHidesIt
 
     helperService->setState(State::requiresApproval);
     clock->advance(2.0);
+    settleHelperRead();
     EXPECT_EQ(s.helperSubtitle(), "");  // waiting for approval hides the error
     EXPECT_EQ(s.helperButton(), "Разрешить в Настройках");
 }

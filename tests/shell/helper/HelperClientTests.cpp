@@ -2,6 +2,9 @@
 // retry, and registration with its remembered error.
 #include <gtest/gtest.h>
 
+#include <future>
+#include <thread>
+
 #include "shell/FakeHelper.h"
 #include "shell/ShellFakes.h"
 #include "app/shell/helper/HelperClient.h"
@@ -27,9 +30,13 @@ namespace {
 
 class HelperClientTest : public ::testing::Test {
   protected:
+    // A client whose first read of the service state has answered.
     std::unique_ptr<HelperClient> makeClient(lumora::xpc::HelperEndpoint endpoint) {
-        return std::make_unique<HelperClient>(service, HelperCaller(std::move(endpoint), clock),
-                                              *clock, dispatcher, log);
+        auto client = std::make_unique<HelperClient>(
+            service, HelperCaller(std::move(endpoint), clock), *clock, dispatcher, log);
+        while (client->statusPending())
+            if (!dispatcher.awaitMain()) ADD_FAILURE() << "the first read never answered";
+        return client;
     }
     // A client whose helper never answers: nothing listens on its socket.
     std::unique_ptr<HelperClient> unreachableClient() { return makeClient(helper.nowhere()); }
@@ -50,8 +57,13 @@ class HelperClientTest : public ::testing::Test {
     void registerUntilDone(HelperClient& client) {
         bool done = false;
         client.registerHelper([&] { done = true; });
-        ASSERT_TRUE(dispatcher.awaitMain());
-        EXPECT_TRUE(done);
+        while (!done) ASSERT_TRUE(dispatcher.awaitMain());
+    }
+    // Reads the service's state and waits until the status has taken it.
+    void syncNow(HelperClient& client) {
+        bool done = false;
+        client.syncStatus([&] { done = true; });
+        while (!done) ASSERT_TRUE(dispatcher.awaitMain());
     }
     std::vector<std::string> messages(LogLevel level) const {
         std::vector<std::string> found;
@@ -82,10 +94,43 @@ TEST_F(HelperClientTest, StatusFollowsTheServiceState) {
     };
     for (auto [state, kind] : cases) {
         service->setState(state);
-        client->syncStatus();
+        syncNow(*client);
         EXPECT_EQ(client->status(), HelperStatus::of(kind));
     }
     EXPECT_EQ(changes, 4);  // the repeated state changed nothing
+}
+
+// systemctl may take seconds to answer: the GUI thread never waits for it, whatever asks for
+// the state (the first read, a sync, a refresh, a registration).
+TEST_F(HelperClientTest, TheServiceStateIsReadOffTheGuiThread) {
+    auto client = unreachableClient();
+    service->setState(State::enabled);
+    syncNow(*client);
+    refreshAnswered(*client);
+    registerUntilDone(*client);
+    dispatcher.runMain();
+    const std::vector<std::thread::id> threads = service->stateThreads();
+    EXPECT_GE(threads.size(), 4u);
+    for (std::thread::id thread : threads) EXPECT_NE(thread, std::this_thread::get_id());
+}
+
+// Reads that answer out of order: the status keeps the newest read's state.
+TEST_F(HelperClientTest, AnOlderReadAnsweringLastIsDropped) {
+    auto client = unreachableClient();
+    auto gate = std::make_shared<std::promise<void>>();
+    std::shared_future<void> opened = gate->get_future().share();
+    service->blockReads(opened);
+    service->setState(State::enabled);
+    client->syncStatus();  // waits inside the service until the gate opens
+    while (service->stateThreads().size() < 2) std::this_thread::yield();
+    service->blockReads({});
+    service->setState(State::notFound);
+    syncNow(*client);
+    EXPECT_EQ(client->status(), HelperStatus::of(Kind::unavailable));
+    gate->set_value();
+    ASSERT_TRUE(dispatcher.awaitMain());
+    EXPECT_FALSE(client->statusPending());
+    EXPECT_EQ(client->status(), HelperStatus::of(Kind::unavailable));
 }
 
 TEST_F(HelperClientTest, TheVersionAnswerDecidesEnabledOrOutdated) {
@@ -109,7 +154,7 @@ TEST_F(HelperClientTest, TheVersionAnswerDecidesEnabledOrOutdated) {
         refreshAnswered(*client);
         EXPECT_EQ(client->status(), step.afterRefresh) << step.answer;
         service->setState(step.serviceAfter);
-        client->syncStatus();
+        syncNow(*client);
         EXPECT_EQ(client->status(), step.afterSync) << step.answer;
     }
     EXPECT_EQ(messages(LogLevel::standard),
@@ -127,6 +172,7 @@ TEST_F(HelperClientTest, ASecondQueryFollowsTwoSecondsAfterTheFirstGotNoAnswer) 
     helper.script(HelperOperation::version, HelperReplyValue(std::string("1.4")));
     bool done = false;
     client->refresh([&] { done = true; });
+    ASSERT_TRUE(dispatcher.awaitMain());  // the service's state: the query follows
     ASSERT_TRUE(helper.awaitRequests(1));
     clock->advance(HelperClient::versionTimeout);  // the first query's time-out
     ASSERT_TRUE(dispatcher.awaitMain());
@@ -159,7 +205,7 @@ TEST_F(HelperClientTest, RefreshAsksNothingOfAHelperThatDoesNotRun) {
         if (!client) GTEST_SKIP() << "the transport's peer checks need root";
         bool done = false;
         client->refresh([&] { done = true; });
-        EXPECT_TRUE(done);
+        while (!done) ASSERT_TRUE(dispatcher.awaitMain());
         helper.stop();
     }
     EXPECT_EQ(helper.connections(), 0);
@@ -179,7 +225,7 @@ TEST_F(HelperClientTest, ARegistrationErrorIsShownUntilTheHelperRuns) {
 
     // The user enabled the helper some other way: the error is kept but no longer shown.
     service->setState(State::enabled);
-    client->syncStatus();
+    syncNow(*client);
     EXPECT_EQ(client->visibleError(), std::nullopt);
     EXPECT_TRUE(client->registerError());
 
@@ -222,13 +268,16 @@ TEST_F(HelperClientTest, ReinstallUnregistersRegistersAndRefreshes) {
 
 TEST_F(HelperClientTest, TheNextStepRegistersOrReinstallsOnceUntilTheOutcomeIsApplied) {
     auto client = unreachableClient();
+    const std::size_t runsBefore = dispatcher.backgroundRuns();
     std::vector<bool> registering;
     QObject::connect(client.get(), &HelperClient::registeringChanged,
                      [&] { registering.push_back(client->registering()); });
     service->registering(State::enabled);
     client->takeNextStep();
     EXPECT_TRUE(client->registering());
-    client->takeNextStep();  // a second press while the first runs starts nothing
+    client->takeNextStep();               // a second press while the first runs starts nothing
+    ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    EXPECT_TRUE(client->registering());   // until the service's new state is known
     ASSERT_TRUE(dispatcher.awaitMain());
     EXPECT_FALSE(client->registering());
     EXPECT_EQ(registering, (std::vector<bool>{true, false}));
@@ -236,7 +285,7 @@ TEST_F(HelperClientTest, TheNextStepRegistersOrReinstallsOnceUntilTheOutcomeIsAp
     EXPECT_EQ(client->status(), HelperStatus::of(Kind::enabled));
     client->takeNextStep();  // an enabled helper needs nothing
     EXPECT_FALSE(client->registering());
-    EXPECT_EQ(dispatcher.backgroundRuns(), 1u);
+    EXPECT_EQ(dispatcher.backgroundRuns(), runsBefore + 2);  // the registration, its state read
 }
 
 TEST_F(HelperClientTest, TheNextStepOfAnOutdatedHelperIsAReinstallThatHoldsUntilRegistered) {
@@ -254,7 +303,9 @@ TEST_F(HelperClientTest, TheNextStepOfAnOutdatedHelperIsAReinstallThatHoldsUntil
     EXPECT_TRUE(client->registering());
     client->takeNextStep();
     ASSERT_TRUE(dispatcher.awaitMain());  // registered
+    ASSERT_TRUE(dispatcher.awaitMain());  // the service's new state
     EXPECT_FALSE(client->registering());
+    ASSERT_TRUE(dispatcher.awaitMain());  // the refresh's state read
     ASSERT_TRUE(dispatcher.awaitMain());  // the new helper's answer
     EXPECT_EQ(service->calls(), (std::vector<std::string>{"unregister", "register"}));
     EXPECT_EQ(client->status(), HelperStatus::of(Kind::enabled));

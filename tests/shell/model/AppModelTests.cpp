@@ -203,7 +203,7 @@ TEST_F(AppModelTest, CleanersCountRemovalsAndGetTheHelperOnlyWhenItRuns) {
                                      {HelperService::State::notFound, false}};
     for (const Case& c : cases) {
         helperService->setState(c.state);
-        app.helper().syncStatus();
+        syncHelper();
         int generation = app.removalGeneration();
         {
             lumora::kit::Cleaner cleaner =
@@ -237,8 +237,9 @@ TEST_F(AppModelTest, AnOutdatedHelperStillTakesRemovals) {
     }());
     helper.script(lumora::xpc::HelperOperation::version,
                   lumora::xpc::HelperReplyValue(std::string("1.5")));
-    app.helper().refresh();
-    ASSERT_TRUE(dispatcher.awaitMain());
+    bool refreshed = false;
+    app.helper().refresh([&] { refreshed = true; });
+    while (!refreshed) ASSERT_TRUE(dispatcher.awaitMain());
     ASSERT_EQ(app.helper().status(), HelperStatus::outdated("1.5"));
     lumora::kit::CleanTarget target;
     target.url = "/Library/Caches/com.x";

@@ -5,7 +5,9 @@
 #include <QSignalSpy>
 #include <QVariantMap>
 
+#include "shell/FakeHelper.h"
 #include "shell/ShellFixture.h"
+#include "app/shell/helper/HelperSensorSwitch.h"
 #include "app/shell/sidebar/SidebarModel.h"
 
 namespace {
@@ -14,14 +16,65 @@ using namespace lumora::app;
 using namespace lumora::app::testing;
 using lumora::kit::Volume;
 
+// The helper's side of the sensor, answering at once: every request is recorded.
+struct SwitchRecord {
+    std::vector<bool> requests;
+    int connections = 0;
+};
+class RecordingSwitch : public SensorSwitchConnection {
+  public:
+    explicit RecordingSwitch(std::shared_ptr<SwitchRecord> record) : record_(std::move(record)) {}
+    void setMotionSensor(bool enabled, std::function<void(SensorSwitchAnswer)> answer) override {
+        record_->requests.push_back(enabled);
+        answer(true);
+    }
+    void invalidate() override {}
+
+  private:
+    std::shared_ptr<SwitchRecord> record_;
+};
+
+// One motion device whose reports the test writes.
+class OneDevice : public MotionInput {
+  public:
+    bool open(std::uint32_t, std::uint32_t) override {
+        ++opened;
+        return true;
+    }
+    std::size_t deviceCount() const override { return 1; }
+    void listen(std::size_t, std::span<std::uint8_t> into,
+                std::function<void(std::size_t)> report) override {
+        buffer = into;
+        deliver = std::move(report);
+    }
+    void close() override {
+        ++closed;
+        deliver = nullptr;
+    }
+    int opened = 0, closed = 0;
+    std::span<std::uint8_t> buffer;
+    std::function<void(std::size_t)> deliver;
+};
+
 class SidebarModelTest : public ShellFixture {
   protected:
     SidebarModel& sidebar() {
-        if (!sidebar_)
-            sidebar_ = std::make_unique<SidebarModel>(model(), [this] { return volumes; });
+        if (!sidebar_) {
+            auto input = std::make_unique<OneDevice>();
+            device = input.get();
+            auto connect = [record = switches](std::function<void()>) {
+                ++record->connections;
+                return std::make_unique<RecordingSwitch>(record);
+            };
+            sidebar_ = std::make_unique<SidebarModel>(
+                model(), [this] { return volumes; },
+                std::make_unique<MotionSensor>(connect, std::move(input), [](auto&) {}));
+        }
         return *sidebar_;
     }
     std::vector<Volume> volumes;
+    std::shared_ptr<SwitchRecord> switches = std::make_shared<SwitchRecord>();
+    OneDevice* device = nullptr;
     std::unique_ptr<SidebarModel> sidebar_;
 };
 
@@ -154,7 +207,7 @@ TEST_F(SidebarModelTest, TheWaterBoilsWhileBusyAndTheSensorIsWantedOnlyActiveWit
     QSignalSpy changes(&s, &SidebarModel::motionWantedChanged);
     for (const Case& c : cases) {
         helperService->setState(c.state);
-        model().helper().syncStatus();
+        syncHelper();
         if (c.active)
             model().applicationBecameActive();
         else
@@ -162,6 +215,67 @@ TEST_F(SidebarModelTest, TheWaterBoilsWhileBusyAndTheSensorIsWantedOnlyActiveWit
         EXPECT_EQ(s.motionWanted(), c.wanted);
     }
     EXPECT_EQ(changes.count(), 4);
+}
+
+// The sensor runs exactly while it is wanted: switched on once per run, its samples handed on
+// as tilts, switched off and its devices released when the application goes inactive.
+TEST_F(SidebarModelTest, TheMotionSensorRunsWhileItIsWanted) {
+    SidebarModel& s = sidebar();
+    QSignalSpy tilts(&s, &SidebarModel::tilted);
+    helperService->setState(HelperService::State::enabled);
+    syncHelper();
+    model().applicationBecameActive();
+    ASSERT_TRUE(s.sensor()->running());
+    EXPECT_EQ(switches->requests, std::vector<bool>{true});
+    EXPECT_EQ(device->opened, 1);
+
+    // x = 1, y = -1, z = 0.5 as the device reports them.
+    const std::vector<std::uint8_t> report = {0, 0, 0, 0,    0,    0, 0,    0, 1,
+                                              0, 0, 0, 0xFF, 0xFF, 0, 0x80, 0, 0};
+    std::copy(report.begin(), report.end(), device->buffer.begin());
+    device->deliver(report.size());
+    ASSERT_EQ(tilts.count(), 1);
+    EXPECT_EQ(tilts.at(0), (QVariantList{1.0, -1.0, 0.5}));
+
+    helperService->setState(HelperService::State::requiresApproval);
+    syncHelper();  // still active: the status alone stops it
+    EXPECT_FALSE(s.sensor()->running());
+    EXPECT_EQ(switches->requests, (std::vector<bool>{true, false}));
+    EXPECT_EQ(device->closed, 1);
+
+    helperService->setState(HelperService::State::enabled);
+    syncHelper();
+    model().applicationResignedActive();
+    model().applicationBecameActive();
+    EXPECT_EQ(switches->requests, (std::vector<bool>{true, false, true, false, true}));
+    EXPECT_EQ(switches->connections, 3);  // a stop closes its connection
+    EXPECT_EQ(device->opened, 3);
+}
+
+// A helper without an accelerometer is asked once in a run: its answer is logged once, and
+// later activations send nothing.
+TEST_F(SidebarModelTest, AHelperWithoutASensorIsAskedOnce) {
+    FakeHelper helper;
+    if (!helper.start()) GTEST_SKIP() << "the transport's peer checks need root";
+    helper.script(lumora::xpc::HelperOperation::setMotionSensor,
+                  lumora::xpc::HelperReplyValue(false));
+    std::vector<std::string> lines;
+    MotionSensor sensor(helperSensorConnector(HelperCaller(helper.endpoint(), clock), dispatcher),
+                        std::make_unique<NoMotionInput>(),
+                        [&](const std::string& line) { lines.push_back(line); });
+    for (int activation = 0; activation < 3; ++activation) {
+        sensor.setRunning(true);
+        sensor.enableSensor();
+        sensor.start();
+        if (activation == 0) {
+            ASSERT_TRUE(dispatcher.awaitMain());
+        }
+        sensor.stop();
+        dispatcher.runMain();
+    }
+    ASSERT_EQ(helper.requests().size(), 1u);
+    EXPECT_TRUE(helper.requests()[0].enabled);
+    EXPECT_EQ(lines, std::vector<std::string>{"Lumora: the helper found no accelerometer"});
 }
 
 }  // namespace

@@ -36,10 +36,12 @@ TEST_F(LaunchTasksTest, TheUpdatesComeFirstAndTheRulesLoopStarts) {
     settings.set("rulesChecked", SettingDate{clock->now() - 3'600});  // not due for a while
     settings.clearWrites();
     LaunchTasks tasks(model());
+    const std::size_t before = dispatcher.backgroundRuns();
     tasks.start();
     EXPECT_EQ(settings.writes(), (std::vector<Write>{{"launchedBuild", std::string("7")}}));
     EXPECT_TRUE(model().rulesUpdates().isRunning());
-    EXPECT_EQ(dispatcher.backgroundRuns(), 0u);  // a helper not installed is not asked
+    settleHelperRead();
+    EXPECT_EQ(dispatcher.backgroundRuns(), before + 1);  // the state read; no version query
     EXPECT_TRUE(helperService->calls().empty());
 
     tasks.cancel();
@@ -61,9 +63,12 @@ TEST_P(ReinstallTest, OnlyTheFirstLaunchOfANewBuildReinstallsAnOutdatedHelper) {
     if (!helperAnswering(c.answer)) GTEST_SKIP() << "the transport needs root";
     if (c.launchedBuild) settings.set("launchedBuild", *c.launchedBuild);
     LaunchTasks tasks(model());
+    const std::size_t before = dispatcher.backgroundRuns();
     tasks.start();
-    ASSERT_TRUE(dispatcher.awaitMain());          // the helper's answer
-    std::size_t expected = c.reinstalls ? 2 : 1;  // the version query, then the reinstall
+    ASSERT_TRUE(dispatcher.awaitMain());  // the service's state
+    ASSERT_TRUE(dispatcher.awaitMain());  // the helper's answer
+    // The state read and the version query, then the reinstall.
+    std::size_t expected = before + (c.reinstalls ? 3 : 2);
     EXPECT_EQ(dispatcher.backgroundRuns(), expected);
     if (!c.reinstalls) return;
     ASSERT_TRUE(dispatcher.awaitMain());  // unregistered
@@ -85,14 +90,18 @@ TEST_F(LaunchTasksTest, EachShowingReinstallsOnceAndACancelledTaskDoesNothingMor
     helper.script(HelperOperation::version, HelperReplyValue(std::string("1.5")));
     settings.set("launchedBuild", std::string("6"));
     LaunchTasks tasks(model());
+    const std::size_t before = dispatcher.backgroundRuns();
     tasks.start();
-    tasks.cancel();  // the view left before the helper answered
-    ASSERT_TRUE(dispatcher.awaitMain());
-    EXPECT_EQ(dispatcher.backgroundRuns(), 1u);
+    tasks.cancel();                                      // the view left before the helper answered
+    ASSERT_TRUE(dispatcher.awaitMain());                 // the service's state
+    ASSERT_TRUE(dispatcher.awaitMain());                 // the helper's answer
+    EXPECT_EQ(dispatcher.backgroundRuns(), before + 2);  // a state read and a query
 
     tasks.start();  // shown again, in the same run of the new build
     ASSERT_TRUE(dispatcher.awaitMain());
-    EXPECT_EQ(dispatcher.backgroundRuns(), 3u);  // two queries, one reinstall
+    ASSERT_TRUE(dispatcher.awaitMain());
+    // Two state reads and two queries, one reinstall.
+    EXPECT_EQ(dispatcher.backgroundRuns(), before + 5);
     EXPECT_TRUE(model().updates().isFirstLaunchOfBuild());
 }
 

@@ -1,0 +1,34 @@
+// The one toast that ends an uninstall: the first problem that holds (applications that did not
+// quit, bundles that could not be removed, chosen items that could not be removed), else what
+// was freed, in the Trash or for good.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/removal/RemovalMode.h"
+
+namespace lumora::app {
+
+struct UninstallOutcome {
+    std::vector<std::string> skippedNames;     // applications that did not quit, in plan order
+    int excludedCount = 0;                     // applications kept whole, the skipped ones included
+    std::optional<std::string> bundleFailure;  // the first failure's reason of the bundles' run
+    int folderFailures = 0;
+    std::optional<std::string> folderFailure;  // the first one's reason
+    std::int64_t removedBytes = 0;             // of both runs
+    std::int64_t removedCount = 0;             // of both runs
+    kit::RemovalMode mode = kit::RemovalMode::trash;
+};
+
+struct UninstallToast {
+    std::string text;
+    bool offersTrash = false;
+    bool operator==(const UninstallToast&) const = default;
+};
+
+UninstallToast uninstallToast(const UninstallOutcome& outcome);
+
+}  // namespace lumora::app

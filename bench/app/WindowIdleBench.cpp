@@ -1,0 +1,176 @@
+// What the window costs at rest: for the junk section's intro, its results over the sample and a
+// section with nothing built yet, the CPU used per second of rest (in % of one core) and the
+// resident memory, once the screen has settled. Offscreen always; under a virtual X server too
+// when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a GPU).
+//
+//   WindowIdleBench [--seconds N]   (N seconds of rest measured per screen, 10 by default)
+// Each screen runs in a program of its own on a sample Mac written once into a temporary folder,
+// which is removed however the run ends.
+#include <poll.h>
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "AppBench.h"
+#include "app/kit/water/WaterState.h"
+#include "app/sections/BuiltModules.h"
+#include "app/sections/junk/JunkModel.h"
+#include "app/shell/model/AppModel.h"
+
+namespace {
+
+using lumora::app::AppSection;
+using lumora::app::JunkModel;
+using lumora::app::LumoraApp;
+namespace bench = lumora::bench;
+
+// Entry animations are over by then.
+constexpr int settleMs = 5000;
+const char* const screens[] = {"intro", "results", "blank"};
+
+// Calls `then` once `ready` holds, looking every 100 ms.
+void whenReady(std::function<bool()> ready, std::function<void()> then) {
+    if (ready()) return then();
+    QTimer::singleShot(100, [ready = std::move(ready), then = std::move(then)]() mutable {
+        whenReady(std::move(ready), std::move(then));
+    });
+}
+
+// Brings the window to `screen`; `done` runs once it shows.
+void goTo(LumoraApp& app, const std::string& screen, std::function<void()> done) {
+    if (screen == "blank") {
+        app.model()->select(AppSection::largeFiles);
+        return done();
+    }
+    app.model()->select(AppSection::junk);
+    if (screen == "intro") return done();
+    JunkModel* junk = lumora::app::junkModel(*app.model());
+    junk->scanTapped();
+    whenReady([junk] { return junk->currentPhase() == JunkModel::Phase::results; },
+              std::move(done));
+}
+
+// Calls `then` once the sidebar's water sleeps, or after a minute.
+void whenStill(LumoraApp& app, std::function<void()> then) {
+    QObject* canvas = app.window()->findChild<QObject*>(QStringLiteral("sidebar.water"));
+    auto* water =
+        canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    whenReady([water, waited] { return !water || water->sleeping() || waited->hasExpired(60'000); },
+              std::move(then));
+}
+
+int measure(int argc, char** argv, const std::string& screen, const std::string& sample,
+            int seconds) {
+    LumoraApp::prepareProcess();
+    QGuiApplication application(argc, argv);
+    LumoraApp::prepareApplication();
+    std::unique_ptr<LumoraApp> app = bench::startApplication(sample);
+    if (!app || !app->show()) return 1;
+    app->window()->requestActivate();
+    QObject::connect(app.get(), &LumoraApp::firstFrame, [&] {
+        goTo(*app, screen, [&] {
+            // Rest begins once the entry animations are over and the sidebar's water, which a
+            // scan makes boil, has fallen asleep (at most a minute later).
+            QTimer::singleShot(settleMs, [&] {
+                whenStill(*app, [&] {
+                    const double cpuBefore = bench::cpuSeconds();
+                    auto rest = std::make_shared<QElapsedTimer>();
+                    rest->start();
+                    QTimer::singleShot(seconds * 1000, [&, cpuBefore, rest] {
+                        const double cpu = bench::cpuSeconds() - cpuBefore;
+                        const double wall = static_cast<double>(rest->nsecsElapsed()) / 1e9;
+                        const bool software = app->window()->rendererInterface()->graphicsApi() ==
+                                              QSGRendererInterface::Software;
+                        std::printf("%-10s %-8s %-9s %8.1f %% %8.0f MB\n",
+                                    qPrintable(QGuiApplication::platformName()), screen.c_str(),
+                                    software ? "software" : "opengl", 100 * cpu / wall,
+                                    bench::residentMegabytes());
+                        std::fflush(stdout);
+                        QCoreApplication::quit();
+                    });
+                });
+            });
+        });
+    });
+    return application.exec();
+}
+
+// Xvfb, where installed, on a display it picks itself; stopped when this goes.
+class VirtualDisplay {
+  public:
+    VirtualDisplay() {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipe[0]);
+            const std::string fd = std::to_string(pipe[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24",
+                     "-nolisten", "tcp", static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(pipe[1]);
+        pollfd ready{pipe[0], POLLIN, 0};
+        char number[16] = {};
+        if (pid_ > 0 && ::poll(&ready, 1, 10'000) > 0 &&
+            ::read(pipe[0], number, sizeof number - 1) > 0)
+            display_ = ":" + std::to_string(std::atoi(number));
+        ::close(pipe[0]);
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    VirtualDisplay(const VirtualDisplay&) = delete;
+    VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+    // Empty when there is none.
+    const std::string& display() const { return display_; }
+
+  private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--child")
+        return measure(1, argv, argv[2], argv[3], std::atoi(argv[4]) > 0 ? std::atoi(argv[4]) : 10);
+    int seconds = 10;
+    if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atoi(argv[2]);
+    if (seconds < 1 || (argc != 1 && argc != 3)) {
+        std::fprintf(stderr, "usage: %s [--seconds N]\n", argv[0]);
+        return 2;
+    }
+    bench::catchStopSignals();
+    bench::SampleFolder sample;
+    if (!sample.written()) return 1;
+    std::printf("%-10s %-8s %-9s %10s %11s\n", "platform", "screen", "renderer", "CPU at rest",
+                "resident");
+    std::fflush(stdout);
+    int failures = 0;
+    auto runAll = [&](const std::vector<std::string>& environment) {
+        for (const char* screen : screens)
+            if (bench::runChild({"--child", screen, sample.path(), std::to_string(seconds), "x"},
+                                environment) != 0)
+                ++failures;
+    };
+    runAll({"QT_QPA_PLATFORM=offscreen"});
+    VirtualDisplay xvfb;
+    if (xvfb.display().empty())
+        std::printf("(no Xvfb: the X11 figures are left out)\n");
+    else
+        runAll({"QT_QPA_PLATFORM=xcb", "DISPLAY=" + xvfb.display()});
+    return failures == 0 && !bench::stopSignal ? 0 : 1;
+}

@@ -1,0 +1,83 @@
+// The uninstaller over the engine in test mode: a sandbox Mac whose bundles the measuring lane
+// measures, whose related files the finder finds, and from which the cleaner removes an
+// application with its files while the other application keeps its own. The removed one lies in
+// the home's Applications: the user's own removal route takes only the real "/Applications".
+#include <sys/stat.h>
+
+#include "UninstallerFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+using lumora::testing::MacTree;
+
+class UninstallerEngine : public UninstallerFixture {
+  protected:
+    void SetUp() override {
+        mac.app(MacTree::home, "Applications/Acme.app")
+            .id("com.acme.editor")
+            .name("Acme")
+            .executable("Acme", 64 * 1024);
+        mac.app(MacTree::system, "Applications/Other.app")
+            .id("org.other.viewer")
+            .name("Other")
+            .executable("Other", 8 * 1024);
+        mac.libraries()
+            .file(MacTree::home, "Library/Caches/com.acme.editor/cache.db", 4096)
+            .file(MacTree::home, "Library/Preferences/com.acme.editor.plist", 100)
+            .file(MacTree::home, "Library/Preferences/org.other.viewer.plist", 100);
+        sandbox = Sandbox{mac.homeFolder(), mac.root()};
+        realHome = mac.homeFolder();
+        inventoryScan = engineInventoryScan();
+    }
+    UninstallerModel& engineModel() {
+        if (!model_) {
+            ShellEnvironment env = environment();
+            env.sections[AppSection::uninstaller] = [this](AppModel& app) {
+                return std::make_unique<UninstallerModel>(app,
+                                                          UninstallerServices::engine(dispatcher));
+            };
+            model_ = std::make_unique<AppModel>(bundled, std::move(env));
+        }
+        return *uninstallerModel(*model_);
+    }
+    bool exists(MacTree::Side side, const std::string& relative) {
+        struct stat st;
+        return ::lstat(mac.path(side, relative).c_str(), &st) == 0;
+    }
+
+    MacTree mac;
+};
+
+TEST_F(UninstallerEngine, RemovesAnApplicationWithItsFiles) {
+    UninstallerModel& u = engineModel();
+    u.load();
+    runUntil([&u] { return u.currentPhase() == UninstallerModel::Phase::list; });
+    ASSERT_EQ(names(u.apps()), (std::vector<std::string>{"Acme", "Other"}));
+    EXPECT_GE(u.apps()[0].size.value_or(0), 64 * 1024);
+    EXPECT_GE(u.apps()[1].size.value_or(0), 8 * 1024);
+
+    const std::string acme = mac.path(MacTree::home, "Applications/Acme.app");
+    ASSERT_EQ(u.focusedID(), acme);
+    runUntil([&u, &acme] { return u.related().contains(acme); });
+    std::vector<std::string> found;
+    for (const kit::RelatedItem& item : u.related().at(acme)) found.push_back(item.id());
+    EXPECT_EQ(found.front(), acme);  // the bundle first
+    EXPECT_NE(std::find(found.begin(), found.end(),
+                        mac.path(MacTree::home, "Library/Caches/com.acme.editor")),
+              found.end());
+
+    u.toggleApp(acme);
+    uninstallThrough();
+    EXPECT_FALSE(exists(MacTree::home, "Applications/Acme.app"));
+    EXPECT_FALSE(exists(MacTree::home, "Library/Caches/com.acme.editor"));
+    EXPECT_FALSE(exists(MacTree::home, "Library/Preferences/com.acme.editor.plist"));
+    EXPECT_TRUE(exists(MacTree::system, "Applications/Other.app"));
+    EXPECT_TRUE(exists(MacTree::home, "Library/Preferences/org.other.viewer.plist"));
+    EXPECT_EQ(names(u.apps()), std::vector<std::string>{"Other"});
+    EXPECT_TRUE(toastText().starts_with("Перемещено в Корзину · ")) << toastText();
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

@@ -1,0 +1,260 @@
+// The uninstall: asking for it, quitting running applications, bundles before folders, what an
+// application that stays keeps, the toast, and the list afterwards.
+#include "UninstallerFixture.h"
+
+namespace lumora::app::testing {
+namespace {
+
+class UninstallerRemoval : public UninstallerFixture {
+  protected:
+    UninstallerModel& u() { return uninstaller(); }
+    // Applications A and B, each with its bundle and one folder of its own; A focused and
+    // searched, B searched.
+    void twoApps() {
+        installed = {appNamed("A"), appNamed("B")};
+        loadList({{"A", 5000}});
+        answerRelated(idOf("A"), {bundle("A", 100), item("/a/data", 10)});
+        related("B", {bundle("B", 200), item("/b/data", 20)});
+    }
+    platform::RunningApplication running(const std::string& name, pid_t pid = 42) {
+        return {pid, idOf(name), "com.test." + name, name};
+    }
+    // The waits of the quitting poll.
+    int polls() const {
+        auto sleeps = clock->sleeps();
+        return static_cast<int>(std::count(sleeps.begin(), sleeps.end(), 0.2));
+    }
+    std::vector<std::string> relatedIDs(const std::string& name) {
+        std::vector<std::string> ids;
+        for (const kit::RelatedItem& i : u().related().at(idOf(name))) ids.push_back(i.id());
+        return ids;
+    }
+};
+
+TEST_F(UninstallerRemoval, NothingSelectedDoesNothing) {
+    twoApps();
+    sound->cues.clear();
+    u().requestUninstall();
+    EXPECT_FALSE(u().confirming());
+    EXPECT_FALSE(u().uninstalling());
+    EXPECT_TRUE(sound->cues.empty());
+}
+
+TEST_F(UninstallerRemoval, ConfirmationFirstWhenTheSettingAsks) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    sound->cues.clear();
+    u().requestUninstall();
+    EXPECT_TRUE(u().confirming());
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::notice});
+    u().cancelConfirm();
+    EXPECT_FALSE(u().confirming());
+    EXPECT_TRUE(cleaner.runs().empty());
+
+    u().requestUninstall();
+    u().startUninstall();
+    EXPECT_FALSE(u().confirming());
+    finishUninstall();
+    EXPECT_EQ(cleaner.runs().size(), 2u);
+}
+
+TEST_F(UninstallerRemoval, WithoutConfirmationItStartsAtOnce) {
+    twoApps();
+    u().setApp(idOf("B"), true);
+    sound->cues.clear();
+    uninstallThrough();
+    EXPECT_EQ(count(SoundCue::notice), 0);
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("B")});
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
+    EXPECT_FALSE(u().related().contains(idOf("B")));
+    EXPECT_TRUE(u().checked().empty());
+    EXPECT_EQ(sound->cues.back(), SoundCue::trash);
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_TRUE(model().toast()->offersTrash);
+    EXPECT_EQ(model().removalGeneration(), 1);
+}
+
+TEST_F(UninstallerRemoval, AFolderSharedByTwoRemovedApplicationsGoesOnce) {
+    installed = {appNamed("A"), appNamed("B")};
+    loadList({{"A", 5000}});
+    const std::string shared = "/Library/Group Containers/group.ab";
+    answerRelated(idOf("A"), {bundle("A", 100), item(shared, 1000, false, {idOf("B")})});
+    related("B", {bundle("B", 200), item(shared, 1000, false, {idOf("A")})});
+    u().setApp(idOf("A"), true);
+    u().setApp(idOf("B"), true);
+    ASSERT_TRUE(u().checked().contains(shared));
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(0), (std::vector<std::string>{idOf("A"), idOf("B")}));
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{shared});
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");  // 1300 bytes
+    EXPECT_TRUE(u().apps().empty());
+    EXPECT_FALSE(u().focusedID());
+}
+
+TEST_F(UninstallerRemoval, AnApplicationThatDoesNotQuitKeepsEverything) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    u().setApp(idOf("B"), true);
+    workspace.running = {running("A")};
+    model().setConfirmBeforeDelete(false);
+    u().requestUninstall();
+    EXPECT_EQ(workspace.asked, std::vector<std::string>{"quit " + idOf("A")});
+    finishUninstall();
+    EXPECT_EQ(polls(), 25);
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("B")});
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
+    EXPECT_EQ(toastText(), "Не закрылись и не удалены: A. Закройте их и повторите");
+    EXPECT_TRUE(model().toast()->offersTrash);  // B went to the Trash
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
+    EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
+}
+
+TEST_F(UninstallerRemoval, AnApplicationThatQuitsIsRemoved) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    workspace.running = {running("A", 7), running("A", 8)};
+    model().setConfirmBeforeDelete(false);
+    u().requestUninstall();
+    EXPECT_EQ(workspace.asked,
+              (std::vector<std::string>{"quit " + idOf("A"), "quit " + idOf("A")}));
+    clock->advance(0.2);
+    workspace.running.clear();
+    finishUninstall();
+    EXPECT_EQ(polls(), 2);
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("A")});
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+}
+
+TEST_F(UninstallerRemoval, TestModeAsksNothingToQuit) {
+    sandbox = Sandbox{"/tmp/none/home", "/tmp/none/root"};
+    twoApps();
+    workspace.running = {running("A")};
+    u().setApp(idOf("A"), true);
+    uninstallThrough();
+    EXPECT_TRUE(workspace.asked.empty());
+    EXPECT_EQ(polls(), 0);
+    // The toast names the chosen mode, though test mode removes for good.
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+}
+
+TEST_F(UninstallerRemoval, AFailedBundleKeepsItsApplicationsFiles) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    u().setApp(idOf("B"), true);
+    cleaner.failing[idOf("A")] = "Операция не позволена";
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
+    EXPECT_EQ(toastText(),
+              "Не удалось удалить программ: 1. Их данные не тронуты · Операция не позволена");
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
+    EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
+}
+
+// A bundle run that stopped before it reached an application neither removed nor failed it:
+// that application stays, so its folders stay too.
+TEST_F(UninstallerRemoval, ABundleNotReachedKeepsItsApplicationsFolders) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    u().setApp(idOf("B"), true);
+    cleaner.unreached.insert(idOf("B"));
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/a/data"});
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
+    EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
+    EXPECT_EQ(toastText(), "Не удалось удалить программ: 1. Их данные не тронуты");
+}
+
+TEST_F(UninstallerRemoval, AnItemSharedWithAnApplicationThatStaysIsKept) {
+    installed = {appNamed("A"), appNamed("B")};
+    loadList({{"A", 5000}});
+    const std::string shared = "/shared";
+    answerRelated(idOf("A"), {bundle("A"), item(shared, 5, false, {idOf("B")})});
+    related("B", {bundle("B"), item(shared, 5, false, {idOf("A")})});
+    u().setApp(idOf("A"), true);
+    u().setApp(idOf("B"), true);
+    workspace.running = {running("B")};
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("A")});
+    EXPECT_TRUE(cleaner.urls(1).empty());
+    // Still on the disk, so still listed.
+    EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), shared}));
+}
+
+TEST_F(UninstallerRemoval, OnlyFoldersOfAnApplicationThatStays) {
+    twoApps();
+    u().setItem(item("/b/data"), true);
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{});
+    EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
+    EXPECT_EQ(names(u().apps()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(relatedIDs("B"), std::vector<std::string>{idOf("B")});
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+}
+
+TEST_F(UninstallerRemoval, FailedItemsStayListed) {
+    twoApps();
+    u().setApp(idOf("B"), true);
+    cleaner.failing["/b/data"] = "Занято";
+    uninstallThrough();
+    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Занято");
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
+}
+
+// The focused application went: the focus moves to the first one shown, and its items are
+// searched at once instead of waiting for a click.
+TEST_F(UninstallerRemoval, TheNewlyFocusedApplicationIsSearched) {
+    installed = {appNamed("A"), appNamed("B"), appNamed("C")};
+    loadList({{"A", 5000}, {"B", 3000}});
+    answerRelated(idOf("A"), {bundle("A")});
+    u().setApp(idOf("A"), true);
+    uninstallThrough();
+    EXPECT_EQ(u().focusedID(), idOf("B"));
+    EXPECT_EQ(finder.pending(), std::vector<std::string>{idOf("B")});
+    EXPECT_TRUE(u().isLoadingItems(QString::fromStdString(idOf("B"))));
+    answerRelated(idOf("B"), {bundle("B")});
+    EXPECT_EQ(u().focusedItemRows()->count(), 1);
+}
+
+TEST_F(UninstallerRemoval, OneUninstallAtATime) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    workspace.running = {running("A")};
+    model().setConfirmBeforeDelete(false);
+    u().requestUninstall();
+    ASSERT_TRUE(u().uninstalling());
+    u().startUninstall();
+    u().requestUninstall();
+    EXPECT_EQ(workspace.asked.size(), 1u);
+    EXPECT_EQ(model().removalGeneration(), 1);
+    finishUninstall();
+}
+
+TEST(UninstallToastTable, FirstProblemWins) {
+    using kit::RemovalMode;
+    struct Case {
+        UninstallOutcome outcome;
+        UninstallToast toast;
+    } cases[] = {
+        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, RemovalMode::trash},
+         {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true}},
+        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::deletion},
+         {"Не закрылись и не удалены: Slack. Закройте их и повторите", false}},
+        {{{}, 2, "нет прав", 1, "занято", 0, 0, RemovalMode::trash},
+         {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false}},
+        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, RemovalMode::trash},
+         {"Не удалось удалить программ: 1. Их данные не тронуты", true}},
+        {{{}, 0, std::nullopt, 2, "занято", 0, 0, RemovalMode::trash},
+         {"Не удалось удалить: 2 · занято", false}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, RemovalMode::trash},
+         {"Перемещено в Корзину · 1,5 МБ", true}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::trash},
+         {"Перемещено в Корзину · —", true}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, RemovalMode::deletion},
+         {"Удалено · 2 ГБ", true}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(uninstallToast(c.outcome), c.toast) << c.toast.text;
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
