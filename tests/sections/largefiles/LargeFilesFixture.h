@@ -42,6 +42,10 @@ class ScriptedPasses {
         return changed_.wait_for(guard, std::chrono::seconds(20),
                                  [&] { return quickDone_ >= quick && deepDone_ >= deep; });
     }
+    int quickStarted() {
+        std::lock_guard guard(lock_);
+        return quickStarted_;
+    }
     bool awaitDeepStarted(int count) {
         std::unique_lock guard(lock_);
         return changed_.wait_for(guard, std::chrono::seconds(20),
@@ -72,7 +76,7 @@ class ScriptedPasses {
             std::vector<std::string> ids;
             for (const kit::Volume& v : places) ids.push_back(v.id());
             places_.push_back(ids);
-            if (!isQuick) ++deepStarted_;
+            ++(isQuick ? quickStarted_ : deepStarted_);
             changed_.notify_all();
             bool& held = isQuick ? heldQuick_ : heldDeep_;
             changed_.wait(guard, [&] { return !held || stop.stop_requested(); });
@@ -94,6 +98,7 @@ class ScriptedPasses {
     int quickDone_ = 0;
     int deepDone_ = 0;
     int deepStarted_ = 0;
+    int quickStarted_ = 0;
     std::vector<std::vector<std::string>> places_;
 };
 
@@ -160,6 +165,14 @@ class LargeFilesFixture : public ShellFixture {
     void runUntil(const std::function<bool()>& done) {
         while (!done())
             if (!dispatcher.awaitMain()) return ADD_FAILURE() << "nothing more came";
+    }
+    // Runs the GUI thread's work until `count` quick passes have begun (at most 20 s).
+    void awaitQuickStarted(int count) {
+        for (int turn = 0; turn < 20'000 && passes.quickStarted() < count; ++turn) {
+            dispatcher.runMain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(passes.quickStarted(), count);
     }
     // A scan whose quick pass returns at once, shown after the minimum time; the walk is held.
     void scanToResults() {

@@ -43,7 +43,7 @@ TEST_F(Scan, TheQuickPassShowsNoSoonerThanItsMinimumTime) {
         t.passes.holdQuick(true);
         t.passes.holdDeep(true);
         t.large().startScan();
-        t.runUntil([&] { return t.dispatcher.backgroundRuns() >= 2; });  // inventory, quick pass
+        t.awaitQuickStarted(1);
         t.clock->advance(row.passSeconds);
         t.passes.holdQuick(false);
         t.runUntil(
@@ -142,7 +142,7 @@ TEST_F(Scan, WaysOut) {
         if (row.moment == Moment::scanning) {
             t.passes.holdQuick(true);
             t.large().startScan();
-            t.runUntil([&] { return t.dispatcher.backgroundRuns() >= 2; });
+            t.awaitQuickStarted(1);
         } else {
             t.scanToResults();
             if (row.moment == Moment::finished) t.finishWalk();
