@@ -7,6 +7,7 @@
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_ShellPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_LargeFilesPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_UninstallerPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_OnboardingPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_PrivacyPlugin)

@@ -3,6 +3,7 @@
 // them. Their QML modules are imported by the program itself (Q_IMPORT_QML_PLUGIN), onboarding's
 // too, which the root view shows without a section model.
 #include "app/sections/junk/JunkSection.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/sections/privacy/PrivacySection.h"
 #include "app/sections/settings/SettingsSection.h"
 #include "app/sections/startup/StartupSection.h"
@@ -13,6 +14,7 @@ namespace lumora::app {
 
 inline SectionFactories builtSections() {
     return {{AppSection::junk, junkSectionFactory(junkScanners())},
+            {AppSection::largeFiles, largeFilesSectionFactory()},
             {AppSection::uninstaller, uninstallerSectionFactory()},
             {AppSection::privacy, privacySectionFactory()},
             {AppSection::settings, settingsSectionFactory()},

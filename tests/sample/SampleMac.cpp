@@ -1,5 +1,8 @@
 #include "sample/SampleMac.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <ctime>
 #include <filesystem>
 #include <system_error>
@@ -19,10 +22,16 @@ std::int64_t daysAgo(int days) {
     return static_cast<std::int64_t>(std::time(nullptr)) - std::int64_t{days} * 86'400;
 }
 
-// A file of `size` bytes that takes almost no room on the disk.
-void sparseFile(const std::string& path, std::uintmax_t size, int daysUnopened) {
+// A file of `size` bytes of which the first `blocks` bytes are reserved on the disk without
+// being written (what the large-file search measures), the rest a hole.
+void largeFile(const std::string& path, std::uintmax_t size, off_t blocks, int daysUnopened) {
     fs::create_directories(fs::path(path).parent_path());
-    writeFile(path, "");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        // A file system that cannot reserve blocks still gets the file, found by no search.
+        static_cast<void>(::posix_fallocate(fd, 0, blocks));
+        ::close(fd);
+    }
     fs::resize_file(path, size);
     setTimes(path, daysAgo(daysUnopened), daysAgo(daysUnopened + 30));
 }
@@ -104,12 +113,14 @@ void installersAndLargeFiles(MacTree& mac) {
     mac.file(MacTree::home, "Downloads/Slack-4.36.140-macOS.dmg", 11 * mb)
         .file(MacTree::home, "Downloads/Zoom.pkg", 5 * mb)
         .file(MacTree::home, "Desktop/old installers/Spotify.dmg", 3 * mb);
-    sparseFile(mac.path(MacTree::home, "Movies/Holiday 2021.mov"), 3'200 * mb, 700);
-    sparseFile(mac.path(MacTree::home, "Documents/Backups/phone-backup.zip"), 2'400 * mb, 400);
-    sparseFile(mac.path(MacTree::home, "Downloads/ubuntu-22.04-desktop-amd64.iso"), 4'700 * mb,
-               500);
-    sparseFile(mac.path(MacTree::home, "Music/Concert recording.wav"), 900 * mb, 300);
-    sparseFile(mac.path(MacTree::home, "Pictures/Raw/DSC_0412.NEF"), 180 * mb, 900);
+    // Each holds 50 MB of blocks and more, so the large-file search finds it.
+    largeFile(mac.path(MacTree::home, "Movies/Holiday 2021.mov"), 3'200 * mb, 110 * mb, 700);
+    largeFile(mac.path(MacTree::home, "Documents/Backups/phone-backup.zip"), 2'400 * mb, 80 * mb,
+              400);
+    largeFile(mac.path(MacTree::home, "Downloads/ubuntu-22.04-desktop-amd64.iso"), 4'700 * mb,
+              60 * mb, 500);
+    largeFile(mac.path(MacTree::home, "Music/Concert recording.wav"), 900 * mb, 55 * mb, 20);
+    largeFile(mac.path(MacTree::home, "Pictures/Raw/DSC_0412.NEF"), 180 * mb, 50 * mb, 3);
 }
 
 // Programs are named as the Mac sees them, below the sample's root, so the sample reads the

@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 45> table{{
+constexpr std::array<std::pair<const char*, const char*>, 50> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -55,6 +55,11 @@ constexpr std::array<std::pair<const char*, const char*>, 45> table{{
     {"lock.fill", "lock-fill.svg"},
     {"lock", "lock-bold.svg"},
     {"arrow.up.forward.app", "arrow-square-out-bold.svg"},
+    {"slider.horizontal.3", "sliders-horizontal-fill.svg"},
+    {"externaldrive", "hard-drives-fill.svg"},
+    {"plus", "plus-bold.svg"},
+    {"folder", "folder-simple-fill.svg"},
+    {"trash", "trash-fill.svg"},
 }};
 
 }  // namespace

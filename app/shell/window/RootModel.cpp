@@ -60,6 +60,10 @@ QObject* RootModel::junk() const {
     return &app_.sectionModel(AppSection::junk);
 }
 
+QObject* RootModel::largeFiles() const {
+    return &app_.sectionModel(AppSection::largeFiles);
+}
+
 QObject* RootModel::privacy() const {
     return &app_.sectionModel(AppSection::privacy);
 }

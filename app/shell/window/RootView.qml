@@ -3,6 +3,7 @@ import QtQml.Models
 import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
+import Lumora.LargeFiles
 import Lumora.Startup
 import Lumora.Onboarding
 import Lumora.Privacy
@@ -75,8 +76,10 @@ Item {
         anchors.fill: parent
         app: root.model
         panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
-                   "PrivacyConfirm": privacyConfirm, "StartupConfirm": startupConfirm })
+                   "LargeFilesConfirm": largeFilesConfirm, "PrivacyConfirm": privacyConfirm,
+                   "StartupConfirm": startupConfirm })
         Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
+        Component { id: largeFilesConfirm; LargeFilesConfirm { model: root.model.largeFiles } }
         Component { id: privacyConfirm; PrivacyConfirm { model: root.model.privacy } }
         Component { id: startupConfirm; StartupConfirm { model: root.model.startup } }
         Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }

@@ -1,0 +1,47 @@
+#include "app/sections/largefiles/LargeFilesConfirmSheet.h"
+
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+
+namespace lumora::app {
+
+void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        for (void (LargeFilesModel::*signal)() :
+             {&LargeFilesModel::filesChanged, &LargeFilesModel::selectionChanged,
+              &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::deletingChanged})
+            connect(model_, signal, this, &LargeFilesConfirmSheet::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString LargeFilesConfirmSheet::title() const {
+    if (!model_) return {};
+    return largefiles::confirmTitle(model_->checkedCount(), model_->deleteImmediately());
+}
+
+QString LargeFilesConfirmSheet::body() const {
+    if (!model_) return {};
+    return largefiles::confirmBody(model_->checkedBytes(), model_->deleteImmediately());
+}
+
+QString LargeFilesConfirmSheet::helperWarning() const {
+    return largefiles::helperWarning(model_ ? model_->pendingPrivileged() : 0);
+}
+
+QString LargeFilesConfirmSheet::confirmTitle() const {
+    return largefiles::actionTitle(model_ && model_->deleteImmediately());
+}
+
+void LargeFilesConfirmSheet::cancel() {
+    if (model_) model_->cancelConfirm();
+}
+
+void LargeFilesConfirmSheet::confirm() {
+    if (model_) model_->startRemoval();
+}
+
+}  // namespace lumora::app

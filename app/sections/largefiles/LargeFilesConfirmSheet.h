@@ -1,0 +1,47 @@
+// What the large files confirm panel says: the title and body for the mode and the ticked files,
+// the warning about files only the helper could remove, and the confirm button's title; its two
+// buttons call the model. The texts follow the model live. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include "app/sections/largefiles/LargeFilesModel.h"
+
+namespace lumora::app {
+
+class LargeFilesConfirmSheet : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lumora::app::LargeFilesModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString body READ body NOTIFY changed)
+    // Empty when every ticked file can be removed.
+    Q_PROPERTY(QString helperWarning READ helperWarning NOTIFY changed)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY changed)
+
+  public:
+    using QObject::QObject;
+
+    LargeFilesModel* model() const { return model_; }
+    void setModel(LargeFilesModel* model);
+
+    QString title() const;
+    QString body() const;
+    QString helperWarning() const;
+    QString confirmTitle() const;
+
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void confirm();
+
+  signals:
+    void modelChanged();
+    void changed();
+
+  private:
+    QPointer<LargeFilesModel> model_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,304 @@
+// The large files model's state, places, filters and ticks.
+#include "app/sections/largefiles/LargeFilesModel.h"
+
+#include <QUrl>
+
+#include <algorithm>
+#include <array>
+
+#include "app/sections/largefiles/LargeFilesTask.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "platform/PathRules.h"
+
+namespace lumora::app {
+namespace {
+
+constexpr const char* phaseNames[] = {"intro", "scanning", "results"};
+
+}  // namespace
+
+LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* parent)
+    : SectionModel(parent), app_(app), services_(std::move(services)) {
+    deleteImmediately_ = app_.otherRemoval() == kit::RemovalMode::deletion;
+    loadVolumes();
+}
+
+LargeFilesModel::~LargeFilesModel() {
+    if (task_) task_->cancel();
+}
+
+bool LargeFilesModel::testMode() const {
+    return app_.sandbox().has_value();
+}
+
+QObject* LargeFilesModel::folderPicker() const {
+    return dynamic_cast<QObject*>(services_.picker.get());
+}
+
+void LargeFilesModel::play(SoundCue cue) const {
+    app_.sound().play(cue);
+}
+
+QString LargeFilesModel::phaseName() const {
+    return QString::fromLatin1(phaseNames[static_cast<int>(phase_)]);
+}
+
+std::string_view LargeFilesModel::phase() const {
+    return phaseNames[static_cast<int>(phase_)];
+}
+
+QUrl LargeFilesModel::view() const {
+    return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/LargeFiles/LargeFilesSectionView.qml"));
+}
+
+// --- Setters ---
+
+void LargeFilesModel::setPhase(Phase phase) {
+    if (phase == phase_) return;
+    const bool wasBusy = isBusy();
+    phase_ = phase;
+    emit phaseChanged();
+    if (wasBusy != isBusy()) emit busyChanged();
+}
+
+void LargeFilesModel::setVolumes(std::vector<kit::Volume> volumes, std::set<std::string> selected) {
+    if (volumes == volumes_ && selected == selectedVolumes_) return;
+    volumes_ = std::move(volumes);
+    selectedVolumes_ = std::move(selected);
+    emit volumesChanged();
+}
+
+void LargeFilesModel::setFiles(std::vector<kit::LargeFile> files) {
+    files_ = std::move(files);
+    refreshFilters();
+}
+
+void LargeFilesModel::setChecked(std::set<std::string> checked) {
+    if (checked == checked_) return;
+    checked_ = std::move(checked);
+    emit selectionChanged();
+}
+
+void LargeFilesModel::setProgressState(double progress, int count, std::int64_t bytes,
+                                       std::string path) {
+    if (progress == progress_ && count == foundCount_ && bytes == foundBytes_ &&
+        path == currentPath_)
+        return;
+    progress_ = progress;
+    foundCount_ = count;
+    foundBytes_ = bytes;
+    currentPath_ = std::move(path);
+    emit progressChanged();
+}
+
+void LargeFilesModel::setRefining(bool on) {
+    if (on == refining_) return;
+    refining_ = on;
+    emit refiningChanged();
+}
+
+void LargeFilesModel::setDeleting(bool on, int pendingPrivileged) {
+    if (on == deleting_ && pendingPrivileged == pendingPrivileged_) return;
+    deleting_ = on;
+    pendingPrivileged_ = pendingPrivileged;
+    emit deletingChanged();
+}
+
+void LargeFilesModel::setConfirming(bool on) {
+    if (on == confirming_) return;
+    confirming_ = on;
+    emit confirmingChanged();
+}
+
+void LargeFilesModel::setDeleteImmediately(bool on) {
+    if (on == deleteImmediately_) return;
+    deleteImmediately_ = on;
+    emit deleteImmediatelyChanged();
+}
+
+// --- Places ---
+
+void LargeFilesModel::loadVolumes() {
+    std::vector<kit::Volume> mounted = kit::Volume::ordered(services_.mountedVolumes());
+    if (testMode()) std::erase_if(mounted, [](const kit::Volume& v) { return !v.isStartup; });
+    std::vector<kit::Volume> places = mounted;
+    for (const kit::Volume& folder : pickedFolders_) {
+        const bool shadowed =
+            std::any_of(mounted.begin(), mounted.end(),
+                        [&](const kit::Volume& v) { return v.id() == folder.id(); });
+        if (!shadowed && services_.exists(folder.id())) places.push_back(folder);
+    }
+    std::set<std::string> selected = selectedVolumes_;
+    if (selected.empty()) {
+        auto startup = std::find_if(places.begin(), places.end(),
+                                    [](const kit::Volume& v) { return v.isStartup; });
+        if (startup != places.end()) selected.insert(startup->id());
+    }
+    std::erase_if(selected, [&](const std::string& id) {
+        return std::none_of(places.begin(), places.end(),
+                            [&](const kit::Volume& v) { return v.id() == id; });
+    });
+    setVolumes(std::move(places), std::move(selected));
+}
+
+void LargeFilesModel::toggleVolume(const kit::Volume& volume) {
+    std::set<std::string> selected = selectedVolumes_;
+    if (selected.erase(volume.id())) {
+        play(SoundCue::checkOff);
+    } else {
+        play(SoundCue::checkOn);
+        selected.insert(volume.id());
+    }
+    setVolumes(volumes_, std::move(selected));
+}
+
+void LargeFilesModel::pickFolder() {
+    if (!services_.picker) return;
+    std::weak_ptr<int> life = life_;
+    services_.picker->pick(tr("Искать здесь"), [this, life](std::optional<std::string> folder) {
+        if (!life.lock() || !folder || folder->empty()) return;
+        addPickedFolder(*folder);
+    });
+}
+
+void LargeFilesModel::addPickedFolder(const std::string& folder) {
+    const FolderCapacity capacity = services_.capacity(folder);
+    kit::Volume entry;
+    entry.url = folder;
+    entry.name = platform::path::lastComponent(folder);
+    entry.totalBytes = capacity.totalBytes;
+    entry.availableBytes = capacity.availableBytes;
+    entry.isInternal = true;
+    const std::string id = entry.id();
+    std::erase_if(pickedFolders_, [&](const kit::Volume& v) { return v.id() == id; });
+    pickedFolders_.push_back(entry);
+    std::vector<kit::Volume> places = volumes_;
+    std::erase_if(places, [&](const kit::Volume& v) { return v.id() == id; });
+    places.push_back(entry);
+    std::set<std::string> selected = selectedVolumes_;
+    selected.insert(id);
+    setVolumes(std::move(places), std::move(selected));
+    play(SoundCue::checkOn);
+}
+
+// --- Filters and ticks ---
+
+void LargeFilesModel::refreshFilters() {
+    const Filter::Cutoffs cutoffs(app_.environment().clock.now());
+    const auto& filters = Filter::allCases();
+    std::array<std::int64_t, 13> totals{};
+    std::array<bool, 13> matched{};
+    for (const kit::LargeFile& file : files_)
+        for (std::size_t i = 0; i < filters.size(); ++i)
+            if (filters[i].matches(file, cutoffs)) {
+                totals[i] += file.size;
+                matched[i] = true;
+            }
+    std::map<Filter, std::int64_t> sizes;
+    for (std::size_t i = 0; i < filters.size(); ++i)
+        if (matched[i]) sizes.emplace(filters[i], totals[i]);
+    filterSizes_ = std::move(sizes);
+    applyFilter(cutoffs);
+}
+
+void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
+    std::vector<kit::LargeFile> shown;
+    shown.reserve(files_.size());
+    std::int64_t bytes = 0;
+    for (const kit::LargeFile& file : files_) {
+        if (!filter_.matches(file, cutoffs)) continue;
+        bytes += file.size;
+        shown.push_back(file);
+    }
+    shown_ = std::move(shown);
+    shownBytes_ = bytes;
+    emit filesChanged();
+}
+
+void LargeFilesModel::setFilter(Filter filter) {
+    if (filter == filter_) return;
+    filter_ = filter;
+    applyFilter(Filter::Cutoffs(app_.environment().clock.now()));
+}
+
+void LargeFilesModel::select(Filter filter) {
+    if (filter == filter_) return;
+    play(SoundCue::tap);
+    setFilter(filter);
+}
+
+void LargeFilesModel::toggle(const kit::LargeFile& file) {
+    std::set<std::string> checked = checked_;
+    if (checked.erase(file.id())) {
+        play(SoundCue::checkOff);
+    } else {
+        play(SoundCue::checkOn);
+        checked.insert(file.id());
+    }
+    setChecked(std::move(checked));
+}
+
+bool LargeFilesModel::allChecked() const {
+    return !shown_.empty() && std::all_of(shown_.begin(), shown_.end(), [this](const auto& f) {
+        return checked_.contains(f.id());
+    });
+}
+
+void LargeFilesModel::toggleAll() {
+    if (allChecked()) {
+        play(SoundCue::checkOff);
+        // Every tick is a shown one: nothing stays ticked, without a look-up per file.
+        if (checked_.size() == shown_.size()) return setChecked({});
+        std::set<std::string> checked = checked_;
+        for (const kit::LargeFile& file : shown_) checked.erase(file.id());
+        return setChecked(std::move(checked));
+    }
+    play(SoundCue::checkOn);
+    std::set<std::string> checked = checked_;
+    for (const kit::LargeFile& file : shown_) checked.insert(file.id());
+    setChecked(std::move(checked));
+}
+
+std::vector<kit::LargeFile> LargeFilesModel::checkedFiles() const {
+    std::vector<kit::LargeFile> files;
+    for (const kit::LargeFile& file : shown_)
+        if (checked_.contains(file.id())) files.push_back(file);
+    return files;
+}
+
+std::int64_t LargeFilesModel::checkedBytes() const {
+    std::int64_t bytes = 0;
+    for (const kit::LargeFile& file : shown_)
+        if (checked_.contains(file.id())) bytes += file.size;
+    return bytes;
+}
+
+int LargeFilesModel::checkedCount() const {
+    if (checked_.empty()) return 0;
+    int count = 0;
+    for (const kit::LargeFile& file : shown_)
+        if (checked_.contains(file.id())) ++count;
+    return count;
+}
+
+std::string LargeFilesModel::homeRelative(const std::string& path) const {
+    const std::string home = platform::path::plain(app_.home());
+    if (home.empty() || home == "/") return path;
+    std::string out;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t at = path.find(home, from);
+        if (at == std::string::npos) break;
+        const std::size_t end = at + home.size();
+        const bool boundary = end == path.size() || path[end] == '/';
+        out.append(path, from, at - from);
+        out += boundary ? std::string("~") : home;
+        from = end;
+    }
+    out.append(path, from, std::string::npos);
+    return out;
+}
+
+}  // namespace lumora::app

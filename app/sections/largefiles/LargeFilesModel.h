@@ -1,0 +1,222 @@
+// The large files section's model: the places the user can search and which are chosen, the
+// files of the last scan, the filter in force with its list and totals, the ticked files, and
+// the removal of the ticked files.
+//
+// A scan has two passes over the chosen places, both off the GUI thread: the quick pass (the
+// file index; it finds nothing where there is none) shown no sooner than 1.4 s after it began,
+// then the walk of the disk, whose new files join the list while it is shown ("refining"). Each
+// scan has a generation: results and progress of a scan that was stopped or left come back as
+// queued calls and are dropped. Removal runs through the application's cleaner; files it removes
+// never come back from a walk still running. Each setter signals only a real change.
+//
+// What is removed is always the ticked files among those shown: ticks hidden by the filter stay,
+// neither counted nor removed. The application model makes the model on first use and keeps it
+// for the run. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "app/kit/sound/SoundCue.h"
+#include "app/sections/largefiles/FolderCapacity.h"
+#include "app/sections/largefiles/FolderPicker.h"
+#include "app/sections/largefiles/LargeFilesFilter.h"
+#include "app/shell/model/SectionModel.h"
+#include "engine/apps/ScanEnvironment.h"
+#include "engine/junk/LargeFilesScanner.h"
+#include "engine/records/LargeFile.h"
+#include "engine/records/Volume.h"
+#include "engine/removal/CleanReport.h"
+
+namespace lumora::app {
+
+class AppModel;
+class FolderDialogPicker;
+
+// What the model takes from outside, so tests can stand fakes in.
+struct LargeFilesServices {
+    using Files = std::vector<kit::LargeFile>;
+    using Places = std::vector<kit::Volume>;
+    // The mounted volumes a user can browse, without read-only ones (blocking, quick).
+    std::function<Places()> mountedVolumes;
+    std::function<bool(const std::string&)> exists;
+    std::function<FolderCapacity(const std::string&)> capacity;
+    std::shared_ptr<FolderPicker> picker;
+    // The two passes; blocking, run off the GUI thread, early out on a stop.
+    std::function<Files(const Places&, const kit::ScanEnvironment&, std::stop_token)> quickScan;
+    std::function<Files(const Places&, const kit::ScanEnvironment&,
+                        const kit::LargeFilesScanner::ProgressHandler&, std::stop_token)>
+        deepScan;
+    // True when the user's own rights cannot remove the item.
+    std::function<bool(const std::string&)> notDeletableByUser;
+
+    // The engine's scanner at 50 MB, the system's volumes, folders and rights, and the picker.
+    static LargeFilesServices system(std::shared_ptr<FolderPicker> picker);
+};
+
+class LargeFilesModel : public SectionModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application model")
+    Q_PROPERTY(QString phase READ phaseName NOTIFY phaseChanged)
+    // Lowered without a cue by the confirm overlay, which plays its own.
+    Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    Q_PROPERTY(bool deleteImmediately READ deleteImmediately WRITE setDeleteImmediately NOTIFY
+                   deleteImmediatelyChanged)
+    Q_PROPERTY(QObject* folderPicker READ folderPicker CONSTANT)
+
+  public:
+    enum class Phase { intro, scanning, results };
+    using Filter = LargeFilesFilter;
+    using Services = LargeFilesServices;
+
+    static constexpr std::int64_t threshold = 50'000'000;
+    static constexpr double minimumQuickSeconds = 1.4;
+    static constexpr double quickProgress = 0.92;
+
+    LargeFilesModel(AppModel& app, Services services, QObject* parent = nullptr);
+    ~LargeFilesModel() override;
+
+    // State.
+    Phase currentPhase() const { return phase_; }
+    const std::vector<kit::Volume>& volumes() const { return volumes_; }
+    const std::set<std::string>& selectedVolumes() const { return selectedVolumes_; }
+    const std::vector<kit::LargeFile>& files() const { return files_; }
+    Filter filter() const { return filter_; }
+    const std::set<std::string>& checked() const { return checked_; }
+    bool deleteImmediately() const { return deleteImmediately_; }
+    double progress() const { return progress_; }
+    std::int64_t foundBytes() const { return foundBytes_; }
+    int foundCount() const { return foundCount_; }
+    const std::string& currentPath() const { return currentPath_; }
+    bool confirming() const { return confirming_; }
+    bool refining() const { return refining_; }
+    bool deleting() const { return deleting_; }
+    int pendingPrivileged() const { return pendingPrivileged_; }
+    const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
+    const std::vector<kit::LargeFile>& shown() const { return shown_; }
+    std::int64_t shownBytes() const { return shownBytes_; }
+    const std::vector<kit::Volume>& pickedFolders() const { return pickedFolders_; }
+    const std::set<std::string>& removedDuringRefine() const { return removedDuringRefine_; }
+    bool hasTask() const { return task_ != nullptr; }
+    AppModel& app() const { return app_; }
+    bool testMode() const;
+    QObject* folderPicker() const;
+
+    // The ticked files among those shown, in list order, and their bytes.
+    std::vector<kit::LargeFile> checkedFiles() const;
+    std::int64_t checkedBytes() const;
+    int checkedCount() const;
+    // `shown` is not empty and every shown file is ticked.
+    bool allChecked() const;
+
+    QString phaseName() const;
+    void setConfirming(bool on);
+    void setDeleteImmediately(bool on);
+
+    // What the shell reads of every section.
+    bool isBusy() const override { return phase_ == Phase::scanning; }
+    std::string_view phase() const override;
+    QUrl view() const override;
+
+    // Places.
+    Q_INVOKABLE void loadVolumes();
+    void toggleVolume(const kit::Volume& volume);
+    Q_INVOKABLE void pickFolder();
+
+    // Filters and ticks.
+    void setFilter(Filter filter);
+    void select(Filter filter);
+    void toggle(const kit::LargeFile& file);
+    Q_INVOKABLE void toggleAll();
+
+    // Scanning.
+    Q_INVOKABLE void startScan();
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void resetToIntro() override;
+    void cancelScan() override;
+    void applyProgress(const kit::LargeFilesScanner::Progress& report);
+    void merge(std::vector<kit::LargeFile> added);
+
+    // Removal.
+    Q_INVOKABLE void requestRemoval();
+    Q_INVOKABLE void cancelConfirm();
+    Q_INVOKABLE void startRemoval();
+    void finishRemoval(const kit::CleanReport& report, bool movedToTrash);
+
+    // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
+    std::string homeRelative(const std::string& path) const;
+
+  signals:
+    void volumesChanged();    // volumes, selectedVolumes
+    void filesChanged();      // files, filter, filterSizes, shown, shownBytes
+    void selectionChanged();  // checked
+    void progressChanged();   // progress, foundBytes, foundCount, currentPath
+    void refiningChanged();
+    void deletingChanged();  // deleting, pendingPrivileged
+    void confirmingChanged();
+    void deleteImmediatelyChanged();
+
+  private:
+    struct Task;
+
+    void play(SoundCue cue) const;
+    void setPhase(Phase phase);
+    void setVolumes(std::vector<kit::Volume> volumes, std::set<std::string> selected);
+    void setFiles(std::vector<kit::LargeFile> files);
+    void setChecked(std::set<std::string> checked);
+    void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
+    void setRefining(bool on);
+    void setDeleting(bool on, int pendingPrivileged);
+    void refreshFilters();
+    void applyFilter(const Filter::Cutoffs& cutoffs);
+    void addPickedFolder(const std::string& folder);
+    int privilegedCount(const std::vector<kit::LargeFile>& files) const;
+    // Runs `work` on the GUI thread later, while this model lives and the scan is current.
+    std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
+    void runQuickPass(const std::shared_ptr<Task>& task, std::vector<kit::Volume> places,
+                      kit::ScanEnvironment env);
+    void showQuickResults(const std::shared_ptr<Task>& task, std::vector<kit::Volume> places,
+                          kit::ScanEnvironment env, std::vector<kit::LargeFile> found);
+    void finishDeepPass(std::vector<kit::LargeFile> found);
+    void cancelTask(bool clear);
+
+    AppModel& app_;
+    Services services_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
+
+    std::shared_ptr<Task> task_;
+    std::uint64_t generation_ = 0;  // of the latest scan
+    Phase phase_ = Phase::intro;
+    std::vector<kit::Volume> volumes_;
+    std::set<std::string> selectedVolumes_;
+    std::vector<kit::LargeFile> files_;
+    Filter filter_;
+    std::set<std::string> checked_;
+    bool deleteImmediately_ = false;
+    double progress_ = 0;
+    std::int64_t foundBytes_ = 0;
+    int foundCount_ = 0;
+    std::string currentPath_;
+    bool confirming_ = false;
+    bool refining_ = false;
+    bool deleting_ = false;
+    int pendingPrivileged_ = 0;
+    std::map<Filter, std::int64_t> filterSizes_;
+    std::vector<kit::LargeFile> shown_;
+    std::int64_t shownBytes_ = 0;
+    std::vector<kit::Volume> pickedFolders_;
+    std::set<std::string> removedDuringRefine_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,126 @@
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+#include "app/kit/text/ByteCountFormatter.h"
+
+namespace lumora::app::largefiles {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("LargeFiles", text);
+}
+
+using Case = LargeFilesFilter::Case;
+using kit::FileKind;
+
+}  // namespace
+
+QString sizeText(std::int64_t bytes) {
+    return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
+}
+
+std::vector<FilterGroup> filterGroups() {
+    return {
+        {std::nullopt, {{Case::all, tr("Все файлы")}}},
+        {tr("По типу"),
+         {{LargeFilesFilter::of(FileKind::archive), tr("Архивы")},
+          {LargeFilesFilter::of(FileKind::document), tr("Документы")},
+          {LargeFilesFilter::of(FileKind::image), tr("Изображения")},
+          {LargeFilesFilter::of(FileKind::movie), tr("Фильмы")},
+          {LargeFilesFilter::of(FileKind::music), tr("Музыка")},
+          {LargeFilesFilter::of(FileKind::other), tr("Другое")}}},
+        {tr("По размеру"),
+         {{Case::huge, tr("Огромные · от 1 ГБ")},
+          {Case::medium, tr("Средние · 100 МБ–1 ГБ")},
+          {Case::small, tr("Маленькие · до 100 МБ")}}},
+        {tr("По дате открытия"),
+         {{Case::olderThanYear, tr("Больше года назад")},
+          {Case::olderThanMonth, tr("Больше месяца назад")},
+          {Case::lastWeek, tr("На прошлой неделе")}}},
+    };
+}
+
+QString filterTitle(const LargeFilesFilter& filter) {
+    for (const FilterGroup& group : filterGroups())
+        for (const FilterItem& item : group.items)
+            if (item.filter == filter) return item.title;
+    return tr("Все файлы");
+}
+
+QString usageLine(const kit::Volume& volume) {
+    const QString used = sizeText(volume.totalBytes - volume.availableBytes);
+    if (volume.isStartup)
+        return tr("Занято %1 · свободно %2").arg(used, sizeText(volume.availableBytes));
+    return tr("Занято %1").arg(used);
+}
+
+double usageFraction(const kit::Volume& volume) {
+    const double used = static_cast<double>(std::max<std::int64_t>(volume.usedBytes(), 0));
+    const double total = static_cast<double>(std::max<std::int64_t>(volume.totalBytes, 1));
+    return std::clamp(used / total, 0.0, 1.0);
+}
+
+QString scopeText(const std::vector<kit::Volume>& volumes, const std::set<std::string>& selected) {
+    QStringList names;
+    for (const kit::Volume& volume : volumes)
+        if (selected.contains(volume.id())) names << QString::fromStdString(volume.name);
+    return names.join(QStringLiteral(", "));
+}
+
+QString summary(int count, std::int64_t bytes, const QString& scope) {
+    return tr("Файлов: %1 · %2 · %3").arg(QString::number(count), sizeText(bytes), scope);
+}
+
+QString progressAmount(std::int64_t foundBytes) {
+    return foundBytes < 1 ? QStringLiteral(" ") : sizeFormatter().string(foundBytes);
+}
+
+double rowDelay(int index) {
+    return 0.08 + 0.028 * std::min(index, 14);
+}
+
+QString caption(int checkedCount) {
+    if (checkedCount == 0) return tr("Ничего не выбрано");
+    return tr("Выбрано файлов: %1").arg(checkedCount);
+}
+
+QString actionTitle(bool deleteImmediately) {
+    return deleteImmediately ? tr("Удалить") : tr("В Корзину");
+}
+
+QString confirmTitle(int count, bool deleteImmediately) {
+    return deleteImmediately ? tr("Удалить файлы навсегда: %1?").arg(count)
+                             : tr("Переместить в Корзину файлы: %1?").arg(count);
+}
+
+QString confirmBody(std::int64_t bytes, bool deleteImmediately) {
+    return deleteImmediately
+               ? tr("%1 будет удалено без возможности восстановления.").arg(sizeText(bytes))
+               : tr("Место (%1) освободится, когда вы очистите Корзину.").arg(sizeText(bytes));
+}
+
+QString helperWarning(int pendingPrivileged) {
+    if (pendingPrivileged < 1) return {};
+    return tr("Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник "
+              "можно в Настройках.")
+        .arg(pendingPrivileged);
+}
+
+RemovalToast removalToast(const kit::CleanReport& report, bool movedToTrash) {
+    if (!report.failures.empty()) {
+        return {tr("Не удалось удалить: %1 · %2")
+                    .arg(QString::number(report.failures.size()),
+                         QString::fromStdString(report.failures.front().reason)),
+                movedToTrash && report.removedCount > 0};
+    }
+    const QString count = QString::number(report.removedCount);
+    const QString size = sizeText(report.removedBytes);
+    return {movedToTrash ? tr("%1 файл. в Корзине · %2").arg(count, size)
+                         : tr("%1 файл. удалено · %2").arg(count, size),
+            true};
+}
+
+}  // namespace lumora::app::largefiles

@@ -1,0 +1,67 @@
+// The texts and numbers the large files views show, decided here so that they are tested: sizes,
+// the filters' titles and groups, the place rows, the results' summary and action bar, the confirm
+// panel and the removal's toast. Each text with values is one localisable text.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/sections/largefiles/LargeFilesFilter.h"
+#include "engine/records/Volume.h"
+#include "engine/removal/CleanReport.h"
+
+namespace lumora::app::largefiles {
+
+// The shared formatter's text, "—" below one byte.
+QString sizeText(std::int64_t bytes);
+
+struct FilterItem {
+    LargeFilesFilter filter;
+    QString title;
+};
+struct FilterGroup {
+    std::optional<QString> title;
+    std::vector<FilterItem> items;
+};
+// The sidebar's four groups: all files, by kind, by size, by last opening.
+std::vector<FilterGroup> filterGroups();
+// The row title of the filter; "Все файлы" for one not listed.
+QString filterTitle(const LargeFilesFilter& filter);
+
+// "Занято <used> · свободно <free>" for the startup volume, "Занято <used>" for any other place.
+QString usageLine(const kit::Volume& volume);
+// The filled share of the usage bar, 0 to 1.
+double usageFraction(const kit::Volume& volume);
+// The chosen places' names in list order, joined by ", ".
+QString scopeText(const std::vector<kit::Volume>& volumes, const std::set<std::string>& selected);
+// "Файлов: <n> · <size> · <scope>".
+QString summary(int count, std::int64_t bytes, const QString& scope);
+// The progress screen's amount: one space until something is found.
+QString progressAmount(std::int64_t foundBytes);
+// The entry delay of the list's row n (0-based): the 15th and later rows share one.
+double rowDelay(int index);
+
+// The action bar.
+QString caption(int checkedCount);
+QString actionTitle(bool deleteImmediately);
+
+// The confirm panel.
+QString confirmTitle(int count, bool deleteImmediately);
+QString confirmBody(std::int64_t bytes, bool deleteImmediately);
+// Empty when every file can be removed.
+QString helperWarning(int pendingPrivileged);
+
+struct RemovalToast {
+    QString text;
+    bool offersTrash = false;
+    bool operator==(const RemovalToast&) const = default;
+};
+RemovalToast removalToast(const kit::CleanReport& report, bool movedToTrash);
+
+}  // namespace lumora::app::largefiles

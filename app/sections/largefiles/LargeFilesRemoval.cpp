@@ -1,0 +1,89 @@
+// The large files model's removal: the confirmation, the cleaner's run off the GUI thread and
+// the toast that reports it.
+#include <QCoreApplication>
+
+#include <set>
+
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "platform/PathRules.h"
+
+namespace lumora::app {
+
+int LargeFilesModel::privilegedCount(const std::vector<kit::LargeFile>& files) const {
+    if (testMode() || app_.helper().status().takesRequests()) return 0;
+    int count = 0;
+    for (const kit::LargeFile& file : files)
+        if (services_.notDeletableByUser(file.id())) ++count;
+    return count;
+}
+
+void LargeFilesModel::requestRemoval() {
+    if (phase_ != Phase::results || confirming_ || deleting_) return;
+    const std::vector<kit::LargeFile> files = checkedFiles();
+    if (files.empty()) return;
+    app_.helper().syncStatus();
+    setDeleting(false, privilegedCount(files));
+    if (!app_.confirmBeforeDelete()) return startRemoval();
+    play(SoundCue::notice);
+    setConfirming(true);
+}
+
+void LargeFilesModel::cancelConfirm() {
+    play(SoundCue::failure);
+    setConfirming(false);
+}
+
+void LargeFilesModel::startRemoval() {
+    if (deleting_) return;
+    const std::vector<kit::LargeFile> files = checkedFiles();
+    setConfirming(false);
+    if (files.empty()) return;
+    setDeleting(true, pendingPrivileged_);
+    app_.helper().syncStatus();
+    std::vector<kit::CleanTarget> targets;
+    for (const kit::LargeFile& file : files) {
+        kit::CleanTarget target;
+        target.url = file.url;
+        target.size = file.size;
+        target.action = kit::CleanAction::removeItem();
+        target.needsPrivileges = services_.notDeletableByUser(file.id());
+        targets.push_back(std::move(target));
+    }
+    const bool movedToTrash = !deleteImmediately_;
+    auto cleaner = std::make_shared<kit::Cleaner>(
+        app_.makeCleaner(deleteImmediately_ ? kit::RemovalMode::deletion : kit::RemovalMode::trash,
+                         kit::RemovalScope::cleaning));
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, cleaner, targets = std::move(targets), movedToTrash,
+                           &dispatcher]() mutable {
+        kit::CleanReport report = cleaner->clean(targets, [](double) {}, {});
+        // The cleaner is released on the GUI thread, with the report.
+        dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report)]() mutable {
+            if (!life.lock()) return;
+            cleaner.reset();
+            finishRemoval(report, movedToTrash);
+        });
+    });
+}
+
+void LargeFilesModel::finishRemoval(const kit::CleanReport& report, bool movedToTrash) {
+    setDeleting(false, pendingPrivileged_);
+    std::set<std::string> removed;
+    for (const std::string& path : report.removed) removed.insert(platform::path::plain(path));
+    play(SoundCue::trash);
+    removedDuringRefine_.insert(removed.begin(), removed.end());
+    std::vector<kit::LargeFile> files = files_;
+    std::erase_if(files, [&](const kit::LargeFile& f) { return removed.contains(f.id()); });
+    if (files.size() != files_.size()) setFiles(std::move(files));
+    std::set<std::string> checked = checked_;
+    for (const std::string& path : removed) checked.erase(path);
+    setChecked(std::move(checked));
+    const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
+    app_.showToast(toast.text.toStdString(), toast.offersTrash);
+}
+
+}  // namespace lumora::app

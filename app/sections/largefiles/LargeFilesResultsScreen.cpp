@@ -1,0 +1,177 @@
+#include "app/sections/largefiles/LargeFilesResultsScreen.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/desktop/Workspace.h"
+
+namespace lumora::app {
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("LargeFilesResultsView", text);
+}
+
+}  // namespace
+
+LargeFilesResultsScreen::LargeFilesResultsScreen(QObject* parent)
+    : QObject(parent), filters_({"key", "objectId", "header", "title", "size", "selected"}) {}
+
+void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &LargeFilesModel::filesChanged, this, &LargeFilesResultsScreen::update);
+        connect(model_, &LargeFilesModel::selectionChanged, this, [this] {
+            rows_.ticksChanged();
+            emit changed();
+        });
+        for (void (LargeFilesModel::*signal)() :
+             {&LargeFilesModel::progressChanged, &LargeFilesModel::refiningChanged,
+              &LargeFilesModel::deletingChanged, &LargeFilesModel::deleteImmediatelyChanged,
+              &LargeFilesModel::volumesChanged})
+            connect(model_, signal, this, &LargeFilesResultsScreen::changed);
+    }
+    rows_.setModel(model_);
+    emit modelChanged();
+    update();
+}
+
+void LargeFilesResultsScreen::update() {
+    updateFilters();
+    rows_.filesChanged();
+    emit changed();
+}
+
+void LargeFilesResultsScreen::updateFilters() {
+    QList<QVariantMap> rows;
+    int header = 0;
+    for (const largefiles::FilterGroup& group : largefiles::filterGroups()) {
+        ++header;
+        if (group.title)
+            rows << QVariantMap{{"key", QStringLiteral("header.%1").arg(header)},
+                                {"objectId", QString()},
+                                {"header", true},
+                                {"title", group.title->toUpper()},
+                                {"size", QString()},
+                                {"selected", false}};
+        for (const largefiles::FilterItem& item : group.items) {
+            const QString id = QString::fromStdString(item.filter.identifier());
+            std::int64_t bytes = 0;
+            if (model_) {
+                auto found = model_->filterSizes().find(item.filter);
+                if (found != model_->filterSizes().end()) bytes = found->second;
+            }
+            rows << QVariantMap{{"key", id},
+                                {"objectId", QStringLiteral("largeFiles.filter.") + id},
+                                {"header", false},
+                                {"title", item.title},
+                                {"size", largefiles::sizeText(bytes)},
+                                {"selected", model_ && model_->filter() == item.filter}};
+        }
+    }
+    filters_.setRows(std::move(rows));
+}
+
+QString LargeFilesResultsScreen::title() const {
+    return largefiles::filterTitle(model_ ? model_->filter() : LargeFilesFilter());
+}
+
+QString LargeFilesResultsScreen::summary() const {
+    if (!model_) return {};
+    return largefiles::summary(static_cast<int>(model_->shown().size()), model_->shownBytes(),
+                               largefiles::scopeText(model_->volumes(), model_->selectedVolumes()));
+}
+
+bool LargeFilesResultsScreen::refining() const {
+    return model_ && model_->refining();
+}
+
+QString LargeFilesResultsScreen::refiningText() {
+    return localized("Досканирую пакеты и скрытые папки…");
+}
+
+QString LargeFilesResultsScreen::walkPath() const {
+    return model_ ? QString::fromStdString(model_->currentPath()) : QString();
+}
+
+QString LargeFilesResultsScreen::walkAmount() const {
+    return largefiles::progressAmount(model_ ? model_->foundBytes() : 0);
+}
+
+QString LargeFilesResultsScreen::toggleAllTitle() const {
+    return model_ && model_->allChecked() ? localized("Снять все") : localized("Выбрать все");
+}
+
+QString LargeFilesResultsScreen::content() const {
+    if (model_ && !model_->shown().empty()) return QStringLiteral("list");
+    return refining() ? QStringLiteral("walking") : QStringLiteral("empty");
+}
+
+QString LargeFilesResultsScreen::listKey() const {
+    return QString::fromStdString(model_ ? model_->filter().identifier() : "all");
+}
+
+QString LargeFilesResultsScreen::caption() const {
+    return largefiles::caption(model_ ? model_->checkedCount() : 0);
+}
+
+QString LargeFilesResultsScreen::total() const {
+    return largefiles::sizeText(model_ ? model_->checkedBytes() : 0);
+}
+
+QString LargeFilesResultsScreen::buttonTitle() const {
+    return largefiles::actionTitle(deleteImmediately());
+}
+
+bool LargeFilesResultsScreen::actionEnabled() const {
+    return model_ && !model_->deleting() && model_->checkedCount() > 0;
+}
+
+bool LargeFilesResultsScreen::deleteImmediately() const {
+    return model_ && model_->deleteImmediately();
+}
+
+const kit::LargeFile* LargeFilesResultsScreen::shownFile(const QString& id) const {
+    if (!model_) return nullptr;
+    const std::string key = id.toStdString();
+    for (const kit::LargeFile& file : model_->shown())
+        if (file.id() == key) return &file;
+    return nullptr;
+}
+
+void LargeFilesResultsScreen::selectFilter(const QString& identifier) {
+    if (!model_) return;
+    for (const LargeFilesFilter& filter : LargeFilesFilter::allCases())
+        if (QString::fromStdString(filter.identifier()) == identifier)
+            return model_->select(filter);
+}
+
+void LargeFilesResultsScreen::toggleAll() {
+    if (model_) model_->toggleAll();
+}
+
+void LargeFilesResultsScreen::toggleRow(const QString& id) {
+    if (const kit::LargeFile* file = shownFile(id)) model_->toggle(*file);
+}
+
+void LargeFilesResultsScreen::revealRow(const QString& id) {
+    if (!shownFile(id)) return;
+    model_->app().environment().workspace.reveal(id.toStdString());
+}
+
+void LargeFilesResultsScreen::remove() {
+    if (model_) model_->requestRemoval();
+}
+
+void LargeFilesResultsScreen::setDeleteImmediately(bool on) {
+    if (!model_) return;
+    model_->setDeleteImmediately(on);
+    model_->app().sound().play(SoundCue::click);
+}
+
+}  // namespace lumora::app

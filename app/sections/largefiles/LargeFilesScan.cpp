@@ -1,0 +1,161 @@
+// The large files model's scan: the quick pass shown after at least 1.4 s, then the walk whose
+// new files join the list; and the ways out of both.
+#include <algorithm>
+#include <set>
+
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesTask.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+
+namespace lumora::app {
+
+std::function<void(std::function<void()>)> LargeFilesModel::deliverer(
+    const std::shared_ptr<Task>& task) {
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    // Whatever a stopped, left or replaced scan still sends is dropped.
+    return [this, life, task, &dispatcher](std::function<void()> work) {
+        dispatcher.main([this, life, task, work = std::move(work)] {
+            if (life.lock() && task->generation == generation_ && !task->cancelled()) work();
+        });
+    };
+}
+
+void LargeFilesModel::startScan() {
+    if (phase_ != Phase::intro) return;
+    std::vector<kit::Volume> places;
+    for (const kit::Volume& volume : volumes_)
+        if (selectedVolumes_.contains(volume.id())) places.push_back(volume);
+    if (places.empty()) return;
+    play(SoundCue::scanStarted);
+    setPhase(Phase::scanning);
+    setRefining(false);
+    removedDuringRefine_.clear();
+    setDeleteImmediately(app_.otherRemoval() == kit::RemovalMode::deletion);
+    // The view eases the bar to this value over 1.3 s.
+    setProgressState(quickProgress, 0, 0, currentPath_);
+
+    auto task = std::make_shared<Task>();
+    task->generation = ++generation_;
+    task_ = task;
+    std::weak_ptr<int> life = life_;
+    app_.scanEnvironment([this, life, task, places](kit::ScanEnvironment env) mutable {
+        if (!life.lock() || task->generation != generation_ || task->cancelled()) return;
+        runQuickPass(task, std::move(places), std::move(env));
+    });
+}
+
+void LargeFilesModel::runQuickPass(const std::shared_ptr<Task>& task,
+                                   std::vector<kit::Volume> places, kit::ScanEnvironment env) {
+    const double startedAt = app_.environment().clock.now();
+    auto deliver = deliverer(task);
+    app_.environment().dispatcher.background([this, task, places = std::move(places),
+                                              env = std::move(env), deliver, startedAt,
+                                              quick = services_.quickScan]() mutable {
+        std::vector<kit::LargeFile> found = quick(places, env, task->stop.get_token());
+        deliver([this, task, places = std::move(places), env = std::move(env), startedAt,
+                 found = std::move(found)]() mutable {
+            const double elapsed = app_.environment().clock.now() - startedAt;
+            auto show = [this, task, places = std::move(places), env = std::move(env),
+                         found = std::move(found)]() mutable {
+                if (task->generation != generation_ || task->cancelled()) return;
+                showQuickResults(task, std::move(places), std::move(env), std::move(found));
+            };
+            if (elapsed >= minimumQuickSeconds) return show();
+            std::weak_ptr<int> life = life_;
+            app_.environment().clock.sleep(minimumQuickSeconds - elapsed, task->sleep,
+                                           [life, show = std::move(show)]() mutable {
+                                               if (life.lock()) show();
+                                           });
+        });
+    });
+}
+
+void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
+                                       std::vector<kit::Volume> places, kit::ScanEnvironment env,
+                                       std::vector<kit::LargeFile> found) {
+    filter_ = Filter();
+    setFiles(std::move(found));
+    setChecked({});
+    setRefining(true);
+    setProgressState(1.0, foundCount_, foundBytes_, currentPath_);
+    play(SoundCue::scanFinished);
+    setPhase(Phase::results);
+
+    auto deliver = deliverer(task);
+    app_.environment().dispatcher.background([this, task, places = std::move(places),
+                                              env = std::move(env), deliver,
+                                              deep = services_.deepScan] {
+        std::vector<kit::LargeFile> walked = deep(
+            places, env,
+            [this, deliver](const kit::LargeFilesScanner::Progress& report) {
+                deliver([this, report] { applyProgress(report); });
+            },
+            task->stop.get_token());
+        deliver([this, task, walked = std::move(walked)]() mutable {
+            if (task_ == task) task_.reset();
+            finishDeepPass(std::move(walked));
+        });
+    });
+}
+
+void LargeFilesModel::applyProgress(const kit::LargeFilesScanner::Progress& report) {
+    setProgressState(progress_, report.found, report.foundBytes, homeRelative(report.currentPath));
+}
+
+void LargeFilesModel::finishDeepPass(std::vector<kit::LargeFile> found) {
+    std::set<std::string> listed;
+    for (const kit::LargeFile& file : files_) listed.insert(file.id());
+    std::vector<kit::LargeFile> added;
+    for (kit::LargeFile& file : found) {
+        const std::string id = file.id();
+        if (listed.contains(id) || removedDuringRefine_.contains(id)) continue;
+        listed.insert(id);
+        added.push_back(std::move(file));
+    }
+    const bool any = !added.empty();
+    merge(std::move(added));
+    if (any) play(SoundCue::bubble);
+}
+
+void LargeFilesModel::merge(std::vector<kit::LargeFile> added) {
+    std::vector<kit::LargeFile> files = files_;
+    files.insert(files.end(), std::make_move_iterator(added.begin()),
+                 std::make_move_iterator(added.end()));
+    std::stable_sort(
+        files.begin(), files.end(),
+        [](const kit::LargeFile& a, const kit::LargeFile& b) { return a.size > b.size; });
+    setFiles(std::move(files));
+    setRefining(false);
+}
+
+void LargeFilesModel::cancelTask(bool clear) {
+    if (task_) task_->cancel();
+    if (clear) task_.reset();
+}
+
+void LargeFilesModel::stop() {
+    cancelTask(false);
+    setRefining(false);
+    play(SoundCue::failure);
+    setPhase(Phase::intro);
+}
+
+void LargeFilesModel::resetToIntro() {
+    cancelTask(false);
+    setRefining(false);
+    play(SoundCue::tap);
+    loadVolumes();
+    setPhase(Phase::intro);
+}
+
+void LargeFilesModel::cancelScan() {
+    if (phase_ != Phase::scanning && !refining_) return;
+    cancelTask(true);
+    setRefining(false);
+    if (phase_ == Phase::scanning) setPhase(Phase::intro);
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,162 @@
+#include "app/sections/largefiles/LargeFilesScreen.h"
+
+#include <QCoreApplication>
+#include <QVariantMap>
+
+#include "app/kit/controls/CheckState.h"
+#include "app/kit/screens/IntroScreen.h"
+#include "app/kit/screens/ProgressSteps.h"
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+
+namespace lumora::app {
+namespace {
+
+QString localized(const char* text) {
+    return QCoreApplication::translate("LargeFilesSectionView", text);
+}
+
+using Phase = LargeFilesModel::Phase;
+
+}  // namespace
+
+LargeFilesScreen::LargeFilesScreen(QObject* parent)
+    : QObject(parent),
+      places_({"key", "objectId", "name", "usage", "total", "fraction", "checkState", "symbol",
+               "divider"}) {}
+
+void LargeFilesScreen::setModel(LargeFilesModel* model) {
+    if (model == model_) return;
+    if (model_) disconnect(model_, nullptr, this, nullptr);
+    model_ = model;
+    if (model_) {
+        connect(model_, &LargeFilesModel::phaseChanged, this, &LargeFilesScreen::update);
+        connect(model_, &LargeFilesModel::progressChanged, this, &LargeFilesScreen::changed);
+        connect(model_, &LargeFilesModel::volumesChanged, this, &LargeFilesScreen::update);
+    }
+    emit modelChanged();
+    update();
+}
+
+void LargeFilesScreen::update() {
+    QList<QVariantMap> rows;
+    if (model_) {
+        const auto& volumes = model_->volumes();
+        for (std::size_t i = 0; i < volumes.size(); ++i) {
+            const kit::Volume& v = volumes[i];
+            const bool on = model_->selectedVolumes().contains(v.id());
+            rows << QVariantMap{
+                {"key", QString::fromStdString(v.id())},
+                {"objectId", QStringLiteral("largeFiles.volume.%1").arg(i)},
+                {"name", QString::fromStdString(v.name)},
+                {"usage", largefiles::usageLine(v)},
+                {"total", largefiles::sizeText(v.totalBytes)},
+                {"fraction", largefiles::usageFraction(v)},
+                {"checkState", static_cast<int>(on ? CheckState::on : CheckState::off)},
+                {"symbol",
+                 v.isInternal ? QStringLiteral("internaldrive") : QStringLiteral("externaldrive")},
+                {"divider", i > 0}};
+        }
+    }
+    places_.setRows(std::move(rows));
+    emit changed();
+}
+
+QString LargeFilesScreen::screen() const {
+    if (!model_) return QStringLiteral("intro");
+    switch (model_->currentPhase()) {
+        case Phase::scanning:
+            return QStringLiteral("progress");
+        case Phase::results:
+            return QStringLiteral("results");
+        default:
+            return QStringLiteral("intro");
+    }
+}
+
+QString LargeFilesScreen::introTitle() {
+    return localized("Большие файлы");
+}
+
+QString LargeFilesScreen::introText() {
+    return tr(
+        "Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними "
+        "делать.");
+}
+
+QVariantList LargeFilesScreen::introFeatures() {
+    return {QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("doc.text.magnifyingglass"), localized("Находит залежи файлов"),
+                localized("Видео, архивы и образы дисков, о которых вы давно забыли."))),
+            QVariant::fromValue(IntroFeature::make(
+                QStringLiteral("slider.horizontal.3"), localized("Удобные фильтры"),
+                localized("По типу, размеру и дате последнего открытия.")))};
+}
+
+QString LargeFilesScreen::introButton() {
+    return localized("Найти большие файлы");
+}
+
+bool LargeFilesScreen::canStart() const {
+    return model_ && !model_->selectedVolumes().empty();
+}
+
+QString LargeFilesScreen::verb() {
+    return localized("Ищу большие файлы");
+}
+
+double LargeFilesScreen::progress() const {
+    return model_ ? model_->progress() : 0;
+}
+
+QString LargeFilesScreen::amount() const {
+    return largefiles::progressAmount(model_ ? model_->foundBytes() : 0);
+}
+
+QString LargeFilesScreen::path() const {
+    return model_ ? QString::fromStdString(model_->currentPath()) : QString();
+}
+
+QVariantList LargeFilesScreen::steps() const {
+    QVariantList list;
+    if (!model_) return list;
+    for (const kit::Volume& v : model_->volumes()) {
+        if (!model_->selectedVolumes().contains(v.id())) continue;
+        list << QVariantMap{{"id", QString::fromStdString(v.id())},
+                            {"title", QString::fromStdString(v.name)},
+                            {"status", static_cast<int>(ProgressStep::Running)},
+                            {"size", qint64(0)}};
+    }
+    return list;
+}
+
+QString LargeFilesScreen::placesHeader() {
+    return localized("Где искать");
+}
+
+QString LargeFilesScreen::addFolderTitle() {
+    return localized("Выбрать папку…");
+}
+
+void LargeFilesScreen::introShown() {
+    if (model_) model_->loadVolumes();
+}
+
+void LargeFilesScreen::start() {
+    if (model_) model_->startScan();
+}
+
+void LargeFilesScreen::stop() {
+    if (model_) model_->stop();
+}
+
+void LargeFilesScreen::togglePlace(const QString& id) {
+    if (!model_) return;
+    for (const kit::Volume& v : model_->volumes())
+        if (QString::fromStdString(v.id()) == id) return model_->toggleVolume(v);
+}
+
+void LargeFilesScreen::pickFolder() {
+    if (model_) model_->pickFolder();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,77 @@
+// What the large files section's root view shows for the model's phase: the intro screen with
+// the place picker, the progress screen of the quick pass, or the results; with every text and
+// number those screens get. Place rows are a keyed list (key: the place's id). Everything is
+// recomputed from the model whenever it changes. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include "app/kit/controls/KeyedListModel.h"
+#include "app/sections/largefiles/LargeFilesModel.h"
+
+namespace lumora::app {
+
+class LargeFilesScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lumora::app::LargeFilesModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // "intro", "progress" or "results".
+    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    Q_PROPERTY(QString introTitle READ introTitle CONSTANT)
+    Q_PROPERTY(QString introText READ introText CONSTANT)
+    Q_PROPERTY(QVariantList introFeatures READ introFeatures CONSTANT)
+    Q_PROPERTY(QString introButton READ introButton CONSTANT)
+    Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
+    Q_PROPERTY(QString verb READ verb CONSTANT)
+    Q_PROPERTY(double progress READ progress NOTIFY changed)
+    Q_PROPERTY(QString amount READ amount NOTIFY changed)
+    Q_PROPERTY(QString path READ path NOTIFY changed)
+    Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
+    Q_PROPERTY(QString placesHeader READ placesHeader CONSTANT)
+    Q_PROPERTY(QString addFolderTitle READ addFolderTitle CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* places READ places CONSTANT)
+
+  public:
+    explicit LargeFilesScreen(QObject* parent = nullptr);
+
+    LargeFilesModel* model() const { return model_; }
+    void setModel(LargeFilesModel* model);
+
+    QString screen() const;
+    static QString introTitle();
+    static QString introText();
+    static QVariantList introFeatures();
+    static QString introButton();
+    bool canStart() const;
+    static QString verb();
+    double progress() const;
+    QString amount() const;
+    QString path() const;
+    QVariantList steps() const;
+    static QString placesHeader();
+    static QString addFolderTitle();
+    KeyedListModel* places() { return &places_; }
+
+    // The intro screen came on screen: the places are read again.
+    Q_INVOKABLE void introShown();
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void togglePlace(const QString& id);
+    Q_INVOKABLE void pickFolder();
+
+  signals:
+    void modelChanged();
+    void changed();
+
+  private:
+    void update();
+
+    QPointer<LargeFilesModel> model_;
+    KeyedListModel places_;
+};
+
+}  // namespace lumora::app

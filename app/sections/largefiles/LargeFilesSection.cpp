@@ -1,0 +1,47 @@
+#include "app/sections/largefiles/LargeFilesSection.h"
+
+#include "app/shell/model/AppModel.h"
+#include "engine/junk/LargeFilesScanner.h"
+#include "platform/Deletability.h"
+
+#include <sys/stat.h>
+
+namespace lumora::app {
+
+LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> picker) {
+    LargeFilesServices services;
+    services.mountedVolumes = [] { return kit::Volume::mounted(false); };
+    services.exists = [](const std::string& path) {
+        struct stat st {};
+        return ::lstat(path.c_str(), &st) == 0;
+    };
+    services.capacity = &FolderCapacity::of;
+    services.picker = std::move(picker);
+    auto scanner = std::make_shared<const kit::LargeFilesScanner>(LargeFilesModel::threshold);
+    services.quickScan = [scanner](const Places& places, const kit::ScanEnvironment& env,
+                                   std::stop_token stop) {
+        return scanner->quickScan(places, env, stop);
+    };
+    services.deepScan = [scanner](const Places& places, const kit::ScanEnvironment& env,
+                                  const kit::LargeFilesScanner::ProgressHandler& onProgress,
+                                  std::stop_token stop) {
+        return scanner->deepScan(places, env, onProgress, stop);
+    };
+    services.notDeletableByUser = [](const std::string& path) {
+        return platform::Deletability::system().notDeletableByUser(path);
+    };
+    return services;
+}
+
+SectionFactory largeFilesSectionFactory() {
+    return [](AppModel& app) -> std::unique_ptr<SectionModel> {
+        auto picker = std::make_shared<FolderDialogPicker>();
+        return std::make_unique<LargeFilesModel>(app, LargeFilesServices::system(picker));
+    };
+}
+
+LargeFilesModel* largeFilesModel(AppModel& app) {
+    return qobject_cast<LargeFilesModel*>(&app.sectionModel(AppSection::largeFiles));
+}
+
+}  // namespace lumora::app

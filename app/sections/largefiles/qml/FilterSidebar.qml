@@ -1,0 +1,79 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.LargeFiles
+
+// The filters in four groups, each row with the total of the found files it matches; the
+// current filter's row is highlighted.
+Flickable {
+    id: root
+    property LargeFilesResultsScreen results
+    width: 256
+    contentHeight: column.height
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    Column {
+        id: column
+        width: root.width
+        spacing: 2
+        bottomPadding: 110
+        Repeater {
+            model: root.results.filters
+            delegate: Loader {
+                id: entry
+                required property var row
+                width: column.width
+                sourceComponent: row.header ? header : filterRow
+                Component {
+                    id: header
+                    Text {
+                        leftPadding: 14
+                        rightPadding: 14
+                        topPadding: 18
+                        bottomPadding: 6
+                        text: entry.row.title
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        font.letterSpacing: 0.6
+                        color: Theme.textFaint
+                    }
+                }
+                Component {
+                    id: filterRow
+                    RowButton {
+                        objectName: entry.row.objectId
+                        width: column.width
+                        height: 36
+                        Accessible.name: entry.row.title
+                        Accessible.selected: entry.row.selected
+                        onAction: root.results.selectFilter(entry.row.key)
+                        HoverRow {
+                            width: column.width
+                            height: 36
+                            selected: entry.row.selected
+                            cornerRadius: 10
+                            Text {
+                                x: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.row.title
+                                font.family: Theme.fontFamily
+                                font.pixelSize: 14
+                                color: Theme.text
+                            }
+                            Text {
+                                anchors.right: parent.right
+                                anchors.rightMargin: 14
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: entry.row.size
+                                font.family: Theme.monoFamily
+                                font.pixelSize: 12
+                                color: Theme.textSecondary
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Dialogs as Dialogs
+import Lumora.LargeFiles
+
+// The platform's folder chooser, opened when the picker asks and answering it once.
+Item {
+    id: root
+    property QtObject picker
+
+    Dialogs.FolderDialog {
+        id: dialog
+        onAccepted: root.picker.chosen(dialog.selectedFolder)
+        onRejected: root.picker.cancelled()
+    }
+    Connections {
+        target: root.picker
+        function onRequested(acceptLabel) {
+            dialog.acceptLabel = acceptLabel
+            dialog.open()
+        }
+    }
+}

@@ -1,0 +1,232 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.LargeFiles
+
+// The results: the filter sidebar beside the card with the filter's title, the summary, the
+// walk's line, the tick-all row and the list (or the empty state, or the walk's progress while
+// nothing is listed yet); the action bar with the removal-mode switch floats over the bottom.
+Item {
+    id: root
+    property LargeFilesModel model
+
+    LargeFilesResultsScreen {
+        id: results
+        model: root.model
+    }
+
+    Row {
+        anchors.fill: parent
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 12
+
+        FilterSidebar {
+            height: parent.height
+            results: results
+        }
+
+        ListCardBackground {
+            width: parent.width - 256 - 12
+            height: parent.height
+            cornerRadius: 20
+
+            Column {
+                id: header
+                x: 28
+                y: 26
+                width: parent.width - 56
+                spacing: 6
+                Text {
+                    objectName: "largeFiles.title"
+                    text: results.title
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 26
+                    font.weight: Font.Bold
+                    font.letterSpacing: -0.5
+                    color: Theme.text
+                }
+                Text {
+                    objectName: "largeFiles.summary"
+                    width: parent.width
+                    text: results.summary
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                }
+                Row {
+                    objectName: "largeFiles.refining"
+                    visible: results.refining
+                    width: parent.width
+                    spacing: 8
+                    Accessible.name: results.refiningText
+                    ActivityIndicator {
+                        width: 12
+                        height: 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        color: Theme.accent
+                    }
+                    Text {
+                        id: refiningLabel
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: results.refiningText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: parent.width - 12 - refiningLabel.width - 16
+                        text: results.walkPath
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font.family: Theme.monoFamily
+                        font.pixelSize: 11
+                        color: Theme.textFaint
+                    }
+                }
+                Item {
+                    width: parent.width
+                    height: 44
+                    HoverLabel {
+                        objectName: "largeFiles.toggleAll"
+                        y: 12 + (32 - height) / 2
+                        Accessible.name: results.toggleAllTitle
+                        onAction: results.toggleAll()
+                        Text {
+                            text: results.toggleAllTitle
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            color: Theme.accent
+                        }
+                    }
+                    Text {
+                        anchors.right: parent.right
+                        y: 12 + (32 - height) / 2
+                        text: qsTr("По размеру")
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                }
+            }
+
+            StaggerList {
+                visible: results.content === "list"
+                x: 28
+                y: header.y + header.height
+                width: parent.width - 56
+                height: parent.height - y
+                key: results.listKey
+                ListView {
+                    objectName: "largeFiles.list"
+                    anchors.fill: parent
+                    clip: true
+                    bottomMargin: 110
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: results.rows
+                    delegate: AppearIn {
+                        id: line
+                        required property string key
+                        required property string objectId
+                        required property string name
+                        required property string folder
+                        required property string path
+                        required property string lastOpened
+                        required property string size
+                        required property bool checked
+                        required property real appearDelay
+                        delay: appearDelay
+                        offset: 8
+                        LargeFileRow {
+                            width: line.ListView.view.width
+                            row: line
+                            results: results
+                        }
+                    }
+                }
+            }
+
+            Column {
+                objectName: "largeFiles.empty"
+                visible: results.content === "empty"
+                y: header.y + header.height + 64
+                width: parent.width
+                spacing: 12
+                SymbolIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 28
+                    height: 28
+                    name: "doc.text.magnifyingglass"
+                    color: Theme.textFaint
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: qsTr("Файлов больше 50 МБ здесь нет")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 14
+                    color: Theme.textSecondary
+                }
+            }
+
+            // Nothing listed yet while the walk runs: its progress, not the empty state.
+            Column {
+                objectName: "largeFiles.walking"
+                visible: results.content === "walking"
+                y: header.y + header.height + 64
+                width: parent.width
+                spacing: 12
+                ActivityIndicator {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 28
+                    height: 28
+                    color: Theme.accent
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: results.walkAmount
+                    font.family: Theme.monoFamily
+                    font.pixelSize: 14
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+
+    ActionBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        caption: results.caption
+        total: results.total
+        buttonTitle: results.buttonTitle
+        actionEnabled: results.actionEnabled
+        onAction: results.remove()
+        accessory: Component {
+            Row {
+                spacing: 8
+                ToggleSwitch {
+                    objectName: "largeFiles.deleteImmediately"
+                    anchors.verticalCenter: parent.verticalCenter
+                    isOn: results.deleteImmediately
+                    label: qsTr("Минуя Корзину")
+                    onChange: results.setDeleteImmediately(isOn)
+                }
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Минуя Корзину")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: 13
+                    color: Theme.textSecondary
+                }
+            }
+        }
+    }
+}

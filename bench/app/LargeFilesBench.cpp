@@ -1,0 +1,132 @@
+// The large files list on the GUI thread: 10,000 found files applied to the model (filter totals,
+// the shown list and the results screen's rows), then every filter chosen in turn, all ticked
+// and unticked, and the full list chosen again. Prints each step's time and the longest; a step
+// over 16 ms would drop a frame.
+//
+//   LargeFilesBench [COUNT]
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesResultsScreen.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "engine/rules/Database.h"
+#include "shell/ShellFakes.h"
+
+namespace {
+
+using namespace lumora;
+using namespace lumora::app;
+
+class SilentSound : public ShellSound {
+  public:
+    void setEnabled(bool) override {}
+    void playTap() override {}
+    void play(SoundCue) override {}
+};
+
+std::vector<kit::LargeFile> foundFiles(int count, double now) {
+    std::mt19937_64 random(7);
+    std::uniform_int_distribution<std::int64_t> size(50'000'000, 5'000'000'000);
+    std::uniform_int_distribution<int> kind(0, 5), days(-1, 900);
+    std::vector<kit::LargeFile> files;
+    for (int i = 0; i < count; ++i) {
+        kit::LargeFile f;
+        f.url =
+            "/home/user/Folder " + std::to_string(i % 97) + "/file-" + std::to_string(i) + ".bin";
+        f.size = size(random);
+        f.kind = static_cast<kit::FileKind>(kind(random));
+        const int d = days(random);
+        if (d >= 0) f.lastOpened = now - d * 86'400.0;
+        f.volumeID = "/";
+        files.push_back(std::move(f));
+    }
+    std::stable_sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.size > b.size; });
+    return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const int count = argc > 1 ? std::stoi(argv[1]) : 10'000;
+
+    testing::MemorySettings settings;
+    auto clock = std::make_shared<testing::FakeClock>(1'765'000'000);
+    testing::TestDispatcher dispatcher;
+    testing::RecordingLog log;
+    testing::FakeWorkspace workspace;
+    ShellEnvironment env{settings,
+                         *clock,
+                         dispatcher,
+                         log,
+                         workspace,
+                         std::make_shared<SilentSound>(),
+                         std::make_shared<testing::FakeHelperService>(),
+                         HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
+                         MainBundle{},
+                         "/home/user",
+                         Sandbox{"/home/user", "/"},
+                         {},
+                         {"ru-RU"},
+                         {},
+                         std::nullopt,
+                         {},
+                         {},
+                         {},
+                         {}};
+    env.sections[AppSection::largeFiles] = [](AppModel& app) {
+        LargeFilesServices services;
+        services.mountedVolumes = [] {
+            kit::Volume root;
+            root.url = "/";
+            root.name = "Диск";
+            root.isStartup = true;
+            return std::vector<kit::Volume>{root};
+        };
+        services.exists = [](const std::string&) { return true; };
+        return std::make_unique<LargeFilesModel>(app, std::move(services));
+    };
+    kit::Database::Contents contents;
+    AppModel app(std::make_shared<const kit::Database>(std::move(contents)), std::move(env));
+    LargeFilesModel& model = *largeFilesModel(app);
+    LargeFilesResultsScreen results;
+    results.setModel(&model);
+
+    const std::vector<kit::LargeFile> files = foundFiles(count, clock->now());
+    double longest = 0;
+    std::string longestStep;
+    auto step = [&](const std::string& name, const std::function<void()>& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        std::printf("%-28s %8.2f ms  (%d shown)\n", name.c_str(), ms,
+                    static_cast<int>(model.shown().size()));
+        if (ms > longest) {
+            longest = ms;
+            longestStep = name;
+        }
+    };
+
+    step("apply " + std::to_string(count) + " files", [&] { model.merge(files); });
+    for (const LargeFilesFilter& filter : LargeFilesFilter::allCases())
+        step("filter " + filter.identifier(), [&] { model.select(filter); });
+    step("filter all again", [&] { model.select(LargeFilesFilter()); });
+    step("tick all", [&] { model.toggleAll(); });
+    step("untick all", [&] { model.toggleAll(); });
+    step("re-apply (walk merged)", [&] { model.merge({}); });
+    std::printf("longest GUI-thread stretch: %.2f ms (%s)%s\n", longest, longestStep.c_str(),
+                longest > 16 ? "  OVER 16 ms" : "");
+    return 0;
+}

@@ -1,0 +1,226 @@
+// The large files model over the shell's fakes: settings in memory, a clock moved by hand,
+// background work on threads and GUI work run by the test, passes that play a script, volumes,
+// folders and rights the test sets, and a home folder in a temporary Mac-like tree whose files
+// the real cleaner removes in test mode.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <condition_variable>
+#include <mutex>
+
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+
+// The two passes. Each, while held, waits until released or stopped; the walk then sends its
+// reports (also after a stop, as a walk's last report comes after it) and returns its files.
+class ScriptedPasses {
+  public:
+    std::vector<kit::LargeFile> quick;
+    std::vector<kit::LargeFile> deep;
+    std::vector<kit::LargeFilesScanner::Progress> reports;
+
+    // The passes keep the script alive while their threads run.
+    static void install(const std::shared_ptr<ScriptedPasses>& self, LargeFilesServices& services) {
+        services.quickScan = [self](const LargeFilesServices::Places& places,
+                                    const kit::ScanEnvironment&, std::stop_token stop) {
+            return self->run(true, places, stop, nullptr);
+        };
+        services.deepScan =
+            [self](const LargeFilesServices::Places& places, const kit::ScanEnvironment&,
+                   const kit::LargeFilesScanner::ProgressHandler& onProgress,
+                   std::stop_token stop) { return self->run(false, places, stop, &onProgress); };
+    }
+    void holdQuick(bool on) { set(heldQuick_, on); }
+    void holdDeep(bool on) { set(heldDeep_, on); }
+    bool awaitFinished(int quick, int deep) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return quickDone_ >= quick && deepDone_ >= deep; });
+    }
+    int quickStarted() {
+        std::lock_guard guard(lock_);
+        return quickStarted_;
+    }
+    bool awaitDeepStarted(int count) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return deepStarted_ >= count; });
+    }
+    std::vector<std::vector<std::string>> placesAsked() {
+        std::lock_guard guard(lock_);
+        return places_;
+    }
+
+  private:
+    void set(bool& flag, bool on) {
+        std::lock_guard guard(lock_);
+        flag = on;
+        changed_.notify_all();
+    }
+    std::vector<kit::LargeFile> run(bool isQuick, const LargeFilesServices::Places& places,
+                                    std::stop_token stop,
+                                    const kit::LargeFilesScanner::ProgressHandler* onProgress) {
+        std::stop_callback wake(stop, [this] {
+            std::lock_guard inner(lock_);
+            changed_.notify_all();
+        });
+        std::vector<kit::LargeFile> found;
+        std::vector<kit::LargeFilesScanner::Progress> sent;
+        {
+            std::unique_lock guard(lock_);
+            std::vector<std::string> ids;
+            for (const kit::Volume& v : places) ids.push_back(v.id());
+            places_.push_back(ids);
+            ++(isQuick ? quickStarted_ : deepStarted_);
+            changed_.notify_all();
+            bool& held = isQuick ? heldQuick_ : heldDeep_;
+            changed_.wait(guard, [&] { return !held || stop.stop_requested(); });
+            found = isQuick ? quick : deep;
+            sent = reports;
+        }
+        if (onProgress)
+            for (const auto& report : sent) (*onProgress)(report);
+        std::lock_guard guard(lock_);
+        ++(isQuick ? quickDone_ : deepDone_);
+        changed_.notify_all();
+        return found;
+    }
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    bool heldQuick_ = false;
+    bool heldDeep_ = false;
+    int quickDone_ = 0;
+    int deepDone_ = 0;
+    int deepStarted_ = 0;
+    int quickStarted_ = 0;
+    std::vector<std::vector<std::string>> places_;
+};
+
+// A picker whose answer the test gives.
+class FakePicker : public FolderPicker {
+  public:
+    std::vector<QString> labels;
+    Answer pending;
+    void pick(const QString& acceptLabel, Answer answer) override {
+        labels.push_back(acceptLabel);
+        pending = std::move(answer);
+    }
+    void answer(std::optional<std::string> folder) { std::exchange(pending, nullptr)(folder); }
+};
+
+inline kit::Volume volume(const std::string& path, const std::string& name, bool startup,
+                          std::int64_t total = 500'000'000'000,
+                          std::int64_t available = 200'000'000'000) {
+    kit::Volume v;
+    v.url = path == "/" ? "/" : path + "/";
+    v.name = name;
+    v.totalBytes = total;
+    v.availableBytes = available;
+    v.isInternal = true;
+    v.isStartup = startup;
+    return v;
+}
+
+class LargeFilesFixture : public ShellFixture {
+  public:
+    using ShellFixture::clock;
+    using ShellFixture::dispatcher;
+    using ShellFixture::helperService;
+    using ShellFixture::model;
+    using ShellFixture::sandbox;
+    using ShellFixture::settings;
+    using ShellFixture::sound;
+
+    LargeFilesServices services() {
+        LargeFilesServices s;
+        s.mountedVolumes = [this] { return mounted; };
+        s.exists = [this](const std::string& path) { return existing.contains(path); };
+        s.capacity = [](const std::string&) { return FolderCapacity{1'000'000'000, 400'000'000}; };
+        s.picker = picker;
+        ScriptedPasses::install(script, s);
+        s.notDeletableByUser = [this](const std::string& path) {
+            return notDeletable.contains(path);
+        };
+        return s;
+    }
+
+    LargeFilesModel& large() {
+        if (!model_) {
+            ShellEnvironment env = environment();
+            env.realHome = mac.homeFolder();
+            env.sections[AppSection::largeFiles] = [this](AppModel& app) {
+                return std::make_unique<LargeFilesModel>(app, services());
+            };
+            model_ = std::make_unique<AppModel>(bundled, std::move(env));
+        }
+        return *largeFilesModel(*model_);
+    }
+
+    void runUntil(const std::function<bool()>& done) {
+        while (!done())
+            if (!dispatcher.awaitMain()) return ADD_FAILURE() << "nothing more came";
+    }
+    // Runs the GUI thread's work until `count` quick passes have begun (at most 20 s).
+    void awaitQuickStarted(int count) {
+        for (int turn = 0; turn < 20'000 && passes.quickStarted() < count; ++turn) {
+            dispatcher.runMain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_GE(passes.quickStarted(), count);
+    }
+    // A scan whose quick pass returns at once, shown after the minimum time; the walk is held.
+    void scanToResults() {
+        passes.holdDeep(true);
+        large().startScan();
+        runUntil([this] { return clock->pending() > 0; });
+        clock->advance(LargeFilesModel::minimumQuickSeconds);
+        dispatcher.runMain();
+        ASSERT_EQ(large().currentPhase(), LargeFilesModel::Phase::results);
+    }
+    // The held walk let go and its end applied.
+    void finishWalk() {
+        passes.holdDeep(false);
+        runUntil([this] { return !large().refining(); });
+    }
+
+    // A found file under the temporary home, made on disk with `size` bytes.
+    kit::LargeFile file(const std::string& relative, std::int64_t size,
+                        kit::FileKind kind = kit::FileKind::movie,
+                        std::optional<double> lastOpened = std::nullopt) {
+        mac.file(lumora::testing::MacTree::home, relative, 16);
+        kit::LargeFile f;
+        f.url = mac.path(lumora::testing::MacTree::home, relative);
+        f.size = size;
+        f.kind = kind;
+        f.lastOpened = lastOpened;
+        f.volumeID = "/";
+        return f;
+    }
+
+    std::vector<SoundCue> cues() const { return sound->cues; }
+    int count(SoundCue cue) const {
+        return static_cast<int>(std::count(sound->cues.begin(), sound->cues.end(), cue));
+    }
+
+    lumora::testing::MacTree mac;
+    std::shared_ptr<ScriptedPasses> script = std::make_shared<ScriptedPasses>();
+    ScriptedPasses& passes = *script;
+    std::shared_ptr<FakePicker> picker = std::make_shared<FakePicker>();
+    std::vector<kit::Volume> mounted{volume("/media/usb", "USB", false),
+                                     volume("/", "Macintosh HD", true)};
+    std::set<std::string> existing;
+    std::set<std::string> notDeletable;
+};
+
+class LargeFilesCase : public LargeFilesFixture {
+  public:
+    void TestBody() override {}
+};
+
+}  // namespace lumora::app::testing

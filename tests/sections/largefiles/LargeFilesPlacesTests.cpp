@@ -1,0 +1,103 @@
+// The places of a scan: mounted volumes, picked folders and the selection.
+#include "LargeFilesFixture.h"
+
+namespace lumora::app::testing {
+namespace {
+
+std::vector<std::string> ids(const std::vector<kit::Volume>& volumes) {
+    std::vector<std::string> out;
+    for (const kit::Volume& v : volumes) out.push_back(v.id());
+    return out;
+}
+
+using Places = LargeFilesFixture;
+
+TEST_F(Places, FirstLoadOrdersTheVolumesAndSelectsTheStartupVolumeOnly) {
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
+    EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/"}));
+    EXPECT_TRUE(cues().empty());
+
+    large().toggleVolume(large().volumes()[1]);
+    large().toggleVolume(large().volumes()[0]);
+    large().loadVolumes();
+    EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/media/usb"}));
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::checkOn, SoundCue::checkOff}));
+
+    // With every place unticked, the next showing ticks the startup volume again.
+    large().toggleVolume(large().volumes()[1]);
+    large().loadVolumes();
+    EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/"}));
+}
+
+TEST_F(Places, PickingAFolderAddsItSelectedAtTheEndOnce) {
+    const std::string folder = mac.homeFolder() + "/Movies";
+    existing.insert(folder);
+    large().pickFolder();
+    ASSERT_EQ(picker->labels, (std::vector<QString>{QStringLiteral("Искать здесь")}));
+    picker->answer(folder + "/");
+    large().pickFolder();
+    picker->answer(folder);
+
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb", folder}));
+    EXPECT_EQ(ids(large().pickedFolders()), (std::vector<std::string>{folder}));
+    EXPECT_TRUE(large().selectedVolumes().contains(folder));
+    const kit::Volume& picked = large().volumes().back();
+    EXPECT_EQ(picked.name, "Movies");
+    EXPECT_EQ(picked.totalBytes, 1'000'000'000);
+    EXPECT_EQ(picked.availableBytes, 400'000'000);
+    EXPECT_TRUE(picked.isInternal);
+    EXPECT_FALSE(picked.isStartup || picked.isEjectable || picked.isNetwork || picked.isReadOnly);
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::checkOn, SoundCue::checkOn}));
+}
+
+TEST_F(Places, ACancelledPickerChangesNothing) {
+    large().pickFolder();
+    picker->answer(std::nullopt);
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
+    EXPECT_TRUE(cues().empty());
+}
+
+TEST_F(Places, AFolderAtAMountPathStandsInForTheVolumeUntilTheNextLoad) {
+    existing.insert("/media/usb");
+    large().pickFolder();
+    picker->answer("/media/usb");
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
+    EXPECT_EQ(large().volumes().back().name, "usb");
+
+    large().loadVolumes();
+    EXPECT_EQ(large().volumes().back().name, "USB");
+    EXPECT_EQ(large().volumes().size(), 2u);
+}
+
+TEST_F(Places, AFolderGoneFromDiskLeavesAndComesBackUnticked) {
+    const std::string folder = mac.homeFolder() + "/Movies";
+    existing.insert(folder);
+    large().pickFolder();
+    picker->answer(folder);
+
+    existing.erase(folder);
+    large().loadVolumes();
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
+    EXPECT_FALSE(large().selectedVolumes().contains(folder));
+
+    existing.insert(folder);
+    large().loadVolumes();
+    EXPECT_EQ(ids(large().volumes()).back(), folder);
+    EXPECT_FALSE(large().selectedVolumes().contains(folder));
+}
+
+TEST_F(Places, TestModeOffersTheStartupVolumeAndPickedFoldersOnly) {
+    sandbox = Sandbox{mac.homeFolder(), mac.root()};
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/"}));
+}
+
+TEST_F(Places, WithoutAStartupVolumeNothingIsSelectedAndTheScanDoesNotStart) {
+    mounted = {volume("/media/usb", "USB", false)};
+    EXPECT_TRUE(large().selectedVolumes().empty());
+    large().startScan();
+    EXPECT_EQ(large().currentPhase(), LargeFilesModel::Phase::intro);
+    EXPECT_TRUE(cues().empty());
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

@@ -1,0 +1,165 @@
+// What the views show: the texts with their values, and the results screen's decisions.
+#include "LargeFilesFixture.h"
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/sections/largefiles/LargeFilesResultsScreen.h"
+#include "app/sections/largefiles/LargeFilesScreen.h"
+
+namespace lumora::app::testing {
+namespace {
+
+using namespace largefiles;
+using Case = LargeFilesFilter::Case;
+
+TEST(LargeFilesTexts, PlaceRows) {
+    struct Row {
+        const char* name;
+        kit::Volume volume;
+        QString usage;
+        double fraction;
+    };
+    kit::Volume overfull = volume("/media/x", "X", false, 1'000'000'000, 2'000'000'000);
+    for (const Row& row : std::vector<Row>{
+             {"startup", volume("/", "Диск", true, 500'000'000'000, 200'000'000'000),
+              "Занято 300 ГБ · свободно 200 ГБ", 0.6},
+             {"other", volume("/media/usb", "USB", false, 64'000'000'000, 16'000'000'000),
+              "Занято 48 ГБ", 0.75},
+             {"no capacity", volume("/media/y", "Y", false, 0, 0), "Занято —", 0},
+             {"more free than total", overfull, "Занято —", 0}}) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(usageLine(row.volume), row.usage);
+        EXPECT_DOUBLE_EQ(usageFraction(row.volume), row.fraction);
+    }
+    EXPECT_EQ(sizeText(0), "—");
+}
+
+TEST(LargeFilesTexts, SummaryScopeAndActionBar) {
+    const std::vector<kit::Volume> places{volume("/", "Диск", true),
+                                          volume("/media/usb", "USB", false),
+                                          volume("/srv/x", "x", false)};
+    EXPECT_EQ(scopeText(places, {"/srv/x", "/"}), "Диск, x");
+    EXPECT_EQ(summary(3, 150'000'000, scopeText(places, {"/"})), "Файлов: 3 · 150 МБ · Диск");
+    EXPECT_EQ(summary(0, 0, scopeText(places, {})), "Файлов: 0 · — · ");
+    EXPECT_EQ(caption(0), "Ничего не выбрано");
+    EXPECT_EQ(caption(4), "Выбрано файлов: 4");
+    EXPECT_EQ(actionTitle(true), "Удалить");
+    EXPECT_EQ(actionTitle(false), "В Корзину");
+    EXPECT_EQ(progressAmount(0), " ");
+    EXPECT_EQ(progressAmount(60'000'000), "60 МБ");
+    EXPECT_DOUBLE_EQ(rowDelay(0), 0.08);
+    EXPECT_DOUBLE_EQ(rowDelay(14), 0.08 + 0.028 * 14);
+    EXPECT_DOUBLE_EQ(rowDelay(40), rowDelay(14));
+}
+
+TEST(LargeFilesTexts, ConfirmPanel) {
+    EXPECT_EQ(confirmTitle(3, false), "Переместить в Корзину файлы: 3?");
+    EXPECT_EQ(confirmTitle(1, true), "Удалить файлы навсегда: 1?");
+    EXPECT_EQ(confirmBody(2'500'000'000, false),
+              "Место (2,5 ГБ) освободится, когда вы очистите Корзину.");
+    EXPECT_EQ(confirmBody(0, true), "— будет удалено без возможности восстановления.");
+    EXPECT_TRUE(helperWarning(0).isEmpty());
+    EXPECT_EQ(
+        helperWarning(2),
+        "Без помощника не удалить файлов: 2. Они останутся на месте; установить помощник можно "
+        "в Настройках.");
+}
+
+TEST(LargeFilesTexts, EveryFilterIsListedOnceUnderItsGroup) {
+    std::vector<QString> titles;
+    std::vector<LargeFilesFilter> listed;
+    for (const FilterGroup& group : filterGroups()) {
+        titles.push_back(group.title.value_or("—"));
+        for (const FilterItem& item : group.items) listed.push_back(item.filter);
+    }
+    EXPECT_EQ(titles, (std::vector<QString>{"—", "По типу", "По размеру", "По дате открытия"}));
+    EXPECT_EQ(listed, (std::vector<LargeFilesFilter>(LargeFilesFilter::allCases().begin(),
+                                                     LargeFilesFilter::allCases().end())));
+    EXPECT_EQ(filterTitle(LargeFilesFilter::of(kit::FileKind::archive)), "Архивы");
+    EXPECT_EQ(filterTitle(Case::medium), "Средние · 100 МБ–1 ГБ");
+    EXPECT_EQ(filterTitle(Case::olderThanMonth), "Больше месяца назад");
+}
+
+class Screens : public LargeFilesFixture {
+  protected:
+    kit::LargeFile found(const std::string& name, std::int64_t size) {
+        kit::LargeFile f;
+        f.url = mac.homeFolder() + "/Movies/" + name;
+        f.size = size;
+        f.kind = kit::FileKind::movie;
+        return f;
+    }
+};
+
+TEST_F(Screens, TheCardShowsTheWalkNotTheEmptyStateWhileNothingIsListedYet) {
+    sandbox = Sandbox{mac.homeFolder(), mac.root()};
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    scanToResults();
+    EXPECT_EQ(results.content(), "walking");
+    EXPECT_TRUE(results.refining());
+    passes.deep = {found("late.mov", 70'000'000)};
+    finishWalk();
+    EXPECT_EQ(results.content(), "list");
+    ASSERT_EQ(results.rows()->count(), 1);
+    const QVariantMap row = results.rows()->row(0);
+    EXPECT_EQ(row["objectId"], "largeFiles.file.late.mov");
+    EXPECT_EQ(row["folder"], "~/Movies");
+    EXPECT_EQ(row["lastOpened"], "");
+
+    results.selectFilter("huge");
+    EXPECT_EQ(results.content(), "empty");
+    EXPECT_EQ(results.title(), "Огромные · от 1 ГБ");
+    EXPECT_EQ(results.summary(), "Файлов: 0 · — · Macintosh HD");
+    EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");
+    EXPECT_FALSE(results.actionEnabled());
+}
+
+TEST_F(Screens, TickAllTitleActionBarAndSidebarFollowTheModel) {
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    passes.quick = {found("a.mov", 300'000'000), found("b.mov", 200'000'000)};
+    scanToResults();
+    const QVariantMap* movies = results.filters()->row("movie");
+    ASSERT_TRUE(movies);
+    EXPECT_EQ((*movies)["size"], "500 МБ");
+    EXPECT_EQ((*results.filters()->row("image"))["size"], "—");
+    EXPECT_EQ((*results.filters()->row("all"))["selected"], true);
+    EXPECT_EQ((*results.filters()->row("header.2"))["title"], "ПО ТИПУ");
+
+    results.toggleAll();
+    EXPECT_EQ(results.toggleAllTitle(), "Снять все");
+    EXPECT_EQ(results.caption(), "Выбрано файлов: 2");
+    EXPECT_EQ(results.total(), "500 МБ");
+    EXPECT_TRUE(results.actionEnabled());
+    results.toggleRow(QString::fromStdString(mac.homeFolder() + "/Movies/b.mov"));
+    EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");
+
+    sound->cues.clear();
+    results.setDeleteImmediately(true);
+    EXPECT_EQ(results.buttonTitle(), "Удалить");
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::click}));
+
+    results.revealRow(QString::fromStdString(mac.homeFolder() + "/Movies/a.mov"));
+    EXPECT_EQ(workspace.asked.back(), "reveal " + mac.homeFolder() + "/Movies/a.mov");
+    large().cancelScan();
+}
+
+TEST_F(Screens, ProgressStepsAreTheSelectedPlacesInPickerOrder) {
+    LargeFilesScreen screen;
+    screen.setModel(&large());
+    EXPECT_TRUE(screen.canStart());
+    large().toggleVolume(large().volumes()[1]);
+    const QVariantList steps = screen.steps();
+    ASSERT_EQ(steps.size(), 2);
+    EXPECT_EQ(steps[0].toMap()["title"], "Macintosh HD");
+    EXPECT_EQ(steps[1].toMap()["title"], "USB");
+    EXPECT_EQ(screen.places()->rows()[0]["objectId"], "largeFiles.volume.0");
+    EXPECT_EQ(screen.places()->rows()[0]["divider"], false);
+    EXPECT_EQ(screen.places()->rows()[1]["divider"], true);
+    large().toggleVolume(large().volumes()[0]);
+    large().toggleVolume(large().volumes()[1]);
+    EXPECT_FALSE(screen.canStart());
+    EXPECT_EQ(screen.amount(), " ");
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

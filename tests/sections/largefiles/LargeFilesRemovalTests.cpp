@@ -1,0 +1,164 @@
+// Removal: the confirmation, what is removed, the privileged count, the toast.
+#include <QVariant>
+
+#include <filesystem>
+
+#include "LargeFilesFixture.h"
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+
+namespace lumora::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Removal : public LargeFilesFixture {
+  protected:
+    void SetUp() override { sandbox = Sandbox{mac.homeFolder(), mac.root()}; }
+    // Three files found and shown.
+    void scanned() {
+        passes.quick = {file("Movies/a.mov", 300'000'000, kit::FileKind::movie),
+                        file("Music/b.wav", 200'000'000, kit::FileKind::music),
+                        file("Movies/c.mov", 100'000'000, kit::FileKind::movie)};
+        scanToResults();
+        finishWalk();
+        sound->cues.clear();
+    }
+    void tick(const std::string& name) {
+        for (const kit::LargeFile& f : large().shown())
+            if (f.name() == name) large().toggle(f);
+    }
+    bool exists(const std::string& relative) {
+        return fs::exists(mac.path(lumora::testing::MacTree::home, relative));
+    }
+    void awaitRemoval() {
+        runUntil([this] { return !large().deleting(); });
+    }
+};
+
+TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
+    scanned();
+    tick("a.mov");
+    tick("b.wav");
+    large().select(LargeFilesFilter::of(kit::FileKind::movie));  // hides b.wav, still ticked
+    sound->cues.clear();
+    large().requestRemoval();
+    EXPECT_TRUE(large().confirming());
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::notice}));
+
+    large().startRemoval();
+    large().startRemoval();  // a second press finds the removal running
+    EXPECT_FALSE(large().confirming());
+    EXPECT_TRUE(large().deleting());
+    EXPECT_EQ(model().removalGeneration(), 1);
+    awaitRemoval();
+
+    EXPECT_FALSE(exists("Movies/a.mov"));
+    EXPECT_TRUE(exists("Music/b.wav"));
+    EXPECT_TRUE(exists("Movies/c.mov"));
+    EXPECT_EQ(model().removalGeneration(), 1);
+    EXPECT_EQ(large().files().size(), 2u);
+    EXPECT_EQ(large().checked(), (std::set<std::string>{mac.homeFolder() + "/Music/b.wav"}));
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::notice, SoundCue::trash}));
+    ASSERT_TRUE(model().toast());
+    // Test mode deletes for good; the wording follows the mode the removal started in.
+    EXPECT_EQ(model().toast()->text, "1 файл. в Корзине · 300 МБ");
+    EXPECT_TRUE(model().toast()->offersTrash);
+}
+
+TEST_F(Removal, WithoutConfirmationTheButtonRemovesAtOnce) {
+    scanned();
+    model().setConfirmBeforeDelete(false);
+    tick("c.mov");
+    sound->cues.clear();
+    large().requestRemoval();
+    EXPECT_FALSE(large().confirming());
+    awaitRemoval();
+    EXPECT_FALSE(exists("Movies/c.mov"));
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::trash}));
+}
+
+TEST_F(Removal, NothingTickedOrAlreadyConfirmingAsksNothing) {
+    scanned();
+    large().requestRemoval();
+    EXPECT_FALSE(large().confirming());
+    tick("a.mov");
+    large().requestRemoval();
+    sound->cues.clear();
+    large().requestRemoval();
+    EXPECT_TRUE(cues().empty());
+}
+
+TEST_F(Removal, CancellingPlaysTheFailureCueOnceWhicheverWayThePanelCloses) {
+    scanned();
+    tick("a.mov");
+    large().requestRemoval();
+    sound->cues.clear();
+    large().cancelConfirm();
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::failure}));
+
+    // The overlay plays its own cue and lowers the flag through the property, which adds none.
+    large().requestRemoval();
+    sound->cues.clear();
+    large().setProperty("confirming", QVariant(false));
+    EXPECT_FALSE(large().confirming());
+    EXPECT_TRUE(cues().empty());
+    EXPECT_TRUE(exists("Movies/a.mov"));
+}
+
+TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
+    struct Row {
+        bool testMode;
+        FakeHelperService::State helper;
+        int pending;
+    };
+    for (const Row& row : std::vector<Row>{{true, FakeHelperService::State::notRegistered, 0},
+                                           {false, FakeHelperService::State::notRegistered, 1},
+                                           {false, FakeHelperService::State::requiresApproval, 1},
+                                           {false, FakeHelperService::State::enabled, 0}}) {
+        SCOPED_TRACE(row.pending);
+        LargeFilesCase t;
+        if (row.testMode) t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};
+        t.helperService->setState(row.helper);
+        t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+        t.notDeletable = {t.passes.quick[0].id()};
+        t.scanToResults();
+        t.large().toggleAll();
+        t.large().requestRemoval();
+        EXPECT_EQ(t.large().pendingPrivileged(), row.pending);
+        t.large().cancelConfirm();
+        t.large().cancelScan();
+    }
+}
+
+TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
+    using largefiles::removalToast;
+    kit::CleanReport moved;
+    moved.removedCount = 2;
+    moved.removedBytes = 1'500'000'000;
+    kit::CleanReport empty;
+    empty.removedCount = 1;
+    kit::CleanReport failed;
+    failed.failures = {{"/x/a", "Нет прав"}, {"/x/b", "Занято"}};
+    kit::CleanReport partly = failed;
+    partly.removedCount = 1;
+    struct Row {
+        kit::CleanReport report;
+        bool trash;
+        QString text;
+        bool offersTrash;
+    };
+    for (const Row& row :
+         std::vector<Row>{{moved, true, "2 файл. в Корзине · 1,5 ГБ", true},
+                          {moved, false, "2 файл. удалено · 1,5 ГБ", true},
+                          {empty, false, "1 файл. удалено · —", true},
+                          {failed, true, "Не удалось удалить: 2 · Нет прав", false},
+                          {partly, true, "Не удалось удалить: 2 · Нет прав", true},
+                          {partly, false, "Не удалось удалить: 2 · Нет прав", false}}) {
+        SCOPED_TRACE(row.text.toStdString());
+        EXPECT_EQ(removalToast(row.report, row.trash),
+                  (largefiles::RemovalToast{row.text, row.offersTrash}));
+    }
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
