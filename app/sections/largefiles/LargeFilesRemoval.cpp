@@ -1,6 +1,7 @@
 // The large files model's removal: the confirmation, the cleaner's run off the GUI thread and
 // the toast that reports it.
 #include <QCoreApplication>
+#include <QPointer>
 
 #include <set>
 
@@ -24,7 +25,13 @@ void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_) return;
     const std::vector<kit::LargeFile> files = checkedFiles();
     if (files.empty()) return;
-    app_.helper().syncStatus();
+    // The helper's state is read off the GUI thread: the count stands on the status known now and
+    // is made again when the fresh read answers while the panel still asks.
+    QPointer<LargeFilesModel> self(this);
+    app_.helper().syncStatus([self] {
+        if (self && self->confirming_ && !self->deleting_)
+            self->setDeleting(false, self->privilegedCount(self->checkedFiles()));
+    });
     setDeleting(false, privilegedCount(files));
     if (!app_.confirmBeforeDelete()) return startRemoval();
     play(SoundCue::notice);

@@ -4,9 +4,9 @@
 #include <QVariantMap>
 
 #include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
-#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 namespace {
@@ -161,7 +161,7 @@ void LargeFilesResultsScreen::toggleRow(const QString& id) {
 
 void LargeFilesResultsScreen::revealRow(const QString& id) {
     if (!shownFile(id)) return;
-    model_->app().environment().workspace.reveal(id.toStdString());
+    model_->app().environment().workspace.reveal({id.toStdString()});
 }
 
 void LargeFilesResultsScreen::remove() {

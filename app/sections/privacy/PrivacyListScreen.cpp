@@ -216,7 +216,7 @@ void PrivacyListScreen::openRowSettings(const QString& tag) {
 void PrivacyListScreen::reveal(const QString& tag) {
     auto found = item(tag);
     if (found && found->client.iconURL && found->client.isInstalled)
-        model_->app().environment().workspace.reveal(*found->client.iconURL);
+        model_->app().environment().workspace.reveal({*found->client.iconURL});
 }
 
 void PrivacyListScreen::copyID(const QString& tag) {

@@ -8,9 +8,9 @@
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/sections/startup/StartupPresentation.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
-#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 namespace {
@@ -270,7 +270,7 @@ void StartupScreen::openSettings() {
 }
 
 void StartupScreen::reveal(const QString& path) {
-    if (model_) model_->app().environment().workspace.reveal(path.toStdString());
+    if (model_) model_->app().environment().workspace.reveal({path.toStdString()});
 }
 
 void StartupScreen::copy(const QString& text) {

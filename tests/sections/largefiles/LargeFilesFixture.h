@@ -135,6 +135,7 @@ class LargeFilesFixture : public ShellFixture {
     using ShellFixture::model;
     using ShellFixture::sandbox;
     using ShellFixture::settings;
+    using ShellFixture::settleHelperRead;
     using ShellFixture::sound;
 
     LargeFilesServices services() {

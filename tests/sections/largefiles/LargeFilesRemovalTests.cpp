@@ -124,6 +124,7 @@ TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
         t.scanToResults();
         t.large().toggleAll();
         t.large().requestRemoval();
+        t.settleHelperRead();
         EXPECT_EQ(t.large().pendingPrivileged(), row.pending);
         t.large().cancelConfirm();
         t.large().cancelScan();
