@@ -1,38 +1,16 @@
-// An offscreen window holding some QML with the kit's and the section's modules, given
-// the junk model as `junk` and an object standing for the application model (the confirm
-// overlay's `host`, with the junk model as its property "junk"). Controls are found by
-// objectName and clicked in their middle; pictures go to the build folder's screens/.
+// An offscreen window for the junk section's views: the junk model as `junk`, and the host with it
+// as its property "junk".
 #pragma once
 
-#include <QObject>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-
-#include <functional>
-
 #include "app/sections/junk/JunkModel.h"
+#include "sections/SectionWindow.h"
 
 namespace lumora::app::testing {
 
-class JunkWindow {
+class JunkWindow : public SectionWindow {
   public:
-    JunkWindow(JunkModel& junk, const QString& body);
-    ~JunkWindow();
-
-    QQuickWindow* window() const { return window_; }
-    // The first visible item of that name, or null.
-    QQuickItem* find(const QString& objectName) const;
-    // Waits for a visible item of that name and clicks its middle; false when none came.
-    bool click(const QString& objectName);
-    // Runs the event loop until `done` holds; false when it did not within a minute.
-    static bool waitUntil(const std::function<bool()>& done);
-    void save(const QString& name, int settleMs = 900);
-
-  private:
-    QObject host_;
-    QQmlEngine engine_;
-    QQuickWindow* window_ = nullptr;
+    JunkWindow(JunkModel& junk, const QString& body)
+        : SectionWindow({"Junk", "JunkModel", "junk", "junk", "junk"}, junk, body) {}
 };
 
 }  // namespace lumora::app::testing

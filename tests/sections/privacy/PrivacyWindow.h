@@ -1,38 +1,17 @@
-// An offscreen window holding some QML with the kit's and the section's modules, given
-// the privacy model as `privacy` and an object standing for the application model (the confirm
-// overlay's `host`, with the privacy model as its property "privacy"). Controls are found by
-// objectName and clicked in their middle; pictures go to the build folder's screens/.
+// An offscreen window for the privacy section's views: the privacy model as `privacy`, and the host
+// with it as its property "privacy".
 #pragma once
 
-#include <QObject>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
-
-#include <functional>
-
 #include "app/sections/privacy/PrivacyModel.h"
+#include "sections/SectionWindow.h"
 
 namespace lumora::app::testing {
 
-class PrivacyWindow {
+class PrivacyWindow : public SectionWindow {
   public:
-    PrivacyWindow(PrivacyModel& privacy, const QString& body);
-    ~PrivacyWindow();
-
-    QQuickWindow* window() const { return window_; }
-    // The first visible item of that name, or null.
-    QQuickItem* find(const QString& objectName) const;
-    // Waits for a visible item of that name and clicks its middle; false when none came.
-    bool click(const QString& objectName);
-    // Runs the event loop until `done` holds; false when it did not within a minute.
-    static bool waitUntil(const std::function<bool()>& done);
-    void save(const QString& name, int settleMs = 900);
-
-  private:
-    QObject host_;
-    QQmlEngine engine_;
-    QQuickWindow* window_ = nullptr;
+    PrivacyWindow(PrivacyModel& privacy, const QString& body)
+        : SectionWindow({"Privacy", "PrivacyModel", "privacy", "privacy", "privacy"}, privacy,
+                        body) {}
 };
 
 }  // namespace lumora::app::testing

@@ -1,0 +1,120 @@
+// An offscreen window holding some QML with the kit's and one section's modules, given the
+// section's model under a property of its own and an object standing for the application model
+// (the confirm overlay's `host`, with the model as its property named after the section).
+// Controls are found by objectName and clicked in their middle; pictures go to the build folder's
+// screens/. Header only: each section's test executable builds from its own folder.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QObject>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <functional>
+
+#include "app/kit/theme/UiSetup.h"
+
+namespace lumora::app::testing {
+
+class SectionWindow {
+  public:
+    struct Section {
+        QString module;     // the QML module after "Lumora.", e.g. "Junk"
+        QString modelType;  // the model's QML type
+        QString property;   // the model's property in the window
+        QString name;       // the section's raw value: the host's property and the background
+        QString pictures;   // the pictures' file name prefix
+    };
+
+    SectionWindow(const Section& section, QObject& model, const QString& body, int width = 1100)
+        : section_(section) {
+        setUpInterface(engine_);
+        host_.setProperty(section.name.toUtf8().constData(), QVariant::fromValue(&model));
+        QQmlComponent component(&engine_);
+        component.setData(QStringLiteral(R"(
+import QtQuick
+import QtQuick.Window
+import Lumora.Ui
+import Lumora.%1
+Window {
+    id: window
+    width: %2
+    height: 720
+    visible: true
+    color: Theme.base
+    required property %3 %4
+    required property QtObject host
+    ThemeBackground { anchors.fill: parent; section: "%5" }
+    %6
+}
+)")
+                              .arg(section.module, QString::number(width), section.modelType,
+                                   section.property, section.name, body)
+                              .toUtf8(),
+                          QUrl("qrc:/test/SectionWindow.qml"));
+        // A component with errors cannot be created (and Qt would crash trying).
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        window_ = qobject_cast<QQuickWindow*>(
+            component.createWithInitialProperties({{section.property, QVariant::fromValue(&model)},
+                                                   {"host", QVariant::fromValue(&host_)}}));
+        if (!window_) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return;
+        }
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_));
+    }
+    ~SectionWindow() { delete window_; }
+    SectionWindow(const SectionWindow&) = delete;
+    SectionWindow& operator=(const SectionWindow&) = delete;
+
+    QQuickWindow* window() const { return window_; }
+
+    // The first visible item of that name, or null.
+    QQuickItem* find(const QString& objectName) const {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (item->objectName() == objectName && item->isVisible()) return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        return window_ ? walk(window_->contentItem()) : nullptr;
+    }
+
+    // Waits for a visible item of that name and clicks its middle; false when none came.
+    bool click(const QString& objectName) {
+        QQuickItem* item = nullptr;
+        if (!waitUntil([&] { return (item = find(objectName)) != nullptr; })) return false;
+        const QPointF middle(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(window_, Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
+        QTest::qWait(30);
+        return true;
+    }
+
+    // Runs the event loop until `done` holds; false when it did not within a minute.
+    static bool waitUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < 3000 && !done(); ++turn) QTest::qWait(20);
+        return done();
+    }
+
+    void save(const QString& name, int settleMs = 900) {
+        QTest::qWait(settleMs);  // the screen's entrance settles
+        QDir().mkpath(LUMORA_SCREENS_DIR);
+        EXPECT_TRUE(window_->grabWindow().save(
+            QStringLiteral(LUMORA_SCREENS_DIR "/%1-%2.png").arg(section_.pictures, name)));
+    }
+
+  private:
+    Section section_;
+    QObject host_;
+    QQmlEngine engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+}  // namespace lumora::app::testing
