@@ -66,7 +66,7 @@ Flickable {
                                 anchors.rightMargin: 14
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.row.size
-                                font.family: Theme.monoFamily
+                                font.family: Theme.numericFamily
                                 font.pixelSize: 12
                                 color: Theme.textSecondary
                             }

@@ -86,7 +86,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: root.row.size
-            font.family: Theme.monoFamily
+            font.family: Theme.numericFamily
             font.pixelSize: 14
             color: root.row.checked ? Theme.text : Theme.textSecondary
         }

@@ -51,7 +51,7 @@ Item {
                     text: results.summary
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font.family: Theme.monoFamily
+                    font.family: Theme.numericFamily
                     font.pixelSize: 13
                     color: Theme.textSecondary
                 }
@@ -193,7 +193,7 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: results.walkAmount
-                    font.family: Theme.monoFamily
+                    font.family: Theme.numericFamily
                     font.pixelSize: 14
                     color: Theme.textSecondary
                 }

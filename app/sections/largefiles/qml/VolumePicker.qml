@@ -113,7 +113,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             horizontalAlignment: Text.AlignRight
                             text: place.row.total
-                            font.family: Theme.monoFamily
+                            font.family: Theme.numericFamily
                             font.pixelSize: 13
                             color: Theme.textSecondary
                         }
