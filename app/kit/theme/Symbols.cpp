@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 50> table{{
+constexpr std::array<std::pair<const char*, const char*>, 73> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -60,6 +60,29 @@ constexpr std::array<std::pair<const char*, const char*>, 50> table{{
     {"plus", "plus-bold.svg"},
     {"folder", "folder-simple-fill.svg"},
     {"trash", "trash-fill.svg"},
+    {"accessibility", "person-arms-spread-fill.svg"},
+    {"app.badge.checkmark", "seal-check-fill.svg"},
+    {"arrow.counterclockwise", "arrow-counter-clockwise-bold.svg"},
+    {"arrow.up.forward", "arrow-up-right-bold.svg"},
+    {"calendar", "calendar-blank-fill.svg"},
+    {"checklist", "list-checks-bold.svg"},
+    {"display", "monitor-fill.svg"},
+    {"dot.radiowaves.left.and.right", "broadcast-fill.svg"},
+    {"hammer.fill", "hammer-fill.svg"},
+    {"house.fill", "house-fill.svg"},
+    {"internaldrive.fill", "hard-drive-fill.svg"},
+    {"keyboard", "keyboard-fill.svg"},
+    {"location.fill", "navigation-arrow-fill.svg"},
+    {"lock.shield.fill", "shield-check-fill.svg"},
+    {"moon.fill", "moon-fill.svg"},
+    {"music.note", "music-note-fill.svg"},
+    {"person.badge.key.fill", "identification-badge-fill.svg"},
+    {"person.crop.circle.fill", "user-circle-fill.svg"},
+    {"photo.on.rectangle", "images-fill.svg"},
+    {"questionmark.app.dashed", "question-fill.svg"},
+    {"record.circle", "record-fill.svg"},
+    {"square.stack.3d.up.fill", "stack-fill.svg"},
+    {"waveform", "waveform-fill.svg"},
 }};
 
 }  // namespace
