@@ -188,6 +188,10 @@ QVariantMap StartupScreen::row(const kit::StartupItem& item, const std::string& 
         {"switchTitle", on ? tr("Выключить") : tr("Включить")},
         {"switchEnabled", !switching},
     };
+    const QStringList entries = startup::menu(item);
+    row.insert("menuSwitch", entries.contains("switchOff") || entries.contains("switchOn"));
+    row.insert("menuSettings", entries.contains("openSettings"));
+    row.insert("menuCopyLabel", entries.contains("copyLabel"));
     row.insert(icon(item));
     return row;
 }

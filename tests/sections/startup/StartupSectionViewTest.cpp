@@ -5,6 +5,8 @@
 // The test reads the counts, switches a user agent off and on and a system daemon off through
 // the confirmation, and holds the sandbox's launchctl call log against each switch. A picture of
 // each state is saved under the build folder's screens/.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QQuickItem>
 #include <QTest>
 
@@ -253,6 +255,38 @@ TEST_F(StartupSectionView, AFailedSwitchShowsItsNoticeAndANarrowWindowStacksTheF
     EXPECT_FALSE(window->find("startup.notice.settings"));  // test mode
     EXPECT_TRUE(window->find("startup.toggle.com.acme.sync")->property("isOn").toBool());
     save("notice");
+}
+
+TEST_F(StartupSectionView, TheRowsMenuOffersWhatItsItemAllowsAndActsOnIt) {
+    inventoryGate.count_down();
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+
+    const auto openMenu = [&](const QString& tag) {
+        QQuickItem* row = window->find("startup.row." + tag);
+        ASSERT_TRUE(row);
+        const QPointF middle(row->width() / 2, row->height() / 2);
+        QTest::mouseClick(window->window(), Qt::RightButton, {}, row->mapToScene(middle).toPoint());
+        ASSERT_TRUE(StartupWindow::waitUntil(
+            [&] { return window->find("startup.menu.copyPath." + tag) != nullptr; }));
+    };
+    openMenu("com.acme.sync");
+    EXPECT_EQ(textOf("startup.menu.switch.com.acme.sync"), "Выключить");
+    EXPECT_TRUE(window->find("startup.menu.copyLabel.com.acme.sync"));
+    EXPECT_FALSE(window->find("startup.menu.settings.com.acme.sync"));
+    EXPECT_EQ(textOf("startup.menu.reveal.com.acme.sync"), "Показать в папке");
+    save("menu", 300);
+    click("startup.menu.copyPath.com.acme.sync");
+    EXPECT_TRUE(
+        QGuiApplication::clipboard()->text().endsWith("/Library/LaunchAgents/com.acme.sync.plist"));
+
+    // The menu's switch is the row's switch.
+    openMenu("com.acme.sync");
+    click("startup.menu.switch.com.acme.sync");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(textOf("startup.status.com.acme.sync"), "Выключен");
 }
 
 class EmptyStartupSectionView : public StartupSectionView {

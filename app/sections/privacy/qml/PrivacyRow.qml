@@ -141,11 +141,11 @@ Item {
 
     TapHandler {
         acceptedButtons: Qt.RightButton
-        onTapped: menu.popup()
+        onTapped: point => menu.popup(point.position.x, point.position.y)
     }
-    Menu {
+    ContextMenu {
         id: menu
-        MenuItem {
+        ContextMenuItem {
             objectName: "privacy.menu.revoke." + root.row.tag
             visible: root.row.canRevoke
             height: visible ? implicitHeight : 0
@@ -154,17 +154,17 @@ Item {
             onTriggered: root.screen.revoke(root.row.tag)
         }
         MenuSeparator { visible: root.row.canRevoke; height: visible ? implicitHeight : 0 }
-        MenuItem {
+        ContextMenuItem {
             text: root.screen.settingsTitle
             onTriggered: root.screen.openRowSettings(root.row.tag)
         }
-        MenuItem {
+        ContextMenuItem {
             visible: root.row.canReveal
             height: visible ? implicitHeight : 0
             text: root.screen.revealTitle
             onTriggered: root.screen.reveal(root.row.tag)
         }
-        MenuItem {
+        ContextMenuItem {
             text: root.row.copyTitle
             onTriggered: root.screen.copyID(root.row.tag)
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.Ui
 import Lumora.Startup
 
@@ -153,5 +154,46 @@ Item {
         width: parent.width
         height: 1
         color: Qt.rgba(1, 1, 1, 0.06)
+    }
+    TapHandler {
+        acceptedButtons: Qt.RightButton
+        onTapped: point => menu.popup(point.position.x, point.position.y)
+    }
+    ContextMenu {
+        id: menu
+        objectName: "startup.menu." + root.row.tag
+        ContextMenuItem {
+            objectName: "startup.menu.switch." + root.row.tag
+            visible: root.row.menuSwitch
+            height: visible ? implicitHeight : 0
+            enabled: root.row.switchEnabled
+            text: root.row.switchTitle
+            onTriggered: root.screen.toggle(root.row.id)
+        }
+        MenuSeparator { visible: root.row.menuSwitch; height: visible ? implicitHeight : 0 }
+        ContextMenuItem {
+            objectName: "startup.menu.settings." + root.row.tag
+            visible: root.row.menuSettings
+            height: visible ? implicitHeight : 0
+            text: qsTr("Открыть в Системных настройках")
+            onTriggered: root.screen.openLoginItems()
+        }
+        ContextMenuItem {
+            objectName: "startup.menu.reveal." + root.row.tag
+            text: qsTr("Показать в папке")
+            onTriggered: root.screen.reveal(root.row.path)
+        }
+        ContextMenuItem {
+            objectName: "startup.menu.copyLabel." + root.row.tag
+            visible: root.row.menuCopyLabel
+            height: visible ? implicitHeight : 0
+            text: qsTr("Скопировать метку")
+            onTriggered: root.screen.copy(root.row.label)
+        }
+        ContextMenuItem {
+            objectName: "startup.menu.copyPath." + root.row.tag
+            text: qsTr("Скопировать путь")
+            onTriggered: root.screen.copy(root.row.path)
+        }
     }
 }
