@@ -1,5 +1,7 @@
 #include "app/sections/startup/StartupPresentation.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "platform/PathRules.h"
@@ -127,6 +129,10 @@ QStringList menu(const kit::StartupItem& item) {
     if (item.label) entries << QStringLiteral("copyLabel");
     entries << QStringLiteral("copyPath");
     return entries;
+}
+
+double appearDelay(int position) {
+    return 0.06 + 0.03 * std::clamp(position, 0, 12);
 }
 
 std::vector<LoadingStep> loadingSteps(const std::set<kit::StartupKind>& readKinds, bool stateRead) {

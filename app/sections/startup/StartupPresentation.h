@@ -43,6 +43,10 @@ QString control(const kit::StartupItem& item, bool switching);
 // "openSettings"; then "reveal", "copyLabel" (with a label), "copyPath".
 QStringList menu(const kit::StartupItem& item);
 
+// Seconds before a row appears: 0.06 s, then 0.03 s more for each row before it in its group,
+// counted to at most 12.
+double appearDelay(int position);
+
 // The loading screen's five steps: the four kinds in scan order, then launchd's state.
 struct LoadingStep {
     enum class Status { waiting, running, done };

@@ -202,8 +202,11 @@ QVariantList StartupScreen::groups() const {
     const std::string home = model_->app().home();
     for (const kit::StartupGroup& group : model_->visibleGroups()) {
         QVariantList rows;
-        for (const kit::StartupItem& item : group.items)
-            rows << row(item, home, model_->switching().count(item.id) > 0);
+        for (const kit::StartupItem& item : group.items) {
+            QVariantMap entry = row(item, home, model_->switching().count(item.id) > 0);
+            entry.insert("delay", startup::appearDelay(static_cast<int>(rows.size())));
+            rows << entry;
+        }
         list << QVariantMap{{"kind", QString::fromLatin1(kit::rawValue(group.kind).data())},
                             {"symbol", startup::groupSymbol(group.kind)},
                             {"title", startup::groupTitle(group.kind)},

@@ -196,6 +196,11 @@ TEST(StartupPresentation, ControlMenuAndTag) {
     }
 }
 
+TEST(StartupPresentation, RowsAppearOneAfterAnotherUpToTheTwelfth) {
+    const std::vector<std::pair<int, double>> cases{{0, 0.06}, {1, 0.09}, {12, 0.42}, {40, 0.42}};
+    for (const auto& [position, delay] : cases) EXPECT_DOUBLE_EQ(appearDelay(position), delay);
+}
+
 TEST(StartupPresentation, LoadingScreenForEachStep) {
     using S = LoadingStep::Status;
     struct Case {

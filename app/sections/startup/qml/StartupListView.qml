@@ -123,109 +123,118 @@ Item {
             color: Qt.rgba(1, 1, 1, 0.06)
         }
 
-        Flickable {
-            id: scroller
+        StaggerList {
             width: parent.width
             height: content.height - y
-            clip: true
-            contentHeight: groups.height + 24
-            boundsBehavior: Flickable.StopAtBounds
+            // A new filter replays the rows' entrance.
+            key: root.screen.filter
+            Flickable {
+                id: scroller
+                anchors.fill: parent
+                clip: true
+                contentHeight: groups.height + 24
+                boundsBehavior: Flickable.StopAtBounds
 
-            Column {
-                id: groups
-                x: 20
-                width: scroller.width - 40
-                Repeater {
-                    model: root.screen.groups
-                    Column {
-                        id: group
-                        required property var modelData
-                        width: groups.width
-                        Item {
-                            objectName: "startup.group." + group.modelData.kind
-                            width: parent.width
-                            height: header.height + 26
-                            Row {
-                                id: header
-                                y: 20
-                                spacing: 12
-                                Item {
-                                    width: 30
-                                    height: 30
-                                    CardBackground { anchors.fill: parent; cornerRadius: 9 }
-                                    SymbolIcon {
-                                        anchors.centerIn: parent
-                                        width: 13
-                                        height: 13
-                                        name: group.modelData.symbol
-                                        color: Theme.accent
-                                    }
-                                }
-                                Column {
-                                    spacing: 2
-                                    width: groups.width - 42
-                                    Row {
-                                        spacing: 8
-                                        Text {
-                                            text: group.modelData.title
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: 15
-                                            font.weight: Font.DemiBold
-                                            color: Theme.text
-                                        }
-                                        Text {
-                                            anchors.baseline: parent.children[0].baseline
-                                            text: group.modelData.count
-                                            font.family: Theme.fontFamily
-                                            font.pixelSize: 13
-                                            color: Theme.textSecondary
-                                        }
-                                    }
-                                    Text {
-                                        width: parent.width
-                                        text: group.modelData.explanation
-                                        wrapMode: Text.Wrap
-                                        font.family: Theme.fontFamily
-                                        font.pixelSize: 12
-                                        color: Theme.textFaint
-                                    }
-                                }
-                            }
-                        }
-                        Repeater {
-                            model: group.modelData.rows
-                            StartupRow {
-                                required property var modelData
-                                required property int index
-                                width: groups.width
-                                row: modelData
-                                screen: root.screen
-                            }
-                        }
-                    }
-                }
                 Column {
-                    objectName: "startup.empty"
-                    visible: root.screen.empty
-                    width: groups.width
-                    topPadding: 60
-                    spacing: 10
-                    SymbolIcon {
-                        objectName: "startup.empty.symbol"
-                        property string symbol: root.screen.emptySymbol
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 28
-                        height: 28
-                        name: symbol
-                        color: Theme.textFaint
+                    id: groups
+                    x: 20
+                    width: scroller.width - 40
+                    Repeater {
+                        model: root.screen.groups
+                        Column {
+                            id: group
+                            required property var modelData
+                            width: groups.width
+                            Item {
+                                objectName: "startup.group." + group.modelData.kind
+                                width: parent.width
+                                height: header.height + 26
+                                Row {
+                                    id: header
+                                    y: 20
+                                    spacing: 12
+                                    Item {
+                                        width: 30
+                                        height: 30
+                                        CardBackground { anchors.fill: parent; cornerRadius: 9 }
+                                        SymbolIcon {
+                                            anchors.centerIn: parent
+                                            width: 13
+                                            height: 13
+                                            name: group.modelData.symbol
+                                            color: Theme.accent
+                                        }
+                                    }
+                                    Column {
+                                        spacing: 2
+                                        width: groups.width - 42
+                                        Row {
+                                            spacing: 8
+                                            Text {
+                                                text: group.modelData.title
+                                                font.family: Theme.fontFamily
+                                                font.pixelSize: 15
+                                                font.weight: Font.DemiBold
+                                                color: Theme.text
+                                            }
+                                            Text {
+                                                anchors.baseline: parent.children[0].baseline
+                                                text: group.modelData.count
+                                                font.family: Theme.fontFamily
+                                                font.pixelSize: 13
+                                                color: Theme.textSecondary
+                                            }
+                                        }
+                                        Text {
+                                            width: parent.width
+                                            text: group.modelData.explanation
+                                            wrapMode: Text.Wrap
+                                            font.family: Theme.fontFamily
+                                            font.pixelSize: 12
+                                            color: Theme.textFaint
+                                        }
+                                    }
+                                }
+                            }
+                            Repeater {
+                                model: group.modelData.rows
+                                AppearIn {
+                                    id: appearing
+                                    required property var modelData
+                                    delay: modelData.delay
+                                    offset: 8
+                                    StartupRow {
+                                        width: groups.width
+                                        row: appearing.modelData
+                                        screen: root.screen
+                                    }
+                                }
+                            }
+                        }
                     }
-                    Text {
-                        objectName: "startup.empty.text"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: root.screen.emptyText
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 14
-                        color: Theme.textSecondary
+                    Column {
+                        objectName: "startup.empty"
+                        visible: root.screen.empty
+                        width: groups.width
+                        topPadding: 60
+                        spacing: 10
+                        SymbolIcon {
+                            objectName: "startup.empty.symbol"
+                            property string symbol: root.screen.emptySymbol
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: 28
+                            height: 28
+                            name: symbol
+                            color: Theme.textFaint
+                        }
+                        Text {
+                            objectName: "startup.empty.text"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            text: root.screen.emptyText
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            color: Theme.textSecondary
+                        }
                     }
                 }
             }

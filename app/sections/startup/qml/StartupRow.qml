@@ -54,6 +54,8 @@ Item {
                     text: qsTr("Сломан")
                     textColor: Theme.warning
                     background: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 0.14)
+                    PlainToolTip { visible: brokenHover.hovered; text: qsTr("Программа, которую он запускает, удалена") }
+                    HoverHandler { id: brokenHover }
                 }
                 SymbolIcon {
                     visible: root.row.needsAdmin
@@ -63,6 +65,8 @@ Item {
                     name: "lock.fill"
                     color: Theme.textFaint
                     Accessible.name: qsTr("Нужны права администратора")
+                    PlainToolTip { visible: adminHover.hovered; text: qsTr("Нужны права администратора") }
+                    HoverHandler { id: adminHover }
                 }
             }
             Text {
@@ -73,6 +77,8 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 color: Theme.textFaint
+                PlainToolTip { visible: subtitleHover.hovered; text: root.row.path }
+                HoverHandler { id: subtitleHover }
             }
         }
         Row {
@@ -90,6 +96,8 @@ Item {
                 border.width: 1
                 border.color: root.row.loaded ? "transparent" : Theme.textFaint
                 Accessible.name: root.row.dotTip
+                PlainToolTip { visible: dotHover.hovered; text: root.row.dotTip }
+                HoverHandler { id: dotHover }
             }
             Text {
                 objectName: "startup.status." + root.row.tag
@@ -128,6 +136,11 @@ Item {
                     height: 32
                     onClicked: root.screen.openLoginItems()
                     Accessible.name: qsTr("Открыть в Системных настройках")
+                    hoverEnabled: true
+                    PlainToolTip {
+                        visible: parent.containsMouse
+                        text: qsTr("Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа")
+                    }
                     SymbolIcon {
                         anchors.centerIn: parent
                         width: 15
@@ -144,6 +157,11 @@ Item {
                     height: 13
                     name: "lock"
                     color: Theme.textFaint
+                    PlainToolTip {
+                        visible: lockedHover.hovered
+                        text: qsTr("Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно")
+                    }
+                    HoverHandler { id: lockedHover }
                 }
             }
         }
