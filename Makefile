@@ -40,8 +40,10 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) --target fuzzers
 	scripts/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# Leaks are reported at each program's exit; undefined behaviour stops the program at once.
+# Leaks are reported at each program's exit (but those tests/qt-leaks.supp names, each with its
+# reason); undefined behaviour stops the program at once.
 SANITIZE_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/qt-leaks.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 
 sanitize: deps
