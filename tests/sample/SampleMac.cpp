@@ -109,10 +109,13 @@ void developerJunk(MacTree& mac) {
         .file(MacTree::home, "Library/Caches/com.apple.dt.Xcode/cache.db", 1 * mb);
 }
 
-void installersAndLargeFiles(MacTree& mac) {
+void installers(MacTree& mac) {
     mac.file(MacTree::home, "Downloads/Slack-4.36.140-macOS.dmg", 11 * mb)
         .file(MacTree::home, "Downloads/Zoom.pkg", 5 * mb)
         .file(MacTree::home, "Desktop/old installers/Spotify.dmg", 3 * mb);
+}
+
+void largeFiles(MacTree& mac) {
     // Each holds 50 MB of blocks and more, so the large-file search finds it.
     largeFile(mac.path(MacTree::home, "Movies/Holiday 2021.mov"), 3'200 * mb, 110 * mb, 700);
     largeFile(mac.path(MacTree::home, "Documents/Backups/phone-backup.zip"), 2'400 * mb, 80 * mb,
@@ -161,9 +164,24 @@ void settings(MacTree& mac) {
                  "{\"onboarded\": true}\n");
 }
 
+void writeContents(const std::string& folder, SampleContents contents) {
+    writeFile((fs::path(folder) / marker).string(), "a sample Mac for test mode\n");
+    MacTree mac((fs::path(folder) / "root").string(), (fs::path(folder) / "home").string());
+    mac.libraries();
+    installedApplications(mac);
+    cachesAndLogs(mac);
+    removedApplications(mac);
+    developerJunk(mac);
+    installers(mac);
+    if (contents == SampleContents::everything) largeFiles(mac);
+    launchJobs(mac);
+    privacyDatabases(mac);
+    settings(mac);
+}
+
 }  // namespace
 
-bool writeSampleMac(const std::string& folder, std::string& error) {
+bool writeSampleMac(const std::string& folder, std::string& error, SampleContents contents) {
     std::error_code code;
     if (fs::exists(folder, code) && !fs::is_empty(folder, code)) {
         if (!fs::exists(fs::path(folder) / marker)) {
@@ -182,17 +200,13 @@ bool writeSampleMac(const std::string& folder, std::string& error) {
         error = "cannot make " + folder + ": " + code.message();
         return false;
     }
-    writeFile((fs::path(folder) / marker).string(), "a sample Mac for test mode\n");
-    MacTree mac((fs::path(folder) / "root").string(), (fs::path(folder) / "home").string());
-    mac.libraries();
-    installedApplications(mac);
-    cachesAndLogs(mac);
-    removedApplications(mac);
-    developerJunk(mac);
-    installersAndLargeFiles(mac);
-    launchJobs(mac);
-    privacyDatabases(mac);
-    settings(mac);
+    try {
+        writeContents(folder, contents);
+    } catch (const std::exception& failure) {
+        // A full disk or a refused write leaves a half sample, still marked, replaced next time.
+        error = "cannot write the sample into " + folder + ": " + failure.what();
+        return false;
+    }
     return true;
 }
 

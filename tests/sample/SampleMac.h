@@ -12,8 +12,13 @@
 
 namespace lumora::testing {
 
+// What a sample holds: everything, or all but the large files (about 360 MB of reserved blocks),
+// for the tests that never look at them and run many samples at once.
+enum class SampleContents { everything, withoutLargeFiles };
+
 // Writes the sample into `folder`, which must be absent, empty or an earlier sample (then it is
-// replaced). False, with the reason in `error`, when it cannot.
-bool writeSampleMac(const std::string& folder, std::string& error);
+// replaced). False, with the reason in `error`, when it cannot (a full disk among others).
+bool writeSampleMac(const std::string& folder, std::string& error,
+                    SampleContents contents = SampleContents::everything);
 
 }  // namespace lumora::testing

@@ -4,10 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 
 namespace lumora::testing {
 
@@ -15,19 +15,14 @@ void writeFile(const std::string& path, const std::string& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
-    if (!out) {
-        std::perror(path.c_str());
-        std::abort();
-    }
+    if (!out) throw std::system_error(errno, std::generic_category(), "cannot write " + path);
 }
 
 void setTimes(const std::string& path, std::int64_t accessed, std::int64_t modified) {
     struct timespec times[2] = {{static_cast<time_t>(accessed), 0},
                                 {static_cast<time_t>(modified), 0}};
-    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0) {
-        std::perror(path.c_str());
-        std::abort();
-    }
+    if (::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot date " + path);
 }
 
 MacTree::Bundle::Bundle(std::string path, PlistFormat format)
@@ -167,10 +162,8 @@ MacTree& MacTree::launchJob(Side side, const std::string& relative, const std::s
 MacTree& MacTree::link(Side side, const std::string& relative, const std::string& target) {
     std::string p = path(side, relative);
     std::filesystem::create_directories(std::filesystem::path(p).parent_path());
-    if (::symlink(target.c_str(), p.c_str()) != 0) {
-        std::perror(p.c_str());
-        std::abort();
-    }
+    if (::symlink(target.c_str(), p.c_str()) != 0)
+        throw std::system_error(errno, std::generic_category(), "cannot link " + p);
     return *this;
 }
 

@@ -100,7 +100,7 @@ class MacTree {
     std::string home_;
 };
 
-// Writes bytes to a file, making its folders; aborts the test program when it cannot.
+// Writes bytes to a file, making its folders; throws std::system_error when it cannot.
 void writeFile(const std::string& path, const std::string& bytes);
 void setTimes(const std::string& path, std::int64_t accessed, std::int64_t modified);
 

@@ -40,7 +40,9 @@ class WindowFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(lumora::testing::writeSampleMac(sample(), error)) << error;
+        ASSERT_TRUE(lumora::testing::writeSampleMac(sample(), error,
+                                                    lumora::testing::SampleContents::withoutLargeFiles))
+            << error;
     }
     std::string sample() const { return tree.path("sample"); }
 
