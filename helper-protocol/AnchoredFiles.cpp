@@ -20,7 +20,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::AnchoredFiles {
+namespace lumora::helper_protocol::AnchoredFiles {
 namespace {
 
 using platform::FileDescriptor;
@@ -404,4 +404,4 @@ std::string numberedName(std::string_view name, int number) {
     return out;
 }
 
-}  // namespace lumora::xpc::AnchoredFiles
+}  // namespace lumora::helper_protocol::AnchoredFiles

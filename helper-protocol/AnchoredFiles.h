@@ -30,7 +30,7 @@
 
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc::AnchoredFiles {
+namespace lumora::helper_protocol::AnchoredFiles {
 
 // The home Trash, relative to the home folder, and relative to the user's data folder.
 inline constexpr std::string_view trashName = ".local/share/Trash";
@@ -115,4 +115,4 @@ Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid);
 // The name with " <number>" before its extension: "report.pdf", 2 -> "report 2.pdf".
 std::string numberedName(std::string_view name, int number);
 
-}  // namespace lumora::xpc::AnchoredFiles
+}  // namespace lumora::helper_protocol::AnchoredFiles

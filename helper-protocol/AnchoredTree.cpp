@@ -13,7 +13,7 @@
 #include "platform/FolderIdentity.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::AnchoredTree {
+namespace lumora::helper_protocol::AnchoredTree {
 namespace {
 
 using AnchoredFiles::Failure;
@@ -150,4 +150,4 @@ std::vector<std::string> entryNames(int folder) {
     return names;
 }
 
-}  // namespace lumora::xpc::AnchoredTree
+}  // namespace lumora::helper_protocol::AnchoredTree

@@ -22,7 +22,7 @@
 
 #include "helper-protocol/AnchoredFiles.h"
 
-namespace lumora::xpc::AnchoredTree {
+namespace lumora::helper_protocol::AnchoredTree {
 
 inline constexpr std::size_t openLimit = 16;
 
@@ -49,4 +49,4 @@ void walk(int parent, const std::string& name, Steps& steps);
 // descriptor stays open. Throws "list" with errno.
 std::vector<std::string> entryNames(int folder);
 
-}  // namespace lumora::xpc::AnchoredTree
+}  // namespace lumora::helper_protocol::AnchoredTree

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -81,4 +81,4 @@ void HelperChannel::shutdown() {
     ::shutdown(socket_.get(), SHUT_RDWR);
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

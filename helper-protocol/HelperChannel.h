@@ -15,7 +15,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 class HelperChannel {
   public:
@@ -40,4 +40,4 @@ class HelperChannel {
     HelperFrame::Reader reader_;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -12,7 +12,7 @@
 #include "helper-protocol/PeerCheck.h"
 #include "platform/PathRules.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -130,4 +130,4 @@ std::variant<HelperReplyValue, HelperCallFailure> HelperConnection::exchange(
     }
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

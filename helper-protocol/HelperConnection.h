@@ -21,7 +21,7 @@
 
 #include "helper-protocol/HelperMessage.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 class HelperChannel;
 
@@ -63,4 +63,4 @@ class HelperConnection {
     bool broken_ = false;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct HelperConstants {
     static constexpr std::string_view appBundleID = "com.zelto.Lumora";
@@ -45,4 +45,4 @@ struct HelperConstants {
         "leaf[subject.OU] = \"AB12CD34EF\"";
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

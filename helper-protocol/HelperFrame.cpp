@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-namespace lumora::xpc::HelperFrame {
+namespace lumora::helper_protocol::HelperFrame {
 
 std::optional<std::string> encode(std::string_view payload) {
     if (payload.size() > maximumSize) return std::nullopt;
@@ -31,4 +31,4 @@ Reader::Status Reader::next(std::string& payload) {
     return Status::frame;
 }
 
-}  // namespace lumora::xpc::HelperFrame
+}  // namespace lumora::helper_protocol::HelperFrame

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::xpc::HelperFrame {
+namespace lumora::helper_protocol::HelperFrame {
 
 inline constexpr std::size_t headerSize = 4;
 inline constexpr std::size_t maximumSize = std::size_t{1} << 20;  // payload bytes
@@ -34,4 +34,4 @@ class Reader {
     bool oversized_ = false;
 };
 
-}  // namespace lumora::xpc::HelperFrame
+}  // namespace lumora::helper_protocol::HelperFrame

@@ -5,7 +5,7 @@
 #include <set>
 #include <stdexcept>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 namespace {
 
 using nlohmann::json;
@@ -251,4 +251,4 @@ std::optional<HelperReply> decodeReply(std::string_view text, HelperOperation op
     }
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -17,7 +17,7 @@
 
 #include "helper-protocol/LumoraHelperProtocol.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct HelperRequest {
     std::uint64_t id = 0;
@@ -53,4 +53,4 @@ std::optional<std::string> encodeReply(const HelperReply& reply);
 // `op` is the operation the reply answers; it fixes the value's type.
 std::optional<HelperReply> decodeReply(std::string_view json, HelperOperation op);
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

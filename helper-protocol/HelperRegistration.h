@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct HelperRegistration {
     // The registration error is shown only when the helper neither runs nor merely waits for
@@ -16,4 +16,4 @@ struct HelperRegistration {
     }
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

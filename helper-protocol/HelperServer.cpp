@@ -13,7 +13,7 @@
 #include "helper-protocol/HelperMessage.h"
 #include "helper-protocol/RemovalBatch.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct HelperServer::Connection {
     std::mutex lock;  // guards `channel`, which the serving thread drops when it ends
@@ -218,4 +218,4 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
     signal(wake_.get());
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -31,7 +31,7 @@
 #include "helper-protocol/PeerCheck.h"
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 class HelperChannel;
 
@@ -84,4 +84,4 @@ class HelperServer {
     std::map<uid_t, std::size_t> perUser_;  // open connections by uid, under connectionsLock_
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 platform::FileDescriptor listenOn(const std::string& path) {
     sockaddr_un address{};
@@ -34,4 +34,4 @@ platform::FileDescriptor listenOn(const std::string& path) {
     return socket;
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

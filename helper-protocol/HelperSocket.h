@@ -6,10 +6,10 @@
 
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 // Binds and listens at `path`, replacing a stale socket there (never another kind of file);
 // mode 0666. Invalid on failure, with errno set.
 platform::FileDescriptor listenOn(const std::string& path);
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

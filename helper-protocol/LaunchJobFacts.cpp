@@ -3,7 +3,7 @@
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/RegularFile.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 std::optional<std::string> LaunchJobFacts::programOf(const platform::PropertyList& job) {
     if (const platform::PropertyList* program = job.value("Program"))
         if (const std::string* s = program->string()) return *s;
@@ -49,4 +49,4 @@ LaunchJobFacts LaunchJobFacts::read(const std::string& plistPath,
     return facts;
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -14,7 +14,7 @@
 #include "platform/FileProbe.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct LaunchJobFacts {
     static constexpr std::int64_t maximumPlistSize = 1 << 20;
@@ -40,4 +40,4 @@ struct LaunchJobFacts {
     static std::optional<std::string> programOf(const platform::PropertyList& job);
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -4,7 +4,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::xpc::LaunchJobPlan {
+namespace lumora::helper_protocol::LaunchJobPlan {
 
 bool isChangingVerb(std::string_view verb) {
     return std::find(changingVerbs.begin(), changingVerbs.end(), verb) != changingVerbs.end();
@@ -59,4 +59,4 @@ std::string failureMessage(const Arguments& arguments, const LaunchctlResult& re
     return text;
 }
 
-}  // namespace lumora::xpc::LaunchJobPlan
+}  // namespace lumora::helper_protocol::LaunchJobPlan

@@ -19,7 +19,7 @@
 
 #include "helper-protocol/LaunchctlResult.h"
 
-namespace lumora::xpc::LaunchJobPlan {
+namespace lumora::helper_protocol::LaunchJobPlan {
 
 using Arguments = std::vector<std::string>;
 // Runs launchctl with the arguments (without the tool's path) and answers what it did.
@@ -57,4 +57,4 @@ std::optional<std::string> removeJob(std::string_view domain, std::string_view l
 // when that is empty, standard output) when there is any.
 std::string failureMessage(const Arguments& arguments, const LaunchctlResult& result);
 
-}  // namespace lumora::xpc::LaunchJobPlan
+}  // namespace lumora::helper_protocol::LaunchJobPlan

@@ -5,7 +5,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 namespace {
 
 constexpr std::string_view plistSuffix = ".plist";
@@ -112,4 +112,4 @@ bool launchProgramTrusted(const std::optional<ProgramIntegrity>& integrity,
            !integrity->parentWritableByOthers && !integrity->underWorldWritableFolder;
 }
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

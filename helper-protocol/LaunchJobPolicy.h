@@ -18,7 +18,7 @@
 #include "helper-protocol/PrivilegedLaunchFolder.h"
 #include "helper-protocol/ProgramIntegrity.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 // 1 to 255 bytes of ASCII letters, digits, ".", "_", "-" and "@", beginning with a letter or
 // digit; not Apple's ("com.apple" and below) and not this program's (its bundle identifier and
@@ -60,4 +60,4 @@ bool userLaunchJobUnloadAllowed(std::string_view label, const LaunchJobFacts& fa
 bool launchProgramTrusted(const std::optional<ProgramIntegrity>& integrity,
                           const std::set<std::uint32_t>& owners);
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct LaunchctlResult {
     std::int32_t status = 0;
@@ -15,4 +15,4 @@ struct LaunchctlResult {
     bool operator==(const LaunchctlResult&) const = default;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -5,7 +5,7 @@
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 const std::array<std::string_view, 10> linuxForbiddenRoots = {
     "/boot", "/etc", "/root", "/srv", "/run", "/proc", "/sys", "/var", "/snap", "/lost+found",
@@ -53,4 +53,4 @@ bool isInOtherUsersHome(std::string_view path, std::string_view home) {
     return !ownHome;
 }
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

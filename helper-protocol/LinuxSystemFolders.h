@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 extern const std::array<std::string_view, 10> linuxForbiddenRoots;
 
@@ -34,4 +34,4 @@ bool isHomeTrashFolder(const std::vector<std::string>& foldedBelowHome);
 // Names compare exactly, as the Linux file system does: "/home/Bob" is not "/home/bob".
 bool isInOtherUsersHome(std::string_view path, std::string_view home);
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

@@ -2,7 +2,7 @@
 
 #include <array>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 namespace {
 
 constexpr std::array<std::string_view, helperOperationCount> selectors = {
@@ -27,4 +27,4 @@ std::optional<HelperOperation> operationForSelector(std::string_view s) {
     return std::nullopt;
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -13,7 +13,7 @@
 
 #include "helper-protocol/OneShotReply.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 // Failed path, exactly as it was sent -> reason. Empty when every path was removed.
 using RemovalFailures = std::map<std::string, std::string>;
@@ -61,4 +61,4 @@ class LumoraHelperProtocol {
                               OneShotReply<ErrorText> reply) = 0;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 template <class T>
 class OneShotReply {
@@ -37,4 +37,4 @@ class OneShotReply {
     std::shared_ptr<State> state_;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -6,7 +6,7 @@
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::xpc::OwnFiles {
+namespace lumora::helper_protocol::OwnFiles {
 namespace {
 
 namespace path = platform::path;
@@ -71,4 +71,4 @@ bool isProtected(std::string_view p, std::string_view resolvedParent,
                   foldedProtected);
 }
 
-}  // namespace lumora::xpc::OwnFiles
+}  // namespace lumora::helper_protocol::OwnFiles

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumora::xpc::OwnFiles {
+namespace lumora::helper_protocol::OwnFiles {
 
 inline constexpr std::string_view helperToolPath =
     "/Library/PrivilegedHelperTools/com.zelto.Lumora.Helper";
@@ -33,4 +33,4 @@ std::vector<std::string> installedFiles();
 bool isProtected(std::string_view path, std::string_view resolvedParent,
                  const std::vector<std::string>& protectedPaths);
 
-}  // namespace lumora::xpc::OwnFiles
+}  // namespace lumora::helper_protocol::OwnFiles

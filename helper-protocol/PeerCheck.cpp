@@ -13,7 +13,7 @@
 #include "helper-protocol/ProgramIntegrity.h"
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc::PeerCheck {
+namespace lumora::helper_protocol::PeerCheck {
 namespace {
 
 int pidfdOpen(pid_t pid) {
@@ -90,4 +90,4 @@ bool isRootOnlyFolder(const std::string& path) {
            !writableByGroupOrOthers(st.st_mode);
 }
 
-}  // namespace lumora::xpc::PeerCheck
+}  // namespace lumora::helper_protocol::PeerCheck

@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::xpc::PeerCheck {
+namespace lumora::helper_protocol::PeerCheck {
 
 struct Peer {
     uid_t uid = 0;
@@ -55,4 +55,4 @@ inline bool runsExecutable(Peer& peer, const std::string& executable) {
 // socket there.
 bool isRootOnlyFolder(const std::string& path);
 
-}  // namespace lumora::xpc::PeerCheck
+}  // namespace lumora::helper_protocol::PeerCheck

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct PrivilegedLaunchFolder {
     enum Kind { agents, daemons };
@@ -22,11 +22,12 @@ struct PrivilegedLaunchFolder {
     bool operator==(const PrivilegedLaunchFolder&) const = default;
 };
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol
 
 template <>
-struct std::hash<lumora::xpc::PrivilegedLaunchFolder> {
-    std::size_t operator()(const lumora::xpc::PrivilegedLaunchFolder& f) const noexcept {
+struct std::hash<lumora::helper_protocol::PrivilegedLaunchFolder> {
+    std::size_t operator()(
+        const lumora::helper_protocol::PrivilegedLaunchFolder& f) const noexcept {
         return static_cast<std::size_t>(f.kind);
     }
 };

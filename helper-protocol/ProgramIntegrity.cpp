@@ -5,7 +5,7 @@
 #include "helper-protocol/SafetyPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 bool writableByGroupOrOthers(mode_t mode) {
     return (mode & (S_IWGRP | S_IWOTH)) != 0;
@@ -39,4 +39,4 @@ std::optional<ProgramIntegrity> ProgramIntegrity::read(const std::string& path,
     return out;
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

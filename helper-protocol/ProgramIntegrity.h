@@ -11,7 +11,7 @@
 
 #include "platform/FileProbe.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct ProgramIntegrity {
     bool isRegularFile = false;
@@ -32,4 +32,4 @@ struct ProgramIntegrity {
 // Group-write or other-write in a mode.
 bool writableByGroupOrOthers(mode_t mode);
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

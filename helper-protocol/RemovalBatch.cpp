@@ -4,7 +4,7 @@
 
 #include "helper-protocol/HelperFrame.h"
 
-namespace lumora::xpc::RemovalBatch {
+namespace lumora::helper_protocol::RemovalBatch {
 namespace {
 
 // The frame's room, less what the numbers and punctuation around the entries take.
@@ -73,4 +73,4 @@ std::string shortened(std::string_view text) {
     return out;
 }
 
-}  // namespace lumora::xpc::RemovalBatch
+}  // namespace lumora::helper_protocol::RemovalBatch

@@ -14,7 +14,7 @@
 
 #include "helper-protocol/HelperMessage.h"
 
-namespace lumora::xpc::RemovalBatch {
+namespace lumora::helper_protocol::RemovalBatch {
 
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
 
@@ -32,4 +32,4 @@ std::vector<std::vector<std::string>> split(const std::vector<std::string>& path
 // a character boundary.
 std::string shortened(std::string_view text);
 
-}  // namespace lumora::xpc::RemovalBatch
+}  // namespace lumora::helper_protocol::RemovalBatch

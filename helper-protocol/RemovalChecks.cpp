@@ -7,7 +7,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 namespace {
 
 namespace path = platform::path;
@@ -154,4 +154,4 @@ bool privilegedRemovalAllowed(std::string_view p, std::string_view resolvedParen
     return true;
 }
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

@@ -16,7 +16,7 @@
 
 #include "platform/FileProbe.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 // In a forbidden area of the Mac's table (its exceptions lifted) or a Linux system folder, or
 // holding a NUL.
@@ -37,4 +37,4 @@ bool userRemovalAllowed(std::string_view path, std::string_view home,
 bool privilegedRemovalAllowed(std::string_view path, std::string_view resolvedParent,
                               std::optional<std::string_view> clientHome);
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

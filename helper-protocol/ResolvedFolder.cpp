@@ -12,7 +12,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 namespace {
 
 using platform::FileDescriptor;
@@ -92,4 +92,4 @@ ResolvedFolder resolveFolder(const std::string& p, uid_t user) {
     return {walk.path(), std::move(folder)};
 }
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

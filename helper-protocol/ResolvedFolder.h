@@ -16,7 +16,7 @@
 #include "helper-protocol/AnchoredFiles.h"
 #include "platform/FileDescriptor.h"
 
-namespace lumora::xpc {
+namespace lumora::helper_protocol {
 
 struct ResolvedFolder {
     std::string path;                 // absolute, with no link, "." or ".." left in it
@@ -34,4 +34,4 @@ class UntrustedLink : public AnchoredFiles::Failure {
 // links; `UntrustedLink` for a link owned by anyone else.
 ResolvedFolder resolveFolder(const std::string& path, uid_t user);
 
-}  // namespace lumora::xpc
+}  // namespace lumora::helper_protocol

@@ -3,7 +3,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 std::string folded(std::string_view s) {
     return platform::text::folded(s);
@@ -84,4 +84,4 @@ const Derived& derived() {
     return d;
 }
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

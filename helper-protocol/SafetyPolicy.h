@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 // --- Foundations -----------------------------------------------------------------------
 
@@ -66,4 +66,4 @@ struct Derived {
 };
 
 const Derived& derived();
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

@@ -1,7 +1,7 @@
 // The protected-path tables, exactly as the policy states them and in its order.
 #include "helper-protocol/SafetyPolicy.h"
 
-namespace lumora::xpc::SafetyPolicy {
+namespace lumora::helper_protocol::SafetyPolicy {
 
 const std::array<std::string_view, 11> forbiddenRoots = {
     "/System",
@@ -277,4 +277,4 @@ const std::array<std::string_view, 57> userLibraryNames = {
     "WebKit",
 };
 
-}  // namespace lumora::xpc::SafetyPolicy
+}  // namespace lumora::helper_protocol::SafetyPolicy

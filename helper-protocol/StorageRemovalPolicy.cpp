@@ -10,7 +10,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::StorageRemovalPolicy {
+namespace lumora::helper_protocol::StorageRemovalPolicy {
 
 const std::array<std::string_view, 17> rootLayout = {
     "applications", "library", "system", "users", "volumes", "bin", "cores",   "dev", "etc",
@@ -224,4 +224,4 @@ std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
     return isOnOtherVolume(*np, probe) ? Route::user : Route::privileged;
 }
 
-}  // namespace lumora::xpc::StorageRemovalPolicy
+}  // namespace lumora::helper_protocol::StorageRemovalPolicy

@@ -16,7 +16,7 @@
 
 #include "platform/FileProbe.h"
 
-namespace lumora::xpc::StorageRemovalPolicy {
+namespace lumora::helper_protocol::StorageRemovalPolicy {
 
 enum class Route { user, privileged };
 
@@ -49,4 +49,4 @@ bool targetAllowed(std::string_view path, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe = platform::FileProbe::system());
 
-}  // namespace lumora::xpc::StorageRemovalPolicy
+}  // namespace lumora::helper_protocol::StorageRemovalPolicy

@@ -6,7 +6,7 @@
 #include "helper-protocol/HelperConstants.h"
 #include "platform/Text.h"
 
-namespace lumora::xpc::TCCResetPolicy {
+namespace lumora::helper_protocol::TCCResetPolicy {
 namespace {
 
 constexpr std::array<std::string_view, 33> serviceNames = {
@@ -102,4 +102,4 @@ std::optional<std::vector<std::string>> arguments(std::string_view service,
     return std::vector<std::string>{"reset", std::string(service), std::string(bundleID)};
 }
 
-}  // namespace lumora::xpc::TCCResetPolicy
+}  // namespace lumora::helper_protocol::TCCResetPolicy

@@ -11,7 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
-namespace lumora::xpc::TCCResetPolicy {
+namespace lumora::helper_protocol::TCCResetPolicy {
 
 inline constexpr std::string_view toolPath = "/usr/bin/tccutil";
 
@@ -37,4 +37,4 @@ std::optional<Rejection> validate(std::string_view service, std::string_view bun
 std::optional<std::vector<std::string>> arguments(std::string_view service,
                                                   std::string_view bundleID);
 
-}  // namespace lumora::xpc::TCCResetPolicy
+}  // namespace lumora::helper_protocol::TCCResetPolicy

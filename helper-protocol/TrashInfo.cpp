@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-namespace lumora::xpc::TrashInfo {
+namespace lumora::helper_protocol::TrashInfo {
 namespace {
 
 bool keptAsIs(unsigned char c) {
@@ -37,4 +37,4 @@ std::string text(std::string_view originalPath, const std::tm& deletedAt) {
     return "[Trash Info]\nPath=" + percentEncoded(originalPath) + "\nDeletionDate=" + date + "\n";
 }
 
-}  // namespace lumora::xpc::TrashInfo
+}  // namespace lumora::helper_protocol::TrashInfo

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::xpc::TrashInfo {
+namespace lumora::helper_protocol::TrashInfo {
 
 inline constexpr std::string_view suffix = ".trashinfo";
 
@@ -20,4 +20,4 @@ std::string percentEncoded(std::string_view path);
 // "[Trash Info]", "Path=" the encoded path, "DeletionDate=" YYYY-MM-DDThh:mm:ss, one per line.
 std::string text(std::string_view originalPath, const std::tm& deletedAt);
 
-}  // namespace lumora::xpc::TrashInfo
+}  // namespace lumora::helper_protocol::TrashInfo

@@ -2,8 +2,8 @@
 
 namespace lumora::helper {
 
-std::optional<std::string_view> actionFor(xpc::HelperOperation op) {
-    using xpc::HelperOperation;
+std::optional<std::string_view> actionFor(helper_protocol::HelperOperation op) {
+    using helper_protocol::HelperOperation;
     switch (op) {
         case HelperOperation::removeItems:
             return "com.zelto.Lumora.Helper.remove-items";
@@ -39,10 +39,10 @@ std::string refusalText(AuthorizationAnswer answer) {
     return "Not authorized";
 }
 
-std::chrono::milliseconds authorizationTimeout(xpc::HelperOperation op) {
+std::chrono::milliseconds authorizationTimeout(helper_protocol::HelperOperation op) {
     // The application waits 600 s for a removal and 30 s for any other request.
-    bool removal =
-        op == xpc::HelperOperation::removeItems || op == xpc::HelperOperation::removeChosenItems;
+    bool removal = op == helper_protocol::HelperOperation::removeItems ||
+                   op == helper_protocol::HelperOperation::removeChosenItems;
     return removal ? std::chrono::milliseconds(540'000) : std::chrono::milliseconds(25'000);
 }
 

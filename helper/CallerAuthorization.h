@@ -24,11 +24,11 @@ enum class AuthorizationAnswer { authorized, refused, dismissed, unavailable, ti
 
 // Asks for `action` on behalf of `caller`, waiting at most `timeout` for the answer.
 using Authorizer =
-    std::function<AuthorizationAnswer(const xpc::PeerCheck::Peer& caller, std::string_view action,
-                                      std::chrono::milliseconds timeout)>;
+    std::function<AuthorizationAnswer(const helper_protocol::PeerCheck::Peer& caller,
+                                      std::string_view action, std::chrono::milliseconds timeout)>;
 
 // The polkit action of a request, none for those that need no authorisation.
-std::optional<std::string_view> actionFor(xpc::HelperOperation op);
+std::optional<std::string_view> actionFor(helper_protocol::HelperOperation op);
 
 // The refusal text of every answer but `authorized`.
 std::string refusalText(AuthorizationAnswer answer);
@@ -36,6 +36,6 @@ std::string refusalText(AuthorizationAnswer answer);
 // How long the helper waits for the decision, the administrator's password included: less
 // than the application waits for the request's answer, so an authorisation never arrives after
 // the application has given the request up.
-std::chrono::milliseconds authorizationTimeout(xpc::HelperOperation op);
+std::chrono::milliseconds authorizationTimeout(helper_protocol::HelperOperation op);
 
 }  // namespace lumora::helper

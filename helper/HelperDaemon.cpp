@@ -14,16 +14,17 @@ HelperDaemon::HelperDaemon(platform::FileDescriptor listener, DaemonOptions opti
     : options_(std::move(options)),
       environment_(std::move(environment)),
       self_(options_.ownExecutablePath) {
-    xpc::HelperServer::Options server;
+    helper_protocol::HelperServer::Options server;
     server.clientExecutable = options_.clientExecutable;
     server.admit = [this] {
         if (!self_.replaced()) return true;
         end(options_.exitDelay);
         return false;
     };
-    server.open = [environment = environment_](const xpc::PeerCheck::Peer& peer) {
+    server.open = [environment = environment_](const helper_protocol::PeerCheck::Peer& peer) {
         auto service = std::make_shared<HelperService>(peer, environment);
-        return xpc::HelperServer::Session{service, [service] { service->connectionEnded(); }};
+        return helper_protocol::HelperServer::Session{service,
+                                                      [service] { service->connectionEnded(); }};
     };
     server_.emplace(std::move(listener), std::move(server));
 }

@@ -43,7 +43,7 @@ class HelperDaemon {
     DaemonOptions options_;
     std::shared_ptr<HelperEnvironment> environment_;
     SelfReplacement self_;
-    std::optional<xpc::HelperServer> server_;
+    std::optional<helper_protocol::HelperServer> server_;
     std::atomic<bool> ending_{false};
     std::thread ender_;
 };

@@ -20,12 +20,12 @@ namespace lumora::helper {
 namespace {
 
 namespace path = platform::path;
-using xpc::AnchoredFiles::Failure;
+using helper_protocol::AnchoredFiles::Failure;
 
 // The parent folder of `p`, resolved once and opened for the caller; none when it cannot be.
-std::optional<xpc::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
     try {
-        return xpc::resolveFolder(path::parent(p), client);
+        return helper_protocol::resolveFolder(path::parent(p), client);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -44,7 +44,7 @@ std::optional<std::string> HelperEnvironment::bundleHolding(const std::string& e
     return executable.substr(0, at) + ".app";
 }
 
-HelperService::HelperService(const xpc::PeerCheck::Peer& caller,
+HelperService::HelperService(const helper_protocol::PeerCheck::Peer& caller,
                              std::shared_ptr<const HelperEnvironment> environment)
     : caller_(caller), clientUID_(caller.uid), environment_(std::move(environment)) {}
 
@@ -60,7 +60,7 @@ std::optional<std::string> HelperService::clientHome() const {
     return entry->home;
 }
 
-std::optional<std::string> HelperService::refusal(xpc::HelperOperation op) const {
+std::optional<std::string> HelperService::refusal(helper_protocol::HelperOperation op) const {
     std::optional<std::string_view> action = actionFor(op);
     if (!action) return std::nullopt;
     AuthorizationAnswer answer =
@@ -72,12 +72,13 @@ std::optional<std::string> HelperService::refusal(xpc::HelperOperation op) const
 }
 
 std::vector<std::string> HelperService::ownFiles() const {
-    std::vector<std::string> files = xpc::OwnFiles::protectedPaths(
+    std::vector<std::string> files = helper_protocol::OwnFiles::protectedPaths(
         environment_->ownApplicationBundlePath
             ? std::optional<std::string_view>(*environment_->ownApplicationBundlePath)
             : std::nullopt);
     // The same list the application protects.
-    for (std::string& f : xpc::OwnFiles::installedFiles()) files.push_back(std::move(f));
+    for (std::string& f : helper_protocol::OwnFiles::installedFiles())
+        files.push_back(std::move(f));
     files.insert(files.end(), environment_->installedFiles.begin(),
                  environment_->installedFiles.end());
     return files;
@@ -87,22 +88,25 @@ namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
 // the caller whose home is `home`. None on success, else the failure's text.
-std::optional<std::string> removeItem(const std::string& name, const xpc::ResolvedFolder& parent,
-                                      bool toTrash, const std::optional<std::string>& home,
-                                      uid_t client, const HelperEnvironment& environment) {
+std::optional<std::string> removeItem(const std::string& name,
+                                      const helper_protocol::ResolvedFolder& parent, bool toTrash,
+                                      const std::optional<std::string>& home, uid_t client,
+                                      const HelperEnvironment& environment) {
     try {
         if (!toTrash) {
-            xpc::AnchoredFiles::removeAt(name, parent.folder.get());
+            helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get());
             return std::nullopt;
         }
         if (!home) return trashNotFound;
         std::optional<UserEntry> entry = environment.users(client);
         gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
-        platform::FileDescriptor homeFolder = xpc::AnchoredFiles::openDirectory(realOrSame(*home));
-        xpc::AnchoredFiles::moveToTrashAt(
+        platform::FileDescriptor homeFolder =
+            helper_protocol::AnchoredFiles::openDirectory(realOrSame(*home));
+        helper_protocol::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
-            xpc::AnchoredFiles::HomeTrash{homeFolder.get(), xpc::AnchoredFiles::trashName}, client,
-            trashGroupID);
+            helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
+                                                      helper_protocol::AnchoredFiles::trashName},
+            client, trashGroupID);
         return std::nullopt;
     } catch (const Failure& failure) {
         return failure.errorDescription();
@@ -113,43 +117,47 @@ std::optional<std::string> removeItem(const std::string& name, const xpc::Resolv
 
 }  // namespace
 
-void HelperService::removeItems(const std::vector<std::string>& paths, bool toTrash,
-                                xpc::OneShotReply<xpc::RemovalFailures> reply) {
+void HelperService::removeItems(
+    const std::vector<std::string>& paths, bool toTrash,
+    helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     remove(paths, toTrash, Route::privileged, std::move(reply));
 }
 
-void HelperService::removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
-                                      xpc::OneShotReply<xpc::RemovalFailures> reply) {
+void HelperService::removeChosenItems(
+    const std::vector<std::string>& paths, bool toTrash,
+    helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     remove(paths, toTrash, Route::chosen, std::move(reply));
 }
 
 void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, Route route,
-                           xpc::OneShotReply<xpc::RemovalFailures> reply) {
+                           helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     // Nothing to do needs no one's approval.
     if (paths.empty()) {
         reply({});
         return;
     }
     std::optional<std::string> refused =
-        refusal(route == Route::privileged ? xpc::HelperOperation::removeItems
-                                           : xpc::HelperOperation::removeChosenItems);
+        refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
+                                           : helper_protocol::HelperOperation::removeChosenItems);
     if (refused) {
-        xpc::RemovalFailures failures;
+        helper_protocol::RemovalFailures failures;
         for (const std::string& p : paths) failures[p] = *refused;
         reply(std::move(failures));
         return;
     }
     std::optional<std::string> home = clientHome();
     std::vector<std::string> own = ownFiles();
-    xpc::RemovalFailures failures;
+    helper_protocol::RemovalFailures failures;
     for (const std::string& p : paths) {
-        std::optional<xpc::ResolvedFolder> parent = resolvedParent(p, clientUID_);
+        std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
         bool allowed = parent.has_value();
         if (allowed && route == Route::privileged)
-            allowed = xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
+            allowed =
+                helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
         if (allowed && route == Route::chosen)
-            allowed = home && xpc::StorageRemovalPolicy::route(p, parent->path, *home, own);
-        if (allowed) allowed = !xpc::OwnFiles::isProtected(p, parent->path, own);
+            allowed =
+                home && helper_protocol::StorageRemovalPolicy::route(p, parent->path, *home, own);
+        if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
         if (!allowed) {
             failures[p] = pathNotAllowed;
             continue;
@@ -157,40 +165,42 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
         std::optional<std::string> failure =
             removeItem(path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_);
         // Short, so that the answer always fits in one frame.
-        if (failure) failures[p] = xpc::RemovalBatch::shortened(*failure);
+        if (failure) failures[p] = helper_protocol::RemovalBatch::shortened(*failure);
     }
     reply(std::move(failures));
 }
 
-void HelperService::unloadLaunchDaemon(const std::string& label, const std::string& plistPath,
-                                       bool toTrash, xpc::OneShotReply<xpc::ErrorText> reply) {
-    if (std::optional<std::string> refused = refusal(xpc::HelperOperation::unloadLaunchDaemon)) {
+void HelperService::unloadLaunchDaemon(
+    const std::string& label, const std::string& plistPath, bool toTrash,
+    helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
+    if (std::optional<std::string> refused =
+            refusal(helper_protocol::HelperOperation::unloadLaunchDaemon)) {
         reply(*refused);
         return;
     }
     std::optional<std::string> home = clientHome();
-    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
-    std::optional<xpc::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
-    std::optional<xpc::PrivilegedLaunchFolder> folder;
-    if (!parent || !xpc::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
-        !xpc::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
-        xpc::OwnFiles::isProtected(plistPath, parent->path, ownFiles()) ||
-        !(folder = xpc::SafetyPolicy::privilegedLaunchFolder(plistPath))) {
+    helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
+    std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
+    std::optional<helper_protocol::PrivilegedLaunchFolder> folder;
+    if (!parent || !helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
+        !helper_protocol::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
+        helper_protocol::OwnFiles::isProtected(plistPath, parent->path, ownFiles()) ||
+        !(folder = helper_protocol::SafetyPolicy::privilegedLaunchFolder(plistPath))) {
         reply(launchJobNotAllowed);
         return;
     }
     // Whether the job was loaded, or the boot-out worked, does not stop the removal.
     environment_->tools.runLaunchctl(
-        {"bootout", xpc::LaunchJobPlan::target(folder->domain(clientUID_), label)});
+        {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
     reply(removeItem(path::lastComponent(plistPath), *parent, toTrash, home, clientUID_,
                      *environment_));
 }
 
-void HelperService::version(xpc::OneShotReply<std::string> reply) {
-    reply(std::string(xpc::HelperConstants::version));
+void HelperService::version(helper_protocol::OneShotReply<std::string> reply) {
+    reply(std::string(helper_protocol::HelperConstants::version));
 }
 
-void HelperService::setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) {
+void HelperService::setMotionSensor(bool enabled, helper_protocol::OneShotReply<bool> reply) {
     // A repeated wish changes nothing and is not written again.
     if (enabled == motionOn_) {
         reply(true);
@@ -206,15 +216,16 @@ void HelperService::connectionEnded() {
     if (environment_->motion) environment_->motion->change(false);
 }
 
-void HelperService::resetPrivacyPermission(const std::string& service, const std::string& bundleID,
-                                           xpc::OneShotReply<xpc::ErrorText> reply) {
+void HelperService::resetPrivacyPermission(
+    const std::string& service, const std::string& bundleID,
+    helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (std::optional<std::string> refused =
-            refusal(xpc::HelperOperation::resetPrivacyPermission)) {
+            refusal(helper_protocol::HelperOperation::resetPrivacyPermission)) {
         reply(*refused);
         return;
     }
     std::optional<std::vector<std::string>> arguments =
-        xpc::TCCResetPolicy::arguments(service, bundleID);
+        helper_protocol::TCCResetPolicy::arguments(service, bundleID);
     if (!arguments) {
         reply(resetNotAllowed);
         return;
@@ -223,19 +234,22 @@ void HelperService::resetPrivacyPermission(const std::string& service, const std
 }
 
 void HelperService::setLaunchJob(const std::string& label, const std::string& plistPath,
-                                 bool enabled, xpc::OneShotReply<xpc::ErrorText> reply) {
-    if (std::optional<std::string> refused = refusal(xpc::HelperOperation::setLaunchJob)) {
+                                 bool enabled,
+                                 helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
+    if (std::optional<std::string> refused =
+            refusal(helper_protocol::HelperOperation::setLaunchJob)) {
         reply(*refused);
         return;
     }
-    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
-    std::optional<xpc::PrivilegedLaunchFolder> folder =
-        xpc::SafetyPolicy::privilegedLaunchFolder(plistPath);
-    if (!xpc::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, facts) || !folder) {
+    helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
+    std::optional<helper_protocol::PrivilegedLaunchFolder> folder =
+        helper_protocol::SafetyPolicy::privilegedLaunchFolder(plistPath);
+    if (!helper_protocol::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, facts) || !folder) {
         reply(launchJobNotAllowed);
         return;
     }
-    if (enabled && !xpc::SafetyPolicy::privilegedLaunchJobEnableAllowed(label, facts, clientUID_)) {
+    if (enabled && !helper_protocol::SafetyPolicy::privilegedLaunchJobEnableAllowed(label, facts,
+                                                                                    clientUID_)) {
         reply(programReplaceable);
         return;
     }
@@ -247,14 +261,15 @@ void HelperService::setLaunchJob(const std::string& label, const std::string& pl
         return true;
     });
     auto done = std::make_shared<std::atomic<bool>>(false);
-    std::thread thread([environment = environment_, domain, label, plistPath, enabled, reply,
-                        done] {
-        reply(xpc::LaunchJobPlan::apply(domain, label, plistPath, enabled,
-                                        [&environment](const std::vector<std::string>& arguments) {
-                                            return environment->tools.runLaunchctl(arguments);
-                                        }));
-        *done = true;
-    });
+    std::thread thread(
+        [environment = environment_, domain, label, plistPath, enabled, reply, done] {
+            reply(helper_protocol::LaunchJobPlan::apply(
+                domain, label, plistPath, enabled,
+                [&environment](const std::vector<std::string>& arguments) {
+                    return environment->tools.runLaunchctl(arguments);
+                }));
+            *done = true;
+        });
     tasks_.push_back({std::move(thread), std::move(done)});
 }
 

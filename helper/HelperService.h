@@ -57,30 +57,35 @@ inline constexpr const char* resetNotAllowed = "Permission reset is not allowed"
 // The primary group of a Trash whose user has no passwd entry any more.
 inline constexpr gid_t fallbackTrashGroup = 20;
 
-class HelperService : public xpc::LumoraHelperProtocol {
+class HelperService : public helper_protocol::LumoraHelperProtocol {
   public:
-    HelperService(const xpc::PeerCheck::Peer& caller,
+    HelperService(const helper_protocol::PeerCheck::Peer& caller,
                   std::shared_ptr<const HelperEnvironment> environment);
     // A caller known by its uid alone.
     HelperService(std::uint32_t clientUID, std::shared_ptr<const HelperEnvironment> environment)
-        : HelperService(xpc::PeerCheck::Peer{clientUID, 0, 0}, std::move(environment)) {}
+        : HelperService(helper_protocol::PeerCheck::Peer{clientUID, 0, 0}, std::move(environment)) {
+    }
     ~HelperService() override;
 
     std::uint32_t clientUID() const { return clientUID_; }
     bool motionOn() const { return motionOn_; }
 
-    void removeItems(const std::vector<std::string>& paths, bool toTrash,
-                     xpc::OneShotReply<xpc::RemovalFailures> reply) override;
-    void removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
-                           xpc::OneShotReply<xpc::RemovalFailures> reply) override;
-    void unloadLaunchDaemon(const std::string& label, const std::string& plistPath, bool toTrash,
-                            xpc::OneShotReply<xpc::ErrorText> reply) override;
-    void version(xpc::OneShotReply<std::string> reply) override;
-    void setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) override;
-    void resetPrivacyPermission(const std::string& service, const std::string& bundleID,
-                                xpc::OneShotReply<xpc::ErrorText> reply) override;
+    void removeItems(
+        const std::vector<std::string>& paths, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override;
+    void removeChosenItems(
+        const std::vector<std::string>& paths, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override;
+    void unloadLaunchDaemon(
+        const std::string& label, const std::string& plistPath, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override;
+    void version(helper_protocol::OneShotReply<std::string> reply) override;
+    void setMotionSensor(bool enabled, helper_protocol::OneShotReply<bool> reply) override;
+    void resetPrivacyPermission(
+        const std::string& service, const std::string& bundleID,
+        helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override;
     void setLaunchJob(const std::string& label, const std::string& plistPath, bool enabled,
-                      xpc::OneShotReply<xpc::ErrorText> reply) override;
+                      helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override;
 
     // The connection has ended: its use of the motion sensor is withdrawn, at most once.
     void connectionEnded();
@@ -88,13 +93,13 @@ class HelperService : public xpc::LumoraHelperProtocol {
   private:
     enum class Route { privileged, chosen };
     void remove(const std::vector<std::string>& paths, bool toTrash, Route route,
-                xpc::OneShotReply<xpc::RemovalFailures> reply);
+                helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text.
-    std::optional<std::string> refusal(xpc::HelperOperation op) const;
+    std::optional<std::string> refusal(helper_protocol::HelperOperation op) const;
 
-    const xpc::PeerCheck::Peer caller_;
+    const helper_protocol::PeerCheck::Peer caller_;
     const std::uint32_t clientUID_;
     const std::shared_ptr<const HelperEnvironment> environment_;
     bool motionOn_ = false;

@@ -31,9 +31,10 @@ std::string shown(const std::string& bytes) {
 
 }  // namespace
 
-xpc::LaunchctlResult HelperTools::runLaunchctl(const std::vector<std::string>& arguments) const {
-    if (arguments.empty() ||
-        (!xpc::LaunchJobPlan::isChangingVerb(arguments.front()) && arguments.front() != "print"))
+helper_protocol::LaunchctlResult HelperTools::runLaunchctl(
+    const std::vector<std::string>& arguments) const {
+    if (arguments.empty() || (!helper_protocol::LaunchJobPlan::isChangingVerb(arguments.front()) &&
+                              arguments.front() != "print"))
         return {-1, "", "Not allowed"};
     ChildProcess::Request request{launchctl, arguments, ChildProcess::ErrorOutput::capture,
                                   timeout};

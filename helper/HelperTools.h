@@ -18,13 +18,13 @@ namespace lumora::helper {
 
 struct HelperTools {
     std::string launchctl = "/bin/launchctl";
-    std::string tccutil = std::string(xpc::TCCResetPolicy::toolPath);
+    std::string tccutil = std::string(helper_protocol::TCCResetPolicy::toolPath);
     std::chrono::milliseconds timeout{60'000};
 
     // Runs launchctl when the first argument is a changing verb or "print"; else, and for an
     // empty list, status -1 with the error "Not allowed". A tool that cannot be started: status
     // -1 with the reason as error.
-    xpc::LaunchctlResult runLaunchctl(const std::vector<std::string>& arguments) const;
+    helper_protocol::LaunchctlResult runLaunchctl(const std::vector<std::string>& arguments) const;
 
     // Runs tccutil with the arguments; none on exit status 0, else its trimmed output (standard
     // output and error together) or "tccutil failed" when it printed nothing.

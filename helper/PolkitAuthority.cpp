@@ -48,8 +48,8 @@ std::string cancellationID() {
     return "lumora-helper-" + std::to_string(::getpid()) + "-" + std::to_string(++next);
 }
 
-bool appendRequest(sd_bus_message* m, const xpc::PeerCheck::Peer& caller, std::string_view action,
-                   const std::string& cancellation) {
+bool appendRequest(sd_bus_message* m, const helper_protocol::PeerCheck::Peer& caller,
+                   std::string_view action, const std::string& cancellation) {
     std::string actionID(action);
     return sd_bus_message_append(m, "(sa{sv})", "unix-process", 3, "pid", "u",
                                  static_cast<std::uint32_t>(caller.pid), "start-time", "t",
@@ -87,7 +87,7 @@ void cancel(sd_bus* bus, const std::string& cancellation) {
 
 }  // namespace
 
-AuthorizationAnswer PolkitAuthority::check(const xpc::PeerCheck::Peer& caller,
+AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Peer& caller,
                                            std::string_view action,
                                            std::chrono::milliseconds timeout) const {
     Bus bus = connect(busAddress_);
@@ -115,8 +115,8 @@ AuthorizationAnswer PolkitAuthority::check(const xpc::PeerCheck::Peer& caller,
 }
 
 Authorizer PolkitAuthority::authorizer() const {
-    return [authority = *this](const xpc::PeerCheck::Peer& caller, std::string_view action,
-                               std::chrono::milliseconds timeout) {
+    return [authority = *this](const helper_protocol::PeerCheck::Peer& caller,
+                               std::string_view action, std::chrono::milliseconds timeout) {
         return authority.check(caller, action, timeout);
     };
 }

@@ -21,8 +21,8 @@ class PolkitAuthority {
     explicit PolkitAuthority(std::optional<std::string> busAddress = std::nullopt)
         : busAddress_(std::move(busAddress)) {}
 
-    AuthorizationAnswer check(const xpc::PeerCheck::Peer& caller, std::string_view action,
-                              std::chrono::milliseconds timeout) const;
+    AuthorizationAnswer check(const helper_protocol::PeerCheck::Peer& caller,
+                              std::string_view action, std::chrono::milliseconds timeout) const;
 
     // This authority as the helper's Authorizer.
     Authorizer authorizer() const;

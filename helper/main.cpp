@@ -25,7 +25,7 @@ namespace {
 
 struct Arguments {
     std::string socket;
-    std::string client{xpc::HelperConstants::installedApplicationPath};
+    std::string client{helper_protocol::HelperConstants::installedApplicationPath};
 };
 
 bool parse(int argc, char** argv, Arguments& out) {
@@ -69,9 +69,10 @@ int main(int argc, char** argv) {
     options.clientExecutable = arguments.client;
     platform::FileDescriptor listener = helper::inheritedListener();
     if (!listener) {
-        std::string path = arguments.socket.empty() ? std::string(xpc::HelperConstants::socketPath)
-                                                    : arguments.socket;
-        listener = xpc::listenOn(path);
+        std::string path = arguments.socket.empty()
+                               ? std::string(helper_protocol::HelperConstants::socketPath)
+                               : arguments.socket;
+        listener = helper_protocol::listenOn(path);
         if (!listener) {
             std::fprintf(stderr, "cannot listen at %s: %s\n", path.c_str(), std::strerror(errno));
             return 71;

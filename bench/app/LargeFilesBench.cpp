@@ -33,17 +33,17 @@ class SilentSound : public ShellSound {
     void play(SoundCue) override {}
 };
 
-std::vector<kit::LargeFile> foundFiles(int count, double now) {
+std::vector<engine::LargeFile> foundFiles(int count, double now) {
     std::mt19937_64 random(7);
     std::uniform_int_distribution<std::int64_t> size(50'000'000, 5'000'000'000);
     std::uniform_int_distribution<int> kind(0, 5), days(-1, 900);
-    std::vector<kit::LargeFile> files;
+    std::vector<engine::LargeFile> files;
     for (int i = 0; i < count; ++i) {
-        kit::LargeFile f;
+        engine::LargeFile f;
         f.url =
             "/home/user/Folder " + std::to_string(i % 97) + "/file-" + std::to_string(i) + ".bin";
         f.size = size(random);
-        f.kind = static_cast<kit::FileKind>(kind(random));
+        f.kind = static_cast<engine::FileKind>(kind(random));
         const int d = days(random);
         if (d >= 0) f.lastOpened = now - d * 86'400.0;
         f.volumeID = "/";
@@ -87,22 +87,22 @@ int main(int argc, char** argv) {
     env.sections[AppSection::largeFiles] = [](AppModel& app) {
         LargeFilesServices services;
         services.mountedVolumes = [] {
-            kit::Volume root;
+            engine::Volume root;
             root.url = "/";
             root.name = "Диск";
             root.isStartup = true;
-            return std::vector<kit::Volume>{root};
+            return std::vector<engine::Volume>{root};
         };
         services.exists = [](const std::string&) { return true; };
         return std::make_unique<LargeFilesModel>(app, std::move(services));
     };
-    kit::Database::Contents contents;
-    AppModel app(std::make_shared<const kit::Database>(std::move(contents)), std::move(env));
+    engine::Database::Contents contents;
+    AppModel app(std::make_shared<const engine::Database>(std::move(contents)), std::move(env));
     LargeFilesModel& model = *largeFilesModel(app);
     LargeFilesResultsScreen results;
     results.setModel(&model);
 
-    const std::vector<kit::LargeFile> files = foundFiles(count, clock->now());
+    const std::vector<engine::LargeFile> files = foundFiles(count, clock->now());
     double longest = 0;
     std::string longestStep;
     auto step = [&](const std::string& name, const std::function<void()>& work) {

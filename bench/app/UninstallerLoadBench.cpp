@@ -139,8 +139,9 @@ Round loadOnce(const std::string& root) {
         uninstaller = model.get();
         return model;
     };
-    AppModel app(std::make_shared<const lumora::kit::Database>(lumora::kit::Database::Contents{}),
-                 std::move(env));
+    AppModel app(
+        std::make_shared<const lumora::engine::Database>(lumora::engine::Database::Contents{}),
+        std::move(env));
     app.sectionModel(AppSection::uninstaller);
 
     Round round;
@@ -180,7 +181,7 @@ int main(int argc, char** argv) {
     const std::string root = lumora::bench::makeScratchFolder("uninstaller-load");
     generate(root, count);
     std::filesystem::create_directories(root + "/home");
-    const int width = lumora::kit::BlockingWork::width();
+    const int width = lumora::engine::BlockingWork::width();
 
     duOnce(root, width, 1);  // the page cache warmed for both
     std::vector<double> ours, longest, du1, duBatch, inventory, gui, listing;

@@ -22,7 +22,7 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 
 constexpr int rounds = 5;
 constexpr int appsPerVendor = 3;
@@ -88,20 +88,20 @@ int main(int argc, char** argv) {
     generate(root, count);
     std::string home = root + "/Users/bench";
 
-    kit::ScanEnvironment env;
+    engine::ScanEnvironment env;
     env.home = home;
     env.systemRoot = root;
-    env.inventory = kit::AppInventory::scan(home, root, false);
+    env.inventory = engine::AppInventory::scan(home, root, false);
     std::vector<std::pair<std::string, std::string>> items;  // item, root
-    for (const std::string& folder : kit::FileSystem::children(home + "/Library", false))
-        for (const std::string& child : kit::FileSystem::children(folder, false))
+    for (const std::string& folder : engine::FileSystem::children(home + "/Library", false))
+        for (const std::string& child : engine::FileSystem::children(folder, false))
             items.emplace_back(child, folder);
 
     std::vector<double> rates;
     std::map<std::string, int> kinds;
     for (int round = 0; round < rounds; ++round) {
         auto start = Clock::now();
-        kit::OwnerResolver resolver(env);
+        engine::OwnerResolver resolver(env);
         int owned = 0;
         for (const auto& [item, folder] : items) {
             auto owner = resolver.owner(item, folder);

@@ -37,7 +37,7 @@
 namespace {
 
 using namespace lumora::bench;
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 
 constexpr int rounds = 3;
 constexpr int filesPerFolder = 64;
@@ -241,10 +241,10 @@ void generate(const std::string& root, const std::vector<App>& apps, long files)
 // The rules: every application by its support folder, caches and preferences (installed,
 // removed and many absent), a cache inside the support folder of every third installed one,
 // and rules of names and expressions that judge what else lies about.
-std::shared_ptr<const kit::Database> rules(const std::vector<App>& apps) {
-    kit::RulesSource source;
-    auto rule = [&source](const std::string& pattern, kit::RuleAction action, bool isRegex,
-                          std::optional<kit::RuleScope> scope, std::int64_t app) {
+std::shared_ptr<const engine::Database> rules(const std::vector<App>& apps) {
+    engine::RulesSource source;
+    auto rule = [&source](const std::string& pattern, engine::RuleAction action, bool isRegex,
+                          std::optional<engine::RuleScope> scope, std::int64_t app) {
         std::int64_t id = static_cast<std::int64_t>(source.rules.size()) + 1;
         source.rules[id] = {id, action, pattern, isRegex, scope};
         if (app == 0) return;
@@ -258,33 +258,35 @@ std::shared_ptr<const kit::Database> rules(const std::vector<App>& apps) {
     for (std::size_t i = 0; i < known.size(); ++i) {
         const App& app = known[i];
         std::int64_t id = static_cast<std::int64_t>(i) + 1;
-        source.apps[id] = kit::KnownApp{id, app.name, app.id};
+        source.apps[id] = engine::KnownApp{id, app.name, app.id};
         source.appByBundleID[lumora::platform::text::lower(app.id)] = id;
-        rule("~/Library/Application Support/" + app.name, kit::RuleAction::app, false,
-             kit::RuleScope::any, id);
-        rule("~/Library/Caches/" + app.id, kit::RuleAction::app, false, kit::RuleScope::any, id);
-        rule("~/Library/Preferences/" + app.id + ".plist", kit::RuleAction::app, false,
-             kit::RuleScope::any, id);
+        rule("~/Library/Application Support/" + app.name, engine::RuleAction::app, false,
+             engine::RuleScope::any, id);
+        rule("~/Library/Caches/" + app.id, engine::RuleAction::app, false, engine::RuleScope::any,
+             id);
+        rule("~/Library/Preferences/" + app.id + ".plist", engine::RuleAction::app, false,
+             engine::RuleScope::any, id);
         if (!app.installed) {
-            rule("~/Library/Application Scripts/" + app.id, kit::RuleAction::app, false,
-                 kit::RuleScope::any, id);
-            rule("~/Library/LaunchAgents/" + app.id + ".helper.plist", kit::RuleAction::app, false,
-                 kit::RuleScope::any, id);
+            rule("~/Library/Application Scripts/" + app.id, engine::RuleAction::app, false,
+                 engine::RuleScope::any, id);
+            rule("~/Library/LaunchAgents/" + app.id + ".helper.plist", engine::RuleAction::app,
+                 false, engine::RuleScope::any, id);
         }
         if (app.installed && i % 3 == 0)
-            rule("~/Library/Application Support/" + app.name + "/Cache", kit::RuleAction::cache,
-                 false, kit::RuleScope::any, id);
+            rule("~/Library/Application Support/" + app.name + "/Cache", engine::RuleAction::cache,
+                 false, engine::RuleScope::any, id);
     }
     for (int i = 0; i < 400; ++i)
-        rule("cache-tool-" + std::to_string(i), kit::RuleAction::junk, false,
-             kit::RuleScope::userLibrary, 0);
+        rule("cache-tool-" + std::to_string(i), engine::RuleAction::junk, false,
+             engine::RuleScope::userLibrary, 0);
     for (int i = 0; i < 100; ++i)
-        rule("com.kept" + std::to_string(i) + ".service", kit::RuleAction::keep, false,
-             kit::RuleScope::systemLibrary, 0);
+        rule("com.kept" + std::to_string(i) + ".service", engine::RuleAction::keep, false,
+             engine::RuleScope::systemLibrary, 0);
     for (int i = 0; i < 20; ++i)
-        rule("^~/Library/Logs/Tool" + std::to_string(i) + "/.*\\.crash$", kit::RuleAction::junk,
-             true, kit::RuleScope::userLibrary, 0);
-    return std::make_shared<const kit::Database>(kit::Database::converting(std::move(source)));
+        rule("^~/Library/Logs/Tool" + std::to_string(i) + "/.*\\.crash$", engine::RuleAction::junk,
+             true, engine::RuleScope::userLibrary, 0);
+    return std::make_shared<const engine::Database>(
+        engine::Database::converting(std::move(source)));
 }
 
 }  // namespace
@@ -302,22 +304,22 @@ int main(int argc, char** argv) {
                 apps.size() - static_cast<std::size_t>(appCount), files, root.c_str());
     generate(root, apps, files);
 
-    kit::ScanEnvironment env;
+    engine::ScanEnvironment env;
     env.home = root + "/Users/bench";
     env.systemRoot = root;
     env.ownBundleID = "com.zelto.Lumora";
     env.database = rules(apps);
     Clock::time_point start = Clock::now();
-    env.inventory = kit::AppInventory::scan(env.home, env.systemRoot, false);
+    env.inventory = engine::AppInventory::scan(env.home, env.systemRoot, false);
     double inventoryMs = milliseconds(start);
 
-    kit::JunkScanEngine engine(kit::JunkScanEngine::defaultScanners());
+    engine::JunkScanEngine engine(engine::JunkScanEngine::defaultScanners());
     // Each step's time, from its start report to the next step's (or the final report).
-    std::map<kit::JunkCategoryID, std::vector<double>> stepTimes;
+    std::map<engine::JunkCategoryID, std::vector<double>> stepTimes;
     auto scan = [&] {
-        std::optional<kit::JunkCategoryID> running;
+        std::optional<engine::JunkCategoryID> running;
         Clock::time_point stepStart = Clock::now();
-        return engine.scan(env, [&](const kit::JunkScanEngine::Progress& p) {
+        return engine.scan(env, [&](const engine::JunkScanEngine::Progress& p) {
             if (p.running == running) return;
             if (running) stepTimes[*running].push_back(milliseconds(stepStart));
             running = p.running;
@@ -326,7 +328,7 @@ int main(int argc, char** argv) {
     };
 
     // Warm the cache for both before timing either; then interleaved rounds.
-    std::vector<kit::JunkCategory> found = scan();
+    std::vector<engine::JunkCategory> found = scan();
     stepTimes.clear();
     long long duBytes = du(root);
     std::vector<double> scanTimes, duTimes;
@@ -341,18 +343,18 @@ int main(int argc, char** argv) {
     removeTree(root);
 
     std::printf("median time of each step:\n");
-    for (kit::JunkCategoryID id : kit::allJunkCategoryIDs)
-        std::printf("  %-16s %8.1f ms\n", std::string(kit::rawValue(id)).c_str(),
+    for (engine::JunkCategoryID id : engine::allJunkCategoryIDs)
+        std::printf("  %-16s %8.1f ms\n", std::string(engine::rawValue(id)).c_str(),
                     median(stepTimes[id]));
     std::printf("findings:\n");
     std::int64_t foundBytes = 0;
     std::size_t leaves = 0;
-    for (const kit::JunkCategory& c : found) {
+    for (const engine::JunkCategory& c : found) {
         foundBytes += c.totalSize();
         leaves += c.leaves().size();
         std::printf("  %-16s %4zu entries %6zu leaves %12lld bytes\n",
-                    std::string(kit::rawValue(c.id)).c_str(), c.entries.size(), c.leaves().size(),
-                    static_cast<long long>(c.totalSize()));
+                    std::string(engine::rawValue(c.id)).c_str(), c.entries.size(),
+                    c.leaves().size(), static_cast<long long>(c.totalSize()));
     }
     double scanMs = median(scanTimes), duMs = median(duTimes);
     double ratio = scanMs / duMs;

@@ -28,7 +28,7 @@
 #include "engine/rules/RuleSet.h"
 #include "engine/rules/SealedBox.h"
 
-using namespace lumora::kit;
+using namespace lumora::engine;
 
 namespace {
 

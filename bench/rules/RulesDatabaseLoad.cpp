@@ -28,7 +28,7 @@
 #include "engine/rules/Database.h"
 #include "engine/rules/SQLiteDatabase.h"
 
-using namespace lumora::kit;
+using namespace lumora::engine;
 using Clock = std::chrono::steady_clock;
 
 namespace {

@@ -36,7 +36,7 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 
 constexpr int filesPerFolder = 100;
 constexpr int foldersPerGroup = 50;
@@ -179,23 +179,23 @@ bool installed(const std::string& name) {
 // ---- what is timed ----
 
 std::string measurement(const std::string& root) {
-    auto stream = kit::DiskBrowser::measure({root});
-    std::optional<kit::DiskMeasurement> m = stream->next();
+    auto stream = engine::DiskBrowser::measure({root});
+    std::optional<engine::DiskMeasurement> m = stream->next();
     if (!m || !m->size.complete) return "failed";
     return std::to_string(m->size.bytes);
 }
 
 std::string largeFileScan(const std::string& root) {
-    kit::Volume folder;
+    engine::Volume folder;
     folder.url = root + "/";
     folder.name = "bench";
-    kit::ScanEnvironment env;
+    engine::ScanEnvironment env;
     env.home = "/nonexistent-home";
     env.systemRoot = "/nonexistent-root";
-    std::vector<kit::LargeFile> found =
-        kit::LargeFilesScanner(threshold).scan({folder}, env, nullptr);
+    std::vector<engine::LargeFile> found =
+        engine::LargeFilesScanner(threshold).scan({folder}, env, nullptr);
     long long bytes = 0;
-    for (const kit::LargeFile& f : found) bytes += f.size;
+    for (const engine::LargeFile& f : found) bytes += f.size;
     return std::to_string(found.size()) + " " + std::to_string(bytes);
 }
 
@@ -250,8 +250,8 @@ int main(int argc, char** argv) {
     std::string root = name;
     long cores = ::sysconf(_SC_NPROCESSORS_ONLN);
     std::printf("cores: %ld (lane width %d, stream parallelism %d)\n", cores,
-                kit::BlockingWork::widthFor(static_cast<int>(cores)),
-                kit::DiskBrowser::parallelismFor(static_cast<int>(cores)));
+                engine::BlockingWork::widthFor(static_cast<int>(cores)),
+                engine::DiskBrowser::parallelismFor(static_cast<int>(cores)));
     std::printf("generating %ld files in %s ...\n", files, root.c_str());
     generate(root, files);
 

@@ -64,14 +64,14 @@ int main(int argc, char** argv) {
     generate(root, files);
 
     // Warm the cache for both before timing either.
-    long long ours = lumora::kit::FileSystem::allocatedSize(root, std::stop_token());
+    long long ours = lumora::engine::FileSystem::allocatedSize(root, std::stop_token());
     long long theirs = du(root);
 
     // Interleaved rounds, so that both see the same machine.
     std::vector<double> oursTimes, duTimes;
     for (int i = 0; i < rounds; ++i) {
         Clock::time_point start = Clock::now();
-        ours = lumora::kit::FileSystem::allocatedSize(root, std::stop_token());
+        ours = lumora::engine::FileSystem::allocatedSize(root, std::stop_token());
         oursTimes.push_back(milliseconds(start));
         start = Clock::now();
         theirs = du(root);

@@ -7,7 +7,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -222,4 +222,4 @@ std::optional<InstalledApp> AppInventory::owner(std::string_view folderName) con
     return match->app;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

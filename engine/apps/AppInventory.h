@@ -21,7 +21,7 @@
 #include "engine/core/TaskContext.h"
 #include "platform/ApplicationRegistry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // What an inventory scan asks of the machine; tests replace any of them.
 struct InventorySources {
@@ -121,4 +121,4 @@ class AppInventory {
     std::shared_ptr<const Store> store_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

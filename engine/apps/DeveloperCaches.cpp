@@ -1,6 +1,6 @@
 #include "engine/apps/DeveloperCaches.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 const std::map<std::string, std::string, std::less<>>& developerCaches() {
     static const std::map<std::string, std::string, std::less<>> table = {
@@ -135,4 +135,4 @@ const std::set<std::string, std::less<>>& alwaysGrayLibraryNames() {
     return names;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

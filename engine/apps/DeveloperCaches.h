@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // Path written with a leading "~/" for the home folder -> the tool's display name.
 const std::map<std::string, std::string, std::less<>>& developerCaches();
@@ -15,4 +15,4 @@ const std::set<std::string, std::less<>>& grayDeveloperCaches();
 // Library children whose findings always carry the caution mark.
 const std::set<std::string, std::less<>>& alwaysGrayLibraryNames();
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

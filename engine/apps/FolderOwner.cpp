@@ -2,7 +2,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 const std::string* FolderOwner::componentName() const {
     const Shared* shared = std::get_if<Shared>(&value_);
@@ -35,30 +35,30 @@ std::string FolderOwner::groupKey() const {
     return "macos";
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::Vendor>::operator()(
-    const lumora::kit::Vendor& vendor) const noexcept {
+std::size_t std::hash<lumora::engine::Vendor>::operator()(
+    const lumora::engine::Vendor& vendor) const noexcept {
     std::size_t h =
         std::hash<std::string>()(vendor.prefix) * 31 + std::hash<std::string>()(vendor.name);
-    for (const auto& app : vendor.apps) h = h * 31 + std::hash<lumora::kit::InstalledApp>()(app);
+    for (const auto& app : vendor.apps) h = h * 31 + std::hash<lumora::engine::InstalledApp>()(app);
     return h;
 }
 
-std::size_t std::hash<lumora::kit::FolderOwner>::operator()(
-    const lumora::kit::FolderOwner& owner) const noexcept {
-    using lumora::kit::FolderOwner;
+std::size_t std::hash<lumora::engine::FolderOwner>::operator()(
+    const lumora::engine::FolderOwner& owner) const noexcept {
+    using lumora::engine::FolderOwner;
     std::size_t h = owner.value_.index();
     std::hash<std::string> text;
     if (const auto* app = owner.asApp())
-        return h * 31 + std::hash<lumora::kit::InstalledApp>()(*app);
+        return h * 31 + std::hash<lumora::engine::InstalledApp>()(*app);
     if (const auto* vendor = owner.asVendor())
-        return h * 31 + std::hash<lumora::kit::Vendor>()(*vendor);
+        return h * 31 + std::hash<lumora::engine::Vendor>()(*vendor);
     if (const auto* removed = owner.asRemoved()) {
         h = h * 31 + text(removed->name);
         h = h * 31 + (removed->bundleID ? text(*removed->bundleID) : 7);
         h = h * 31 + (removed->olderVersionOf
-                          ? std::hash<lumora::kit::InstalledApp>()(*removed->olderVersionOf)
+                          ? std::hash<lumora::engine::InstalledApp>()(*removed->olderVersionOf)
                           : 11);
         return h * 2 + (removed->isConfirmed ? 1 : 0);
     }

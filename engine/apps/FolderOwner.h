@@ -13,7 +13,7 @@
 #include "engine/apps/InstalledApp.h"
 #include "engine/apps/Vendor.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class FolderOwner {
   public:
@@ -76,9 +76,9 @@ class FolderOwner {
     friend struct std::hash<FolderOwner>;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::FolderOwner> {
-    std::size_t operator()(const lumora::kit::FolderOwner& owner) const noexcept;
+struct std::hash<lumora::engine::FolderOwner> {
+    std::size_t operator()(const lumora::engine::FolderOwner& owner) const noexcept;
 };

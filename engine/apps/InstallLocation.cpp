@@ -3,7 +3,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit::InstallLocation {
+namespace lumora::engine::InstallLocation {
 namespace {
 
 using platform::text::folded;
@@ -37,4 +37,4 @@ std::string destination(std::string_view bundleName, std::string_view home,
     return folder + "/" + std::string(bundleName);
 }
 
-}  // namespace lumora::kit::InstallLocation
+}  // namespace lumora::engine::InstallLocation

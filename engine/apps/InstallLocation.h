@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::InstallLocation {
+namespace lumora::engine::InstallLocation {
 
 struct Verdict {
     enum class Kind { move, installed };
@@ -31,4 +31,4 @@ bool isTranslocated(std::string_view path);
 std::string destination(std::string_view bundleName, std::string_view home,
                         bool systemApplicationsWritable);
 
-}  // namespace lumora::kit::InstallLocation
+}  // namespace lumora::engine::InstallLocation

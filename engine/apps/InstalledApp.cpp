@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "platform/TextPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -137,10 +137,10 @@ std::string InstalledApp::id() const {
     return path::plain(url);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::InstalledApp>::operator()(
-    const lumora::kit::InstalledApp& app) const noexcept {
+std::size_t std::hash<lumora::engine::InstalledApp>::operator()(
+    const lumora::engine::InstalledApp& app) const noexcept {
     std::hash<std::string> text;
     std::hash<double> number;
     std::size_t h = text(app.url);

@@ -15,7 +15,7 @@
 #include "platform/FileProbe.h"
 #include "platform/UsageRecords.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // What reading a bundle asks of the machine; tests replace either.
 struct BundleSources {
@@ -56,9 +56,9 @@ struct InstalledApp {
     bool operator==(const InstalledApp&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::InstalledApp> {
-    std::size_t operator()(const lumora::kit::InstalledApp& app) const noexcept;
+struct std::hash<lumora::engine::InstalledApp> {
+    std::size_t operator()(const lumora::engine::InstalledApp& app) const noexcept;
 };

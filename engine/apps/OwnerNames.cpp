@@ -11,7 +11,7 @@
 #include "platform/Text.h"
 #include "platform/TextPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace text = platform::text;
@@ -222,4 +222,4 @@ std::string OwnerResolver::vendorName(std::string_view prefix, std::span<const I
     return capitalised(pieces.empty() ? prefix : pieces.back());
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

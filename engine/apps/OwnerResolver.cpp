@@ -11,7 +11,7 @@
 #include "platform/Text.h"
 #include "platform/TextPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -321,4 +321,4 @@ const std::set<std::string>& OwnerResolver::jobPrograms(const TaskContext& conte
     return *jobPrograms_;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

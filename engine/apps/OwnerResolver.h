@@ -26,7 +26,7 @@
 #include "engine/rules/RuleSet.h"
 #include "platform/CodeSignatures.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class OwnerResolver {
   public:
@@ -127,4 +127,4 @@ class OwnerResolver {
     mutable std::optional<std::set<std::string>> jobPrograms_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 
 #include "engine/apps/OwnerResolver.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using ToolTable = std::map<std::string, std::string, std::less<>>;
@@ -138,4 +138,4 @@ const std::set<std::string, std::less<>>& OwnerResolver::appleOwnedNames() {
     return names;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -79,4 +79,4 @@ bool ScanEnvironment::needsPrivileges(std::string_view url) const {
     return p.substr(0, 9) != "/Volumes/";
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

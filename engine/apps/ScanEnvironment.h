@@ -17,7 +17,7 @@
 #include "engine/apps/AppInventory.h"
 #include "engine/rules/Database.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct ScanEnvironment {
     std::string home;
@@ -57,4 +57,4 @@ struct ScanEnvironment {
     std::shared_ptr<const RuleSet> rulesForAnyScope() const;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

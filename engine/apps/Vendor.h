@@ -8,7 +8,7 @@
 
 #include "engine/apps/InstalledApp.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct Vendor {
     std::string prefix;  // first two identifier pieces, lower-cased: "com.acme"
@@ -20,9 +20,9 @@ struct Vendor {
     bool operator==(const Vendor&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::Vendor> {
-    std::size_t operator()(const lumora::kit::Vendor& vendor) const noexcept;
+struct std::hash<lumora::engine::Vendor> {
+    std::size_t operator()(const lumora::engine::Vendor& vendor) const noexcept;
 };

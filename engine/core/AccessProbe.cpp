@@ -4,7 +4,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void AccessProbe::record(std::string_view path) {
     std::string plain = platform::path::plain(path);
@@ -16,4 +16,4 @@ std::vector<std::string> AccessProbe::recorded() const {
     return recorded_.load();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

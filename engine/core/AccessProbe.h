@@ -8,7 +8,7 @@
 
 #include "engine/core/Locked.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class AccessProbe {
   public:
@@ -20,4 +20,4 @@ class AccessProbe {
     Locked<std::vector<std::string>> recorded_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-namespace lumora::kit::BlockingWork {
+namespace lumora::engine::BlockingWork {
 namespace {
 
 struct LaneSettings {
@@ -150,4 +150,4 @@ void runEach(Lane lane, std::stop_token stop, std::size_t count,
     if (batch.failure) std::rethrow_exception(batch.failure);
 }
 
-}  // namespace lumora::kit::BlockingWork
+}  // namespace lumora::engine::BlockingWork

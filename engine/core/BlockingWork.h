@@ -18,7 +18,7 @@
 
 #include "engine/core/CancellationFlag.h"
 
-namespace lumora::kit::BlockingWork {
+namespace lumora::engine::BlockingWork {
 
 enum class Lane { walk, measure, browse };
 
@@ -52,4 +52,4 @@ auto run(Lane lane, std::stop_token stop, Work&& work)
     }
 }
 
-}  // namespace lumora::kit::BlockingWork
+}  // namespace lumora::engine::BlockingWork

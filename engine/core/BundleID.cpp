@@ -8,7 +8,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit::BundleID {
+namespace lumora::engine::BundleID {
 namespace {
 
 constexpr std::array<std::string_view, 3> makerPrefixes = {"com.apple.", "systemgroup.com.apple.",
@@ -85,4 +85,4 @@ std::string stripGroupPrefix(std::string_view identifier) {
     return std::string(rest);
 }
 
-}  // namespace lumora::kit::BundleID
+}  // namespace lumora::engine::BundleID

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::BundleID {
+namespace lumora::engine::BundleID {
 
 // Whether the identifier belongs to the operating system's maker: it begins, in any letter
 // case, with "com.apple.", "systemgroup.com.apple." or "is.workflow.".
@@ -23,4 +23,4 @@ bool looksLikeBundleID(std::string_view name);
 // letters and digits is removed, then "groups.", then "group.".
 std::string stripGroupPrefix(std::string_view identifier);
 
-}  // namespace lumora::kit::BundleID
+}  // namespace lumora::engine::BundleID

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 
-namespace lumora::kit::CallLog {
+namespace lumora::engine::CallLog {
 namespace {
 
 // "\\<marker>" and the value in `digits` upper-case hexadecimal digits.
@@ -87,4 +87,4 @@ bool append(const std::string& file, std::string_view line) {
     return ::close(fd) == 0 && written;
 }
 
-}  // namespace lumora::kit::CallLog
+}  // namespace lumora::engine::CallLog

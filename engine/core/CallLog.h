@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumora::kit::CallLog {
+namespace lumora::engine::CallLog {
 
 std::string escaped(std::string_view argument);
 
@@ -23,4 +23,4 @@ std::string line(std::string_view tool, const std::vector<std::string>& argument
 // Appends the line to the file in one write; false when the file cannot be opened or written.
 bool append(const std::string& file, std::string_view line);
 
-}  // namespace lumora::kit::CallLog
+}  // namespace lumora::engine::CallLog

@@ -6,7 +6,7 @@
 
 #include <atomic>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class CancellationFlag {
   public:
@@ -21,4 +21,4 @@ class CancellationFlag {
     std::atomic<bool> cancelled_{false};
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -10,7 +10,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // The item whose folder is "/", equals the path or is followed in it by "/", with the longest
 // folder in characters; the first of equally long ones; none when no folder holds the path.
@@ -32,4 +32,4 @@ const Item* closestHolder(std::string_view path, const std::vector<Item>& items,
     return best;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -1,6 +1,6 @@
 #include "engine/core/DecimalInteger.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<std::int64_t> decimalInteger(std::string_view text) {
     bool negative = false;
@@ -22,4 +22,4 @@ std::optional<std::int64_t> decimalInteger(std::string_view text) {
                     : static_cast<std::int64_t>(magnitude);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,10 +5,10 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // An optional "+" or "-" and one or more ASCII digits, nothing else; none when the text has
 // another form or the value does not fit in 64 bits.
 std::optional<std::int64_t> decimalInteger(std::string_view text);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class DecodingError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

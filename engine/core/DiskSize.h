@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct DiskSize {
     std::int64_t bytes = 0;
@@ -14,11 +14,11 @@ struct DiskSize {
     friend bool operator==(const DiskSize&, const DiskSize&) = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::DiskSize> {
-    std::size_t operator()(const lumora::kit::DiskSize& s) const noexcept {
+struct std::hash<lumora::engine::DiskSize> {
+    std::size_t operator()(const lumora::engine::DiskSize& s) const noexcept {
         return std::hash<std::int64_t>()(s.bytes) * 2 + (s.complete ? 1 : 0);
     }
 };

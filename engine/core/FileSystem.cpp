@@ -12,7 +12,7 @@
 #include "engine/core/BlockingWork.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::FileSystem {
+namespace lumora::engine::FileSystem {
 namespace {
 
 namespace path = platform::path;
@@ -196,4 +196,4 @@ std::int64_t size(const std::string& p, std::stop_token stop, const TaskContext&
     return it == measured.end() ? 0 : it->second;
 }
 
-}  // namespace lumora::kit::FileSystem
+}  // namespace lumora::engine::FileSystem

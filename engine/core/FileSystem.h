@@ -18,7 +18,7 @@
 
 #include "engine/core/TaskContext.h"
 
-namespace lumora::kit::FileSystem {
+namespace lumora::engine::FileSystem {
 
 // Whether an item is at the path (a symbolic link whose target is missing counts as absent).
 bool exists(const std::string& path, const TaskContext& context = {});
@@ -51,4 +51,4 @@ std::unordered_map<std::string, std::int64_t> sizes(const std::vector<std::strin
 // The entry of `sizes` for one path, or 0 when the measurement was cancelled.
 std::int64_t size(const std::string& path, std::stop_token stop, const TaskContext& context = {});
 
-}  // namespace lumora::kit::FileSystem
+}  // namespace lumora::engine::FileSystem

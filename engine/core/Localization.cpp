@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-namespace lumora::kit::Localization {
+namespace lumora::engine::Localization {
 namespace {
 
 using Table = std::unordered_map<std::string_view, std::string_view>;
@@ -22,4 +22,4 @@ std::string text(std::string_view russian) {
     return std::string(found == table.end() ? russian : found->second);
 }
 
-}  // namespace lumora::kit::Localization
+}  // namespace lumora::engine::Localization

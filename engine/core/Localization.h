@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::Localization {
+namespace lumora::engine::Localization {
 
 std::string text(std::string_view russian);
 
-}  // namespace lumora::kit::Localization
+}  // namespace lumora::engine::Localization

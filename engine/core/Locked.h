@@ -7,7 +7,7 @@
 #include <mutex>
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 template <class T>
 class Locked {
@@ -38,4 +38,4 @@ class Locked {
     T value_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -1,6 +1,6 @@
 #include "engine/core/MeasuredBytes.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void MeasuredBytes::add(std::int64_t bytes) {
     if (bytes == 0) return;
@@ -11,4 +11,4 @@ std::int64_t MeasuredBytes::total() const {
     return value_.load();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/Locked.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class MeasuredBytes {
   public:
@@ -18,4 +18,4 @@ class MeasuredBytes {
     Locked<std::int64_t> value_{0};
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -68,4 +68,4 @@ std::string OnDiskSpelling::spelling(const std::string& p, const TaskContext& co
     return result;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

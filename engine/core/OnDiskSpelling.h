@@ -14,7 +14,7 @@
 #include "engine/core/Locked.h"
 #include "engine/core/TaskContext.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class OnDiskSpelling {
   public:
@@ -26,4 +26,4 @@ class OnDiskSpelling {
     Locked<std::unordered_map<std::string, std::string>> cache_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include "platform/RegularFile.h"
 
-namespace lumora::kit::PropertyListFile {
+namespace lumora::engine::PropertyListFile {
 
 std::optional<platform::PropertyList> dictionary(const std::string& path,
                                                  const TaskContext& context) {
@@ -16,4 +16,4 @@ std::optional<platform::PropertyList> dictionary(const std::string& path,
     return list;
 }
 
-}  // namespace lumora::kit::PropertyListFile
+}  // namespace lumora::engine::PropertyListFile

@@ -8,7 +8,7 @@
 #include "engine/core/TaskContext.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit::PropertyListFile {
+namespace lumora::engine::PropertyListFile {
 
 // Files of this size or more are not read: other programs write these lists, and none that
 // describes an application or a job comes near it. Launch-job lists have the same cap.
@@ -20,4 +20,4 @@ inline constexpr std::int64_t maximumFileSize = 1 << 20;
 std::optional<platform::PropertyList> dictionary(const std::string& path,
                                                  const TaskContext& context = {});
 
-}  // namespace lumora::kit::PropertyListFile
+}  // namespace lumora::engine::PropertyListFile

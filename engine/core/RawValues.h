@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit::RawValues {
+namespace lumora::engine::RawValues {
 
 template <class Enum, std::size_t N>
 std::string_view of(const std::array<std::string_view, N>& names, Enum value) {
@@ -22,4 +22,4 @@ std::optional<Enum> named(const std::array<std::string_view, N>& names, std::str
     return std::nullopt;
 }
 
-}  // namespace lumora::kit::RawValues
+}  // namespace lumora::engine::RawValues

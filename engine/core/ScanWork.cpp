@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void ScanWork::plan(std::int64_t units) {
     if (units < 1) return;
@@ -19,4 +19,4 @@ std::optional<double> ScanWork::fraction() const {
     return static_cast<double>(std::min(c.done, c.planned)) / static_cast<double>(c.planned);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 
 #include "engine/core/Locked.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class ScanWork {
   public:
@@ -25,4 +25,4 @@ class ScanWork {
     Locked<Counts> counts_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 
 #include "engine/core/DecodingError.h"
 
-namespace lumora::kit::strict_json {
+namespace lumora::engine::strict_json {
 
 namespace {
 
@@ -64,4 +64,4 @@ const nlohmann::json& member(const nlohmann::json& object, const std::string& ke
     return value;
 }
 
-}  // namespace lumora::kit::strict_json
+}  // namespace lumora::engine::strict_json

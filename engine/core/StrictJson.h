@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::strict_json {
+namespace lumora::engine::strict_json {
 
 // The JSON object that `text` holds in full.
 nlohmann::json object(std::string_view text);
@@ -21,4 +21,4 @@ std::optional<std::string> optionalString(const nlohmann::json& object, const st
 // A required member that must itself be an object.
 const nlohmann::json& member(const nlohmann::json& object, const std::string& key);
 
-}  // namespace lumora::kit::strict_json
+}  // namespace lumora::engine::strict_json

@@ -12,7 +12,7 @@
 #include "engine/core/MeasuredBytes.h"
 #include "engine/core/ScanWork.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct TaskContext {
     std::shared_ptr<MeasuredBytes> measured = nullptr;  // bytes measured so far
@@ -20,4 +20,4 @@ struct TaskContext {
     std::shared_ptr<AccessProbe> probe = nullptr;       // paths touched
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

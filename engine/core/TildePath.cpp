@@ -2,7 +2,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit::TildePath {
+namespace lumora::engine::TildePath {
 namespace {
 
 namespace path = platform::path;
@@ -21,4 +21,4 @@ std::string resolved(std::string_view text, std::string_view home, std::string_v
     return below(systemRoot, text);
 }
 
-}  // namespace lumora::kit::TildePath
+}  // namespace lumora::engine::TildePath

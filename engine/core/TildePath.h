@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::TildePath {
+namespace lumora::engine::TildePath {
 
 // The plain path of `text` for these roots: "~" -> home, "~/a" -> home/a, "/a" and "a" ->
 // systemRoot/a, "/" -> systemRoot.
 std::string resolved(std::string_view text, std::string_view home, std::string_view systemRoot);
 
-}  // namespace lumora::kit::TildePath
+}  // namespace lumora::engine::TildePath

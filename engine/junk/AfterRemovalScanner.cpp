@@ -16,7 +16,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -181,4 +181,4 @@ JunkCategory AfterRemovalScanner::scan(const ScanEnvironment& env, std::stop_tok
     return JunkCategory(category_, std::move(entries));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

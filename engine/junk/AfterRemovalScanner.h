@@ -15,7 +15,7 @@
 #include "engine/junk/JunkScanner.h"
 #include "platform/CodeEntitlements.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class AfterRemovalScanner final : public JunkScanner {
   public:
@@ -34,4 +34,4 @@ class AfterRemovalScanner final : public JunkScanner {
     const platform::CodeEntitlements* signatures_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "engine/uninstall/FootprintResolver.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -175,4 +175,4 @@ JunkCategory AppCachesScanner::scan(const ScanEnvironment& env, std::stop_token 
     return JunkCategory(category_, std::move(entries));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

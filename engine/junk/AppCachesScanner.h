@@ -20,7 +20,7 @@
 #include "engine/apps/InstalledApp.h"
 #include "engine/junk/JunkScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class AppCachesScanner final : public JunkScanner {
   public:
@@ -48,4 +48,4 @@ class AppCachesScanner final : public JunkScanner {
     JunkCategoryID category_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 #include "engine/process/Shell.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit::AttachedDiskImages {
+namespace lumora::engine::AttachedDiskImages {
 namespace {
 
 constexpr ProcessRunner::Seconds infoTimeout = std::chrono::seconds(20);
@@ -39,4 +39,4 @@ std::unordered_set<std::string> pathsIn(std::string_view output) {
     return found;
 }
 
-}  // namespace lumora::kit::AttachedDiskImages
+}  // namespace lumora::engine::AttachedDiskImages

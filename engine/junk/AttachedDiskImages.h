@@ -11,7 +11,7 @@
 #include <string_view>
 #include <unordered_set>
 
-namespace lumora::kit::AttachedDiskImages {
+namespace lumora::engine::AttachedDiskImages {
 
 inline constexpr std::string_view hdiutilPath = "/usr/bin/hdiutil";
 
@@ -23,4 +23,4 @@ std::unordered_set<std::string> paths(std::stop_token stop,
 // The image paths in the tool's output (a property list of either format).
 std::unordered_set<std::string> pathsIn(std::string_view output);
 
-}  // namespace lumora::kit::AttachedDiskImages
+}  // namespace lumora::engine::AttachedDiskImages

@@ -12,7 +12,7 @@
 #include "engine/records/LaunchPlist.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -75,4 +75,4 @@ JunkCategory BrokenLoginItemsScanner::scan(const ScanEnvironment& env, std::stop
     return JunkCategory(category_, std::move(entries));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

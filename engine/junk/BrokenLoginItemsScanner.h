@@ -12,7 +12,7 @@
 
 #include "engine/junk/JunkScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class BrokenLoginItemsScanner final : public JunkScanner {
   public:
@@ -27,4 +27,4 @@ class BrokenLoginItemsScanner final : public JunkScanner {
     JunkCategoryID category_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

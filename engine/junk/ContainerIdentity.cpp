@@ -3,7 +3,7 @@
 #include "engine/core/PropertyListFile.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::ContainerIdentity {
+namespace lumora::engine::ContainerIdentity {
 
 namespace path = platform::path;
 
@@ -22,4 +22,4 @@ std::string identifier(const std::string& container, const TaskContext& context)
     return path::lastComponent(path::plain(container));
 }
 
-}  // namespace lumora::kit::ContainerIdentity
+}  // namespace lumora::engine::ContainerIdentity

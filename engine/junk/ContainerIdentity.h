@@ -11,7 +11,7 @@
 
 #include "engine/core/TaskContext.h"
 
-namespace lumora::kit::ContainerIdentity {
+namespace lumora::engine::ContainerIdentity {
 
 inline constexpr std::string_view metadataFile = ".com.apple.containermanagerd.metadata.plist";
 inline constexpr std::string_view identifierKey = "MCMMetadataIdentifier";
@@ -25,4 +25,4 @@ std::optional<std::string> storedIdentifier(const std::string& container,
 // The stored identifier, else the container folder's name.
 std::string identifier(const std::string& container, const TaskContext& context = {});
 
-}  // namespace lumora::kit::ContainerIdentity
+}  // namespace lumora::engine::ContainerIdentity

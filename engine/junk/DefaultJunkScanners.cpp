@@ -9,7 +9,7 @@
 #include "engine/junk/LibraryCategoryScanners.h"
 #include "engine/junk/UserCachesScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::vector<std::shared_ptr<const JunkScanner>> JunkScanEngine::defaultScanners(
     const Sources& sources) {
@@ -41,4 +41,4 @@ const std::vector<std::shared_ptr<const JunkScanner>>& JunkScanEngine::defaultSc
     return scanners;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

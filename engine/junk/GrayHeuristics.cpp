@@ -5,7 +5,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit::GrayHeuristics {
+namespace lumora::engine::GrayHeuristics {
 
 bool isExpensiveCache(std::string_view name) {
     static const std::unordered_set<std::string> names{
@@ -25,4 +25,4 @@ bool isExpensiveCache(std::string_view name) {
     return names.contains(platform::text::lower(name));
 }
 
-}  // namespace lumora::kit::GrayHeuristics
+}  // namespace lumora::engine::GrayHeuristics

@@ -6,7 +6,7 @@
 #include "engine/uninstall/FootprintResolver.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 bool extendsByPiece(std::string_view longer, std::string_view shorter) {
@@ -55,4 +55,4 @@ bool InstalledComponents::covers(std::string_view identifier) const {
     });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

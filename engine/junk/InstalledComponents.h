@@ -15,7 +15,7 @@
 #include "engine/core/TaskContext.h"
 #include "platform/CodeEntitlements.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class InstalledComponents {
   public:
@@ -39,4 +39,4 @@ class InstalledComponents {
     std::vector<std::string> identifiers_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

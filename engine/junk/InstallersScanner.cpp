@@ -12,7 +12,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -83,4 +83,4 @@ JunkCategory InstallersScanner::scan(const ScanEnvironment& env, std::stop_token
     return JunkCategory(category(), std::move(entries));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

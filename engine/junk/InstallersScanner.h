@@ -16,7 +16,7 @@
 
 #include "engine/junk/JunkScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class InstallersScanner final : public JunkScanner {
   public:
@@ -35,4 +35,4 @@ class InstallersScanner final : public JunkScanner {
     MountedImages mountedImages_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

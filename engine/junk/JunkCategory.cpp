@@ -6,7 +6,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 bool sameOwner(const JunkEntry& a, const JunkEntry& b) {
@@ -99,4 +99,4 @@ std::vector<JunkCategory> JunkCategory::mergingCaches(std::vector<JunkCategory> 
     return categories;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

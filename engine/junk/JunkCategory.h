@@ -10,7 +10,7 @@
 #include "engine/junk/JunkCategoryID.h"
 #include "engine/junk/JunkEntry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct JunkCategory {
     JunkCategoryID id;
@@ -35,4 +35,4 @@ struct JunkCategory {
     bool operator==(const JunkCategory&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 constexpr std::array<std::string_view, 10> rawValues{
@@ -22,4 +22,4 @@ std::optional<JunkCategoryID> junkCategoryID(std::string_view raw) {
     return std::nullopt;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

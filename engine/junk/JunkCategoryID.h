@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class JunkCategoryID {
     userCaches,
@@ -34,4 +34,4 @@ std::string_view rawValue(JunkCategoryID id);
 // Exactly one of the ten raw values, letter case included; none for any other text.
 std::optional<JunkCategoryID> junkCategoryID(std::string_view raw);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

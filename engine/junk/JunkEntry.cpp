@@ -4,7 +4,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 void appendLeaves(const JunkEntry& entry, std::vector<JunkEntry>& out) {
@@ -42,20 +42,20 @@ void sortBySize(std::vector<JunkEntry>& entries) {
                      [](const JunkEntry& a, const JunkEntry& b) { return a.size > b.size; });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::JunkEntry>::operator()(
-    const lumora::kit::JunkEntry& e) const noexcept {
+std::size_t std::hash<lumora::engine::JunkEntry>::operator()(
+    const lumora::engine::JunkEntry& e) const noexcept {
     std::hash<std::string> text;
     auto optionalText = [&](const std::optional<std::string>& t) { return t ? text(*t) : 7; };
     std::size_t h = text(e.url);
     h = h * 31 + text(e.title);
     h = h * 31 + std::hash<std::int64_t>()(e.size);
-    h = h * 31 + std::hash<lumora::kit::JunkEntryKind>()(e.kind);
+    h = h * 31 + std::hash<lumora::engine::JunkEntryKind>()(e.kind);
     h = h * 31 + (e.isGray ? 1 : 0);
     h = h * 31 + optionalText(e.requiresQuit);
     h = h * 31 + (e.needsPrivileges ? 1 : 0);
-    h = h * 31 + std::hash<lumora::kit::CleanAction>()(e.action);
+    h = h * 31 + std::hash<lumora::engine::CleanAction>()(e.action);
     for (const auto& child : e.children) h = h * 31 + (*this)(child);
     h = h * 31 + optionalText(e.ownerBundleID);
     return h * 31 + (e.ownerNote ? static_cast<std::size_t>(*e.ownerNote) : 7);

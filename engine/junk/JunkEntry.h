@@ -16,7 +16,7 @@
 #include "engine/junk/JunkOwnerNote.h"
 #include "engine/removal/CleanAction.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct JunkEntry {
     std::string url;  // the item; for an owner group, a path made up from its children
@@ -51,9 +51,9 @@ struct JunkEntry {
 // Largest first; entries of equal size keep their order.
 void sortBySize(std::vector<JunkEntry>& entries);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::JunkEntry> {
-    std::size_t operator()(const lumora::kit::JunkEntry& entry) const noexcept;
+struct std::hash<lumora::engine::JunkEntry> {
+    std::size_t operator()(const lumora::engine::JunkEntry& entry) const noexcept;
 };

@@ -1,7 +1,7 @@
 #include "engine/junk/JunkEntryKind.h"
 
-std::size_t std::hash<lumora::kit::JunkEntryKind>::operator()(
-    const lumora::kit::JunkEntryKind& kind) const noexcept {
+std::size_t std::hash<lumora::engine::JunkEntryKind>::operator()(
+    const lumora::engine::JunkEntryKind& kind) const noexcept {
     std::hash<std::string> text;
     std::size_t h = static_cast<std::size_t>(kind.kind());
     if (const auto* app = kind.asApp()) {

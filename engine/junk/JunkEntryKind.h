@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class JunkEntryKind {
   public:
@@ -71,9 +71,9 @@ class JunkEntryKind {
     std::variant<Folder, File, App, Vendor, System, Tools> value_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::JunkEntryKind> {
-    std::size_t operator()(const lumora::kit::JunkEntryKind& kind) const noexcept;
+struct std::hash<lumora::engine::JunkEntryKind> {
+    std::size_t operator()(const lumora::engine::JunkEntryKind& kind) const noexcept;
 };

@@ -8,7 +8,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -118,4 +118,4 @@ std::vector<JunkCategory> JunkScanEngine::removingDuplicates(std::vector<JunkCat
     return kept;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -29,7 +29,7 @@
 #include "engine/junk/XcodeJunkScanner.h"
 #include "platform/CodeEntitlements.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class JunkScanEngine {
   public:
@@ -84,4 +84,4 @@ class JunkScanEngine {
     std::shared_ptr<const ProgressClock> clock_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include "engine/core/TaskContext.h"
 #include "engine/junk/JunkCategory.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class JunkScanner {
   public:
@@ -26,4 +26,4 @@ class JunkScanner {
                               const TaskContext& context) const = 0;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -16,7 +16,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -257,4 +257,4 @@ std::vector<LargeFile> LargeFilesScanner::walkItems(const std::vector<WalkItem>&
     return files;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

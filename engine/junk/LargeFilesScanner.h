@@ -31,7 +31,7 @@
 #include "engine/records/Volume.h"
 #include "engine/rules/RuleSet.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // The Spotlight tools, at their system paths; replaceable for tests.
 struct LargeFilesTools {
@@ -109,4 +109,4 @@ class LargeFilesScanner {
     std::shared_ptr<const ProgressClock> clock_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

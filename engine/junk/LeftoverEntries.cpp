@@ -5,7 +5,7 @@
 #include "engine/junk/LeftoversScanner.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -89,4 +89,4 @@ std::vector<JunkEntry> LeftoversScanner::entries(const std::vector<Found>& found
     return result;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

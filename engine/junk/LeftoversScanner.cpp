@@ -9,7 +9,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -128,4 +128,4 @@ JunkCategory LeftoversScanner::scan(const ScanEnvironment& env, std::stop_token 
     return JunkCategory(category_, std::move(list));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

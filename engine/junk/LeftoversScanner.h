@@ -30,7 +30,7 @@
 #include "engine/rules/KnownApp.h"
 #include "platform/CodeEntitlements.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class LeftoversScanner final : public JunkScanner {
   public:
@@ -117,4 +117,4 @@ class LeftoversScanner final : public JunkScanner {
     const platform::CodeEntitlements* signatures_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

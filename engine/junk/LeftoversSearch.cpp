@@ -13,7 +13,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -195,4 +195,4 @@ std::vector<LeftoversScanner::Found> LeftoversScanner::search(const ScanEnvironm
     return found;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

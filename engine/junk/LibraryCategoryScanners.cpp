@@ -2,7 +2,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -39,4 +39,4 @@ LibraryFolderScanner SystemLogsScanner::folderScanner(const ScanEnvironment& env
             .leavesRemovedToLeftovers = false};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -16,7 +16,7 @@
 #include "engine/junk/JunkScanner.h"
 #include "engine/junk/LibraryFolderScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class LibraryCategoryScanner : public JunkScanner {
   public:
@@ -52,4 +52,4 @@ class SystemLogsScanner final : public LibraryCategoryScanner {
     LibraryFolderScanner folderScanner(const ScanEnvironment& env) const override;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include "engine/junk/OwnItems.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -167,4 +167,4 @@ JunkCategory LibraryFolderScanner::category(JunkCategoryID id, const std::vector
     return JunkCategory(id, OwnerGrouping::group(items));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

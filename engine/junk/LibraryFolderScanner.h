@@ -30,7 +30,7 @@
 #include "engine/rules/RuleSet.h"
 #include "engine/rules/RuleVerdict.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct LibraryFolderScanner {
     std::string root;  // the Library folder whose children are judged
@@ -77,4 +77,4 @@ struct LibraryFolderScanner {
                       const TaskContext& context) const;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,9 +7,9 @@
 
 #include "engine/apps/ScanEnvironment.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // False for every text when the environment names no own identifier.
 bool isOwnItem(std::string_view nameOrOwner, const ScanEnvironment& env);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit::OwnerGrouping {
+namespace lumora::engine::OwnerGrouping {
 namespace {
 
 namespace path = platform::path;
@@ -143,4 +143,4 @@ std::vector<JunkEntry> group(const std::vector<Item>& items) {
     return result;
 }
 
-}  // namespace lumora::kit::OwnerGrouping
+}  // namespace lumora::engine::OwnerGrouping

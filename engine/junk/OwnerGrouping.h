@@ -11,7 +11,7 @@
 #include "engine/apps/FolderOwner.h"
 #include "engine/junk/JunkEntry.h"
 
-namespace lumora::kit::OwnerGrouping {
+namespace lumora::engine::OwnerGrouping {
 
 // One finding, with who owns it, or else the folder whose listed contents it belongs to.
 struct Item {
@@ -51,4 +51,4 @@ JunkEntry entry(const FolderOwner& owner, const std::vector<JunkEntry>& entries)
 // its own last path component, largest first, under an entry for the folder itself.
 JunkEntry entry(const std::string& folder, const std::vector<JunkEntry>& entries);
 
-}  // namespace lumora::kit::OwnerGrouping
+}  // namespace lumora::engine::OwnerGrouping

@@ -5,7 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 std::chrono::nanoseconds sinceBoot() {
@@ -38,4 +38,4 @@ std::shared_ptr<const ProgressClock> ProgressClock::system() {
     return clock;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stop_token>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class ProgressClock {
   public:
@@ -19,4 +19,4 @@ class ProgressClock {
     static std::shared_ptr<const ProgressClock> system();
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 #include "helper-protocol/RemovalChecks.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -25,7 +25,7 @@ struct FoundCache {
 
 bool isCandidate(const std::string& url, const ScanEnvironment& env, const TaskContext& context) {
     return !env.isSkipped(url) && FileSystem::exists(url, context) && !env.isExcluded(url) &&
-           xpc::SafetyPolicy::userRemovalAllowed(url, path::plain(env.home));
+           helper_protocol::SafetyPolicy::userRemovalAllowed(url, path::plain(env.home));
 }
 
 }  // namespace
@@ -77,4 +77,4 @@ std::vector<Item> UserCachesScanner::developerCacheItems(const ScanEnvironment& 
     return items;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

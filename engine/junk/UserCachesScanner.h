@@ -10,7 +10,7 @@
 
 #include "engine/junk/LibraryCategoryScanners.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class UserCachesScanner final : public LibraryCategoryScanner {
   public:
@@ -28,4 +28,4 @@ class UserCachesScanner final : public LibraryCategoryScanner {
                                                                 const TaskContext& context);
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 #include "engine/process/Shell.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -130,4 +130,4 @@ std::optional<JunkEntry> XcodeJunkScanner::simulatorGroup(const ScanEnvironment&
         .withChildren(std::move(children));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

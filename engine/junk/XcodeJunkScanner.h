@@ -24,11 +24,11 @@
 #include "engine/junk/JunkScanner.h"
 #include "engine/records/Simulator.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class XcodeJunkScanner final : public JunkScanner {
   public:
-    using Simulator = kit::Simulator;
+    using Simulator = engine::Simulator;
     // Blocking; callable from any thread.
     using SimulatorSource = std::function<std::vector<Simulator>(std::stop_token)>;
 
@@ -54,4 +54,4 @@ class XcodeJunkScanner final : public JunkScanner {
     SimulatorSource unavailableSimulators_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<std::string> LaunchServicesAppLocator::applicationURL(
     const std::string& bundleID) const {
@@ -24,4 +24,4 @@ std::optional<std::string> InventoryAppLocator::applicationURL(const std::string
     return found->second;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -14,7 +14,7 @@
 #include "engine/apps/InstalledApp.h"
 #include "platform/ApplicationRegistry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class AppLocating {
   public:
@@ -48,4 +48,4 @@ class InventoryAppLocator : public AppLocating {
     std::unordered_map<std::string, std::string> urls_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 #include "engine/core/Localization.h"
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit::PrivacyCatalog {
+namespace lumora::engine::PrivacyCatalog {
 namespace {
 
 struct CategoryRow {
@@ -181,22 +181,22 @@ bool exists(std::string_view service, int macOSMajor) {
     return found == firstVersions.end() || macOSMajor >= found->second;
 }
 
-}  // namespace lumora::kit::PrivacyCatalog
+}  // namespace lumora::engine::PrivacyCatalog
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::string PrivacyService::shortName() const {
     return PrivacyCatalog::shortName(id);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::PrivacyService>::operator()(
-    const lumora::kit::PrivacyService& service) const noexcept {
+std::size_t std::hash<lumora::engine::PrivacyService>::operator()(
+    const lumora::engine::PrivacyService& service) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, service.id);
-    lumora::kit::hashCombine(seed, service.category);
-    lumora::kit::hashCombine(seed, service.detail.value_or(std::string()));
-    lumora::kit::hashCombine(seed, service.isKnown);
+    lumora::engine::hashCombine(seed, service.id);
+    lumora::engine::hashCombine(seed, service.category);
+    lumora::engine::hashCombine(seed, service.detail.value_or(std::string()));
+    lumora::engine::hashCombine(seed, service.isKnown);
     return seed;
 }

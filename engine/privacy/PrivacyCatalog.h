@@ -13,7 +13,7 @@
 
 #include "engine/privacy/PrivacyCategory.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // What the catalogue knows of one service name. Equatable and hashable over all fields.
 struct PrivacyService {
@@ -51,9 +51,9 @@ bool isHidden(std::string_view service);
 bool exists(std::string_view service, int macOSMajor);
 
 }  // namespace PrivacyCatalog
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::PrivacyService> {
-    std::size_t operator()(const lumora::kit::PrivacyService& service) const noexcept;
+struct std::hash<lumora::engine::PrivacyService> {
+    std::size_t operator()(const lumora::engine::PrivacyService& service) const noexcept;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::vector<std::string> PrivacyCategory::settingsURLs() const {
     return {
@@ -10,15 +10,15 @@ std::vector<std::string> PrivacyCategory::settingsURLs() const {
         "x-apple.systempreferences:com.apple.settings.PrivacySecurity.extension?" + settingsAnchor};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::PrivacyCategory>::operator()(
-    const lumora::kit::PrivacyCategory& category) const noexcept {
+std::size_t std::hash<lumora::engine::PrivacyCategory>::operator()(
+    const lumora::engine::PrivacyCategory& category) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, category.id);
-    lumora::kit::hashCombine(seed, category.title);
-    lumora::kit::hashCombine(seed, category.symbol);
-    lumora::kit::hashCombine(seed, category.settingsAnchor);
-    lumora::kit::hashCombine(seed, category.order);
+    lumora::engine::hashCombine(seed, category.id);
+    lumora::engine::hashCombine(seed, category.title);
+    lumora::engine::hashCombine(seed, category.symbol);
+    lumora::engine::hashCombine(seed, category.settingsAnchor);
+    lumora::engine::hashCombine(seed, category.order);
     return seed;
 }

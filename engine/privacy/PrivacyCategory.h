@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct PrivacyCategory {
     std::string id;  // such as "camera"
@@ -23,9 +23,9 @@ struct PrivacyCategory {
     bool operator==(const PrivacyCategory&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::PrivacyCategory> {
-    std::size_t operator()(const lumora::kit::PrivacyCategory& category) const noexcept;
+struct std::hash<lumora::engine::PrivacyCategory> {
+    std::size_t operator()(const lumora::engine::PrivacyCategory& category) const noexcept;
 };

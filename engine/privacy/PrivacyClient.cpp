@@ -7,7 +7,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 std::string withoutAppSuffix(std::string name) {
@@ -33,7 +33,7 @@ bool PrivacyClient::isNameKnown() const {
 }
 
 bool PrivacyClient::isApple() const {
-    return kind == Kind::app && xpc::TCCResetPolicy::isAppleClient(id);
+    return kind == Kind::app && helper_protocol::TCCResetPolicy::isAppleClient(id);
 }
 
 PrivacyClientResolver::PrivacyClientResolver(std::shared_ptr<const AppLocating> locator,
@@ -85,15 +85,15 @@ std::string PrivacyClientResolver::displayName(const std::string& bundlePath) {
     return platform::path::lastComponent(platform::path::deletingExtension(bundlePath));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::PrivacyClient>::operator()(
-    const lumora::kit::PrivacyClient& client) const noexcept {
+std::size_t std::hash<lumora::engine::PrivacyClient>::operator()(
+    const lumora::engine::PrivacyClient& client) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, client.id);
-    lumora::kit::hashCombine(seed, static_cast<int>(client.kind));
-    lumora::kit::hashCombine(seed, client.name);
-    lumora::kit::hashCombine(seed, client.iconURL.value_or(std::string()));
-    lumora::kit::hashCombine(seed, client.isInstalled);
+    lumora::engine::hashCombine(seed, client.id);
+    lumora::engine::hashCombine(seed, static_cast<int>(client.kind));
+    lumora::engine::hashCombine(seed, client.name);
+    lumora::engine::hashCombine(seed, client.iconURL.value_or(std::string()));
+    lumora::engine::hashCombine(seed, client.isInstalled);
     return seed;
 }

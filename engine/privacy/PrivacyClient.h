@@ -17,7 +17,7 @@
 #include "engine/privacy/AppLocating.h"
 #include "engine/privacy/TCCEntry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct PrivacyClient {
     enum class Kind { app, path };
@@ -64,9 +64,9 @@ class PrivacyClientResolver {
     KnownName knownName_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::PrivacyClient> {
-    std::size_t operator()(const lumora::kit::PrivacyClient& client) const noexcept;
+struct std::hash<lumora::engine::PrivacyClient> {
+    std::size_t operator()(const lumora::engine::PrivacyClient& client) const noexcept;
 };

@@ -5,7 +5,7 @@
 #include "platform/LocalizedText.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 std::string_view secondaryText(const PrivacyItem& item) {
@@ -17,10 +17,10 @@ std::string_view secondaryText(const PrivacyItem& item) {
 }  // namespace
 
 std::optional<PrivacyResetBlock> PrivacyItem::resetBlock() const {
-    using xpc::TCCResetPolicy::Rejection;
+    using helper_protocol::TCCResetPolicy::Rejection;
     if (entry.clientType == TCCClientType::path) return PrivacyResetBlock::pathClient;
-    std::optional<Rejection> rejection =
-        xpc::TCCResetPolicy::validate(PrivacyCatalog::shortName(service.id), entry.client);
+    std::optional<Rejection> rejection = helper_protocol::TCCResetPolicy::validate(
+        PrivacyCatalog::shortName(service.id), entry.client);
     if (!rejection) return std::nullopt;
     switch (*rejection) {
         case Rejection::unknownService:
@@ -59,14 +59,14 @@ bool precedes(const PrivacyItem& a, const PrivacyItem& b) {
     return platform::text::compare(a.id(), b.id()) < 0;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::PrivacyItem>::operator()(
-    const lumora::kit::PrivacyItem& item) const noexcept {
+std::size_t std::hash<lumora::engine::PrivacyItem>::operator()(
+    const lumora::engine::PrivacyItem& item) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, item.entry);
-    lumora::kit::hashCombine(seed, item.service);
-    lumora::kit::hashCombine(seed, item.client);
-    if (item.target) lumora::kit::hashCombine(seed, *item.target);
+    lumora::engine::hashCombine(seed, item.entry);
+    lumora::engine::hashCombine(seed, item.service);
+    lumora::engine::hashCombine(seed, item.client);
+    if (item.target) lumora::engine::hashCombine(seed, *item.target);
     return seed;
 }

@@ -17,7 +17,7 @@
 #include "engine/privacy/PrivacyClient.h"
 #include "engine/privacy/TCCEntry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class PrivacyResetBlock {
     pathClient,          // not an application with a valid bundle identifier
@@ -47,9 +47,9 @@ struct PrivacyItem {
 // Whether `a` lists before `b`.
 bool precedes(const PrivacyItem& a, const PrivacyItem& b);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::PrivacyItem> {
-    std::size_t operator()(const lumora::kit::PrivacyItem& item) const noexcept;
+struct std::hash<lumora::engine::PrivacyItem> {
+    std::size_t operator()(const lumora::engine::PrivacyItem& item) const noexcept;
 };

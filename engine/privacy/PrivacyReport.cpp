@@ -6,7 +6,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // Clients and automation targets resolved once per build, keyed "<type>|<string>".
@@ -92,12 +92,13 @@ std::vector<PrivacyGroup> PrivacyReport::build(const std::vector<TCCEntry>& entr
     return groups;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::PrivacyGroup>::operator()(
-    const lumora::kit::PrivacyGroup& group) const noexcept {
+std::size_t std::hash<lumora::engine::PrivacyGroup>::operator()(
+    const lumora::engine::PrivacyGroup& group) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, group.category);
-    for (const lumora::kit::PrivacyItem& item : group.items) lumora::kit::hashCombine(seed, item);
+    lumora::engine::hashCombine(seed, group.category);
+    for (const lumora::engine::PrivacyItem& item : group.items)
+        lumora::engine::hashCombine(seed, item);
     return seed;
 }

@@ -17,7 +17,7 @@
 #include "engine/privacy/PrivacyItem.h"
 #include "engine/privacy/TCCDatabase.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct PrivacyGroup {
     PrivacyCategory category;
@@ -50,9 +50,9 @@ struct PrivacyReport {
                                            const PrivacyClientResolver& resolver, int macOSMajor);
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::PrivacyGroup> {
-    std::size_t operator()(const lumora::kit::PrivacyGroup& group) const noexcept;
+struct std::hash<lumora::engine::PrivacyGroup> {
+    std::size_t operator()(const lumora::engine::PrivacyGroup& group) const noexcept;
 };

@@ -1,6 +1,6 @@
 #include "engine/privacy/PrivacyResetter.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 PrivacyResetter::PrivacyResetter(std::shared_ptr<const TCCResetRunning> user,
                                  std::shared_ptr<const TCCResetRunning> system)
@@ -18,4 +18,4 @@ TCCResetOutcome PrivacyResetter::reset(const PrivacyItem& item) const {
     return runner->reset(PrivacyCatalog::shortName(item.service.id), item.client.id);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

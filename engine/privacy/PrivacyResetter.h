@@ -11,7 +11,7 @@
 #include "engine/privacy/PrivacyItem.h"
 #include "engine/privacy/TCCResetRunning.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PrivacyResetter {
   public:
@@ -28,4 +28,4 @@ class PrivacyResetter {
     std::shared_ptr<const TCCResetRunning> system_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

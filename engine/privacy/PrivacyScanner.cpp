@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 PrivacyScanner::PrivacyScanner(std::string userDatabase, std::string systemDatabase,
                                std::shared_ptr<const AppLocating> locator,
@@ -64,4 +64,4 @@ std::optional<bool> PrivacyScanner::stillHolds(const PrivacyItem& item) const {
     });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

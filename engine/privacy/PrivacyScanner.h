@@ -13,7 +13,7 @@
 
 #include "engine/privacy/PrivacyReport.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PrivacyScanner {
   public:
@@ -53,4 +53,4 @@ class PrivacyScanner {
     std::optional<std::string> copyBase_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

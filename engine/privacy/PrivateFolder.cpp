@@ -14,7 +14,7 @@
 #include "platform/RandomUUID.h"
 #include "platform/RegularFile.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 [[noreturn]] void fail(int error, const std::string& what) {
@@ -106,4 +106,4 @@ std::optional<std::string> PrivateFolder::defaultBase() {
     return std::nullopt;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

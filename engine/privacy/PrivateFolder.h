@@ -13,7 +13,7 @@
 
 #include "platform/FileDescriptor.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PrivateFolder {
   public:
@@ -41,4 +41,4 @@ class PrivateFolder {
     platform::FileDescriptor folder_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -3,7 +3,7 @@
 #include "engine/process/ProcessRunner.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<ProcessLaunching::Result> SystemProcessLauncher::run(
     const std::string& tool, const std::vector<std::string>& arguments) const {
@@ -14,4 +14,4 @@ std::optional<ProcessLaunching::Result> SystemProcessLauncher::run(
     return Result{result->status, platform::text::trimmed(result->output)};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

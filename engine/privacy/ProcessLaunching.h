@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class ProcessLaunching {
   public:
@@ -33,4 +33,4 @@ struct SystemProcessLauncher : ProcessLaunching {
                               const std::vector<std::string>& arguments) const override;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -4,7 +4,7 @@
 #include "engine/privacy/TCCDatabase.h"
 #include "engine/rules/SQLiteDatabase.h"
 
-namespace lumora::kit::TCCDatabase {
+namespace lumora::engine::TCCDatabase {
 namespace {
 
 // Only a real table is read: a view of that name would run whatever query the file's maker
@@ -74,4 +74,4 @@ std::vector<TCCEntry> readAccess(SQLiteDatabase& database, TCCStore store) {
     return entries;
 }
 
-}  // namespace lumora::kit::TCCDatabase
+}  // namespace lumora::engine::TCCDatabase

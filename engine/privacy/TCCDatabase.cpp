@@ -10,7 +10,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::TCCDatabase {
+namespace lumora::engine::TCCDatabase {
 namespace {
 
 constexpr std::string_view relativePath = "Library/Application Support/com.apple.TCC/TCC.db";
@@ -122,4 +122,4 @@ std::vector<TCCEntry> read(const std::string& path, TCCStore store, const std::s
     return readCopy(plain, store, copyBase);
 }
 
-}  // namespace lumora::kit::TCCDatabase
+}  // namespace lumora::engine::TCCDatabase

@@ -16,11 +16,11 @@
 
 #include "engine/privacy/TCCEntry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 class SQLiteDatabase;
 }
 
-namespace lumora::kit::TCCDatabase {
+namespace lumora::engine::TCCDatabase {
 
 // Why a database could not be read: `unreadable` with a readable reason, or `notPermitted`
 // (the process may not read the file: it lacks Full Disk Access).
@@ -68,4 +68,4 @@ std::vector<TCCEntry> read(const std::string& path, TCCStore store, const std::s
 // The rows of the `access` table of an open database; throws Failure or SQLiteDatabase::Failure.
 std::vector<TCCEntry> readAccess(SQLiteDatabase& database, TCCStore store);
 
-}  // namespace lumora::kit::TCCDatabase
+}  // namespace lumora::engine::TCCDatabase

@@ -2,7 +2,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::string_view rawValue(TCCStore store) {
     return store == TCCStore::system ? "system" : "user";
@@ -36,27 +36,27 @@ std::string TCCEntry::id() const {
     return text;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::TCCAuthorization>::operator()(
-    const lumora::kit::TCCAuthorization& value) const noexcept {
-    using Kind = lumora::kit::TCCAuthorization::Kind;
+std::size_t std::hash<lumora::engine::TCCAuthorization>::operator()(
+    const lumora::engine::TCCAuthorization& value) const noexcept {
+    using Kind = lumora::engine::TCCAuthorization::Kind;
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, static_cast<int>(value.kind()));
-    if (value.kind() == Kind::other) lumora::kit::hashCombine(seed, value.rawValue());
+    lumora::engine::hashCombine(seed, static_cast<int>(value.kind()));
+    if (value.kind() == Kind::other) lumora::engine::hashCombine(seed, value.rawValue());
     return seed;
 }
 
-std::size_t std::hash<lumora::kit::TCCEntry>::operator()(
-    const lumora::kit::TCCEntry& entry) const noexcept {
+std::size_t std::hash<lumora::engine::TCCEntry>::operator()(
+    const lumora::engine::TCCEntry& entry) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, entry.service);
-    lumora::kit::hashCombine(seed, entry.client);
-    lumora::kit::hashCombine(seed, static_cast<std::int64_t>(entry.clientType));
-    lumora::kit::hashCombine(seed, entry.authorization);
-    lumora::kit::hashCombine(seed, entry.authReason.value_or(-1));
-    lumora::kit::hashCombine(seed, entry.lastModified.value_or(0.0));
-    lumora::kit::hashCombine(seed, entry.indirectObject.value_or(std::string()));
-    lumora::kit::hashCombine(seed, static_cast<int>(entry.store));
+    lumora::engine::hashCombine(seed, entry.service);
+    lumora::engine::hashCombine(seed, entry.client);
+    lumora::engine::hashCombine(seed, static_cast<std::int64_t>(entry.clientType));
+    lumora::engine::hashCombine(seed, entry.authorization);
+    lumora::engine::hashCombine(seed, entry.authReason.value_or(-1));
+    lumora::engine::hashCombine(seed, entry.lastModified.value_or(0.0));
+    lumora::engine::hashCombine(seed, entry.indirectObject.value_or(std::string()));
+    lumora::engine::hashCombine(seed, static_cast<int>(entry.store));
     return seed;
 }

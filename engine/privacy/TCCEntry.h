@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // Which database a row came from; `allTCCStores` lists user, then system.
 enum class TCCStore { user, system };
@@ -64,14 +64,14 @@ struct TCCEntry {
     bool operator==(const TCCEntry&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::TCCAuthorization> {
-    std::size_t operator()(const lumora::kit::TCCAuthorization& value) const noexcept;
+struct std::hash<lumora::engine::TCCAuthorization> {
+    std::size_t operator()(const lumora::engine::TCCAuthorization& value) const noexcept;
 };
 
 template <>
-struct std::hash<lumora::kit::TCCEntry> {
-    std::size_t operator()(const lumora::kit::TCCEntry& entry) const noexcept;
+struct std::hash<lumora::engine::TCCEntry> {
+    std::size_t operator()(const lumora::engine::TCCEntry& entry) const noexcept;
 };

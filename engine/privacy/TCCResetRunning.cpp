@@ -4,7 +4,7 @@
 #include "helper-protocol/TCCResetPolicy.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 TCCResetOutcome TCCResetOutcome::needsHelper() {
     return {Kind::needsHelper, Localization::text("Нужен помощник для системных разрешений")};
@@ -19,12 +19,12 @@ TCCUtilRunner::TCCUtilRunner(std::shared_ptr<const ProcessLaunching> launcher, s
     : launcher_(std::move(launcher)), tool_(std::move(tool)) {}
 
 std::string_view TCCUtilRunner::defaultTool() {
-    return xpc::TCCResetPolicy::toolPath;
+    return helper_protocol::TCCResetPolicy::toolPath;
 }
 
 TCCResetOutcome TCCUtilRunner::reset(const std::string& service,
                                      const std::string& bundleID) const {
-    auto arguments = xpc::TCCResetPolicy::arguments(service, bundleID);
+    auto arguments = helper_protocol::TCCResetPolicy::arguments(service, bundleID);
     if (!arguments) return TCCResetOutcome::refused();
     auto result = launcher_ ? launcher_->run(tool_, *arguments) : std::nullopt;
     if (!result) return TCCResetOutcome::failed(Localization::text("Не удалось запустить tccutil"));
@@ -37,8 +37,9 @@ TCCResetOutcome TCCUtilRunner::reset(const std::string& service,
 
 TCCResetOutcome DryRunTCCRunner::reset(const std::string& service,
                                        const std::string& bundleID) const {
-    if (xpc::TCCResetPolicy::arguments(service, bundleID)) return TCCResetOutcome::reset();
+    if (helper_protocol::TCCResetPolicy::arguments(service, bundleID))
+        return TCCResetOutcome::reset();
     return TCCResetOutcome::refused();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

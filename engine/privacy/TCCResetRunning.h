@@ -13,7 +13,7 @@
 
 #include "engine/privacy/ProcessLaunching.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class TCCResetOutcome {
   public:
@@ -69,4 +69,4 @@ class DryRunTCCRunner : public TCCResetRunning {
     TCCResetOutcome reset(const std::string& service, const std::string& bundleID) const override;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace lumora::kit::ProcessRunner {
+namespace lumora::engine::ProcessRunner {
 
 std::optional<Result> run(const std::string& tool, const std::vector<std::string>& arguments,
                           Seconds timeout, ErrorOutput errorOutput, bool terminateOnCancel,
@@ -13,4 +13,4 @@ std::optional<Result> run(const std::string& tool, const std::vector<std::string
                                        terminateOnCancel ? std::move(stop) : std::stop_token());
 }
 
-}  // namespace lumora::kit::ProcessRunner
+}  // namespace lumora::engine::ProcessRunner

@@ -15,7 +15,7 @@
 
 #include "platform/ChildProcess.h"
 
-namespace lumora::kit::ProcessRunner {
+namespace lumora::engine::ProcessRunner {
 
 using Seconds = platform::ChildProcess::Seconds;
 using ErrorOutput = platform::ChildProcess::ErrorOutput;
@@ -27,4 +27,4 @@ std::optional<Result> run(const std::string& tool, const std::vector<std::string
                           Seconds timeout, ErrorOutput errorOutput, bool terminateOnCancel,
                           std::stop_token stop, Seconds killGrace = defaultKillGrace);
 
-}  // namespace lumora::kit::ProcessRunner
+}  // namespace lumora::engine::ProcessRunner

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <utility>
 
-namespace lumora::kit::Shell {
+namespace lumora::engine::Shell {
 namespace {
 
 constexpr ProcessRunner::Seconds simulatorListTimeout = std::chrono::seconds(20);
@@ -49,4 +49,4 @@ std::vector<Simulator> unavailableSimulators(std::stop_token stop, const std::st
     return devicesIn(listing).value_or(std::vector<Simulator>{});
 }
 
-}  // namespace lumora::kit::Shell
+}  // namespace lumora::engine::Shell

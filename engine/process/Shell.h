@@ -10,7 +10,7 @@
 #include "engine/process/ProcessRunner.h"
 #include "engine/records/Simulator.h"
 
-namespace lumora::kit::Shell {
+namespace lumora::engine::Shell {
 
 // ProcessRunner::run with the error output discarded: the standard output when the tool
 // exited with status 0, else none (a failure, a time-out and a failed start look the same).
@@ -27,4 +27,4 @@ inline constexpr std::string_view xcrunPath = "/usr/bin/xcrun";
 std::vector<Simulator> unavailableSimulators(std::stop_token stop,
                                              const std::string& xcrun = std::string(xcrunPath));
 
-}  // namespace lumora::kit::Shell
+}  // namespace lumora::engine::Shell

@@ -6,7 +6,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using platform::TypeConformance;
@@ -74,4 +74,4 @@ FileKind fileKind(std::string_view url) {
     return FileKind::other;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

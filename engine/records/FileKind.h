@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class FileKind { archive, document, image, movie, music, other };
 
@@ -25,4 +25,4 @@ std::optional<FileKind> fileKindFromRawValue(std::string_view raw);
 // The kind of the file or folder at url (a path; a trailing "/" is allowed). Never fails.
 FileKind fileKind(std::string_view url);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::string LargeFile::name() const {
     return platform::path::lastComponent(url);
@@ -12,10 +12,10 @@ std::string LargeFile::id() const {
     return platform::path::plain(url);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::LargeFile>::operator()(
-    const lumora::kit::LargeFile& f) const noexcept {
+std::size_t std::hash<lumora::engine::LargeFile>::operator()(
+    const lumora::engine::LargeFile& f) const noexcept {
     std::size_t h = std::hash<std::string>()(f.url);
     auto mix = [&h](std::size_t value) { h = h * 31 + value; };
     mix(std::hash<std::int64_t>()(f.size));

@@ -12,7 +12,7 @@
 
 #include "engine/records/FileKind.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct LargeFile {
     std::string url;                   // the file or package folder, as its path
@@ -30,9 +30,9 @@ struct LargeFile {
     bool operator==(const LargeFile&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::LargeFile> {
-    std::size_t operator()(const lumora::kit::LargeFile& f) const noexcept;
+struct std::hash<lumora::engine::LargeFile> {
+    std::size_t operator()(const lumora::engine::LargeFile& f) const noexcept;
 };

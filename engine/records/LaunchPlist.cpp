@@ -4,10 +4,10 @@
 #include "helper-protocol/LaunchJobFacts.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::LaunchPlist {
+namespace lumora::engine::LaunchPlist {
 
 std::optional<std::string> program(const platform::PropertyList& job) {
-    return xpc::LaunchJobFacts::programOf(job);
+    return helper_protocol::LaunchJobFacts::programOf(job);
 }
 
 bool isProgramMissing(const platform::PropertyList& job, std::string_view systemRoot,
@@ -20,4 +20,4 @@ bool isProgramMissing(const platform::PropertyList& job, std::string_view system
     return !FileSystem::exists(resolved, context);
 }
 
-}  // namespace lumora::kit::LaunchPlist
+}  // namespace lumora::engine::LaunchPlist

@@ -12,7 +12,7 @@
 #include "engine/core/TaskContext.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit::LaunchPlist {
+namespace lumora::engine::LaunchPlist {
 
 // The job's program: "Program" when it is a string (even an empty one); else the first element
 // of "ProgramArguments" when that is a non-empty array of nothing but strings; else none. The
@@ -30,4 +30,4 @@ using SkipTest = std::function<bool(std::string_view path)>;
 bool isProgramMissing(const platform::PropertyList& job, std::string_view systemRoot,
                       const SkipTest& isSkipped, const TaskContext& context = {});
 
-}  // namespace lumora::kit::LaunchPlist
+}  // namespace lumora::engine::LaunchPlist

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void ScanState::append(LargeFile file) {
     values.withLock([&file](Values& v) {
@@ -11,4 +11,4 @@ void ScanState::append(LargeFile file) {
     });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -9,7 +9,7 @@
 #include "engine/core/Locked.h"
 #include "engine/records/LargeFile.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class ScanState {
   public:
@@ -25,4 +25,4 @@ class ScanState {
     Locked<Values> values;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

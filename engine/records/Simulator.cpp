@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 const std::string* stringMember(const nlohmann::json& object, const char* key) {
@@ -22,4 +22,4 @@ std::optional<Simulator> Simulator::fromJSON(const nlohmann::json& device) {
     return Simulator{*udid, *name, *dataPath};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct Simulator {
     std::string udid;
@@ -25,11 +25,11 @@ struct Simulator {
     bool operator==(const Simulator&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::Simulator> {
-    std::size_t operator()(const lumora::kit::Simulator& s) const noexcept {
+struct std::hash<lumora::engine::Simulator> {
+    std::size_t operator()(const lumora::engine::Simulator& s) const noexcept {
         std::hash<std::string> h;
         return (h(s.udid) * 31 + h(s.name)) * 31 + h(s.dataPath);
     }

@@ -7,7 +7,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -70,10 +70,10 @@ std::optional<Volume> Volume::containing(std::string_view p, const std::vector<V
     return *found;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::Volume>::operator()(
-    const lumora::kit::Volume& v) const noexcept {
+std::size_t std::hash<lumora::engine::Volume>::operator()(
+    const lumora::engine::Volume& v) const noexcept {
     std::size_t h = std::hash<std::string>()(v.url);
     auto mix = [&h](std::size_t value) { h = h * 31 + value; };
     mix(std::hash<std::string>()(v.name));

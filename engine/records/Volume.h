@@ -21,7 +21,7 @@
 
 #include "platform/VolumeCatalog.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct Volume {
     std::string url;  // file URL of the mount point, as its path
@@ -52,9 +52,9 @@ struct Volume {
                                             const std::vector<Volume>& volumes);
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::Volume> {
-    std::size_t operator()(const lumora::kit::Volume& v) const noexcept;
+struct std::hash<lumora::engine::Volume> {
+    std::size_t operator()(const lumora::engine::Volume& v) const noexcept;
 };

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class CleanAction {
   public:
@@ -34,11 +34,11 @@ class CleanAction {
     std::string payload_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::CleanAction> {
-    std::size_t operator()(const lumora::kit::CleanAction& a) const noexcept {
+struct std::hash<lumora::engine::CleanAction> {
+    std::size_t operator()(const lumora::engine::CleanAction& a) const noexcept {
         return std::hash<std::string>()(a.payload()) * 3 + static_cast<std::size_t>(a.kind());
     }
 };

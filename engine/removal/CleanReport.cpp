@@ -1,6 +1,6 @@
 #include "engine/removal/CleanReport.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void CleanReport::merge(const CleanReport& other) {
     removedBytes += other.removedBytes;
@@ -10,4 +10,4 @@ void CleanReport::merge(const CleanReport& other) {
     cancelled = cancelled || other.cancelled;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

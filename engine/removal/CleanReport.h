@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct CleanReport {
     struct Failure {
@@ -31,11 +31,11 @@ struct CleanReport {
     bool operator==(const CleanReport&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::CleanReport::Failure> {
-    std::size_t operator()(const lumora::kit::CleanReport::Failure& f) const noexcept {
+struct std::hash<lumora::engine::CleanReport::Failure> {
+    std::size_t operator()(const lumora::engine::CleanReport::Failure& f) const noexcept {
         return std::hash<std::string>()(f.path) * 31 + std::hash<std::string>()(f.reason);
     }
 };

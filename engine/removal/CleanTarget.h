@@ -8,7 +8,7 @@
 
 #include "engine/removal/CleanAction.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct CleanTarget {
     std::string url;        // the item, as its path (a trailing "/" is allowed)
@@ -19,14 +19,14 @@ struct CleanTarget {
     bool operator==(const CleanTarget&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::CleanTarget> {
-    std::size_t operator()(const lumora::kit::CleanTarget& t) const noexcept {
+struct std::hash<lumora::engine::CleanTarget> {
+    std::size_t operator()(const lumora::engine::CleanTarget& t) const noexcept {
         std::size_t h = std::hash<std::string>()(t.url);
         h = h * 31 + std::hash<std::int64_t>()(t.size);
-        h = h * 31 + std::hash<lumora::kit::CleanAction>()(t.action);
+        h = h * 31 + std::hash<lumora::engine::CleanAction>()(t.action);
         return h * 2 + (t.needsPrivileges ? 1 : 0);
     }
 };

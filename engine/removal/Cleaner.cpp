@@ -19,11 +19,11 @@
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
-namespace AnchoredFiles = xpc::AnchoredFiles;
+namespace AnchoredFiles = helper_protocol::AnchoredFiles;
 
 constexpr std::string_view protectedReason = "Путь защищён от удаления";
 constexpr std::string_view needsHelperReason = "Нужен помощник для системных папок";
@@ -46,13 +46,13 @@ std::string currentUsersHome() {
 // A list that any program could have written must not name another job to be unloaded; such a
 // list is still removed, only without the unload.
 bool mayUnload(const std::string& label, const std::string& plistPath) {
-    return xpc::SafetyPolicy::userLaunchJobUnloadAllowed(label,
-                                                         xpc::LaunchJobFacts::read(plistPath));
+    return helper_protocol::SafetyPolicy::userLaunchJobUnloadAllowed(
+        label, helper_protocol::LaunchJobFacts::read(plistPath));
 }
 
 // A target's parent folder, resolved once, or why it could not be.
 struct Parent {
-    std::optional<xpc::ResolvedFolder> resolved;
+    std::optional<helper_protocol::ResolvedFolder> resolved;
     std::string failure;     // the reason, when not resolved
     bool untrusted = false;  // a link on the way belongs to neither root nor the user
 };
@@ -60,8 +60,8 @@ struct Parent {
 Parent resolveParent(const std::string& p, uid_t user) {
     Parent parent;
     try {
-        parent.resolved = xpc::resolveFolder(path::parent(p), user);
-    } catch (const xpc::UntrustedLink&) {
+        parent.resolved = helper_protocol::resolveFolder(path::parent(p), user);
+    } catch (const helper_protocol::UntrustedLink&) {
         parent.untrusted = true;
     } catch (const AnchoredFiles::Failure& failure) {
         parent.failure = failure.errorDescription();
@@ -192,13 +192,14 @@ class Cleaner::Run {
     bool userMayRemove(const std::string& p, const Parent& parent) {
         if (parent.untrusted) return false;
         if (cleaner_.scope_ == RemovalScope::cleaning) {
-            if (!xpc::SafetyPolicy::userRemovalAllowed(p, home_)) return false;
+            if (!helper_protocol::SafetyPolicy::userRemovalAllowed(p, home_)) return false;
             return !parent.resolved ||
-                   xpc::SafetyPolicy::userRemovalAllowed(
-                       xpc::SafetyPolicy::resolvedTwin(p, parent.resolved->path), realHome());
+                   helper_protocol::SafetyPolicy::userRemovalAllowed(
+                       helper_protocol::SafetyPolicy::resolvedTwin(p, parent.resolved->path),
+                       realHome());
         }
-        return parent.resolved && xpc::StorageRemovalPolicy::route(p, parent.resolved->path, home_,
-                                                                   cleaner_.protectedPaths_)
+        return parent.resolved && helper_protocol::StorageRemovalPolicy::route(
+                                      p, parent.resolved->path, home_, cleaner_.protectedPaths_)
                                       .has_value();
     }
 
@@ -206,7 +207,7 @@ class Cleaner::Run {
     const std::string& realHome() {
         if (!realHome_) {
             try {
-                realHome_ = xpc::resolveFolder(home_, user_).path;
+                realHome_ = helper_protocol::resolveFolder(home_, user_).path;
             } catch (const AnchoredFiles::Failure&) {
                 realHome_ = home_;
             }
@@ -220,7 +221,7 @@ class Cleaner::Run {
     void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent,
                          AnchoredFiles::RemovalWatch* watch) {
         if (!parent.resolved) return fail(target, parent.failure);
-        const xpc::ResolvedFolder& folder = *parent.resolved;
+        const helper_protocol::ResolvedFolder& folder = *parent.resolved;
         std::string name = path::lastComponent(p);
         try {
             if (cleaner_.mode_ == RemovalMode::trash)
@@ -245,7 +246,7 @@ class Cleaner::Run {
             std::string base = inDataHome                 ? system.dataHome
                                : system.trashHome.empty() ? currentUsersHome()
                                                           : system.trashHome;
-            trashBase_ = xpc::resolveFolder(base, user_);
+            trashBase_ = helper_protocol::resolveFolder(base, user_);
         }
         return {trashBase_->folder.get(),
                 inDataHome ? AnchoredFiles::dataTrashName : AnchoredFiles::trashName};
@@ -271,11 +272,11 @@ class Cleaner::Run {
             std::string parent = resolved.resolved ? resolved.resolved->path : path::parent(p);
             bool passes = false;
             if (!resolved.untrusted && cleaner_.scope_ == RemovalScope::storage)
-                passes =
-                    xpc::StorageRemovalPolicy::route(p, parent, home_, cleaner_.protectedPaths_)
-                        .has_value();
+                passes = helper_protocol::StorageRemovalPolicy::route(p, parent, home_,
+                                                                      cleaner_.protectedPaths_)
+                             .has_value();
             else if (!resolved.untrusted)
-                passes = xpc::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
+                passes = helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
             if (passes)
                 count(*target);
             else
@@ -346,7 +347,7 @@ class Cleaner::Run {
     std::string home_;
     uid_t user_ = ::getuid();
     std::optional<std::string> realHome_;
-    std::optional<xpc::ResolvedFolder> trashBase_;
+    std::optional<helper_protocol::ResolvedFolder> trashBase_;
     CleanReport report_;
 };
 
@@ -368,4 +369,4 @@ CleanReport Cleaner::clean(const std::vector<CleanTarget>& targets, const Progre
     return Run(*this, onProgress, std::move(stop)).clean(targets);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -40,7 +40,7 @@
 #include "engine/removal/RemovalMode.h"
 #include "engine/removal/RemovalScope.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // `$XDG_DATA_HOME` when it is an absolute path, else empty.
 std::string dataHomeFromEnvironment();
@@ -94,4 +94,4 @@ class Cleaner {
     System system_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

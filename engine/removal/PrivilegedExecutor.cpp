@@ -2,7 +2,7 @@
 
 #include "engine/core/Localization.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 PrivilegedExecutor::Failures PrivilegedExecutor::removeChosen(const std::vector<std::string>& paths,
                                                               bool) {
@@ -12,4 +12,4 @@ PrivilegedExecutor::Failures PrivilegedExecutor::removeChosen(const std::vector<
     return failures;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

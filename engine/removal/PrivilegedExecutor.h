@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PrivilegedExecutor {
   public:
@@ -33,4 +33,4 @@ class PrivilegedExecutor {
                                                           bool toTrash) = 0;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

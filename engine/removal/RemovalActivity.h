@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RemovalActivity {
   public:
@@ -20,4 +20,4 @@ class RemovalActivity {
     std::function<void()> ended_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

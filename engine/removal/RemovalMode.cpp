@@ -1,6 +1,6 @@
 #include "engine/removal/RemovalMode.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::string_view rawValue(RemovalMode mode) {
     return mode == RemovalMode::trash ? "trash" : "delete";
@@ -12,4 +12,4 @@ std::optional<RemovalMode> removalModeFromRawValue(std::string_view raw) {
     return std::nullopt;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class RemovalMode { deletion, trash };
 
@@ -13,4 +13,4 @@ std::string_view rawValue(RemovalMode mode);
 // Exactly "delete" or "trash", in that letter case; none for anything else.
 std::optional<RemovalMode> removalModeFromRawValue(std::string_view raw);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,8 +2,8 @@
 // uninstaller found, the storage-removal policy for items chosen in the storage browser.
 #pragma once
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class RemovalScope { cleaning, storage };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

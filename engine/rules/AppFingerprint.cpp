@@ -2,7 +2,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 const AppFingerprint& AppFingerprint::empty() {
     static const AppFingerprint none;
@@ -14,20 +14,20 @@ std::optional<AppFingerprint::File::Role> fileRole(std::int64_t raw) {
     return static_cast<AppFingerprint::File::Role>(raw);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 namespace {
 
 void combineAll(std::size_t& seed, const std::vector<std::string>& texts) {
-    lumora::kit::hashCombine(seed, texts.size());
-    for (const auto& text : texts) lumora::kit::hashCombine(seed, text);
+    lumora::engine::hashCombine(seed, texts.size());
+    for (const auto& text : texts) lumora::engine::hashCombine(seed, text);
 }
 
 }  // namespace
 
-std::size_t std::hash<lumora::kit::AppFingerprint::File>::operator()(
-    const lumora::kit::AppFingerprint::File& file) const noexcept {
-    using lumora::kit::hashCombine;
+std::size_t std::hash<lumora::engine::AppFingerprint::File>::operator()(
+    const lumora::engine::AppFingerprint::File& file) const noexcept {
+    using lumora::engine::hashCombine;
     std::size_t seed = 0;
     hashCombine(seed, file.pattern);
     hashCombine(seed, file.isRegex);
@@ -39,12 +39,12 @@ std::size_t std::hash<lumora::kit::AppFingerprint::File>::operator()(
     return seed;
 }
 
-std::size_t std::hash<lumora::kit::AppFingerprint>::operator()(
-    const lumora::kit::AppFingerprint& fingerprint) const noexcept {
-    using lumora::kit::hashCombine;
+std::size_t std::hash<lumora::engine::AppFingerprint>::operator()(
+    const lumora::engine::AppFingerprint& fingerprint) const noexcept {
+    using lumora::engine::hashCombine;
     std::size_t seed = 0;
     for (const auto& file : fingerprint.files)
-        hashCombine(seed, std::hash<lumora::kit::AppFingerprint::File>{}(file));
+        hashCombine(seed, std::hash<lumora::engine::AppFingerprint::File>{}(file));
     for (const auto& suite : fingerprint.suites) {
         hashCombine(seed, suite.name);
         hashCombine(seed, suite.parentFolderIsSuite);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct AppFingerprint {
     // One file or folder pattern of the application.
@@ -65,14 +65,14 @@ struct AppFingerprint {
 // The role of a stored raw value; none for 3 and above (and for negative values).
 std::optional<AppFingerprint::File::Role> fileRole(std::int64_t raw);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::AppFingerprint::File> {
-    std::size_t operator()(const lumora::kit::AppFingerprint::File& file) const noexcept;
+struct std::hash<lumora::engine::AppFingerprint::File> {
+    std::size_t operator()(const lumora::engine::AppFingerprint::File& file) const noexcept;
 };
 
 template <>
-struct std::hash<lumora::kit::AppFingerprint> {
-    std::size_t operator()(const lumora::kit::AppFingerprint& fingerprint) const noexcept;
+struct std::hash<lumora::engine::AppFingerprint> {
+    std::size_t operator()(const lumora::engine::AppFingerprint& fingerprint) const noexcept;
 };

@@ -2,7 +2,7 @@
 #include "engine/rules/PayloadReader.h"
 #include "engine/rules/PayloadWriter.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 AppFingerprint AppFingerprint::decoded(std::span<const std::uint8_t> payload) {
     PayloadReader reader(payload);
@@ -38,4 +38,4 @@ std::vector<std::uint8_t> AppFingerprint::encoded() const {
     return writer.take();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

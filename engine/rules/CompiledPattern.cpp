@@ -1,6 +1,6 @@
 #include "engine/rules/CompiledPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 bool beginsAsPath(std::string_view pattern) {
@@ -49,4 +49,4 @@ std::optional<CompiledPattern> CompiledPattern::compile(const RulesSource::Rule&
                            rule.pattern};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include "engine/rules/Matcher.h"
 #include "engine/rules/RulesSource.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct CompiledPattern {
     Matcher matcher;
@@ -22,4 +22,4 @@ struct CompiledPattern {
     static std::optional<CompiledPattern> compile(const RulesSource::Rule& rule);
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -10,7 +10,7 @@
 #include "engine/rules/SealedBox.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // The sealing key of an application's fingerprint, wiped by its owner after use.
@@ -159,4 +159,4 @@ std::optional<std::string> Database::locationPath(std::int64_t id, std::string_v
     return TildePath::resolved(found->second, home, systemRoot);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

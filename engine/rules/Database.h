@@ -32,7 +32,7 @@
 #include "engine/rules/RuleSetCache.h"
 #include "engine/rules/SQLiteDatabase.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RulesSource;
 
@@ -148,4 +148,4 @@ class Database {
     std::shared_ptr<RuleSetCache> ruleSets_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 #include "engine/rules/RulesSource.h"
 #include "engine/rules/SealedBox.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // The rule's linked applications sealed under its key text, with the purpose of its matcher;
@@ -59,4 +59,4 @@ Database Database::converting(RulesSource source) {
     return Database(std::move(contents));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

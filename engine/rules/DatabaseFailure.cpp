@@ -4,7 +4,7 @@
 
 #include "engine/rules/Database.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 std::string describe(DatabaseFailure::Kind kind, const std::string& table, std::int64_t number,
@@ -44,4 +44,4 @@ DatabaseFailure DatabaseFailure::unsupportedLevel(std::int64_t level) {
     return DatabaseFailure(Kind::unsupportedLevel, {}, level, {});
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class DatabaseFailure : public std::exception {
   public:
@@ -40,4 +40,4 @@ class DatabaseFailure : public std::exception {
     std::string description_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/RegularFile.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using platform::FileDescriptor;
@@ -183,4 +183,4 @@ Database Database::load(std::string_view path) {
     return converting(RulesSource::read(path));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -18,7 +18,7 @@
 #include "platform/PathRules.h"
 #include "platform/RandomUUID.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Value = SQLiteDatabase::Value;
@@ -201,4 +201,4 @@ void Database::writeProtected(std::string_view output) const {
         throw std::system_error(errno, std::generic_category(), std::string(output));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

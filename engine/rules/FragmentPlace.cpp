@@ -1,10 +1,10 @@
 #include "engine/rules/FragmentPlace.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<FragmentPlace> fragmentPlace(std::uint64_t raw) {
     if (raw > 4) return std::nullopt;
     return static_cast<FragmentPlace>(raw);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class FragmentPlace : std::uint8_t {
     anywhere = 0,
@@ -42,4 +42,4 @@ inline bool sitsAt(FragmentPlace place, std::size_t offset, std::size_t length, 
     return false;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

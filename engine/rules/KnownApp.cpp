@@ -2,11 +2,11 @@
 
 #include "engine/core/ValueHash.h"
 
-std::size_t std::hash<lumora::kit::KnownApp>::operator()(
-    const lumora::kit::KnownApp& app) const noexcept {
+std::size_t std::hash<lumora::engine::KnownApp>::operator()(
+    const lumora::engine::KnownApp& app) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, app.id);
-    lumora::kit::hashCombine(seed, app.name);
-    lumora::kit::hashCombine(seed, app.bundleID);
+    lumora::engine::hashCombine(seed, app.id);
+    lumora::engine::hashCombine(seed, app.name);
+    lumora::engine::hashCombine(seed, app.bundleID);
     return seed;
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct KnownApp {
     std::int64_t id = 0;
@@ -16,9 +16,9 @@ struct KnownApp {
     bool operator==(const KnownApp&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::KnownApp> {
-    std::size_t operator()(const lumora::kit::KnownApp& app) const noexcept;
+struct std::hash<lumora::engine::KnownApp> {
+    std::size_t operator()(const lumora::engine::KnownApp& app) const noexcept;
 };

@@ -4,7 +4,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 Matcher::Fragment Matcher::Fragment::of(std::string_view literal, Place place, bool isPath) {
     std::string scratch;
@@ -91,21 +91,21 @@ RuleKey::Purpose Matcher::purpose() const {
     return RuleKey::Purpose::name;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::Matcher::Fragment>::operator()(
-    const lumora::kit::Matcher::Fragment& fragment) const noexcept {
+std::size_t std::hash<lumora::engine::Matcher::Fragment>::operator()(
+    const lumora::engine::Matcher::Fragment& fragment) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, fragment.probe);
-    lumora::kit::hashCombine(seed, fragment.length);
-    lumora::kit::hashCombine(seed, static_cast<int>(fragment.place));
-    lumora::kit::hashCombine(seed, fragment.isPath);
+    lumora::engine::hashCombine(seed, fragment.probe);
+    lumora::engine::hashCombine(seed, fragment.length);
+    lumora::engine::hashCombine(seed, static_cast<int>(fragment.place));
+    lumora::engine::hashCombine(seed, fragment.isPath);
     return seed;
 }
 
-std::size_t std::hash<lumora::kit::Matcher>::operator()(
-    const lumora::kit::Matcher& matcher) const noexcept {
-    using namespace lumora::kit;
+std::size_t std::hash<lumora::engine::Matcher>::operator()(
+    const lumora::engine::Matcher& matcher) const noexcept {
+    using namespace lumora::engine;
     std::size_t seed = matcher.value.index();
     std::visit(
         [&seed](const auto& m) {

@@ -17,7 +17,7 @@
 #include "engine/rules/RuleKey.h"
 #include "engine/rules/RuleSetRegex.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct Matcher {
     // The item's name (its last path component).
@@ -85,14 +85,14 @@ struct Matcher {
     bool operator==(const Matcher&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::Matcher::Fragment> {
-    std::size_t operator()(const lumora::kit::Matcher::Fragment& fragment) const noexcept;
+struct std::hash<lumora::engine::Matcher::Fragment> {
+    std::size_t operator()(const lumora::engine::Matcher::Fragment& fragment) const noexcept;
 };
 
 template <>
-struct std::hash<lumora::kit::Matcher> {
-    std::size_t operator()(const lumora::kit::Matcher& matcher) const noexcept;
+struct std::hash<lumora::engine::Matcher> {
+    std::size_t operator()(const lumora::engine::Matcher& matcher) const noexcept;
 };

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
@@ -227,4 +227,4 @@ MemoryDatabaseFile::~MemoryDatabaseFile() {
     shared.files.erase(name_);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class MemoryDatabaseFile {
   public:
@@ -28,4 +28,4 @@ class MemoryDatabaseFile {
     std::string name_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

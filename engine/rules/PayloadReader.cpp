@@ -3,7 +3,7 @@
 #include "engine/rules/DatabaseFailure.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::uint64_t PayloadReader::readUInt64() {
     if (left() < 8) throw Truncated();
@@ -49,4 +49,4 @@ AppFingerprint::File PayloadReader::readFile() {
     return file;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -14,7 +14,7 @@
 
 #include "engine/rules/AppFingerprint.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PayloadReader {
   public:
@@ -43,4 +43,4 @@ class PayloadReader {
     std::size_t offset_ = 0;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -1,6 +1,6 @@
 #include "engine/rules/PayloadWriter.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void PayloadWriter::writeUInt64(std::uint64_t value) {
     for (int i = 0; i < 8; ++i) bytes_.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
@@ -25,4 +25,4 @@ void PayloadWriter::writeFile(const AppFingerprint::File& file) {
     writeUInt64(static_cast<std::uint64_t>(file.role));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 
 #include "engine/rules/AppFingerprint.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class PayloadWriter {
   public:
@@ -29,4 +29,4 @@ class PayloadWriter {
     std::vector<std::uint8_t> bytes_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

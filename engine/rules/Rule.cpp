@@ -2,8 +2,9 @@
 
 #include "engine/core/ValueHash.h"
 
-std::size_t std::hash<lumora::kit::Rule>::operator()(const lumora::kit::Rule& rule) const noexcept {
-    using lumora::kit::hashCombine;
+std::size_t std::hash<lumora::engine::Rule>::operator()(
+    const lumora::engine::Rule& rule) const noexcept {
+    using lumora::engine::hashCombine;
     std::size_t seed = 0;
     hashCombine(seed, rule.id);
     hashCombine(seed, static_cast<int>(rule.action));

@@ -13,7 +13,7 @@
 #include "engine/rules/RuleAction.h"
 #include "engine/rules/RuleScope.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct Rule {
     std::int64_t id = 0;
@@ -24,9 +24,9 @@ struct Rule {
     bool operator==(const Rule&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::Rule> {
-    std::size_t operator()(const lumora::kit::Rule& rule) const noexcept;
+struct std::hash<lumora::engine::Rule> {
+    std::size_t operator()(const lumora::engine::Rule& rule) const noexcept;
 };

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // In the order of the cases; parsing walks the same table.
@@ -36,4 +36,4 @@ bool isAttribution(RuleAction action) {
     return action == RuleAction::app || action == RuleAction::cache || action == RuleAction::data;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class RuleAction { keep, system, contents, expand, quit, junk, app, cache, data, suite };
 
@@ -17,4 +17,4 @@ std::optional<RuleAction> ruleAction(std::string_view raw);
 // The actions that attribute an item to known applications (app, cache, data).
 bool isAttribution(RuleAction action);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -20,7 +20,7 @@
 #include "engine/rules/RuleKeyMaterial.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace material = keymaterial;
@@ -377,4 +377,4 @@ const RuleKey::ProbeParameters& RuleKey::probeParameters() {
     return value;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RuleKey {
     // What a digest is for; the number is part of the digest's domain.
@@ -75,12 +75,12 @@ struct RuleKey {
     static const ProbeParameters& probeParameters();
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::RuleKey> {
+struct std::hash<lumora::engine::RuleKey> {
     // The halves are digest bytes, evenly spread already.
-    std::size_t operator()(const lumora::kit::RuleKey& key) const noexcept {
+    std::size_t operator()(const lumora::engine::RuleKey& key) const noexcept {
         return static_cast<std::size_t>(key.low ^ (key.high >> 7));
     }
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 constexpr std::array<std::pair<RuleScope, std::string_view>, 6> table{{
@@ -26,4 +26,4 @@ std::optional<RuleScope> ruleScope(std::string_view raw) {
     return std::nullopt;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

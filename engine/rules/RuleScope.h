@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class RuleScope { any, launchJobs, preferences, userLibrary, systemLibrary, largeFiles };
 
@@ -17,4 +17,4 @@ inline constexpr std::array<RuleScope, 6> allRuleScopes{
 std::string_view rawValue(RuleScope scope);
 std::optional<RuleScope> ruleScope(std::string_view raw);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

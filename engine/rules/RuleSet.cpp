@@ -13,7 +13,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace text = platform::text;
@@ -409,4 +409,4 @@ RuleVerdict RuleSet::verdict(const Subject& subject, const Database* database) c
     return RuleVerdict::appFile(std::move(apps));
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

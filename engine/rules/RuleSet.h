@@ -22,7 +22,7 @@
 #include "engine/rules/RuleSetRegexGate.h"
 #include "engine/rules/RuleVerdict.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class Database;
 class RuleSetTexts;
@@ -163,4 +163,4 @@ class RuleSet {
     Identity identity_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

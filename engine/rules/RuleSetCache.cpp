@@ -1,6 +1,6 @@
 #include "engine/rules/RuleSetCache.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::shared_ptr<const RuleSet> RuleSetCache::get(std::span<const RuleScope> scopes,
                                                  const Build& build) {
@@ -12,4 +12,4 @@ std::shared_ptr<const RuleSet> RuleSetCache::get(std::span<const RuleScope> scop
     return set;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

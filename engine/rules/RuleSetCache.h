@@ -16,7 +16,7 @@
 #include "engine/rules/RuleScope.h"
 #include "engine/rules/RuleSet.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RuleSetCache {
   public:
@@ -31,4 +31,4 @@ class RuleSetCache {
     std::map<std::uint32_t, std::shared_ptr<const RuleSet>> sets_;  // by mask of scopes
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

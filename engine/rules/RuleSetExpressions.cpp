@@ -7,7 +7,7 @@
 #include "engine/rules/RuleSet.h"
 #include "engine/rules/RuleSetTexts.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // Whether a match in a suffix of a text (one that begins where a character begins) is always a
@@ -123,4 +123,4 @@ void RuleSet::collectRegexes(const RuleSetTexts& texts, std::vector<Found>& foun
     }
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

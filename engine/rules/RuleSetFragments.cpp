@@ -9,7 +9,7 @@
 #include "engine/rules/RuleSetTexts.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace text = platform::text;
@@ -270,4 +270,4 @@ void RuleSet::collectFragments(const RuleSetTexts& texts, std::vector<Found>& fo
     before.offsets.swap(offsets);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "engine/rules/RuleSetTexts.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RuleSetRegex::Input::Storage {
     icu::UnicodeString text;
@@ -294,4 +294,4 @@ std::optional<RuleSetRegex::PlacedLiteral> RuleSetRegex::fragment(std::string_vi
     return PlacedLiteral{std::move(found->literal), *place};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -16,7 +16,7 @@
 
 #include "engine/rules/FragmentPlace.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RuleSetRegex {
   public:
@@ -85,11 +85,11 @@ class RuleSetRegex {
     std::shared_ptr<const Compiled> compiled_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::RuleSetRegex> {
-    std::size_t operator()(const lumora::kit::RuleSetRegex& regex) const noexcept {
+struct std::hash<lumora::engine::RuleSetRegex> {
+    std::size_t operator()(const lumora::engine::RuleSetRegex& regex) const noexcept {
         return std::hash<std::string>{}(regex.pattern());
     }
 };

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using CharSet = RuleSetRegexGate::CharSet;
@@ -480,4 +480,4 @@ bool RuleSetRegexGate::mayMatch(std::string_view s) const {
     return true;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

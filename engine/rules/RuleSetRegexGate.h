@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RuleSetRegexGate {
   public:
@@ -62,4 +62,4 @@ class RuleSetRegexGate {
     std::vector<std::uint16_t> runBigrams_;  // the bits of every pair of bytes of every run
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -3,7 +3,7 @@
 #include "engine/rules/RuleKey.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void RuleSetTexts::prepare(std::string_view fullPath, std::string_view tildePath,
                            std::string_view relativePath, std::string_view name) {
@@ -116,4 +116,4 @@ std::size_t RuleSetTexts::endBeforeTerminator(std::string_view text) {
     return size;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

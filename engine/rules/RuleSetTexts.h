@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RuleSetTexts {
   public:
@@ -65,4 +65,4 @@ class RuleSetTexts {
     std::deque<std::string> pieces_;  // normalised parts of texts outside ASCII
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

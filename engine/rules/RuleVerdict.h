@@ -10,7 +10,7 @@
 
 #include "engine/rules/KnownApp.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RuleVerdict {
     enum class Kind { appFile, keep, system, contentsOnly, expand, quitFirst, junk, unknown };
@@ -26,4 +26,4 @@ struct RuleVerdict {
     bool operator==(const RuleVerdict&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

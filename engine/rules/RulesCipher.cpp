@@ -7,7 +7,7 @@
 
 #include "engine/rules/RuleKey.h"
 
-namespace lumora::kit::RulesCipher {
+namespace lumora::engine::RulesCipher {
 namespace {
 
 std::unique_ptr<SQLiteDatabase> keyed(std::string_view path, bool writable, const char* vfs) {
@@ -40,4 +40,4 @@ std::unique_ptr<SQLiteDatabase> open(std::string_view path, const char* vfs) {
     return keyed(path, false, vfs);
 }
 
-}  // namespace lumora::kit::RulesCipher
+}  // namespace lumora::engine::RulesCipher

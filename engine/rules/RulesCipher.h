@@ -13,7 +13,7 @@
 
 #include "engine/rules/SQLiteDatabase.h"
 
-namespace lumora::kit::RulesCipher {
+namespace lumora::engine::RulesCipher {
 
 // The statements that pin the settings, run after the key and before the first read.
 inline constexpr std::string_view settings =
@@ -33,4 +33,4 @@ std::unique_ptr<SQLiteDatabase> open(std::string_view path, bool writable);
 // Read-only through the named SQLite file system (MemoryDatabaseFile's, for one).
 std::unique_ptr<SQLiteDatabase> open(std::string_view path, const char* vfs);
 
-}  // namespace lumora::kit::RulesCipher
+}  // namespace lumora::engine::RulesCipher

@@ -6,7 +6,7 @@
 #include "engine/core/DecodingError.h"
 #include "engine/core/StrictJson.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 namespace {}  // namespace
 
@@ -34,4 +34,4 @@ std::string RulesIndex::encode() const {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

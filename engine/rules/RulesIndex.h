@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RulesIndex {
     std::map<std::string, std::string> levels;
@@ -26,4 +26,4 @@ struct RulesIndex {
     friend bool operator==(const RulesIndex&, const RulesIndex&) = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -10,7 +10,7 @@
 #include "engine/rules/RulesVersion.h"
 #include "platform/Base64.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 namespace {
 
@@ -129,4 +129,4 @@ std::string RulesManifest::encode() const {
     return object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 
 #include "platform/SigningPublicKey.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RulesManifest {
     // The first line of every signed text; the tool that signs manifests uses the same.
@@ -53,4 +53,4 @@ struct RulesManifest {
     friend bool operator==(const RulesManifest&, const RulesManifest&) = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

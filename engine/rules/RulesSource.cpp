@@ -10,7 +10,7 @@
 #include "engine/rules/SQLiteDatabase.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace text = platform::text;
@@ -279,4 +279,4 @@ AppFingerprint RulesSource::fingerprint(std::int64_t appID, std::string_view bun
     return fingerprint;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

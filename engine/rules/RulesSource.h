@@ -20,7 +20,7 @@
 #include "engine/rules/RuleAction.h"
 #include "engine/rules/RuleScope.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class SQLiteDatabase;
 
@@ -78,4 +78,4 @@ struct RulesSource {
     bool operator==(const RulesSource&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

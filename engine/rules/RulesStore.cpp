@@ -19,7 +19,7 @@
 #include "platform/RegularFile.h"
 #include "platform/Sha256.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 namespace {
 
@@ -219,4 +219,4 @@ void RulesStore::prune(const std::optional<std::string>& keeping) const {
     }
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -24,7 +24,7 @@
 #include "engine/rules/RulesVersion.h"
 #include "platform/SigningPublicKey.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class Database;
 
@@ -78,4 +78,4 @@ class RulesStore {
     std::vector<platform::SigningPublicKey> keys_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

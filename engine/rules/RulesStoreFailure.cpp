@@ -4,7 +4,7 @@
 
 #include "engine/rules/Database.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 RulesStoreFailure::RulesStoreFailure(Kind kind, std::int64_t level, std::string text,
                                      std::string description)
@@ -32,4 +32,4 @@ RulesStoreFailure RulesStoreFailure::notAuthentic() {
     return {Kind::notAuthentic, 0, {}, "the manifest is not signed by a rules key"};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RulesStoreFailure : public std::exception {
   public:
@@ -42,4 +42,4 @@ class RulesStoreFailure : public std::exception {
     std::string description_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

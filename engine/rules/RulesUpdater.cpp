@@ -8,7 +8,7 @@
 #include "engine/rules/RulesVersion.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 namespace {
 
@@ -79,4 +79,4 @@ RulesUpdater::Outcome RulesUpdater::check(const Database& bundled, std::stop_tok
     return outcome;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

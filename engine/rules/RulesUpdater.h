@@ -23,7 +23,7 @@
 #include "engine/rules/RulesStore.h"
 #include "platform/HttpFetcher.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class Database;
 
@@ -76,4 +76,4 @@ class RulesUpdater {
     std::chrono::milliseconds timeout_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 namespace {
 
@@ -54,4 +54,4 @@ std::weak_ordering operator<=>(const RulesVersion& a, const RulesVersion& b) {
     return std::weak_ordering::equivalent;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RulesVersion {
   public:
@@ -35,4 +35,4 @@ class RulesVersion {
     std::vector<std::int64_t> components_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

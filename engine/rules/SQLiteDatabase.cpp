@@ -10,7 +10,7 @@
 
 #include "platform/RegularFile.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 std::string_view prefix(SQLiteDatabase::Failure::Kind kind) {
@@ -274,4 +274,4 @@ std::set<std::string> SQLiteDatabase::columns(std::string_view table) {
     return names;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -23,7 +23,7 @@
 struct sqlite3;
 struct sqlite3_stmt;
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class SQLiteDatabase {
   public:
@@ -138,4 +138,4 @@ class SQLiteDatabase {
     sqlite3* handle_ = nullptr;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

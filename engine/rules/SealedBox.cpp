@@ -7,7 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace lumora::kit::SealedBox {
+namespace lumora::engine::SealedBox {
 namespace {
 
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -64,4 +64,4 @@ std::optional<std::vector<std::uint8_t>> open(std::span<const std::uint8_t> box,
     return payload;
 }
 
-}  // namespace lumora::kit::SealedBox
+}  // namespace lumora::engine::SealedBox

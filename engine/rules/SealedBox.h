@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-namespace lumora::kit::SealedBox {
+namespace lumora::engine::SealedBox {
 
 inline constexpr std::size_t nonceLength = 12;
 inline constexpr std::size_t tagLength = 16;
@@ -23,4 +23,4 @@ std::vector<std::uint8_t> seal(std::span<const std::uint8_t> payload,
 std::optional<std::vector<std::uint8_t>> open(std::span<const std::uint8_t> box,
                                               std::span<const std::uint8_t, 32> key);
 
-}  // namespace lumora::kit::SealedBox
+}  // namespace lumora::engine::SealedBox

@@ -1,6 +1,6 @@
 #include "engine/startup/LaunchJobSchedule.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 bool keepsAlive(const platform::PropertyList* value) {
@@ -24,4 +24,4 @@ LaunchJobSchedule LaunchJobSchedule::of(const platform::PropertyList& job) {
     return schedule;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 
 #include "platform/PropertyList.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct LaunchJobSchedule {
     bool runAtLoad = false;
@@ -21,4 +21,4 @@ struct LaunchJobSchedule {
     bool operator==(const LaunchJobSchedule&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

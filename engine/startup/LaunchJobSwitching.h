@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class LaunchJobSwitching {
   public:
@@ -21,4 +21,4 @@ class LaunchJobSwitching {
                                                     bool enabled) const = 0;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,15 +15,15 @@
 
 #include "helper-protocol/LaunchctlResult.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class LaunchctlRunning {
   public:
     using Arguments = std::vector<std::string>;
 
     virtual ~LaunchctlRunning() = default;
-    virtual xpc::LaunchctlResult run(const Arguments& arguments,
-                                     std::stop_token stop = {}) const = 0;
+    virtual helper_protocol::LaunchctlResult run(const Arguments& arguments,
+                                                 std::stop_token stop = {}) const = 0;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -4,7 +4,7 @@
 
 #include "platform/Text.h"
 
-namespace lumora::kit::LaunchdOverrides {
+namespace lumora::engine::LaunchdOverrides {
 namespace {
 
 constexpr std::string_view separator = "\" => ";
@@ -41,4 +41,4 @@ Map parse(std::string_view output) {
     return overrides;
 }
 
-}  // namespace lumora::kit::LaunchdOverrides
+}  // namespace lumora::engine::LaunchdOverrides

@@ -19,10 +19,10 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit::LaunchdOverrides {
+namespace lumora::engine::LaunchdOverrides {
 
 using Map = std::map<std::string, bool>;
 
 Map parse(std::string_view output);
 
-}  // namespace lumora::kit::LaunchdOverrides
+}  // namespace lumora::engine::LaunchdOverrides

@@ -5,7 +5,7 @@
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<std::string> SimulatedLaunchJobSwitch::setLaunchJob(const std::string& label,
                                                                   const std::string& plistPath,
@@ -13,15 +13,16 @@ std::optional<std::string> SimulatedLaunchJobSwitch::setLaunchJob(const std::str
     static const std::string notAllowed = "Launch job is not allowed";
     std::string root = platform::path::plain(systemRoot);
     if (root == "/" || !launchctl) return notAllowed;
-    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
+    helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
     if (!StartupToggleRules::privilegedToggleAllowed(label, facts, root)) return notAllowed;
-    std::optional<xpc::PrivilegedLaunchFolder> folder =
-        xpc::SafetyPolicy::privilegedLaunchFolder(plistPath.substr(root.size()));
+    std::optional<helper_protocol::PrivilegedLaunchFolder> folder =
+        helper_protocol::SafetyPolicy::privilegedLaunchFolder(plistPath.substr(root.size()));
     if (!folder) return notAllowed;
-    auto run = [this](const xpc::LaunchJobPlan::Arguments& arguments) {
+    auto run = [this](const helper_protocol::LaunchJobPlan::Arguments& arguments) {
         return launchctl->run(arguments);
     };
-    return xpc::LaunchJobPlan::apply(folder->domain(uid), label, plistPath, enabled, run);
+    return helper_protocol::LaunchJobPlan::apply(folder->domain(uid), label, plistPath, enabled,
+                                                 run);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "engine/startup/LaunchJobSwitching.h"
 #include "engine/startup/SimulatedLaunchctl.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct SimulatedLaunchJobSwitch final : LaunchJobSwitching {
     std::string systemRoot;
@@ -30,4 +30,4 @@ struct SimulatedLaunchJobSwitch final : LaunchJobSwitching {
                                             bool enabled) const override;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,17 +7,17 @@
 #include "engine/startup/SystemLaunchctl.h"
 #include "helper-protocol/LaunchJobPlan.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
-using Result = xpc::LaunchctlResult;
+using Result = helper_protocol::LaunchctlResult;
 using Arguments = LaunchctlRunning::Arguments;
 using Overrides = SimulatedLaunchctl::Overrides;
 
 const Result usage{64, "", "Usage"};
 const Result badTarget{64, "", "Bad target"};
 const Result unsupported{64, "", "Unsupported"};
-const Result notFound{xpc::LaunchJobPlan::notFoundStatus, "",
+const Result notFound{helper_protocol::LaunchJobPlan::notFoundStatus, "",
                       "Could not find service in domain for port"};
 const Result bootOutFailed{3, "", "Boot-out failed: 3: No such process"};
 const Result bootstrapFailed{5, "", "Bootstrap failed: 5: Input/output error"};
@@ -65,7 +65,8 @@ Result bootstrap(Overrides& overrides, std::set<std::string>& loaded, const Argu
     if (auto found = overrides.find(domain); found != overrides.end())
         if (auto entry = found->second.find(*label); entry != found->second.end() && entry->second)
             return bootstrapFailed;
-    if (!loaded.insert(xpc::LaunchJobPlan::target(domain, *label)).second) return bootstrapFailed;
+    if (!loaded.insert(helper_protocol::LaunchJobPlan::target(domain, *label)).second)
+        return bootstrapFailed;
     return {0, "", ""};
 }
 
@@ -115,4 +116,4 @@ std::set<std::string> SimulatedLaunchctl::loaded() const {
     return state_.loaded;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -24,7 +24,7 @@
 
 #include "engine/startup/LaunchctlRunning.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class SimulatedLaunchctl final : public LaunchctlRunning {
   public:
@@ -34,7 +34,8 @@ class SimulatedLaunchctl final : public LaunchctlRunning {
     explicit SimulatedLaunchctl(Overrides overrides = {}, std::set<std::string> loaded = {},
                                 std::optional<std::string> log = std::nullopt);
 
-    xpc::LaunchctlResult run(const Arguments& arguments, std::stop_token stop = {}) const override;
+    helper_protocol::LaunchctlResult run(const Arguments& arguments,
+                                         std::stop_token stop = {}) const override;
 
     std::vector<Arguments> calls() const;
     Overrides overrides() const;
@@ -48,7 +49,7 @@ class SimulatedLaunchctl final : public LaunchctlRunning {
         std::set<std::string> loaded;
     };
 
-    xpc::LaunchctlResult answer(State& state, const Arguments& arguments) const;
+    helper_protocol::LaunchctlResult answer(State& state, const Arguments& arguments) const;
     void record(const Arguments& arguments) const;
 
     mutable std::mutex mutex_;
@@ -56,4 +57,4 @@ class SimulatedLaunchctl final : public LaunchctlRunning {
     const std::optional<std::string> log_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -100,4 +100,4 @@ std::vector<StartupItem> StartupScanner::appItems(std::unordered_set<std::string
     return found;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

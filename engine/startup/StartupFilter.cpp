@@ -2,7 +2,7 @@
 
 #include "engine/core/RawValues.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 constexpr std::array<std::string_view, 4> names = {"all", "on", "off", "broken"};
@@ -31,4 +31,4 @@ bool matches(StartupFilter filter, const StartupItem& item) {
     return false;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -9,7 +9,7 @@
 
 #include "engine/startup/StartupItem.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class StartupFilter { all, on, off, broken };
 inline constexpr std::array<StartupFilter, 4> allStartupFilters = {
@@ -20,4 +20,4 @@ std::optional<StartupFilter> startupFilter(std::string_view raw);
 
 bool matches(StartupFilter filter, const StartupItem& item);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 #include "engine/core/ValueHash.h"
 #include "platform/LocalizedText.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // Each key decides only where the one before finds the two equal, so the whole is a strict weak
 // order: names the collator finds equal fall through to the identifiers.
@@ -33,12 +33,13 @@ std::vector<StartupGroup> StartupGroup::make(const std::vector<StartupItem>& ite
     return groups;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::StartupGroup>::operator()(
-    const lumora::kit::StartupGroup& group) const noexcept {
+std::size_t std::hash<lumora::engine::StartupGroup>::operator()(
+    const lumora::engine::StartupGroup& group) const noexcept {
     std::size_t seed = 0;
-    lumora::kit::hashCombine(seed, group.kind);
-    for (const lumora::kit::StartupItem& item : group.items) lumora::kit::hashCombine(seed, item);
+    lumora::engine::hashCombine(seed, group.kind);
+    for (const lumora::engine::StartupItem& item : group.items)
+        lumora::engine::hashCombine(seed, item);
     return seed;
 }

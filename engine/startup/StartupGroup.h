@@ -15,7 +15,7 @@
 #include "engine/startup/StartupFilter.h"
 #include "engine/startup/StartupItem.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StartupGroup {
     StartupKind kind = StartupKind::loginItem;
@@ -32,9 +32,9 @@ struct StartupGroup {
 // Whether `a` lists before `b` within one group.
 bool precedes(const StartupItem& a, const StartupItem& b);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::StartupGroup> {
-    std::size_t operator()(const lumora::kit::StartupGroup& group) const noexcept;
+struct std::hash<lumora::engine::StartupGroup> {
+    std::size_t operator()(const lumora::engine::StartupGroup& group) const noexcept;
 };

@@ -5,7 +5,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 bool StartupItem::isEnabled() const {
     switch (source) {
@@ -45,11 +45,11 @@ bool StartupItem::matches(std::string_view text) const {
            has(platform::path::plain(url)) || has(program);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::StartupItem>::operator()(
-    const lumora::kit::StartupItem& item) const noexcept {
-    using lumora::kit::hashCombine;
+std::size_t std::hash<lumora::engine::StartupItem>::operator()(
+    const lumora::engine::StartupItem& item) const noexcept {
+    using lumora::engine::hashCombine;
     std::size_t seed = 0;
     hashCombine(seed, item.id);
     hashCombine(seed, item.kind);

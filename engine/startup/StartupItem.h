@@ -18,7 +18,7 @@
 #include "engine/startup/StartupOwner.h"
 #include "engine/startup/StartupToggleBlock.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StartupItem {
     std::string id;
@@ -60,9 +60,9 @@ struct StartupItem {
     bool operator==(const StartupItem&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::StartupItem> {
-    std::size_t operator()(const lumora::kit::StartupItem& item) const noexcept;
+struct std::hash<lumora::engine::StartupItem> {
+    std::size_t operator()(const lumora::engine::StartupItem& item) const noexcept;
 };

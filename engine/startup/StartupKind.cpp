@@ -2,7 +2,7 @@
 
 #include "engine/core/RawValues.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 constexpr std::array<std::string_view, 4> kindNames = {"loginItem", "userAgent", "systemAgent",
@@ -28,4 +28,4 @@ std::optional<StartupSource> startupSource(std::string_view raw) {
     return RawValues::named<StartupSource>(sourceNames, raw);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

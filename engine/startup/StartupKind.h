@@ -13,7 +13,7 @@
 #include <optional>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class StartupKind { loginItem, userAgent, systemAgent, systemDaemon };
 inline constexpr std::array<StartupKind, 4> allStartupKinds = {
@@ -28,4 +28,4 @@ enum class StartupSource { launchJob, appLoginItem, appAgent, appDaemon, legacyL
 std::string_view rawValue(StartupSource source);
 std::optional<StartupSource> startupSource(std::string_view raw);
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

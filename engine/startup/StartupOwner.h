@@ -10,7 +10,7 @@
 
 #include "engine/apps/InstalledApp.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StartupOwner {
     std::string name;
@@ -24,9 +24,9 @@ struct StartupOwner {
     bool operator==(const StartupOwner&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::StartupOwner> {
-    std::size_t operator()(const lumora::kit::StartupOwner& owner) const noexcept;
+struct std::hash<lumora::engine::StartupOwner> {
+    std::size_t operator()(const lumora::engine::StartupOwner& owner) const noexcept;
 };

@@ -12,7 +12,7 @@
 #include "platform/PropertyListBuilder.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -231,4 +231,4 @@ StartupItem StartupScanner::legacyItem(const std::string& file) const {
     return made;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -39,7 +39,7 @@
 #include "engine/startup/StartupItem.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StartupScanner {
     using Step = std::function<void(std::optional<StartupKind>)>;
@@ -89,4 +89,4 @@ struct StartupScanner {
                                         std::stop_token stop) const;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

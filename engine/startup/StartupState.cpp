@@ -9,12 +9,13 @@
 #include "engine/startup/StartupScanner.h"
 #include "helper-protocol/LaunchJobPlan.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // A scanner given no runner learns nothing from launchd, as from one that refuses every call.
-xpc::LaunchctlResult ask(const std::shared_ptr<const LaunchctlRunning>& launchctl,
-                         const LaunchctlRunning::Arguments& arguments, std::stop_token stop) {
+helper_protocol::LaunchctlResult ask(const std::shared_ptr<const LaunchctlRunning>& launchctl,
+                                     const LaunchctlRunning::Arguments& arguments,
+                                     std::stop_token stop) {
     if (!launchctl) return {-1, "", "Not allowed"};
     return launchctl->run(arguments, std::move(stop));
 }
@@ -39,7 +40,8 @@ std::vector<StartupItem> StartupScanner::withState(std::vector<StartupItem> item
     std::vector<std::string> targets;
     for (const StartupItem& item : items)
         if (item.label)
-            targets.push_back(xpc::LaunchJobPlan::target(item.domain(uid), *item.label));
+            targets.push_back(
+                helper_protocol::LaunchJobPlan::target(item.domain(uid), *item.label));
     std::sort(targets.begin(), targets.end());
     targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
     std::set<std::string> loaded = loadedTargets(targets, stop);
@@ -50,7 +52,8 @@ std::vector<StartupItem> StartupScanner::withState(std::vector<StartupItem> item
         const LaunchdOverrides::Map& known = overrides[domain];
         auto entry = known.find(*item.label);
         item.override = entry == known.end() ? std::nullopt : std::optional(entry->second);
-        item.isLoaded = loaded.count(xpc::LaunchJobPlan::target(domain, *item.label)) > 0;
+        item.isLoaded =
+            loaded.count(helper_protocol::LaunchJobPlan::target(domain, *item.label)) > 0;
     }
     return items;
 }
@@ -75,4 +78,4 @@ std::set<std::string> StartupScanner::loadedTargets(const std::vector<std::strin
     return loaded;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -3,8 +3,8 @@
 // property list fails the switch check (`protected_`; the name is a keyword of the language).
 #pragma once
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class StartupToggleBlock { systemSettings, protected_ };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class StartupToggleOutcome {
   public:
@@ -30,4 +30,4 @@ class StartupToggleOutcome {
     std::string text_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

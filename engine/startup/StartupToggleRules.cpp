@@ -5,11 +5,11 @@
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::StartupToggleRules {
+namespace lumora::engine::StartupToggleRules {
 
-xpc::LaunchJobFacts toggleFacts(const std::string& plistPath, const std::string& label,
-                                bool fillUnreadable) {
-    xpc::LaunchJobFacts facts = xpc::LaunchJobFacts::read(plistPath);
+helper_protocol::LaunchJobFacts toggleFacts(const std::string& plistPath, const std::string& label,
+                                            bool fillUnreadable) {
+    helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
     if (fillUnreadable && facts.isRegularFile && ::access(plistPath.c_str(), R_OK) != 0) {
         facts.label = label;
         facts.program.reset();
@@ -19,13 +19,14 @@ xpc::LaunchJobFacts toggleFacts(const std::string& plistPath, const std::string&
     return facts;
 }
 
-bool privilegedToggleAllowed(std::string_view label, const xpc::LaunchJobFacts& facts,
+bool privilegedToggleAllowed(std::string_view label, const helper_protocol::LaunchJobFacts& facts,
                              std::string_view systemRoot) {
     std::string root = platform::path::plain(systemRoot);
-    if (root == "/") return xpc::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, facts);
+    if (root == "/")
+        return helper_protocol::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, facts);
     if (!platform::path::isInside(facts.plistPath, root)) return false;
 
-    xpc::LaunchJobFacts real = facts;
+    helper_protocol::LaunchJobFacts real = facts;
     real.plistPath = facts.plistPath.substr(root.size());
     real.resolvedPath.reset();
     if (facts.resolvedPath && platform::path::isInside(*facts.resolvedPath, root))
@@ -33,7 +34,7 @@ bool privilegedToggleAllowed(std::string_view label, const xpc::LaunchJobFacts& 
     // Files below a test root belong to the user, not to root.
     real.ownerUID = 0;
     real.programIntegrity.reset();
-    return xpc::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, real);
+    return helper_protocol::SafetyPolicy::privilegedLaunchJobToggleAllowed(label, real);
 }
 
 std::optional<StartupToggleBlock> toggleBlock(const StartupItem& item, std::string_view home,
@@ -42,7 +43,7 @@ std::optional<StartupToggleBlock> toggleBlock(const StartupItem& item, std::stri
     if (!item.label) return StartupToggleBlock::protected_;
     std::string plistPath = platform::path::plain(item.url);
     bool allowed = item.kind == StartupKind::userAgent
-                       ? xpc::SafetyPolicy::userLaunchJobToggleAllowed(
+                       ? helper_protocol::SafetyPolicy::userLaunchJobToggleAllowed(
                              *item.label, toggleFacts(plistPath, *item.label, false),
                              platform::path::plain(home))
                        : privilegedToggleAllowed(
@@ -51,4 +52,4 @@ std::optional<StartupToggleBlock> toggleBlock(const StartupItem& item, std::stri
     return StartupToggleBlock::protected_;
 }
 
-}  // namespace lumora::kit::StartupToggleRules
+}  // namespace lumora::engine::StartupToggleRules

@@ -16,17 +16,17 @@
 #include "engine/startup/StartupItem.h"
 #include "helper-protocol/LaunchJobFacts.h"
 
-namespace lumora::kit::StartupToggleRules {
+namespace lumora::engine::StartupToggleRules {
 
 // The facts of the property list as read. With `fillUnreadable`, a regular file this user may
 // not read keeps its file facts, takes `label` as its label and has no program facts.
-xpc::LaunchJobFacts toggleFacts(const std::string& plistPath, const std::string& label,
-                                bool fillUnreadable);
+helper_protocol::LaunchJobFacts toggleFacts(const std::string& plistPath, const std::string& label,
+                                            bool fillUnreadable);
 
 // Whether the helper would switch the job; below a test root the facts are first moved to the
 // job's real place (the test root's path cut off), owned by root, without program integrity.
 // A property list outside the test root is refused.
-bool privilegedToggleAllowed(std::string_view label, const xpc::LaunchJobFacts& facts,
+bool privilegedToggleAllowed(std::string_view label, const helper_protocol::LaunchJobFacts& facts,
                              std::string_view systemRoot);
 
 // `systemSettings` for everything but a launch job of a launch-job folder; for those
@@ -34,4 +34,4 @@ bool privilegedToggleAllowed(std::string_view label, const xpc::LaunchJobFacts& 
 std::optional<StartupToggleBlock> toggleBlock(const StartupItem& item, std::string_view home,
                                               std::string_view systemRoot);
 
-}  // namespace lumora::kit::StartupToggleRules
+}  // namespace lumora::engine::StartupToggleRules

@@ -5,7 +5,7 @@
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 StartupToggleOutcome outcome(const std::optional<std::string>& failure) {
@@ -23,22 +23,24 @@ StartupToggleOutcome StartupToggler::setEnabled(bool enabled, const StartupItem&
     switch (item.kind) {
         case StartupKind::systemAgent:
         case StartupKind::systemDaemon: {
-            xpc::LaunchJobFacts facts = StartupToggleRules::toggleFacts(plistPath, label, true);
+            helper_protocol::LaunchJobFacts facts =
+                StartupToggleRules::toggleFacts(plistPath, label, true);
             if (!StartupToggleRules::privilegedToggleAllowed(label, facts, systemRoot))
                 return StartupToggleOutcome::notAllowed();
             if (!privileged) return StartupToggleOutcome::needsHelper();
             return outcome(privileged->setLaunchJob(label, plistPath, enabled));
         }
         case StartupKind::userAgent: {
-            xpc::LaunchJobFacts facts = StartupToggleRules::toggleFacts(plistPath, label, false);
-            if (!launchctl || !xpc::SafetyPolicy::userLaunchJobToggleAllowed(
+            helper_protocol::LaunchJobFacts facts =
+                StartupToggleRules::toggleFacts(plistPath, label, false);
+            if (!launchctl || !helper_protocol::SafetyPolicy::userLaunchJobToggleAllowed(
                                   label, facts, platform::path::plain(home)))
                 return StartupToggleOutcome::notAllowed();
-            auto run = [this](const xpc::LaunchJobPlan::Arguments& arguments) {
+            auto run = [this](const helper_protocol::LaunchJobPlan::Arguments& arguments) {
                 return launchctl->run(arguments);
             };
-            return outcome(
-                xpc::LaunchJobPlan::apply(item.domain(uid), label, plistPath, enabled, run));
+            return outcome(helper_protocol::LaunchJobPlan::apply(item.domain(uid), label, plistPath,
+                                                                 enabled, run));
         }
         case StartupKind::loginItem:
             return StartupToggleOutcome::notAllowed();
@@ -46,4 +48,4 @@ StartupToggleOutcome StartupToggler::setEnabled(bool enabled, const StartupItem&
     return StartupToggleOutcome::notAllowed();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

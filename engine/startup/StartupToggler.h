@@ -21,7 +21,7 @@
 #include "engine/startup/StartupItem.h"
 #include "engine/startup/StartupToggleOutcome.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StartupToggler {
     std::string home;
@@ -33,4 +33,4 @@ struct StartupToggler {
     StartupToggleOutcome setEnabled(bool enabled, const StartupItem& item) const;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 #include "helper-protocol/LaunchJobPlan.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 const std::set<std::string>& SystemLaunchctl::readOnlyVerbs() {
     static const std::set<std::string> verbs = {"print", "print-disabled"};
@@ -19,10 +19,11 @@ bool SystemLaunchctl::isReadOnly(const Arguments& arguments) {
 bool SystemLaunchctl::allows(const Arguments& arguments) const {
     if (arguments.empty()) return false;
     if (isReadOnly(arguments)) return true;
-    return allowsChanges && xpc::LaunchJobPlan::isChangingVerb(arguments.front());
+    return allowsChanges && helper_protocol::LaunchJobPlan::isChangingVerb(arguments.front());
 }
 
-xpc::LaunchctlResult SystemLaunchctl::run(const Arguments& arguments, std::stop_token stop) const {
+helper_protocol::LaunchctlResult SystemLaunchctl::run(const Arguments& arguments,
+                                                      std::stop_token stop) const {
     if (!allows(arguments)) return {-1, "", "Not allowed"};
     // Only a call that reads may be cut short: a change, once begun, is left to finish.
     std::optional<ProcessRunner::Result> ran =
@@ -33,4 +34,4 @@ xpc::LaunchctlResult SystemLaunchctl::run(const Arguments& arguments, std::stop_
             platform::text::lossyUTF8(ran->error)};
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

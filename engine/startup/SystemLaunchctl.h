@@ -16,7 +16,7 @@
 #include "engine/process/ProcessRunner.h"
 #include "engine/startup/LaunchctlRunning.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct SystemLaunchctl final : LaunchctlRunning {
     static constexpr const char* defaultTool = "/bin/launchctl";
@@ -37,7 +37,8 @@ struct SystemLaunchctl final : LaunchctlRunning {
     // Whether this runner would run the call; the verb is compared exactly.
     bool allows(const Arguments& arguments) const;
 
-    xpc::LaunchctlResult run(const Arguments& arguments, std::stop_token stop = {}) const override;
+    helper_protocol::LaunchctlResult run(const Arguments& arguments,
+                                         std::stop_token stop = {}) const override;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

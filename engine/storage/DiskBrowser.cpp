@@ -21,7 +21,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit::DiskBrowser {
+namespace lumora::engine::DiskBrowser {
 namespace {
 
 namespace path = platform::path;
@@ -75,8 +75,9 @@ std::optional<std::string> insideSandbox(const std::string& p, const std::string
 std::optional<DiskRemoval> routed(const std::string& p, const std::string& folder,
                                   const std::string& home,
                                   const std::vector<std::string>& protectedPaths) {
-    using Route = xpc::StorageRemovalPolicy::Route;
-    std::optional<Route> route = xpc::StorageRemovalPolicy::route(p, folder, home, protectedPaths);
+    using Route = helper_protocol::StorageRemovalPolicy::Route;
+    std::optional<Route> route =
+        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths);
     if (!route) return std::nullopt;
     return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
 }
@@ -227,4 +228,4 @@ std::unique_ptr<DiskMeasurementStream> measure(std::vector<std::string> paths, i
                                                    std::move(walker));
 }
 
-}  // namespace lumora::kit::DiskBrowser
+}  // namespace lumora::engine::DiskBrowser

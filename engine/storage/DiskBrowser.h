@@ -21,7 +21,7 @@
 #include "engine/storage/DiskRow.h"
 #include "engine/storage/DiskSort.h"
 
-namespace lumora::kit::DiskBrowser {
+namespace lumora::engine::DiskBrowser {
 
 // Whether a folder is the root of a mount; by default the kernel's mount-root attribute.
 using MountRootTest = std::function<bool(const std::string& path)>;
@@ -66,4 +66,4 @@ std::unique_ptr<DiskMeasurementStream> measure(
     std::vector<std::string> paths, int depth = recordDepth, int width = parallelism(),
     DiskMeasurementStream::Walker walker = DiskMeasurementStream::fastWalker());
 
-}  // namespace lumora::kit::DiskBrowser
+}  // namespace lumora::engine::DiskBrowser

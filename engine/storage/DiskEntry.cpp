@@ -2,7 +2,7 @@
 
 #include "engine/core/ValueHash.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 const DiskEntry& DiskEntry::parentLink() {
     static const DiskEntry link{"..", "..", Kind::folder, false, false, true, -62135596800.0,
@@ -10,18 +10,18 @@ const DiskEntry& DiskEntry::parentLink() {
     return link;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::DiskEntry>::operator()(
-    const lumora::kit::DiskEntry& e) const noexcept {
+std::size_t std::hash<lumora::engine::DiskEntry>::operator()(
+    const lumora::engine::DiskEntry& e) const noexcept {
     std::size_t h = 0;
-    lumora::kit::hashCombine(h, e.path);
-    lumora::kit::hashCombine(h, e.name);
-    lumora::kit::hashCombine(h, static_cast<int>(e.kind));
-    lumora::kit::hashCombine(h,
-                             (e.isHidden ? 1 : 0) | (e.isVolume ? 2 : 0) | (e.isSpecial ? 4 : 0));
-    lumora::kit::hashCombine(h, e.modified);
-    lumora::kit::hashCombine(h, e.size);
-    lumora::kit::hashCombine(h, e.nameRank);
+    lumora::engine::hashCombine(h, e.path);
+    lumora::engine::hashCombine(h, e.name);
+    lumora::engine::hashCombine(h, static_cast<int>(e.kind));
+    lumora::engine::hashCombine(
+        h, (e.isHidden ? 1 : 0) | (e.isVolume ? 2 : 0) | (e.isSpecial ? 4 : 0));
+    lumora::engine::hashCombine(h, e.modified);
+    lumora::engine::hashCombine(h, e.size);
+    lumora::engine::hashCombine(h, e.nameRank);
     return h;
 }

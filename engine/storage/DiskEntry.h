@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct DiskEntry {
     enum class Kind { file, folder, package, symlink };
@@ -38,9 +38,9 @@ struct DiskEntry {
     bool operator==(const DiskEntry&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::DiskEntry> {
-    std::size_t operator()(const lumora::kit::DiskEntry& e) const noexcept;
+struct std::hash<lumora::engine::DiskEntry> {
+    std::size_t operator()(const lumora::engine::DiskEntry& e) const noexcept;
 };

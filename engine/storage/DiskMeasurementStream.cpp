@@ -6,7 +6,7 @@
 #include "engine/core/BlockingWork.h"
 #include "engine/walk/FastWalker.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 DiskMeasurementStream::Walker DiskMeasurementStream::fastWalker() {
     return [](const std::string& path, int depth, const CancellationFlag& cancel) {
@@ -74,4 +74,4 @@ void DiskMeasurementStream::cancel() {
     stop_.request_stop();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

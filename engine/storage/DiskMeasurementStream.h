@@ -22,7 +22,7 @@
 #include "engine/core/CancellationFlag.h"
 #include "engine/walk/DiskMeasurement.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class DiskMeasurementStream {
   public:
@@ -60,4 +60,4 @@ class DiskMeasurementStream {
     std::vector<std::thread> children_;  // last: they use everything above
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -2,8 +2,8 @@
 // the privileged helper.
 #pragma once
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 enum class DiskRemoval { user, privileged };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

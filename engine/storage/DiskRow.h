@@ -10,7 +10,7 @@
 #include "engine/core/DiskSize.h"
 #include "engine/storage/DiskEntry.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct DiskRow {
     DiskEntry entry;
@@ -27,12 +27,12 @@ struct DiskRow {
     bool operator==(const DiskRow&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::DiskRow> {
-    std::size_t operator()(const lumora::kit::DiskRow& r) const noexcept {
-        std::size_t h = std::hash<lumora::kit::DiskEntry>()(r.entry);
-        return h * 31 + (r.size ? std::hash<lumora::kit::DiskSize>()(*r.size) + 1 : 0);
+struct std::hash<lumora::engine::DiskRow> {
+    std::size_t operator()(const lumora::engine::DiskRow& r) const noexcept {
+        std::size_t h = std::hash<lumora::engine::DiskEntry>()(r.entry);
+        return h * 31 + (r.size ? std::hash<lumora::engine::DiskSize>()(*r.size) + 1 : 0);
     }
 };

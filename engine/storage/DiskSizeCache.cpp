@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::optional<DiskSize> DiskSizeCache::operator[](const std::string& path) const {
     auto found = sizes_.find(path);
@@ -60,4 +60,4 @@ void DiskSizeCache::forget(const std::string& path) {
     });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -17,7 +17,7 @@
 #include "engine/core/DiskSize.h"
 #include "engine/walk/DiskMeasurement.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class DiskSizeCache {
   public:
@@ -39,4 +39,4 @@ class DiskSizeCache {
     std::unordered_map<std::string, DiskSize> sizes_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

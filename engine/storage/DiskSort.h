@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <functional>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct DiskSort {
     enum class Key { name, size, modified };
@@ -18,11 +18,11 @@ struct DiskSort {
     bool operator==(const DiskSort&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::DiskSort> {
-    std::size_t operator()(const lumora::kit::DiskSort& s) const noexcept {
+struct std::hash<lumora::engine::DiskSort> {
+    std::size_t operator()(const lumora::engine::DiskSort& s) const noexcept {
         return static_cast<std::size_t>(s.key) * 2 + (s.ascending ? 1 : 0);
     }
 };

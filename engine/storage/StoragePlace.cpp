@@ -3,20 +3,20 @@
 #include "engine/core/ValueHash.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 std::string StoragePlace::id() const {
     return platform::path::plain(url);
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::StoragePlace>::operator()(
-    const lumora::kit::StoragePlace& p) const noexcept {
+std::size_t std::hash<lumora::engine::StoragePlace>::operator()(
+    const lumora::engine::StoragePlace& p) const noexcept {
     std::size_t h = 0;
-    lumora::kit::hashCombine(h, static_cast<int>(p.kind));
-    lumora::kit::hashCombine(h, p.url);
-    lumora::kit::hashCombine(h, p.title);
-    lumora::kit::hashCombine(h, p.volume ? std::hash<lumora::kit::Volume>()(*p.volume) : 0);
+    lumora::engine::hashCombine(h, static_cast<int>(p.kind));
+    lumora::engine::hashCombine(h, p.url);
+    lumora::engine::hashCombine(h, p.title);
+    lumora::engine::hashCombine(h, p.volume ? std::hash<lumora::engine::Volume>()(*p.volume) : 0);
     return h;
 }

@@ -9,7 +9,7 @@
 
 #include "engine/records/Volume.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct StoragePlace {
     enum class Kind { applications, desktop, documents, downloads, home, iCloud, volume, trash };
@@ -28,9 +28,9 @@ struct StoragePlace {
 // The areas whose items the storage browser treats apart.
 enum class StorageZone { trash, iCloud };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::StoragePlace> {
-    std::size_t operator()(const lumora::kit::StoragePlace& p) const noexcept;
+struct std::hash<lumora::engine::StoragePlace> {
+    std::size_t operator()(const lumora::engine::StoragePlace& p) const noexcept;
 };

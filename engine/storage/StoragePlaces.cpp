@@ -9,7 +9,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit::StoragePlaces {
+namespace lumora::engine::StoragePlaces {
 namespace {
 
 namespace path = platform::path;
@@ -70,8 +70,9 @@ std::string iCloudDrive(const std::string& home) {
 }
 
 std::string trash(const std::string& home, const std::string& dataHome) {
-    if (!dataHome.empty()) return path::appending(dataHome, xpc::AnchoredFiles::dataTrashName);
-    return path::appending(home, xpc::AnchoredFiles::trashName);
+    if (!dataHome.empty())
+        return path::appending(dataHome, helper_protocol::AnchoredFiles::dataTrashName);
+    return path::appending(home, helper_protocol::AnchoredFiles::trashName);
 }
 
 std::vector<StoragePlace> locations(const std::string& home, const std::string& dataHome,
@@ -110,4 +111,4 @@ std::optional<StorageZone> zone(std::string_view p, std::string_view home,
     return std::nullopt;
 }
 
-}  // namespace lumora::kit::StoragePlaces
+}  // namespace lumora::engine::StoragePlaces

@@ -19,7 +19,7 @@
 #include "engine/records/Volume.h"
 #include "engine/storage/StoragePlace.h"
 
-namespace lumora::kit::StoragePlaces {
+namespace lumora::engine::StoragePlaces {
 
 // Applications, Desktop, Documents and Downloads, each only when it is a folder.
 std::vector<StoragePlace> favorites(const std::string& home, const std::string& applications,
@@ -36,4 +36,4 @@ std::optional<StoragePlace> deepest(std::string_view path, const std::vector<Sto
 std::optional<StorageZone> zone(std::string_view path, std::string_view home,
                                 std::string_view dataHome = "");
 
-}  // namespace lumora::kit::StoragePlaces
+}  // namespace lumora::engine::StoragePlaces

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 void VolumeEjections::keep(const std::vector<Volume>& mounted) {
     std::erase_if(ids_, [&mounted](const std::string& id) {
@@ -11,4 +11,4 @@ void VolumeEjections::keep(const std::vector<Volume>& mounted) {
     });
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 
 #include "engine/records/Volume.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class VolumeEjections {
   public:
@@ -26,4 +26,4 @@ class VolumeEjections {
     std::set<std::string> ids_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

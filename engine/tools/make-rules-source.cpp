@@ -23,7 +23,7 @@
 
 namespace {
 
-using lumora::kit::SQLiteDatabase;
+using lumora::engine::SQLiteDatabase;
 
 struct Script {
     std::string path;

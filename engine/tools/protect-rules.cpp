@@ -20,7 +20,7 @@ int refuse(const char* tool, const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    using lumora::kit::Database;
+    using lumora::engine::Database;
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s SOURCE OUTPUT\n", argv[0]);
         return 2;

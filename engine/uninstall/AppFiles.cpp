@@ -10,7 +10,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -86,4 +86,4 @@ platform::PropertyList FootprintResolver::entitlements(
     return granted;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

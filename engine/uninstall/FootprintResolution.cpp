@@ -7,7 +7,7 @@
 #include "helper-protocol/RemovalChecks.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -77,7 +77,7 @@ std::optional<FootprintResolver::Placement> FootprintResolver::placement(
     std::string p = path::plain(url);
     std::string home = path::plain(env.home);
     if (path::isInside(p, home)) {
-        if (!xpc::SafetyPolicy::userRemovalAllowed(p, home)) return std::nullopt;
+        if (!helper_protocol::SafetyPolicy::userRemovalAllowed(p, home)) return std::nullopt;
         std::vector<std::string> relative =
             path::components(std::string_view(p).substr(home.size()));
         const std::string& first = relative.front();
@@ -86,7 +86,8 @@ std::optional<FootprintResolver::Placement> FootprintResolver::placement(
     }
     std::optional<std::string> system = systemPath(p, env);
     if (!system) return std::nullopt;
-    if (!xpc::SafetyPolicy::privilegedRemovalAllowed(*system, path::parent(*system), std::nullopt))
+    if (!helper_protocol::SafetyPolicy::privilegedRemovalAllowed(*system, path::parent(*system),
+                                                                 std::nullopt))
         return std::nullopt;
     return Placement{startsWith(*system, "/Applications/") || startsWith(*system, "/Users/Shared/"),
                      true};
@@ -125,10 +126,10 @@ std::vector<FoundFile> FootprintResolver::spreadDataRole(std::vector<FoundFile> 
     return files;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
-std::size_t std::hash<lumora::kit::FoundFile>::operator()(
-    const lumora::kit::FoundFile& file) const noexcept {
+std::size_t std::hash<lumora::engine::FoundFile>::operator()(
+    const lumora::engine::FoundFile& file) const noexcept {
     std::size_t h = std::hash<std::string>()(file.url);
     h = h * 31 + (file.isLikely ? 1 : 0);
     for (const std::string& shared : file.sharedWith) h = h * 31 + std::hash<std::string>()(shared);

@@ -9,7 +9,7 @@
 #include "platform/Text.h"
 #include "platform/TextPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -246,4 +246,4 @@ std::vector<FootprintResolver::WalkEntry> FootprintResolver::walk(const std::str
     return found;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -31,7 +31,7 @@
 #include "platform/CodeEntitlements.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class FootprintResolver {
   public:
@@ -143,4 +143,4 @@ class FootprintResolver {
     TaskContext context_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -9,7 +9,7 @@
 
 #include "engine/rules/AppFingerprint.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct FoundFile {
     std::string url;  // the item's plain path, spelled as on disk
@@ -21,9 +21,9 @@ struct FoundFile {
     bool operator==(const FoundFile&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::FoundFile> {
-    std::size_t operator()(const lumora::kit::FoundFile& file) const noexcept;
+struct std::hash<lumora::engine::FoundFile> {
+    std::size_t operator()(const lumora::engine::FoundFile& file) const noexcept;
 };

@@ -15,7 +15,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -122,8 +122,8 @@ CleanAction actionFor(const Match& hit) {
     const platform::PropertyList* label = job->value("Label");
     if (!label || !label->string()) return CleanAction::removeItem();
     const std::string& name = *label->string();
-    if (!hit.privileged &&
-        !xpc::SafetyPolicy::userLaunchJobUnloadAllowed(name, xpc::LaunchJobFacts::read(hit.url)))
+    if (!hit.privileged && !helper_protocol::SafetyPolicy::userLaunchJobUnloadAllowed(
+                               name, helper_protocol::LaunchJobFacts::read(hit.url)))
         return CleanAction::removeItem();
     return CleanAction::unloadLaunchJob(name);
 }
@@ -233,4 +233,4 @@ std::vector<RelatedItem> RelatedFilesFinder::find(const InstalledApp& app,
     return items;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

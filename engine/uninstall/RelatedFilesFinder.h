@@ -24,7 +24,7 @@
 #include "platform/CodeEntitlements.h"
 #include "platform/PropertyList.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 class RelatedFilesFinder {
   public:
@@ -94,4 +94,4 @@ class RelatedFilesFinder {
     const platform::CodeEntitlements& signatures_;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 
 #include "engine/removal/CleanAction.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct RelatedItem {
     // Why an item's attribution is uncertain; each has its own warning.
@@ -38,9 +38,9 @@ struct RelatedItem {
     bool operator==(const RelatedItem&) const = default;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine
 
 template <>
-struct std::hash<lumora::kit::RelatedItem> {
-    std::size_t operator()(const lumora::kit::RelatedItem& item) const noexcept;
+struct std::hash<lumora::engine::RelatedItem> {
+    std::size_t operator()(const lumora::engine::RelatedItem& item) const noexcept;
 };

@@ -14,7 +14,7 @@
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -121,8 +121,8 @@ class Hits {
 // list as every other excluded item does.
 bool isHelperTool(const std::string& program, const std::string& helperFolder,
                   const ScanEnvironment& env) {
-    return path::isInside(program, helperFolder) && xpc::SafetyPolicy::isNormalized(program) &&
-           !env.isExcluded(program);
+    return path::isInside(program, helperFolder) &&
+           helper_protocol::SafetyPolicy::isNormalized(program) && !env.isExcluded(program);
 }
 
 }  // namespace
@@ -273,4 +273,4 @@ std::vector<RelatedFilesFinder::Match> RelatedFilesFinder::matches(
     return hits.take();
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -4,7 +4,7 @@
 #include "engine/uninstall/RelatedFilesFinder.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -58,4 +58,4 @@ std::vector<RelatedFilesFinder::Place> RelatedFilesFinder::places(const std::str
     return list;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -7,7 +7,7 @@
 
 #include "engine/core/DiskSize.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 struct DiskMeasurement {
     std::string path;  // as it was asked for
@@ -15,4 +15,4 @@ struct DiskMeasurement {
     std::unordered_map<std::string, DiskSize> folders;
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

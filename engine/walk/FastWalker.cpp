@@ -14,7 +14,7 @@
 #include "platform/FileTypes.h"
 #include "platform/Text.h"
 
-namespace lumora::kit::FastWalker {
+namespace lumora::engine::FastWalker {
 namespace {
 
 using Folder = TreeWalk::Folder;
@@ -255,4 +255,4 @@ void walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanSta
     if (search.enterRoot(root)) TreeWalk::run(root, search, cancel, spread);
 }
 
-}  // namespace lumora::kit::FastWalker
+}  // namespace lumora::engine::FastWalker

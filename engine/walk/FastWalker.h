@@ -22,7 +22,7 @@
 #include "engine/walk/DiskMeasurement.h"
 #include "engine/walk/TreeWalk.h"
 
-namespace lumora::kit::FastWalker {
+namespace lumora::engine::FastWalker {
 
 // The folder's total and the sizes of its subfolders down to `depth` levels below it (1: its
 // direct subfolders; 0: none), keyed by the paths the walk built. A size is incomplete when some
@@ -55,4 +55,4 @@ struct LargeFileWalk {
 void walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread = {});
 
-}  // namespace lumora::kit::FastWalker
+}  // namespace lumora::engine::FastWalker

@@ -13,7 +13,7 @@
 
 #include "platform/FolderIdentity.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Folder = TreeWalk::Folder;
@@ -406,4 +406,4 @@ double TreeWalk::accessDate(const struct stat& st) {
     return static_cast<double>(st.st_atim.tv_sec) + static_cast<double>(st.st_atim.tv_nsec) / 1e9;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

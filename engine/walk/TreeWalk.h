@@ -37,7 +37,7 @@
 #include "engine/core/BlockingWork.h"
 #include "engine/core/CancellationFlag.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // Where a walk may find extra threads; no lane: the caller walks alone.
 struct WalkSpread {
@@ -102,4 +102,4 @@ class TreeWalk {
     static double accessDate(const struct stat& st);
 };
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -14,7 +14,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperMessage.h"
 
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;

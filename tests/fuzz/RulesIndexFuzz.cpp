@@ -12,7 +12,7 @@
 #include "engine/core/DecodingError.h"
 #include "engine/rules/RulesIndex.h"
 
-using namespace lumora::kit;
+using namespace lumora::engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string_view json(reinterpret_cast<const char*>(data), size);

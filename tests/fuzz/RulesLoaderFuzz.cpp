@@ -29,7 +29,7 @@
 #include "engine/rules/RuleKey.h"
 #include "engine/rules/RulesCipher.h"
 
-using namespace lumora::kit;
+using namespace lumora::engine;
 
 namespace {
 

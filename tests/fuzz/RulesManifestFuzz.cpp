@@ -14,7 +14,7 @@
 #include "engine/core/DecodingError.h"
 #include "engine/rules/RulesManifest.h"
 
-using namespace lumora::kit;
+using namespace lumora::engine;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::vector<lumora::platform::SigningPublicKey> shipped =

@@ -17,7 +17,7 @@
 namespace {
 
 using namespace lumora::helper;
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
 
 TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {

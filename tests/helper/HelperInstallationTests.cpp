@@ -17,9 +17,9 @@
 
 namespace {
 
+using lumora::helper_protocol::HelperConstants;
 using lumora::platform::ChildProcess;
 using lumora::testing::TempTree;
-using lumora::xpc::HelperConstants;
 
 constexpr uid_t nobody = 65534;
 

@@ -12,7 +12,7 @@
 namespace {
 
 using namespace lumora::helper;
-using lumora::xpc::HelperOperation;
+using lumora::helper_protocol::HelperOperation;
 
 TEST(HelperPolicyFileTest, DeclaresEveryActionTheHelperAsksForWithAdministratorDefaults) {
     std::ifstream in(LUMORA_HELPER_POLICY);
@@ -34,7 +34,7 @@ TEST(HelperPolicyFileTest, DeclaresEveryActionTheHelperAsksForWithAdministratorD
     }
 
     std::set<std::string> asked;
-    for (int i = 0; i < lumora::xpc::helperOperationCount; ++i)
+    for (int i = 0; i < lumora::helper_protocol::helperOperationCount; ++i)
         if (auto id = actionFor(static_cast<HelperOperation>(i))) asked.emplace(*id);
     EXPECT_EQ(declared, asked);
     EXPECT_EQ(asked.size(), 5u);

@@ -25,7 +25,7 @@
 
 namespace {
 
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
 using lumora::platform::FileDescriptor;
 using lumora::testing::TempTree;

@@ -12,11 +12,11 @@
 namespace {
 
 using namespace lumora::helper;
+using lumora::helper_protocol::ErrorText;
+using lumora::helper_protocol::OneShotReply;
+using lumora::helper_protocol::RemovalFailures;
+using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::TempTree;
-using lumora::xpc::ErrorText;
-using lumora::xpc::OneShotReply;
-using lumora::xpc::RemovalFailures;
-using lumora::xpc::PeerCheck::Peer;
 
 const Peer caller{1234, 4321, 987654};
 

@@ -18,10 +18,10 @@
 namespace {
 
 using namespace lumora::helper;
+using lumora::helper_protocol::ErrorText;
+using lumora::helper_protocol::LaunchctlResult;
+using lumora::helper_protocol::OneShotReply;
 using lumora::testing::TempTree;
-using lumora::xpc::ErrorText;
-using lumora::xpc::LaunchctlResult;
-using lumora::xpc::OneShotReply;
 using namespace std::chrono_literals;
 
 constexpr uid_t alice = 1234;

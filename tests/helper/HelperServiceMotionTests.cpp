@@ -19,7 +19,7 @@ namespace {
 
 using namespace lumora::helper;
 using namespace std::chrono_literals;
-using lumora::xpc::OneShotReply;
+using lumora::helper_protocol::OneShotReply;
 
 class FakeSensor : public SensorSwitch {
   public:
@@ -111,31 +111,32 @@ TEST(MotionSensorSwitch, TheHelperWithdrawsDroppedConnectionsAndSwitchesOffWhenI
     FakeSensor sensor(true);
     MotionSensor motion(sensor);
     DaemonOptions options{tree.file("helper-executable"), self, 50ms, 0ms};
-    HelperDaemon daemon(lumora::xpc::listenOn(socket), options, environmentWith(motion));
+    HelperDaemon daemon(lumora::helper_protocol::listenOn(socket), options,
+                        environmentWith(motion));
     int status = -1;
     std::thread running([&] { status = daemon.run(); });
 
-    auto call = [](lumora::xpc::HelperConnection& c, bool enabled) {
-        lumora::xpc::HelperRequest r;
-        r.op = lumora::xpc::HelperOperation::setMotionSensor;
+    auto call = [](lumora::helper_protocol::HelperConnection& c, bool enabled) {
+        lumora::helper_protocol::HelperRequest r;
+        r.op = lumora::helper_protocol::HelperOperation::setMotionSensor;
         r.enabled = enabled;
         auto answer = c.call(r);
-        return std::holds_alternative<lumora::xpc::HelperReplyValue>(answer) &&
-               std::get<bool>(std::get<lumora::xpc::HelperReplyValue>(answer));
+        return std::holds_alternative<lumora::helper_protocol::HelperReplyValue>(answer) &&
+               std::get<bool>(std::get<lumora::helper_protocol::HelperReplyValue>(answer));
     };
     {
-        auto first = lumora::xpc::HelperConnection::open({socket, self, 5000ms});
-        auto second = lumora::xpc::HelperConnection::open({socket, self, 5000ms});
-        ASSERT_TRUE(call(std::get<lumora::xpc::HelperConnection>(first), true));
-        ASSERT_TRUE(call(std::get<lumora::xpc::HelperConnection>(second), true));
+        auto first = lumora::helper_protocol::HelperConnection::open({socket, self, 5000ms});
+        auto second = lumora::helper_protocol::HelperConnection::open({socket, self, 5000ms});
+        ASSERT_TRUE(call(std::get<lumora::helper_protocol::HelperConnection>(first), true));
+        ASSERT_TRUE(call(std::get<lumora::helper_protocol::HelperConnection>(second), true));
         EXPECT_EQ(motion.users(), 2);
     }  // both connections dropped without switching off
     for (int i = 0; i < 500 && motion.users() > 0; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_EQ(motion.users(), 0);
     EXPECT_EQ(sensor.writes().back(), false);
 
-    auto third = lumora::xpc::HelperConnection::open({socket, self, 5000ms});
-    ASSERT_TRUE(call(std::get<lumora::xpc::HelperConnection>(third), true));
+    auto third = lumora::helper_protocol::HelperConnection::open({socket, self, 5000ms});
+    ASSERT_TRUE(call(std::get<lumora::helper_protocol::HelperConnection>(third), true));
     daemon.end(0ms);
     running.join();
     EXPECT_EQ(status, 0);

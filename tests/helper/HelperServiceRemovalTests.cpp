@@ -14,9 +14,9 @@
 namespace {
 
 using namespace lumora::helper;
+using lumora::helper_protocol::OneShotReply;
+using lumora::helper_protocol::RemovalFailures;
 using lumora::testing::TempTree;
-using lumora::xpc::OneShotReply;
-using lumora::xpc::RemovalFailures;
 
 constexpr uid_t alice = 1234;
 constexpr gid_t aliceGroup = 5678;

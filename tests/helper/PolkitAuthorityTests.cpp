@@ -15,14 +15,14 @@ namespace {
 
 using namespace lumora::helper;
 using namespace std::chrono_literals;
+using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::PolkitMock;
-using lumora::xpc::PeerCheck::Peer;
 
 constexpr const char* removal = "com.zelto.Lumora.Helper.remove-items";
 
 Peer self() {
     return Peer{::getuid(), ::getpid(),
-                lumora::xpc::PeerCheck::processStartTime(::getpid()).value_or(0)};
+                lumora::helper_protocol::PeerCheck::processStartTime(::getpid()).value_or(0)};
 }
 
 class PolkitAuthorityTest : public ::testing::Test {

@@ -146,14 +146,14 @@ void launchJobs(MacTree& mac) {
 
 void privacyDatabases(MacTree& mac) {
     writeTCCDatabase(
-        kit::TCCDatabase::userDatabase(mac.homeFolder()), TCCSchema::current,
+        engine::TCCDatabase::userDatabase(mac.homeFolder()), TCCSchema::current,
         {TCCRow{}.service("kTCCServiceCamera").client("us.zoom.xos"),
          TCCRow{}.service("kTCCServiceMicrophone").client("us.zoom.xos"),
          TCCRow{}.service("kTCCServiceMicrophone").client("com.tinyspeck.slackmacgap"),
          TCCRow{}.service("kTCCServiceScreenCapture").client("com.tinyspeck.slackmacgap"),
          TCCRow{}.service("kTCCServiceAppleEvents").client("com.microsoft.VSCode").auth(0)});
     writeTCCDatabase(
-        kit::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
+        engine::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
         {TCCRow{}.service("kTCCServiceSystemPolicyAllFiles").client("com.microsoft.VSCode"),
          TCCRow{}.service("kTCCServiceAccessibility").client("com.spotify.client")});
 }

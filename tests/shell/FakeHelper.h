@@ -20,11 +20,11 @@
 
 namespace lumora::app::testing {
 
-class FakeHelper : public xpc::LumoraHelperProtocol {
+class FakeHelper : public helper_protocol::LumoraHelperProtocol {
   public:
     // What the next request of a kind gets: an answer now, or nothing until released.
     struct Held {};
-    using Script = std::variant<Held, xpc::HelperReplyValue>;
+    using Script = std::variant<Held, helper_protocol::HelperReplyValue>;
 
     FakeHelper() {
         ::chmod(tree_.root().c_str(), 0755);
@@ -35,16 +35,17 @@ class FakeHelper : public xpc::LumoraHelperProtocol {
     // False when the transport cannot be exercised here (not root).
     bool start() {
         if (!lumora::testing::runningAsRoot()) return false;
-        platform::FileDescriptor listener = xpc::listenOn(socket_);
+        platform::FileDescriptor listener = helper_protocol::listenOn(socket_);
         if (!listener) return false;
-        xpc::HelperServer::Options options;
+        helper_protocol::HelperServer::Options options;
         options.clientExecutable = ownExecutable();
-        options.open = [this](const xpc::PeerCheck::Peer&) {
+        options.open = [this](const helper_protocol::PeerCheck::Peer&) {
             ++connections_;
-            return xpc::HelperServer::Session{
-                std::shared_ptr<xpc::LumoraHelperProtocol>(this, [](auto*) {}), [] {}};
+            return helper_protocol::HelperServer::Session{
+                std::shared_ptr<helper_protocol::LumoraHelperProtocol>(this, [](auto*) {}), [] {}};
         };
-        server_ = std::make_unique<xpc::HelperServer>(std::move(listener), std::move(options));
+        server_ = std::make_unique<helper_protocol::HelperServer>(std::move(listener),
+                                                                  std::move(options));
         runner_ = std::thread([this] { server_->run(); });
         return true;
     }
@@ -55,16 +56,18 @@ class FakeHelper : public xpc::LumoraHelperProtocol {
         server_.reset();
     }
 
-    xpc::HelperEndpoint endpoint() const { return {socket_, ownExecutable()}; }
+    helper_protocol::HelperEndpoint endpoint() const { return {socket_, ownExecutable()}; }
     // An endpoint where nothing listens.
-    xpc::HelperEndpoint nowhere() const { return {tree_.path("none.sock"), ownExecutable()}; }
+    helper_protocol::HelperEndpoint nowhere() const {
+        return {tree_.path("none.sock"), ownExecutable()};
+    }
 
-    void script(xpc::HelperOperation op, Script next) {
+    void script(helper_protocol::HelperOperation op, Script next) {
         std::lock_guard guard(lock_);
         scripts_[op].push_back(std::move(next));
     }
 
-    std::vector<xpc::HelperRequest> requests() const {
+    std::vector<helper_protocol::HelperRequest> requests() const {
         std::lock_guard guard(lock_);
         return requests_;
     }
@@ -84,62 +87,70 @@ class FakeHelper : public xpc::LumoraHelperProtocol {
         for (auto& answer : held) answer();
     }
 
-    void removeItems(const std::vector<std::string>& paths, bool toTrash,
-                     xpc::OneShotReply<xpc::RemovalFailures> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::removeItems);
+    void removeItems(
+        const std::vector<std::string>& paths, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override {
+        helper_protocol::HelperRequest r = named(helper_protocol::HelperOperation::removeItems);
         r.paths = paths;
         r.toTrash = toTrash;
-        serve(r, reply, xpc::RemovalFailures{});
+        serve(r, reply, helper_protocol::RemovalFailures{});
     }
-    void removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
-                           xpc::OneShotReply<xpc::RemovalFailures> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::removeChosenItems);
+    void removeChosenItems(
+        const std::vector<std::string>& paths, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override {
+        helper_protocol::HelperRequest r =
+            named(helper_protocol::HelperOperation::removeChosenItems);
         r.paths = paths;
         r.toTrash = toTrash;
-        serve(r, reply, xpc::RemovalFailures{});
+        serve(r, reply, helper_protocol::RemovalFailures{});
     }
-    void unloadLaunchDaemon(const std::string& label, const std::string& plistPath, bool toTrash,
-                            xpc::OneShotReply<xpc::ErrorText> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::unloadLaunchDaemon);
+    void unloadLaunchDaemon(
+        const std::string& label, const std::string& plistPath, bool toTrash,
+        helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override {
+        helper_protocol::HelperRequest r =
+            named(helper_protocol::HelperOperation::unloadLaunchDaemon);
         r.label = label;
         r.plistPath = plistPath;
         r.toTrash = toTrash;
-        serve(r, reply, xpc::ErrorText{});
+        serve(r, reply, helper_protocol::ErrorText{});
     }
-    void version(xpc::OneShotReply<std::string> reply) override {
-        serve(named(xpc::HelperOperation::version), reply, std::string("1.6"));
+    void version(helper_protocol::OneShotReply<std::string> reply) override {
+        serve(named(helper_protocol::HelperOperation::version), reply, std::string("1.6"));
     }
-    void setMotionSensor(bool enabled, xpc::OneShotReply<bool> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::setMotionSensor);
+    void setMotionSensor(bool enabled, helper_protocol::OneShotReply<bool> reply) override {
+        helper_protocol::HelperRequest r = named(helper_protocol::HelperOperation::setMotionSensor);
         r.enabled = enabled;
         serve(r, reply, enabled);
     }
-    void resetPrivacyPermission(const std::string& service, const std::string& bundleID,
-                                xpc::OneShotReply<xpc::ErrorText> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::resetPrivacyPermission);
+    void resetPrivacyPermission(
+        const std::string& service, const std::string& bundleID,
+        helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override {
+        helper_protocol::HelperRequest r =
+            named(helper_protocol::HelperOperation::resetPrivacyPermission);
         r.service = service;
         r.bundleID = bundleID;
-        serve(r, reply, xpc::ErrorText{});
+        serve(r, reply, helper_protocol::ErrorText{});
     }
     void setLaunchJob(const std::string& label, const std::string& plistPath, bool enabled,
-                      xpc::OneShotReply<xpc::ErrorText> reply) override {
-        xpc::HelperRequest r = named(xpc::HelperOperation::setLaunchJob);
+                      helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override {
+        helper_protocol::HelperRequest r = named(helper_protocol::HelperOperation::setLaunchJob);
         r.label = label;
         r.plistPath = plistPath;
         r.enabled = enabled;
-        serve(r, reply, xpc::ErrorText{});
+        serve(r, reply, helper_protocol::ErrorText{});
     }
 
   private:
-    static xpc::HelperRequest named(xpc::HelperOperation op) {
-        xpc::HelperRequest request;
+    static helper_protocol::HelperRequest named(helper_protocol::HelperOperation op) {
+        helper_protocol::HelperRequest request;
         request.op = op;
         return request;
     }
     static std::string ownExecutable() { return std::filesystem::read_symlink("/proc/self/exe"); }
 
     template <class T>
-    void serve(const xpc::HelperRequest& request, xpc::OneShotReply<T> reply, T byDefault) {
+    void serve(const helper_protocol::HelperRequest& request,
+               helper_protocol::OneShotReply<T> reply, T byDefault) {
         std::optional<Script> next;
         {
             std::lock_guard guard(lock_);
@@ -157,18 +168,18 @@ class FakeHelper : public xpc::LumoraHelperProtocol {
             held_.push_back([reply, byDefault] { reply(byDefault); });
             return;
         }
-        auto& value = std::get<xpc::HelperReplyValue>(*next);
+        auto& value = std::get<helper_protocol::HelperReplyValue>(*next);
         if (T* answer = std::get_if<T>(&value)) reply(std::move(*answer));
     }
 
     lumora::testing::TempTree tree_;
     std::string socket_;
-    std::unique_ptr<xpc::HelperServer> server_;
+    std::unique_ptr<helper_protocol::HelperServer> server_;
     std::thread runner_;
     mutable std::mutex lock_;
     std::condition_variable changed_;
-    std::map<xpc::HelperOperation, std::deque<Script>> scripts_;
-    std::vector<xpc::HelperRequest> requests_;
+    std::map<helper_protocol::HelperOperation, std::deque<Script>> scripts_;
+    std::vector<helper_protocol::HelperRequest> requests_;
     std::vector<std::function<void()>> held_;
     std::atomic<int> connections_{0};
 };

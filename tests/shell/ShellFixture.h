@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/FakeHelper.h"
-#include "shell/ShellFakes.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
 
 namespace lumora::app::testing {
 
@@ -65,10 +65,10 @@ class FakeSection : public SectionModel {
     }
 };
 
-inline std::shared_ptr<const kit::Database> databaseOfVersion(const std::string& version) {
-    kit::Database::Contents contents;
+inline std::shared_ptr<const engine::Database> databaseOfVersion(const std::string& version) {
+    engine::Database::Contents contents;
     contents.version = version;
-    return std::make_shared<const kit::Database>(std::move(contents));
+    return std::make_shared<const engine::Database>(std::move(contents));
 }
 
 class ShellFixture : public ::testing::Test {
@@ -121,7 +121,7 @@ class ShellFixture : public ::testing::Test {
     }
 
     // The helper every request goes to; by default one where nothing listens.
-    std::optional<xpc::HelperEndpoint> helperEndpoint;
+    std::optional<helper_protocol::HelperEndpoint> helperEndpoint;
     std::string realHome = "/home/user";
     MemorySettings settings;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
@@ -142,12 +142,12 @@ class ShellFixture : public ::testing::Test {
     InventoryScan inventoryScan = [this](const std::string& home, const std::string& root,
                                          bool useLaunchServices) {
         inventoryScans.push_back(home + " " + root + (useLaunchServices ? " +ls" : " -ls"));
-        return kit::AppInventory();
+        return engine::AppInventory();
     };
     UpdateFramework updateFramework;
     // The Full Disk Access probe; none: the real probe of `realHome`.
     std::function<bool()> fullDiskAccess;
-    std::shared_ptr<const kit::Database> bundled = databaseOfVersion("2024.1");
+    std::shared_ptr<const engine::Database> bundled = databaseOfVersion("2024.1");
     std::vector<AppSection> made;
     std::map<AppSection, FakeSection*> sections;
     std::unique_ptr<AppModel> model_;

@@ -110,8 +110,8 @@ TEST_F(FirstStartTest, OnboardingLeadsToTheSettingsWhichStoreExactlyWhatWasChose
     save("settings-helper-current");
 
     if (helperCaller) {
-        fakeHelper.script(lumora::xpc::HelperOperation::version,
-                          lumora::xpc::HelperReplyValue(std::string("1.5")));
+        fakeHelper.script(lumora::helper_protocol::HelperOperation::version,
+                          lumora::helper_protocol::HelperReplyValue(std::string("1.5")));
         model.helper().refresh();
         EXPECT_TRUE(waitFor([&] { return find("settings.helper")->isVisible(); }));
         EXPECT_EQ(find("settings.helper")->property("title"), "Обновить");
@@ -138,12 +138,9 @@ TEST_F(FirstStartTest, OnboardingLeadsToTheSettingsWhichStoreExactlyWhatWasChose
     // The build launched is recorded at every start; the rest is what was chosen.
     QString build = QString::fromStdString(
         model.environment().bundle.infoString("CFBundleVersion").value_or(""));
-    QJsonObject expected{{"launchedBuild", build},
-                         {"onboarded", true},
-                         {"junkRemoval", "trash"},
-                         {"confirm", false},
-                         {"sound", false},
-                         {"AppleLanguages", QJsonArray{"de"}}};
+    QJsonObject expected{{"launchedBuild", build}, {"onboarded", true},
+                         {"junkRemoval", "trash"}, {"confirm", false},
+                         {"sound", false},         {"AppleLanguages", QJsonArray{"de"}}};
     EXPECT_EQ(settingsOnDisk(), expected) << QJsonDocument(settingsOnDisk()).toJson().toStdString();
 
     click(find("settings.restart"));

@@ -52,11 +52,11 @@ TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample)
         10'000));
     // Every category but the application caches, which the section folds into the user
     // caches, has its card.
-    for (lumora::kit::JunkCategoryID id : lumora::kit::allJunkCategoryIDs) {
+    for (lumora::engine::JunkCategoryID id : lumora::engine::allJunkCategoryIDs) {
         const QString card = QStringLiteral("junk.category.") + rawValue(id).data();
         QQuickItem* item = find(card);
         const bool shown = item && item->isVisible();
-        EXPECT_EQ(shown, id != lumora::kit::JunkCategoryID::appCaches) << card.toStdString();
+        EXPECT_EQ(shown, id != lumora::engine::JunkCategoryID::appCaches) << card.toStdString();
     }
     EXPECT_GT(junk->checkedBytes(), 0);
     EXPECT_EQ(find("header.title")->property("text"), "Сборка мусора");

@@ -14,7 +14,7 @@ namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using namespace lumora::kit;
+using namespace lumora::engine;
 using lumora::testing::parseSampleArguments;
 using lumora::testing::SampleArguments;
 

@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/helper/HelperService.h"
+#include "app/shell/model/AppModel.h"
 #include "app/shell/window/LumoraApp.h"
 #include "app/shell/window/RootModel.h"
 #include "sample/SampleMac.h"
@@ -40,27 +40,28 @@ class WindowFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        ASSERT_TRUE(lumora::testing::writeSampleMac(sample(), error,
-                                                    lumora::testing::SampleContents::withoutLargeFiles))
+        ASSERT_TRUE(lumora::testing::writeSampleMac(
+            sample(), error, lumora::testing::SampleContents::withoutLargeFiles))
             << error;
     }
     std::string sample() const { return tree.path("sample"); }
 
     // A run of the application on the sample, its window shown.
     LumoraApp& start(SectionFactories sections = {}, std::string resources = LUMORA_RESOURCES_DIR) {
-        LaunchSetup setup{
-            MainBundle::load("/opt/lumora/bin/lumora", std::move(resources)),
-            Sandbox{sample() + "/home", sample() + "/root"},
-            {"--sandbox", sample()},
-            [] {
-                kit::Volume disk{"/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true, true};
-                return std::vector<kit::Volume>{disk};
-            },
-            std::move(sections),
-            home,
-            helperService,
-            helperCaller,
-            workspace};
+        LaunchSetup setup{MainBundle::load("/opt/lumora/bin/lumora", std::move(resources)),
+                          Sandbox{sample() + "/home", sample() + "/root"},
+                          {"--sandbox", sample()},
+                          [] {
+                              engine::Volume disk{
+                                  "/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true,
+                                  true};
+                              return std::vector<engine::Volume>{disk};
+                          },
+                          std::move(sections),
+                          home,
+                          helperService,
+                          helperCaller,
+                          workspace};
         app = std::make_unique<LumoraApp>(std::move(setup));
         EXPECT_TRUE(app->show());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app->window()));

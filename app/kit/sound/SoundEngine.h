@@ -22,16 +22,16 @@ class SoundEngine {
     void play(SoundCue cue);
 
     // The application's sound setting; true at creation.
-    kit::Locked<bool>& enabled() { return enabled_; }
+    engine::Locked<bool>& enabled() { return enabled_; }
     double sampleRate() const { return sampleRate_; }
 
     // A copy of the voice state, for tests and the gallery.
     synth::State snapshot() const { return shared_.load(); }
 
   private:
-    mutable kit::Locked<synth::State> shared_;
+    mutable engine::Locked<synth::State> shared_;
     double sampleRate_;
-    kit::Locked<bool> enabled_{true};
+    engine::Locked<bool> enabled_{true};
     synth::PitchDraw draw_;
     std::unique_ptr<AudioOutput> output_;
 };

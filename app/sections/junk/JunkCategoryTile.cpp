@@ -20,7 +20,7 @@ void JunkCategoryTile::setCategory(const QString& raw) {
 }
 
 void JunkCategoryTile::paint(QPainter* painter) {
-    const auto id = kit::junkCategoryID(category_.toStdString());
+    const auto id = engine::junkCategoryID(category_.toStdString());
     if (!id) return;
     const Gradient colours = junk::gradient(*id);
     const QRectF box = boundingRect();

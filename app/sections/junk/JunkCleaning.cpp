@@ -8,24 +8,24 @@
 #include "app/sections/junk/JunkModel.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
-#include "app/shell/desktop/Workspace.h"
 
 namespace lumora::app {
 
 std::int64_t JunkModel::plannedSummary() const {
     std::int64_t total = 0;
-    for (const kit::JunkEntry& leaf : allLeaves())
+    for (const engine::JunkEntry& leaf : allLeaves())
         if (planned_.contains(leaf.id())) total += leaf.size;
     return total;
 }
 
-std::vector<kit::JunkEntry> JunkModel::cleaningPlan() {
-    std::vector<kit::JunkEntry> plan;
+std::vector<engine::JunkEntry> JunkModel::cleaningPlan() {
+    std::vector<engine::JunkEntry> plan;
     std::set<std::string> ids;
-    for (const kit::JunkEntry& leaf : allLeaves()) {
+    for (const engine::JunkEntry& leaf : allLeaves()) {
         if (!checked_.contains(leaf.id())) continue;
         if (ids.insert(leaf.id()).second) plan.push_back(leaf);
     }
@@ -46,9 +46,9 @@ void JunkModel::requestClean() {
 }
 
 std::vector<JunkModel::CleanGroup> JunkModel::cleanGroups(
-    const std::vector<kit::JunkEntry>& plan) const {
+    const std::vector<engine::JunkEntry>& plan) const {
     std::vector<CleanGroup> groups;
-    for (const kit::JunkEntry& leaf : plan) {
+    for (const engine::JunkEntry& leaf : plan) {
         auto group = std::find_if(groups.begin(), groups.end(), [&leaf](const CleanGroup& g) {
             return g.owner == leaf.ownerBundleID;
         });
@@ -68,7 +68,7 @@ void JunkModel::startCleaning() {
     setConfirming(false);
     app_.helper().syncStatus();
     setStopping(false);
-    std::vector<kit::JunkEntry> plan = cleaningPlan();
+    std::vector<engine::JunkEntry> plan = cleaningPlan();
     if (plan.empty()) return;
 
     auto run = std::make_shared<CleanRun>();
@@ -78,18 +78,18 @@ void JunkModel::startCleaning() {
     setSkipped({});
     play(SoundCue::sweep);
     std::vector<Step> steps;
-    for (const kit::JunkCategory& category : categories_) {
+    for (const engine::JunkCategory& category : categories_) {
         std::int64_t bytes = 0;
-        for (const kit::JunkEntry& leaf : category.leaves())
+        for (const engine::JunkEntry& leaf : category.leaves())
             if (planned_.contains(leaf.id())) bytes += leaf.size;
         if (bytes > 0) steps.push_back({category.id, Step::Status::waiting, bytes});
     }
     showProgress(0, foundBytes_, currentPath_, std::move(steps));
     setPhase(Phase::cleaning);
 
-    run->cleaner = app_.makeCleaner(app_.junkRemoval(), kit::RemovalScope::cleaning);
+    run->cleaner = app_.makeCleaner(app_.junkRemoval(), engine::RemovalScope::cleaning);
     std::int64_t total = 0;
-    for (const kit::JunkEntry& leaf : plan) total += leaf.size;
+    for (const engine::JunkEntry& leaf : plan) total += leaf.size;
     run->total = static_cast<double>(std::max<std::int64_t>(total, 1));
     run->task = std::make_shared<Task>();
     run->startedAt = app_.environment().clock.now();
@@ -130,7 +130,7 @@ void JunkModel::cleanNextGroup(const std::shared_ptr<CleanRun>& run) {
         const std::int64_t doneBefore = run->done;
         dispatcher.background(
             [this, life, run, bytes, doneBefore, targets = group.targets, &dispatcher] {
-                kit::CleanReport report = run->cleaner->clean(
+                engine::CleanReport report = run->cleaner->clean(
                     targets,
                     [this, life, run, bytes, doneBefore, &dispatcher](double f) {
                         dispatcher.main([this, life, run, bytes, doneBefore, f] {
@@ -198,7 +198,7 @@ void JunkModel::setCleaningProgress(double p) {
     showProgress(p, foundBytes_, std::move(path), std::move(steps));
 }
 
-void JunkModel::finishCleaning(const kit::CleanReport& report) {
+void JunkModel::finishCleaning(const engine::CleanReport& report) {
     setReport(report);
     std::vector<Step> steps = steps_;
     for (Step& step : steps) step.status = Step::Status::done;
@@ -207,7 +207,7 @@ void JunkModel::finishCleaning(const kit::CleanReport& report) {
     setPhase(Phase::done);
 }
 
-void JunkModel::endStoppedClean(const kit::CleanReport& report) {
+void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     setStopping(false);
     setWaitingApps({});
     removeCleaned({report.removed.begin(), report.removed.end()});
@@ -217,21 +217,21 @@ void JunkModel::endStoppedClean(const kit::CleanReport& report) {
     app_.showToast(QCoreApplication::translate("JunkModel", "Очистка остановлена · освобождено %1")
                        .arg(amount)
                        .toStdString(),
-                   app_.junkRemoval() == kit::RemovalMode::trash && report.removedCount > 0);
+                   app_.junkRemoval() == engine::RemovalMode::trash && report.removedCount > 0);
 }
 
 namespace {
 
 // The entries without the removed leaves; a group left without children goes.
-std::vector<kit::JunkEntry> pruned(const std::vector<kit::JunkEntry>& entries,
-                                   const std::set<std::string>& removed) {
-    std::vector<kit::JunkEntry> kept;
-    for (const kit::JunkEntry& entry : entries) {
+std::vector<engine::JunkEntry> pruned(const std::vector<engine::JunkEntry>& entries,
+                                      const std::set<std::string>& removed) {
+    std::vector<engine::JunkEntry> kept;
+    for (const engine::JunkEntry& entry : entries) {
         if (entry.isLeaf()) {
             if (!removed.contains(entry.id())) kept.push_back(entry);
             continue;
         }
-        std::vector<kit::JunkEntry> children = pruned(entry.children, removed);
+        std::vector<engine::JunkEntry> children = pruned(entry.children, removed);
         if (!children.empty()) kept.push_back(entry.withChildren(std::move(children)));
     }
     return kept;
@@ -244,18 +244,19 @@ void JunkModel::removeCleaned(const std::set<std::string>& paths) {
     // The report names paths as given; the plan's ids are plain paths.
     std::set<std::string> removed;
     for (const std::string& path : paths) {
-        kit::JunkEntry probe;
+        engine::JunkEntry probe;
         probe.url = path;
         removed.insert(probe.id());
     }
-    std::vector<kit::JunkCategory> kept;
-    for (const kit::JunkCategory& category : categories_) {
-        std::vector<kit::JunkEntry> entries = pruned(category.entries, removed);
+    std::vector<engine::JunkCategory> kept;
+    for (const engine::JunkCategory& category : categories_) {
+        std::vector<engine::JunkEntry> entries = pruned(category.entries, removed);
         if (!entries.empty()) kept.emplace_back(category.id, std::move(entries));
     }
-    std::optional<kit::JunkCategoryID> focus = focusedCategory_;
-    const bool focusKept = std::any_of(
-        kept.begin(), kept.end(), [&focus](const kit::JunkCategory& c) { return c.id == focus; });
+    std::optional<engine::JunkCategoryID> focus = focusedCategory_;
+    const bool focusKept =
+        std::any_of(kept.begin(), kept.end(),
+                    [&focus](const engine::JunkCategory& c) { return c.id == focus; });
     if (focus && !focusKept) focus = kept.empty() ? std::nullopt : std::optional(kept.front().id);
     setCategories(std::move(kept), focus);
     std::set<std::string> checked = checked_;

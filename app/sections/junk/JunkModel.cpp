@@ -22,22 +22,22 @@ constexpr const char* phaseNames[] = {"intro",    "scanning",       "results",
 }  // namespace
 
 std::string JunkSearchHit::id() const {
-    return entry.id() + "@" + std::string(kit::rawValue(category));
+    return entry.id() + "@" + std::string(engine::rawValue(category));
 }
 
 std::int64_t JunkWaitingApp::totalSize() const {
     std::int64_t total = 0;
-    for (const kit::CleanTarget& target : targets) total += target.size;
+    for (const engine::CleanTarget& target : targets) total += target.size;
     return total;
 }
 
 JunkScanSource JunkScanSource::engine(
-    std::vector<std::shared_ptr<const kit::JunkScanner>> scanners) {
+    std::vector<std::shared_ptr<const engine::JunkScanner>> scanners) {
     JunkScanSource source;
     for (const auto& scanner : scanners) source.steps.push_back(scanner->category());
-    auto engine = std::make_shared<const kit::JunkScanEngine>(std::move(scanners));
-    source.scan = [engine](const kit::ScanEnvironment& env,
-                           const kit::JunkScanEngine::ProgressHandler& onProgress,
+    auto engine = std::make_shared<const engine::JunkScanEngine>(std::move(scanners));
+    source.scan = [engine](const engine::ScanEnvironment& env,
+                           const engine::JunkScanEngine::ProgressHandler& onProgress,
                            std::stop_token stop) { return engine->scan(env, onProgress, stop); };
     return source;
 }
@@ -124,15 +124,15 @@ void JunkModel::setExpanded(std::set<std::string> expanded) {
     emit selectionChanged();
 }
 
-void JunkModel::setCategories(std::vector<kit::JunkCategory> categories,
-                              std::optional<kit::JunkCategoryID> focus) {
+void JunkModel::setCategories(std::vector<engine::JunkCategory> categories,
+                              std::optional<engine::JunkCategoryID> focus) {
     if (categories == categories_ && focus == focusedCategory_) return;
     categories_ = std::move(categories);
     focusedCategory_ = focus;
     emit resultsChanged();
 }
 
-void JunkModel::setReport(std::optional<kit::CleanReport> report) {
+void JunkModel::setReport(std::optional<engine::CleanReport> report) {
     report_ = std::move(report);
     emit reportChanged();
 }
@@ -218,7 +218,7 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
     play(SoundCue::scanStarted);
     setPhase(Phase::scanning);
     std::vector<Step> steps;
-    for (kit::JunkCategoryID id : services_.scan.steps) steps.push_back({id});
+    for (engine::JunkCategoryID id : services_.scan.steps) steps.push_back({id});
     showProgress(0, 0, {}, std::move(steps));
 
     auto task = std::make_shared<Task>();
@@ -226,7 +226,7 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     app_.scanEnvironment([this, life, task, skipsConsentPlaces, &dispatcher,
-                          scan = services_.scan.scan](kit::ScanEnvironment env) {
+                          scan = services_.scan.scan](engine::ScanEnvironment env) {
         if (!life.lock() || task->cancelled()) return;
         env.skipsConsentPlaces = skipsConsentPlaces;
         // Each report and the result come back in order; those of a stopped scan are dropped.
@@ -236,9 +236,9 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
             });
         };
         dispatcher.background([this, env = std::move(env), scan, task, deliver] {
-            std::vector<kit::JunkCategory> found = scan(
+            std::vector<engine::JunkCategory> found = scan(
                 env,
-                [this, &deliver](const kit::JunkScanEngine::Progress& report) {
+                [this, &deliver](const engine::JunkScanEngine::Progress& report) {
                     deliver([this, report] { applyProgress(report); });
                 },
                 task->stop.get_token());
@@ -250,7 +250,7 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
     });
 }
 
-void JunkModel::applyProgress(const kit::JunkScanEngine::Progress& report) {
+void JunkModel::applyProgress(const engine::JunkScanEngine::Progress& report) {
     const double now = app_.environment().clock.now();
     if (report.running != stepCategory_) {
         stepCategory_ = report.running;
@@ -264,7 +264,7 @@ void JunkModel::applyProgress(const kit::JunkScanEngine::Progress& report) {
     for (Step& step : steps) {
         auto finished =
             std::find_if(report.finished.begin(), report.finished.end(),
-                         [&step](const kit::JunkCategory& c) { return c.id == step.id; });
+                         [&step](const engine::JunkCategory& c) { return c.id == step.id; });
         if (finished != report.finished.end()) {
             if (step.status != Step::Status::done) play(SoundCue::bubble);
             step.status = Step::Status::done;
@@ -278,13 +278,13 @@ void JunkModel::applyProgress(const kit::JunkScanEngine::Progress& report) {
                  std::max(foundBytes_, report.foundBytes), std::move(path), std::move(steps));
 }
 
-void JunkModel::finishScan(std::vector<kit::JunkCategory> categories) {
-    categories = kit::JunkCategory::mergingCaches(std::move(categories));
+void JunkModel::finishScan(std::vector<engine::JunkCategory> categories) {
+    categories = engine::JunkCategory::mergingCaches(std::move(categories));
     std::set<std::string> checked;
-    for (const kit::JunkCategory& category : categories)
-        for (const kit::JunkEntry& leaf : category.leaves())
+    for (const engine::JunkCategory& category : categories)
+        for (const engine::JunkEntry& leaf : category.leaves())
             if (!leaf.isGray) checked.insert(leaf.id());
-    std::optional<kit::JunkCategoryID> focus;
+    std::optional<engine::JunkCategoryID> focus;
     if (!categories.empty()) focus = categories.front().id;
     setCategories(std::move(categories), focus);
     setChecked(std::move(checked));

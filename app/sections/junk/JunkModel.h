@@ -38,7 +38,7 @@ class ShellTask;
 // One row of the progress screen.
 struct JunkStep {
     enum class Status { waiting, running, done };
-    kit::JunkCategoryID id;
+    engine::JunkCategoryID id;
     Status status = Status::waiting;
     std::int64_t size = 0;
     bool operator==(const JunkStep&) const = default;
@@ -46,8 +46,8 @@ struct JunkStep {
 
 // One search result; the same path found in two categories gives two hits.
 struct JunkSearchHit {
-    kit::JunkEntry entry;
-    kit::JunkCategoryID category;
+    engine::JunkEntry entry;
+    engine::JunkCategoryID category;
     std::optional<std::string> parent;  // the owner group's title, none at the top level
     // "<entry id>@<category raw value>".
     std::string id() const;
@@ -59,7 +59,7 @@ struct JunkWaitingApp {
     std::string id;  // the owner bundle identifier
     std::string name;
     std::optional<std::string> appURL;  // the running bundle
-    std::vector<kit::CleanTarget> targets;
+    std::vector<engine::CleanTarget> targets;
     bool closing = false;    // asked to quit
     bool stillOpen = false;  // asked, and still listed after the grace
     std::int64_t totalSize() const;
@@ -69,13 +69,14 @@ struct JunkWaitingApp {
 // The scan the model runs: the categories its progress steps show, in order, and the blocking
 // scan itself (reports through the handler, one at a time and in order; stops early on request).
 struct JunkScanSource {
-    using Scan = std::function<std::vector<kit::JunkCategory>(
-        const kit::ScanEnvironment&, const kit::JunkScanEngine::ProgressHandler&, std::stop_token)>;
-    std::vector<kit::JunkCategoryID> steps;
+    using Scan = std::function<std::vector<engine::JunkCategory>(
+        const engine::ScanEnvironment&, const engine::JunkScanEngine::ProgressHandler&,
+        std::stop_token)>;
+    std::vector<engine::JunkCategoryID> steps;
     Scan scan;
 
     // The scan engine over these scanners, one step per scanner.
-    static JunkScanSource engine(std::vector<std::shared_ptr<const kit::JunkScanner>> scanners);
+    static JunkScanSource engine(std::vector<std::shared_ptr<const engine::JunkScanner>> scanners);
 };
 
 class JunkModel : public SectionModel {
@@ -117,15 +118,15 @@ class JunkModel : public SectionModel {
 
     // State.
     Phase currentPhase() const { return phase_; }
-    const std::vector<kit::JunkCategory>& categories() const { return categories_; }
+    const std::vector<engine::JunkCategory>& categories() const { return categories_; }
     const std::vector<Step>& steps() const { return steps_; }
     double progress() const { return progress_; }
     std::int64_t foundBytes() const { return foundBytes_; }
     const std::string& currentPath() const { return currentPath_; }
     const std::set<std::string>& checked() const { return checked_; }
     const std::set<std::string>& expanded() const { return expanded_; }
-    std::optional<kit::JunkCategoryID> focusedCategory() const { return focusedCategory_; }
-    const std::optional<kit::CleanReport>& report() const { return report_; }
+    std::optional<engine::JunkCategoryID> focusedCategory() const { return focusedCategory_; }
+    const std::optional<engine::CleanReport>& report() const { return report_; }
     const std::vector<std::string>& skippedForRunningApps() const { return skipped_; }
     const std::vector<WaitingApp>& waitingApps() const { return waitingApps_; }
     const std::vector<ClosedApp>& closedByUs() const { return closedByUs_; }
@@ -160,35 +161,35 @@ class JunkModel : public SectionModel {
     Q_INVOKABLE void continueAfterConsent();
     Q_INVOKABLE void cancelConsent();
     void startScan(bool skipsConsentPlaces);
-    void applyProgress(const kit::JunkScanEngine::Progress& report);
-    void finishScan(std::vector<kit::JunkCategory> categories);
+    void applyProgress(const engine::JunkScanEngine::Progress& report);
+    void finishScan(std::vector<engine::JunkCategory> categories);
     Q_INVOKABLE void stop();
     Q_INVOKABLE void resetToIntro() override;
     Q_INVOKABLE void reset();
 
     // Results, selection and search.
-    std::vector<kit::JunkEntry> allLeaves() const;
+    std::vector<engine::JunkEntry> allLeaves() const;
     bool allChecked() const;
     std::int64_t checkedBytes() const;
     int needsHelper() const;
-    const kit::JunkCategory* focused() const;
-    CheckState selectionState(const std::vector<kit::JunkEntry>& entries) const;
+    const engine::JunkCategory* focused() const;
+    CheckState selectionState(const std::vector<engine::JunkEntry>& entries) const;
     bool isSearching() const;
     std::vector<SearchHit> searchHits() const;
-    static int hitCount(kit::JunkCategoryID category, const std::vector<SearchHit>& hits);
-    void toggle(const std::vector<kit::JunkEntry>& entries);
+    static int hitCount(engine::JunkCategoryID category, const std::vector<SearchHit>& hits);
+    void toggle(const std::vector<engine::JunkEntry>& entries);
     Q_INVOKABLE void toggleAll();
-    void focus(kit::JunkCategoryID category);
-    void toggleExpanded(const kit::JunkEntry& entry);
+    void focus(engine::JunkCategoryID category);
+    void toggleExpanded(const engine::JunkEntry& entry);
 
     // Cleaning.
     Q_INVOKABLE void requestClean();
     Q_INVOKABLE void cancelConfirm() { setConfirming(false); }
     Q_INVOKABLE void startCleaning();
     std::int64_t plannedSummary() const;
-    std::vector<kit::JunkEntry> cleaningPlan();
+    std::vector<engine::JunkEntry> cleaningPlan();
     void setCleaningProgress(double p);
-    void finishCleaning(const kit::CleanReport& report);
+    void finishCleaning(const engine::CleanReport& report);
 
     // Waiting for applications to quit.
     Q_INVOKABLE void quitWaitingApps();
@@ -222,9 +223,9 @@ class JunkModel : public SectionModel {
     void setProgressState(double progress, std::int64_t found, std::string path);
     void setChecked(std::set<std::string> checked);
     void setExpanded(std::set<std::string> expanded);
-    void setCategories(std::vector<kit::JunkCategory> categories,
-                       std::optional<kit::JunkCategoryID> focus);
-    void setReport(std::optional<kit::CleanReport> report);
+    void setCategories(std::vector<engine::JunkCategory> categories,
+                       std::optional<engine::JunkCategoryID> focus);
+    void setReport(std::optional<engine::CleanReport> report);
     void setWaitingApps(std::vector<WaitingApp> apps);
     void setSkipped(std::vector<std::string> names);
     void setStopping(bool on);
@@ -232,11 +233,11 @@ class JunkModel : public SectionModel {
     // Runs `work` on the GUI thread later, while this model lives.
     void later(std::function<void()> work);
 
-    std::vector<CleanGroup> cleanGroups(const std::vector<kit::JunkEntry>& plan) const;
+    std::vector<CleanGroup> cleanGroups(const std::vector<engine::JunkEntry>& plan) const;
     void cleanNextGroup(const std::shared_ptr<CleanRun>& run);
     void cleanGroupsDone(const std::shared_ptr<CleanRun>& run);
     void endCleanRun(const std::shared_ptr<CleanRun>& run);
-    void endStoppedClean(const kit::CleanReport& report);
+    void endStoppedClean(const engine::CleanReport& report);
     void removeCleaned(const std::set<std::string>& paths);
     std::vector<platform::RunningApplication> runningInstances(const std::string& bundleID) const;
 
@@ -253,15 +254,15 @@ class JunkModel : public SectionModel {
 
     std::shared_ptr<Task> task_;
     Phase phase_ = Phase::intro;
-    std::vector<kit::JunkCategory> categories_;
+    std::vector<engine::JunkCategory> categories_;
     std::vector<Step> steps_;
     double progress_ = 0;
     std::int64_t foundBytes_ = 0;
     std::string currentPath_;
     std::set<std::string> checked_;
     std::set<std::string> expanded_;
-    std::optional<kit::JunkCategoryID> focusedCategory_;
-    std::optional<kit::CleanReport> report_;
+    std::optional<engine::JunkCategoryID> focusedCategory_;
+    std::optional<engine::CleanReport> report_;
     std::string search_;
     std::vector<std::string> skipped_;
     std::vector<WaitingApp> waitingApps_;
@@ -271,7 +272,7 @@ class JunkModel : public SectionModel {
     int deferredCleaning_ = 0;
     std::shared_ptr<void> quitObserver_;
     std::shared_ptr<ShellTask> waitingTask_;
-    std::optional<kit::JunkCategoryID> stepCategory_;
+    std::optional<engine::JunkCategoryID> stepCategory_;
     double stepStartedAt_ = 0;
     bool confirming_ = false;
     std::set<std::string> planned_;

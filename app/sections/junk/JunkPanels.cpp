@@ -23,9 +23,9 @@ namespace junk {
 
 QVariantList confirmLines(const JunkModel& model) {
     QVariantList lines;
-    for (const kit::JunkCategory& category : model.categories()) {
+    for (const engine::JunkCategory& category : model.categories()) {
         std::int64_t bytes = 0;
-        for (const kit::JunkEntry& leaf : category.leaves())
+        for (const engine::JunkEntry& leaf : category.leaves())
             if (model.planned().contains(leaf.id())) bytes += leaf.size;
         if (bytes > 0)
             lines << QVariantMap{{"title", title(category.id)}, {"size", sizeText(bytes)}};
@@ -37,9 +37,9 @@ QString confirmTitle(std::int64_t total) {
     return tr("Очистить %1?").arg(sizeText(total));
 }
 
-QString removalNote(kit::RemovalMode mode) {
-    return mode == kit::RemovalMode::deletion ? tr("Файлы будут удалены без Корзины.")
-                                              : tr("Файлы будут перемещены в Корзину.");
+QString removalNote(engine::RemovalMode mode) {
+    return mode == engine::RemovalMode::deletion ? tr("Файлы будут удалены без Корзины.")
+                                                 : tr("Файлы будут перемещены в Корзину.");
 }
 
 QString helperBanner(int needsHelper) {

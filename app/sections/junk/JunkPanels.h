@@ -20,7 +20,7 @@ namespace junk {
 // Categories with planned bytes above 0, in category order: {title, size}.
 QVariantList confirmLines(const JunkModel& model);
 QString confirmTitle(std::int64_t total);
-QString removalNote(kit::RemovalMode mode);
+QString removalNote(engine::RemovalMode mode);
 // Empty when no checked item needs the missing helper.
 QString helperBanner(int needsHelper);
 

@@ -7,7 +7,7 @@
 namespace lumora::app::junk {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 
 struct Look {
     const char* title;

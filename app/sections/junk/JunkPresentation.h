@@ -14,12 +14,12 @@
 
 namespace lumora::app::junk {
 
-QString title(kit::JunkCategoryID id);
-QString blurb(kit::JunkCategoryID id);
-QString symbol(kit::JunkCategoryID id);  // the system symbol's name
-Gradient gradient(kit::JunkCategoryID id);
+QString title(engine::JunkCategoryID id);
+QString blurb(engine::JunkCategoryID id);
+QString symbol(engine::JunkCategoryID id);  // the system symbol's name
+Gradient gradient(engine::JunkCategoryID id);
 // "~/Library/Caches", …: where the category's scanner looks.
-const char* scanPlace(kit::JunkCategoryID id);
+const char* scanPlace(engine::JunkCategoryID id);
 
 // The shared byte-count text; "—" below one byte.
 QString sizeText(std::int64_t bytes);

@@ -17,8 +17,8 @@ QString tr(const char* text) {
     return QCoreApplication::translate("JunkResultsView", text);
 }
 
-QString raw(kit::JunkCategoryID id) {
-    return QString::fromLatin1(kit::rawValue(id).data(), kit::rawValue(id).size());
+QString raw(engine::JunkCategoryID id) {
+    return QString::fromLatin1(engine::rawValue(id).data(), engine::rawValue(id).size());
 }
 
 // A size dims to 48 % when nothing of it is checked.
@@ -34,13 +34,14 @@ QString Row::id() const {
     return QString::fromStdString(entry.id()) + QStringLiteral("/") + QString::number(depth);
 }
 
-std::vector<Row> detailRows(const kit::JunkCategory& category,
+std::vector<Row> detailRows(const engine::JunkCategory& category,
                             const std::set<std::string>& expanded) {
     std::vector<Row> rows;
-    for (const kit::JunkEntry& entry : category.entries) {
+    for (const engine::JunkEntry& entry : category.entries) {
         rows.push_back({entry, 0, std::nullopt});
         if (entry.isLeaf() || !expanded.contains(entry.id())) continue;
-        for (const kit::JunkEntry& child : entry.children) rows.push_back({child, 1, std::nullopt});
+        for (const engine::JunkEntry& child : entry.children)
+            rows.push_back({child, 1, std::nullopt});
     }
     return rows;
 }
@@ -59,13 +60,13 @@ double checkInset(int depth) {
     return depth == 0 ? -6 : 34;
 }
 
-QVariantList entryIcons(const kit::JunkEntry& entry) {
+QVariantList entryIcons(const engine::JunkEntry& entry) {
     auto icon = [](const std::string& path, double size, double offset) {
         const QString shown = QString::fromStdString(path);
         return QVariantMap{
             {"path", shown}, {"source", fileIconSource(shown)}, {"size", size}, {"offset", offset}};
     };
-    using Case = kit::JunkEntryKind::Case;
+    using Case = engine::JunkEntryKind::Case;
     switch (entry.kind.kind()) {
         case Case::app:
             if (entry.kind.asApp()->appURL) return {icon(*entry.kind.asApp()->appURL, 28, 0)};
@@ -87,20 +88,20 @@ QVariantList entryIcons(const kit::JunkEntry& entry) {
         default:
             break;
     }
-    kit::JunkEntry plain;
+    engine::JunkEntry plain;
     plain.url = entry.url;
     return {icon(plain.id(), 28, 0)};
 }
 
-QString rowTitle(const kit::JunkEntry& entry) {
-    if (entry.kind.kind() == kit::JunkEntryKind::Case::developerTools && !entry.isLeaf())
+QString rowTitle(const engine::JunkEntry& entry) {
+    if (entry.kind.kind() == engine::JunkEntryKind::Case::developerTools && !entry.isLeaf())
         return tr("Инструменты разработчика");
     return QString::fromStdString(entry.title);
 }
 
-std::pair<QString, QString> notePill(const kit::JunkEntry& entry) {
+std::pair<QString, QString> notePill(const engine::JunkEntry& entry) {
     if (!entry.ownerNote) return {};
-    if (*entry.ownerNote == kit::JunkOwnerNote::sharedComponent)
+    if (*entry.ownerNote == engine::JunkOwnerNote::sharedComponent)
         return {tr("Общий компонент"),
                 tr("Библиотека, которую встраивают многие программы разных производителей")};
     return {tr("Старая версия"),
@@ -160,7 +161,7 @@ void JunkResultsScreen::update() {
     if (model_) {
         const std::vector<JunkSearchHit> hits = model_->searchHits();
         const bool searching = model_->isSearching();
-        for (const kit::JunkCategory& category : model_->categories())
+        for (const engine::JunkCategory& category : model_->categories())
             if (!searching || JunkModel::hitCount(category.id, hits) > 0)
                 cards << cardRow(category, static_cast<int>(cards.size()), hits);
         if (searching) {
@@ -168,7 +169,7 @@ void JunkResultsScreen::update() {
             for (std::size_t i = 0; i < list.size(); ++i)
                 rows << entryRow(list[i], QString::fromStdString(hits[i].id()) + "/0",
                                  junk::hitRowDelay(static_cast<int>(i)));
-        } else if (const kit::JunkCategory* focused = model_->focused()) {
+        } else if (const engine::JunkCategory* focused = model_->focused()) {
             const std::vector<junk::Row> list = junk::detailRows(*focused, model_->expanded());
             for (std::size_t i = 0; i < list.size(); ++i)
                 rows << entryRow(list[i], list[i].id(), junk::detailRowDelay(static_cast<int>(i)));
@@ -179,20 +180,20 @@ void JunkResultsScreen::update() {
     emit changed();
 }
 
-QVariantMap JunkResultsScreen::cardRow(const kit::JunkCategory& category, int index,
+QVariantMap JunkResultsScreen::cardRow(const engine::JunkCategory& category, int index,
                                        const std::vector<JunkSearchHit>& hits) const {
-    const std::vector<kit::JunkEntry> leaves = category.leaves();
+    const std::vector<engine::JunkEntry> leaves = category.leaves();
     const CheckState state = model_->selectionState(leaves);
     const bool searching = model_->isSearching();
     const int checked = static_cast<int>(std::count_if(
         leaves.begin(), leaves.end(),
-        [this](const kit::JunkEntry& e) { return model_->checked().contains(e.id()); }));
+        [this](const engine::JunkEntry& e) { return model_->checked().contains(e.id()); }));
     const QString subtitle =
         searching
             ? tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
             : tr("%1 из %2 выбрано").arg(QString::number(checked), QString::number(leaves.size()));
     const Gradient gradient = junk::gradient(category.id);
-    const kit::JunkCategory* focused = model_->focused();
+    const engine::JunkCategory* focused = model_->focused();
     return {{"key", raw(category.id)},
             {"title", junk::title(category.id)},
             {"symbol", junk::symbol(category.id)},
@@ -208,7 +209,7 @@ QVariantMap JunkResultsScreen::cardRow(const kit::JunkCategory& category, int in
 }
 
 QVariantMap JunkResultsScreen::entryRow(const junk::Row& row, const QString& key, double delay) {
-    const kit::JunkEntry& e = row.entry;
+    const engine::JunkEntry& e = row.entry;
     const CheckState state = model_->selectionState(e.leaves());
     const bool expanded = model_->expanded().contains(e.id());
     const auto [pill, tooltip] = junk::notePill(e);
@@ -244,33 +245,33 @@ QString JunkResultsScreen::pane() const {
 }
 
 QString JunkResultsScreen::detailKey() const {
-    const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr;
+    const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     return focused ? raw(focused->id) : QString();
 }
 
 QString JunkResultsScreen::detailTitle() const {
-    const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr;
+    const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     return focused ? junk::title(focused->id) : QString();
 }
 
 QString JunkResultsScreen::detailBlurb() const {
-    const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr;
+    const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     return focused ? junk::blurb(focused->id) : QString();
 }
 
 QString JunkResultsScreen::detailToggleTitle() const {
-    const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr;
+    const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     return focused && model_->selectionState(focused->leaves()) == CheckState::on
                ? tr("Снять все")
                : tr("Выбрать все");
 }
 
 QString JunkResultsScreen::detailCounts() const {
-    const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr;
+    const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     if (!focused) return {};
     int checked = 0, all = 0;
     std::int64_t bytes = 0;
-    for (const kit::JunkEntry& leaf : focused->leaves()) {
+    for (const engine::JunkEntry& leaf : focused->leaves()) {
         ++all;
         if (!model_->checked().contains(leaf.id())) continue;
         ++checked;
@@ -287,18 +288,18 @@ QString JunkResultsScreen::searchSummary() const {
     return junk::searchSummary(model_->searchText(), static_cast<int>(hits.size()), total);
 }
 
-std::vector<kit::JunkEntry> JunkResultsScreen::found() const {
-    std::vector<kit::JunkEntry> leaves;
+std::vector<engine::JunkEntry> JunkResultsScreen::found() const {
+    std::vector<engine::JunkEntry> leaves;
     if (!model_) return leaves;
     for (const JunkSearchHit& hit : model_->searchHits()) {
-        std::vector<kit::JunkEntry> more = hit.entry.leaves();
+        std::vector<engine::JunkEntry> more = hit.entry.leaves();
         leaves.insert(leaves.end(), more.begin(), more.end());
     }
     return leaves;
 }
 
 QString JunkResultsScreen::selectFoundTitle() const {
-    const std::vector<kit::JunkEntry> leaves = found();
+    const std::vector<engine::JunkEntry> leaves = found();
     const bool all = !leaves.empty() && std::all_of(leaves.begin(), leaves.end(), [this](auto& e) {
         return model_->checked().contains(e.id());
     });
@@ -323,9 +324,9 @@ bool JunkResultsScreen::cleanEnabled() const {
     return model_ && model_->checkedBytes() > 0;
 }
 
-const kit::JunkCategory* JunkResultsScreen::category(const QString& rawValue) const {
+const engine::JunkCategory* JunkResultsScreen::category(const QString& rawValue) const {
     if (!model_) return nullptr;
-    for (const kit::JunkCategory& c : model_->categories())
+    for (const engine::JunkCategory& c : model_->categories())
         if (raw(c.id) == rawValue) return &c;
     return nullptr;
 }
@@ -335,24 +336,24 @@ void JunkResultsScreen::toggleAll() {
 }
 
 void JunkResultsScreen::toggleCategory(const QString& rawValue) {
-    if (const kit::JunkCategory* c = category(rawValue)) model_->toggle(c->leaves());
+    if (const engine::JunkCategory* c = category(rawValue)) model_->toggle(c->leaves());
 }
 
 void JunkResultsScreen::tapCard(const QString& rawValue) {
-    const kit::JunkCategory* c = category(rawValue);
+    const engine::JunkCategory* c = category(rawValue);
     if (!c) return;
-    const kit::JunkCategoryID id = c->id;
+    const engine::JunkCategoryID id = c->id;
     if (model_->isSearching()) model_->setSearch({});
     model_->focus(id);
 }
 
 void JunkResultsScreen::toggleDetail() {
-    if (const kit::JunkCategory* focused = model_ ? model_->focused() : nullptr)
+    if (const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr)
         model_->toggle(focused->leaves());
 }
 
 void JunkResultsScreen::selectFound() {
-    const std::vector<kit::JunkEntry> leaves = found();
+    const std::vector<engine::JunkEntry> leaves = found();
     if (!leaves.empty()) model_->toggle(leaves);
 }
 
@@ -364,7 +365,7 @@ void JunkResultsScreen::toggleRow(const QString& key) {
 void JunkResultsScreen::expandRow(const QString& key) {
     auto row = rowEntries_.find(key);
     if (row == rowEntries_.end()) return;
-    const kit::JunkEntry entry = row->second;
+    const engine::JunkEntry entry = row->second;
     model_->play(SoundCue::tap);
     model_->toggleExpanded(entry);
 }
@@ -375,7 +376,7 @@ void JunkResultsScreen::revealRow(const QString& key) {
     Workspace& workspace = model_->app().environment().workspace;
     // The whole selection in one request: a group of hundreds opens its folders once each.
     std::vector<std::string> paths;
-    for (const kit::JunkEntry& leaf : row->second.leaves()) paths.push_back(leaf.url);
+    for (const engine::JunkEntry& leaf : row->second.leaves()) paths.push_back(leaf.url);
     workspace.reveal(paths);
 }
 

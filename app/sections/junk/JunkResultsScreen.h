@@ -25,7 +25,7 @@ namespace junk {
 
 // One line of a results list.
 struct Row {
-    kit::JunkEntry entry;
+    engine::JunkEntry entry;
     int depth = 0;
     std::optional<QString> caption;
     // "<entry id>/<depth>".
@@ -33,7 +33,7 @@ struct Row {
 };
 
 // The detail list of a category: each entry, and under an expanded group its children.
-std::vector<Row> detailRows(const kit::JunkCategory& category,
+std::vector<Row> detailRows(const engine::JunkCategory& category,
                             const std::set<std::string>& expanded);
 // Search hits as rows, captioned with the category's title and " › " and the parent's title.
 std::vector<Row> hitRows(const std::vector<JunkSearchHit>& hits);
@@ -41,11 +41,11 @@ std::vector<Row> hitRows(const std::vector<JunkSearchHit>& hits);
 double checkInset(int depth);
 // The icons of an entry: paths with their size and offset in the 28-point frame, drawn last
 // first (the first on top).
-QVariantList entryIcons(const kit::JunkEntry& entry);
+QVariantList entryIcons(const engine::JunkEntry& entry);
 // "Инструменты разработчика" for a group of developer tools, else the entry's own title.
-QString rowTitle(const kit::JunkEntry& entry);
+QString rowTitle(const engine::JunkEntry& entry);
 // The owner note's pill text and tooltip; empty without a note.
-std::pair<QString, QString> notePill(const kit::JunkEntry& entry);
+std::pair<QString, QString> notePill(const engine::JunkEntry& entry);
 // Appear delays: cards, detail rows and search rows.
 double cardDelay(int index);
 double detailRowDelay(int index);
@@ -117,17 +117,17 @@ class JunkResultsScreen : public QObject {
 
   private:
     void update();
-    QVariantMap cardRow(const kit::JunkCategory& category, int index,
+    QVariantMap cardRow(const engine::JunkCategory& category, int index,
                         const std::vector<JunkSearchHit>& hits) const;
     // Also remembers the row's entry for its actions.
     QVariantMap entryRow(const junk::Row& row, const QString& key, double delay);
-    std::vector<kit::JunkEntry> found() const;
-    const kit::JunkCategory* category(const QString& raw) const;
+    std::vector<engine::JunkEntry> found() const;
+    const engine::JunkCategory* category(const QString& raw) const;
 
     QPointer<JunkModel> model_;
     KeyedListModel cards_;
     KeyedListModel rows_;
-    std::map<QString, kit::JunkEntry> rowEntries_;  // by row key
+    std::map<QString, engine::JunkEntry> rowEntries_;  // by row key
 };
 
 }  // namespace lumora::app

@@ -31,11 +31,11 @@ struct JunkModel::Task {
 struct JunkModel::CleanGroup {
     std::optional<std::string> owner;
     std::string title;
-    std::vector<kit::CleanTarget> targets;
+    std::vector<engine::CleanTarget> targets;
 
     std::int64_t bytes() const {
         std::int64_t total = 0;
-        for (const kit::CleanTarget& target : targets) total += target.size;
+        for (const engine::CleanTarget& target : targets) total += target.size;
         return total;
     }
 };
@@ -44,11 +44,11 @@ struct JunkModel::CleanRun {
     std::shared_ptr<Task> task;
     std::vector<CleanGroup> groups;
     std::size_t next = 0;
-    std::optional<kit::Cleaner> cleaner;  // released when the run ends
+    std::optional<engine::Cleaner> cleaner;  // released when the run ends
     double total = 1;
     double startedAt = 0;
     std::int64_t done = 0;
-    kit::CleanReport report;
+    engine::CleanReport report;
 };
 
 }  // namespace lumora::app

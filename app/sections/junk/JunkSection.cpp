@@ -1,12 +1,13 @@
 #include "app/sections/junk/JunkSection.h"
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
 #include "engine/junk/JunkScanEngine.h"
 
 namespace lumora::app {
 
-SectionFactory junkSectionFactory(std::vector<std::shared_ptr<const kit::JunkScanner>> scanners) {
+SectionFactory junkSectionFactory(
+    std::vector<std::shared_ptr<const engine::JunkScanner>> scanners) {
     JunkScanSource source = JunkScanSource::engine(std::move(scanners));
     return [source](AppModel& app) -> std::unique_ptr<SectionModel> {
         const std::string home = app.environment().realHome;
@@ -15,8 +16,8 @@ SectionFactory junkSectionFactory(std::vector<std::shared_ptr<const kit::JunkSca
     };
 }
 
-std::vector<std::shared_ptr<const kit::JunkScanner>> junkScanners() {
-    return kit::JunkScanEngine::defaultScanners();
+std::vector<std::shared_ptr<const engine::JunkScanner>> junkScanners() {
+    return engine::JunkScanEngine::defaultScanners();
 }
 
 JunkModel* junkModel(AppModel& app) {

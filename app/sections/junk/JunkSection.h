@@ -13,10 +13,10 @@
 namespace lumora::app {
 
 // The model over a scan of these scanners; Full Disk Access from the probe of the real home.
-SectionFactory junkSectionFactory(std::vector<std::shared_ptr<const kit::JunkScanner>> scanners);
+SectionFactory junkSectionFactory(std::vector<std::shared_ptr<const engine::JunkScanner>> scanners);
 
 // Every category scanner, one per category in category order.
-std::vector<std::shared_ptr<const kit::JunkScanner>> junkScanners();
+std::vector<std::shared_ptr<const engine::JunkScanner>> junkScanners();
 
 // The application model's junk model (made on first use); null when another model stands in.
 JunkModel* junkModel(AppModel& app);

@@ -107,7 +107,7 @@ QVariantList JunkSectionScreen::steps() const {
     QVariantList list;
     if (!model_) return list;
     for (const JunkStep& step : model_->steps()) {
-        list << QVariantMap{{"id", QString::fromLatin1(kit::rawValue(step.id).data())},
+        list << QVariantMap{{"id", QString::fromLatin1(engine::rawValue(step.id).data())},
                             {"title", junk::title(step.id)},
                             {"status", static_cast<int>(step.status)},
                             {"size", static_cast<qint64>(step.size)}};
@@ -115,8 +115,8 @@ QVariantList JunkSectionScreen::steps() const {
     return list;
 }
 
-kit::CleanReport JunkSectionScreen::report() const {
-    return model_ && model_->report() ? *model_->report() : kit::CleanReport();
+engine::CleanReport JunkSectionScreen::report() const {
+    return model_ && model_->report() ? *model_->report() : engine::CleanReport();
 }
 
 QString JunkSectionScreen::freed() const {
@@ -124,7 +124,7 @@ QString JunkSectionScreen::freed() const {
 }
 
 QVariantList JunkSectionScreen::stats() const {
-    const kit::CleanReport r = report();
+    const engine::CleanReport r = report();
     return {
         QVariantMap{{"value", freed()}, {"label", tr("освобождено на диске")}},
         QVariantMap{{"value", QString::number(r.removedCount)}, {"label", tr("объектов удалено")}},
@@ -137,7 +137,7 @@ QString JunkSectionScreen::note() const {
 
 QVariantList JunkSectionScreen::failures() const {
     QVariantList list;
-    for (const kit::CleanReport::Failure& f : report().failures)
+    for (const engine::CleanReport::Failure& f : report().failures)
         list << QVariantMap{{"path", QString::fromStdString(f.path)},
                             {"reason", QString::fromStdString(f.reason)}};
     return list;

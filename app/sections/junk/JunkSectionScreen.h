@@ -72,7 +72,7 @@ class JunkSectionScreen : public QObject {
     void changed();
 
   private:
-    kit::CleanReport report() const;
+    engine::CleanReport report() const;
 
     QPointer<JunkModel> model_;
 };

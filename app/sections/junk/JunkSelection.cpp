@@ -21,22 +21,22 @@ std::string trimmedBlanks(const std::string& text) {
 }
 
 // The entry's path as its id writes it: a group's id is "group:<title>:<path>".
-std::string plainPath(const kit::JunkEntry& entry) {
+std::string plainPath(const engine::JunkEntry& entry) {
     const std::string id = entry.id();
     return entry.isLeaf() ? id : id.substr(std::string("group:").size() + entry.title.size() + 1);
 }
 
-bool matches(const kit::JunkEntry& entry, const std::string& query) {
+bool matches(const engine::JunkEntry& entry, const std::string& query) {
     return platform::text::lower(entry.title).find(query) != std::string::npos ||
            platform::text::lower(plainPath(entry)).find(query) != std::string::npos;
 }
 
 }  // namespace
 
-std::vector<kit::JunkEntry> JunkModel::allLeaves() const {
-    std::vector<kit::JunkEntry> leaves;
-    for (const kit::JunkCategory& category : categories_) {
-        std::vector<kit::JunkEntry> more = category.leaves();
+std::vector<engine::JunkEntry> JunkModel::allLeaves() const {
+    std::vector<engine::JunkEntry> leaves;
+    for (const engine::JunkCategory& category : categories_) {
+        std::vector<engine::JunkEntry> more = category.leaves();
         leaves.insert(leaves.end(), more.begin(), more.end());
     }
     return leaves;
@@ -44,14 +44,14 @@ std::vector<kit::JunkEntry> JunkModel::allLeaves() const {
 
 bool JunkModel::allChecked() const {
     if (checked_.empty()) return false;
-    for (const kit::JunkEntry& leaf : allLeaves())
+    for (const engine::JunkEntry& leaf : allLeaves())
         if (!leaf.isGray && !checked_.contains(leaf.id())) return false;
     return true;
 }
 
 std::int64_t JunkModel::checkedBytes() const {
     std::int64_t total = 0;
-    for (const kit::JunkEntry& leaf : allLeaves())
+    for (const engine::JunkEntry& leaf : allLeaves())
         if (checked_.contains(leaf.id())) total += leaf.size;
     return total;
 }
@@ -59,23 +59,23 @@ std::int64_t JunkModel::checkedBytes() const {
 int JunkModel::needsHelper() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
     int count = 0;
-    for (const kit::JunkEntry& leaf : allLeaves())
+    for (const engine::JunkEntry& leaf : allLeaves())
         if (leaf.needsPrivileges && checked_.contains(leaf.id())) ++count;
     return count;
 }
 
-const kit::JunkCategory* JunkModel::focused() const {
+const engine::JunkCategory* JunkModel::focused() const {
     if (categories_.empty()) return nullptr;
     auto found =
         std::find_if(categories_.begin(), categories_.end(),
-                     [this](const kit::JunkCategory& c) { return c.id == focusedCategory_; });
+                     [this](const engine::JunkCategory& c) { return c.id == focusedCategory_; });
     return found != categories_.end() ? &*found : &categories_.front();
 }
 
-CheckState JunkModel::selectionState(const std::vector<kit::JunkEntry>& entries) const {
+CheckState JunkModel::selectionState(const std::vector<engine::JunkEntry>& entries) const {
     const auto count =
         std::count_if(entries.begin(), entries.end(),
-                      [this](const kit::JunkEntry& e) { return checked_.contains(e.id()); });
+                      [this](const engine::JunkEntry& e) { return checked_.contains(e.id()); });
     if (count == 0) return CheckState::off;
     return count == static_cast<std::ptrdiff_t>(entries.size()) ? CheckState::on
                                                                 : CheckState::mixed;
@@ -89,13 +89,13 @@ std::vector<JunkSearchHit> JunkModel::searchHits() const {
     const std::string query = platform::text::lower(trimmedBlanks(search_));
     std::vector<SearchHit> hits;
     if (query.empty()) return hits;
-    for (const kit::JunkCategory& category : categories_) {
-        for (const kit::JunkEntry& entry : category.entries) {
+    for (const engine::JunkCategory& category : categories_) {
+        for (const engine::JunkEntry& entry : category.entries) {
             if (matches(entry, query)) {
                 hits.push_back({entry, category.id, std::nullopt});
                 continue;
             }
-            for (const kit::JunkEntry& child : entry.children)
+            for (const engine::JunkEntry& child : entry.children)
                 if (matches(child, query)) hits.push_back({child, category.id, entry.title});
         }
     }
@@ -105,17 +105,17 @@ std::vector<JunkSearchHit> JunkModel::searchHits() const {
     return hits;
 }
 
-int JunkModel::hitCount(kit::JunkCategoryID category, const std::vector<SearchHit>& hits) {
+int JunkModel::hitCount(engine::JunkCategoryID category, const std::vector<SearchHit>& hits) {
     return static_cast<int>(std::count_if(hits.begin(), hits.end(), [category](const SearchHit& h) {
         return h.category == category;
     }));
 }
 
-void JunkModel::toggle(const std::vector<kit::JunkEntry>& entries) {
+void JunkModel::toggle(const std::vector<engine::JunkEntry>& entries) {
     const bool uncheck = selectionState(entries) == CheckState::on;
     play(uncheck ? SoundCue::checkOff : SoundCue::checkOn);
     std::set<std::string> checked = checked_;
-    for (const kit::JunkEntry& entry : entries) {
+    for (const engine::JunkEntry& entry : entries) {
         if (uncheck)
             checked.erase(entry.id());
         else
@@ -129,19 +129,19 @@ void JunkModel::toggleAll() {
     play(wasAll ? SoundCue::checkOff : SoundCue::checkOn);
     std::set<std::string> checked;
     if (!wasAll)
-        for (const kit::JunkEntry& leaf : allLeaves())
+        for (const engine::JunkEntry& leaf : allLeaves())
             if (!leaf.isGray) checked.insert(leaf.id());
     setChecked(std::move(checked));
 }
 
-void JunkModel::focus(kit::JunkCategoryID category) {
+void JunkModel::focus(engine::JunkCategoryID category) {
     if (focusedCategory_ == category) return;
     play(SoundCue::tap);
     focusedCategory_ = category;
     emit resultsChanged();
 }
 
-void JunkModel::toggleExpanded(const kit::JunkEntry& entry) {
+void JunkModel::toggleExpanded(const engine::JunkEntry& entry) {
     std::set<std::string> expanded = expanded_;
     if (!expanded.erase(entry.id())) expanded.insert(entry.id());
     setExpanded(std::move(expanded));

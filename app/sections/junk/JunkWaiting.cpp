@@ -6,10 +6,10 @@
 
 #include "app/sections/junk/JunkModel.h"
 #include "app/sections/junk/JunkRuns.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
-#include "app/shell/desktop/Workspace.h"
 #include "platform/ApplicationRegistry.h"
 #include "platform/PathRules.h"
 
@@ -49,13 +49,13 @@ void JunkModel::recheckWaitingApps() {
     // nothing more to do.
     setWaitingApps(std::move(staying));
     play(SoundCue::bubble);
-    std::optional<kit::Cleaner> cleaner =
-        app_.makeCleaner(app_.junkRemoval(), kit::RemovalScope::cleaning);
-    std::vector<kit::CleanTarget> targets;
+    std::optional<engine::Cleaner> cleaner =
+        app_.makeCleaner(app_.junkRemoval(), engine::RemovalScope::cleaning);
+    std::vector<engine::CleanTarget> targets;
     for (const WaitingApp& app : released)
         targets.insert(targets.end(), app.targets.begin(), app.targets.end());
     if (!released.front().targets.empty()) {
-        kit::JunkEntry folder;
+        engine::JunkEntry folder;
         folder.url = platform::path::parent(released.front().targets.front().url);
         setProgressState(progress_, foundBytes_, folder.id());
     }
@@ -64,11 +64,11 @@ void JunkModel::recheckWaitingApps() {
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner = std::move(cleaner), targets = std::move(targets),
                            &dispatcher]() mutable {
-        kit::CleanReport report = cleaner->clean(targets, [](double) {}, {});
+        engine::CleanReport report = cleaner->clean(targets, [](double) {}, {});
         cleaner.reset();  // the removal is no longer in flight
         dispatcher.main([this, life, report = std::move(report)] {
             if (!life.lock()) return;
-            kit::CleanReport merged = report_.value_or(kit::CleanReport());
+            engine::CleanReport merged = report_.value_or(engine::CleanReport());
             merged.merge(report);
             setReport(std::move(merged));
             --deferredCleaning_;
@@ -138,7 +138,7 @@ void JunkModel::finishWaiting() {
         waitingTask_.reset();
     }
     reopenClosedApps();
-    finishCleaning(report_.value_or(kit::CleanReport()));
+    finishCleaning(report_.value_or(engine::CleanReport()));
 }
 
 void JunkModel::reopenClosedApps() {

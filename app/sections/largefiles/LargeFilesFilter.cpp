@@ -21,7 +21,7 @@ double daysBefore(double now, int days) {
 LargeFilesFilter::Cutoffs::Cutoffs(double now)
     : yearAgo(daysBefore(now, 365)), monthAgo(daysBefore(now, 30)), weekAgo(daysBefore(now, 7)) {}
 
-bool LargeFilesFilter::matches(const kit::LargeFile& file, const Cutoffs& cutoffs) const {
+bool LargeFilesFilter::matches(const engine::LargeFile& file, const Cutoffs& cutoffs) const {
     switch (case_) {
         case Case::all:
             return true;
@@ -49,7 +49,7 @@ std::string LargeFilesFilter::identifier() const {
         case Case::all:
             return "all";
         case Case::kind:
-            return std::string(kit::rawValue(kind_));
+            return std::string(engine::rawValue(kind_));
         case Case::huge:
             return "huge";
         case Case::medium:
@@ -74,12 +74,12 @@ int LargeFilesFilter::position() const {
 
 const std::array<LargeFilesFilter, 13>& LargeFilesFilter::allCases() {
     static const std::array<LargeFilesFilter, 13> cases{Case::all,
-                                                        of(kit::FileKind::archive),
-                                                        of(kit::FileKind::document),
-                                                        of(kit::FileKind::image),
-                                                        of(kit::FileKind::movie),
-                                                        of(kit::FileKind::music),
-                                                        of(kit::FileKind::other),
+                                                        of(engine::FileKind::archive),
+                                                        of(engine::FileKind::document),
+                                                        of(engine::FileKind::image),
+                                                        of(engine::FileKind::movie),
+                                                        of(engine::FileKind::music),
+                                                        of(engine::FileKind::other),
                                                         Case::huge,
                                                         Case::medium,
                                                         Case::small,

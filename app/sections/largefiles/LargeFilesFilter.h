@@ -32,15 +32,15 @@ class LargeFilesFilter {
 
     constexpr LargeFilesFilter() = default;
     constexpr LargeFilesFilter(Case c) : case_(c) {}  // NOLINT: a case is a filter
-    static constexpr LargeFilesFilter of(kit::FileKind kind) {
+    static constexpr LargeFilesFilter of(engine::FileKind kind) {
         LargeFilesFilter f(Case::kind);
         f.kind_ = kind;
         return f;
     }
 
     Case kase() const { return case_; }
-    kit::FileKind kind() const { return kind_; }
-    bool matches(const kit::LargeFile& file, const Cutoffs& cutoffs) const;
+    engine::FileKind kind() const { return kind_; }
+    bool matches(const engine::LargeFile& file, const Cutoffs& cutoffs) const;
     // "all", a kind's raw value, or the case's name: the suffix of accessibility identifiers.
     std::string identifier() const;
     // The position in `allCases`.
@@ -56,7 +56,7 @@ class LargeFilesFilter {
 
   private:
     Case case_ = Case::all;
-    kit::FileKind kind_ = kit::FileKind::other;  // only for `kind`
+    engine::FileKind kind_ = engine::FileKind::other;  // only for `kind`
 };
 
 }  // namespace lumora::app

@@ -21,7 +21,7 @@ constexpr const char* phaseNames[] = {"intro", "scanning", "results"};
 
 LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* parent)
     : SectionModel(parent), app_(app), services_(std::move(services)) {
-    deleteImmediately_ = app_.otherRemoval() == kit::RemovalMode::deletion;
+    deleteImmediately_ = app_.otherRemoval() == engine::RemovalMode::deletion;
     loadVolumes();
 }
 
@@ -63,14 +63,15 @@ void LargeFilesModel::setPhase(Phase phase) {
     if (wasBusy != isBusy()) emit busyChanged();
 }
 
-void LargeFilesModel::setVolumes(std::vector<kit::Volume> volumes, std::set<std::string> selected) {
+void LargeFilesModel::setVolumes(std::vector<engine::Volume> volumes,
+                                 std::set<std::string> selected) {
     if (volumes == volumes_ && selected == selectedVolumes_) return;
     volumes_ = std::move(volumes);
     selectedVolumes_ = std::move(selected);
     emit volumesChanged();
 }
 
-void LargeFilesModel::setFiles(std::vector<kit::LargeFile> files) {
+void LargeFilesModel::setFiles(std::vector<engine::LargeFile> files) {
     files_ = std::move(files);
     refreshFilters();
 }
@@ -121,29 +122,29 @@ void LargeFilesModel::setDeleteImmediately(bool on) {
 // --- Places ---
 
 void LargeFilesModel::loadVolumes() {
-    std::vector<kit::Volume> mounted = kit::Volume::ordered(services_.mountedVolumes());
-    if (testMode()) std::erase_if(mounted, [](const kit::Volume& v) { return !v.isStartup; });
-    std::vector<kit::Volume> places = mounted;
-    for (const kit::Volume& folder : pickedFolders_) {
+    std::vector<engine::Volume> mounted = engine::Volume::ordered(services_.mountedVolumes());
+    if (testMode()) std::erase_if(mounted, [](const engine::Volume& v) { return !v.isStartup; });
+    std::vector<engine::Volume> places = mounted;
+    for (const engine::Volume& folder : pickedFolders_) {
         const bool shadowed =
             std::any_of(mounted.begin(), mounted.end(),
-                        [&](const kit::Volume& v) { return v.id() == folder.id(); });
+                        [&](const engine::Volume& v) { return v.id() == folder.id(); });
         if (!shadowed && services_.exists(folder.id())) places.push_back(folder);
     }
     std::set<std::string> selected = selectedVolumes_;
     if (selected.empty()) {
         auto startup = std::find_if(places.begin(), places.end(),
-                                    [](const kit::Volume& v) { return v.isStartup; });
+                                    [](const engine::Volume& v) { return v.isStartup; });
         if (startup != places.end()) selected.insert(startup->id());
     }
     std::erase_if(selected, [&](const std::string& id) {
         return std::none_of(places.begin(), places.end(),
-                            [&](const kit::Volume& v) { return v.id() == id; });
+                            [&](const engine::Volume& v) { return v.id() == id; });
     });
     setVolumes(std::move(places), std::move(selected));
 }
 
-void LargeFilesModel::toggleVolume(const kit::Volume& volume) {
+void LargeFilesModel::toggleVolume(const engine::Volume& volume) {
     std::set<std::string> selected = selectedVolumes_;
     if (selected.erase(volume.id())) {
         play(SoundCue::checkOff);
@@ -165,17 +166,17 @@ void LargeFilesModel::pickFolder() {
 
 void LargeFilesModel::addPickedFolder(const std::string& folder) {
     const FolderCapacity capacity = services_.capacity(folder);
-    kit::Volume entry;
+    engine::Volume entry;
     entry.url = folder;
     entry.name = platform::path::lastComponent(folder);
     entry.totalBytes = capacity.totalBytes;
     entry.availableBytes = capacity.availableBytes;
     entry.isInternal = true;
     const std::string id = entry.id();
-    std::erase_if(pickedFolders_, [&](const kit::Volume& v) { return v.id() == id; });
+    std::erase_if(pickedFolders_, [&](const engine::Volume& v) { return v.id() == id; });
     pickedFolders_.push_back(entry);
-    std::vector<kit::Volume> places = volumes_;
-    std::erase_if(places, [&](const kit::Volume& v) { return v.id() == id; });
+    std::vector<engine::Volume> places = volumes_;
+    std::erase_if(places, [&](const engine::Volume& v) { return v.id() == id; });
     places.push_back(entry);
     std::set<std::string> selected = selectedVolumes_;
     selected.insert(id);
@@ -190,7 +191,7 @@ void LargeFilesModel::refreshFilters() {
     const auto& filters = Filter::allCases();
     std::array<std::int64_t, 13> totals{};
     std::array<bool, 13> matched{};
-    for (const kit::LargeFile& file : files_)
+    for (const engine::LargeFile& file : files_)
         for (std::size_t i = 0; i < filters.size(); ++i)
             if (filters[i].matches(file, cutoffs)) {
                 totals[i] += file.size;
@@ -204,10 +205,10 @@ void LargeFilesModel::refreshFilters() {
 }
 
 void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
-    std::vector<kit::LargeFile> shown;
+    std::vector<engine::LargeFile> shown;
     shown.reserve(files_.size());
     std::int64_t bytes = 0;
-    for (const kit::LargeFile& file : files_) {
+    for (const engine::LargeFile& file : files_) {
         if (!filter_.matches(file, cutoffs)) continue;
         bytes += file.size;
         shown.push_back(file);
@@ -229,7 +230,7 @@ void LargeFilesModel::select(Filter filter) {
     setFilter(filter);
 }
 
-void LargeFilesModel::toggle(const kit::LargeFile& file) {
+void LargeFilesModel::toggle(const engine::LargeFile& file) {
     std::set<std::string> checked = checked_;
     if (checked.erase(file.id())) {
         play(SoundCue::checkOff);
@@ -252,25 +253,25 @@ void LargeFilesModel::toggleAll() {
         // Every tick is a shown one: nothing stays ticked, without a look-up per file.
         if (checked_.size() == shown_.size()) return setChecked({});
         std::set<std::string> checked = checked_;
-        for (const kit::LargeFile& file : shown_) checked.erase(file.id());
+        for (const engine::LargeFile& file : shown_) checked.erase(file.id());
         return setChecked(std::move(checked));
     }
     play(SoundCue::checkOn);
     std::set<std::string> checked = checked_;
-    for (const kit::LargeFile& file : shown_) checked.insert(file.id());
+    for (const engine::LargeFile& file : shown_) checked.insert(file.id());
     setChecked(std::move(checked));
 }
 
-std::vector<kit::LargeFile> LargeFilesModel::checkedFiles() const {
-    std::vector<kit::LargeFile> files;
-    for (const kit::LargeFile& file : shown_)
+std::vector<engine::LargeFile> LargeFilesModel::checkedFiles() const {
+    std::vector<engine::LargeFile> files;
+    for (const engine::LargeFile& file : shown_)
         if (checked_.contains(file.id())) files.push_back(file);
     return files;
 }
 
 std::int64_t LargeFilesModel::checkedBytes() const {
     std::int64_t bytes = 0;
-    for (const kit::LargeFile& file : shown_)
+    for (const engine::LargeFile& file : shown_)
         if (checked_.contains(file.id())) bytes += file.size;
     return bytes;
 }
@@ -278,7 +279,7 @@ std::int64_t LargeFilesModel::checkedBytes() const {
 int LargeFilesModel::checkedCount() const {
     if (checked_.empty()) return 0;
     int count = 0;
-    for (const kit::LargeFile& file : shown_)
+    for (const engine::LargeFile& file : shown_)
         if (checked_.contains(file.id())) ++count;
     return count;
 }

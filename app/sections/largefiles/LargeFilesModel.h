@@ -45,17 +45,17 @@ class FolderDialogPicker;
 
 // What the model takes from outside, so tests can stand fakes in.
 struct LargeFilesServices {
-    using Files = std::vector<kit::LargeFile>;
-    using Places = std::vector<kit::Volume>;
+    using Files = std::vector<engine::LargeFile>;
+    using Places = std::vector<engine::Volume>;
     // The mounted volumes a user can browse, without read-only ones (blocking, quick).
     std::function<Places()> mountedVolumes;
     std::function<bool(const std::string&)> exists;
     std::function<FolderCapacity(const std::string&)> capacity;
     std::shared_ptr<FolderPicker> picker;
     // The two passes; blocking, run off the GUI thread, early out on a stop.
-    std::function<Files(const Places&, const kit::ScanEnvironment&, std::stop_token)> quickScan;
-    std::function<Files(const Places&, const kit::ScanEnvironment&,
-                        const kit::LargeFilesScanner::ProgressHandler&, std::stop_token)>
+    std::function<Files(const Places&, const engine::ScanEnvironment&, std::stop_token)> quickScan;
+    std::function<Files(const Places&, const engine::ScanEnvironment&,
+                        const engine::LargeFilesScanner::ProgressHandler&, std::stop_token)>
         deepScan;
     // True when the user's own rights cannot remove the item.
     std::function<bool(const std::string&)> notDeletableByUser;
@@ -89,9 +89,9 @@ class LargeFilesModel : public SectionModel {
 
     // State.
     Phase currentPhase() const { return phase_; }
-    const std::vector<kit::Volume>& volumes() const { return volumes_; }
+    const std::vector<engine::Volume>& volumes() const { return volumes_; }
     const std::set<std::string>& selectedVolumes() const { return selectedVolumes_; }
-    const std::vector<kit::LargeFile>& files() const { return files_; }
+    const std::vector<engine::LargeFile>& files() const { return files_; }
     Filter filter() const { return filter_; }
     const std::set<std::string>& checked() const { return checked_; }
     bool deleteImmediately() const { return deleteImmediately_; }
@@ -104,9 +104,9 @@ class LargeFilesModel : public SectionModel {
     bool deleting() const { return deleting_; }
     int pendingPrivileged() const { return pendingPrivileged_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
-    const std::vector<kit::LargeFile>& shown() const { return shown_; }
+    const std::vector<engine::LargeFile>& shown() const { return shown_; }
     std::int64_t shownBytes() const { return shownBytes_; }
-    const std::vector<kit::Volume>& pickedFolders() const { return pickedFolders_; }
+    const std::vector<engine::Volume>& pickedFolders() const { return pickedFolders_; }
     const std::set<std::string>& removedDuringRefine() const { return removedDuringRefine_; }
     bool hasTask() const { return task_ != nullptr; }
     AppModel& app() const { return app_; }
@@ -114,7 +114,7 @@ class LargeFilesModel : public SectionModel {
     QObject* folderPicker() const;
 
     // The ticked files among those shown, in list order, and their bytes.
-    std::vector<kit::LargeFile> checkedFiles() const;
+    std::vector<engine::LargeFile> checkedFiles() const;
     std::int64_t checkedBytes() const;
     int checkedCount() const;
     // `shown` is not empty and every shown file is ticked.
@@ -131,13 +131,13 @@ class LargeFilesModel : public SectionModel {
 
     // Places.
     Q_INVOKABLE void loadVolumes();
-    void toggleVolume(const kit::Volume& volume);
+    void toggleVolume(const engine::Volume& volume);
     Q_INVOKABLE void pickFolder();
 
     // Filters and ticks.
     void setFilter(Filter filter);
     void select(Filter filter);
-    void toggle(const kit::LargeFile& file);
+    void toggle(const engine::LargeFile& file);
     Q_INVOKABLE void toggleAll();
 
     // Scanning.
@@ -145,14 +145,14 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void stop();
     Q_INVOKABLE void resetToIntro() override;
     void cancelScan() override;
-    void applyProgress(const kit::LargeFilesScanner::Progress& report);
-    void merge(std::vector<kit::LargeFile> added);
+    void applyProgress(const engine::LargeFilesScanner::Progress& report);
+    void merge(std::vector<engine::LargeFile> added);
 
     // Removal.
     Q_INVOKABLE void requestRemoval();
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
-    void finishRemoval(const kit::CleanReport& report, bool movedToTrash);
+    void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
     std::string homeRelative(const std::string& path) const;
@@ -172,8 +172,8 @@ class LargeFilesModel : public SectionModel {
 
     void play(SoundCue cue) const;
     void setPhase(Phase phase);
-    void setVolumes(std::vector<kit::Volume> volumes, std::set<std::string> selected);
-    void setFiles(std::vector<kit::LargeFile> files);
+    void setVolumes(std::vector<engine::Volume> volumes, std::set<std::string> selected);
+    void setFiles(std::vector<engine::LargeFile> files);
     void setChecked(std::set<std::string> checked);
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
     void setRefining(bool on);
@@ -181,14 +181,14 @@ class LargeFilesModel : public SectionModel {
     void refreshFilters();
     void applyFilter(const Filter::Cutoffs& cutoffs);
     void addPickedFolder(const std::string& folder);
-    int privilegedCount(const std::vector<kit::LargeFile>& files) const;
+    int privilegedCount(const std::vector<engine::LargeFile>& files) const;
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
-    void runQuickPass(const std::shared_ptr<Task>& task, std::vector<kit::Volume> places,
-                      kit::ScanEnvironment env);
-    void showQuickResults(const std::shared_ptr<Task>& task, std::vector<kit::Volume> places,
-                          kit::ScanEnvironment env, std::vector<kit::LargeFile> found);
-    void finishDeepPass(std::vector<kit::LargeFile> found);
+    void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
+                      engine::ScanEnvironment env);
+    void showQuickResults(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
+                          engine::ScanEnvironment env, std::vector<engine::LargeFile> found);
+    void finishDeepPass(std::vector<engine::LargeFile> found);
     void cancelTask(bool clear);
 
     AppModel& app_;
@@ -198,9 +198,9 @@ class LargeFilesModel : public SectionModel {
     std::shared_ptr<Task> task_;
     std::uint64_t generation_ = 0;  // of the latest scan
     Phase phase_ = Phase::intro;
-    std::vector<kit::Volume> volumes_;
+    std::vector<engine::Volume> volumes_;
     std::set<std::string> selectedVolumes_;
-    std::vector<kit::LargeFile> files_;
+    std::vector<engine::LargeFile> files_;
     Filter filter_;
     std::set<std::string> checked_;
     bool deleteImmediately_ = false;
@@ -213,9 +213,9 @@ class LargeFilesModel : public SectionModel {
     bool deleting_ = false;
     int pendingPrivileged_ = 0;
     std::map<Filter, std::int64_t> filterSizes_;
-    std::vector<kit::LargeFile> shown_;
+    std::vector<engine::LargeFile> shown_;
     std::int64_t shownBytes_ = 0;
-    std::vector<kit::Volume> pickedFolders_;
+    std::vector<engine::Volume> pickedFolders_;
     std::set<std::string> removedDuringRefine_;
 };
 

@@ -14,7 +14,7 @@ QString tr(const char* text) {
 }
 
 using Case = LargeFilesFilter::Case;
-using kit::FileKind;
+using engine::FileKind;
 
 }  // namespace
 
@@ -50,22 +50,23 @@ QString filterTitle(const LargeFilesFilter& filter) {
     return tr("Все файлы");
 }
 
-QString usageLine(const kit::Volume& volume) {
+QString usageLine(const engine::Volume& volume) {
     const QString used = sizeText(volume.totalBytes - volume.availableBytes);
     if (volume.isStartup)
         return tr("Занято %1 · свободно %2").arg(used, sizeText(volume.availableBytes));
     return tr("Занято %1").arg(used);
 }
 
-double usageFraction(const kit::Volume& volume) {
+double usageFraction(const engine::Volume& volume) {
     const double used = static_cast<double>(std::max<std::int64_t>(volume.usedBytes(), 0));
     const double total = static_cast<double>(std::max<std::int64_t>(volume.totalBytes, 1));
     return std::clamp(used / total, 0.0, 1.0);
 }
 
-QString scopeText(const std::vector<kit::Volume>& volumes, const std::set<std::string>& selected) {
+QString scopeText(const std::vector<engine::Volume>& volumes,
+                  const std::set<std::string>& selected) {
     QStringList names;
-    for (const kit::Volume& volume : volumes)
+    for (const engine::Volume& volume : volumes)
         if (selected.contains(volume.id())) names << QString::fromStdString(volume.name);
     return names.join(QStringLiteral(", "));
 }
@@ -109,7 +110,7 @@ QString helperWarning(int pendingPrivileged) {
         .arg(pendingPrivileged);
 }
 
-RemovalToast removalToast(const kit::CleanReport& report, bool movedToTrash) {
+RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     if (!report.failures.empty()) {
         return {tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(report.failures.size()),

@@ -35,11 +35,12 @@ std::vector<FilterGroup> filterGroups();
 QString filterTitle(const LargeFilesFilter& filter);
 
 // "Занято <used> · свободно <free>" for the startup volume, "Занято <used>" for any other place.
-QString usageLine(const kit::Volume& volume);
+QString usageLine(const engine::Volume& volume);
 // The filled share of the usage bar, 0 to 1.
-double usageFraction(const kit::Volume& volume);
+double usageFraction(const engine::Volume& volume);
 // The chosen places' names in list order, joined by ", ".
-QString scopeText(const std::vector<kit::Volume>& volumes, const std::set<std::string>& selected);
+QString scopeText(const std::vector<engine::Volume>& volumes,
+                  const std::set<std::string>& selected);
 // "Файлов: <n> · <size> · <scope>".
 QString summary(int count, std::int64_t bytes, const QString& scope);
 // The progress screen's amount: one space until something is found.
@@ -62,6 +63,6 @@ struct RemovalToast {
     bool offersTrash = false;
     bool operator==(const RemovalToast&) const = default;
 };
-RemovalToast removalToast(const kit::CleanReport& report, bool movedToTrash);
+RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash);
 
 }  // namespace lumora::app::largefiles

@@ -13,17 +13,17 @@
 
 namespace lumora::app {
 
-int LargeFilesModel::privilegedCount(const std::vector<kit::LargeFile>& files) const {
+int LargeFilesModel::privilegedCount(const std::vector<engine::LargeFile>& files) const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
     int count = 0;
-    for (const kit::LargeFile& file : files)
+    for (const engine::LargeFile& file : files)
         if (services_.notDeletableByUser(file.id())) ++count;
     return count;
 }
 
 void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_) return;
-    const std::vector<kit::LargeFile> files = checkedFiles();
+    const std::vector<engine::LargeFile> files = checkedFiles();
     if (files.empty()) return;
     // The helper's state is read off the GUI thread: the count stands on the status known now and
     // is made again when the fresh read answers while the panel still asks.
@@ -45,29 +45,29 @@ void LargeFilesModel::cancelConfirm() {
 
 void LargeFilesModel::startRemoval() {
     if (deleting_) return;
-    const std::vector<kit::LargeFile> files = checkedFiles();
+    const std::vector<engine::LargeFile> files = checkedFiles();
     setConfirming(false);
     if (files.empty()) return;
     setDeleting(true, pendingPrivileged_);
     app_.helper().syncStatus();
-    std::vector<kit::CleanTarget> targets;
-    for (const kit::LargeFile& file : files) {
-        kit::CleanTarget target;
+    std::vector<engine::CleanTarget> targets;
+    for (const engine::LargeFile& file : files) {
+        engine::CleanTarget target;
         target.url = file.url;
         target.size = file.size;
-        target.action = kit::CleanAction::removeItem();
+        target.action = engine::CleanAction::removeItem();
         target.needsPrivileges = services_.notDeletableByUser(file.id());
         targets.push_back(std::move(target));
     }
     const bool movedToTrash = !deleteImmediately_;
-    auto cleaner = std::make_shared<kit::Cleaner>(
-        app_.makeCleaner(deleteImmediately_ ? kit::RemovalMode::deletion : kit::RemovalMode::trash,
-                         kit::RemovalScope::cleaning));
+    auto cleaner = std::make_shared<engine::Cleaner>(app_.makeCleaner(
+        deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash,
+        engine::RemovalScope::cleaning));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, targets = std::move(targets), movedToTrash,
                            &dispatcher]() mutable {
-        kit::CleanReport report = cleaner->clean(targets, [](double) {}, {});
+        engine::CleanReport report = cleaner->clean(targets, [](double) {}, {});
         // The cleaner is released on the GUI thread, with the report.
         dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report)]() mutable {
             if (!life.lock()) return;
@@ -77,14 +77,14 @@ void LargeFilesModel::startRemoval() {
     });
 }
 
-void LargeFilesModel::finishRemoval(const kit::CleanReport& report, bool movedToTrash) {
+void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool movedToTrash) {
     setDeleting(false, pendingPrivileged_);
     std::set<std::string> removed;
     for (const std::string& path : report.removed) removed.insert(platform::path::plain(path));
     play(SoundCue::trash);
     removedDuringRefine_.insert(removed.begin(), removed.end());
-    std::vector<kit::LargeFile> files = files_;
-    std::erase_if(files, [&](const kit::LargeFile& f) { return removed.contains(f.id()); });
+    std::vector<engine::LargeFile> files = files_;
+    std::erase_if(files, [&](const engine::LargeFile& f) { return removed.contains(f.id()); });
     if (files.size() != files_.size()) setFiles(std::move(files));
     std::set<std::string> checked = checked_;
     for (const std::string& path : removed) checked.erase(path);

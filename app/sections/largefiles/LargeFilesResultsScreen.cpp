@@ -136,10 +136,10 @@ bool LargeFilesResultsScreen::deleteImmediately() const {
     return model_ && model_->deleteImmediately();
 }
 
-const kit::LargeFile* LargeFilesResultsScreen::shownFile(const QString& id) const {
+const engine::LargeFile* LargeFilesResultsScreen::shownFile(const QString& id) const {
     if (!model_) return nullptr;
     const std::string key = id.toStdString();
-    for (const kit::LargeFile& file : model_->shown())
+    for (const engine::LargeFile& file : model_->shown())
         if (file.id() == key) return &file;
     return nullptr;
 }
@@ -156,7 +156,7 @@ void LargeFilesResultsScreen::toggleAll() {
 }
 
 void LargeFilesResultsScreen::toggleRow(const QString& id) {
-    if (const kit::LargeFile* file = shownFile(id)) model_->toggle(*file);
+    if (const engine::LargeFile* file = shownFile(id)) model_->toggle(*file);
 }
 
 void LargeFilesResultsScreen::revealRow(const QString& id) {

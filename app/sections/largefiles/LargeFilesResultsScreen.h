@@ -80,7 +80,7 @@ class LargeFilesResultsScreen : public QObject {
   private:
     void update();
     void updateFilters();
-    const kit::LargeFile* shownFile(const QString& id) const;
+    const engine::LargeFile* shownFile(const QString& id) const;
 
     QPointer<LargeFilesModel> model_;
     KeyedListModel filters_;

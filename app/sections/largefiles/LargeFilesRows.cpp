@@ -19,7 +19,7 @@ std::vector<std::string> LargeFilesRows::currentIds() const {
     std::vector<std::string> ids;
     if (!model_) return ids;
     ids.reserve(model_->shown().size());
-    for (const kit::LargeFile& file : model_->shown()) ids.push_back(file.id());
+    for (const engine::LargeFile& file : model_->shown()) ids.push_back(file.id());
     return ids;
 }
 
@@ -78,7 +78,7 @@ QVariant LargeFilesRows::data(const QModelIndex& at, int role) const {
     if (!model_ || !at.isValid() || at.row() >= count()) return {};
     const std::size_t row = static_cast<std::size_t>(at.row());
     if (row >= model_->shown().size()) return {};
-    const kit::LargeFile& file = model_->shown()[row];
+    const engine::LargeFile& file = model_->shown()[row];
     switch (role) {
         case key:
         case path:

@@ -25,15 +25,15 @@ std::function<void(std::function<void()>)> LargeFilesModel::deliverer(
 
 void LargeFilesModel::startScan() {
     if (phase_ != Phase::intro) return;
-    std::vector<kit::Volume> places;
-    for (const kit::Volume& volume : volumes_)
+    std::vector<engine::Volume> places;
+    for (const engine::Volume& volume : volumes_)
         if (selectedVolumes_.contains(volume.id())) places.push_back(volume);
     if (places.empty()) return;
     play(SoundCue::scanStarted);
     setPhase(Phase::scanning);
     setRefining(false);
     removedDuringRefine_.clear();
-    setDeleteImmediately(app_.otherRemoval() == kit::RemovalMode::deletion);
+    setDeleteImmediately(app_.otherRemoval() == engine::RemovalMode::deletion);
     // The view eases the bar to this value over 1.3 s.
     setProgressState(quickProgress, 0, 0, currentPath_);
 
@@ -41,20 +41,21 @@ void LargeFilesModel::startScan() {
     task->generation = ++generation_;
     task_ = task;
     std::weak_ptr<int> life = life_;
-    app_.scanEnvironment([this, life, task, places](kit::ScanEnvironment env) mutable {
+    app_.scanEnvironment([this, life, task, places](engine::ScanEnvironment env) mutable {
         if (!life.lock() || task->generation != generation_ || task->cancelled()) return;
         runQuickPass(task, std::move(places), std::move(env));
     });
 }
 
 void LargeFilesModel::runQuickPass(const std::shared_ptr<Task>& task,
-                                   std::vector<kit::Volume> places, kit::ScanEnvironment env) {
+                                   std::vector<engine::Volume> places,
+                                   engine::ScanEnvironment env) {
     const double startedAt = app_.environment().clock.now();
     auto deliver = deliverer(task);
     app_.environment().dispatcher.background([this, task, places = std::move(places),
                                               env = std::move(env), deliver, startedAt,
                                               quick = services_.quickScan]() mutable {
-        std::vector<kit::LargeFile> found = quick(places, env, task->stop.get_token());
+        std::vector<engine::LargeFile> found = quick(places, env, task->stop.get_token());
         deliver([this, task, places = std::move(places), env = std::move(env), startedAt,
                  found = std::move(found)]() mutable {
             const double elapsed = app_.environment().clock.now() - startedAt;
@@ -74,8 +75,9 @@ void LargeFilesModel::runQuickPass(const std::shared_ptr<Task>& task,
 }
 
 void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
-                                       std::vector<kit::Volume> places, kit::ScanEnvironment env,
-                                       std::vector<kit::LargeFile> found) {
+                                       std::vector<engine::Volume> places,
+                                       engine::ScanEnvironment env,
+                                       std::vector<engine::LargeFile> found) {
     filter_ = Filter();
     setFiles(std::move(found));
     setChecked({});
@@ -88,9 +90,9 @@ void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
     app_.environment().dispatcher.background([this, task, places = std::move(places),
                                               env = std::move(env), deliver,
                                               deep = services_.deepScan] {
-        std::vector<kit::LargeFile> walked = deep(
+        std::vector<engine::LargeFile> walked = deep(
             places, env,
-            [this, deliver](const kit::LargeFilesScanner::Progress& report) {
+            [this, deliver](const engine::LargeFilesScanner::Progress& report) {
                 deliver([this, report] { applyProgress(report); });
             },
             task->stop.get_token());
@@ -101,15 +103,15 @@ void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
     });
 }
 
-void LargeFilesModel::applyProgress(const kit::LargeFilesScanner::Progress& report) {
+void LargeFilesModel::applyProgress(const engine::LargeFilesScanner::Progress& report) {
     setProgressState(progress_, report.found, report.foundBytes, homeRelative(report.currentPath));
 }
 
-void LargeFilesModel::finishDeepPass(std::vector<kit::LargeFile> found) {
+void LargeFilesModel::finishDeepPass(std::vector<engine::LargeFile> found) {
     std::set<std::string> listed;
-    for (const kit::LargeFile& file : files_) listed.insert(file.id());
-    std::vector<kit::LargeFile> added;
-    for (kit::LargeFile& file : found) {
+    for (const engine::LargeFile& file : files_) listed.insert(file.id());
+    std::vector<engine::LargeFile> added;
+    for (engine::LargeFile& file : found) {
         const std::string id = file.id();
         if (listed.contains(id) || removedDuringRefine_.contains(id)) continue;
         listed.insert(id);
@@ -120,13 +122,13 @@ void LargeFilesModel::finishDeepPass(std::vector<kit::LargeFile> found) {
     if (any) play(SoundCue::bubble);
 }
 
-void LargeFilesModel::merge(std::vector<kit::LargeFile> added) {
-    std::vector<kit::LargeFile> files = files_;
+void LargeFilesModel::merge(std::vector<engine::LargeFile> added) {
+    std::vector<engine::LargeFile> files = files_;
     files.insert(files.end(), std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
     std::stable_sort(
         files.begin(), files.end(),
-        [](const kit::LargeFile& a, const kit::LargeFile& b) { return a.size > b.size; });
+        [](const engine::LargeFile& a, const engine::LargeFile& b) { return a.size > b.size; });
     setFiles(std::move(files));
     setRefining(false);
 }

@@ -42,7 +42,7 @@ void LargeFilesScreen::update() {
     if (model_) {
         const auto& volumes = model_->volumes();
         for (std::size_t i = 0; i < volumes.size(); ++i) {
-            const kit::Volume& v = volumes[i];
+            const engine::Volume& v = volumes[i];
             const bool on = model_->selectedVolumes().contains(v.id());
             rows << QVariantMap{
                 {"key", QString::fromStdString(v.id())},
@@ -119,7 +119,7 @@ QString LargeFilesScreen::path() const {
 QVariantList LargeFilesScreen::steps() const {
     QVariantList list;
     if (!model_) return list;
-    for (const kit::Volume& v : model_->volumes()) {
+    for (const engine::Volume& v : model_->volumes()) {
         if (!model_->selectedVolumes().contains(v.id())) continue;
         list << QVariantMap{{"id", QString::fromStdString(v.id())},
                             {"title", QString::fromStdString(v.name)},
@@ -151,7 +151,7 @@ void LargeFilesScreen::stop() {
 
 void LargeFilesScreen::togglePlace(const QString& id) {
     if (!model_) return;
-    for (const kit::Volume& v : model_->volumes())
+    for (const engine::Volume& v : model_->volumes())
         if (QString::fromStdString(v.id()) == id) return model_->toggleVolume(v);
 }
 

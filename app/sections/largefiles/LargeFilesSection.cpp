@@ -10,20 +10,20 @@ namespace lumora::app {
 
 LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> picker) {
     LargeFilesServices services;
-    services.mountedVolumes = [] { return kit::Volume::mounted(false); };
+    services.mountedVolumes = [] { return engine::Volume::mounted(false); };
     services.exists = [](const std::string& path) {
         struct stat st {};
         return ::lstat(path.c_str(), &st) == 0;
     };
     services.capacity = &FolderCapacity::of;
     services.picker = std::move(picker);
-    auto scanner = std::make_shared<const kit::LargeFilesScanner>(LargeFilesModel::threshold);
-    services.quickScan = [scanner](const Places& places, const kit::ScanEnvironment& env,
+    auto scanner = std::make_shared<const engine::LargeFilesScanner>(LargeFilesModel::threshold);
+    services.quickScan = [scanner](const Places& places, const engine::ScanEnvironment& env,
                                    std::stop_token stop) {
         return scanner->quickScan(places, env, stop);
     };
-    services.deepScan = [scanner](const Places& places, const kit::ScanEnvironment& env,
-                                  const kit::LargeFilesScanner::ProgressHandler& onProgress,
+    services.deepScan = [scanner](const Places& places, const engine::ScanEnvironment& env,
+                                  const engine::LargeFilesScanner::ProgressHandler& onProgress,
                                   std::stop_token stop) {
         return scanner->deepScan(places, env, onProgress, stop);
     };

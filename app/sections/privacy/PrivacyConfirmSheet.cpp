@@ -34,21 +34,21 @@ QString PrivacyConfirmSheet::title() const {
 
 QString PrivacyConfirmSheet::explanation() const {
     if (!shown()) return {};
-    const kit::PrivacyItem& item = *model_->pending();
+    const engine::PrivacyItem& item = *model_->pending();
     return privacy::confirmExplanation(item, model_->helperMissing(item));
 }
 
 QString PrivacyConfirmSheet::icon() const {
     if (!shown()) return {};
-    const kit::PrivacyClient& client = model_->pending()->client;
+    const engine::PrivacyClient& client = model_->pending()->client;
     if (client.iconURL && client.isInstalled) return QString::fromStdString(*client.iconURL);
-    return client.kind == kit::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
-                                                        : QStringLiteral("/usr/bin/program");
+    return client.kind == engine::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
+                                                           : QStringLiteral("/usr/bin/program");
 }
 
 bool PrivacyConfirmSheet::iconDimmed() const {
     if (!shown()) return false;
-    const kit::PrivacyClient& client = model_->pending()->client;
+    const engine::PrivacyClient& client = model_->pending()->client;
     return !(client.iconURL && client.isInstalled);
 }
 

@@ -5,22 +5,23 @@
 
 namespace lumora::app {
 
-std::vector<kit::TCCEntry> EnginePrivacy::read(const std::string& database,
-                                               kit::TCCStore store) const {
-    return kit::TCCDatabase::read(database, store);
+std::vector<engine::TCCEntry> EnginePrivacy::read(const std::string& database,
+                                                  engine::TCCStore store) const {
+    return engine::TCCDatabase::read(database, store);
 }
 
-std::vector<kit::PrivacyGroup> EnginePrivacy::build(
-    const std::vector<kit::TCCEntry>& entries, const kit::PrivacyClientResolver& resolver) const {
-    return kit::PrivacyReport::build(entries, resolver, kit::PrivacyCatalog::systemMajor());
+std::vector<engine::PrivacyGroup> EnginePrivacy::build(
+    const std::vector<engine::TCCEntry>& entries,
+    const engine::PrivacyClientResolver& resolver) const {
+    return engine::PrivacyReport::build(entries, resolver, engine::PrivacyCatalog::systemMajor());
 }
 
-kit::PrivacyReport EnginePrivacy::scan(const kit::PrivacyScanner& scanner) const {
+engine::PrivacyReport EnginePrivacy::scan(const engine::PrivacyScanner& scanner) const {
     return scanner.scan();
 }
 
-std::optional<bool> EnginePrivacy::stillHolds(const kit::PrivacyScanner& scanner,
-                                              const kit::PrivacyItem& item) const {
+std::optional<bool> EnginePrivacy::stillHolds(const engine::PrivacyScanner& scanner,
+                                              const engine::PrivacyItem& item) const {
     return scanner.stillHolds(item);
 }
 

@@ -21,7 +21,7 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QVariantMap categoryValues(const kit::PrivacyCategory& category) {
+QVariantMap categoryValues(const engine::PrivacyCategory& category) {
     const auto colors = privacy::categoryColors(category.id);
     return {{"id", q(category.id)},
             {"title", q(category.title)},
@@ -31,13 +31,13 @@ QVariantMap categoryValues(const kit::PrivacyCategory& category) {
 }
 
 // The icon the row shows: the client's own when it is there, else a dimmed generic one.
-QString iconPath(const kit::PrivacyClient& client) {
+QString iconPath(const engine::PrivacyClient& client) {
     if (client.iconURL && client.isInstalled) return q(*client.iconURL);
-    return client.kind == kit::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
-                                                        : QStringLiteral("/usr/bin/program");
+    return client.kind == engine::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
+                                                           : QStringLiteral("/usr/bin/program");
 }
 
-bool dimmed(const kit::PrivacyClient& client) {
+bool dimmed(const engine::PrivacyClient& client) {
     return !(client.iconURL && client.isInstalled);
 }
 
@@ -67,7 +67,7 @@ QVariantList PrivacyListScreen::categories() const {
     if (!model_) return list;
     const std::string selected = model_->currentSelection();
     int index = 0;
-    for (const kit::PrivacyGroup& group : model_->visibleGroups()) {
+    for (const engine::PrivacyGroup& group : model_->visibleGroups()) {
         QVariantMap row = categoryValues(group.category);
         row["count"] = static_cast<qlonglong>(group.appCount());
         row["selected"] = group.id() == selected;
@@ -78,7 +78,7 @@ QVariantList PrivacyListScreen::categories() const {
 }
 
 QVariantMap PrivacyListScreen::location() const {
-    QVariantMap row = categoryValues(kit::PrivacyCatalog::location());
+    QVariantMap row = categoryValues(engine::PrivacyCatalog::location());
     row["selected"] = isLocation();
     return row;
 }
@@ -96,13 +96,13 @@ QString PrivacyListScreen::selection() const {
 }
 
 bool PrivacyListScreen::isLocation() const {
-    return !model_ || model_->currentSelection() == kit::PrivacyCatalog::location().id;
+    return !model_ || model_->currentSelection() == engine::PrivacyCatalog::location().id;
 }
 
-kit::PrivacyCategory PrivacyListScreen::detailCategory() const {
+engine::PrivacyCategory PrivacyListScreen::detailCategory() const {
     if (model_)
         if (auto group = model_->selectedGroup()) return group->category;
-    return kit::PrivacyCatalog::location();
+    return engine::PrivacyCatalog::location();
 }
 
 QVariantMap PrivacyListScreen::detail() const {
@@ -132,7 +132,7 @@ QString PrivacyListScreen::notice() const {
 }
 
 QString PrivacyListScreen::failureNote() const {
-    if (!model_ || !model_->failures().contains(kit::TCCStore::system)) return {};
+    if (!model_ || !model_->failures().contains(engine::TCCStore::system)) return {};
     return viewText(
         "Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и "
         "универсальный доступ могут быть неполными.");
@@ -149,7 +149,7 @@ QVariantList PrivacyListScreen::rows() const {
     const auto group = model_->selectedGroup();
     if (!group) return list;
     int index = 0;
-    for (const kit::PrivacyItem& item : group->items) {
+    for (const engine::PrivacyItem& item : group->items) {
         const auto block = item.resetBlock();
         const QString modified =
             item.entry.lastModified ? privacy::modifiedText(*item.entry.lastModified) : QString();
@@ -164,7 +164,7 @@ QVariantList PrivacyListScreen::rows() const {
                         {"canRevoke", !block.has_value()},
                         {"tip", block ? privacy::blockedExplanation(*block) : QString()},
                         {"canReveal", item.client.iconURL.has_value() && item.client.isInstalled},
-                        {"copyTitle", item.client.kind == kit::PrivacyClient::Kind::path
+                        {"copyTitle", item.client.kind == engine::PrivacyClient::Kind::path
                                           ? viewText("Скопировать путь")
                                           : viewText("Скопировать bundle ID")},
                         {"delay", privacy::permissionRowDelay(index++)}};
@@ -186,10 +186,10 @@ QString PrivacyListScreen::revealTitle() {
     return viewText("Показать в папке");
 }
 
-std::optional<kit::PrivacyItem> PrivacyListScreen::item(const QString& tag) const {
+std::optional<engine::PrivacyItem> PrivacyListScreen::item(const QString& tag) const {
     if (!model_) return std::nullopt;
     if (const auto group = model_->selectedGroup())
-        for (const kit::PrivacyItem& item : group->items)
+        for (const engine::PrivacyItem& item : group->items)
             if (privacy::rowTag(item) == tag) return item;
     return std::nullopt;
 }

@@ -80,8 +80,8 @@ class PrivacyListScreen : public QObject {
     void changed();
 
   private:
-    std::optional<kit::PrivacyItem> item(const QString& tag) const;
-    kit::PrivacyCategory detailCategory() const;
+    std::optional<engine::PrivacyItem> item(const QString& tag) const;
+    engine::PrivacyCategory detailCategory() const;
 
     QPointer<PrivacyModel> model_;
 };

@@ -34,16 +34,16 @@ std::string trimmedQuery(const std::string& text) {
 // One scan of both stores: its scanner, what it read so far and when it began.
 struct PrivacyModel::ScanRun {
     double startedAt = 0;
-    std::shared_ptr<const kit::PrivacyScanner> scanner;
-    std::vector<kit::TCCEntry> entries;
-    kit::TCCFailures failures;
-    std::vector<kit::PrivacyGroup> groups;
+    std::shared_ptr<const engine::PrivacyScanner> scanner;
+    std::vector<engine::TCCEntry> entries;
+    engine::TCCFailures failures;
+    std::vector<engine::PrivacyGroup> groups;
     std::shared_ptr<ShellTask> sleep = std::make_shared<ShellTask>();
 };
 
 PrivacyModel::PrivacyModel(AppModel& app, Services services, QObject* parent)
     : SectionModel(parent), app_(app), services_(std::move(services)) {
-    std::shared_ptr<const kit::Database> database = app_.database();
+    std::shared_ptr<const engine::Database> database = app_.database();
     knownName_ = [database](const std::string& bundleID) -> std::optional<std::string> {
         if (!database) return std::nullopt;
         return database->appName(bundleID);
@@ -56,11 +56,11 @@ bool PrivacyModel::testMode() const {
 }
 
 std::string PrivacyModel::userDatabase() const {
-    return kit::TCCDatabase::userDatabase(app_.home());
+    return engine::TCCDatabase::userDatabase(app_.home());
 }
 
 std::string PrivacyModel::systemDatabase() const {
-    return kit::TCCDatabase::systemDatabase(app_.sandbox() ? app_.sandbox()->root : "/");
+    return engine::TCCDatabase::systemDatabase(app_.sandbox() ? app_.sandbox()->root : "/");
 }
 
 void PrivacyModel::play(SoundCue cue) const {
@@ -113,7 +113,7 @@ void PrivacyModel::setHasAccess(bool on) {
     emit hasAccessChanged();
 }
 
-void PrivacyModel::setReadStores(std::set<kit::TCCStore> stores) {
+void PrivacyModel::setReadStores(std::set<engine::TCCStore> stores) {
     if (stores == readStores_) return;
     readStores_ = std::move(stores);
     emit readStoresChanged();
@@ -125,7 +125,7 @@ void PrivacyModel::setNotice(std::optional<Notice> notice) {
     emit noticeChanged();
 }
 
-void PrivacyModel::setPending(std::optional<kit::PrivacyItem> item) {
+void PrivacyModel::setPending(std::optional<engine::PrivacyItem> item) {
     if (item == pending_) return;
     pending_ = std::move(item);
     emit pendingChanged();
@@ -161,7 +161,7 @@ bool PrivacyModel::checkAccess() const {
     // A store that is not there cannot be read either: the card stays until it appears.
     if (testMode()) {
         const std::string path = userDatabase();
-        return ::access(path.c_str(), F_OK) == 0 && kit::TCCDatabase::isReadable(path);
+        return ::access(path.c_str(), F_OK) == 0 && engine::TCCDatabase::isReadable(path);
     }
     return app_.hasFullDiskAccess();
 }
@@ -191,7 +191,7 @@ void PrivacyModel::start() {
     auto run = std::make_shared<ScanRun>();
     run->startedAt = app_.environment().clock.now();
     scan_ = run;
-    makeScanner([this, run](std::shared_ptr<const kit::PrivacyScanner> scanner) {
+    makeScanner([this, run](std::shared_ptr<const engine::PrivacyScanner> scanner) {
         run->scanner = std::move(scanner);
         readStore(run, 0);
     });
@@ -202,38 +202,38 @@ bool PrivacyModel::isCurrent(const std::shared_ptr<ScanRun>& run) const {
 }
 
 void PrivacyModel::makeScanner(ScannerReady ready) {
-    auto make = [this, ready](std::shared_ptr<const kit::AppLocating> locator) {
-        ready(std::make_shared<const kit::PrivacyScanner>(userDatabase(), systemDatabase(),
-                                                          std::move(locator), knownName_));
+    auto make = [this, ready](std::shared_ptr<const engine::AppLocating> locator) {
+        ready(std::make_shared<const engine::PrivacyScanner>(userDatabase(), systemDatabase(),
+                                                             std::move(locator), knownName_));
     };
     if (!testMode()) {
-        make(std::make_shared<const kit::LaunchServicesAppLocator>());
+        make(std::make_shared<const engine::LaunchServicesAppLocator>());
         return;
     }
-    auto locator = std::make_shared<std::shared_ptr<const kit::AppLocating>>();
+    auto locator = std::make_shared<std::shared_ptr<const engine::AppLocating>>();
     background(
         [locator, scan = app_.environment().inventoryScan, sandbox = *app_.sandbox()] {
-            kit::AppInventory inventory = scan(sandbox.home, sandbox.root, false);
-            *locator = std::make_shared<const kit::InventoryAppLocator>(inventory.apps());
+            engine::AppInventory inventory = scan(sandbox.home, sandbox.root, false);
+            *locator = std::make_shared<const engine::InventoryAppLocator>(inventory.apps());
         },
         [locator, make] { make(*locator); });
 }
 
 void PrivacyModel::readStore(const std::shared_ptr<ScanRun>& run, std::size_t index) {
     if (!isCurrent(run)) return;
-    if (index == std::size(kit::allTCCStores)) {
+    if (index == std::size(engine::allTCCStores)) {
         groupEntries(run);
         return;
     }
-    const kit::TCCStore store = kit::allTCCStores[index];
-    auto entries = std::make_shared<std::vector<kit::TCCEntry>>();
-    auto failure = std::make_shared<std::optional<kit::TCCDatabase::Failure>>();
+    const engine::TCCStore store = engine::allTCCStores[index];
+    auto entries = std::make_shared<std::vector<engine::TCCEntry>>();
+    auto failure = std::make_shared<std::optional<engine::TCCDatabase::Failure>>();
     background(
         [engine = services_.engine, database = run->scanner->database(store), store, entries,
          failure] {
             try {
                 *entries = engine->read(database, store);
-            } catch (const kit::TCCDatabase::Failure& error) {
+            } catch (const engine::TCCDatabase::Failure& error) {
                 *failure = error;
             }
         },
@@ -241,7 +241,7 @@ void PrivacyModel::readStore(const std::shared_ptr<ScanRun>& run, std::size_t in
             if (!isCurrent(run)) return;
             run->entries.insert(run->entries.end(), entries->begin(), entries->end());
             if (*failure) run->failures.insert_or_assign(store, **failure);
-            std::set<kit::TCCStore> stores = readStores_;
+            std::set<engine::TCCStore> stores = readStores_;
             stores.insert(store);
             setReadStores(std::move(stores));
             readStore(run, index + 1);
@@ -270,7 +270,7 @@ void PrivacyModel::finishScan(const std::shared_ptr<ScanRun>& run) {
     if (!isCurrent(run)) return;
     scan_.reset();
     apply(run->groups, run->failures);
-    selectedID_ = groups_.empty() ? kit::PrivacyCatalog::location().id : groups_.front().id();
+    selectedID_ = groups_.empty() ? engine::PrivacyCatalog::location().id : groups_.front().id();
     emit selectionChanged();
     play(SoundCue::scanFinished);
     setPhase(Phase::list);
@@ -280,12 +280,12 @@ void PrivacyModel::resetToIntro() {
     setPhase(Phase::intro);
 }
 
-void PrivacyModel::apply(const std::vector<kit::PrivacyGroup>& groups,
-                         const kit::TCCFailures& failures) {
-    std::vector<kit::PrivacyGroup> kept;
-    for (const kit::PrivacyGroup& group : groups) {
-        std::vector<kit::PrivacyItem> items;
-        for (const kit::PrivacyItem& item : group.items)
+void PrivacyModel::apply(const std::vector<engine::PrivacyGroup>& groups,
+                         const engine::TCCFailures& failures) {
+    std::vector<engine::PrivacyGroup> kept;
+    for (const engine::PrivacyGroup& group : groups) {
+        std::vector<engine::PrivacyItem> items;
+        for (const engine::PrivacyItem& item : group.items)
             if (!simulated_.contains(item.id())) items.push_back(item);
         if (!items.empty()) kept.emplace_back(group.category, std::move(items));
     }
@@ -313,8 +313,8 @@ void PrivacyModel::reload(std::function<void()> done) {
 }
 
 void PrivacyModel::reloadPass(std::function<void()> done) {
-    makeScanner([this, done](std::shared_ptr<const kit::PrivacyScanner> scanner) {
-        auto report = std::make_shared<kit::PrivacyReport>();
+    makeScanner([this, done](std::shared_ptr<const engine::PrivacyScanner> scanner) {
+        auto report = std::make_shared<engine::PrivacyReport>();
         background(
             [engine = services_.engine, scanner, report] { *report = engine->scan(*scanner); },
             [this, report, done] {
@@ -333,30 +333,30 @@ void PrivacyModel::reloadPass(std::function<void()> done) {
 
 // --- Selection and search ---
 
-std::vector<kit::PrivacyGroup> PrivacyModel::visibleGroups() const {
+std::vector<engine::PrivacyGroup> PrivacyModel::visibleGroups() const {
     const std::string query = trimmedQuery(search_);
     if (query.empty()) return groups_;
-    std::vector<kit::PrivacyGroup> visible;
-    for (const kit::PrivacyGroup& group : groups_) {
-        kit::PrivacyGroup filtered = group.filtered(query);
+    std::vector<engine::PrivacyGroup> visible;
+    for (const engine::PrivacyGroup& group : groups_) {
+        engine::PrivacyGroup filtered = group.filtered(query);
         if (!filtered.items.empty()) visible.push_back(std::move(filtered));
     }
     return visible;
 }
 
 std::string PrivacyModel::currentSelection() const {
-    const std::string& location = kit::PrivacyCatalog::location().id;
+    const std::string& location = engine::PrivacyCatalog::location().id;
     if (selectedID_ && *selectedID_ == location) return location;
-    const std::vector<kit::PrivacyGroup> visible = visibleGroups();
+    const std::vector<engine::PrivacyGroup> visible = visibleGroups();
     if (selectedID_)
-        for (const kit::PrivacyGroup& group : visible)
+        for (const engine::PrivacyGroup& group : visible)
             if (group.id() == *selectedID_) return *selectedID_;
     return visible.empty() ? location : visible.front().id();
 }
 
-std::optional<kit::PrivacyGroup> PrivacyModel::selectedGroup() const {
+std::optional<engine::PrivacyGroup> PrivacyModel::selectedGroup() const {
     const std::string selection = currentSelection();
-    for (kit::PrivacyGroup& group : visibleGroups())
+    for (engine::PrivacyGroup& group : visibleGroups())
         if (group.id() == selection) return std::move(group);
     return std::nullopt;
 }

@@ -37,14 +37,14 @@ class AppModel;
 // The banner after a failed or ineffective reset, with the category it is about.
 struct PrivacyNotice {
     std::string text;
-    std::optional<kit::PrivacyCategory> category;
+    std::optional<engine::PrivacyCategory> category;
     bool operator==(const PrivacyNotice&) const = default;
 };
 
 // The runners of one reset: the user store's, and the system store's when there is one.
 struct PrivacyRunners {
-    std::shared_ptr<const kit::TCCResetRunning> user;
-    std::shared_ptr<const kit::TCCResetRunning> system;
+    std::shared_ptr<const engine::TCCResetRunning> user;
+    std::shared_ptr<const engine::TCCResetRunning> system;
 };
 
 class PrivacyModel : public SectionModel {
@@ -68,7 +68,7 @@ class PrivacyModel : public SectionModel {
     struct Services {
         std::shared_ptr<const PrivacyEngine> engine;
         // Runs the reset tool for user-store permissions.
-        std::shared_ptr<const kit::ProcessLaunching> launcher;
+        std::shared_ptr<const engine::ProcessLaunching> launcher;
         // The privileged reset of a system-store permission.
         HelperTCCRunner::Call helperReset;
     };
@@ -77,13 +77,13 @@ class PrivacyModel : public SectionModel {
 
     // State.
     Phase currentPhase() const { return phase_; }
-    const std::vector<kit::PrivacyGroup>& groups() const { return groups_; }
-    const kit::TCCFailures& failures() const { return failures_; }
+    const std::vector<engine::PrivacyGroup>& groups() const { return groups_; }
+    const engine::TCCFailures& failures() const { return failures_; }
     const std::optional<std::string>& selectedID() const { return selectedID_; }
     bool hasAccess() const { return hasAccess_; }
-    const std::set<kit::TCCStore>& readStores() const { return readStores_; }
+    const std::set<engine::TCCStore>& readStores() const { return readStores_; }
     bool confirming() const { return confirming_; }
-    const std::optional<kit::PrivacyItem>& pending() const { return pending_; }
+    const std::optional<engine::PrivacyItem>& pending() const { return pending_; }
     const std::set<std::string>& resetting() const { return resetting_; }
     const std::optional<Notice>& notice() const { return notice_; }
     const std::set<std::string>& simulated() const { return simulated_; }
@@ -117,20 +117,21 @@ class PrivacyModel : public SectionModel {
     Q_INVOKABLE void reloadNow() { reload(); }
 
     // Selection and search.
-    std::vector<kit::PrivacyGroup> visibleGroups() const;
+    std::vector<engine::PrivacyGroup> visibleGroups() const;
     std::string currentSelection() const;
-    std::optional<kit::PrivacyGroup> selectedGroup() const;
+    std::optional<engine::PrivacyGroup> selectedGroup() const;
     void select(const std::string& id);
 
     // Revoking.
-    void requestReset(const kit::PrivacyItem& item);
+    void requestReset(const engine::PrivacyItem& item);
     Q_INVOKABLE void cancelConfirm() { setConfirming(false); }
     Q_INVOKABLE void confirmReset();
-    bool helperMissing(const kit::PrivacyItem& item) const;
+    bool helperMissing(const engine::PrivacyItem& item) const;
     Runners makeRunners() const;
 
     // Stores a read result, hiding the permissions revoked in test mode.
-    void apply(const std::vector<kit::PrivacyGroup>& groups, const kit::TCCFailures& failures);
+    void apply(const std::vector<engine::PrivacyGroup>& groups,
+               const engine::TCCFailures& failures);
     // Plays a cue through the application's sound.
     void play(SoundCue cue) const;
 
@@ -147,13 +148,13 @@ class PrivacyModel : public SectionModel {
 
   private:
     struct ScanRun;
-    using ScannerReady = std::function<void(std::shared_ptr<const kit::PrivacyScanner>)>;
+    using ScannerReady = std::function<void(std::shared_ptr<const engine::PrivacyScanner>)>;
 
     void setPhase(Phase phase);
     void setHasAccess(bool on);
-    void setReadStores(std::set<kit::TCCStore> stores);
+    void setReadStores(std::set<engine::TCCStore> stores);
     void setNotice(std::optional<Notice> notice);
-    void setPending(std::optional<kit::PrivacyItem> item);
+    void setPending(std::optional<engine::PrivacyItem> item);
     void setResetting(std::set<std::string> ids);
     void setReloading(bool on);
     void later(std::function<void()> work);
@@ -166,26 +167,27 @@ class PrivacyModel : public SectionModel {
     bool isCurrent(const std::shared_ptr<ScanRun>& run) const;
     void reloadPass(std::function<void()> done);
 
-    void resetDone(const kit::PrivacyItem& item, const kit::TCCResetOutcome& outcome, bool test);
-    void checkAfterReset(const kit::PrivacyItem& item);
-    void failReset(const kit::PrivacyItem& item, const std::string& text);
-    void succeedReset(const kit::PrivacyItem& item);
+    void resetDone(const engine::PrivacyItem& item, const engine::TCCResetOutcome& outcome,
+                   bool test);
+    void checkAfterReset(const engine::PrivacyItem& item);
+    void failReset(const engine::PrivacyItem& item, const std::string& text);
+    void succeedReset(const engine::PrivacyItem& item);
     void removeResetting(const std::string& id);
 
     AppModel& app_;
     Services services_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
-    kit::PrivacyClientResolver::KnownName knownName_;
+    engine::PrivacyClientResolver::KnownName knownName_;
 
     Phase phase_ = Phase::intro;
-    std::vector<kit::PrivacyGroup> groups_;
-    kit::TCCFailures failures_;
+    std::vector<engine::PrivacyGroup> groups_;
+    engine::TCCFailures failures_;
     std::optional<std::string> selectedID_;
     std::string search_;
     bool hasAccess_ = false;
-    std::set<kit::TCCStore> readStores_;
+    std::set<engine::TCCStore> readStores_;
     bool confirming_ = false;
-    std::optional<kit::PrivacyItem> pending_;
+    std::optional<engine::PrivacyItem> pending_;
     std::set<std::string> resetting_;
     std::optional<Notice> notice_;
     std::set<std::string> simulated_;

@@ -26,8 +26,8 @@ QString removedText() {
 }
 
 // An application whose name is known although it is gone (the rules named it).
-bool hasOwnName(const kit::PrivacyClient& client) {
-    return client.kind == kit::PrivacyClient::Kind::app && client.name != client.id;
+bool hasOwnName(const engine::PrivacyClient& client) {
+    return client.kind == engine::PrivacyClient::Kind::app && client.name != client.id;
 }
 
 struct ColorRow {
@@ -53,12 +53,12 @@ QString progressAmount(std::size_t readStores) {
 }
 
 double progressFraction(std::size_t readStores) {
-    return static_cast<double>(readStores) / static_cast<double>(std::size(kit::allTCCStores));
+    return static_cast<double>(readStores) / static_cast<double>(std::size(engine::allTCCStores));
 }
 
-QVariantList progressSteps(const std::set<kit::TCCStore>& readStores) {
-    const bool user = readStores.contains(kit::TCCStore::user);
-    const bool system = readStores.contains(kit::TCCStore::system);
+QVariantList progressSteps(const std::set<engine::TCCStore>& readStores) {
+    const bool user = readStores.contains(engine::TCCStore::user);
+    const bool system = readStores.contains(engine::TCCStore::system);
     auto step = [](const char* id, QString title, ProgressStep::Status status) {
         return QVariantMap{{"id", QString::fromLatin1(id)},
                            {"title", title},
@@ -71,28 +71,28 @@ QVariantList progressSteps(const std::set<kit::TCCStore>& readStores) {
                  system ? S::Done : (user ? S::Running : S::Waiting))};
 }
 
-QString rowTag(const kit::PrivacyItem& item) {
+QString rowTag(const engine::PrivacyItem& item) {
     QString tag = q(item.service.shortName()) + "." + q(item.client.id);
     if (item.target) tag += QString(QChar(0x2192)) + q(item.target->id);
     return tag;
 }
 
-QString rowTitle(const kit::PrivacyItem& item) {
+QString rowTitle(const engine::PrivacyItem& item) {
     if (item.client.isInstalled || hasOwnName(item.client)) return q(item.client.name);
     return removedText();
 }
 
-QString targetLabel(const kit::PrivacyClient& target) {
+QString targetLabel(const engine::PrivacyClient& target) {
     return q(target.isInstalled ? target.name : target.id);
 }
 
-QString rowSubtitle(const kit::PrivacyItem& item, const QString& modified) {
+QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified) {
     QStringList parts;
-    const kit::PrivacyClient& client = item.client;
+    const engine::PrivacyClient& client = item.client;
     if (!client.isInstalled) {
         if (hasOwnName(client)) parts << removedText();
         parts << q(client.id);
-    } else if (client.kind == kit::PrivacyClient::Kind::path) {
+    } else if (client.kind == engine::PrivacyClient::Kind::path) {
         parts << q(client.id);
     }
     if (!item.target && item.service.detail) parts << q(*item.service.detail);
@@ -107,33 +107,33 @@ QString modifiedText(double secondsSince1970) {
     return QLocale().toString(date.date(), QLocale::ShortFormat);
 }
 
-QString blockedExplanation(kit::PrivacyResetBlock block) {
+QString blockedExplanation(engine::PrivacyResetBlock block) {
     switch (block) {
-        case kit::PrivacyResetBlock::pathClient:
+        case engine::PrivacyResetBlock::pathClient:
             return tr(
                 "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
                 "Системных настройках");
-        case kit::PrivacyResetBlock::appleClient:
+        case engine::PrivacyResetBlock::appleClient:
             return tr("Разрешения программ Apple меняются в Системных настройках");
-        case kit::PrivacyResetBlock::ownApp:
+        case engine::PrivacyResetBlock::ownApp:
             return tr("Без этого разрешения Lumora не увидит список");
-        case kit::PrivacyResetBlock::unsupportedService:
+        case engine::PrivacyResetBlock::unsupportedService:
             return tr("Это разрешение можно изменить только в Системных настройках");
     }
     return {};
 }
 
-QString displayName(const kit::PrivacyClient& client) {
+QString displayName(const engine::PrivacyClient& client) {
     if (client.isInstalled || hasOwnName(client)) return q(client.name);
     return q(client.id);
 }
 
-QString confirmTitle(const kit::PrivacyItem& item) {
+QString confirmTitle(const engine::PrivacyItem& item) {
     return tr("Запретить доступ «%1» для %2?")
         .arg(q(item.service.category.title), displayName(item.client));
 }
 
-QString confirmExplanation(const kit::PrivacyItem& item, bool helperMissing) {
+QString confirmExplanation(const engine::PrivacyItem& item, bool helperMissing) {
     QStringList sentences;
     sentences << tr("%1 сразу потеряет доступ и сможет запросить его снова позже.")
                      .arg(displayName(item.client));

@@ -28,25 +28,25 @@ QString progressAmount(std::size_t readStores);
 // Stores read out of all stores.
 double progressFraction(std::size_t readStores);
 // The two steps ("user", "system") as the progress screen takes them.
-QVariantList progressSteps(const std::set<kit::TCCStore>& readStores);
+QVariantList progressSteps(const std::set<engine::TCCStore>& readStores);
 
 // "<short service>.<client id>", then "→<target id>" for an automation permission.
-QString rowTag(const kit::PrivacyItem& item);
+QString rowTag(const engine::PrivacyItem& item);
 // The client's name, or "Программа удалена" for a removed application known by no name.
-QString rowTitle(const kit::PrivacyItem& item);
+QString rowTitle(const engine::PrivacyItem& item);
 // The target's name when installed, else its id.
-QString targetLabel(const kit::PrivacyClient& target);
+QString targetLabel(const engine::PrivacyClient& target);
 // The parts that apply, joined by " · "; `modified` formats a date (seconds since 1970).
-QString rowSubtitle(const kit::PrivacyItem& item, const QString& modified);
+QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified);
 // The date as the subtitle shows it, short, without time.
 QString modifiedText(double secondsSince1970);
 // Why the permission is changed only in System Settings.
-QString blockedExplanation(kit::PrivacyResetBlock block);
+QString blockedExplanation(engine::PrivacyResetBlock block);
 
 // The client's name as the confirmation uses it: its name when known, else its id.
-QString displayName(const kit::PrivacyClient& client);
-QString confirmTitle(const kit::PrivacyItem& item);
-QString confirmExplanation(const kit::PrivacyItem& item, bool helperMissing);
+QString displayName(const engine::PrivacyClient& client);
+QString confirmTitle(const engine::PrivacyItem& item);
+QString confirmExplanation(const engine::PrivacyItem& item, bool helperMissing);
 
 // The light and the dark colour of a category's tile gradient.
 std::array<QColor, 2> categoryColors(const std::string& categoryID);

@@ -8,25 +8,25 @@
 
 namespace lumora::app {
 
-void PrivacyModel::requestReset(const kit::PrivacyItem& item) {
+void PrivacyModel::requestReset(const engine::PrivacyItem& item) {
     if (item.resetBlock() || resetting_.contains(item.id())) return;
     play(SoundCue::notice);
     setPending(item);
     setConfirming(true);
 }
 
-bool PrivacyModel::helperMissing(const kit::PrivacyItem& item) const {
-    return item.entry.store == kit::TCCStore::system && !testMode() &&
+bool PrivacyModel::helperMissing(const engine::PrivacyItem& item) const {
+    return item.entry.store == engine::TCCStore::system && !testMode() &&
            app_.helper().status().kind != HelperStatus::Kind::enabled;
 }
 
 PrivacyModel::Runners PrivacyModel::makeRunners() const {
     if (const std::optional<std::string> folder = app_.callLogFolder()) {
         const std::string log = *folder + "/" + callLogName;
-        return {std::make_shared<const SandboxTCCRunner>(log, kit::TCCStore::user),
-                std::make_shared<const SandboxTCCRunner>(log, kit::TCCStore::system)};
+        return {std::make_shared<const SandboxTCCRunner>(log, engine::TCCStore::user),
+                std::make_shared<const SandboxTCCRunner>(log, engine::TCCStore::system)};
     }
-    Runners runners{std::make_shared<const kit::TCCUtilRunner>(services_.launcher), nullptr};
+    Runners runners{std::make_shared<const engine::TCCUtilRunner>(services_.launcher), nullptr};
     if (app_.helper().status().kind == HelperStatus::Kind::enabled)
         runners.system = std::make_shared<const HelperTCCRunner>(services_.helperReset);
     return runners;
@@ -34,7 +34,7 @@ PrivacyModel::Runners PrivacyModel::makeRunners() const {
 
 void PrivacyModel::confirmReset() {
     if (!confirming_ || !pending_) return;
-    const kit::PrivacyItem item = *pending_;
+    const engine::PrivacyItem item = *pending_;
     if (resetting_.contains(item.id())) return;
     setPending(std::nullopt);
     setConfirming(false);
@@ -45,17 +45,17 @@ void PrivacyModel::confirmReset() {
 
     const Runners runners = makeRunners();
     const bool test = testMode();
-    auto outcome = std::make_shared<kit::TCCResetOutcome>(kit::TCCResetOutcome::reset());
+    auto outcome = std::make_shared<engine::TCCResetOutcome>(engine::TCCResetOutcome::reset());
     background(
         [runners, item, outcome] {
-            *outcome = kit::PrivacyResetter(runners.user, runners.system).reset(item);
+            *outcome = engine::PrivacyResetter(runners.user, runners.system).reset(item);
         },
         [this, item, outcome, test] { resetDone(item, *outcome, test); });
 }
 
-void PrivacyModel::resetDone(const kit::PrivacyItem& item, const kit::TCCResetOutcome& outcome,
-                             bool test) {
-    if (outcome.kind() != kit::TCCResetOutcome::Kind::reset) {
+void PrivacyModel::resetDone(const engine::PrivacyItem& item,
+                             const engine::TCCResetOutcome& outcome, bool test) {
+    if (outcome.kind() != engine::TCCResetOutcome::Kind::reset) {
         failReset(item, outcome.text());
         return;
     }
@@ -68,8 +68,8 @@ void PrivacyModel::resetDone(const kit::PrivacyItem& item, const kit::TCCResetOu
     checkAfterReset(item);
 }
 
-void PrivacyModel::checkAfterReset(const kit::PrivacyItem& item) {
-    makeScanner([this, item](std::shared_ptr<const kit::PrivacyScanner> scanner) {
+void PrivacyModel::checkAfterReset(const engine::PrivacyItem& item) {
+    makeScanner([this, item](std::shared_ptr<const engine::PrivacyScanner> scanner) {
         auto holds = std::make_shared<std::optional<bool>>();
         background([engine = services_.engine, scanner, item,
                     holds] { *holds = engine->stillHolds(*scanner, item); },
@@ -90,13 +90,13 @@ void PrivacyModel::checkAfterReset(const kit::PrivacyItem& item) {
     });
 }
 
-void PrivacyModel::failReset(const kit::PrivacyItem& item, const std::string& text) {
+void PrivacyModel::failReset(const engine::PrivacyItem& item, const std::string& text) {
     play(SoundCue::failure);
     setNotice(Notice{text, item.service.category});
     removeResetting(item.id());
 }
 
-void PrivacyModel::succeedReset(const kit::PrivacyItem& item) {
+void PrivacyModel::succeedReset(const engine::PrivacyItem& item) {
     play(SoundCue::success);
     app_.showToast(QCoreApplication::translate("PrivacyModel", "Доступ запрещён: %1 · %2")
                        .arg(QString::fromStdString(item.client.name),

@@ -7,19 +7,20 @@
 
 namespace lumora::app {
 
-std::optional<std::string> SandboxTCCRunner::line(kit::TCCStore store, const std::string& service,
+std::optional<std::string> SandboxTCCRunner::line(engine::TCCStore store,
+                                                  const std::string& service,
                                                   const std::string& bundleID) {
-    auto arguments = xpc::TCCResetPolicy::arguments(service, bundleID);
+    auto arguments = helper_protocol::TCCResetPolicy::arguments(service, bundleID);
     if (!arguments) return std::nullopt;
-    std::string text = std::string(kit::rawValue(store)) + ": tccutil";
+    std::string text = std::string(engine::rawValue(store)) + ": tccutil";
     for (const std::string& argument : *arguments) text += " " + argument;
     return text + "\n";
 }
 
-kit::TCCResetOutcome SandboxTCCRunner::reset(const std::string& service,
-                                             const std::string& bundleID) const {
+engine::TCCResetOutcome SandboxTCCRunner::reset(const std::string& service,
+                                                const std::string& bundleID) const {
     std::optional<std::string> text = line(store_, service, bundleID);
-    if (!text) return kit::TCCResetOutcome::refused();
+    if (!text) return engine::TCCResetOutcome::refused();
     // One append-mode write: two resets that meet, even before the file exists, both keep
     // their line.
     int fd = ::open(log_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
@@ -27,15 +28,16 @@ kit::TCCResetOutcome SandboxTCCRunner::reset(const std::string& service,
         [[maybe_unused]] ssize_t written = ::write(fd, text->data(), text->size());
         ::close(fd);
     }
-    return kit::TCCResetOutcome::reset();
+    return engine::TCCResetOutcome::reset();
 }
 
-kit::TCCResetOutcome HelperTCCRunner::reset(const std::string& service,
-                                            const std::string& bundleID) const {
-    if (xpc::TCCResetPolicy::validate(service, bundleID)) return kit::TCCResetOutcome::refused();
+engine::TCCResetOutcome HelperTCCRunner::reset(const std::string& service,
+                                               const std::string& bundleID) const {
+    if (helper_protocol::TCCResetPolicy::validate(service, bundleID))
+        return engine::TCCResetOutcome::refused();
     if (std::optional<std::string> error = call_(service, bundleID))
-        return kit::TCCResetOutcome::failed(*error);
-    return kit::TCCResetOutcome::reset();
+        return engine::TCCResetOutcome::failed(*error);
+    return engine::TCCResetOutcome::reset();
 }
 
 }  // namespace lumora::app

@@ -18,34 +18,35 @@
 
 namespace lumora::app {
 
-class SandboxTCCRunner : public kit::TCCResetRunning {
+class SandboxTCCRunner : public engine::TCCResetRunning {
   public:
-    SandboxTCCRunner(std::string log, kit::TCCStore store) : log_(std::move(log)), store_(store) {}
+    SandboxTCCRunner(std::string log, engine::TCCStore store)
+        : log_(std::move(log)), store_(store) {}
 
     const std::string& log() const { return log_; }
-    kit::TCCStore store() const { return store_; }
+    engine::TCCStore store() const { return store_; }
 
     // The line recorded for an accepted reset; none when the policy refuses it.
-    static std::optional<std::string> line(kit::TCCStore store, const std::string& service,
+    static std::optional<std::string> line(engine::TCCStore store, const std::string& service,
                                            const std::string& bundleID);
 
-    kit::TCCResetOutcome reset(const std::string& service,
-                               const std::string& bundleID) const override;
+    engine::TCCResetOutcome reset(const std::string& service,
+                                  const std::string& bundleID) const override;
 
   private:
     std::string log_;
-    kit::TCCStore store_;
+    engine::TCCStore store_;
 };
 
-class HelperTCCRunner : public kit::TCCResetRunning {
+class HelperTCCRunner : public engine::TCCResetRunning {
   public:
     // The privileged call: the helper's error text, none on success.
     using Call = std::function<std::optional<std::string>(const std::string& service,
                                                           const std::string& bundleID)>;
     explicit HelperTCCRunner(Call call) : call_(std::move(call)) {}
 
-    kit::TCCResetOutcome reset(const std::string& service,
-                               const std::string& bundleID) const override;
+    engine::TCCResetOutcome reset(const std::string& service,
+                                  const std::string& bundleID) const override;
 
   private:
     Call call_;

@@ -7,7 +7,7 @@ namespace lumora::app {
 
 SectionFactory privacySectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
-        auto launcher = std::make_shared<kit::SystemProcessLauncher>();
+        auto launcher = std::make_shared<engine::SystemProcessLauncher>();
         launcher->timeout = 20;
         HelperCaller caller = app.helper().caller();
         PrivacyModel::Services services{

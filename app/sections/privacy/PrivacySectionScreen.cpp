@@ -95,7 +95,7 @@ QString PrivacySectionScreen::path() const {
 }
 
 QVariantList PrivacySectionScreen::steps() const {
-    return privacy::progressSteps(model_ ? model_->readStores() : std::set<kit::TCCStore>{});
+    return privacy::progressSteps(model_ ? model_->readStores() : std::set<engine::TCCStore>{});
 }
 
 void PrivacySectionScreen::start() {

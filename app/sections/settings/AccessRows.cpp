@@ -42,7 +42,7 @@ HelperRow helperRow(const HelperStatus& status, const std::optional<std::string>
     if (status.kind == HelperStatus::Kind::enabled)
         return {subtitle(status, visibleError),
                 true,
-                localized("Установлен · %1").arg(qtext(xpc::HelperConstants::version)),
+                localized("Установлен · %1").arg(qtext(helper_protocol::HelperConstants::version)),
                 {}};
     return {subtitle(status, visibleError), false, {}, button(status.kind)};
 }

@@ -5,9 +5,9 @@
 
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/shell/model/AppModel.h"
-#include "app/shell/settings/SettingsStore.h"
-#include "app/shell/runtime/ShellSound.h"
 #include "app/shell/model/ShellText.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/settings/SettingsStore.h"
 
 namespace lumora::app {
 namespace {
@@ -18,8 +18,8 @@ QString localized(const char* text) {
     return QCoreApplication::translate("SettingsView", text);
 }
 
-std::optional<kit::RemovalMode> mode(const QString& raw) {
-    return kit::removalModeFromRawValue(raw.toStdString());
+std::optional<engine::RemovalMode> mode(const QString& raw) {
+    return engine::removalModeFromRawValue(raw.toStdString());
 }
 
 }  // namespace
@@ -82,22 +82,22 @@ QVariantList SettingsModel::removalOptions() {
 }
 
 QString SettingsModel::junkRemoval() const {
-    return qtext(kit::rawValue(app_.junkRemoval()));
+    return qtext(engine::rawValue(app_.junkRemoval()));
 }
 
 QString SettingsModel::otherRemoval() const {
-    return qtext(kit::rawValue(app_.otherRemoval()));
+    return qtext(engine::rawValue(app_.otherRemoval()));
 }
 
 void SettingsModel::chooseJunkRemoval(const QString& raw) {
-    std::optional<kit::RemovalMode> chosen = mode(raw);
+    std::optional<engine::RemovalMode> chosen = mode(raw);
     if (!chosen || *chosen == app_.junkRemoval()) return;
     app_.setJunkRemoval(*chosen);
     click();
 }
 
 void SettingsModel::chooseOtherRemoval(const QString& raw) {
-    std::optional<kit::RemovalMode> chosen = mode(raw);
+    std::optional<engine::RemovalMode> chosen = mode(raw);
     if (!chosen || *chosen == app_.otherRemoval()) return;
     app_.setOtherRemoval(*chosen);
     click();

@@ -8,7 +8,7 @@
 
 namespace lumora::app {
 
-class HelperLaunchJobSwitch final : public kit::LaunchJobSwitching {
+class HelperLaunchJobSwitch final : public engine::LaunchJobSwitching {
   public:
     explicit HelperLaunchJobSwitch(HelperCaller caller) : executor_(std::move(caller)) {}
     std::optional<std::string> setLaunchJob(const std::string& label, const std::string& plistPath,

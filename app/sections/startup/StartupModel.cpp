@@ -10,12 +10,12 @@
 
 #include <unistd.h>
 
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/runtime/ShellTask.h"
-#include "app/shell/desktop/Workspace.h"
 #include "engine/startup/SystemLaunchctl.h"
 
 namespace lumora::app {
@@ -58,14 +58,16 @@ void waitOnGui(Dispatcher& dispatcher, std::weak_ptr<void> life, std::stop_token
 
 StartupServices StartupServices::engine() {
     StartupServices services;
-    services.scan = [](const kit::StartupScanner& scanner, const kit::StartupScanner::Step& step) {
-        return scanner.scan(step);
-    };
-    services.state = [](const kit::StartupScanner& scanner, std::vector<kit::StartupItem> items) {
+    services.scan = [](const engine::StartupScanner& scanner,
+                       const engine::StartupScanner::Step& step) { return scanner.scan(step); };
+    services.state = [](const engine::StartupScanner& scanner,
+                        std::vector<engine::StartupItem> items) {
         return scanner.withState(std::move(items));
     };
-    services.toggle = [](const kit::StartupToggler& toggler, bool enable,
-                         const kit::StartupItem& item) { return toggler.setEnabled(enable, item); };
+    services.toggle = [](const engine::StartupToggler& toggler, bool enable,
+                         const engine::StartupItem& item) {
+        return toggler.setEnabled(enable, item);
+    };
     services.legacyLoginItems = std::make_shared<SystemEventsLoginItems>();
     return services;
 }
@@ -120,7 +122,7 @@ void StartupModel::setPhase(Phase phase) {
     if (wasBusy != isBusy()) emit busyChanged();
 }
 
-void StartupModel::setItems(std::vector<kit::StartupItem> items) {
+void StartupModel::setItems(std::vector<engine::StartupItem> items) {
     if (items == items_) return;
     items_ = std::move(items);
     emit itemsChanged();
@@ -132,7 +134,7 @@ void StartupModel::setSearch(const std::string& text) {
     emit searchChanged();
 }
 
-void StartupModel::setFilter(kit::StartupFilter filter) {
+void StartupModel::setFilter(engine::StartupFilter filter) {
     if (filter == filter_) return;
     filter_ = filter;
     emit filterChanged();
@@ -144,7 +146,7 @@ void StartupModel::setConfirming(bool on) {
     emit confirmingChanged();
 }
 
-void StartupModel::setPending(std::optional<kit::StartupItem> item) {
+void StartupModel::setPending(std::optional<engine::StartupItem> item) {
     if (item == pending_) return;
     pending_ = std::move(item);
     emit pendingChanged();
@@ -174,11 +176,11 @@ void StartupModel::removeSwitching(const std::string& id) {
 
 // --- The scan ---
 
-std::shared_ptr<const kit::LaunchctlRunning> StartupModel::launchctl() {
-    if (!testMode()) return std::make_shared<kit::SystemLaunchctl>(false);
+std::shared_ptr<const engine::LaunchctlRunning> StartupModel::launchctl() {
+    if (!testMode()) return std::make_shared<engine::SystemLaunchctl>(false);
     if (!sandboxLaunchd_) {
-        sandboxLaunchd_ = std::make_shared<kit::SimulatedLaunchctl>(
-            kit::SimulatedLaunchctl::Overrides{}, std::set<std::string>{},
+        sandboxLaunchd_ = std::make_shared<engine::SimulatedLaunchctl>(
+            engine::SimulatedLaunchctl::Overrides{}, std::set<std::string>{},
             app_.sandbox()->root + "/" + callLogName);
     }
     return sandboxLaunchd_;
@@ -196,21 +198,21 @@ void StartupModel::load() {
 
     const double start = app_.environment().clock.now();
     std::weak_ptr<Life> life = life_;
-    app_.scanEnvironment([this, life, start](kit::ScanEnvironment env) {
+    app_.scanEnvironment([this, life, start](engine::ScanEnvironment env) {
         if (!life.lock()) return;
         Dispatcher& dispatcher = app_.environment().dispatcher;
         std::stop_token stop = life_->stop.get_token();
         std::shared_ptr<const LegacyLoginItems> legacy =
             testMode() ? nullptr : services_.legacyLoginItems;
-        kit::StartupScanner scanner{std::move(env), launchctl(), ::getuid(), {}};
+        engine::StartupScanner scanner{std::move(env), launchctl(), ::getuid(), {}};
         dispatcher.background([this, life, stop, start, legacy, scanner = std::move(scanner),
                                scan = services_.scan, &dispatcher]() mutable {
             if (legacy) scanner.legacyLoginItems = legacy->read();
             dispatcher.main([this, life, scanner] {
                 if (life.lock()) scanner_ = scanner;
             });
-            std::vector<kit::StartupItem> found = scan(
-                scanner, [this, life, stop, &dispatcher](std::optional<kit::StartupKind> kind) {
+            std::vector<engine::StartupItem> found = scan(
+                scanner, [this, life, stop, &dispatcher](std::optional<engine::StartupKind> kind) {
                     waitOnGui(dispatcher, life, stop, [this, kind] { applyStep(kind); });
                 });
             dispatcher.main([this, life, start, found = std::move(found)]() mutable {
@@ -226,7 +228,7 @@ void StartupModel::load() {
     });
 }
 
-void StartupModel::applyStep(std::optional<kit::StartupKind> kind) {
+void StartupModel::applyStep(std::optional<engine::StartupKind> kind) {
     if (kind) {
         readKinds_.insert(*kind);
         emit progressChanged();
@@ -236,7 +238,7 @@ void StartupModel::applyStep(std::optional<kit::StartupKind> kind) {
     }
 }
 
-void StartupModel::finishScan(std::vector<kit::StartupItem> found) {
+void StartupModel::finishScan(std::vector<engine::StartupItem> found) {
     if (phase_ != Phase::loading) return;
     setItems(std::move(found));
     play(SoundCue::scanFinished);
@@ -273,14 +275,14 @@ void StartupModel::runPass() {
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, &dispatcher, scanner = *scanner_, items = items_,
                            state = services_.state]() mutable {
-        std::vector<kit::StartupItem> read = state(scanner, std::move(items));
+        std::vector<engine::StartupItem> read = state(scanner, std::move(items));
         dispatcher.main([this, life, read = std::move(read)]() mutable {
             if (life.lock()) endPass(std::move(read));
         });
     });
 }
 
-void StartupModel::endPass(std::vector<kit::StartupItem> items) {
+void StartupModel::endPass(std::vector<engine::StartupItem> items) {
     setItems(std::move(items));
     setReloading(false);
     std::vector<std::function<void()>> answered = std::exchange(passWaiters_, {});
@@ -298,13 +300,13 @@ void StartupModel::endPass(std::vector<kit::StartupItem> items) {
 
 // --- The list ---
 
-std::vector<kit::StartupGroup> StartupModel::visibleGroups() const {
-    return kit::StartupGroup::make(items_, filter_, search_);
+std::vector<engine::StartupGroup> StartupModel::visibleGroups() const {
+    return engine::StartupGroup::make(items_, filter_, search_);
 }
 
-int StartupModel::count(kit::StartupFilter filter) const {
+int StartupModel::count(engine::StartupFilter filter) const {
     return static_cast<int>(std::count_if(items_.begin(), items_.end(), [&](const auto& item) {
-        return kit::matches(filter, item) && item.matches(search_);
+        return engine::matches(filter, item) && item.matches(search_);
     }));
 }
 

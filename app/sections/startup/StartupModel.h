@@ -43,12 +43,12 @@ class ShellTask;
 
 // The engine work the model runs, each blocking and called off the GUI thread.
 struct StartupServices {
-    using Scan = std::function<std::vector<kit::StartupItem>(const kit::StartupScanner&,
-                                                             const kit::StartupScanner::Step&)>;
-    using State = std::function<std::vector<kit::StartupItem>(const kit::StartupScanner&,
-                                                              std::vector<kit::StartupItem>)>;
-    using Toggle = std::function<kit::StartupToggleOutcome(const kit::StartupToggler&, bool enable,
-                                                           const kit::StartupItem&)>;
+    using Scan = std::function<std::vector<engine::StartupItem>(
+        const engine::StartupScanner&, const engine::StartupScanner::Step&)>;
+    using State = std::function<std::vector<engine::StartupItem>(const engine::StartupScanner&,
+                                                                 std::vector<engine::StartupItem>)>;
+    using Toggle = std::function<engine::StartupToggleOutcome(
+        const engine::StartupToggler&, bool enable, const engine::StartupItem&)>;
     Scan scan;
     State state;
     Toggle toggle;
@@ -76,26 +76,26 @@ class StartupModel : public SectionModel {
 
     // State.
     Phase currentPhase() const { return phase_; }
-    const std::vector<kit::StartupItem>& items() const { return items_; }
-    kit::StartupFilter filter() const { return filter_; }
-    const std::set<kit::StartupKind>& readKinds() const { return readKinds_; }
+    const std::vector<engine::StartupItem>& items() const { return items_; }
+    engine::StartupFilter filter() const { return filter_; }
+    const std::set<engine::StartupKind>& readKinds() const { return readKinds_; }
     bool stateRead() const { return stateRead_; }
     const std::set<std::string>& switching() const { return switching_; }
     bool confirming() const { return confirming_; }
-    const std::optional<kit::StartupItem>& pending() const { return pending_; }
+    const std::optional<engine::StartupItem>& pending() const { return pending_; }
     const std::optional<std::string>& notice() const { return notice_; }
     bool reloading() const { return reloading_; }
-    const std::shared_ptr<kit::SimulatedLaunchctl>& sandboxLaunchd() const {
+    const std::shared_ptr<engine::SimulatedLaunchctl>& sandboxLaunchd() const {
         return sandboxLaunchd_;
     }
-    const std::optional<kit::StartupScanner>& scanner() const { return scanner_; }
+    const std::optional<engine::StartupScanner>& scanner() const { return scanner_; }
     AppModel& app() const { return app_; }
     bool testMode() const;
 
     QString phaseName() const;
     QString searchText() const { return QString::fromStdString(search_); }
     void setSearchText(const QString& text) { setSearch(text.toStdString()); }
-    void setFilter(kit::StartupFilter filter);
+    void setFilter(engine::StartupFilter filter);
     void setConfirming(bool on);
 
     // What the shell reads of every section.
@@ -112,23 +112,23 @@ class StartupModel : public SectionModel {
     // request has been applied, or at once when no pass can run (not listing, nothing listed,
     // never scanned).
     void reload(std::function<void()> done = {});
-    std::vector<kit::StartupGroup> visibleGroups() const;
-    int count(kit::StartupFilter filter) const;
+    std::vector<engine::StartupGroup> visibleGroups() const;
+    int count(engine::StartupFilter filter) const;
     Q_INVOKABLE void openLoginItemsSettings();
 
     // Switching.
-    void requestToggle(const kit::StartupItem& item);
+    void requestToggle(const engine::StartupItem& item);
     Q_INVOKABLE void requestToggle(const QString& id);
     Q_INVOKABLE void confirmToggle();
     Q_INVOKABLE void cancelConfirm() { setConfirming(false); }
-    void toggle(const kit::StartupItem& item, bool enable);
-    kit::StartupToggler makeToggler();
-    std::optional<std::string> helperNotice(const kit::StartupItem& item) const;
-    void announceSwitched(const kit::StartupItem& item, bool enabled);
+    void toggle(const engine::StartupItem& item, bool enable);
+    engine::StartupToggler makeToggler();
+    std::optional<std::string> helperNotice(const engine::StartupItem& item) const;
+    void announceSwitched(const engine::StartupItem& item, bool enabled);
 
     // The launchctl runner of scans and state passes: the simulated one in test mode (made on
     // first use), else the real one that only reads.
-    std::shared_ptr<const kit::LaunchctlRunning> launchctl();
+    std::shared_ptr<const engine::LaunchctlRunning> launchctl();
 
     void play(SoundCue cue) const;
 
@@ -146,19 +146,19 @@ class StartupModel : public SectionModel {
     struct Life;
 
     void setPhase(Phase phase);
-    void setItems(std::vector<kit::StartupItem> items);
+    void setItems(std::vector<engine::StartupItem> items);
     void setNotice(std::optional<std::string> notice);
     void setReloading(bool on);
-    void setPending(std::optional<kit::StartupItem> item);
+    void setPending(std::optional<engine::StartupItem> item);
     void insertSwitching(const std::string& id);
     void removeSwitching(const std::string& id);
-    void applyStep(std::optional<kit::StartupKind> kind);
-    void finishScan(std::vector<kit::StartupItem> found);
+    void applyStep(std::optional<engine::StartupKind> kind);
+    void finishScan(std::vector<engine::StartupItem> found);
     bool mayReload() const;
     void runPass();
-    void endPass(std::vector<kit::StartupItem> items);
-    void applyOutcome(const kit::StartupItem& item, bool enable,
-                      const kit::StartupToggleOutcome& outcome);
+    void endPass(std::vector<engine::StartupItem> items);
+    void applyOutcome(const engine::StartupItem& item, bool enable,
+                      const engine::StartupToggleOutcome& outcome);
     // Runs `work` on the GUI thread and waits until it has run (or the model is going away);
     // never called on the GUI thread.
     void onGuiAndWait(std::function<void()> work) const;
@@ -171,17 +171,17 @@ class StartupModel : public SectionModel {
     std::shared_ptr<ShellTask> sleeps_;
 
     Phase phase_ = Phase::intro;
-    std::vector<kit::StartupItem> items_;
+    std::vector<engine::StartupItem> items_;
     std::string search_;
-    kit::StartupFilter filter_ = kit::StartupFilter::all;
-    std::set<kit::StartupKind> readKinds_;
+    engine::StartupFilter filter_ = engine::StartupFilter::all;
+    std::set<engine::StartupKind> readKinds_;
     bool stateRead_ = false;
     std::set<std::string> switching_;
     bool confirming_ = false;
-    std::optional<kit::StartupItem> pending_;
+    std::optional<engine::StartupItem> pending_;
     std::optional<std::string> notice_;
-    std::shared_ptr<kit::SimulatedLaunchctl> sandboxLaunchd_;
-    std::optional<kit::StartupScanner> scanner_;
+    std::shared_ptr<engine::SimulatedLaunchctl> sandboxLaunchd_;
+    std::optional<engine::StartupScanner> scanner_;
     bool reloading_ = false;
     bool passAgain_ = false;
     std::vector<std::function<void()>> passWaiters_;  // answered when the running pass ends

@@ -18,9 +18,9 @@ QString q(const std::string& value) {
 }
 
 // The scan order of the kinds.
-constexpr kit::StartupKind scanOrder[] = {
-    kit::StartupKind::userAgent, kit::StartupKind::systemAgent, kit::StartupKind::systemDaemon,
-    kit::StartupKind::loginItem};
+constexpr engine::StartupKind scanOrder[] = {
+    engine::StartupKind::userAgent, engine::StartupKind::systemAgent,
+    engine::StartupKind::systemDaemon, engine::StartupKind::loginItem};
 
 struct KindLook {
     const char* symbol;
@@ -29,23 +29,23 @@ struct KindLook {
     const char* place;
 };
 
-KindLook look(kit::StartupKind kind) {
+KindLook look(engine::StartupKind kind) {
     switch (kind) {
-        case kit::StartupKind::loginItem:
+        case engine::StartupKind::loginItem:
             return {"person.crop.circle.badge.checkmark", "Программы при входе",
                     "Объекты входа и фоновые объекты, которые программы регистрируют в macOS. "
                     "Включаются и выключаются в Системных настройках.",
                     "/Applications"};
-        case kit::StartupKind::userAgent:
+        case engine::StartupKind::userAgent:
             return {"person.fill", "Агенты пользователя",
                     "~/Library/LaunchAgents · запускаются, когда вы входите в систему",
                     "~/Library/LaunchAgents"};
-        case kit::StartupKind::systemAgent:
+        case engine::StartupKind::systemAgent:
             return {"person.2.fill", "Системные агенты",
                     "/Library/LaunchAgents · запускаются у каждого пользователя · нужны права "
                     "администратора",
                     "/Library/LaunchAgents"};
-        case kit::StartupKind::systemDaemon:
+        case engine::StartupKind::systemDaemon:
             return {"gearshape.2.fill", "Системные службы",
                     "/Library/LaunchDaemons · работают от имени системы, даже когда никто не "
                     "вошёл · нужны права администратора",
@@ -54,25 +54,26 @@ KindLook look(kit::StartupKind kind) {
     return {"", "", "", ""};
 }
 
-const std::optional<kit::StartupKind> currentKind(const std::set<kit::StartupKind>& readKinds) {
-    for (kit::StartupKind kind : scanOrder)
+const std::optional<engine::StartupKind> currentKind(
+    const std::set<engine::StartupKind>& readKinds) {
+    for (engine::StartupKind kind : scanOrder)
         if (!readKinds.count(kind)) return kind;
     return std::nullopt;
 }
 
 }  // namespace
 
-bool isOn(const kit::StartupItem& item) {
+bool isOn(const engine::StartupItem& item) {
     return item.isEnabled();
 }
 
-QString rowTag(const kit::StartupItem& item) {
+QString rowTag(const engine::StartupItem& item) {
     return q(item.label.value_or(item.name));
 }
 
-QString schedule(const kit::StartupItem& item) {
-    if (item.source == kit::StartupSource::appLoginItem ||
-        item.source == kit::StartupSource::legacyLoginItem)
+QString schedule(const engine::StartupItem& item) {
+    if (item.source == engine::StartupSource::appLoginItem ||
+        item.source == engine::StartupSource::legacyLoginItem)
         return tr("При входе");
     if (item.keepAlive) return tr("Работает постоянно");
     if (item.startInterval) {
@@ -82,18 +83,18 @@ QString schedule(const kit::StartupItem& item) {
     }
     if (item.hasCalendar) return tr("По расписанию");
     if (item.runAtLoad) {
-        const bool daemon = item.source == kit::StartupSource::appDaemon ||
-                            item.kind == kit::StartupKind::systemDaemon;
+        const bool daemon = item.source == engine::StartupSource::appDaemon ||
+                            item.kind == engine::StartupKind::systemDaemon;
         return daemon ? tr("При загрузке Mac") : tr("При входе");
     }
     return tr("По запросу");
 }
 
-QString filePath(const kit::StartupItem& item) {
+QString filePath(const engine::StartupItem& item) {
     return q(platform::path::plain(item.url));
 }
 
-QString subtitle(const kit::StartupItem& item, const std::string& home) {
+QString subtitle(const engine::StartupItem& item, const std::string& home) {
     QStringList parts;
     if (item.owner) {
         if (item.owner->isRemoved)
@@ -110,20 +111,20 @@ QString subtitle(const kit::StartupItem& item, const std::string& home) {
     return parts.join(QStringLiteral(" · "));
 }
 
-QString control(const kit::StartupItem& item, bool switching) {
+QString control(const engine::StartupItem& item, bool switching) {
     if (switching) return QStringLiteral("spinner");
-    if (item.toggleBlock == kit::StartupToggleBlock::systemSettings)
+    if (item.toggleBlock == engine::StartupToggleBlock::systemSettings)
         return QStringLiteral("settings");
-    if (!item.toggleBlock && item.source == kit::StartupSource::launchJob)
+    if (!item.toggleBlock && item.source == engine::StartupSource::launchJob)
         return QStringLiteral("toggle");
     return QStringLiteral("lock");
 }
 
-QStringList menu(const kit::StartupItem& item) {
+QStringList menu(const engine::StartupItem& item) {
     QStringList entries;
-    if (!item.toggleBlock && item.source == kit::StartupSource::launchJob)
+    if (!item.toggleBlock && item.source == engine::StartupSource::launchJob)
         entries << (isOn(item) ? QStringLiteral("switchOff") : QStringLiteral("switchOn"));
-    else if (item.toggleBlock == kit::StartupToggleBlock::systemSettings)
+    else if (item.toggleBlock == engine::StartupToggleBlock::systemSettings)
         entries << QStringLiteral("openSettings");
     entries << QStringLiteral("reveal");
     if (item.label) entries << QStringLiteral("copyLabel");
@@ -135,15 +136,16 @@ double appearDelay(int position) {
     return 0.06 + 0.03 * std::clamp(position, 0, 12);
 }
 
-std::vector<LoadingStep> loadingSteps(const std::set<kit::StartupKind>& readKinds, bool stateRead) {
+std::vector<LoadingStep> loadingSteps(const std::set<engine::StartupKind>& readKinds,
+                                      bool stateRead) {
     using Status = LoadingStep::Status;
-    const std::optional<kit::StartupKind> current = currentKind(readKinds);
+    const std::optional<engine::StartupKind> current = currentKind(readKinds);
     std::vector<LoadingStep> steps;
-    for (kit::StartupKind kind : scanOrder) {
+    for (engine::StartupKind kind : scanOrder) {
         Status status = readKinds.count(kind) ? Status::done
                         : kind == current     ? Status::running
                                               : Status::waiting;
-        steps.push_back({std::string(kit::rawValue(kind)), tr(look(kind).title), status});
+        steps.push_back({std::string(engine::rawValue(kind)), tr(look(kind).title), status});
     }
     steps.push_back({"state", tr("Состояние в launchd"),
                      stateRead  ? Status::done
@@ -152,57 +154,57 @@ std::vector<LoadingStep> loadingSteps(const std::set<kit::StartupKind>& readKind
     return steps;
 }
 
-double loadingProgress(const std::set<kit::StartupKind>& readKinds, bool stateRead) {
+double loadingProgress(const std::set<engine::StartupKind>& readKinds, bool stateRead) {
     return (static_cast<double>(readKinds.size()) + (stateRead ? 1 : 0)) / 5.0;
 }
 
-QString loadingAmount(const std::set<kit::StartupKind>& readKinds) {
+QString loadingAmount(const std::set<engine::StartupKind>& readKinds) {
     return tr("Групп прочитано: %1").arg(static_cast<qlonglong>(readKinds.size()));
 }
 
-QString loadingPath(const std::set<kit::StartupKind>& readKinds) {
-    const std::optional<kit::StartupKind> current = currentKind(readKinds);
+QString loadingPath(const std::set<engine::StartupKind>& readKinds) {
+    const std::optional<engine::StartupKind> current = currentKind(readKinds);
     return current ? QString::fromUtf8(look(*current).place)
                    : QStringLiteral("launchctl print-disabled");
 }
 
-QString groupTitle(kit::StartupKind kind) {
+QString groupTitle(engine::StartupKind kind) {
     return tr(look(kind).title);
 }
 
-QString groupSymbol(kit::StartupKind kind) {
+QString groupSymbol(engine::StartupKind kind) {
     return QString::fromLatin1(look(kind).symbol);
 }
 
-QString groupExplanation(kit::StartupKind kind) {
+QString groupExplanation(engine::StartupKind kind) {
     return tr(look(kind).explanation);
 }
 
-QString filterLabel(kit::StartupFilter filter, int count) {
+QString filterLabel(engine::StartupFilter filter, int count) {
     const char* start = "Все · %1";
     switch (filter) {
-        case kit::StartupFilter::all:
+        case engine::StartupFilter::all:
             break;
-        case kit::StartupFilter::on:
+        case engine::StartupFilter::on:
             start = "Включены · %1";
             break;
-        case kit::StartupFilter::off:
+        case engine::StartupFilter::off:
             start = "Выключены · %1";
             break;
-        case kit::StartupFilter::broken:
+        case engine::StartupFilter::broken:
             start = "Сломанные · %1";
             break;
     }
     return tr(start).arg(static_cast<qlonglong>(count));
 }
 
-QString confirmTitle(const kit::StartupItem& item) {
+QString confirmTitle(const engine::StartupItem& item) {
     return tr("Выключить «%1»?").arg(q(item.name));
 }
 
-QString explanation(const kit::StartupItem& item) {
+QString explanation(const engine::StartupItem& item) {
     QStringList sentences;
-    sentences << (item.kind == kit::StartupKind::systemDaemon
+    sentences << (item.kind == engine::StartupKind::systemDaemon
                       ? tr("Это системная служба: Lumora остановит её и выключит через помощника с "
                            "правами администратора.")
                       : tr("Это системный агент: Lumora остановит его и выключит через помощника с "

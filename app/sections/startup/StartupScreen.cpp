@@ -33,7 +33,7 @@ int stepStatus(startup::LoadingStep::Status status) {
 
 // The first of the program's application and the owner's application that exists; none gives
 // the generic, dimmed icon.
-std::optional<std::string> iconFile(const kit::StartupItem& item) {
+std::optional<std::string> iconFile(const engine::StartupItem& item) {
     for (const auto& candidate :
          {item.programApp, item.owner ? item.owner->appURL : std::optional<std::string>()}) {
         std::error_code error;
@@ -42,7 +42,7 @@ std::optional<std::string> iconFile(const kit::StartupItem& item) {
     return std::nullopt;
 }
 
-QVariantMap icon(const kit::StartupItem& item) {
+QVariantMap icon(const engine::StartupItem& item) {
     const std::optional<std::string> file = iconFile(item);
     const bool on = startup::isOn(item);
     return {{"icon", q(file.value_or(item.url))},
@@ -108,11 +108,11 @@ double StartupScreen::progress() const {
 }
 
 QString StartupScreen::amount() const {
-    return startup::loadingAmount(model_ ? model_->readKinds() : std::set<kit::StartupKind>());
+    return startup::loadingAmount(model_ ? model_->readKinds() : std::set<engine::StartupKind>());
 }
 
 QString StartupScreen::path() const {
-    return startup::loadingPath(model_ ? model_->readKinds() : std::set<kit::StartupKind>());
+    return startup::loadingPath(model_ ? model_->readKinds() : std::set<engine::StartupKind>());
 }
 
 QVariantList StartupScreen::steps() const {
@@ -128,20 +128,20 @@ QVariantList StartupScreen::steps() const {
 
 QVariantList StartupScreen::filterOptions() const {
     QVariantList list;
-    for (kit::StartupFilter filter : kit::allStartupFilters)
+    for (engine::StartupFilter filter : engine::allStartupFilters)
         list << QVariantMap{
-            {"value", QString::fromLatin1(kit::rawValue(filter).data())},
+            {"value", QString::fromLatin1(engine::rawValue(filter).data())},
             {"title", startup::filterLabel(filter, model_ ? model_->count(filter) : 0)}};
     return list;
 }
 
 QString StartupScreen::filter() const {
     return QString::fromLatin1(
-        kit::rawValue(model_ ? model_->filter() : kit::StartupFilter::all).data());
+        engine::rawValue(model_ ? model_->filter() : engine::StartupFilter::all).data());
 }
 
 void StartupScreen::setFilter(const QString& raw) {
-    const std::optional<kit::StartupFilter> filter = kit::startupFilter(raw.toStdString());
+    const std::optional<engine::StartupFilter> filter = engine::startupFilter(raw.toStdString());
     if (!model_ || !filter || *filter == model_->filter()) return;
     model_->play(SoundCue::tap);
     model_->setFilter(*filter);
@@ -164,10 +164,10 @@ QString StartupScreen::noticeSettingsTitle() {
     return tr("Открыть Настройки");
 }
 
-QVariantMap StartupScreen::row(const kit::StartupItem& item, const std::string& home,
+QVariantMap StartupScreen::row(const engine::StartupItem& item, const std::string& home,
                                bool switching) {
     const bool on = startup::isOn(item);
-    const bool dot = item.label && item.source != kit::StartupSource::legacyLoginItem;
+    const bool dot = item.label && item.source != engine::StartupSource::legacyLoginItem;
     QVariantMap row{
         {"id", q(item.id)},
         {"tag", startup::rowTag(item)},
@@ -200,14 +200,14 @@ QVariantList StartupScreen::groups() const {
     QVariantList list;
     if (!model_) return list;
     const std::string home = model_->app().home();
-    for (const kit::StartupGroup& group : model_->visibleGroups()) {
+    for (const engine::StartupGroup& group : model_->visibleGroups()) {
         QVariantList rows;
-        for (const kit::StartupItem& item : group.items) {
+        for (const engine::StartupItem& item : group.items) {
             QVariantMap entry = row(item, home, model_->switching().count(item.id) > 0);
             entry.insert("delay", startup::appearDelay(static_cast<int>(rows.size())));
             rows << entry;
         }
-        list << QVariantMap{{"kind", QString::fromLatin1(kit::rawValue(group.kind).data())},
+        list << QVariantMap{{"kind", QString::fromLatin1(engine::rawValue(group.kind).data())},
                             {"symbol", startup::groupSymbol(group.kind)},
                             {"title", startup::groupTitle(group.kind)},
                             {"count", QString::number(group.items.size())},
@@ -234,7 +234,7 @@ QString StartupScreen::emptyText() const {
 
 QVariantMap StartupScreen::confirm() const {
     if (!model_ || !model_->pending()) return {{"shown", false}};
-    const kit::StartupItem& item = *model_->pending();
+    const engine::StartupItem& item = *model_->pending();
     QVariantMap panel{{"shown", true},
                       {"title", startup::confirmTitle(item)},
                       {"text", startup::explanation(item)},

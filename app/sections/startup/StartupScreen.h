@@ -73,7 +73,8 @@ class StartupScreen : public QObject {
     QVariantMap confirm() const;
 
     // One row as the list shows it.
-    static QVariantMap row(const kit::StartupItem& item, const std::string& home, bool switching);
+    static QVariantMap row(const engine::StartupItem& item, const std::string& home,
+                           bool switching);
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();

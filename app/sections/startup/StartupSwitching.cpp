@@ -23,7 +23,7 @@ QString q(const std::string& value) {
 }
 
 // Switched off: launchd's override when it has one, else the property list's own flag.
-bool isSwitchedOff(const kit::StartupItem& item) {
+bool isSwitchedOff(const engine::StartupItem& item) {
     return item.override.value_or(item.disabledInPlist);
 }
 
@@ -32,12 +32,12 @@ bool isSwitchedOff(const kit::StartupItem& item) {
 void StartupModel::requestToggle(const QString& id) {
     const std::string wanted = id.toStdString();
     auto found = std::find_if(items_.begin(), items_.end(),
-                              [&](const kit::StartupItem& item) { return item.id == wanted; });
+                              [&](const engine::StartupItem& item) { return item.id == wanted; });
     if (found != items_.end()) requestToggle(*found);
 }
 
-void StartupModel::requestToggle(const kit::StartupItem& item) {
-    if (item.toggleBlock || item.source != kit::StartupSource::launchJob ||
+void StartupModel::requestToggle(const engine::StartupItem& item) {
+    if (item.toggleBlock || item.source != engine::StartupSource::launchJob ||
         switching_.count(item.id))
         return;
     const bool off = isSwitchedOff(item);
@@ -57,7 +57,7 @@ void StartupModel::confirmToggle() {
     toggle(*pending_, false);
 }
 
-std::optional<std::string> StartupModel::helperNotice(const kit::StartupItem& item) const {
+std::optional<std::string> StartupModel::helperNotice(const engine::StartupItem& item) const {
     if (!item.needsAdmin() || testMode()) return std::nullopt;
     switch (app_.helper().status().kind) {
         case HelperStatus::Kind::enabled:
@@ -74,21 +74,21 @@ std::optional<std::string> StartupModel::helperNotice(const kit::StartupItem& it
     return text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
 }
 
-kit::StartupToggler StartupModel::makeToggler() {
+engine::StartupToggler StartupModel::makeToggler() {
     const std::uint32_t uid = ::getuid();
     if (testMode()) {
         launchctl();
         return {app_.sandbox()->home, app_.sandbox()->root, uid, sandboxLaunchd_,
-                std::make_shared<kit::SimulatedLaunchJobSwitch>(app_.sandbox()->root, uid,
-                                                                sandboxLaunchd_)};
+                std::make_shared<engine::SimulatedLaunchJobSwitch>(app_.sandbox()->root, uid,
+                                                                   sandboxLaunchd_)};
     }
-    std::shared_ptr<const kit::LaunchJobSwitching> privileged;
+    std::shared_ptr<const engine::LaunchJobSwitching> privileged;
     if (app_.helper().status().kind == HelperStatus::Kind::enabled)
         privileged = std::make_shared<HelperLaunchJobSwitch>(app_.helper().caller());
-    return {app_.home(), "/", uid, std::make_shared<kit::SystemLaunchctl>(true), privileged};
+    return {app_.home(), "/", uid, std::make_shared<engine::SystemLaunchctl>(true), privileged};
 }
 
-void StartupModel::toggle(const kit::StartupItem& item, bool enable) {
+void StartupModel::toggle(const engine::StartupItem& item, bool enable) {
     setNotice(std::nullopt);
     insertSwitching(item.id);
     if (std::optional<std::string> blocked = helperNotice(item)) {
@@ -101,7 +101,7 @@ void StartupModel::toggle(const kit::StartupItem& item, bool enable) {
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background(
         [this, life, &dispatcher, toggler = makeToggler(), item, enable, run = services_.toggle] {
-            kit::StartupToggleOutcome outcome = run(toggler, enable, item);
+            engine::StartupToggleOutcome outcome = run(toggler, enable, item);
             dispatcher.main([this, life, item, enable, outcome] {
                 if (!life.lock()) return;
                 // The feedback waits for a state pass that read launchd after this switch.
@@ -110,22 +110,22 @@ void StartupModel::toggle(const kit::StartupItem& item, bool enable) {
         });
 }
 
-void StartupModel::applyOutcome(const kit::StartupItem& item, bool enable,
-                                const kit::StartupToggleOutcome& outcome) {
+void StartupModel::applyOutcome(const engine::StartupItem& item, bool enable,
+                                const engine::StartupToggleOutcome& outcome) {
     std::string message;
     switch (outcome.kind()) {
-        case kit::StartupToggleOutcome::Kind::done:
+        case engine::StartupToggleOutcome::Kind::done:
             removeSwitching(item.id);
             announceSwitched(item, enable);
             return;
-        case kit::StartupToggleOutcome::Kind::notAllowed:
+        case engine::StartupToggleOutcome::Kind::notAllowed:
             message = text("Этот объект нельзя переключить из Lumora.");
             break;
-        case kit::StartupToggleOutcome::Kind::needsHelper:
+        case engine::StartupToggleOutcome::Kind::needsHelper:
             message =
                 text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
             break;
-        case kit::StartupToggleOutcome::Kind::failed:
+        case engine::StartupToggleOutcome::Kind::failed:
             message =
                 QCoreApplication::translate("StartupModel", "Не получилось переключить «%1»: %2")
                     .arg(q(item.name), q(outcome.text()))
@@ -137,7 +137,7 @@ void StartupModel::applyOutcome(const kit::StartupItem& item, bool enable,
     setNotice(std::move(message));
 }
 
-void StartupModel::announceSwitched(const kit::StartupItem& item, bool enabled) {
+void StartupModel::announceSwitched(const engine::StartupItem& item, bool enabled) {
     play(enabled ? SoundCue::click : SoundCue::success);
     const char* phrase = enabled ? "Включено: %1" : "Выключено: %1";
     app_.showToast(

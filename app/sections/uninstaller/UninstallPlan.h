@@ -12,8 +12,8 @@ namespace lumora::app {
 
 struct UninstallPlan {
     UninstallerAppEntry entry;
-    std::optional<kit::RelatedItem> bundle;
-    std::vector<kit::RelatedItem> folders;
+    std::optional<engine::RelatedItem> bundle;
+    std::vector<engine::RelatedItem> folders;
 
     bool operator==(const UninstallPlan&) const = default;
 };

@@ -19,7 +19,8 @@ QString sizeText(std::int64_t bytes) {
 }  // namespace
 
 UninstallToast uninstallToast(const UninstallOutcome& outcome) {
-    const bool movedToTrash = outcome.mode == kit::RemovalMode::trash && outcome.removedCount > 0;
+    const bool movedToTrash =
+        outcome.mode == engine::RemovalMode::trash && outcome.removedCount > 0;
     if (!outcome.skippedNames.empty()) {
         QStringList names;
         for (const std::string& name : outcome.skippedNames) names << QString::fromStdString(name);
@@ -43,7 +44,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
                     .toStdString(),
                 movedToTrash};
     const QString size = sizeText(outcome.removedBytes);
-    if (outcome.mode == kit::RemovalMode::trash)
+    if (outcome.mode == engine::RemovalMode::trash)
         return {tr("Перемещено в Корзину · %1").arg(size).toStdString(), true};
     return {tr("Удалено · %1").arg(size).toStdString(), true};
 }

@@ -20,7 +20,7 @@ struct UninstallOutcome {
     std::optional<std::string> folderFailure;  // the first one's reason
     std::int64_t removedBytes = 0;             // of both runs
     std::int64_t removedCount = 0;             // of both runs
-    kit::RemovalMode mode = kit::RemovalMode::trash;
+    engine::RemovalMode mode = engine::RemovalMode::trash;
 };
 
 struct UninstallToast {

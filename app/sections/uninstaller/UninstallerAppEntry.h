@@ -12,7 +12,7 @@
 namespace lumora::app {
 
 struct UninstallerAppEntry {
-    kit::InstalledApp app;
+    engine::InstalledApp app;
     std::optional<std::int64_t> size;
     bool isRunning = false;
 

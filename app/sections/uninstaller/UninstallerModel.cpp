@@ -189,16 +189,16 @@ void UninstallerModel::load() {
     auto load = std::make_shared<Load>();
     load_ = load;
     std::weak_ptr<int> life = life_;
-    app_.scanEnvironment([this, life, load](kit::ScanEnvironment env) {
+    app_.scanEnvironment([this, life, load](engine::ScanEnvironment env) {
         if (!life.lock() || load_ != load) return;
         beginLoad(load, std::move(env));
     });
 }
 
-void UninstallerModel::beginLoad(const std::shared_ptr<Load>& load, kit::ScanEnvironment env) {
+void UninstallerModel::beginLoad(const std::shared_ptr<Load>& load, engine::ScanEnvironment env) {
     environment_ = env;
     std::vector<AppEntry> entries;
-    for (const kit::InstalledApp& installed : env.inventory.apps()) {
+    for (const engine::InstalledApp& installed : env.inventory.apps()) {
         // Preference panes and other bundles of the inventory are not listed.
         if (platform::path::extension(installed.url) != "app") continue;
         entries.push_back(
@@ -343,7 +343,7 @@ void UninstallerModel::refreshItemRows() {
     std::optional<AppEntry> focused = focusedApp();
     auto items = focused ? related_.find(focused->id()) : related_.end();
     if (items != related_.end()) {
-        for (const kit::RelatedItem& item : items->second) {
+        for (const engine::RelatedItem& item : items->second) {
             QStringList sharers;
             for (const std::string& name : sharingAppNames(item))
                 sharers << QString::fromStdString(name);

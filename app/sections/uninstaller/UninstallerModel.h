@@ -86,9 +86,9 @@ class UninstallerModel : public SectionModel {
         std::vector<UninstallPlan> plans;
         std::set<std::string> skipped;   // ids of whole plans whose application did not quit
         std::set<std::string> excluded;  // skipped, and ids of plans whose bundle stayed
-        kit::CleanReport bundles;
-        kit::CleanReport folders;
-        kit::RemovalMode mode = kit::RemovalMode::trash;
+        engine::CleanReport bundles;
+        engine::CleanReport folders;
+        engine::RemovalMode mode = engine::RemovalMode::trash;
     };
 
     UninstallerModel(AppModel& app, UninstallerServices services, QObject* parent = nullptr);
@@ -96,14 +96,16 @@ class UninstallerModel : public SectionModel {
 
     // State.
     Phase currentPhase() const { return phase_; }
-    const std::optional<kit::ScanEnvironment>& environment() const { return environment_; }
+    const std::optional<engine::ScanEnvironment>& environment() const { return environment_; }
     const std::set<std::string>& loadingItems() const { return loadingItems_; }
     const std::vector<AppEntry>& apps() const { return apps_; }
     const std::optional<std::string>& focusedID() const { return focusedID_; }
     Sort sort() const { return sort_; }
     double progress() const { return progress_; }
     int loadedCount() const { return loadedCount_; }
-    const std::map<std::string, std::vector<kit::RelatedItem>>& related() const { return related_; }
+    const std::map<std::string, std::vector<engine::RelatedItem>>& related() const {
+        return related_;
+    }
     const std::set<std::string>& checked() const { return checked_; }
     const std::set<std::string>& autoShared() const { return autoShared_; }
     bool confirming() const { return confirming_; }
@@ -156,10 +158,10 @@ class UninstallerModel : public SectionModel {
     void toggleApp(const std::string& id);
     void setApp(const std::string& id, bool checked);
     Q_INVOKABLE void toggleItem(const QString& id);
-    void toggleItem(const kit::RelatedItem& item);
-    void setItem(const kit::RelatedItem& item, bool checked);
+    void toggleItem(const engine::RelatedItem& item);
+    void setItem(const engine::RelatedItem& item, bool checked);
     void syncSharedItems();
-    std::vector<std::string> sharingAppNames(const kit::RelatedItem& item) const;
+    std::vector<std::string> sharingAppNames(const engine::RelatedItem& item) const;
     Q_INVOKABLE void clearSelection();
     std::vector<AppEntry> unusedApps() const;
     Q_INVOKABLE void selectUnused();
@@ -213,19 +215,19 @@ class UninstallerModel : public SectionModel {
     // Runs `work` on the GUI thread later, while this model lives.
     void later(std::function<void()> work);
 
-    void beginLoad(const std::shared_ptr<Load>& load, kit::ScanEnvironment env);
+    void beginLoad(const std::shared_ptr<Load>& load, engine::ScanEnvironment env);
     void applySize(const std::shared_ptr<Load>& load, const std::string& url, std::int64_t bytes);
     void finishLoad();
-    void storeRelated(const std::string& id, std::vector<kit::RelatedItem> items, bool checking);
+    void storeRelated(const std::string& id, std::vector<engine::RelatedItem> items, bool checking);
     const AppEntry* entry(const std::string& id) const;
-    std::vector<kit::RelatedItem> chosenItems(const std::string& id) const;
+    std::vector<engine::RelatedItem> chosenItems(const std::string& id) const;
     std::vector<platform::RunningApplication> runningInstances(const std::string& bundleID) const;
     void pollQuitting(std::vector<std::string> bundleIDs, int poll,
                       std::shared_ptr<std::function<void(std::set<std::string>)>> done);
 
     std::vector<UninstallPlan> plans() const;
     void afterQuitting(const std::shared_ptr<Uninstall>& run, std::set<std::string> stillRunning);
-    void afterBundles(const std::shared_ptr<Uninstall>& run, kit::CleanReport report);
+    void afterBundles(const std::shared_ptr<Uninstall>& run, engine::CleanReport report);
 
     void refreshRows();
     void refreshItemRows();
@@ -237,7 +239,7 @@ class UninstallerModel : public SectionModel {
     UninstallerServices services_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
 
-    std::optional<kit::ScanEnvironment> environment_;
+    std::optional<engine::ScanEnvironment> environment_;
     std::set<std::string> loadingItems_;
     Phase phase_ = Phase::intro;
     std::vector<AppEntry> apps_;
@@ -246,7 +248,7 @@ class UninstallerModel : public SectionModel {
     std::string search_;
     double progress_ = 0;
     int loadedCount_ = 0;
-    std::map<std::string, std::vector<kit::RelatedItem>> related_;
+    std::map<std::string, std::vector<engine::RelatedItem>> related_;
     std::set<std::string> checked_;
     std::set<std::string> autoShared_;
     bool confirming_ = false;

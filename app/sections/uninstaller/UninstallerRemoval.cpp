@@ -5,17 +5,17 @@
 #include <algorithm>
 
 #include "app/sections/uninstaller/UninstallerRuns.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellTask.h"
-#include "app/shell/desktop/Workspace.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
 namespace {
 
-kit::CleanTarget targetOf(const kit::RelatedItem& item) {
+engine::CleanTarget targetOf(const engine::RelatedItem& item) {
     return {item.url, item.size, item.action, item.needsPrivileges};
 }
 
@@ -25,7 +25,7 @@ std::set<std::string> plainPaths(const std::vector<std::string>& paths) {
     return plain;
 }
 
-bool sharesWithAny(const kit::RelatedItem& item, const std::set<std::string>& ids) {
+bool sharesWithAny(const engine::RelatedItem& item, const std::set<std::string>& ids) {
     return std::any_of(item.sharedWith.begin(), item.sharedWith.end(),
                        [&ids](const std::string& id) { return ids.contains(id); });
 }
@@ -49,7 +49,7 @@ std::vector<UninstallPlan> UninstallerModel::plans() const {
     for (const AppEntry& e : selectedApps()) {
         UninstallPlan plan{e, std::nullopt, {}};
         // An item listed under several selected applications goes with the first of them.
-        for (const kit::RelatedItem& item : chosenItems(e.id())) {
+        for (const engine::RelatedItem& item : chosenItems(e.id())) {
             if (!seen.insert(item.id()).second) continue;
             if (item.isApplicationBundle && !plan.bundle)
                 plan.bundle = item;
@@ -69,7 +69,7 @@ void UninstallerModel::startUninstall() {
     app_.helper().syncStatus();
     auto run = std::make_shared<Uninstall>();
     run->removal.mode = app_.otherRemoval();
-    run->cleaner = app_.makeCleaner(run->removal.mode, kit::RemovalScope::cleaning);
+    run->cleaner = app_.makeCleaner(run->removal.mode, engine::RemovalScope::cleaning);
     run->removal.plans = plans();
 
     std::vector<std::string> running;
@@ -124,7 +124,7 @@ void UninstallerModel::pollQuitting(
 void UninstallerModel::afterQuitting(const std::shared_ptr<Uninstall>& run,
                                      std::set<std::string> stillRunning) {
     Removal& removal = run->removal;
-    std::vector<kit::CleanTarget> bundles;
+    std::vector<engine::CleanTarget> bundles;
     for (const UninstallPlan& plan : removal.plans) {
         if (!plan.bundle) continue;
         if (stillRunning.contains(plan.entry.app.bundleID))
@@ -135,7 +135,7 @@ void UninstallerModel::afterQuitting(const std::shared_ptr<Uninstall>& run,
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, run, bundles, clean = services_.clean, &dispatcher] {
-        kit::CleanReport report = clean(*run->cleaner, bundles);
+        engine::CleanReport report = clean(*run->cleaner, bundles);
         dispatcher.main([this, life, run, report = std::move(report)]() mutable {
             if (life.lock()) afterBundles(run, std::move(report));
         });
@@ -143,7 +143,7 @@ void UninstallerModel::afterQuitting(const std::shared_ptr<Uninstall>& run,
 }
 
 void UninstallerModel::afterBundles(const std::shared_ptr<Uninstall>& run,
-                                    kit::CleanReport report) {
+                                    engine::CleanReport report) {
     Removal& removal = run->removal;
     removal.bundles = std::move(report);
     // An application stays whole unless its bundle is known to be gone: a failed bundle, and one
@@ -154,16 +154,16 @@ void UninstallerModel::afterBundles(const std::shared_ptr<Uninstall>& run,
         if (plan.bundle && !removed.contains(plan.bundle->id()))
             removal.excluded.insert(plan.entry.id());
 
-    std::vector<kit::CleanTarget> folders;
+    std::vector<engine::CleanTarget> folders;
     for (const UninstallPlan& plan : removal.plans) {
         if (removal.excluded.contains(plan.entry.id())) continue;
-        for (const kit::RelatedItem& item : plan.folders)
+        for (const engine::RelatedItem& item : plan.folders)
             if (!sharesWithAny(item, removal.excluded)) folders.push_back(targetOf(item));
     }
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, run, folders, clean = services_.clean, &dispatcher] {
-        kit::CleanReport report = clean(*run->cleaner, folders);
+        engine::CleanReport report = clean(*run->cleaner, folders);
         dispatcher.main([this, life, run, report = std::move(report)]() mutable {
             run->cleaner.reset();  // the removal is no longer in flight
             if (!life.lock()) return;
@@ -212,7 +212,7 @@ void UninstallerModel::applyUninstall(const std::vector<UninstallPlan>& plans,
     // Only what is gone from the disk leaves the lists: failed items, items of applications
     // that stayed and items held back because an application that stayed shares them remain.
     for (auto& [appID, items] : related_)
-        std::erase_if(items, [&](const kit::RelatedItem& item) {
+        std::erase_if(items, [&](const engine::RelatedItem& item) {
             return checked_.contains(item.id()) && removedPaths.contains(item.id());
         });
     checked_.clear();

@@ -19,7 +19,7 @@ struct UninstallerModel::Load {
 
 struct UninstallerModel::Uninstall {
     Removal removal;
-    std::optional<kit::Cleaner> cleaner;  // released when the run ends
+    std::optional<engine::Cleaner> cleaner;  // released when the run ends
 };
 
 }  // namespace lumora::app

@@ -11,7 +11,7 @@ namespace lumora::app {
 namespace {
 
 // Items that surely belong to the application alone: checking it checks exactly these.
-bool isCore(const kit::RelatedItem& item) {
+bool isCore(const engine::RelatedItem& item) {
     return !item.isLikely && item.sharedWith.empty();
 }
 
@@ -30,7 +30,8 @@ void UninstallerModel::loadRelated(const std::string& id, bool checking) {
     const int generation = listGeneration_;
     services_.findRelated(
         found->app, *environment_,
-        [this, life, id, checking, generation, &dispatcher](std::vector<kit::RelatedItem> items) {
+        [this, life, id, checking, generation,
+         &dispatcher](std::vector<engine::RelatedItem> items) {
             dispatcher.main([this, life, id, checking, generation, items = std::move(items)] {
                 if (!life.lock() || generation != listGeneration_) return;
                 storeRelated(id, std::move(items), checking);
@@ -38,7 +39,7 @@ void UninstallerModel::loadRelated(const std::string& id, bool checking) {
         });
 }
 
-void UninstallerModel::storeRelated(const std::string& id, std::vector<kit::RelatedItem> items,
+void UninstallerModel::storeRelated(const std::string& id, std::vector<engine::RelatedItem> items,
                                     bool checking) {
     loadingItems_.erase(id);
     related_[id] = std::move(items);
@@ -54,7 +55,7 @@ CheckState UninstallerModel::checkState(const std::string& id) const {
     auto items = related_.find(id);
     if (items == related_.end() || items->second.empty()) return CheckState::off;
     std::size_t checkedCount = 0, coreCount = 0;
-    for (const kit::RelatedItem& item : items->second) {
+    for (const engine::RelatedItem& item : items->second) {
         if (checked_.contains(item.id())) ++checkedCount;
         if (isCore(item)) ++coreCount;
     }
@@ -77,7 +78,7 @@ void UninstallerModel::setApp(const std::string& id, bool check) {
     std::set<std::string> checked = checked_, autoShared = autoShared_;
     auto items = related_.find(id);
     if (items != related_.end()) {
-        for (const kit::RelatedItem& item : items->second) {
+        for (const engine::RelatedItem& item : items->second) {
             if (!check) {
                 checked.erase(item.id());
                 autoShared.erase(item.id());
@@ -95,17 +96,17 @@ void UninstallerModel::toggleItem(const QString& id) {
     std::optional<AppEntry> focused = focusedApp();
     auto items = focused ? related_.find(focused->id()) : related_.end();
     if (items == related_.end()) return;
-    for (const kit::RelatedItem& item : items->second)
+    for (const engine::RelatedItem& item : items->second)
         if (item.id() == wanted) return toggleItem(item);
 }
 
-void UninstallerModel::toggleItem(const kit::RelatedItem& item) {
+void UninstallerModel::toggleItem(const engine::RelatedItem& item) {
     const bool was = checked_.contains(item.id());
     play(was ? SoundCue::checkOff : SoundCue::checkOn);
     setItem(item, !was);
 }
 
-void UninstallerModel::setItem(const kit::RelatedItem& item, bool check) {
+void UninstallerModel::setItem(const engine::RelatedItem& item, bool check) {
     std::set<std::string> checked = checked_, autoShared = autoShared_;
     if (check)
         checked.insert(item.id());
@@ -120,7 +121,7 @@ void UninstallerModel::setItem(const kit::RelatedItem& item, bool check) {
 void UninstallerModel::syncSharedItems() {
     std::set<std::string> checked = checked_, autoShared = autoShared_;
     for (const auto& [appID, items] : related_) {
-        for (const kit::RelatedItem& item : items) {
+        for (const engine::RelatedItem& item : items) {
             if (item.sharedWith.empty()) continue;
             const bool allGo = checked.contains(appID) &&
                                std::all_of(item.sharedWith.begin(), item.sharedWith.end(),
@@ -139,7 +140,7 @@ void UninstallerModel::syncSharedItems() {
     setSelection(std::move(checked), std::move(autoShared));
 }
 
-std::vector<std::string> UninstallerModel::sharingAppNames(const kit::RelatedItem& item) const {
+std::vector<std::string> UninstallerModel::sharingAppNames(const engine::RelatedItem& item) const {
     std::vector<std::string> names;
     for (const std::string& id : item.sharedWith)
         if (const AppEntry* found = entry(id)) names.push_back(found->app.name);
@@ -168,11 +169,11 @@ void UninstallerModel::selectUnused() {
     }
 }
 
-std::vector<kit::RelatedItem> UninstallerModel::chosenItems(const std::string& id) const {
-    std::vector<kit::RelatedItem> chosen;
+std::vector<engine::RelatedItem> UninstallerModel::chosenItems(const std::string& id) const {
+    std::vector<engine::RelatedItem> chosen;
     auto items = related_.find(id);
     if (items == related_.end()) return chosen;
-    for (const kit::RelatedItem& item : items->second)
+    for (const engine::RelatedItem& item : items->second)
         if (checked_.contains(item.id())) chosen.push_back(item);
     return chosen;
 }
@@ -187,11 +188,11 @@ std::vector<UninstallerAppEntry> UninstallerModel::selectedApps() const {
 UninstallSelection UninstallerModel::selectionSummary() const {
     Selection summary;
     for (const AppEntry& e : selectedApps()) {
-        std::vector<kit::RelatedItem> chosen = chosenItems(e.id());
-        for (const kit::RelatedItem& item : chosen) summary.bytes += item.size;
-        const bool whole = std::any_of(chosen.begin(), chosen.end(), [](const kit::RelatedItem& i) {
-            return i.isApplicationBundle;
-        });
+        std::vector<engine::RelatedItem> chosen = chosenItems(e.id());
+        for (const engine::RelatedItem& item : chosen) summary.bytes += item.size;
+        const bool whole =
+            std::any_of(chosen.begin(), chosen.end(),
+                        [](const engine::RelatedItem& i) { return i.isApplicationBundle; });
         if (whole)
             summary.apps.push_back(e);
         else
@@ -204,7 +205,7 @@ int UninstallerModel::itemsNeedingHelper() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
     int count = 0;
     for (const AppEntry& e : selectedApps())
-        for (const kit::RelatedItem& item : chosenItems(e.id()))
+        for (const engine::RelatedItem& item : chosenItems(e.id()))
             if (item.needsPrivileges) ++count;
     return count;
 }

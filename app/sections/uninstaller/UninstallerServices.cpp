@@ -13,19 +13,21 @@ UninstallerServices UninstallerServices::engine(Dispatcher& dispatcher) {
     // Queued on the lane without a thread waiting for it: the lane's width is the only bound.
     services.measure = [](const std::string& bundlePath, std::stop_token stop,
                           std::function<void(std::int64_t)> done) {
-        kit::BlockingWork::submit(
-            kit::BlockingWork::Lane::measure, [bundlePath, stop, done = std::move(done)] {
-                done(stop.stop_requested() ? 0 : kit::FileSystem::allocatedSize(bundlePath, stop));
-            });
+        engine::BlockingWork::submit(engine::BlockingWork::Lane::measure, [bundlePath, stop,
+                                                                           done = std::move(done)] {
+            done(stop.stop_requested() ? 0 : engine::FileSystem::allocatedSize(bundlePath, stop));
+        });
     };
     // The finder measures on the measuring lane itself, so it runs off the lanes.
-    services.findRelated = [&dispatcher](const kit::InstalledApp& app,
-                                         const kit::ScanEnvironment& env,
-                                         std::function<void(std::vector<kit::RelatedItem>)> done) {
-        dispatcher.background(
-            [app, env, done = std::move(done)] { done(kit::RelatedFilesFinder().find(app, env)); });
+    services.findRelated = [&dispatcher](
+                               const engine::InstalledApp& app, const engine::ScanEnvironment& env,
+                               std::function<void(std::vector<engine::RelatedItem>)> done) {
+        dispatcher.background([app, env, done = std::move(done)] {
+            done(engine::RelatedFilesFinder().find(app, env));
+        });
     };
-    services.clean = [](const kit::Cleaner& cleaner, const std::vector<kit::CleanTarget>& targets) {
+    services.clean = [](const engine::Cleaner& cleaner,
+                        const std::vector<engine::CleanTarget>& targets) {
         return cleaner.clean(targets, [](double) {}, {});
     };
     return services;

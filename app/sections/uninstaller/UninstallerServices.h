@@ -27,10 +27,10 @@ struct UninstallerServices {
     using Measure = std::function<void(const std::string& bundlePath, std::stop_token stop,
                                        std::function<void(std::int64_t bytes)> done)>;
     using FindRelated =
-        std::function<void(const kit::InstalledApp& app, const kit::ScanEnvironment& env,
-                           std::function<void(std::vector<kit::RelatedItem>)> done)>;
-    using Clean = std::function<kit::CleanReport(const kit::Cleaner& cleaner,
-                                                 const std::vector<kit::CleanTarget>& targets)>;
+        std::function<void(const engine::InstalledApp& app, const engine::ScanEnvironment& env,
+                           std::function<void(std::vector<engine::RelatedItem>)> done)>;
+    using Clean = std::function<engine::CleanReport(
+        const engine::Cleaner& cleaner, const std::vector<engine::CleanTarget>& targets)>;
 
     Measure measure;
     FindRelated findRelated;

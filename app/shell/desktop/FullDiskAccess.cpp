@@ -4,8 +4,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "app/shell/window/MainBundle.h"
 #include "app/shell/desktop/Workspace.h"
+#include "app/shell/window/MainBundle.h"
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 
@@ -56,7 +56,7 @@ bool openFullDiskAccessSettings(Workspace& workspace) {
                       "Privacy_AllFiles"});
 }
 
-bool openPrivacySettings(Workspace& workspace, const kit::PrivacyCategory& category) {
+bool openPrivacySettings(Workspace& workspace, const engine::PrivacyCategory& category) {
     return openFirst(workspace, category.settingsURLs());
 }
 

@@ -26,7 +26,7 @@ bool hasFullDiskAccess(const std::string& home);
 // The Full Disk Access pane: the older link first, the newer only when that did not open.
 bool openFullDiskAccessSettings(Workspace& workspace);
 // The category's links in order, up to the first that opens.
-bool openPrivacySettings(Workspace& workspace, const kit::PrivacyCategory& category);
+bool openPrivacySettings(Workspace& workspace, const engine::PrivacyCategory& category);
 // Shows the application's own program in the file manager.
 bool revealAppInFinder(Workspace& workspace, const MainBundle& bundle);
 

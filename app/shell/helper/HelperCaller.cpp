@@ -9,8 +9,8 @@
 namespace lumora::app {
 namespace {
 
-using xpc::HelperConnection;
-using xpc::HelperReplyValue;
+using helper_protocol::HelperConnection;
+using helper_protocol::HelperReplyValue;
 
 // The gate of one call: the first outcome is kept and ends the connection.
 class CallOutcome {
@@ -49,22 +49,23 @@ class CallOutcome {
 
 }  // namespace
 
-HelperCaller::HelperCaller(xpc::HelperEndpoint endpoint, std::shared_ptr<CallTimer> timer)
+HelperCaller::HelperCaller(helper_protocol::HelperEndpoint endpoint,
+                           std::shared_ptr<CallTimer> timer)
     : endpoint_(std::move(endpoint)), timer_(std::move(timer)) {}
 
 HelperCaller HelperCaller::installed() {
-    return HelperCaller({std::string(xpc::HelperConstants::socketPath),
-                         std::string(xpc::HelperConstants::installedHelperPath)},
+    return HelperCaller({std::string(helper_protocol::HelperConstants::socketPath),
+                         std::string(helper_protocol::HelperConstants::installedHelperPath)},
                         std::make_shared<ThreadCallTimer>());
 }
 
-std::optional<HelperReplyValue> HelperCaller::exchange(xpc::HelperRequest request,
+std::optional<HelperReplyValue> HelperCaller::exchange(helper_protocol::HelperRequest request,
                                                        double timeoutSeconds) const {
     auto outcome = std::make_shared<CallOutcome>();
     std::shared_ptr<void> timer =
         timer_->start(timeoutSeconds, [outcome] { outcome->finish(std::nullopt); });
     // The connection's own bound is the call's time-out; the timer decides which comes first.
-    xpc::HelperEndpoint endpoint = endpoint_;
+    helper_protocol::HelperEndpoint endpoint = endpoint_;
     endpoint.timeout = std::chrono::milliseconds(
         static_cast<long long>(std::ceil(std::max(timeoutSeconds, 0.001) * 1000)));
     auto opened = HelperConnection::open(endpoint);

@@ -19,26 +19,27 @@ namespace lumora::app {
 
 class HelperCaller {
   public:
-    HelperCaller(xpc::HelperEndpoint endpoint, std::shared_ptr<CallTimer> timer);
+    HelperCaller(helper_protocol::HelperEndpoint endpoint, std::shared_ptr<CallTimer> timer);
 
     // The installed helper's socket and program, timed by the steady clock.
     static HelperCaller installed();
 
-    const xpc::HelperEndpoint& endpoint() const { return endpoint_; }
+    const helper_protocol::HelperEndpoint& endpoint() const { return endpoint_; }
 
-    std::optional<xpc::HelperReplyValue> exchange(xpc::HelperRequest request,
-                                                  double timeoutSeconds) const;
+    std::optional<helper_protocol::HelperReplyValue> exchange(
+        helper_protocol::HelperRequest request, double timeoutSeconds) const;
 
     template <class T>
-    T call(T fallback, double timeoutSeconds, xpc::HelperRequest request) const {
-        std::optional<xpc::HelperReplyValue> reply = exchange(std::move(request), timeoutSeconds);
+    T call(T fallback, double timeoutSeconds, helper_protocol::HelperRequest request) const {
+        std::optional<helper_protocol::HelperReplyValue> reply =
+            exchange(std::move(request), timeoutSeconds);
         if (reply)
             if (T* value = std::get_if<T>(&*reply)) return std::move(*value);
         return fallback;
     }
 
   private:
-    xpc::HelperEndpoint endpoint_;
+    helper_protocol::HelperEndpoint endpoint_;
     std::shared_ptr<CallTimer> timer_;
 };
 

@@ -32,8 +32,8 @@ HelperClient::HelperClient(std::shared_ptr<HelperService> service, HelperCaller 
 }
 
 std::optional<std::string> HelperClient::visibleError() const {
-    return xpc::HelperRegistration::errorToShow(registerError_, status_.kind == Kind::needsApproval,
-                                                status_.kind == Kind::enabled);
+    return helper_protocol::HelperRegistration::errorToShow(
+        registerError_, status_.kind == Kind::needsApproval, status_.kind == Kind::enabled);
 }
 
 void HelperClient::setStatus(HelperStatus status) {
@@ -99,8 +99,8 @@ void HelperClient::askVersion(bool lastTry, std::function<void()> done) {
     QPointer<HelperClient> self(this);
     dispatcher_.background(
         [&dispatcher = dispatcher_, self, caller = caller_, lastTry, done = std::move(done)] {
-            xpc::HelperRequest request;
-            request.op = xpc::HelperOperation::version;
+            helper_protocol::HelperRequest request;
+            request.op = helper_protocol::HelperOperation::version;
             // No answer, or an answer that is no text, is the absent version.
             std::optional<std::string> version;
             if (auto reply = caller.exchange(std::move(request), versionTimeout))
@@ -127,7 +127,7 @@ void HelperClient::versionAnswered(const std::optional<std::string>& version, bo
                    "helper version check: no answer over XPC");
         return finish(done);
     }
-    std::string_view expected = xpc::HelperConstants::version;
+    std::string_view expected = helper_protocol::HelperConstants::version;
     log_.write(LogCategory::helper, LogLevel::standard,
                "helper version check: running " + *version + ", expected " + std::string(expected));
     setStatus(*version == expected ? HelperStatus::of(Kind::enabled)

@@ -26,10 +26,10 @@ class HelperSensorConnection : public SensorSwitchConnection {
         dispatcher_.background([caller = caller_, &dispatcher = dispatcher_, open = open_,
                                 knowledge = knowledge_, ended = ended_, enabled,
                                 answer = std::move(answer)] {
-            xpc::HelperRequest request;
-            request.op = xpc::HelperOperation::setMotionSensor;
+            helper_protocol::HelperRequest request;
+            request.op = helper_protocol::HelperOperation::setMotionSensor;
             request.enabled = enabled;
-            std::optional<xpc::HelperReplyValue> reply =
+            std::optional<helper_protocol::HelperReplyValue> reply =
                 caller.exchange(std::move(request), motionSwitchTimeout);
             const bool* found = reply ? std::get_if<bool>(&*reply) : nullptr;
             std::optional<bool> switched = found ? std::optional<bool>(*found) : std::nullopt;

@@ -32,16 +32,17 @@ std::optional<std::string> SandboxExecutor::remove(const std::string& p) const {
     std::string prefix = path::plain(root_) + "/";
     if (!p.starts_with(prefix) || hasDotComponent(p)) return std::string(outside);
     std::string name = path::lastComponent(p);
-    if (!xpc::AnchoredFiles::isPlainName(name)) return std::string(outside);
+    if (!helper_protocol::AnchoredFiles::isPlainName(name)) return std::string(outside);
     try {
         // The folder is resolved once; the folder judged is the folder removed from.
-        xpc::ResolvedFolder folder = xpc::resolveFolder(path::parent(p), ::getuid());
+        helper_protocol::ResolvedFolder folder =
+            helper_protocol::resolveFolder(path::parent(p), ::getuid());
         std::optional<std::string> root = realPath(root_);
         // A root that is, or leads to, "/" would hold everything.
         if (!root || *root == "/" || !path::isAtOrInside(folder.path, *root))
             return std::string(outside);
-        xpc::AnchoredFiles::removeAt(name, folder.folder.get());
-    } catch (const xpc::AnchoredFiles::Failure& failure) {
+        helper_protocol::AnchoredFiles::removeAt(name, folder.folder.get());
+    } catch (const helper_protocol::AnchoredFiles::Failure& failure) {
         return failure.errorDescription();
     }
     return std::nullopt;

@@ -17,7 +17,7 @@
 
 namespace lumora::app {
 
-class SandboxExecutor : public kit::PrivilegedExecutor {
+class SandboxExecutor : public engine::PrivilegedExecutor {
   public:
     static constexpr std::string_view outside = "Outside the sandbox";
 

@@ -41,8 +41,8 @@ SystemdHelperService::System SystemdHelperService::installedSystem(bool developm
         system.helperProgram = BuildSettings::helperProgram;
         return system;
     }
-    system.installScript = xpc::HelperConstants::installedRegisterScript;
-    system.uninstallScript = xpc::HelperConstants::installedUnregisterScript;
+    system.installScript = helper_protocol::HelperConstants::installedRegisterScript;
+    system.uninstallScript = helper_protocol::HelperConstants::installedUnregisterScript;
     return system;
 }
 

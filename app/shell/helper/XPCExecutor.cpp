@@ -7,8 +7,8 @@
 
 namespace lumora::app {
 
-using xpc::HelperOperation;
-using xpc::HelperRequest;
+using helper_protocol::HelperOperation;
+using helper_protocol::HelperRequest;
 
 std::string XPCExecutor::fallbackText() {
     return QCoreApplication::translate("XPCExecutor", "Помощник не отвечает").toStdString();
@@ -22,17 +22,19 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
     // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
     // answered one, the rest are not sent: they would only wait for the same silence.
     bool answering = true;
-    for (std::vector<std::string>& run : xpc::RemovalBatch::split(paths)) {
-        std::optional<xpc::RemovalFailures> answer;
-        if (answering && xpc::RemovalBatch::largestAnswer(run) <= xpc::HelperFrame::maximumSize) {
+    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(paths)) {
+        std::optional<helper_protocol::RemovalFailures> answer;
+        if (answering && helper_protocol::RemovalBatch::largestAnswer(run) <=
+                             helper_protocol::HelperFrame::maximumSize) {
             HelperRequest request;
             request.op = op;
             request.paths = run;
             request.toTrash = toTrash;
-            std::optional<xpc::HelperReplyValue> reply =
+            std::optional<helper_protocol::HelperReplyValue> reply =
                 caller_.exchange(std::move(request), removalTimeout);
             if (reply)
-                if (auto* f = std::get_if<xpc::RemovalFailures>(&*reply)) answer = std::move(*f);
+                if (auto* f = std::get_if<helper_protocol::RemovalFailures>(&*reply))
+                    answer = std::move(*f);
             answering = reply.has_value();
         }
         if (!answer) {
@@ -45,7 +47,8 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
 }
 
 std::optional<std::string> XPCExecutor::single(HelperRequest request) const {
-    return caller_.call<xpc::ErrorText>(fallbackText(), operationTimeout, std::move(request));
+    return caller_.call<helper_protocol::ErrorText>(fallbackText(), operationTimeout,
+                                                    std::move(request));
 }
 
 XPCExecutor::Failures XPCExecutor::removeItems(const std::vector<std::string>& paths,

@@ -14,7 +14,7 @@
 
 namespace lumora::app {
 
-class XPCExecutor : public kit::PrivilegedExecutor {
+class XPCExecutor : public engine::PrivilegedExecutor {
   public:
     static constexpr double removalTimeout = 600;
     static constexpr double operationTimeout = 30;
@@ -35,9 +35,9 @@ class XPCExecutor : public kit::PrivilegedExecutor {
                                                       const std::string& bundleID);
 
   private:
-    Failures removal(xpc::HelperOperation op, const std::vector<std::string>& paths,
+    Failures removal(helper_protocol::HelperOperation op, const std::vector<std::string>& paths,
                      bool toTrash) const;
-    std::optional<std::string> single(xpc::HelperRequest request) const;
+    std::optional<std::string> single(helper_protocol::HelperRequest request) const;
 
     HelperCaller caller_;
 };

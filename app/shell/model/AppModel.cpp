@@ -2,16 +2,16 @@
 
 #include <QGuiApplication>
 
-#include "app/shell/updates/AppUpdates.h"
 #include "app/shell/desktop/FullDiskAccess.h"
-#include "app/shell/updates/RulesUpdates.h"
-#include "app/shell/settings/SettingsStore.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/updates/AppUpdates.h"
+#include "app/shell/updates/RulesUpdates.h"
 
 namespace lumora::app {
 
-AppModel::AppModel(std::shared_ptr<const kit::Database> bundled, ShellEnvironment environment,
+AppModel::AppModel(std::shared_ptr<const engine::Database> bundled, ShellEnvironment environment,
                    QObject* parent)
     : QObject(parent), env_(std::move(environment)), bundled_(std::move(bundled)) {
     // Test mode keeps to its sandbox: no rules folder of the real home, no network.
@@ -29,10 +29,10 @@ void AppModel::loadSettings() {
     SettingsStore& s = env_.settings;
     soundEnabled_ = s.boolean("sound").value_or(true);
     confirmBeforeDelete_ = s.boolean("confirm").value_or(true);
-    junkRemoval_ =
-        s.string("junkRemoval") == "trash" ? kit::RemovalMode::trash : kit::RemovalMode::deletion;
-    otherRemoval_ =
-        s.string("otherRemoval") == "delete" ? kit::RemovalMode::deletion : kit::RemovalMode::trash;
+    junkRemoval_ = s.string("junkRemoval") == "trash" ? engine::RemovalMode::trash
+                                                      : engine::RemovalMode::deletion;
+    otherRemoval_ = s.string("otherRemoval") == "delete" ? engine::RemovalMode::deletion
+                                                         : engine::RemovalMode::trash;
     exclusions_ = s.strings("exclusions").value_or(std::vector<std::string>{});
     language_ = env_.bundle.preferredLocalization(env_.userLanguages);
     diskShowsHidden_ = s.boolean("diskHidden").value_or(false);
@@ -51,14 +51,14 @@ void AppModel::setConfirmBeforeDelete(bool on) {
     env_.settings.set("confirm", on);
 }
 
-void AppModel::setJunkRemoval(kit::RemovalMode mode) {
+void AppModel::setJunkRemoval(engine::RemovalMode mode) {
     assign(junkRemoval_, mode, &AppModel::junkRemovalChanged);
-    env_.settings.set("junkRemoval", std::string(kit::rawValue(mode)));
+    env_.settings.set("junkRemoval", std::string(engine::rawValue(mode)));
 }
 
-void AppModel::setOtherRemoval(kit::RemovalMode mode) {
+void AppModel::setOtherRemoval(engine::RemovalMode mode) {
     assign(otherRemoval_, mode, &AppModel::otherRemovalChanged);
-    env_.settings.set("otherRemoval", std::string(kit::rawValue(mode)));
+    env_.settings.set("otherRemoval", std::string(engine::rawValue(mode)));
 }
 
 void AppModel::setExclusions(std::vector<std::string> exclusions) {

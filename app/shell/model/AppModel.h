@@ -41,7 +41,7 @@ class AppModel : public QObject {
     static constexpr double toastLifetime = 4.0;
     static constexpr double inventoryLifetime = 30.0;
 
-    AppModel(std::shared_ptr<const kit::Database> bundled, ShellEnvironment environment,
+    AppModel(std::shared_ptr<const engine::Database> bundled, ShellEnvironment environment,
              QObject* parent = nullptr);
     ~AppModel() override;
 
@@ -55,8 +55,8 @@ class AppModel : public QObject {
     int removalGeneration() const { return removalGeneration_; }
     bool dryRun() const { return false; }
     const std::optional<Sandbox>& sandbox() const { return env_.sandbox; }
-    const std::shared_ptr<const kit::Database>& database() const { return database_; }
-    const std::shared_ptr<const kit::Database>& bundledDatabase() const { return bundled_; }
+    const std::shared_ptr<const engine::Database>& database() const { return database_; }
+    const std::shared_ptr<const engine::Database>& bundledDatabase() const { return bundled_; }
     HelperClient& helper() { return *helper_; }
     ShellSound& sound() { return *env_.sound; }
     SettingsStore& settings() { return env_.settings; }
@@ -69,10 +69,10 @@ class AppModel : public QObject {
     void setSoundEnabled(bool on);
     bool confirmBeforeDelete() const { return confirmBeforeDelete_; }
     void setConfirmBeforeDelete(bool on);
-    kit::RemovalMode junkRemoval() const { return junkRemoval_; }
-    void setJunkRemoval(kit::RemovalMode mode);
-    kit::RemovalMode otherRemoval() const { return otherRemoval_; }
-    void setOtherRemoval(kit::RemovalMode mode);
+    engine::RemovalMode junkRemoval() const { return junkRemoval_; }
+    void setJunkRemoval(engine::RemovalMode mode);
+    engine::RemovalMode otherRemoval() const { return otherRemoval_; }
+    void setOtherRemoval(engine::RemovalMode mode);
     const std::vector<std::string>& exclusions() const { return exclusions_; }
     void setExclusions(std::vector<std::string> exclusions);
     bool diskShowsHidden() const { return diskShowsHidden_; }
@@ -96,9 +96,9 @@ class AppModel : public QObject {
     bool isBusy();
     void select(AppSection section);
     void showToast(const std::string& text, bool offersTrash);
-    kit::Cleaner makeCleaner(kit::RemovalMode mode, kit::RemovalScope scope);
-    void scanEnvironment(std::function<void(kit::ScanEnvironment)> done);
-    void cachedInventory(std::function<void(const kit::AppInventory&)> done);
+    engine::Cleaner makeCleaner(engine::RemovalMode mode, engine::RemovalScope scope);
+    void scanEnvironment(std::function<void(engine::ScanEnvironment)> done);
+    void cachedInventory(std::function<void(const engine::AppInventory&)> done);
     // The next scan environment lists the installed applications afresh.
     void forgetInventory() { inventory_.reset(); }
     std::string home() const;
@@ -158,15 +158,15 @@ class AppModel : public QObject {
     std::optional<Toast> toast_;
     bool soundEnabled_ = true;
     bool confirmBeforeDelete_ = true;
-    kit::RemovalMode junkRemoval_ = kit::RemovalMode::deletion;
-    kit::RemovalMode otherRemoval_ = kit::RemovalMode::trash;
+    engine::RemovalMode junkRemoval_ = engine::RemovalMode::deletion;
+    engine::RemovalMode otherRemoval_ = engine::RemovalMode::trash;
     std::vector<std::string> exclusions_;
     bool diskShowsHidden_ = false;
     bool diskLargeRows_ = false;
     std::string language_;
     bool languageChanged_ = false;
-    std::shared_ptr<const kit::Database> bundled_;
-    std::shared_ptr<const kit::Database> database_;
+    std::shared_ptr<const engine::Database> bundled_;
+    std::shared_ptr<const engine::Database> database_;
     std::unique_ptr<HelperClient> helper_;
     std::map<AppSection, std::unique_ptr<SectionModel>> sections_;
     std::unique_ptr<RulesUpdates> rulesUpdates_;

@@ -4,15 +4,15 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/model/AppModel.h"
-#include "app/shell/updates/AppUpdates.h"
-#include "app/shell/runtime/Dispatcher.h"
-#include "app/shell/updates/RulesUpdates.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/helper/SandboxExecutor.h"
+#include "app/shell/helper/XPCExecutor.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
-#include "app/shell/desktop/Workspace.h"
-#include "app/shell/helper/XPCExecutor.h"
+#include "app/shell/updates/AppUpdates.h"
+#include "app/shell/updates/RulesUpdates.h"
 #include "engine/core/BlockingWork.h"
 #include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/OwnFiles.h"
@@ -23,16 +23,16 @@ namespace lumora::app {
 
 // An inventory being built or built, shared by every scan within its lifetime.
 struct AppModel::InventoryTask {
-    std::optional<kit::AppInventory> value;
-    std::vector<std::function<void(const kit::AppInventory&)>> waiting;
+    std::optional<engine::AppInventory> value;
+    std::vector<std::function<void(const engine::AppInventory&)>> waiting;
 
-    void await(std::function<void(const kit::AppInventory&)> done) {
+    void await(std::function<void(const engine::AppInventory&)> done) {
         if (value)
             done(*value);
         else
             waiting.push_back(std::move(done));
     }
-    void fulfil(kit::AppInventory inventory) {
+    void fulfil(engine::AppInventory inventory) {
         value = std::move(inventory);
         for (auto& done : std::exchange(waiting, {})) done(*value);
     }
@@ -92,7 +92,7 @@ void AppModel::showToast(const std::string& text, bool offersTrash) {
     });
 }
 
-kit::Cleaner AppModel::makeCleaner(kit::RemovalMode mode, kit::RemovalScope scope) {
+engine::Cleaner AppModel::makeCleaner(engine::RemovalMode mode, engine::RemovalScope scope) {
     ++removalGeneration_;
     inventory_.reset();  // the next scan takes a fresh inventory
     std::vector<std::string> protectedList = protectedPaths();
@@ -100,27 +100,27 @@ kit::Cleaner AppModel::makeCleaner(kit::RemovalMode mode, kit::RemovalScope scop
     // Released on any thread: the count changes on the GUI thread, while the model exists.
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = env_.dispatcher;
-    auto activity = std::make_shared<kit::RemovalActivity>([this, life, &dispatcher] {
+    auto activity = std::make_shared<engine::RemovalActivity>([this, life, &dispatcher] {
         dispatcher.main([this, life] {
             if (life.lock()) setRemovalsInFlight(removalsInFlight_ - 1);
         });
     });
     if (env_.sandbox) {
         // Test mode deletes, and its Trash, tools and privileged work stay in the sandbox.
-        kit::CleanerSystem system;
+        engine::CleanerSystem system;
         system.trashHome = env_.sandbox->home;
         system.dataHome = platform::path::appending(env_.sandbox->home, ".local/share");
         system.xcrun = platform::path::appending(env_.sandbox->root, "usr/bin/xcrun");
         system.launchctl = platform::path::appending(env_.sandbox->root, "bin/launchctl");
-        return kit::Cleaner(kit::RemovalMode::deletion, false, env_.sandbox->home,
-                            std::make_shared<SandboxExecutor>(env_.sandbox->root), scope,
-                            std::move(protectedList), std::move(activity), system);
+        return engine::Cleaner(engine::RemovalMode::deletion, false, env_.sandbox->home,
+                               std::make_shared<SandboxExecutor>(env_.sandbox->root), scope,
+                               std::move(protectedList), std::move(activity), system);
     }
-    std::shared_ptr<kit::PrivilegedExecutor> privileged;
+    std::shared_ptr<engine::PrivilegedExecutor> privileged;
     if (helper_->status().takesRequests())
         privileged = std::make_shared<XPCExecutor>(helper_->caller());
-    return kit::Cleaner(mode, false, home(), std::move(privileged), scope, std::move(protectedList),
-                        std::move(activity));
+    return engine::Cleaner(mode, false, home(), std::move(privileged), scope,
+                           std::move(protectedList), std::move(activity));
 }
 
 std::string AppModel::home() const {
@@ -142,12 +142,14 @@ std::vector<std::string> AppModel::runningBundleIDs() const {
 std::vector<std::string> AppModel::protectedPaths() const {
     // This program as it runs, and the installation's files, which the helper protects alike.
     std::vector<std::string> paths = env_.bundle.ownPaths();
-    for (std::string& f : xpc::OwnFiles::installedFiles()) paths.push_back(std::move(f));
+    for (std::string& f : helper_protocol::OwnFiles::installedFiles())
+        paths.push_back(std::move(f));
     return paths;
 }
 
 std::string AppModel::ownBundleID() const {
-    return env_.bundle.identifier().value_or(std::string(xpc::HelperConstants::appBundleID));
+    return env_.bundle.identifier().value_or(
+        std::string(helper_protocol::HelperConstants::appBundleID));
 }
 
 std::optional<std::string> AppModel::callLogFolder() const {
@@ -155,7 +157,7 @@ std::optional<std::string> AppModel::callLogFolder() const {
     return env_.sandbox->root;
 }
 
-void AppModel::cachedInventory(std::function<void(const kit::AppInventory&)> done) {
+void AppModel::cachedInventory(std::function<void(const engine::AppInventory&)> done) {
     if (inventory_ && env_.clock.now() - inventoryTaken_ < inventoryLifetime)
         return inventory_->await(std::move(done));
     auto task = std::make_shared<InventoryTask>();
@@ -164,16 +166,16 @@ void AppModel::cachedInventory(std::function<void(const kit::AppInventory&)> don
     Dispatcher& dispatcher = env_.dispatcher;
     dispatcher.background([&dispatcher, task, scan = env_.inventoryScan, home = home(),
                            root = systemRoot(), useLaunchServices = !env_.sandbox] {
-        kit::AppInventory inventory = kit::BlockingWork::run(
-            kit::BlockingWork::Lane::measure, {},
-            [&](const kit::CancellationFlag&) { return scan(home, root, useLaunchServices); });
+        engine::AppInventory inventory = engine::BlockingWork::run(
+            engine::BlockingWork::Lane::measure, {},
+            [&](const engine::CancellationFlag&) { return scan(home, root, useLaunchServices); });
         dispatcher.main([task, inventory] { task->fulfil(inventory); });
     });
     task->await(std::move(done));
 }
 
-void AppModel::scanEnvironment(std::function<void(kit::ScanEnvironment)> done) {
-    kit::ScanEnvironment environment;
+void AppModel::scanEnvironment(std::function<void(engine::ScanEnvironment)> done) {
+    engine::ScanEnvironment environment;
     environment.home = home();
     environment.systemRoot = systemRoot();
     std::vector<std::string> running = runningBundleIDs();
@@ -182,7 +184,7 @@ void AppModel::scanEnvironment(std::function<void(kit::ScanEnvironment)> done) {
     environment.exclusions = exclusions_;
     std::weak_ptr<int> life = life_;
     cachedInventory([this, life, environment,
-                     done = std::move(done)](const kit::AppInventory& inventory) mutable {
+                     done = std::move(done)](const engine::AppInventory& inventory) mutable {
         if (!life.lock()) return;
         environment.inventory = inventory;
         environment.ownBundleID = ownBundleID();

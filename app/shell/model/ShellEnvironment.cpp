@@ -5,14 +5,14 @@
 namespace lumora::app {
 
 RulesCheck updaterRulesCheck() {
-    return [](const RulesConfiguration& configuration, const kit::Database& bundled) {
-        return kit::RulesUpdater(configuration.apiURL, configuration.store).check(bundled);
+    return [](const RulesConfiguration& configuration, const engine::Database& bundled) {
+        return engine::RulesUpdater(configuration.apiURL, configuration.store).check(bundled);
     };
 }
 
 InventoryScan engineInventoryScan() {
     return [](const std::string& home, const std::string& systemRoot, bool useLaunchServices) {
-        return kit::AppInventory::scan(home, systemRoot, useLaunchServices);
+        return engine::AppInventory::scan(home, systemRoot, useLaunchServices);
     };
 }
 

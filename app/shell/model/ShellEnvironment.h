@@ -10,11 +10,11 @@
 
 #include "app/shell/helper/HelperCaller.h"
 #include "app/shell/helper/HelperService.h"
-#include "app/shell/window/MainBundle.h"
-#include "app/shell/updates/RulesConfiguration.h"
 #include "app/shell/model/Sandbox.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/updates/RulesConfiguration.h"
 #include "app/shell/updates/UpdateFramework.h"
+#include "app/shell/window/MainBundle.h"
 #include "engine/apps/AppInventory.h"
 #include "engine/rules/RulesUpdater.h"
 
@@ -28,10 +28,10 @@ class ShellSound;
 class Workspace;
 
 // One run of the rules updater; throws what the updater throws.
-using RulesCheck = std::function<kit::RulesUpdater::Outcome(const RulesConfiguration&,
-                                                            const kit::Database& bundled)>;
+using RulesCheck = std::function<engine::RulesUpdater::Outcome(const RulesConfiguration&,
+                                                               const engine::Database& bundled)>;
 // One inventory of the installed applications (blocking).
-using InventoryScan = std::function<kit::AppInventory(
+using InventoryScan = std::function<engine::AppInventory(
     const std::string& home, const std::string& systemRoot, bool useLaunchServices)>;
 
 struct ShellEnvironment {

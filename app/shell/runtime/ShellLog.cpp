@@ -27,7 +27,7 @@ void JournalLog::write(LogCategory category, LogLevel level, const std::string& 
     int priority = level == LogLevel::error  ? LOG_ERR
                    : level == LogLevel::info ? LOG_INFO
                                              : LOG_NOTICE;
-    std::string_view subsystem = xpc::HelperConstants::appBundleID;
+    std::string_view subsystem = helper_protocol::HelperConstants::appBundleID;
     std::string_view categoryName = name(category);
     int sent =
         sd_journal_send("MESSAGE=%s", message.c_str(), "PRIORITY=%i", priority, "SUBSYSTEM=%.*s",

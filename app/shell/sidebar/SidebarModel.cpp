@@ -77,10 +77,10 @@ QStringList SidebarModel::badges() const {
 }
 
 void SidebarModel::readStartupVolume() {
-    std::optional<kit::Volume> found;
-    std::vector<kit::Volume> mounted = volumes_ ? volumes_() : std::vector<kit::Volume>{};
+    std::optional<engine::Volume> found;
+    std::vector<engine::Volume> mounted = volumes_ ? volumes_() : std::vector<engine::Volume>{};
     auto startup = std::find_if(mounted.begin(), mounted.end(),
-                                [](const kit::Volume& v) { return v.isStartup; });
+                                [](const engine::Volume& v) { return v.isStartup; });
     if (startup != mounted.end()) found = *startup;
     if (found == volume_) return;
     volume_ = std::move(found);

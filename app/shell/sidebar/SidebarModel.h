@@ -32,7 +32,7 @@ namespace lumora::app {
 class AppModel;
 
 // The mounted volumes a user sees, read-only ones left out.
-using MountedVolumes = std::function<std::vector<kit::Volume>()>;
+using MountedVolumes = std::function<std::vector<engine::Volume>()>;
 
 class SidebarModel : public QObject {
     Q_OBJECT
@@ -115,7 +115,7 @@ class SidebarModel : public QObject {
 
     AppModel& app_;
     MountedVolumes volumes_;
-    std::optional<kit::Volume> volume_;
+    std::optional<engine::Volume> volume_;
     bool boiling_ = false;
     bool motionWanted_ = false;
     std::optional<double> restLevel_;

@@ -29,7 +29,7 @@ BundledDatabase loadBundledDatabase(const MainBundle& bundle) {
     BundledDatabase outcome;
     if (!file) return outcome;
     try {
-        outcome.database = std::make_shared<const kit::Database>(kit::Database::load(*file));
+        outcome.database = std::make_shared<const engine::Database>(engine::Database::load(*file));
     } catch (const std::exception& error) {
         outcome.failure = error.what();
     }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace lumora::kit {
+namespace lumora::engine {
 class Database;
 }
 
@@ -21,7 +21,7 @@ struct BundledDatabase {
     static constexpr std::string_view missing =
         "rules.dat / database.sqlite is not in the app bundle";
 
-    std::shared_ptr<const kit::Database> database;
+    std::shared_ptr<const engine::Database> database;
     std::optional<std::string> failure;  // the error's text, when one was met
 
     // What the failure view shows; empty while there is a database.

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "app/shell/window/MainBundle.h"
 #include "app/shell/runtime/ShellLog.h"
+#include "app/shell/window/MainBundle.h"
 #include "engine/rules/Database.h"
 #include "engine/rules/RulesManifest.h"
 
@@ -14,17 +14,18 @@ std::optional<RulesConfiguration> RulesConfiguration::fromBundle(const MainBundl
     std::string apiURL = bundle.infoString("LRAPIURL").value_or("");
     QUrl parsed(QString::fromStdString(apiURL), QUrl::StrictMode);
     if (apiURL.empty() || !parsed.isValid() || parsed.isRelative()) return std::nullopt;
-    auto keys = kit::RulesManifest::keys(bundle.infoString("LRRulesKeys").value_or(""));
+    auto keys = engine::RulesManifest::keys(bundle.infoString("LRRulesKeys").value_or(""));
     if (keys.empty()) return std::nullopt;
     return RulesConfiguration{
-        apiURL, kit::RulesStore(kit::RulesStore::defaultDirectory(realHome), std::move(keys))};
+        apiURL,
+        engine::RulesStore(engine::RulesStore::defaultDirectory(realHome), std::move(keys))};
 }
 
-std::shared_ptr<const kit::Database> RulesConfiguration::activeDatabase(
-    std::shared_ptr<const kit::Database> bundled,
+std::shared_ptr<const engine::Database> RulesConfiguration::activeDatabase(
+    std::shared_ptr<const engine::Database> bundled,
     const std::optional<RulesConfiguration>& configuration, ShellLog& log) {
     if (!configuration) return bundled;
-    std::shared_ptr<const kit::Database> chosen = configuration->store.best(bundled);
+    std::shared_ptr<const engine::Database> chosen = configuration->store.best(bundled);
     if (chosen != bundled)
         log.write(LogCategory::rules, LogLevel::info,
                   "running downloaded rules " + chosen->version());

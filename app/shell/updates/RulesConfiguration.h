@@ -15,7 +15,7 @@
 
 #include "engine/rules/RulesStore.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 class Database;
 }
 
@@ -26,13 +26,13 @@ struct MainBundle;
 
 struct RulesConfiguration {
     std::string apiURL;
-    kit::RulesStore store;
+    engine::RulesStore store;
 
     static std::optional<RulesConfiguration> fromBundle(const MainBundle& bundle,
                                                         const std::string& realHome);
 
-    static std::shared_ptr<const kit::Database> activeDatabase(
-        std::shared_ptr<const kit::Database> bundled,
+    static std::shared_ptr<const engine::Database> activeDatabase(
+        std::shared_ptr<const engine::Database> bundled,
         const std::optional<RulesConfiguration>& configuration, ShellLog& log);
 };
 

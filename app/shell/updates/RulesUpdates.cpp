@@ -7,9 +7,9 @@
 
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
-#include "app/shell/settings/SettingsStore.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellLog.h"
+#include "app/shell/settings/SettingsStore.h"
 
 namespace lumora::app {
 
@@ -68,7 +68,7 @@ void RulesUpdates::check(std::function<void(bool)> done) {
     dispatcher.background([&dispatcher, self, configuration = *configuration,
                            run = app_.environment().rulesCheck, bundled = app_.bundledDatabase(),
                            done = std::move(done)] {
-        std::optional<kit::RulesUpdater::Outcome> outcome;
+        std::optional<engine::RulesUpdater::Outcome> outcome;
         std::string failure;
         try {
             outcome = run(configuration, *bundled);

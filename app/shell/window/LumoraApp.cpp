@@ -13,20 +13,20 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/kit/art/WasherIcon.h"
 #include "app/kit/theme/ReduceMotion.h"
 #include "app/kit/theme/SceneGraphChoice.h"
 #include "app/kit/theme/UiSetup.h"
-#include "app/kit/art/WasherIcon.h"
-#include "app/shell/window/Alert.h"
-#include "app/shell/model/AppModel.h"
 #include "app/shell/helper/HelperService.h"
+#include "app/shell/helper/SystemdHelperService.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/model/ShellEnvironment.h"
+#include "app/shell/runtime/PlayerSound.h"
 #include "app/shell/settings/JsonSettingsStore.h"
+#include "app/shell/window/Alert.h"
 #include "app/shell/window/LaunchOptions.h"
 #include "app/shell/window/MoveToApplications.h"
-#include "app/shell/runtime/PlayerSound.h"
 #include "app/shell/window/RootModel.h"
-#include "app/shell/model/ShellEnvironment.h"
-#include "app/shell/helper/SystemdHelperService.h"
 
 namespace lumora::app {
 namespace {
@@ -58,7 +58,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
       setup_(std::move(setup)),
       realHome_(setup_.home.empty() ? userHome() : setup_.home),
       workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
-    if (!setup_.volumes) setup_.volumes = [] { return kit::Volume::mounted(false); };
+    if (!setup_.volumes) setup_.volumes = [] { return engine::Volume::mounted(false); };
     database_ = loadBundledDatabase(setup_.bundle);
     if (!database_.database) return;
 

@@ -4,8 +4,8 @@
 
 #include <filesystem>
 
-#include "app/shell/runtime/ShellLog.h"
 #include "app/shell/desktop/Workspace.h"
+#include "app/shell/runtime/ShellLog.h"
 #include "engine/apps/InstallLocation.h"
 #include "engine/process/ProcessRunner.h"
 #include "helper-protocol/AnchoredFiles.h"
@@ -50,15 +50,15 @@ std::optional<std::string> MoveToApplications::mountPoint(const std::string& p) 
 std::optional<MoveToApplications::Offer> MoveToApplications::offer() const {
     std::optional<std::string> bundle = bundleOf(path::plain(executablePath_));
     if (!bundle) return std::nullopt;
-    kit::InstallLocation::Verdict verdict =
-        kit::InstallLocation::verdict(*bundle, *bundle, system_.home);
-    if (verdict.kind == kit::InstallLocation::Verdict::Kind::installed) return std::nullopt;
+    engine::InstallLocation::Verdict verdict =
+        engine::InstallLocation::verdict(*bundle, *bundle, system_.home);
+    if (verdict.kind == engine::InstallLocation::Verdict::Kind::installed) return std::nullopt;
     bool writable = system_.systemApplicationsWritable && system_.systemApplicationsWritable();
     Offer offer;
     offer.bundle = *bundle;
     offer.program = executablePath_.substr(bundle->size() + 1);
     offer.destination =
-        kit::InstallLocation::destination(path::lastComponent(*bundle), system_.home, writable);
+        engine::InstallLocation::destination(path::lastComponent(*bundle), system_.home, writable);
     if (verdict.fromDiskImage) offer.mountPoint = mountPoint(*bundle);
     return offer;
 }
@@ -67,14 +67,14 @@ void MoveToApplications::copyBundle(const std::string& from, const std::string& 
     fs::create_directories(path::parent(to));
     std::error_code missing;
     if (fs::exists(fs::symlink_status(to, missing)))
-        xpc::AnchoredFiles::moveToTrash(path::lastComponent(to), path::parent(to), system_.home,
-                                        ::getuid(), ::getgid());
+        helper_protocol::AnchoredFiles::moveToTrash(path::lastComponent(to), path::parent(to),
+                                                    system_.home, ::getuid(), ::getgid());
     fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     // Where the quarantine tool exists, the copy loses the mark of its download.
     if (executable(system_.xattr))
-        kit::ProcessRunner::run(system_.xattr, {"-d", "-r", "com.apple.quarantine", to},
-                                kit::ProcessRunner::Seconds(60),
-                                kit::ProcessRunner::ErrorOutput::discard, false, {});
+        engine::ProcessRunner::run(system_.xattr, {"-d", "-r", "com.apple.quarantine", to},
+                                   engine::ProcessRunner::Seconds(60),
+                                   engine::ProcessRunner::ErrorOutput::discard, false, {});
 }
 
 std::vector<std::string> MoveToApplications::relaunchArguments(

@@ -2,8 +2,8 @@
 
 #include <QUrl>
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
 #include "engine/removal/Cleaner.h"
 #include "helper-protocol/AnchoredFiles.h"
 #include "platform/PathRules.h"
@@ -37,13 +37,14 @@ std::string ToastModel::trashFolder(const std::string& home, const std::string& 
     namespace path = platform::path;
     std::string trash =
         dataHome.empty()
-            ? path::appending(home, std::string(xpc::AnchoredFiles::trashName))
-            : path::appending(dataHome, std::string(xpc::AnchoredFiles::dataTrashName));
+            ? path::appending(home, std::string(helper_protocol::AnchoredFiles::trashName))
+            : path::appending(dataHome, std::string(helper_protocol::AnchoredFiles::dataTrashName));
     return path::appending(trash, "files");
 }
 
 void ToastModel::openTrash() {
-    std::string folder = trashFolder(app_.environment().realHome, kit::dataHomeFromEnvironment());
+    std::string folder =
+        trashFolder(app_.environment().realHome, engine::dataHomeFromEnvironment());
     app_.environment().workspace.openURL(
         QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString());
 }

@@ -7,7 +7,7 @@
 #include "FakePlatform.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -224,4 +224,4 @@ TEST(AppInventory, OwnerMatch) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include "platform/FileProbe.h"
 #include "platform/UsageRecords.h"
 
-namespace lumora::kit::fakes {
+namespace lumora::engine::fakes {
 
 struct UsageRecords final : platform::UsageRecords {
     std::map<std::string, double> dates;  // bundle path -> last use
@@ -60,4 +60,4 @@ struct ResolvingProbe final : platform::FileProbe {
     }
 };
 
-}  // namespace lumora::kit::fakes
+}  // namespace lumora::engine::fakes

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using InstallLocation::Verdict;
@@ -56,4 +56,4 @@ TEST(InstallLocation, TranslocationAndDestination) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 #include "platform/FileTimes.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -168,4 +168,4 @@ TEST(InstalledApp, VendorFromCopyright) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

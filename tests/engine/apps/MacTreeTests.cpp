@@ -4,7 +4,7 @@
 #include "engine/core/PropertyListFile.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -73,4 +73,4 @@ TEST(MacTree, FileSizesAndTimes) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

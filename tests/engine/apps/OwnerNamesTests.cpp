@@ -5,7 +5,7 @@
 #include "engine/apps/OwnerResolver.h"
 #include "engine/core/BundleID.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 TEST(OwnerNames, Stem) {
@@ -170,4 +170,4 @@ TEST(FolderOwner, GroupKeys) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

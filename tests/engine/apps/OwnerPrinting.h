@@ -5,7 +5,7 @@
 
 #include "engine/apps/FolderOwner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 inline void PrintTo(const InstalledApp& app, std::ostream* out) {
     *out << "app(" << app.name << ", " << app.bundleID << (app.isSystem ? ", system" : "") << ")";
@@ -26,4 +26,4 @@ inline void PrintTo(const FolderOwner& owner, std::ostream* out) {
     if (const auto* tool = owner.toolName()) *out << " " << *tool;
 }
 
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -10,7 +10,7 @@
 #include "engine/rules/RulesSource.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -345,4 +345,4 @@ TEST_F(OwnerResolverTest, VendorsMostRecentlyUsedFirstAndCached) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

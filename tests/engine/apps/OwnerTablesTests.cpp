@@ -5,7 +5,7 @@
 #include "engine/apps/DeveloperCaches.h"
 #include "engine/apps/OwnerResolver.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 TEST(OwnerTables, DeveloperTools) {
@@ -55,4 +55,4 @@ TEST(OwnerTables, Sizes) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

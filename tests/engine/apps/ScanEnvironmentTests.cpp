@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 ScanEnvironment environment() {
@@ -90,4 +90,4 @@ TEST(ScanEnvironment, NeedsPrivileges) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -17,8 +17,8 @@
 #include "engine/core/CancellationFlag.h"
 #include "engine/core/Locked.h"
 
-namespace kit = lumora::kit;
-namespace BlockingWork = lumora::kit::BlockingWork;
+namespace engine = lumora::engine;
+namespace BlockingWork = lumora::engine::BlockingWork;
 using BlockingWork::Lane;
 using namespace std::chrono_literals;
 
@@ -55,14 +55,14 @@ std::vector<std::thread> fillLane(Lane lane, Gate& gate) {
     std::vector<std::thread> holders;
     for (int i = 0; i < BlockingWork::width(); ++i)
         holders.emplace_back([lane, &gate] {
-            BlockingWork::run(lane, {}, [&gate](const kit::CancellationFlag&) { gate.wait(); });
+            BlockingWork::run(lane, {}, [&gate](const engine::CancellationFlag&) { gate.wait(); });
         });
     gate.waitForWaiters(BlockingWork::width());
     return holders;
 }
 
 TEST(Locked, WithLockPassesResultsAndReleasesOnThrow) {
-    kit::Locked<std::vector<int>> box({1, 2});
+    engine::Locked<std::vector<int>> box({1, 2});
     EXPECT_EQ(box.withLock([](std::vector<int>& v) {
         v.push_back(3);
         return v.size();
@@ -90,7 +90,7 @@ TEST(Locked, WithLockPassesResultsAndReleasesOnThrow) {
 }
 
 TEST(CancellationFlag, StaysSetOnceCancelled) {
-    kit::CancellationFlag flag;
+    engine::CancellationFlag flag;
     EXPECT_FALSE(flag.isCancelled());
     flag.cancel();
     flag.cancel();
@@ -109,7 +109,7 @@ TEST(BlockingWork, WidthIsCoresLessTwoButAtLeastTwo) {
 TEST(BlockingWork, RunsTheClosureOnALaneAndAnswersItsResult) {
     std::thread::id caller = std::this_thread::get_id();
     std::thread::id worker = BlockingWork::run(
-        Lane::walk, {}, [](const kit::CancellationFlag&) { return std::this_thread::get_id(); });
+        Lane::walk, {}, [](const engine::CancellationFlag&) { return std::this_thread::get_id(); });
     EXPECT_NE(worker, caller);
 }
 
@@ -118,7 +118,7 @@ TEST(BlockingWork, StopBeforeRunSetsTheFlagBeforeTheWorkStarts) {
     stop.request_stop();
     bool firstPoll =
         BlockingWork::run(Lane::measure, stop.get_token(),
-                          [](const kit::CancellationFlag& flag) { return flag.isCancelled(); });
+                          [](const engine::CancellationFlag& flag) { return flag.isCancelled(); });
     EXPECT_TRUE(firstPoll);
 }
 
@@ -128,7 +128,7 @@ TEST(BlockingWork, StopDuringRunReachesTheClosureAndRunWaitsForIt) {
     std::atomic<bool> returned{false};
     auto call = std::async(std::launch::async, [&] {
         return BlockingWork::run(Lane::browse, stop.get_token(),
-                                 [&](const kit::CancellationFlag& flag) {
+                                 [&](const engine::CancellationFlag& flag) {
                                      started.set_value();
                                      int polls = 0;
                                      while (!flag.isCancelled()) {
@@ -152,7 +152,7 @@ TEST(BlockingWork, WorkQueuedBehindAFullLaneStartsWithTheFlagSet) {
     std::stop_source stop;
     auto queued = std::async(std::launch::async, [&stop] {
         return BlockingWork::run(Lane::walk, stop.get_token(),
-                                 [](const kit::CancellationFlag& f) { return f.isCancelled(); });
+                                 [](const engine::CancellationFlag& f) { return f.isCancelled(); });
     });
     stop.request_stop();
     gate.open();
@@ -164,7 +164,7 @@ TEST(BlockingWork, AFullLaneDoesNotBlockAnother) {
     Gate gate;
     std::vector<std::thread> holders = fillLane(Lane::walk, gate);
     int answer =
-        BlockingWork::run(Lane::measure, {}, [](const kit::CancellationFlag&) { return 42; });
+        BlockingWork::run(Lane::measure, {}, [](const engine::CancellationFlag&) { return 42; });
     EXPECT_EQ(answer, 42);
     gate.open();
     for (std::thread& t : holders) t.join();
@@ -177,7 +177,7 @@ TEST(BlockingWork, ALaneRunsAtMostWidthClosuresAtOnce) {
     int started = 0, active = 0, most = 0;
     std::set<std::thread::id> threads;
     BlockingWork::runEach(Lane::browse, {}, static_cast<std::size_t>(3 * width),
-                          [&](std::size_t, const kit::CancellationFlag&) {
+                          [&](std::size_t, const engine::CancellationFlag&) {
                               std::unique_lock<std::mutex> guard(mutex);
                               ++started;
                               most = std::max(most, ++active);
@@ -194,7 +194,7 @@ TEST(BlockingWork, ALaneRunsAtMostWidthClosuresAtOnce) {
 TEST(BlockingWork, RunEachWaitsForEveryCallBeforeRethrowing) {
     std::atomic<int> finished{0};
     EXPECT_THROW(BlockingWork::runEach(Lane::measure, {}, 6,
-                                       [&](std::size_t i, const kit::CancellationFlag&) {
+                                       [&](std::size_t i, const engine::CancellationFlag&) {
                                            if (i == 2) throw std::runtime_error("bad");
                                            std::this_thread::sleep_for(5ms);
                                            ++finished;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace BundleID = lumora::kit::BundleID;
+namespace BundleID = lumora::engine::BundleID;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::TempTree;
@@ -52,4 +52,4 @@ TEST(CallLog, AppendsAndNeverReplaces) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -4,7 +4,7 @@
 
 #include <limits>
 
-using lumora::kit::decimalInteger;
+using lumora::engine::decimalInteger;
 
 namespace {
 

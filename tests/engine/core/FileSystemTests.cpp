@@ -14,8 +14,8 @@
 
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-namespace FileSystem = lumora::kit::FileSystem;
+namespace engine = lumora::engine;
+namespace FileSystem = lumora::engine::FileSystem;
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(FileSystem, ChildrenSkipHiddenItemsAndNeverListFinderFiles) {
 
 TEST(FileSystem, OperationsRecordTheirPathsInTheProbe) {
     lumora::testing::TempTree t;
-    kit::TaskContext context{.probe = std::make_shared<kit::AccessProbe>()};
+    engine::TaskContext context{.probe = std::make_shared<engine::AccessProbe>()};
     FileSystem::exists(t.path("x/"), context);
     FileSystem::isDirectory(t.path("y"), context);
     FileSystem::children(t.root(), false, context);
@@ -146,7 +146,7 @@ TEST_F(FlatFolder, CancellationIsPolledEvery256ItemsAndAnswersThePartialSum) {
 }
 
 TEST_F(FlatFolder, ProgressIsReportedIn2048FileBatches) {
-    kit::TaskContext context{.measured = std::make_shared<kit::MeasuredBytes>()};
+    engine::TaskContext context{.measured = std::make_shared<engine::MeasuredBytes>()};
     std::vector<std::int64_t> seen;
     std::int64_t bytes = FileSystem::allocatedSize(
         t.path("flat"),
@@ -168,9 +168,9 @@ TEST(FileSystem, SizesMeasuresEveryPathOnceAndReportsProgress) {
     t.fileOfSize("folder/b/c", 3000);
     std::string file = t.fileOfSize("file", 12000);
     std::vector<std::string> paths{t.path("folder"), file, t.path("missing"), file};
-    kit::TaskContext context{.measured = std::make_shared<kit::MeasuredBytes>(),
-                             .work = std::make_shared<kit::ScanWork>(),
-                             .probe = std::make_shared<kit::AccessProbe>()};
+    engine::TaskContext context{.measured = std::make_shared<engine::MeasuredBytes>(),
+                                .work = std::make_shared<engine::ScanWork>(),
+                                .probe = std::make_shared<engine::AccessProbe>()};
 
     auto sizes = FileSystem::sizes(paths, std::stop_token(), context);
     std::int64_t folder = onDisk(t.path("folder/a")) + onDisk(t.path("folder/b/c"));
@@ -188,20 +188,20 @@ TEST(FileSystem, ACancelledMeasurementIsMissingFromSizes) {
     std::string file = t.fileOfSize("file", 5000);
     std::stop_source stop;
     stop.request_stop();
-    kit::TaskContext context{.work = std::make_shared<kit::ScanWork>()};
+    engine::TaskContext context{.work = std::make_shared<engine::ScanWork>()};
     EXPECT_TRUE(FileSystem::sizes({file, t.root()}, stop.get_token(), context).empty());
     EXPECT_EQ(context.work->fraction(), 1.0);  // cancelled measurements still finish their unit
     EXPECT_EQ(FileSystem::size(file, stop.get_token()), 0);
 }
 
 TEST(ProgressCounters, MeasuredBytesAndScanWork) {
-    kit::MeasuredBytes bytes;
+    engine::MeasuredBytes bytes;
     bytes.add(10);
     bytes.add(0);
     bytes.add(-5);
     EXPECT_EQ(bytes.total(), 5);
 
-    kit::ScanWork work;
+    engine::ScanWork work;
     EXPECT_EQ(work.fraction(), std::nullopt);
     work.plan(0);
     work.plan(-3);

@@ -6,7 +6,7 @@
 
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 
 namespace {
 
@@ -16,7 +16,7 @@ TEST(OnDiskSpelling, RespellsMissingComponentsAsTheDiskStoresThem) {
     t.folder("Users/x/Logs");
     t.folder("Users/x/logs");
     t.folder("Users/x/Cafe\xcc\x81");  // stored decomposed
-    kit::OnDiskSpelling spelling;
+    engine::OnDiskSpelling spelling;
     struct Case {
         std::string asked, answer;
     } cases[] = {
@@ -37,8 +37,8 @@ TEST(OnDiskSpelling, ReadsEachAncestorFromTheDiskOnce) {
     lumora::testing::TempTree t;
     t.folder("Library/Caches/a");
     t.folder("Library/Caches/b");
-    kit::OnDiskSpelling spelling;
-    kit::TaskContext context{.probe = std::make_shared<kit::AccessProbe>()};
+    engine::OnDiskSpelling spelling;
+    engine::TaskContext context{.probe = std::make_shared<engine::AccessProbe>()};
     spelling.spelling(t.path("library/caches/a"), context);
     std::size_t first = context.probe->recorded().size();
     EXPECT_EQ(context.probe->recorded().back(), t.path("Library/Caches/a"));

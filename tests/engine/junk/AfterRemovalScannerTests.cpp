@@ -10,7 +10,7 @@
 #include "engine/core/FileSystem.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -165,4 +165,4 @@ TEST_F(AfterRemovalScannerTest, NothingWithoutRemovedApplicationsOrAfterAStop) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

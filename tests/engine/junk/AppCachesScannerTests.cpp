@@ -10,7 +10,7 @@
 #include "engine/junk/ContainerIdentity.h"
 #include "engine/uninstall/UninstallFixtures.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace uninstall_tests;
@@ -245,4 +245,4 @@ TEST_F(AppCachesScannerTest, SkippedConsentPlacesLeaveOnlyTheRulesCaches) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include "engine/rules/RulesSource.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -183,4 +183,4 @@ TEST_F(BrokenLoginItemsScannerTest, MissingPlacesGiveAnEmptyCategory) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

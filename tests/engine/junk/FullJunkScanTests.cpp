@@ -13,7 +13,7 @@
 #include "RenderedFindings.h"
 #include "engine/junk/JunkScanEngine.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using testing::JunkFixture;
@@ -172,4 +172,4 @@ TEST(FullJunkScanTest, DefaultScannersFillTheCategoriesInOrder) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

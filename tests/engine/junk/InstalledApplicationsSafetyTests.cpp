@@ -13,7 +13,7 @@
 #include "engine/junk/JunkScanEngine.h"
 #include "engine/junk/LeftoversScanner.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using testing::JunkFixture;
@@ -69,4 +69,4 @@ TEST_F(InstalledApplicationsSafetyTest, TheWholeScanReportsNoInstalledItemAsRema
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

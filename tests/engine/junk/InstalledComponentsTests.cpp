@@ -4,7 +4,7 @@
 
 #include "engine/uninstall/UninstallFixtures.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -55,4 +55,4 @@ TEST(InstalledComponents, CoversAnIdentifierAndThoseExtendingOrExtendedByIt) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include "support/MacTree.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -201,4 +201,4 @@ TEST(AttachedDiskImages, AsksTheToolAndTrustsOnlyASuccessfulRun) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -9,7 +9,7 @@
 #include "engine/junk/JunkEntry.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 inline JunkEntry leaf(const std::string& url, std::int64_t size,
                       JunkEntryKind kind = JunkEntryKind::folder()) {
@@ -57,4 +57,4 @@ inline std::vector<std::string> ids(const std::vector<JunkCategory>& categories)
     return out;
 }
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

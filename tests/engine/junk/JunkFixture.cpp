@@ -7,7 +7,7 @@
 #include "RulesBook.h"
 #include "engine/junk/ContainerIdentity.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 using lumora::testing::MacTree;
 using lumora::testing::Plist;
@@ -292,4 +292,4 @@ std::string JunkFixture::shown(const std::string& path) const {
     return path;
 }
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

@@ -25,7 +25,7 @@
 #include "engine/uninstall/UninstallFixtures.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 class JunkFixture {
   public:
@@ -81,4 +81,4 @@ class JunkFixture {
     std::vector<std::string> afterRemoval_;
 };
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

@@ -10,7 +10,7 @@
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkCategoryID.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace testing;
@@ -229,4 +229,4 @@ TEST(JunkCategory, AMatchedLeafTakesTheFlagsOfTheApplicationCacheItLacks) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "JunkEntries.h"
 #include "ManualClock.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace testing;
@@ -280,4 +280,4 @@ TEST(JunkScanEngine, RemovingDuplicates) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

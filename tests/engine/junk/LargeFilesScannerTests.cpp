@@ -13,11 +13,11 @@
 #include "ManualClock.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-using kit::LargeFile;
-using kit::LargeFilesScanner;
-using kit::ScanEnvironment;
-using kit::Volume;
+namespace engine = lumora::engine;
+using engine::LargeFile;
+using engine::LargeFilesScanner;
+using engine::ScanEnvironment;
+using engine::Volume;
 using lumora::testing::onDisk;
 using lumora::testing::TempTree;
 
@@ -36,8 +36,8 @@ struct Machine {
     TempTree t;
     ScanEnvironment env;
     LargeFilesScanner::Tools tools;
-    std::shared_ptr<kit::testing::ManualClock> clock =
-        std::make_shared<kit::testing::ManualClock>();
+    std::shared_ptr<engine::testing::ManualClock> clock =
+        std::make_shared<engine::testing::ManualClock>();
 
     Machine() {
         env.home = t.folder("home");
@@ -169,7 +169,7 @@ TEST(LargeFilesScannerQuickPass, ChecksEveryAnswerOnDisk) {
         ASSERT_TRUE(f.lastOpened);
         EXPECT_EQ(*f.lastOpened, static_cast<double>(static_cast<std::int64_t>(*f.lastOpened)));
     }
-    EXPECT_EQ(found[0].kind, kit::FileKind::movie);
+    EXPECT_EQ(found[0].kind, engine::FileKind::movie);
     EXPECT_EQ(m.t.read("mdfind.log"), "-onlyin " + h + " kMDItemFSSize >= 40000\n-onlyin " +
                                           m.env.systemRoot +
                                           "/Users/Shared kMDItemFSSize >= 40000\n");
@@ -287,9 +287,10 @@ TEST(LargeFilesScannerWalk, ReportsAtOnceAndAtTheEnd) {
 }
 
 TEST(LargeFilesScannerRules, ABundleRuleJudgesTheFolderNameAlone) {
-    std::vector<kit::Rule> rules = {{1, kit::RuleAction::data, kit::RuleScope::largeFiles,
-                                     kit::Matcher(*kit::RuleSetRegex::compile("\\.custom$"))}};
-    kit::RuleSet set(rules);
+    std::vector<engine::Rule> rules = {
+        {1, engine::RuleAction::data, engine::RuleScope::largeFiles,
+         engine::Matcher(*engine::RuleSetRegex::compile("\\.custom$"))}};
+    engine::RuleSet set(rules);
     struct Case {
         const char* path;
         bool matches;
@@ -303,7 +304,7 @@ TEST(LargeFilesScannerRules, ABundleRuleJudgesTheFolderNameAlone) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(LargeFilesScanner::matchesBundleRule(c.path, set), c.matches);
     }
-    EXPECT_FALSE(LargeFilesScanner::matchesBundleRule("/x/Project.custom", kit::RuleSet()));
+    EXPECT_FALSE(LargeFilesScanner::matchesBundleRule("/x/Project.custom", engine::RuleSet()));
 }
 
 TEST(LargeFilesScannerQueries, SizeAndPackageQueries) {

@@ -10,7 +10,7 @@
 #include "engine/junk/ContainerIdentity.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -445,4 +445,4 @@ TEST_F(LeftoversScannerTest, AScanMeasuresGroupsAndSortsItsFindings) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -15,7 +15,7 @@
 #include "platform/PathRules.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 namespace path = platform::path;
@@ -341,4 +341,4 @@ TEST_F(LibraryFolderScannersTest, AStoppedScanListsNothingAndMissingFoldersGiveE
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 
 #include "engine/junk/ProgressClock.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 class ManualClock final : public ProgressClock {
   public:
@@ -41,4 +41,4 @@ class ManualClock final : public ProgressClock {
     mutable int sleeps_ = 0;
 };
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

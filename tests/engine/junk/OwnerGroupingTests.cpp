@@ -8,7 +8,7 @@
 
 #include "JunkEntries.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace testing;
@@ -212,4 +212,4 @@ TEST(OwnerGrouping, AFolderGroupTitlesChildrenByTheirOwnNames) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

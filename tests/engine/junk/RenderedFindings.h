@@ -11,7 +11,7 @@
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkEntry.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 inline std::string kindText(const JunkEntryKind& kind) {
     switch (kind.kind()) {
@@ -68,4 +68,4 @@ inline std::vector<std::string> rendered(const JunkCategory& category, const Jun
     return out;
 }
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

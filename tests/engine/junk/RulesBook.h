@@ -18,7 +18,7 @@
 #include "engine/rules/RulesSource.h"
 #include "platform/Text.h"
 
-namespace lumora::kit::testing {
+namespace lumora::engine::testing {
 
 class RulesBook {
   public:
@@ -56,4 +56,4 @@ class RulesBook {
     RulesSource source_;
 };
 
-}  // namespace lumora::kit::testing
+}  // namespace lumora::engine::testing

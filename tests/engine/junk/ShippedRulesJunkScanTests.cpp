@@ -17,7 +17,7 @@
 #include "engine/rules/ShippedRules.h"
 #include "platform/PathRules.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -561,4 +561,4 @@ TEST(ShippedRulesJunkScanSameVerdicts, PlainAndProtectedFilesFindTheSame) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -13,7 +13,7 @@
 #include "engine/process/Shell.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -198,4 +198,4 @@ TEST_F(XcodeJunkScannerTest, WithoutTheSimulatorToolTheDefaultSourceFindsNone) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -6,7 +6,7 @@
 
 #include "helper-protocol/TCCResetPolicy.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 TEST(PrivacyCatalogTest, CategoriesInListOrder) {
@@ -111,7 +111,7 @@ TEST(PrivacyCatalogTest, ServiceTable) {
         names.insert(row.shortName);
     }
     // Exactly the services the reset policy accepts.
-    const auto& policy = xpc::TCCResetPolicy::services();
+    const auto& policy = helper_protocol::TCCResetPolicy::services();
     EXPECT_EQ(names, std::set<std::string_view>(policy.begin(), policy.end()));
 }
 
@@ -139,4 +139,4 @@ TEST(PrivacyCatalogTest, ShortNamesHiddenServicesAndVersions) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

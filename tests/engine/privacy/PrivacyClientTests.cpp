@@ -7,7 +7,7 @@
 
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 class FakeRegistry : public platform::ApplicationRegistry {
@@ -129,4 +129,4 @@ TEST(PrivacyClientTest, AppleClients) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -5,7 +5,7 @@
 #include <atomic>
 #include <map>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // Answers the applications it is given and counts every question.
@@ -210,4 +210,4 @@ TEST(PrivacyReportFailures, FullDiskAccessOnlyForMissingPermission) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

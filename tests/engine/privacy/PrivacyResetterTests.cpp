@@ -8,7 +8,7 @@
 
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 const std::string settingsOnly = "Это разрешение можно изменить только в Системных настройках";
@@ -158,4 +158,4 @@ TEST(SystemProcessLauncherTest, TimeOutOutputAndAbsentTool) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

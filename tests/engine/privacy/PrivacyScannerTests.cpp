@@ -11,7 +11,7 @@
 #include "support/ChildProcess.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using testing::MacTree;
@@ -151,4 +151,4 @@ TEST_F(PrivacyScannerTest, ResetThroughAFakeToolDropsTheGrant) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -12,7 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using testing::TCCRow;
@@ -367,4 +367,4 @@ TEST(PrivateFolderTest, BaseIsTheRuntimeFolderElseTheHomeCache) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

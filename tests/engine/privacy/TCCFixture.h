@@ -29,7 +29,7 @@ inline constexpr TCCSchema allTCCSchemas[] = {TCCSchema::current, TCCSchema::all
                                               TCCSchema::noClientType, TCCSchema::minimal};
 
 struct TCCRow {
-    using Value = kit::SQLiteDatabase::Value;
+    using Value = engine::SQLiteDatabase::Value;
     Value serviceValue = std::string("kTCCServiceCamera");
     Value clientValue = std::string("com.acme.editor");
     Value clientTypeValue = std::int64_t{0};
@@ -63,13 +63,13 @@ inline const char* tccSchemaName(TCCSchema schema) {
 
 // Runs SQL that answers no rows (or whose rows do not matter); aborts the test program when
 // it fails, as the other fixture writers do.
-inline void execTCC(kit::SQLiteDatabase& database, const std::string& sql) {
+inline void execTCC(engine::SQLiteDatabase& database, const std::string& sql) {
     if (sqlite3_exec(database.handle(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         std::abort();
 }
 
 // Adds rows to an open privacy database of the given layout.
-inline void insertTCCRows(kit::SQLiteDatabase& database, TCCSchema schema,
+inline void insertTCCRows(engine::SQLiteDatabase& database, TCCSchema schema,
                           const std::vector<TCCRow>& rows) {
     std::vector<std::vector<TCCRow::Value>> values;
     for (const TCCRow& r : rows) {
@@ -135,7 +135,7 @@ inline void writeTCCDatabase(const std::string& path, TCCSchema schema,
                              const std::vector<TCCRow>& rows) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     std::filesystem::remove(path);
-    kit::SQLiteDatabase database(path, std::nullopt, true);
+    engine::SQLiteDatabase database(path, std::nullopt, true);
     execTCC(database, tccTableSQL(schema));
     execTCC(database, "CREATE TABLE admin (key TEXT PRIMARY KEY, value INTEGER)");
     insertTCCRows(database, schema, rows);

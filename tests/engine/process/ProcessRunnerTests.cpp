@@ -9,8 +9,8 @@
 #include "engine/process/Shell.h"
 #include "support/TempTree.h"
 
-namespace ProcessRunner = lumora::kit::ProcessRunner;
-namespace Shell = lumora::kit::Shell;
+namespace ProcessRunner = lumora::engine::ProcessRunner;
+namespace Shell = lumora::engine::Shell;
 using ProcessRunner::ErrorOutput;
 using namespace std::chrono_literals;
 

@@ -7,7 +7,7 @@
 #include "engine/process/Shell.h"
 #include "support/TempTree.h"
 
-using lumora::kit::Simulator;
+using lumora::engine::Simulator;
 using lumora::testing::TempTree;
 
 namespace {
@@ -38,7 +38,7 @@ std::vector<Simulator> listedBy(const TempTree& t, const std::string& output, in
     std::string tool =
         t.tool("xcrun", "echo \"$@\" > '" + t.path("arguments") + "'; cat '" +
                             t.path("output.json") + "'; exit " + std::to_string(status));
-    return lumora::kit::Shell::unavailableSimulators({}, tool);
+    return lumora::engine::Shell::unavailableSimulators({}, tool);
 }
 
 TEST(UnavailableSimulators, ListsTheDevicesOfEveryRuntime) {
@@ -79,7 +79,7 @@ TEST(UnavailableSimulators, AFailedToolGivesNone) {
     TempTree t;
     EXPECT_TRUE(
         listedBy(t, R"({"devices":{"r":[{"udid":"A","name":"n","dataPath":"/p"}]}})", 1).empty());
-    EXPECT_TRUE(lumora::kit::Shell::unavailableSimulators({}, t.path("missing")).empty());
+    EXPECT_TRUE(lumora::engine::Shell::unavailableSimulators({}, t.path("missing")).empty());
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "engine/records/ScanState.h"
 #include "engine/records/Volume.h"
 
-namespace kit = lumora::kit;
-using kit::FileKind;
+namespace engine = lumora::engine;
+using engine::FileKind;
 
 namespace {
 
@@ -46,59 +46,59 @@ TEST(FileKind, ByExtensionInAnyLetterCase) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
-        EXPECT_EQ(kit::fileKind(c.url), c.kind);
+        EXPECT_EQ(engine::fileKind(c.url), c.kind);
     }
 }
 
 TEST(FileKind, RawValuesMatchExactly) {
     std::vector<std::string_view> raws;
-    for (FileKind kind : kit::allFileKinds) {
-        raws.push_back(kit::rawValue(kind));
-        EXPECT_EQ(kit::fileKindFromRawValue(kit::rawValue(kind)), kind);
+    for (FileKind kind : engine::allFileKinds) {
+        raws.push_back(engine::rawValue(kind));
+        EXPECT_EQ(engine::fileKindFromRawValue(engine::rawValue(kind)), kind);
     }
     EXPECT_EQ(raws, (std::vector<std::string_view>{"archive", "document", "image", "movie", "music",
                                                    "other"}));
-    EXPECT_FALSE(kit::fileKindFromRawValue("Movie"));
-    EXPECT_FALSE(kit::fileKindFromRawValue(""));
+    EXPECT_FALSE(engine::fileKindFromRawValue("Movie"));
+    EXPECT_FALSE(engine::fileKindFromRawValue(""));
 }
 
 TEST(LargeFile, IdIsThePathAndEqualityIsEveryField) {
-    kit::LargeFile a{"/Users/me/Lib.photoslibrary/", 100, FileKind::image, 5.0, "/", true};
-    kit::LargeFile b = a;
+    engine::LargeFile a{"/Users/me/Lib.photoslibrary/", 100, FileKind::image, 5.0, "/", true};
+    engine::LargeFile b = a;
     b.size = 200;
     EXPECT_NE(a, b);
     EXPECT_EQ(a.id(), b.id());
     EXPECT_EQ(a.id(), "/Users/me/Lib.photoslibrary");
     EXPECT_EQ(a.name(), "Lib.photoslibrary");
 
-    kit::LargeFile undated = a;
+    engine::LargeFile undated = a;
     undated.lastOpened.reset();
     EXPECT_NE(a, undated);
-    std::unordered_set<kit::LargeFile> set = {a, b, undated, a};
+    std::unordered_set<engine::LargeFile> set = {a, b, undated, a};
     EXPECT_EQ(set.size(), 3u);
 }
 
 TEST(Volume, IdUsedBytesAndEquality) {
-    kit::Volume v{"/Volumes/Backup/", "Backup", 1000, 400, false, false, false, true, false};
+    engine::Volume v{"/Volumes/Backup/", "Backup", 1000, 400, false, false, false, true, false};
     EXPECT_EQ(v.id(), "/Volumes/Backup");
     EXPECT_EQ(v.usedBytes(), 600);
-    kit::Volume root{"/", "Macintosh HD", 100, 300, true, true, false, false, false};
+    engine::Volume root{"/", "Macintosh HD", 100, 300, true, true, false, false, false};
     EXPECT_EQ(root.id(), "/");
     EXPECT_EQ(root.usedBytes(), 0) << "never below 0";
 
-    kit::Volume later = v;
+    engine::Volume later = v;
     later.availableBytes = 300;
     EXPECT_NE(v, later);
     EXPECT_EQ(v.id(), later.id());
-    std::unordered_set<kit::Volume> set = {v, later, v};
+    std::unordered_set<engine::Volume> set = {v, later, v};
     EXPECT_EQ(set.size(), 2u);
 }
 
 TEST(ScanState, AppendAddsTheSize) {
-    kit::ScanState state;
+    engine::ScanState state;
     state.append({"/a", 10, FileKind::other, 0.0, "/", false});
     state.append({"/b", 32, FileKind::other, 0.0, "/", false});
-    kit::ScanState::Values values = state.values.load();
+    engine::ScanState::Values values = state.values.load();
     EXPECT_EQ(values.files.size(), 2u);
     EXPECT_EQ(values.bytes, 42);
     EXPECT_EQ(values.path, "");

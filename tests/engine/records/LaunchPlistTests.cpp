@@ -14,7 +14,7 @@
 #include "support/MacTree.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 using lumora::platform::PropertyList;
 using lumora::testing::MacTree;
 using lumora::testing::TempTree;
@@ -50,7 +50,7 @@ TEST(LaunchPlistProgram, ProgramFirstThenTheFirstOfAllStringArguments) {
         SCOPED_TRACE(c.body);
         std::optional<PropertyList> job = PropertyList::parse(plist(c.body));
         ASSERT_TRUE(job);
-        EXPECT_EQ(kit::LaunchPlist::program(*job), c.program);
+        EXPECT_EQ(engine::LaunchPlist::program(*job), c.program);
     }
 }
 
@@ -63,16 +63,17 @@ TEST(PropertyListFile, AnswersOnlyATopLevelDictionary) {
     std::string pipe = t.path("pipe.plist");
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
 
-    auto probe = std::make_shared<kit::AccessProbe>();
-    kit::TaskContext context{nullptr, nullptr, probe};
-    std::optional<PropertyList> job = kit::PropertyListFile::dictionary(dictionary, context);
+    auto probe = std::make_shared<engine::AccessProbe>();
+    engine::TaskContext context{nullptr, nullptr, probe};
+    std::optional<PropertyList> job = engine::PropertyListFile::dictionary(dictionary, context);
     ASSERT_TRUE(job);
     ASSERT_TRUE(job->value("Label"));
     EXPECT_EQ(*job->value("Label")->string(), "x");
-    EXPECT_FALSE(kit::PropertyListFile::dictionary(array, context));
-    EXPECT_FALSE(kit::PropertyListFile::dictionary(garbage, context));
-    EXPECT_FALSE(kit::PropertyListFile::dictionary(t.path("missing"), context));
-    EXPECT_FALSE(kit::PropertyListFile::dictionary(pipe, context)) << "a pipe is never waited on";
+    EXPECT_FALSE(engine::PropertyListFile::dictionary(array, context));
+    EXPECT_FALSE(engine::PropertyListFile::dictionary(garbage, context));
+    EXPECT_FALSE(engine::PropertyListFile::dictionary(t.path("missing"), context));
+    EXPECT_FALSE(engine::PropertyListFile::dictionary(pipe, context))
+        << "a pipe is never waited on";
     EXPECT_EQ(probe->recorded(),
               (std::vector<std::string>{dictionary, array, garbage, t.path("missing"), pipe}));
 }
@@ -80,13 +81,13 @@ TEST(PropertyListFile, AnswersOnlyATopLevelDictionary) {
 TEST(PropertyListFile, FilesOfOneMebibyteOrMoreAreNotRead) {
     TempTree t;
     const std::string body = "<dict><key>Label</key><string>x</string></dict>";
-    const auto limit = static_cast<std::size_t>(kit::PropertyListFile::maximumFileSize);
+    const auto limit = static_cast<std::size_t>(engine::PropertyListFile::maximumFileSize);
     ASSERT_EQ(limit, 1u << 20);
     const std::size_t base = plist(body).size();
     std::string under = t.file("under.plist", plist(body) + std::string(limit - 1 - base, ' '));
     std::string at = t.file("at.plist", plist(body) + std::string(limit - base, ' '));
-    EXPECT_TRUE(kit::PropertyListFile::dictionary(under));
-    EXPECT_FALSE(kit::PropertyListFile::dictionary(at));
+    EXPECT_TRUE(engine::PropertyListFile::dictionary(under));
+    EXPECT_FALSE(engine::PropertyListFile::dictionary(at));
 }
 
 PropertyList programJob(const std::string& program) {
@@ -120,7 +121,7 @@ TEST(LaunchPlistIsProgramMissing, JudgesOnlyAbsolutePathsBelowTheSystemRoot) {
         {"/usr/local/bin/tool/", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(kit::LaunchPlist::isProgramMissing(programJob(c.program), mac.root(), {}),
+        EXPECT_EQ(engine::LaunchPlist::isProgramMissing(programJob(c.program), mac.root(), {}),
                   c.missing)
             << c.program;
 
@@ -129,7 +130,7 @@ TEST(LaunchPlistIsProgramMissing, JudgesOnlyAbsolutePathsBelowTheSystemRoot) {
                              "<integer>5</integer></array></dict>"}) {
         std::optional<PropertyList> job = PropertyList::parse(plist(body));
         ASSERT_TRUE(job);
-        EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(*job, mac.root(), {})) << body;
+        EXPECT_FALSE(engine::LaunchPlist::isProgramMissing(*job, mac.root(), {})) << body;
     }
 }
 
@@ -140,18 +141,18 @@ TEST(LaunchPlistIsProgramMissing, SkippedPlacesAreNotJudgedAndTheTestIsRecorded)
         return p.starts_with(documents) || p.starts_with(mac.root() + documents);
     };
     EXPECT_TRUE(
-        kit::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(), {}));
-    EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(),
-                                                    skipsDocuments));
+        engine::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(), {}));
+    EXPECT_FALSE(engine::LaunchPlist::isProgramMissing(programJob(documents + "/tool"), mac.root(),
+                                                       skipsDocuments));
     // Skipped only once resolved below the root.
-    EXPECT_FALSE(kit::LaunchPlist::isProgramMissing(
+    EXPECT_FALSE(engine::LaunchPlist::isProgramMissing(
         programJob(documents + "/x"), mac.root(),
         [&](std::string_view p) { return p.starts_with(mac.root() + documents); }));
 
-    auto probe = std::make_shared<kit::AccessProbe>();
-    kit::TaskContext context{nullptr, nullptr, probe};
+    auto probe = std::make_shared<engine::AccessProbe>();
+    engine::TaskContext context{nullptr, nullptr, probe};
     EXPECT_TRUE(
-        kit::LaunchPlist::isProgramMissing(programJob("/opt/tool"), mac.root(), {}, context));
+        engine::LaunchPlist::isProgramMissing(programJob("/opt/tool"), mac.root(), {}, context));
     EXPECT_EQ(probe->recorded(), std::vector<std::string>{mac.root() + "/opt/tool"});
 }
 

@@ -7,9 +7,9 @@
 #include "engine/records/Volume.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
+namespace engine = lumora::engine;
 namespace platform = lumora::platform;
-using kit::Volume;
+using engine::Volume;
 using lumora::testing::TempTree;
 
 namespace {

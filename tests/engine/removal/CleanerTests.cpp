@@ -23,13 +23,13 @@
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-using kit::CleanAction;
-using kit::Cleaner;
-using kit::CleanReport;
-using kit::CleanTarget;
-using kit::RemovalMode;
-using kit::RemovalScope;
+namespace engine = lumora::engine;
+using engine::CleanAction;
+using engine::Cleaner;
+using engine::CleanReport;
+using engine::CleanTarget;
+using engine::RemovalMode;
+using engine::RemovalScope;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
@@ -43,7 +43,7 @@ const std::string needsHelperText = "Нужен помощник для сист
 const std::string writeFailedText = "The file couldn’t be saved.";
 
 // Records every call; answers the failures it was given.
-class FakeExecutor : public kit::PrivilegedExecutor {
+class FakeExecutor : public engine::PrivilegedExecutor {
   public:
     struct Call {
         std::string operation;
@@ -91,7 +91,7 @@ struct Scene {
     std::string log = t.path("tools.log");
     std::shared_ptr<FakeExecutor> executor = std::make_shared<FakeExecutor>();
     std::vector<double> progress;
-    kit::CleanerSystem system;
+    engine::CleanerSystem system;
 
     Scene() {
         system.xcrun = tool("xcrun", 0);
@@ -165,7 +165,7 @@ TEST(Cleaner, ADryRunTouchesNothingAndSaysWhatWouldGo) {
         root("/System/Library/Caches/x", 60),
     };
     for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
-        SCOPED_TRACE(kit::rawValue(mode));
+        SCOPED_TRACE(engine::rawValue(mode));
         CleanReport report = s.clean(s.cleaner(mode, true), targets);
         EXPECT_EQ(report.removed,
                   (std::vector<std::string>{junk, agent,
@@ -408,8 +408,8 @@ TEST(Cleaner, TheUsersDataFolderHoldsTheHomeTrash) {
             ::setenv("XDG_DATA_HOME", c.value, 1);
         else
             ::unsetenv("XDG_DATA_HOME");
-        EXPECT_EQ(kit::dataHomeFromEnvironment(), c.expected) << (c.value ? c.value : "unset");
-        EXPECT_EQ(kit::CleanerSystem().dataHome, c.expected);
+        EXPECT_EQ(engine::dataHomeFromEnvironment(), c.expected) << (c.value ? c.value : "unset");
+        EXPECT_EQ(engine::CleanerSystem().dataHome, c.expected);
     }
     if (saved)
         ::setenv("XDG_DATA_HOME", saved->c_str(), 1);
@@ -442,7 +442,7 @@ TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
     Scene s;
     std::string after = s.file("Downloads/after");
     for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
-        SCOPED_TRACE(kit::rawValue(mode));
+        SCOPED_TRACE(engine::rawValue(mode));
         CleanReport report = s.clean(
             s.cleaner(mode),
             {user(s.inHome("Downloads/missing")), user(s.inHome("Nowhere/missing")), user(after)});
@@ -737,7 +737,7 @@ TEST(Cleaner, AFolderRemovedForGoodMovesTheProgressAndStopsBetweenItsFiles) {
 TEST(Cleaner, HoldsItsRemovalActivityForItsLifetime) {
     std::atomic<int> ended{0};
     std::thread::id endedOn;
-    auto activity = std::make_shared<kit::RemovalActivity>([&] {
+    auto activity = std::make_shared<engine::RemovalActivity>([&] {
         ++ended;
         endedOn = std::this_thread::get_id();
     });
@@ -782,12 +782,12 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
 }
 
 TEST(RemovalMode, RawValuesMatchExactly) {
-    EXPECT_EQ(kit::removalModeFromRawValue("delete"), RemovalMode::deletion);
-    EXPECT_EQ(kit::removalModeFromRawValue("trash"), RemovalMode::trash);
-    EXPECT_EQ(kit::rawValue(RemovalMode::deletion), "delete");
-    EXPECT_EQ(kit::rawValue(RemovalMode::trash), "trash");
+    EXPECT_EQ(engine::removalModeFromRawValue("delete"), RemovalMode::deletion);
+    EXPECT_EQ(engine::removalModeFromRawValue("trash"), RemovalMode::trash);
+    EXPECT_EQ(engine::rawValue(RemovalMode::deletion), "delete");
+    EXPECT_EQ(engine::rawValue(RemovalMode::trash), "trash");
     for (const char* raw : {"Trash", "DELETE", "", "remove"})
-        EXPECT_FALSE(kit::removalModeFromRawValue(raw));
+        EXPECT_FALSE(engine::removalModeFromRawValue(raw));
 }
 
 }  // namespace

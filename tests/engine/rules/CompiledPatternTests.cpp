@@ -2,7 +2,7 @@
 
 #include "engine/rules/CompiledPattern.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Purpose = RuleKey::Purpose;
@@ -100,4 +100,4 @@ TEST(CompiledPattern, OtherExpressionsStayExpressionsAndBadOnesCompileToNothing)
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 #include "engine/rules/SealedBox.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // The ids of every rule in a rule set, ascending.
@@ -184,4 +184,4 @@ TEST(DatabaseLocations, PathsOfNamedLocations) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

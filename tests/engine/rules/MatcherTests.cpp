@@ -9,7 +9,7 @@
 #include "engine/rules/Rule.h"
 #include "engine/rules/RuleSet.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Place = Matcher::Fragment::Place;
@@ -549,4 +549,4 @@ TEST(RuleSetRegex, AnExpressionThatRunsAwayGivesUpAsNoMatch) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

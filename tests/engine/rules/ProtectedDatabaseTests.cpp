@@ -15,7 +15,7 @@
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using fixtures::protectedDatabase;
@@ -525,4 +525,4 @@ TEST_F(ProtectedDatabaseTest, MutatedFilesLoadOrAreRefused) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,7 +11,7 @@
 #include "engine/rules/RuleKey.h"
 #include "engine/rules/RuleKeyMaterial.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Purpose = RuleKey::Purpose;
@@ -161,4 +161,4 @@ TEST(RuleKey, PepperAndProbeParametersAreMadeOnce) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 #include "engine/rules/RuleSetRegex.h"
 #include "engine/rules/RuleSetRegexGate.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 // The text through both doors of a gate: the pairs of bytes it holds, then the text itself.
@@ -110,4 +110,4 @@ TEST(RuleSetRegexGate, NeverTurnsAwayATextThatMatches) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

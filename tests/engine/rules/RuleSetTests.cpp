@@ -9,7 +9,7 @@
 #include <random>
 #include <thread>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Purpose = RuleKey::Purpose;
@@ -522,4 +522,4 @@ TEST(DatabaseRecord, HoldsItsContents) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

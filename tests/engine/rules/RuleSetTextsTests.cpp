@@ -4,7 +4,7 @@
 #include "engine/rules/RuleSet.h"
 #include "engine/rules/RuleSetTexts.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Slot = RuleSetTexts::Slot;
@@ -91,4 +91,4 @@ TEST(RuleSetTexts, NormalFormsOfPartsOfTheTexts) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

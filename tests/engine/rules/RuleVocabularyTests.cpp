@@ -6,7 +6,7 @@
 #include "engine/rules/RuleAction.h"
 #include "engine/rules/RuleScope.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 TEST(RuleVocabulary, ActionsRoundTripAndParseExactly) {
@@ -145,4 +145,4 @@ TEST(PayloadReader, RepairsInvalidUTF8AndReadsFiles) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

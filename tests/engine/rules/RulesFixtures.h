@@ -16,7 +16,7 @@
 #include "engine/rules/SQLiteDatabase.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit::fixtures {
+namespace lumora::engine::fixtures {
 
 // The version of rules-golden.dat, the database the program ships in the tests, and one after it.
 inline constexpr const char* goldenVersion = "2024.11.3";
@@ -91,4 +91,4 @@ inline std::string validInfo(const std::string& level = "2") {
            level + "'), ('rule_count', '3'), ('app_count', '0');";
 }
 
-}  // namespace lumora::kit::fixtures
+}  // namespace lumora::engine::fixtures

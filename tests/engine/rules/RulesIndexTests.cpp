@@ -8,8 +8,8 @@
 
 #include "engine/core/DecodingError.h"
 
-using lumora::kit::DecodingError;
-using lumora::kit::RulesIndex;
+using lumora::engine::DecodingError;
+using lumora::engine::RulesIndex;
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "platform/Base64.h"
 #include "support/TestSigningKey.h"
 
-using lumora::kit::DecodingError;
-using lumora::kit::RulesManifest;
+using lumora::engine::DecodingError;
+using lumora::engine::RulesManifest;
 using lumora::platform::SigningPublicKey;
 using lumora::testing::TestSigningKey;
 namespace base64 = lumora::platform::base64;

@@ -10,7 +10,7 @@
 #include "engine/rules/RulesSource.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Role = AppFingerprint::File::Role;
@@ -222,4 +222,4 @@ TEST_F(RulesSourceTest, ConvertedRulesComeByAscendingID) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

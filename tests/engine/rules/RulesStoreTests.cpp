@@ -20,11 +20,11 @@
 
 namespace {
 
-using lumora::kit::Database;
-using lumora::kit::RulesManifest;
-using lumora::kit::RulesStore;
+using lumora::engine::Database;
+using lumora::engine::RulesManifest;
+using lumora::engine::RulesStore;
 using lumora::testing::TestSigningKey;
-namespace fixtures = lumora::kit::fixtures;
+namespace fixtures = lumora::engine::fixtures;
 
 constexpr const char* shippedVersion = fixtures::goldenVersion;
 constexpr const char* newer = fixtures::newerVersion;

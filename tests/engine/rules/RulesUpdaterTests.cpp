@@ -25,15 +25,15 @@
 namespace {
 
 using namespace std::chrono_literals;
-using lumora::kit::Database;
-using lumora::kit::RulesManifest;
-using lumora::kit::RulesStore;
-using lumora::kit::RulesUpdater;
+using lumora::engine::Database;
+using lumora::engine::RulesManifest;
+using lumora::engine::RulesStore;
+using lumora::engine::RulesUpdater;
 using lumora::platform::HttpError;
 using lumora::testing::HttpRoute;
 using lumora::testing::LocalHttpServer;
 using lumora::testing::TestSigningKey;
-namespace fixtures = lumora::kit::fixtures;
+namespace fixtures = lumora::engine::fixtures;
 
 constexpr const char* shippedVersion = fixtures::goldenVersion;
 constexpr const char* newer = fixtures::newerVersion;
@@ -42,7 +42,7 @@ const std::string manifestPath = "/api/v2/rules/2/manifest.json";
 const std::string filePath = "/api/v2/rules/2/rules-2024.12.1.dat";
 
 std::string indexOf(std::initializer_list<const char*> levels) {
-    lumora::kit::RulesIndex index;
+    lumora::engine::RulesIndex index;
     for (const char* level : levels) index.levels[level] = "rules";
     return index.encode();
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-using lumora::kit::RulesVersion;
+using lumora::engine::RulesVersion;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 class SQLiteDatabaseTest : public ::testing::Test {
@@ -221,4 +221,4 @@ TEST_F(SQLiteDatabaseTest, RawKeyEncryptsAndItsStatementIsWiped) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

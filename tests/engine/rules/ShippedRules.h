@@ -8,7 +8,7 @@
 
 #include "engine/rules/Database.h"
 
-namespace lumora::kit::shipped {
+namespace lumora::engine::shipped {
 
 inline std::string resource(const std::string& name) {
     return std::string(LUMORA_RESOURCES_DIR) + "/" + name;
@@ -28,4 +28,4 @@ inline std::shared_ptr<const Database> protectedDatabase() {
     return database;
 }
 
-}  // namespace lumora::kit::shipped
+}  // namespace lumora::engine::shipped

@@ -19,7 +19,7 @@
 #include "platform/Text.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Kind = RuleVerdict::Kind;
@@ -407,4 +407,4 @@ TEST(ShippedRulesTest, RolesOfAnElectronApplicationsItems) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

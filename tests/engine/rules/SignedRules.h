@@ -14,7 +14,7 @@
 #include "support/TempTree.h"
 #include "support/TestSigningKey.h"
 
-namespace lumora::kit::fixtures {
+namespace lumora::engine::fixtures {
 
 inline std::string sourceSQL(const std::string& version) {
     std::ifstream in(fixture("rules-source.sql"));
@@ -60,4 +60,4 @@ inline std::vector<platform::SigningPublicKey> keysOf(const testing::TestSigning
     return RulesManifest::keys(key.publicBase64());
 }
 
-}  // namespace lumora::kit::fixtures
+}  // namespace lumora::engine::fixtures

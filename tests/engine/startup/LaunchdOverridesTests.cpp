@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using Map = LaunchdOverrides::Map;
@@ -63,4 +63,4 @@ TEST(LaunchdOverrides, ReadsTheDisabledServicesBlockOnly) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -11,13 +11,13 @@
 #include "support/PlistWriter.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::Plist;
 using lumora::testing::TempTree;
 using Arguments = LaunchctlRunning::Arguments;
-using Result = xpc::LaunchctlResult;
+using Result = helper_protocol::LaunchctlResult;
 
 const Result ok{0, "", ""};
 const Result usage{64, "", "Usage"};
@@ -185,4 +185,4 @@ TEST(SimulatedLaunchctl, ALogTheUserCannotOpenIsLeftAsItIs) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

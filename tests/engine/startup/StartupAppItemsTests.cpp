@@ -9,7 +9,7 @@
 #include "engine/startup/SystemLaunchctl.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -182,4 +182,4 @@ TEST_F(StartupAppItemsTest, TheScanListsALabelOfALaunchFolderOnlyThere) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

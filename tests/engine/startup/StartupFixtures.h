@@ -8,7 +8,7 @@
 #include "engine/startup/StartupItem.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit::startupfixtures {
+namespace lumora::engine::startupfixtures {
 
 using lumora::testing::MacTree;
 
@@ -33,4 +33,4 @@ inline void openToEveryone(const MacTree& mac) {
     }
 }
 
-}  // namespace lumora::kit::startupfixtures
+}  // namespace lumora::engine::startupfixtures

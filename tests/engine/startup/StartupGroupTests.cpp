@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 StartupItem made(const std::string& id, StartupKind kind, const std::string& name,
@@ -92,4 +92,4 @@ TEST(StartupGroup, KindsInOrderEachOnlyWithItems) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -8,7 +8,7 @@
 
 #include "engine/startup/StartupFilter.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 StartupItem made(StartupKind kind, StartupSource source) {
@@ -134,4 +134,4 @@ TEST(StartupItem, EqualityAndHashingCoverTheStateFields) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -20,13 +20,13 @@
 #include "engine/startup/SystemLaunchctl.h"
 #include "support/MacTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
 using lumora::testing::Plist;
 using Arguments = LaunchctlRunning::Arguments;
-using Result = xpc::LaunchctlResult;
+using Result = helper_protocol::LaunchctlResult;
 
 // launchctl as it is on this machine: nothing can run it.
 std::shared_ptr<const LaunchctlRunning> absentLaunchctl() {
@@ -532,4 +532,4 @@ TEST_F(StartupScannerTest, ASwitchInTestModeIsSeenByTheNextStateRead) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

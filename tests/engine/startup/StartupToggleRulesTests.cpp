@@ -8,7 +8,7 @@
 #include "engine/startup/StartupFixtures.h"
 #include "support/ChildProcess.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
@@ -16,8 +16,9 @@ using startupfixtures::jobItem;
 namespace Rules = StartupToggleRules;
 
 // The facts of a root-owned daemon list at its real place.
-xpc::LaunchJobFacts daemonFacts(const std::string& plist = "/Library/LaunchDaemons/a.plist") {
-    xpc::LaunchJobFacts facts;
+helper_protocol::LaunchJobFacts daemonFacts(
+    const std::string& plist = "/Library/LaunchDaemons/a.plist") {
+    helper_protocol::LaunchJobFacts facts;
     facts.plistPath = plist;
     facts.resolvedPath = plist;
     facts.isRegularFile = true;
@@ -30,14 +31,14 @@ xpc::LaunchJobFacts daemonFacts(const std::string& plist = "/Library/LaunchDaemo
 
 TEST(StartupToggleRules, PrivilegedJobsAtTheRealRootAndBelowATestRoot) {
     const std::string r = "/tmp/test-root";
-    auto changed = [](xpc::LaunchJobFacts facts, auto change) {
+    auto changed = [](helper_protocol::LaunchJobFacts facts, auto change) {
         change(facts);
         return facts;
     };
     struct Case {
         const char* what;
         std::string root;
-        xpc::LaunchJobFacts facts;
+        helper_protocol::LaunchJobFacts facts;
         bool allowed;
     } cases[] = {
         {"a root-owned daemon", "/", daemonFacts(), true},
@@ -162,11 +163,13 @@ TEST_F(StartupToggleBlockTest, AListOnlyRootMayReadIsJudgedByTheListedLabel) {
     startupfixtures::openToEveryone(mac_);
     std::string root = mac_.root();
     lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        xpc::LaunchJobFacts filled = Rules::toggleFacts(plist, "com.example.listed", true);
+        helper_protocol::LaunchJobFacts filled =
+            Rules::toggleFacts(plist, "com.example.listed", true);
         if (filled.label != "com.example.listed" || filled.program || filled.resolvedProgram ||
             filled.programIntegrity || !filled.isRegularFile || filled.ownerUID != 0u)
             return "the unreadable list was not filled";
-        xpc::LaunchJobFacts read = Rules::toggleFacts(plist, "com.example.listed", false);
+        helper_protocol::LaunchJobFacts read =
+            Rules::toggleFacts(plist, "com.example.listed", false);
         if (read.label || read.program) return "an unreadable list gave a label";
         if (!Rules::privilegedToggleAllowed("com.example.listed", filled, root))
             return "the filled facts were refused";
@@ -175,10 +178,10 @@ TEST_F(StartupToggleBlockTest, AListOnlyRootMayReadIsJudgedByTheListedLabel) {
         return "";
     }));
     // Whoever may read the list gets its facts as they are, whatever is asked.
-    xpc::LaunchJobFacts asRoot = Rules::toggleFacts(plist, "com.example.listed", true);
+    helper_protocol::LaunchJobFacts asRoot = Rules::toggleFacts(plist, "com.example.listed", true);
     EXPECT_EQ(asRoot.label, "com.example.daemon");
     EXPECT_EQ(asRoot.program, "/usr/local/bin/daemon");
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

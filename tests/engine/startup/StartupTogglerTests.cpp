@@ -16,13 +16,13 @@
 #include "engine/startup/SystemLaunchctl.h"
 #include "support/ChildProcess.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using lumora::testing::MacTree;
 using startupfixtures::jobItem;
 using Arguments = LaunchctlRunning::Arguments;
-using Result = xpc::LaunchctlResult;
+using Result = helper_protocol::LaunchctlResult;
 
 constexpr const char* agentLabel = "com.example.agent";
 constexpr const char* daemonLabel = "com.example.daemon";
@@ -338,4 +338,4 @@ TEST(SimulatedLaunchJobSwitch, RefusesTheRealRootAndWhatLiesOutsideItsFolders) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

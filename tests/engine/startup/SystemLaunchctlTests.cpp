@@ -9,7 +9,7 @@
 
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace std::chrono_literals;
@@ -65,10 +65,10 @@ TEST(SystemLaunchctl, ARefusedCallStartsNothing) {
     SystemLaunchctl runner = fake(tree, true, "touch '" + marker + "'");
     for (const Arguments& refused : {Arguments{"kickstart", "-k", "system/com.example.a"},
                                      Arguments{}, Arguments{"list", "system"}}) {
-        EXPECT_EQ(runner.run(refused), (xpc::LaunchctlResult{-1, "", "Not allowed"}));
+        EXPECT_EQ(runner.run(refused), (helper_protocol::LaunchctlResult{-1, "", "Not allowed"}));
     }
     EXPECT_EQ(fake(tree, false, "touch '" + marker + "'").run({"bootout", "gui/501/com.example.a"}),
-              (xpc::LaunchctlResult{-1, "", "Not allowed"}));
+              (helper_protocol::LaunchctlResult{-1, "", "Not allowed"}));
     EXPECT_FALSE(present(marker));
 }
 
@@ -82,17 +82,17 @@ TEST(SystemLaunchctl, AnswersTheToolsOwnStatusAndTextsUntouched) {
                                       "printf ' out \\377\\n'; printf 'Boot-out failed: 3\\n' >&2\n"
                                       "exit 3");
     EXPECT_EQ(runner.run({"print-disabled", "gui/501"}),
-              (xpc::LaunchctlResult{0, "\tdisabled services = {\n\t}\n", ""}));
+              (helper_protocol::LaunchctlResult{0, "\tdisabled services = {\n\t}\n", ""}));
     EXPECT_EQ(tree.read("arguments"), "print-disabled gui/501\n");
     EXPECT_EQ(runner.run({"bootout", "gui/501/com.example.a"}),
-              (xpc::LaunchctlResult{3, " out \xEF\xBF\xBD\n", "Boot-out failed: 3\n"}));
+              (helper_protocol::LaunchctlResult{3, " out \xEF\xBF\xBD\n", "Boot-out failed: 3\n"}));
 }
 
 TEST(SystemLaunchctl, AToolThatCannotStartAnswersMinusOne) {
     SystemLaunchctl missing(false);
     missing.tool = "/nonexistent/launchctl";
     EXPECT_EQ(missing.run({"print", "system/com.example.a"}),
-              (xpc::LaunchctlResult{-1, "", "launchctl could not be started"}));
+              (helper_protocol::LaunchctlResult{-1, "", "launchctl could not be started"}));
 }
 
 // The pid the fake wrote, and whether a process with it still exists.
@@ -114,7 +114,7 @@ TEST(SystemLaunchctl, ATimeOutKillsTheChild) {
         SystemLaunchctl runner =
             fake(tree, true, "echo $$ > '" + tree.path("pid") + "'; echo started; " + c.script);
         runner.timeout = 200ms;
-        xpc::LaunchctlResult result = runner.run({"print", "system/com.example.a"});
+        helper_protocol::LaunchctlResult result = runner.run({"print", "system/com.example.a"});
         EXPECT_EQ(result.status, c.status) << c.script;
         EXPECT_EQ(result.output, "started\n");
         EXPECT_FALSE(alive(tree)) << c.script;
@@ -137,7 +137,8 @@ TEST(SystemLaunchctl, CancellingEndsAReadingCallButNotAChange) {
         waitFor(started);
         reading.request_stop();
     });
-    xpc::LaunchctlResult printed = runner.run({"print", "gui/501/a"}, reading.get_token());
+    helper_protocol::LaunchctlResult printed =
+        runner.run({"print", "gui/501/a"}, reading.get_token());
     canceller.join();
     // A shell waiting on its `sleep` may outlive the grace after SIGTERM on a busy machine.
     EXPECT_TRUE(printed.status == 128 + SIGTERM || printed.status == 128 + SIGKILL)
@@ -151,11 +152,11 @@ TEST(SystemLaunchctl, CancellingEndsAReadingCallButNotAChange) {
         changing.request_stop();
         tree.file("go");
     });
-    xpc::LaunchctlResult booted =
+    helper_protocol::LaunchctlResult booted =
         runner.run({"bootstrap", "gui/501", "/a.plist"}, changing.get_token());
     releaser.join();
-    EXPECT_EQ(booted, (xpc::LaunchctlResult{0, "finished\n", ""}));
+    EXPECT_EQ(booted, (helper_protocol::LaunchctlResult{0, "finished\n", ""}));
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

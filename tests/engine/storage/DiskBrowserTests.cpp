@@ -16,14 +16,14 @@
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-namespace DiskBrowser = lumora::kit::DiskBrowser;
-using kit::DiskEntry;
-using kit::DiskRemoval;
-using kit::DiskRow;
-using kit::DiskSize;
-using kit::DiskSort;
-using Kind = kit::DiskEntry::Kind;
+namespace engine = lumora::engine;
+namespace DiskBrowser = lumora::engine::DiskBrowser;
+using engine::DiskEntry;
+using engine::DiskRemoval;
+using engine::DiskRow;
+using engine::DiskSize;
+using engine::DiskSort;
+using Kind = engine::DiskEntry::Kind;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;

@@ -16,11 +16,11 @@
 #include "engine/storage/DiskBrowser.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-namespace DiskBrowser = lumora::kit::DiskBrowser;
-using kit::CancellationFlag;
-using kit::DiskMeasurement;
-using kit::DiskMeasurementStream;
+namespace engine = lumora::engine;
+namespace DiskBrowser = lumora::engine::DiskBrowser;
+using engine::CancellationFlag;
+using engine::DiskMeasurement;
+using engine::DiskMeasurementStream;
 using lumora::testing::TempTree;
 
 namespace {
@@ -157,7 +157,7 @@ TEST(DiskMeasurementStream, MeasuresRealFoldersOnTheBrowseLane) {
     ASSERT_EQ(got.size(), 3u);
     struct stat st;
     ASSERT_EQ(::lstat(t.path("a/x/y/f").c_str(), &st), 0);
-    EXPECT_EQ(got[a].size, (kit::DiskSize{st.st_blocks * 512, true}));
+    EXPECT_EQ(got[a].size, (engine::DiskSize{st.st_blocks * 512, true}));
     EXPECT_EQ(got[a].folders.size(), 2u);
     EXPECT_FALSE(got[t.path("missing")].size.complete);
 }

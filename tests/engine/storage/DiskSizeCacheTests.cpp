@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace kit = lumora::kit;
-using kit::DiskSize;
-using kit::DiskSizeCache;
+namespace engine = lumora::engine;
+using engine::DiskSize;
+using engine::DiskSizeCache;
 
 namespace {
 

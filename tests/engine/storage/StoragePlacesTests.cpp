@@ -10,12 +10,12 @@
 #include "engine/storage/VolumeEjections.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-namespace StoragePlaces = lumora::kit::StoragePlaces;
-using kit::StoragePlace;
-using kit::StorageZone;
-using kit::Volume;
-using Kind = kit::StoragePlace::Kind;
+namespace engine = lumora::engine;
+namespace StoragePlaces = lumora::engine::StoragePlaces;
+using engine::StoragePlace;
+using engine::StorageZone;
+using engine::Volume;
+using Kind = engine::StoragePlace::Kind;
 using lumora::testing::TempTree;
 
 namespace {
@@ -34,8 +34,8 @@ TEST(StoragePlacesFavorites, OnlyTheFoldersThatExist) {
     t.folder("home/Downloads");
     t.file("home/Desktop");  // a file is no favourite
 
-    kit::TaskContext context;
-    context.probe = std::make_shared<kit::AccessProbe>();
+    engine::TaskContext context;
+    context.probe = std::make_shared<engine::AccessProbe>();
     std::vector<StoragePlace> places = StoragePlaces::favorites(home + "/", applications, context);
     EXPECT_EQ(kinds(places),
               (std::vector<Kind>{Kind::applications, Kind::documents, Kind::downloads}));
@@ -149,7 +149,7 @@ TEST(StoragePlacesZone, TrashesAndTheICloudArea) {
 }
 
 TEST(VolumeEjections, BeginEndAndKeep) {
-    kit::VolumeEjections ejections;
+    engine::VolumeEjections ejections;
     EXPECT_TRUE(ejections.begin("/Volumes/A"));
     EXPECT_FALSE(ejections.begin("/Volumes/A"));
     EXPECT_TRUE(ejections.contains("/Volumes/A"));
@@ -163,7 +163,7 @@ TEST(VolumeEjections, BeginEndAndKeep) {
     EXPECT_EQ(ejections.ids(), (std::set<std::string>{"/Volumes/A"}));
     ejections.keep({});
     EXPECT_TRUE(ejections.ids().empty());
-    EXPECT_EQ(ejections, kit::VolumeEjections());
+    EXPECT_EQ(ejections, engine::VolumeEjections());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "platform/ChildProcess.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using platform::ChildProcess;
@@ -121,4 +121,4 @@ TEST_F(MakeRulesSourceTest, RefusesAPipeAndAScriptAsTheOutput) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

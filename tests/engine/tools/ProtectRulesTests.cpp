@@ -11,7 +11,7 @@
 #include "platform/ChildProcess.h"
 #include "support/TempTree.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using platform::ChildProcess;
@@ -103,4 +103,4 @@ TEST_F(ProtectRulesTest, ErrorsNameTheFileTheyConcern) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -3,7 +3,7 @@
 #include "UninstallFixtures.h"
 #include "engine/uninstall/FootprintResolver.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace uninstall_tests;
@@ -71,4 +71,4 @@ TEST_F(AppFilesTest, GroupsFromTheEntitlementsInOrder) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

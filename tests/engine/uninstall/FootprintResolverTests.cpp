@@ -7,7 +7,7 @@
 
 #include "UninstallFixtures.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 namespace {
 
 using namespace uninstall_tests;
@@ -320,4 +320,4 @@ TEST_F(FootprintResolve, ExclusionsAndPolicyRefusalsAreDropped) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

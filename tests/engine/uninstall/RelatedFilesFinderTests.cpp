@@ -7,7 +7,7 @@
 
 #include "UninstallFixtures.h"
 
-namespace lumora::kit {
+namespace lumora::engine {
 
 // Readable failures for the item lists below.
 void PrintTo(const RelatedItem& item, std::ostream* out) {
@@ -859,4 +859,4 @@ TEST_F(RelatedSearch, ASuiteFolderOnlyWhenItHoldsNothingButMembers) {
 }
 
 }  // namespace
-}  // namespace lumora::kit
+}  // namespace lumora::engine

@@ -16,7 +16,7 @@
 #include "support/MacTree.h"
 #include "support/PlistWriter.h"
 
-namespace lumora::kit::uninstall_tests {
+namespace lumora::engine::uninstall_tests {
 
 using lumora::testing::MacTree;
 using lumora::testing::Plist;
@@ -77,4 +77,4 @@ class FakeEntitlements final : public platform::CodeEntitlements {
     }
 };
 
-}  // namespace lumora::kit::uninstall_tests
+}  // namespace lumora::engine::uninstall_tests

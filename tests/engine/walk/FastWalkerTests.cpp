@@ -18,11 +18,11 @@
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
-namespace kit = lumora::kit;
-namespace FastWalker = lumora::kit::FastWalker;
-using kit::CancellationFlag;
-using kit::DiskSize;
-using kit::WalkSpread;
+namespace engine = lumora::engine;
+namespace FastWalker = lumora::engine::FastWalker;
+using engine::CancellationFlag;
+using engine::DiskSize;
+using engine::WalkSpread;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
@@ -57,14 +57,14 @@ struct MeasuredTree {
     }
 };
 
-std::map<std::string, DiskSize> sortedFolders(const kit::DiskMeasurement& m) {
+std::map<std::string, DiskSize> sortedFolders(const engine::DiskMeasurement& m) {
     return {m.folders.begin(), m.folders.end()};
 }
 
 // A walk by the calling thread alone, and one that takes helpers from a lane.
 const WalkSpread spreads[] = {
     {},
-    {kit::BlockingWork::Lane::browse, kit::BlockingWork::width()},
+    {engine::BlockingWork::Lane::browse, engine::BlockingWork::width()},
 };
 
 std::string describe(const WalkSpread& spread) {
@@ -91,7 +91,8 @@ TEST(FastWalkerMeasure, RecordsSubfoldersDownToTheDepth) {
         for (const Case& c : cases) {
             SCOPED_TRACE(describe(spread) + " depth " + std::to_string(c.depth));
             CancellationFlag flag;
-            std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, c.depth, flag, spread);
+            std::optional<engine::DiskMeasurement> m =
+                FastWalker::measure(r, c.depth, flag, spread);
             ASSERT_TRUE(m);
             EXPECT_EQ(m->path, r);
             EXPECT_EQ(m->size, (DiskSize{onDisk(tree.files), true}));
@@ -104,7 +105,7 @@ TEST(FastWalkerMeasure, SubfolderPathsFollowTheRootAsGiven) {
     MeasuredTree tree;
     const std::string& r = tree.root;
     CancellationFlag flag;
-    std::optional<kit::DiskMeasurement> m = FastWalker::measure(r + "/", 2, flag);
+    std::optional<engine::DiskMeasurement> m = FastWalker::measure(r + "/", 2, flag);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->path, r + "/");
     std::vector<std::string> paths;
@@ -129,7 +130,7 @@ TEST(FastWalkerMeasure, RootsThatAreMissingEmptyOrAFile) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(c.path, 2, flag);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(c.path, 2, flag);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->size, c.size);
         EXPECT_TRUE(m->folders.empty());
@@ -145,7 +146,7 @@ TEST(FastWalkerMeasure, LinksCountThemselvesAndHardLinksCountPerName) {
     t.link("m/toOutside", "/usr");
     ASSERT_EQ(::link(big.c_str(), t.path("m/twin").c_str()), 0);
     CancellationFlag flag;
-    std::optional<kit::DiskMeasurement> m = FastWalker::measure(t.path("m"), 1, flag);
+    std::optional<engine::DiskMeasurement> m = FastWalker::measure(t.path("m"), 1, flag);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->size.bytes,
               2 * onDisk(big) + onDisk(t.path("m/toBig")) + onDisk(t.path("m/toOutside")));
@@ -174,7 +175,7 @@ TEST(FastWalkerMeasure, AnUnreadableFolderMakesItsAncestorsAndTheTotalIncomplete
 
     expectChildAnswer(runAsNobody([&]() -> std::string {
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 3, flag);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(r, 3, flag);
         if (!m) return "no measurement";
         std::map<std::string, DiskSize> expected = {
             {r + "/a", {onDisk(readable[1]) + onDisk(readable[2]), false}},
@@ -198,7 +199,7 @@ TEST(FastWalkerMeasure, AnotherFileSystemMountedInsideIsNotEntered) {
     expectChildAnswer(withMountAt(t.path("m/mnt"), [&]() -> std::string {
         t.file("m/mnt/inside/big", bytes(100000));
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
         if (!m) return "no measurement";
         if (!(m->size == DiskSize{onDisk(outside), true})) return "the mount was counted";
         if (m->folders.count(r + "/mnt/inside")) return "the mount was entered";
@@ -212,8 +213,8 @@ TEST(FastWalkerMeasure, AnotherFileSystemMountedInsideIsNotEntered) {
 constexpr std::int64_t threshold = 40000;
 
 struct Search {
-    kit::FastWalker::LargeFileWalk settings;
-    kit::ScanState state;
+    engine::FastWalker::LargeFileWalk settings;
+    engine::ScanState state;
     WalkSpread spread;
 
     explicit Search(std::string root) {
@@ -228,7 +229,7 @@ struct Search {
         CancellationFlag flag;
         FastWalker::walk(settings, flag, state, spread);
         std::map<std::string, std::pair<std::int64_t, bool>> found;
-        for (const kit::LargeFile& f : state.values.load().files) {
+        for (const engine::LargeFile& f : state.values.load().files) {
             EXPECT_FALSE(found.count(f.url)) << f.url << " reported twice";
             found[f.url] = {f.size, f.isPackage};
         }
@@ -266,14 +267,14 @@ TEST(FastWalkerLargeFiles, ReportsLargeFilesAndPackagesOnce) {
         search.spread = spread;
         EXPECT_EQ(search.run(), expected);
 
-        std::vector<kit::LargeFile> files = search.state.values.load().files;
+        std::vector<engine::LargeFile> files = search.state.values.load().files;
         ASSERT_EQ(files.size(), 2u);
         std::int64_t total = 0;
-        for (const kit::LargeFile& f : files) {
+        for (const engine::LargeFile& f : files) {
             total += f.size;
             EXPECT_EQ(f.volumeID, "/Volumes/Test");
             EXPECT_TRUE(f.lastOpened.has_value());
-            EXPECT_EQ(f.kind, f.isPackage ? kit::FileKind::image : kit::FileKind::movie);
+            EXPECT_EQ(f.kind, f.isPackage ? engine::FileKind::image : engine::FileKind::movie);
         }
         EXPECT_EQ(search.state.values.load().bytes, total);
     }
@@ -293,7 +294,7 @@ TEST(FastWalkerSpread, AgreesWithAWalkByOneThread) {
             if (b == 1) t.file(folder + "/Set" + std::to_string(a) + ".bundle/x", bytes(45000));
         }
     CancellationFlag flag;
-    std::optional<kit::DiskMeasurement> alone = FastWalker::measure(r, 3, flag);
+    std::optional<engine::DiskMeasurement> alone = FastWalker::measure(r, 3, flag);
     ASSERT_TRUE(alone);
     EXPECT_EQ(alone->folders.size(), 24u * (1 + 6 + 6 + 1));  // a, b, c and each bundle
     Search byOne(r);
@@ -301,7 +302,7 @@ TEST(FastWalkerSpread, AgreesWithAWalkByOneThread) {
     EXPECT_EQ(foundByOne.size(), 48u);
 
     for (int round = 0; round < 5; ++round) {
-        std::optional<kit::DiskMeasurement> spread = FastWalker::measure(r, 3, flag, spreads[1]);
+        std::optional<engine::DiskMeasurement> spread = FastWalker::measure(r, 3, flag, spreads[1]);
         ASSERT_TRUE(spread);
         EXPECT_EQ(spread->size, alone->size);
         EXPECT_EQ(sortedFolders(*spread), sortedFolders(*alone));
@@ -346,7 +347,7 @@ TEST(FastWalkerMeasure, AFolderThatIsItsOwnAncestorIsPassedOver) {
             if (::mount(r.c_str(), t.path("loop/a/back").c_str(), nullptr, MS_BIND, nullptr) != 0)
                 return "skip: no bind mount";
             CancellationFlag flag;
-            std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
+            std::optional<engine::DiskMeasurement> m = FastWalker::measure(r, 2, flag);
             if (!m || !(m->size == DiskSize{onDisk(file), true})) return "the loop was walked";
             Search search(r);
             search.settings.threshold = 0;
@@ -427,7 +428,7 @@ TEST(FastWalkerLargeFiles, ACancelledWalkStopsAndKeepsWhatItReported) {
     CancellationFlag flag;
     flag.cancel();
     FastWalker::walk(search.settings, flag, search.state);
-    kit::ScanState::Values values = search.state.values.load();
+    engine::ScanState::Values values = search.state.values.load();
     EXPECT_LE(values.files.size(), 1u);
     EXPECT_TRUE(values.path.empty()) << "a cancelled walk does not report progress";
 }
@@ -453,7 +454,7 @@ struct DeepPackage {
     // What the two walks answer, "" when both are right.
     std::string check(const WalkSpread& spread) const {
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(root, 1, flag, spread);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(root, 1, flag, spread);
         if (!m) return "no measurement";
         if (!(m->size == DiskSize{bytes, true}))
             return "measured " + std::to_string(m->size.bytes) + " of " + std::to_string(bytes) +
@@ -499,7 +500,7 @@ TEST(FastWalkerDeep, FoldersGivenUpOnTheWayDownAreOpenedAgainForTheirOtherSubfol
     for (const WalkSpread& spread : spreads) {
         SCOPED_TRACE(describe(spread));
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(root, 0, flag, spread);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(root, 0, flag, spread);
         ASSERT_TRUE(m);
         EXPECT_EQ(m->size, (DiskSize{onDisk(files), true}));
     }
@@ -507,21 +508,21 @@ TEST(FastWalkerDeep, FoldersGivenUpOnTheWayDownAreOpenedAgainForTheirOtherSubfol
 
 // Sums what a walk reads, and changes the tree once, just before the walk opens the folder
 // named `when` (its parent's listing has just examined it).
-class ChangingTree final : public kit::TreeWalk::Visitor {
+class ChangingTree final : public engine::TreeWalk::Visitor {
   public:
     ChangingTree(std::string when, std::function<void()> change)
         : when_(std::move(when)), change_(std::move(change)) {}
 
-    bool enter(const kit::TreeWalk::Folder&, kit::TreeWalk::Folder&, std::string_view name,
+    bool enter(const engine::TreeWalk::Folder&, engine::TreeWalk::Folder&, std::string_view name,
                const struct stat&) override {
         if (name == when_ && change_) std::exchange(change_, nullptr)();
         return true;
     }
-    std::int64_t item(const kit::TreeWalk::Folder&, std::string_view,
+    std::int64_t item(const engine::TreeWalk::Folder&, std::string_view,
                       const struct stat& st) override {
         return static_cast<std::int64_t>(st.st_blocks) * 512;
     }
-    void finished(const kit::TreeWalk::Folder&, bool) override {}
+    void finished(const engine::TreeWalk::Folder&, bool) override {}
 
   private:
     std::string when_;
@@ -559,7 +560,7 @@ TEST(TreeWalkChanges, AFolderSwappedDuringTheWalkIsNeverReadWhereItNowLeads) {
         std::int64_t inB = onDisk(t.file("w/a/b/f", bytes(9000)));
         t.file("elsewhere/b/secret", bytes(50000));
         ChangingTree visitor("b", [&] { c.swap(t); });
-        kit::TreeWalk::Folder root;
+        engine::TreeWalk::Folder root;
         struct stat st;
         ASSERT_EQ(::lstat(t.path("w").c_str(), &st), 0);
         root.name = t.path("w");
@@ -567,7 +568,7 @@ TEST(TreeWalkChanges, AFolderSwappedDuringTheWalkIsNeverReadWhereItNowLeads) {
         root.device = st.st_dev;
         root.inode = st.st_ino;
         CancellationFlag flag;
-        ASSERT_TRUE(kit::TreeWalk::run(root, visitor, flag, {}));
+        ASSERT_TRUE(engine::TreeWalk::run(root, visitor, flag, {}));
         EXPECT_EQ(root.bytes.load(), c.readsB ? inB : 0);
         EXPECT_EQ(root.complete.load(), c.readsB);
     }
@@ -584,7 +585,7 @@ TEST(FastWalkerMeasure, ABindMountOfAnotherFolderIsNotEntered) {
     t.folder("m/mnt");
     expectChildAnswer(withBindMountAt(t.path("elsewhere"), t.path("m/mnt"), [&]() -> std::string {
         CancellationFlag flag;
-        std::optional<kit::DiskMeasurement> m = FastWalker::measure(r, 1, flag);
+        std::optional<engine::DiskMeasurement> m = FastWalker::measure(r, 1, flag);
         if (!m) return "no measurement";
         if (!(m->size == DiskSize{onDisk(own), true})) return "the bind mount was counted";
         if (!(m->folders[r + "/mnt"] == DiskSize{0, true})) return "the mount point is wrong";

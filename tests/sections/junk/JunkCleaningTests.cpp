@@ -7,11 +7,11 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 using Phase = JunkModel::Phase;
 using Status = JunkStep::Status;
 
-bool exists(const kit::JunkEntry& entry) {
+bool exists(const engine::JunkEntry& entry) {
     return std::filesystem::exists(entry.url);
 }
 
@@ -27,7 +27,7 @@ TEST_F(JunkCleaning, TheCleanButtonNeedsAByteChecked) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JunkCase t;
-        kit::JunkEntry item = t.leaf("Library/Logs/x.log", c.size);
+        engine::JunkEntry item = t.leaf("Library/Logs/x.log", c.size);
         t.scan.result = {{JunkCategoryID::userLogs, {item}}};
         t.scanToResults();
         if (c.uncheck) t.junk().toggleAll();
@@ -40,7 +40,7 @@ TEST_F(JunkCleaning, TheCleanButtonNeedsAByteChecked) {
 }
 
 TEST_F(JunkCleaning, ConfirmationShowsThePlanAndCancellingChangesNothing) {
-    kit::JunkEntry item = leaf("Library/Logs/x.log", 100);
+    engine::JunkEntry item = leaf("Library/Logs/x.log", 100);
     scan.result = {{JunkCategoryID::userLogs, {item}}};
     scanToResults();
     sound->cues.clear();
@@ -59,11 +59,11 @@ TEST_F(JunkCleaning, ConfirmationShowsThePlanAndCancellingChangesNothing) {
 }
 
 TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeIntoOne) {
-    kit::JunkEntry acme1 = leaf("Library/Caches/com.acme/one", 400, "com.acme");
-    kit::JunkEntry beta = leaf("Library/Caches/com.beta/b", 300, "com.beta");
-    kit::JunkEntry acme2 = leaf("Library/Caches/com.acme/two", 200, "com.acme");
-    kit::JunkEntry free1 = leaf("Library/Logs/free.log", 100);
-    kit::JunkEntry gone = leaf("Library/Logs/gone.log", 50);
+    engine::JunkEntry acme1 = leaf("Library/Caches/com.acme/one", 400, "com.acme");
+    engine::JunkEntry beta = leaf("Library/Caches/com.beta/b", 300, "com.beta");
+    engine::JunkEntry acme2 = leaf("Library/Caches/com.acme/two", 200, "com.acme");
+    engine::JunkEntry free1 = leaf("Library/Logs/free.log", 100);
+    engine::JunkEntry gone = leaf("Library/Logs/gone.log", 50);
     std::filesystem::remove(gone.url);  // found, then removed by someone else
     scan.result = {{JunkCategoryID::userCaches, {acme1, beta, acme2}},
                    {JunkCategoryID::userLogs, {free1, gone, acme1}}};  // acme1 twice
@@ -91,7 +91,7 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
     EXPECT_EQ(model().removalsInFlight(), 0);
 
     ASSERT_TRUE(junk().report().has_value());
-    const kit::CleanReport& report = *junk().report();
+    const engine::CleanReport& report = *junk().report();
     EXPECT_EQ(report.removed,
               (std::vector<std::string>{free1.url, acme1.url, acme2.url, beta.url}));
     EXPECT_EQ(report.removedBytes, 100 + 400 + 200 + 300);
@@ -120,11 +120,11 @@ TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {
          "~/Library/LaunchAgents"},
         {1, {Status::done, Status::done, Status::done, Status::done}, "~/Library/LaunchAgents"},
     };
-    std::vector<kit::JunkCategory> found;
+    std::vector<engine::JunkCategory> found;
     for (JunkCategoryID id : {JunkCategoryID::userCaches, JunkCategoryID::userLogs,
                               JunkCategoryID::installers, JunkCategoryID::brokenLoginItems})
-        found.emplace_back(
-            id, std::vector<kit::JunkEntry>{leaf("Library/" + std::string(kit::rawValue(id)), 10)});
+        found.emplace_back(id, std::vector<engine::JunkEntry>{
+                                   leaf("Library/" + std::string(engine::rawValue(id)), 10)});
     scan.result = found;
     scanToResults();
     junk().requestClean();
@@ -142,26 +142,26 @@ TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {
 TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
     struct Case {
         const char* name;
-        kit::RemovalMode mode;
+        engine::RemovalMode mode;
         bool removable;  // the checked item is there to remove
         const char* toast;
         bool offersTrash;
     };
     const Case cases[] = {
-        {"freed something, Trash mode", kit::RemovalMode::trash, true,
+        {"freed something, Trash mode", engine::RemovalMode::trash, true,
          "Очистка остановлена · освобождено 5 КБ", true},
-        {"freed something, delete mode", kit::RemovalMode::deletion, true,
+        {"freed something, delete mode", engine::RemovalMode::deletion, true,
          "Очистка остановлена · освобождено 5 КБ", false},
-        {"freed nothing", kit::RemovalMode::trash, false, "Очистка остановлена · освобождено —",
+        {"freed nothing", engine::RemovalMode::trash, false, "Очистка остановлена · освобождено —",
          false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         JunkCase t;
         t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};  // deletes, whatever the mode
-        kit::JunkEntry first = t.leaf("Library/Caches/com.acme/x", 5000, "com.acme");
-        kit::JunkEntry kept = t.leaf("Library/Caches/com.acme/y", 7, "com.acme", true);
-        kit::JunkEntry log = t.leaf("Library/Logs/l.log", 9);
+        engine::JunkEntry first = t.leaf("Library/Caches/com.acme/x", 5000, "com.acme");
+        engine::JunkEntry kept = t.leaf("Library/Caches/com.acme/y", 7, "com.acme", true);
+        engine::JunkEntry log = t.leaf("Library/Logs/l.log", 9);
         if (!c.removable) std::filesystem::remove(first.url);
         t.scan.result = {{JunkCategoryID::userCaches, {group("Acme", {first, kept})}},
                          {JunkCategoryID::userLogs, {log}}};
@@ -195,8 +195,8 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
 
 TEST_F(JunkCleaning, AStopThatEmptiesTheFocusedCategoryMovesTheFocusToTheFirstLeft) {
     sandbox = Sandbox{mac.homeFolder(), mac.root()};
-    kit::JunkEntry only = leaf("Library/Logs/only.log", 50);
-    kit::JunkEntry other = leaf("Library/Caches/other", 100);
+    engine::JunkEntry only = leaf("Library/Logs/only.log", 50);
+    engine::JunkEntry other = leaf("Library/Caches/other", 100);
     scan.result = {{JunkCategoryID::userCaches, {other}}, {JunkCategoryID::userLogs, {only}}};
     scanToResults();
     junk().toggle({other});

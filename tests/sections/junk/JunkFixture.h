@@ -20,15 +20,15 @@ namespace lumora::app::testing {
 // last report after a stop.
 class ScriptedScan {
   public:
-    std::vector<kit::JunkScanEngine::Progress> reports;
-    std::vector<kit::JunkCategory> result;
+    std::vector<engine::JunkScanEngine::Progress> reports;
+    std::vector<engine::JunkCategory> result;
 
-    JunkScanSource source(std::vector<kit::JunkCategoryID> steps) {
-        return {std::move(steps), [this](const kit::ScanEnvironment& env,
-                                         const kit::JunkScanEngine::ProgressHandler& onProgress,
+    JunkScanSource source(std::vector<engine::JunkCategoryID> steps) {
+        return {std::move(steps), [this](const engine::ScanEnvironment& env,
+                                         const engine::JunkScanEngine::ProgressHandler& onProgress,
                                          std::stop_token stop) {
-                    std::vector<kit::JunkScanEngine::Progress> sent;
-                    std::vector<kit::JunkCategory> found;
+                    std::vector<engine::JunkScanEngine::Progress> sent;
+                    std::vector<engine::JunkCategory> found;
                     // Made outside the lock: a stop already asked for runs the callback at once,
                     // on this thread, and the callback takes the lock.
                     std::stop_callback wake(stop, [this] {
@@ -139,20 +139,21 @@ class JunkFixture : public ShellFixture {
     }
 
     // A file of `size` bytes in the temporary home, as a leaf finding.
-    kit::JunkEntry leaf(const std::string& relative, std::int64_t size,
-                        std::optional<std::string> owner = std::nullopt, bool gray = false) {
+    engine::JunkEntry leaf(const std::string& relative, std::int64_t size,
+                           std::optional<std::string> owner = std::nullopt, bool gray = false) {
         mac.file(lumora::testing::MacTree::home, relative, static_cast<std::size_t>(size));
-        kit::JunkEntry entry;
+        engine::JunkEntry entry;
         entry.url = mac.path(lumora::testing::MacTree::home, relative);
         entry.title = relative.substr(relative.rfind('/') + 1);
         entry.size = size;
-        entry.kind = kit::JunkEntryKind::file();
+        entry.kind = engine::JunkEntryKind::file();
         entry.isGray = gray;
         entry.ownerBundleID = std::move(owner);
         return entry;
     }
-    static kit::JunkEntry group(const std::string& title, std::vector<kit::JunkEntry> children) {
-        kit::JunkEntry entry;
+    static engine::JunkEntry group(const std::string& title,
+                                   std::vector<engine::JunkEntry> children) {
+        engine::JunkEntry entry;
         entry.url = children.front().url + "-group";
         entry.title = title;
         entry.ownerBundleID = children.front().ownerBundleID;
@@ -161,9 +162,9 @@ class JunkFixture : public ShellFixture {
 
     lumora::testing::MacTree mac;
     ScriptedScan scan;
-    std::vector<kit::JunkCategoryID> steps{kit::JunkCategoryID::userCaches,
-                                           kit::JunkCategoryID::userLogs,
-                                           kit::JunkCategoryID::leftovers};
+    std::vector<engine::JunkCategoryID> steps{engine::JunkCategoryID::userCaches,
+                                              engine::JunkCategoryID::userLogs,
+                                              engine::JunkCategoryID::leftovers};
     bool access = true;
 };
 

@@ -7,7 +7,7 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 using Phase = JunkModel::Phase;
 
 class JunkPanelsView : public JunkFixture {};

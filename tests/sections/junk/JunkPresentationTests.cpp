@@ -10,9 +10,9 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
-using kit::JunkEntry;
-using kit::JunkEntryKind;
+using engine::JunkCategoryID;
+using engine::JunkEntry;
+using engine::JunkEntryKind;
 
 JunkEntry item(const std::string& path, std::int64_t size, JunkEntryKind kind = {}) {
     JunkEntry entry;
@@ -32,8 +32,8 @@ TEST(JunkPresentation, AmountsAndCategoryTexts) {
     EXPECT_EQ(junk::gradient(JunkCategoryID::xcode).light, QColor(114, 184, 255));
     EXPECT_EQ(junk::gradient(JunkCategoryID::xcode).dark, QColor(43, 102, 230));
     EXPECT_STREQ(junk::scanPlace(JunkCategoryID::brokenLoginItems), "~/Library/LaunchAgents");
-    for (JunkCategoryID id : kit::allJunkCategoryIDs) {
-        EXPECT_FALSE(symbolFile(junk::symbol(id)).isEmpty()) << kit::rawValue(id);
+    for (JunkCategoryID id : engine::allJunkCategoryIDs) {
+        EXPECT_FALSE(symbolFile(junk::symbol(id)).isEmpty()) << engine::rawValue(id);
         EXPECT_FALSE(junk::blurb(id).isEmpty());
     }
     for (const char* name : {"checkmark.shield", "sparkles", "lock.shield", "key",
@@ -45,7 +45,7 @@ TEST(JunkPresentation, RowsUnfoldExpandedGroupsOneLevelAndKeyByDepth) {
     JunkEntry a = item("/h/a", 3), b = item("/h/b", 2), c = item("/h/c", 9);
     JunkEntry g = JunkEntry{item("/h/g", 0)}.withChildren({a, b});
     g.title = "G";
-    kit::JunkCategory category(JunkCategoryID::userCaches, {g, c});
+    engine::JunkCategory category(JunkCategoryID::userCaches, {g, c});
     auto ids = [](const std::vector<junk::Row>& rows) {
         QStringList list;
         for (const junk::Row& row : rows) list << row.id();
@@ -106,9 +106,9 @@ TEST(JunkPresentation, IconsByKindAndTitlesAndPills) {
     EXPECT_EQ(junk::rowTitle(tools.withChildren({item("/h/t/x", 1)})), "Инструменты разработчика");
     JunkEntry shared = item("/h/s", 1);
     EXPECT_EQ(junk::notePill(shared).first, "");
-    shared.ownerNote = kit::JunkOwnerNote::sharedComponent;
+    shared.ownerNote = engine::JunkOwnerNote::sharedComponent;
     EXPECT_EQ(junk::notePill(shared).first, "Общий компонент");
-    shared.ownerNote = kit::JunkOwnerNote::olderVersion;
+    shared.ownerNote = engine::JunkOwnerNote::olderVersion;
     EXPECT_EQ(junk::notePill(shared).first, "Старая версия");
 }
 
@@ -129,8 +129,8 @@ TEST(JunkPresentation, TextsWithTheirAmounts) {
                   QStringLiteral("«%1» · найдено 3 · —").replace("%1", typed))
             << typed;
     EXPECT_EQ(junk::confirmTitle(0), "Очистить —?");
-    EXPECT_EQ(junk::removalNote(kit::RemovalMode::trash), "Файлы будут перемещены в Корзину.");
-    EXPECT_EQ(junk::removalNote(kit::RemovalMode::deletion), "Файлы будут удалены без Корзины.");
+    EXPECT_EQ(junk::removalNote(engine::RemovalMode::trash), "Файлы будут перемещены в Корзину.");
+    EXPECT_EQ(junk::removalNote(engine::RemovalMode::deletion), "Файлы будут удалены без Корзины.");
     EXPECT_EQ(junk::helperBanner(0), "");
     EXPECT_EQ(junk::helperBanner(2),
               "Системных объектов без помощника не удалить: 2. Они будут пропущены.");

@@ -7,10 +7,10 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 using Phase = JunkModel::Phase;
 using Status = JunkStep::Status;
-using Progress = kit::JunkScanEngine::Progress;
+using Progress = engine::JunkScanEngine::Progress;
 
 class JunkScan : public JunkFixture {};
 
@@ -79,10 +79,10 @@ TEST_F(JunkScan, TestModeScansAtOnceWithoutAsking) {
 }
 
 TEST_F(JunkScan, ReportsApplyInOrderStepsFinishOnceAndTheResultsComeAfterTheLastReport) {
-    kit::JunkEntry cache = leaf("Library/Caches/a/big", 5000);
-    kit::JunkEntry log = leaf("Library/Logs/a.log", 700);
-    kit::JunkCategory caches(JunkCategoryID::userCaches, {cache});
-    kit::JunkCategory logs(JunkCategoryID::userLogs, {log});
+    engine::JunkEntry cache = leaf("Library/Caches/a/big", 5000);
+    engine::JunkEntry log = leaf("Library/Logs/a.log", 700);
+    engine::JunkCategory caches(JunkCategoryID::userCaches, {cache});
+    engine::JunkCategory logs(JunkCategoryID::userLogs, {log});
     scan.reports = {
         {{}, JunkCategoryID::userCaches, 0, 0, 1.0 / 3, 0.5},
         {{caches}, JunkCategoryID::userLogs, 1.0 / 3, 5000, 1.0 / 3, std::nullopt},
@@ -152,15 +152,15 @@ TEST_F(JunkScan, AnUnmeasuredStepCreepsAndNothingShownGoesBack) {
 TEST_F(JunkScan, FindingsBecomeResultsWithTheNormalLeavesCheckedAndTheCachesMerged) {
     struct Case {
         const char* name;
-        std::vector<kit::JunkCategory> found;
+        std::vector<engine::JunkCategory> found;
         std::set<std::string> checked;
         std::optional<JunkCategoryID> focus;
         std::size_t categories;
     };
     JunkCase t;
-    kit::JunkEntry normal = t.leaf("Library/Logs/n.log", 10);
-    kit::JunkEntry gray = t.leaf("Library/Logs/g.log", 20, std::nullopt, true);
-    kit::JunkEntry appCache = t.leaf("Library/Application Support/x/Cache", 30);
+    engine::JunkEntry normal = t.leaf("Library/Logs/n.log", 10);
+    engine::JunkEntry gray = t.leaf("Library/Logs/g.log", 20, std::nullopt, true);
+    engine::JunkEntry appCache = t.leaf("Library/Application Support/x/Cache", 30);
     const Case cases[] = {
         {"nothing found", {}, {}, std::nullopt, 0},
         {"all gray", {{JunkCategoryID::userLogs, {gray}}}, {}, JunkCategoryID::userLogs, 1},
@@ -188,7 +188,7 @@ TEST_F(JunkScan, FindingsBecomeResultsWithTheNormalLeavesCheckedAndTheCachesMerg
 }
 
 TEST_F(JunkScan, StopReturnsToTheIntroAtOnceAndNothingOfTheStoppedScanArrivesLater) {
-    kit::JunkCategory first(JunkCategoryID::userCaches, {leaf("Library/Caches/a/x", 100)});
+    engine::JunkCategory first(JunkCategoryID::userCaches, {leaf("Library/Caches/a/x", 100)});
     scan.result = {first};
     scanToResults();
     const auto earlier = junk().categories();
@@ -219,7 +219,7 @@ TEST_F(JunkScan, StopReturnsToTheIntroAtOnceAndNothingOfTheStoppedScanArrivesLat
 }
 
 TEST_F(JunkScan, BackKeepsTheResultsAndFinishClearsThemOnlyWhenDone) {
-    kit::JunkCategory found(JunkCategoryID::userLogs, {leaf("Library/Logs/a.log", 100)});
+    engine::JunkCategory found(JunkCategoryID::userLogs, {leaf("Library/Logs/a.log", 100)});
     scan.result = {found};
     scanToResults();
     junk().setSearch("a");

@@ -76,9 +76,9 @@ class JunkSectionView : public ::testing::Test {
     }
     ~JunkSectionView() override { inventoryGate.count_down(); }
 
-    static std::shared_ptr<const kit::Database> database() {
-        static const auto shipped = std::make_shared<const kit::Database>(
-            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+    static std::shared_ptr<const engine::Database> database() {
+        static const auto shipped = std::make_shared<const engine::Database>(
+            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
         return shipped;
     }
 
@@ -179,10 +179,10 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_TRUE(junk->checked().empty());
     click("junk.category.userLogs");
     click("junk.category.userLogs.check");
-    const kit::JunkCategory* logs = junk->focused();
-    ASSERT_TRUE(logs && logs->id == kit::JunkCategoryID::userLogs);
+    const engine::JunkCategory* logs = junk->focused();
+    ASSERT_TRUE(logs && logs->id == engine::JunkCategoryID::userLogs);
     std::vector<std::string> chosen;
-    for (const kit::JunkEntry& leaf : logs->leaves()) chosen.push_back(leaf.url);
+    for (const engine::JunkEntry& leaf : logs->leaves()) chosen.push_back(leaf.url);
     ASSERT_EQ(chosen.size(), 2u);
     EXPECT_EQ(junk->checkedBytes(), logs->totalSize());
     save("4-chosen");

@@ -5,7 +5,7 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 
 // Caches: a group of two leaves of one owner (a 300, b 200) and a gray leaf (g 50); logs: one
 // leaf (l 10) and the cache "a" listed a second time; leftovers: one leaf needing privileges.
@@ -25,13 +25,13 @@ class JunkSelection : public JunkFixture {
         scanToResults();
         sound->cues.clear();
     }
-    const kit::JunkCategory& category(JunkCategoryID id) {
-        for (const kit::JunkCategory& c : junk().categories())
+    const engine::JunkCategory& category(JunkCategoryID id) {
+        for (const engine::JunkCategory& c : junk().categories())
             if (c.id == id) return c;
         throw std::logic_error("no such category");
     }
 
-    kit::JunkEntry a, b, g, l, p, acme;
+    engine::JunkEntry a, b, g, l, p, acme;
 };
 
 TEST_F(JunkSelection, StatesFollowTheLeavesAndAToggleChecksAMixedListWhole) {
@@ -70,7 +70,7 @@ TEST_F(JunkSelection, CheckingAllTakesTheNormalLeavesOnlyAndUncheckingAllEmpties
 
 TEST_F(JunkSelection, OnlyGrayLeavesCountAsAllCheckedOnceOneIsChecked) {
     JunkCase t;
-    kit::JunkEntry gray = t.leaf("Library/Caches/G", 5, std::nullopt, true);
+    engine::JunkEntry gray = t.leaf("Library/Caches/G", 5, std::nullopt, true);
     t.scan.result = {{JunkCategoryID::userCaches, {gray}}};
     t.scanToResults();
     EXPECT_FALSE(t.junk().allChecked());

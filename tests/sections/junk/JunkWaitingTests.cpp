@@ -8,10 +8,10 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::JunkCategoryID;
+using engine::JunkCategoryID;
 using Phase = JunkModel::Phase;
 
-bool exists(const kit::JunkEntry& entry) {
+bool exists(const engine::JunkEntry& entry) {
     return std::filesystem::exists(entry.url);
 }
 
@@ -43,7 +43,7 @@ class JunkWaiting : public JunkFixture {
         return ids;
     }
 
-    kit::JunkEntry free, acme, zeta;
+    engine::JunkEntry free, acme, zeta;
 };
 
 TEST_F(JunkWaiting, RunningApplicationsHoldTheirItemsBackLargestFirst) {
@@ -141,7 +141,7 @@ TEST_F(JunkWaiting, LeavingTheRestKeepsTheirItemsAndListsThemByCodePoint) {
          {Case{"leave", &JunkModel::skipWaitingApps}, Case{"stop", &JunkModel::stop}}) {
         SCOPED_TRACE(c.name);
         JunkCase t;
-        std::vector<kit::JunkEntry> caches;
+        std::vector<engine::JunkEntry> caches;
         for (const char* name : {"Zeta", "alpha", "Alpha"}) {
             std::string id = std::string("com.") + name;
             caches.push_back(t.leaf("Library/Caches/" + id, 10, id));
@@ -155,7 +155,7 @@ TEST_F(JunkWaiting, LeavingTheRestKeepsTheirItemsAndListsThemByCodePoint) {
         EXPECT_EQ(t.junk().currentPhase(), Phase::done);
         EXPECT_EQ(t.junk().skippedForRunningApps(),
                   (std::vector<std::string>{"Alpha", "Zeta", "alpha"}));
-        for (const kit::JunkEntry& cache : caches) EXPECT_TRUE(exists(cache));
+        for (const engine::JunkEntry& cache : caches) EXPECT_TRUE(exists(cache));
         EXPECT_EQ(t.junk().report()->removedCount, 0);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(JunkWaiting, LeavingWhileADeferredCleanRunsWaitsForItsReport) {
 TEST_F(JunkWaiting, TestModeNeverHoldsAnythingBack) {
     JunkCase t;
     t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};
-    kit::JunkEntry cache = t.leaf("Library/Caches/com.acme/c", 10, "com.acme");
+    engine::JunkEntry cache = t.leaf("Library/Caches/com.acme/c", 10, "com.acme");
     t.workspace.running = {running("com.acme", "Acme")};
     t.scan.result = {{JunkCategoryID::userCaches, {cache}}};
     t.scanToResults();

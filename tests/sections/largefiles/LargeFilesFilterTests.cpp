@@ -7,11 +7,11 @@ namespace lumora::app::testing {
 namespace {
 
 using Case = LargeFilesFilter::Case;
-using kit::FileKind;
+using engine::FileKind;
 
-kit::LargeFile sized(std::int64_t size, std::optional<double> lastOpened = std::nullopt,
-                     FileKind kind = FileKind::movie, const std::string& name = "f") {
-    kit::LargeFile f;
+engine::LargeFile sized(std::int64_t size, std::optional<double> lastOpened = std::nullopt,
+                        FileKind kind = FileKind::movie, const std::string& name = "f") {
+    engine::LargeFile f;
     f.url = "/Users/al/" + name;
     f.size = size;
     f.kind = kind;
@@ -31,7 +31,7 @@ TEST(LargeFilesFilterBounds, SizeBucketsAreDecimalAndDisjoint) {
                                            {99'999'999, false, false, true},
                                            {50'000'000, false, false, true}}) {
         SCOPED_TRACE(row.size);
-        const kit::LargeFile f = sized(row.size);
+        const engine::LargeFile f = sized(row.size);
         EXPECT_EQ(LargeFilesFilter(Case::huge).matches(f, cutoffs), row.huge);
         EXPECT_EQ(LargeFilesFilter(Case::medium).matches(f, cutoffs), row.medium);
         EXPECT_EQ(LargeFilesFilter(Case::small).matches(f, cutoffs), row.small);
@@ -62,7 +62,7 @@ TEST(LargeFilesFilterBounds, DateBucketsCompareWithCalendarDaysBack) {
                           {"just after a week ago", c.weekAgo + 1, false, false, true},
                           {"now", now, false, false, true}}) {
         SCOPED_TRACE(row.name);
-        const kit::LargeFile f = sized(60'000'000, row.opened);
+        const engine::LargeFile f = sized(60'000'000, row.opened);
         EXPECT_EQ(LargeFilesFilter(Case::olderThanYear).matches(f, c), row.year);
         EXPECT_EQ(LargeFilesFilter(Case::olderThanMonth).matches(f, c), row.month);
         EXPECT_EQ(LargeFilesFilter(Case::lastWeek).matches(f, c), row.week);
@@ -82,7 +82,7 @@ TEST(LargeFilesFilterBounds, FiltersAreOrderedAndNamedForDisplay) {
 class Filters : public LargeFilesFixture {
   protected:
     // A scan whose quick pass brings these files.
-    void found(std::vector<kit::LargeFile> files) {
+    void found(std::vector<engine::LargeFile> files) {
         passes.quick = std::move(files);
         scanToResults();
         sound->cues.clear();
@@ -99,7 +99,7 @@ TEST_F(Filters, TotalsPerFilterAddUpAndLeaveOutFiltersWithoutFiles) {
     const std::int64_t all = sizes.at(Case::all);
     EXPECT_EQ(all, 2'480'000'000);
     std::int64_t kinds = 0;
-    for (FileKind k : kit::allFileKinds)
+    for (FileKind k : engine::allFileKinds)
         if (sizes.contains(LargeFilesFilter::of(k))) kinds += sizes.at(LargeFilesFilter::of(k));
     EXPECT_EQ(kinds, all);
     EXPECT_EQ(sizes.at(Case::huge) + sizes.at(Case::medium) + sizes.at(Case::small), all);

@@ -20,19 +20,19 @@ namespace lumora::app::testing {
 // reports (also after a stop, as a walk's last report comes after it) and returns its files.
 class ScriptedPasses {
   public:
-    std::vector<kit::LargeFile> quick;
-    std::vector<kit::LargeFile> deep;
-    std::vector<kit::LargeFilesScanner::Progress> reports;
+    std::vector<engine::LargeFile> quick;
+    std::vector<engine::LargeFile> deep;
+    std::vector<engine::LargeFilesScanner::Progress> reports;
 
     // The passes keep the script alive while their threads run.
     static void install(const std::shared_ptr<ScriptedPasses>& self, LargeFilesServices& services) {
         services.quickScan = [self](const LargeFilesServices::Places& places,
-                                    const kit::ScanEnvironment&, std::stop_token stop) {
+                                    const engine::ScanEnvironment&, std::stop_token stop) {
             return self->run(true, places, stop, nullptr);
         };
         services.deepScan =
-            [self](const LargeFilesServices::Places& places, const kit::ScanEnvironment&,
-                   const kit::LargeFilesScanner::ProgressHandler& onProgress,
+            [self](const LargeFilesServices::Places& places, const engine::ScanEnvironment&,
+                   const engine::LargeFilesScanner::ProgressHandler& onProgress,
                    std::stop_token stop) { return self->run(false, places, stop, &onProgress); };
     }
     void holdQuick(bool on) { set(heldQuick_, on); }
@@ -62,19 +62,19 @@ class ScriptedPasses {
         flag = on;
         changed_.notify_all();
     }
-    std::vector<kit::LargeFile> run(bool isQuick, const LargeFilesServices::Places& places,
-                                    std::stop_token stop,
-                                    const kit::LargeFilesScanner::ProgressHandler* onProgress) {
+    std::vector<engine::LargeFile> run(
+        bool isQuick, const LargeFilesServices::Places& places, std::stop_token stop,
+        const engine::LargeFilesScanner::ProgressHandler* onProgress) {
         std::stop_callback wake(stop, [this] {
             std::lock_guard inner(lock_);
             changed_.notify_all();
         });
-        std::vector<kit::LargeFile> found;
-        std::vector<kit::LargeFilesScanner::Progress> sent;
+        std::vector<engine::LargeFile> found;
+        std::vector<engine::LargeFilesScanner::Progress> sent;
         {
             std::unique_lock guard(lock_);
             std::vector<std::string> ids;
-            for (const kit::Volume& v : places) ids.push_back(v.id());
+            for (const engine::Volume& v : places) ids.push_back(v.id());
             places_.push_back(ids);
             ++(isQuick ? quickStarted_ : deepStarted_);
             changed_.notify_all();
@@ -114,10 +114,10 @@ class FakePicker : public FolderPicker {
     void answer(std::optional<std::string> folder) { std::exchange(pending, nullptr)(folder); }
 };
 
-inline kit::Volume volume(const std::string& path, const std::string& name, bool startup,
-                          std::int64_t total = 500'000'000'000,
-                          std::int64_t available = 200'000'000'000) {
-    kit::Volume v;
+inline engine::Volume volume(const std::string& path, const std::string& name, bool startup,
+                             std::int64_t total = 500'000'000'000,
+                             std::int64_t available = 200'000'000'000) {
+    engine::Volume v;
     v.url = path == "/" ? "/" : path + "/";
     v.name = name;
     v.totalBytes = total;
@@ -191,11 +191,11 @@ class LargeFilesFixture : public ShellFixture {
     }
 
     // A found file under the temporary home, made on disk with `size` bytes.
-    kit::LargeFile file(const std::string& relative, std::int64_t size,
-                        kit::FileKind kind = kit::FileKind::movie,
-                        std::optional<double> lastOpened = std::nullopt) {
+    engine::LargeFile file(const std::string& relative, std::int64_t size,
+                           engine::FileKind kind = engine::FileKind::movie,
+                           std::optional<double> lastOpened = std::nullopt) {
         mac.file(lumora::testing::MacTree::home, relative, 16);
-        kit::LargeFile f;
+        engine::LargeFile f;
         f.url = mac.path(lumora::testing::MacTree::home, relative);
         f.size = size;
         f.kind = kind;
@@ -213,8 +213,8 @@ class LargeFilesFixture : public ShellFixture {
     std::shared_ptr<ScriptedPasses> script = std::make_shared<ScriptedPasses>();
     ScriptedPasses& passes = *script;
     std::shared_ptr<FakePicker> picker = std::make_shared<FakePicker>();
-    std::vector<kit::Volume> mounted{volume("/media/usb", "USB", false),
-                                     volume("/", "Macintosh HD", true)};
+    std::vector<engine::Volume> mounted{volume("/media/usb", "USB", false),
+                                        volume("/", "Macintosh HD", true)};
     std::set<std::string> existing;
     std::set<std::string> notDeletable;
 };

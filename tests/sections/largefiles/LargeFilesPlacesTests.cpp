@@ -4,9 +4,9 @@
 namespace lumora::app::testing {
 namespace {
 
-std::vector<std::string> ids(const std::vector<kit::Volume>& volumes) {
+std::vector<std::string> ids(const std::vector<engine::Volume>& volumes) {
     std::vector<std::string> out;
-    for (const kit::Volume& v : volumes) out.push_back(v.id());
+    for (const engine::Volume& v : volumes) out.push_back(v.id());
     return out;
 }
 
@@ -41,7 +41,7 @@ TEST_F(Places, PickingAFolderAddsItSelectedAtTheEndOnce) {
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb", folder}));
     EXPECT_EQ(ids(large().pickedFolders()), (std::vector<std::string>{folder}));
     EXPECT_TRUE(large().selectedVolumes().contains(folder));
-    const kit::Volume& picked = large().volumes().back();
+    const engine::Volume& picked = large().volumes().back();
     EXPECT_EQ(picked.name, "Movies");
     EXPECT_EQ(picked.totalBytes, 1'000'000'000);
     EXPECT_EQ(picked.availableBytes, 400'000'000);

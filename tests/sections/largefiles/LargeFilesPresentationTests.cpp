@@ -13,11 +13,11 @@ using Case = LargeFilesFilter::Case;
 TEST(LargeFilesTexts, PlaceRows) {
     struct Row {
         const char* name;
-        kit::Volume volume;
+        engine::Volume volume;
         QString usage;
         double fraction;
     };
-    kit::Volume overfull = volume("/media/x", "X", false, 1'000'000'000, 2'000'000'000);
+    engine::Volume overfull = volume("/media/x", "X", false, 1'000'000'000, 2'000'000'000);
     for (const Row& row : std::vector<Row>{
              {"startup", volume("/", "Диск", true, 500'000'000'000, 200'000'000'000),
               "Занято 300 ГБ · свободно 200 ГБ", 0.6},
@@ -33,9 +33,9 @@ TEST(LargeFilesTexts, PlaceRows) {
 }
 
 TEST(LargeFilesTexts, SummaryScopeAndActionBar) {
-    const std::vector<kit::Volume> places{volume("/", "Диск", true),
-                                          volume("/media/usb", "USB", false),
-                                          volume("/srv/x", "x", false)};
+    const std::vector<engine::Volume> places{volume("/", "Диск", true),
+                                             volume("/media/usb", "USB", false),
+                                             volume("/srv/x", "x", false)};
     EXPECT_EQ(scopeText(places, {"/srv/x", "/"}), "Диск, x");
     EXPECT_EQ(summary(3, 150'000'000, scopeText(places, {"/"})), "Файлов: 3 · 150 МБ · Диск");
     EXPECT_EQ(summary(0, 0, scopeText(places, {})), "Файлов: 0 · — · ");
@@ -73,18 +73,18 @@ TEST(LargeFilesTexts, EveryFilterIsListedOnceUnderItsGroup) {
     EXPECT_EQ(titles, (std::vector<QString>{"—", "По типу", "По размеру", "По дате открытия"}));
     EXPECT_EQ(listed, (std::vector<LargeFilesFilter>(LargeFilesFilter::allCases().begin(),
                                                      LargeFilesFilter::allCases().end())));
-    EXPECT_EQ(filterTitle(LargeFilesFilter::of(kit::FileKind::archive)), "Архивы");
+    EXPECT_EQ(filterTitle(LargeFilesFilter::of(engine::FileKind::archive)), "Архивы");
     EXPECT_EQ(filterTitle(Case::medium), "Средние · 100 МБ–1 ГБ");
     EXPECT_EQ(filterTitle(Case::olderThanMonth), "Больше месяца назад");
 }
 
 class Screens : public LargeFilesFixture {
   protected:
-    kit::LargeFile found(const std::string& name, std::int64_t size) {
-        kit::LargeFile f;
+    engine::LargeFile found(const std::string& name, std::int64_t size) {
+        engine::LargeFile f;
         f.url = mac.homeFolder() + "/Movies/" + name;
         f.size = size;
-        f.kind = kit::FileKind::movie;
+        f.kind = engine::FileKind::movie;
         return f;
     }
 };

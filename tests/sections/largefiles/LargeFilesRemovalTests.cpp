@@ -16,15 +16,15 @@ class Removal : public LargeFilesFixture {
     void SetUp() override { sandbox = Sandbox{mac.homeFolder(), mac.root()}; }
     // Three files found and shown.
     void scanned() {
-        passes.quick = {file("Movies/a.mov", 300'000'000, kit::FileKind::movie),
-                        file("Music/b.wav", 200'000'000, kit::FileKind::music),
-                        file("Movies/c.mov", 100'000'000, kit::FileKind::movie)};
+        passes.quick = {file("Movies/a.mov", 300'000'000, engine::FileKind::movie),
+                        file("Music/b.wav", 200'000'000, engine::FileKind::music),
+                        file("Movies/c.mov", 100'000'000, engine::FileKind::movie)};
         scanToResults();
         finishWalk();
         sound->cues.clear();
     }
     void tick(const std::string& name) {
-        for (const kit::LargeFile& f : large().shown())
+        for (const engine::LargeFile& f : large().shown())
             if (f.name() == name) large().toggle(f);
     }
     bool exists(const std::string& relative) {
@@ -39,7 +39,7 @@ TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
     scanned();
     tick("a.mov");
     tick("b.wav");
-    large().select(LargeFilesFilter::of(kit::FileKind::movie));  // hides b.wav, still ticked
+    large().select(LargeFilesFilter::of(engine::FileKind::movie));  // hides b.wav, still ticked
     sound->cues.clear();
     large().requestRemoval();
     EXPECT_TRUE(large().confirming());
@@ -133,17 +133,17 @@ TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
 
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
-    kit::CleanReport moved;
+    engine::CleanReport moved;
     moved.removedCount = 2;
     moved.removedBytes = 1'500'000'000;
-    kit::CleanReport empty;
+    engine::CleanReport empty;
     empty.removedCount = 1;
-    kit::CleanReport failed;
+    engine::CleanReport failed;
     failed.failures = {{"/x/a", "Нет прав"}, {"/x/b", "Занято"}};
-    kit::CleanReport partly = failed;
+    engine::CleanReport partly = failed;
     partly.removedCount = 1;
     struct Row {
-        kit::CleanReport report;
+        engine::CleanReport report;
         bool trash;
         QString text;
         bool offersTrash;

@@ -7,8 +7,8 @@ namespace {
 
 using Phase = LargeFilesModel::Phase;
 
-kit::LargeFile found(const std::string& path, std::int64_t size) {
-    kit::LargeFile f;
+engine::LargeFile found(const std::string& path, std::int64_t size) {
+    engine::LargeFile f;
     f.url = path;
     f.size = size;
     f.volumeID = "/";
@@ -64,14 +64,14 @@ TEST_F(Scan, TheQuickPassShowsNoSoonerThanItsMinimumTime) {
 
 TEST_F(Scan, TheWalkAddsOnlyNewFilesSortedAndNeverOnesRemovedMeanwhile) {
     sandbox = Sandbox{mac.homeFolder(), mac.root()};
-    kit::LargeFile a = found(mac.homeFolder() + "/a.mov", 300'000'000);
-    kit::LargeFile b = found(mac.homeFolder() + "/b.mov", 100'000'000);
-    kit::LargeFile gone = file("gone.iso", 90'000'000);
+    engine::LargeFile a = found(mac.homeFolder() + "/a.mov", 300'000'000);
+    engine::LargeFile b = found(mac.homeFolder() + "/b.mov", 100'000'000);
+    engine::LargeFile gone = file("gone.iso", 90'000'000);
     passes.quick = {a, b, gone};
-    kit::LargeFile aAgain = a;
-    aAgain.kind = kit::FileKind::other;  // the walk's own view of the same file
-    kit::LargeFile c = found(mac.homeFolder() + "/c.mov", 200'000'000);
-    kit::LargeFile tie = found(mac.homeFolder() + "/tie.mov", 100'000'000);
+    engine::LargeFile aAgain = a;
+    aAgain.kind = engine::FileKind::other;  // the walk's own view of the same file
+    engine::LargeFile c = found(mac.homeFolder() + "/c.mov", 200'000'000);
+    engine::LargeFile tie = found(mac.homeFolder() + "/tie.mov", 100'000'000);
     passes.deep = {aAgain, c, tie, gone};
     scanToResults();
 
@@ -85,7 +85,7 @@ TEST_F(Scan, TheWalkAddsOnlyNewFilesSortedAndNeverOnesRemovedMeanwhile) {
     sound->cues.clear();
     finishWalk();
     std::vector<std::string> names;
-    for (const kit::LargeFile& f : large().files()) names.push_back(f.name());
+    for (const engine::LargeFile& f : large().files()) names.push_back(f.name());
     EXPECT_EQ(names, (std::vector<std::string>{"a.mov", "c.mov", "b.mov", "tie.mov"}));
     EXPECT_EQ(large().files()[0], a);
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::bubble}));
@@ -135,7 +135,7 @@ TEST_F(Scan, WaysOut) {
         SCOPED_TRACE(::testing::Message()
                      << static_cast<int>(row.moment) << "/" << static_cast<int>(row.way));
         LargeFilesCase t;
-        const kit::LargeFile old = found("/Users/al/old.mov", 70'000'000);
+        const engine::LargeFile old = found("/Users/al/old.mov", 70'000'000);
         t.passes.quick = {found("/Users/al/quick.mov", 90'000'000)};
         t.passes.deep = {found("/Users/al/walked.mov", 80'000'000)};
         t.passes.reports = {{"/Users/al/Movies", 5, 400'000'000}};
@@ -157,7 +157,7 @@ TEST_F(Scan, WaysOut) {
         EXPECT_EQ(t.large().hasTask(), row.keepsTask);
 
         // Whatever the stopped passes still send is dropped.
-        const std::vector<kit::LargeFile> before = t.large().files();
+        const std::vector<engine::LargeFile> before = t.large().files();
         t.passes.holdQuick(false);
         t.passes.holdDeep(false);
         t.passes.awaitFinished(1, row.moment == Moment::scanning ? 0 : 1);

@@ -100,14 +100,14 @@ class LargeFilesSectionView : public ::testing::Test {
             LargeFilesServices services =
                 LargeFilesServices::system(std::make_shared<FolderDialogPicker>());
             services.mountedVolumes = [] {
-                return std::vector<kit::Volume>{volume("/", "Диск", true)};
+                return std::vector<engine::Volume>{volume("/", "Диск", true)};
             };
             // The walk waits until the test has seen the list refining.
             auto walk = services.deepScan;
             services.deepScan = [this, walk](
                                     const LargeFilesServices::Places& places,
-                                    const kit::ScanEnvironment& scanEnv,
-                                    const kit::LargeFilesScanner::ProgressHandler& onProgress,
+                                    const engine::ScanEnvironment& scanEnv,
+                                    const engine::LargeFilesScanner::ProgressHandler& onProgress,
                                     std::stop_token stop) {
                 walkGate.wait();
                 return walk(places, scanEnv, onProgress, stop);
@@ -116,7 +116,7 @@ class LargeFilesSectionView : public ::testing::Test {
         };
         app = std::make_unique<AppModel>(databaseOfVersion("2024.1"), std::move(env));
         app->setConfirmBeforeDelete(true);
-        app->setOtherRemoval(kit::RemovalMode::trash);
+        app->setOtherRemoval(engine::RemovalMode::trash);
         model = largeFilesModel(*app);
     }
     ~LargeFilesSectionView() override {
@@ -128,7 +128,7 @@ class LargeFilesSectionView : public ::testing::Test {
     InventoryScan heldInventory() {
         return [this](const std::string&, const std::string&, bool) {
             inventoryGate.wait();
-            return kit::AppInventory();
+            return engine::AppInventory();
         };
     }
 

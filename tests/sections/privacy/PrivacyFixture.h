@@ -18,39 +18,39 @@ namespace lumora::app::testing {
 // answer set for `stillHolds`; records every call.
 class ScriptedPrivacy : public PrivacyEngine {
   public:
-    using Store = std::variant<std::vector<kit::TCCEntry>, kit::TCCDatabase::Failure>;
+    using Store = std::variant<std::vector<engine::TCCEntry>, engine::TCCDatabase::Failure>;
 
-    std::vector<kit::TCCEntry> read(const std::string& database,
-                                    kit::TCCStore store) const override {
+    std::vector<engine::TCCEntry> read(const std::string& database,
+                                       engine::TCCStore store) const override {
         std::lock_guard guard(lock_);
-        calls_.push_back("read " + std::string(kit::rawValue(store)) + " " + database);
+        calls_.push_back("read " + std::string(engine::rawValue(store)) + " " + database);
         const Store& answer = stores_.at(store);
-        if (auto* failure = std::get_if<kit::TCCDatabase::Failure>(&answer)) throw *failure;
-        return std::get<std::vector<kit::TCCEntry>>(answer);
+        if (auto* failure = std::get_if<engine::TCCDatabase::Failure>(&answer)) throw *failure;
+        return std::get<std::vector<engine::TCCEntry>>(answer);
     }
-    std::vector<kit::PrivacyGroup> build(const std::vector<kit::TCCEntry>& entries,
-                                         const kit::PrivacyClientResolver&) const override {
+    std::vector<engine::PrivacyGroup> build(const std::vector<engine::TCCEntry>& entries,
+                                            const engine::PrivacyClientResolver&) const override {
         std::lock_guard guard(lock_);
         calls_.push_back("build " + std::to_string(entries.size()));
         return groups_;
     }
-    kit::PrivacyReport scan(const kit::PrivacyScanner&) const override {
+    engine::PrivacyReport scan(const engine::PrivacyScanner&) const override {
         std::lock_guard guard(lock_);
         calls_.push_back("scan");
         return {groups_, failures_};
     }
-    std::optional<bool> stillHolds(const kit::PrivacyScanner&,
-                                   const kit::PrivacyItem& item) const override {
+    std::optional<bool> stillHolds(const engine::PrivacyScanner&,
+                                   const engine::PrivacyItem& item) const override {
         std::lock_guard guard(lock_);
         calls_.push_back("stillHolds " + item.id());
         return holds_;
     }
 
-    void setStore(kit::TCCStore store, Store answer) {
+    void setStore(engine::TCCStore store, Store answer) {
         std::lock_guard guard(lock_);
         stores_.insert_or_assign(store, std::move(answer));
     }
-    void setGroups(std::vector<kit::PrivacyGroup> groups, kit::TCCFailures failures = {}) {
+    void setGroups(std::vector<engine::PrivacyGroup> groups, engine::TCCFailures failures = {}) {
         std::lock_guard guard(lock_);
         groups_ = std::move(groups);
         failures_ = std::move(failures);
@@ -67,15 +67,16 @@ class ScriptedPrivacy : public PrivacyEngine {
   private:
     mutable std::mutex lock_;
     mutable std::vector<std::string> calls_;
-    std::map<kit::TCCStore, Store> stores_{{kit::TCCStore::user, std::vector<kit::TCCEntry>{}},
-                                           {kit::TCCStore::system, std::vector<kit::TCCEntry>{}}};
-    std::vector<kit::PrivacyGroup> groups_;
-    kit::TCCFailures failures_;
+    std::map<engine::TCCStore, Store> stores_{
+        {engine::TCCStore::user, std::vector<engine::TCCEntry>{}},
+        {engine::TCCStore::system, std::vector<engine::TCCEntry>{}}};
+    std::vector<engine::PrivacyGroup> groups_;
+    engine::TCCFailures failures_;
     std::optional<bool> holds_ = false;
 };
 
 // The reset tool: answers the set result (none: the tool cannot be run) and records each run.
-class FakeLauncher : public kit::ProcessLaunching {
+class FakeLauncher : public engine::ProcessLaunching {
   public:
     std::optional<Result> run(const std::string& tool,
                               const std::vector<std::string>& arguments) const override {
@@ -100,41 +101,43 @@ class FakeLauncher : public kit::ProcessLaunching {
     std::optional<Result> result_ = Result{0, ""};
 };
 
-inline kit::TCCEntry entryOf(const std::string& service, const std::string& client,
-                             kit::TCCStore store = kit::TCCStore::user,
-                             std::optional<std::string> indirect = std::nullopt) {
-    kit::TCCEntry entry;
+inline engine::TCCEntry entryOf(const std::string& service, const std::string& client,
+                                engine::TCCStore store = engine::TCCStore::user,
+                                std::optional<std::string> indirect = std::nullopt) {
+    engine::TCCEntry entry;
     entry.service = "kTCCService" + service;
     entry.client = client;
     entry.clientType =
-        client.starts_with("/") ? kit::TCCClientType::path : kit::TCCClientType::bundleID;
-    entry.authorization = kit::TCCAuthorization::allowed();
+        client.starts_with("/") ? engine::TCCClientType::path : engine::TCCClientType::bundleID;
+    entry.authorization = engine::TCCAuthorization::allowed();
     entry.indirectObject = std::move(indirect);
     entry.store = store;
     return entry;
 }
 
-inline kit::PrivacyClient clientOf(const std::string& id, const std::string& name,
-                                   bool installed = true) {
-    kit::PrivacyClient client;
+inline engine::PrivacyClient clientOf(const std::string& id, const std::string& name,
+                                      bool installed = true) {
+    engine::PrivacyClient client;
     client.id = id;
     client.kind =
-        id.starts_with("/") ? kit::PrivacyClient::Kind::path : kit::PrivacyClient::Kind::app;
+        id.starts_with("/") ? engine::PrivacyClient::Kind::path : engine::PrivacyClient::Kind::app;
     client.name = name;
     client.isInstalled = installed;
     if (installed) client.iconURL = "/Applications/" + name + ".app";
     return client;
 }
 
-inline kit::PrivacyItem itemOf(const std::string& service, const std::string& client,
-                               const std::string& name, kit::TCCStore store = kit::TCCStore::user) {
-    return {entryOf(service, client, store), kit::PrivacyCatalog::service("kTCCService" + service),
-            clientOf(client, name), std::nullopt};
+inline engine::PrivacyItem itemOf(const std::string& service, const std::string& client,
+                                  const std::string& name,
+                                  engine::TCCStore store = engine::TCCStore::user) {
+    return {entryOf(service, client, store),
+            engine::PrivacyCatalog::service("kTCCService" + service), clientOf(client, name),
+            std::nullopt};
 }
 
-inline kit::PrivacyGroup groupOf(std::vector<kit::PrivacyItem> items) {
-    kit::PrivacyCategory category = items.front().service.category;
-    return kit::PrivacyGroup(std::move(category), std::move(items));
+inline engine::PrivacyGroup groupOf(std::vector<engine::PrivacyItem> items) {
+    engine::PrivacyCategory category = items.front().service.category;
+    return engine::PrivacyGroup(std::move(category), std::move(items));
 }
 
 class PrivacyFixture : public ShellFixture {

@@ -12,10 +12,10 @@ namespace {
 class PrivacyNoticeView : public PrivacyFixture {};
 
 TEST_F(PrivacyNoticeView, AFailedRevokeShowsItsNoticeAboveTheStoreFailureNote) {
-    const kit::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
-    engine->setStore(kit::TCCStore::system, kit::TCCDatabase::Failure::notPermitted());
+    const engine::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
+    engine->setStore(engine::TCCStore::system, engine::TCCDatabase::Failure::notPermitted());
     engine->setGroups({groupOf({camera})},
-                      {{kit::TCCStore::system, kit::TCCDatabase::Failure::notPermitted()}});
+                      {{engine::TCCStore::system, engine::TCCDatabase::Failure::notPermitted()}});
     launcher->answer(std::nullopt);
     scanToList();
     PrivacyModel& m = privacy();

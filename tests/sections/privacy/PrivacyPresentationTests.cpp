@@ -12,7 +12,7 @@ namespace {
 using namespace lumora::app::privacy;
 
 TEST(PrivacyProgressTest, AmountFractionAndStepsFollowTheStoresRead) {
-    using kit::TCCStore;
+    using engine::TCCStore;
     struct Case {
         std::set<TCCStore> read;
         const char* amount;
@@ -65,31 +65,31 @@ TEST(PrivacyProgressTest, PathShortensOnlyALeadingHome) {
     }
 }
 
-kit::PrivacyItem rowItem(const std::string& client, const std::string& name, bool installed,
-                         const std::string& service = "Camera") {
-    kit::PrivacyItem item = itemOf(service, client, name);
+engine::PrivacyItem rowItem(const std::string& client, const std::string& name, bool installed,
+                            const std::string& service = "Camera") {
+    engine::PrivacyItem item = itemOf(service, client, name);
     item.client = clientOf(client, name, installed);
     return item;
 }
 
 TEST(PrivacyRowTest, TitlesAndSubtitles) {
     const QString dot = QStringLiteral(" \u00b7 ");
-    kit::PrivacyItem plain = rowItem("com.zoom.us", "Zoom", true);
-    kit::PrivacyItem removedNamed = rowItem("com.old.app", "Old App", false);
-    kit::PrivacyItem removedUnnamed = rowItem("com.gone.app", "com.gone.app", false);
-    kit::PrivacyItem path = rowItem("/usr/local/bin/tool", "tool", true);
-    kit::PrivacyItem limited = rowItem("com.zoom.us", "Zoom", true, "Photos");
-    limited.entry.authorization = kit::TCCAuthorization::limited();
-    kit::PrivacyItem detail = rowItem("com.zoom.us", "Zoom", true, "SystemPolicyDesktopFolder");
-    kit::PrivacyItem automation = rowItem("com.script.runner", "Runner", true, "AppleEvents");
+    engine::PrivacyItem plain = rowItem("com.zoom.us", "Zoom", true);
+    engine::PrivacyItem removedNamed = rowItem("com.old.app", "Old App", false);
+    engine::PrivacyItem removedUnnamed = rowItem("com.gone.app", "com.gone.app", false);
+    engine::PrivacyItem path = rowItem("/usr/local/bin/tool", "tool", true);
+    engine::PrivacyItem limited = rowItem("com.zoom.us", "Zoom", true, "Photos");
+    limited.entry.authorization = engine::TCCAuthorization::limited();
+    engine::PrivacyItem detail = rowItem("com.zoom.us", "Zoom", true, "SystemPolicyDesktopFolder");
+    engine::PrivacyItem automation = rowItem("com.script.runner", "Runner", true, "AppleEvents");
     automation.target = clientOf("com.target.app", "Target", true);
-    kit::PrivacyItem dated = rowItem("com.zoom.us", "Zoom", true);
+    engine::PrivacyItem dated = rowItem("com.zoom.us", "Zoom", true);
     dated.entry.lastModified = 1'700'000'000;
     ASSERT_TRUE(detail.service.detail);
 
     struct Case {
         const char* name;
-        const kit::PrivacyItem& item;
+        const engine::PrivacyItem& item;
         QString title;
         QString subtitle;
         QString tag;
@@ -122,7 +122,7 @@ TEST(PrivacyRowTest, TitlesAndSubtitles) {
 }
 
 TEST(PrivacyRowTest, BlockedExplanations) {
-    using B = kit::PrivacyResetBlock;
+    using B = engine::PrivacyResetBlock;
     EXPECT_EQ(blockedExplanation(B::pathClient),
               "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
               "Системных настройках");
@@ -134,13 +134,13 @@ TEST(PrivacyRowTest, BlockedExplanations) {
 }
 
 TEST(PrivacyConfirmTextTest, TitleAndExplanation) {
-    kit::PrivacyItem camera = rowItem("com.zoom.us", "Zoom", true);
-    kit::PrivacyItem gone = rowItem("com.gone.app", "com.gone.app", false);
-    kit::PrivacyItem path = rowItem("/usr/local/bin/tool", "tool", false);
-    kit::PrivacyItem automation = rowItem("com.script.runner", "Runner", true, "AppleEvents");
+    engine::PrivacyItem camera = rowItem("com.zoom.us", "Zoom", true);
+    engine::PrivacyItem gone = rowItem("com.gone.app", "com.gone.app", false);
+    engine::PrivacyItem path = rowItem("/usr/local/bin/tool", "tool", false);
+    engine::PrivacyItem automation = rowItem("com.script.runner", "Runner", true, "AppleEvents");
     automation.service.detail = "System Events";
-    kit::PrivacyItem detail = rowItem("com.zoom.us", "Zoom", true, "SystemPolicyDesktopFolder");
-    kit::PrivacyItem unknown = rowItem("com.zoom.us", "Zoom", true, "SomethingNew");
+    engine::PrivacyItem detail = rowItem("com.zoom.us", "Zoom", true, "SystemPolicyDesktopFolder");
+    engine::PrivacyItem unknown = rowItem("com.zoom.us", "Zoom", true, "SomethingNew");
     unknown.service.detail = "SomethingNew";
     ASSERT_FALSE(unknown.service.isKnown);
     const QString lost = " сразу потеряет доступ и сможет запросить его снова позже.";
@@ -150,7 +150,7 @@ TEST(PrivacyConfirmTextTest, TitleAndExplanation) {
                                         "» для Zoom?");
     struct Case {
         const char* name;
-        const kit::PrivacyItem& item;
+        const engine::PrivacyItem& item;
         bool helperMissing;
         QString text;
     };

@@ -13,7 +13,7 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::TCCStore;
+using engine::TCCStore;
 
 std::string contents(const std::string& path) {
     std::ifstream in(path);
@@ -26,19 +26,19 @@ class PrivacyResetTest : public PrivacyFixture {
   protected:
     void SetUp() override { engine->setGroups({groupOf({camera}), groupOf({screen})}); }
     // Confirms a revoke of `item` and runs GUI work until it is over.
-    void revoke(const kit::PrivacyItem& item) {
+    void revoke(const engine::PrivacyItem& item) {
         privacy().requestReset(item);
         privacy().confirmReset();
         runUntil([&] { return !privacy().resetting().contains(item.id()); });
     }
-    kit::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
-    kit::PrivacyItem screen =
+    engine::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
+    engine::PrivacyItem screen =
         itemOf("ScreenCapture", "com.obsproject.obs-studio", "OBS", TCCStore::system);
 };
 
 TEST_F(PrivacyResetTest, RequestAsksForConfirmationOnlyForARevocableIdleItem) {
     PrivacyModel& m = privacy();
-    kit::PrivacyItem apple = itemOf("Camera", "com.apple.FaceTime", "FaceTime");
+    engine::PrivacyItem apple = itemOf("Camera", "com.apple.FaceTime", "FaceTime");
     m.requestReset(apple);
     EXPECT_FALSE(m.confirming());
     EXPECT_TRUE(sound->cues.empty());
@@ -77,7 +77,7 @@ TEST_F(PrivacyResetTest, RunnersFollowTheModeAndTheHelperStatus) {
     for (State state : {State::notRegistered, State::requiresApproval, State::notFound}) {
         setHelperState(state);
         PrivacyModel::Runners runners = privacy().makeRunners();
-        EXPECT_TRUE(std::dynamic_pointer_cast<const kit::TCCUtilRunner>(runners.user));
+        EXPECT_TRUE(std::dynamic_pointer_cast<const engine::TCCUtilRunner>(runners.user));
         EXPECT_FALSE(runners.system);
         EXPECT_TRUE(privacy().helperMissing(screen));
         EXPECT_FALSE(privacy().helperMissing(camera));
@@ -102,7 +102,7 @@ TEST_F(PrivacyResetTest, TestModeRunnersLogBesideTheSandboxRoot) {
 }
 
 TEST_F(PrivacyResetTest, EveryOutcomeEndsWithItsCueAndNoticeOrToast) {
-    using Result = kit::ProcessLaunching::Result;
+    using Result = engine::ProcessLaunching::Result;
     struct Case {
         const char* name;
         bool system;
@@ -156,7 +156,7 @@ TEST_F(PrivacyResetTest, EveryOutcomeEndsWithItsCueAndNoticeOrToast) {
         engine->setHolds(c.holds);
         scanToList();
         sound->cues.clear();
-        const kit::PrivacyItem& item = c.system ? screen : camera;
+        const engine::PrivacyItem& item = c.system ? screen : camera;
         revoke(item);
         PrivacyModel& m = privacy();
         EXPECT_TRUE(m.resetting().empty());
@@ -266,7 +266,7 @@ TEST(SandboxTCCRunnerTest, AppendsOneLineEachAndRefusesWhatThePolicyRefuses) {
           Refused{"Camera", "com.apple.Safari"}}) {
         SCOPED_TRACE(r.bundleID);
         EXPECT_EQ(user.reset(r.service, r.bundleID),
-                  kit::TCCResetOutcome::failed(
+                  engine::TCCResetOutcome::failed(
                       "Это разрешение можно изменить только в Системных настройках"));
     }
     EXPECT_EQ(seen.size(), 8u);
@@ -277,7 +277,7 @@ TEST(SandboxTCCRunnerTest, ALinkInTheLogsPlaceIsNotFollowedAndTheResetStillSucce
     const std::string target = tree.file("elsewhere", "");
     std::filesystem::create_symlink(target, tree.path("tccutil-calls.log"));
     SandboxTCCRunner runner(tree.path("tccutil-calls.log"), TCCStore::user);
-    EXPECT_EQ(runner.reset("Camera", "com.zoom.us"), kit::TCCResetOutcome::reset());
+    EXPECT_EQ(runner.reset("Camera", "com.zoom.us"), engine::TCCResetOutcome::reset());
     EXPECT_EQ(contents(target), "");
 }
 
@@ -289,12 +289,12 @@ TEST(HelperTCCRunnerTest, SendsOnlyWhatThePolicyAllowsAndAnswersTheHelpersText) 
         return answer;
     });
     EXPECT_EQ(runner.reset("Camera", "com.apple.Safari").kind(),
-              kit::TCCResetOutcome::Kind::failed);
+              engine::TCCResetOutcome::Kind::failed);
     EXPECT_TRUE(sent.empty());
-    EXPECT_EQ(runner.reset("Camera", "com.zoom.us"), kit::TCCResetOutcome::reset());
+    EXPECT_EQ(runner.reset("Camera", "com.zoom.us"), engine::TCCResetOutcome::reset());
     answer = "Помощник не отвечает";
     EXPECT_EQ(runner.reset("Camera", "com.zoom.us"),
-              kit::TCCResetOutcome::failed("Помощник не отвечает"));
+              engine::TCCResetOutcome::failed("Помощник не отвечает"));
     EXPECT_EQ(sent.size(), 2u);
 }
 

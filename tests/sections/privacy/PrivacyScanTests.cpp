@@ -9,7 +9,7 @@ namespace lumora::app::testing {
 namespace {
 
 using Phase = PrivacyModel::Phase;
-using kit::TCCStore;
+using engine::TCCStore;
 
 class PrivacyScanTest : public PrivacyFixture {
   protected:
@@ -17,12 +17,12 @@ class PrivacyScanTest : public PrivacyFixture {
         engine->setStore(TCCStore::user, std::vector{entryOf("Camera", "com.zoom.us")});
         engine->setGroups({groupOf({camera}), groupOf({microphone})});
     }
-    kit::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
-    kit::PrivacyItem microphone = itemOf("Microphone", "com.skype.skype", "Skype");
+    engine::PrivacyItem camera = itemOf("Camera", "com.zoom.us", "Zoom");
+    engine::PrivacyItem microphone = itemOf("Microphone", "com.skype.skype", "Skype");
 };
 
 TEST_F(PrivacyScanTest, ScanReadsUserThenSystemShowsProgressAndEndsOnTheList) {
-    engine->setStore(TCCStore::system, kit::TCCDatabase::Failure::notPermitted());
+    engine->setStore(TCCStore::system, engine::TCCDatabase::Failure::notPermitted());
     PrivacyModel& m = privacy();
     m.start();
     EXPECT_EQ(m.currentPhase(), Phase::loading);
@@ -99,8 +99,8 @@ TEST_F(PrivacyScanTest, AStoppedScanChangesNothingWhenItEnds) {
 }
 
 TEST_F(PrivacyScanTest, BothStoresFailingStillReachTheListOnLocation) {
-    engine->setStore(TCCStore::user, kit::TCCDatabase::Failure::unreadable("broken"));
-    engine->setStore(TCCStore::system, kit::TCCDatabase::Failure::notPermitted());
+    engine->setStore(TCCStore::user, engine::TCCDatabase::Failure::unreadable("broken"));
+    engine->setStore(TCCStore::system, engine::TCCDatabase::Failure::notPermitted());
     engine->setGroups({});
     scanToList();
     PrivacyModel& m = privacy();
@@ -238,7 +238,7 @@ TEST_F(PrivacyScanTest, ASecondReloadReturnsAtOnceAndLeavesOneFollowUpPass) {
 }
 
 TEST_F(PrivacyScanTest, ReloadReplacesTheFailures) {
-    engine->setStore(TCCStore::system, kit::TCCDatabase::Failure::notPermitted());
+    engine->setStore(TCCStore::system, engine::TCCDatabase::Failure::notPermitted());
     scanToList();
     PrivacyModel& m = privacy();
     ASSERT_EQ(m.failures().size(), 1u);

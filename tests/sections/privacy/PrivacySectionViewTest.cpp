@@ -83,15 +83,15 @@ class PrivacySectionView : public ::testing::Test {
         privacy = privacyModel(*app);
     }
 
-    static std::shared_ptr<const kit::Database> database() {
-        static const auto shipped = std::make_shared<const kit::Database>(
-            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+    static std::shared_ptr<const engine::Database> database() {
+        static const auto shipped = std::make_shared<const engine::Database>(
+            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
         return shipped;
     }
 
     void writeUserStore() {
         lumora::testing::writeTCCDatabase(
-            kit::TCCDatabase::userDatabase(mac.homeFolder()), TCCSchema::current,
+            engine::TCCDatabase::userDatabase(mac.homeFolder()), TCCSchema::current,
             {TCCRow{}.service("kTCCServiceCamera").client("us.zoom.xos"),
              TCCRow{}.service("kTCCServiceCamera").client("com.apple.Terminal"),
              TCCRow{}.service("kTCCServiceCamera").client("com.markup.app"),
@@ -107,7 +107,7 @@ class PrivacySectionView : public ::testing::Test {
     }
     void writeSystemStore() {
         lumora::testing::writeTCCDatabase(
-            kit::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
+            engine::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
             {TCCRow{}.service("kTCCServiceAccessibility").client("com.spotify.client")});
     }
 
@@ -133,7 +133,7 @@ class PrivacySectionView : public ::testing::Test {
     bool waitFor(const std::function<bool()>& done) { return PrivacyWindow::waitUntil(done); }
     void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
     std::string categoryTitle(const std::string& service) {
-        return kit::PrivacyCatalog::service(service).category.title;
+        return engine::PrivacyCatalog::service(service).category.title;
     }
 
     MacTree mac;
@@ -236,7 +236,7 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
     save("9-location");
 
     // Nothing was run and no database was changed by the revokes.
-    EXPECT_TRUE(fs::exists(kit::TCCDatabase::userDatabase(mac.homeFolder())));
+    EXPECT_TRUE(fs::exists(engine::TCCDatabase::userDatabase(mac.homeFolder())));
 }
 
 }  // namespace

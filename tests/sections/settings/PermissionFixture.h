@@ -41,7 +41,8 @@ class PermissionFixture : public ShellFixture {
             helperEndpoint = helper.endpoint();
         }
         helperService->setState(HelperService::State::enabled);
-        helper.script(xpc::HelperOperation::version, xpc::HelperReplyValue(version));
+        helper.script(helper_protocol::HelperOperation::version,
+                      helper_protocol::HelperReplyValue(version));
         bool refreshed = false;
         model().helper().refresh([&] { refreshed = true; });
         while (!refreshed)

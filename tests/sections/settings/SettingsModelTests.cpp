@@ -222,8 +222,8 @@ TEST_F(SettingsModelTest, TheRestartWaitsForARemovalAndSaysSo) {
     SettingsModel& m = settingsModel();
     m.chooseLanguage("de");
     {
-        lumora::kit::Cleaner cleaner = model().makeCleaner(lumora::kit::RemovalMode::trash,
-                                                           lumora::kit::RemovalScope::cleaning);
+        lumora::engine::Cleaner cleaner = model().makeCleaner(
+            lumora::engine::RemovalMode::trash, lumora::engine::RemovalScope::cleaning);
         m.restart();
         EXPECT_EQ(m.restartTitle(), "Перезапуск после удаления…");
         EXPECT_FALSE(m.restartEnabled());

@@ -15,33 +15,34 @@
 namespace lumora::app::testing {
 
 struct ScriptedStartup {
-    std::vector<std::optional<kit::StartupKind>> steps{
-        kit::StartupKind::userAgent, kit::StartupKind::systemAgent, kit::StartupKind::systemDaemon,
-        kit::StartupKind::loginItem, std::nullopt};
-    std::vector<kit::StartupItem> result;
+    std::vector<std::optional<engine::StartupKind>> steps{
+        engine::StartupKind::userAgent, engine::StartupKind::systemAgent,
+        engine::StartupKind::systemDaemon, engine::StartupKind::loginItem, std::nullopt};
+    std::vector<engine::StartupItem> result;
     double takes = 0;  // seconds a scan moves the clock on
     std::shared_ptr<FakeClock> clock;
-    kit::StartupToggleOutcome outcome = kit::StartupToggleOutcome::done();
+    engine::StartupToggleOutcome outcome = engine::StartupToggleOutcome::done();
 
     // Filled by the model's GUI work: steps it has applied.
     std::atomic<int> applied{0};
 
     std::mutex lock;
     std::vector<int> appliedAfterStep;  // `applied` right after each step call returned
-    std::vector<kit::StartupScanner> scanners;
+    std::vector<engine::StartupScanner> scanners;
     std::map<std::string, bool> launchd;  // label -> disabled, as switches left it
     int passes = 0;
     struct Switch {
         std::string id;
         bool enable;
         bool privileged;
-        const kit::LaunchctlRunning* launchctl;
+        const engine::LaunchctlRunning* launchctl;
     };
     std::vector<Switch> switches;
 
     StartupServices services(std::shared_ptr<const LegacyLoginItems> legacy) {
         StartupServices s;
-        s.scan = [this](const kit::StartupScanner& scanner, const kit::StartupScanner::Step& step) {
+        s.scan = [this](const engine::StartupScanner& scanner,
+                        const engine::StartupScanner::Step& step) {
             {
                 std::lock_guard guard(lock);
                 scanners.push_back(scanner);
@@ -54,7 +55,7 @@ struct ScriptedStartup {
             clock->setNow(clock->now() + takes);
             return result;
         };
-        s.state = [this](const kit::StartupScanner&, std::vector<kit::StartupItem> items) {
+        s.state = [this](const engine::StartupScanner&, std::vector<engine::StartupItem> items) {
             std::lock_guard guard(lock);
             ++passes;
             for (auto& item : items) {
@@ -63,12 +64,12 @@ struct ScriptedStartup {
             }
             return items;
         };
-        s.toggle = [this](const kit::StartupToggler& toggler, bool enable,
-                          const kit::StartupItem& item) {
+        s.toggle = [this](const engine::StartupToggler& toggler, bool enable,
+                          const engine::StartupItem& item) {
             std::lock_guard guard(lock);
             switches.push_back(
                 {item.id, enable, toggler.privileged != nullptr, toggler.launchctl.get()});
-            if (outcome.kind() == kit::StartupToggleOutcome::Kind::done && item.label)
+            if (outcome.kind() == engine::StartupToggleOutcome::Kind::done && item.label)
                 launchd[*item.label] = !enable;
             return outcome;
         };
@@ -135,15 +136,15 @@ class StartupFixture : public ShellFixture {
     }
     std::vector<SoundCue> cues() const { return sound->cues; }
 
-    static kit::StartupItem job(const std::string& label, kit::StartupKind kind,
-                                bool disabled = false, bool broken = false) {
-        kit::StartupItem item;
-        const std::string folder = kind == kit::StartupKind::systemDaemon ? "/Library/LaunchDaemons"
-                                   : kind == kit::StartupKind::systemAgent
-                                       ? "/Library/LaunchAgents"
-                                       : "/home/user/Library/LaunchAgents";
+    static engine::StartupItem job(const std::string& label, engine::StartupKind kind,
+                                   bool disabled = false, bool broken = false) {
+        engine::StartupItem item;
+        const std::string folder =
+            kind == engine::StartupKind::systemDaemon  ? "/Library/LaunchDaemons"
+            : kind == engine::StartupKind::systemAgent ? "/Library/LaunchAgents"
+                                                       : "/home/user/Library/LaunchAgents";
         item.url = folder + "/" + label + ".plist";
-        item.id = std::string(kit::rawValue(kind)) + ":" + item.url;
+        item.id = std::string(engine::rawValue(kind)) + ":" + item.url;
         item.kind = kind;
         item.label = label;
         item.name = label;

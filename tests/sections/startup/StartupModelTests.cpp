@@ -11,8 +11,8 @@
 namespace lumora::app::testing {
 namespace {
 
-using kit::StartupFilter;
-using kit::StartupKind;
+using engine::StartupFilter;
+using engine::StartupKind;
 using Phase = StartupModel::Phase;
 using Kind = HelperStatus::Kind;
 
@@ -82,7 +82,7 @@ TEST_F(StartupModelTest, CountsFollowTheSearchButNotTheFilter) {
     startup().setFilter(StartupFilter::off);
     auto counts = [this] {
         std::vector<int> all;
-        for (StartupFilter f : kit::allStartupFilters) all.push_back(startup().count(f));
+        for (StartupFilter f : engine::allStartupFilters) all.push_back(startup().count(f));
         return all;
     };
     EXPECT_EQ(counts(), (std::vector<int>{10, 7, 3, 1}));
@@ -141,7 +141,7 @@ TEST_F(StartupModelTest, OutsideTestModeTheScanReadsOnlyAndListsTheLoginItems) {
     ASSERT_EQ(script.scanners.size(), 1u);
     EXPECT_EQ(script.scanners[0].legacyLoginItems,
               std::vector<std::string>{"/Applications/Old.app"});
-    auto* runner = dynamic_cast<const kit::SystemLaunchctl*>(script.scanners[0].launchctl.get());
+    auto* runner = dynamic_cast<const engine::SystemLaunchctl*>(script.scanners[0].launchctl.get());
     ASSERT_NE(runner, nullptr);
     EXPECT_FALSE(runner->allowsChanges);
     EXPECT_FALSE(startup().sandboxLaunchd());
@@ -152,14 +152,14 @@ TEST_F(StartupModelTest, OutsideTestModeTheScanReadsOnlyAndListsTheLoginItems) {
 TEST_F(StartupModelTest, ARequestAsksFirstOnlyWhenASystemWideItemWouldBeSwitchedOff) {
     struct Case {
         const char* name;
-        kit::StartupItem item;
+        engine::StartupItem item;
         bool confirms;
         bool switches;
     };
-    kit::StartupItem blocked = job("com.b.blocked", StartupKind::userAgent);
-    blocked.toggleBlock = kit::StartupToggleBlock::protected_;
-    kit::StartupItem appItem = job("com.b.helper", StartupKind::loginItem);
-    appItem.source = kit::StartupSource::appAgent;
+    engine::StartupItem blocked = job("com.b.blocked", StartupKind::userAgent);
+    blocked.toggleBlock = engine::StartupToggleBlock::protected_;
+    engine::StartupItem appItem = job("com.b.helper", StartupKind::loginItem);
+    appItem.source = engine::StartupSource::appAgent;
     const std::vector<Case> cases{
         {"system daemon on", job("com.s.d", StartupKind::systemDaemon), true, false},
         {"system agent on", job("com.s.a", StartupKind::systemAgent), true, false},
@@ -239,23 +239,23 @@ TEST_F(StartupModelTest, TheOutcomeIsShownAfterTheStatePass) {
     struct Case {
         const char* name;
         bool startsOff;
-        kit::StartupToggleOutcome outcome;
+        engine::StartupToggleOutcome outcome;
         SoundCue cue;
         std::optional<std::string> toast;
         std::optional<std::string> notice;
         std::optional<bool> override;
     };
     const std::vector<Case> cases{
-        {"on", true, kit::StartupToggleOutcome::done(), SoundCue::click, "Включено: com.u.a",
+        {"on", true, engine::StartupToggleOutcome::done(), SoundCue::click, "Включено: com.u.a",
          std::nullopt, false},
-        {"off", false, kit::StartupToggleOutcome::done(), SoundCue::success, "Выключено: com.u.a",
-         std::nullopt, true},
-        {"not allowed", false, kit::StartupToggleOutcome::notAllowed(), SoundCue::failure,
+        {"off", false, engine::StartupToggleOutcome::done(), SoundCue::success,
+         "Выключено: com.u.a", std::nullopt, true},
+        {"not allowed", false, engine::StartupToggleOutcome::notAllowed(), SoundCue::failure,
          std::nullopt, "Этот объект нельзя переключить из Lumora.", std::nullopt},
-        {"needs helper", false, kit::StartupToggleOutcome::needsHelper(), SoundCue::failure,
+        {"needs helper", false, engine::StartupToggleOutcome::needsHelper(), SoundCue::failure,
          std::nullopt, "Для системных агентов и служб нужен помощник: установите его в Настройках.",
          std::nullopt},
-        {"failed", false, kit::StartupToggleOutcome::failed("Bootstrap failed: 5"),
+        {"failed", false, engine::StartupToggleOutcome::failed("Bootstrap failed: 5"),
          SoundCue::failure, std::nullopt,
          "Не получилось переключить «com.u.a»: Bootstrap failed: 5", std::nullopt},
     };

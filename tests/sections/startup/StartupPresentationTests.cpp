@@ -6,12 +6,12 @@
 namespace lumora::app::startup {
 namespace {
 
-using kit::StartupKind;
-using kit::StartupSource;
+using engine::StartupKind;
+using engine::StartupSource;
 
-kit::StartupItem item(StartupKind kind = StartupKind::userAgent,
-                      StartupSource source = StartupSource::launchJob) {
-    kit::StartupItem i;
+engine::StartupItem item(StartupKind kind = StartupKind::userAgent,
+                         StartupSource source = StartupSource::launchJob) {
+    engine::StartupItem i;
     i.kind = kind;
     i.source = source;
     i.name = "Sync";
@@ -37,7 +37,7 @@ TEST(StartupPresentation, WhetherAnItemIsOnFollowsItsSource) {
         {"legacy", StartupSource::legacyLoginItem, true, true, false, true},
     };
     for (const Case& c : cases) {
-        kit::StartupItem i = item(StartupKind::userAgent, c.source);
+        engine::StartupItem i = item(StartupKind::userAgent, c.source);
         i.override = c.override;
         i.disabledInPlist = c.disabledInPlist;
         i.isLoaded = c.loaded;
@@ -78,7 +78,7 @@ TEST(StartupPresentation, SchedulesInOrderOfPrecedence) {
          false, false, "При входе"},
     };
     for (const Case& c : cases) {
-        kit::StartupItem i = item(c.kind, c.source);
+        engine::StartupItem i = item(c.kind, c.source);
         i.keepAlive = c.keepAlive;
         i.startInterval = c.interval;
         i.hasCalendar = c.calendar;
@@ -90,27 +90,28 @@ TEST(StartupPresentation, SchedulesInOrderOfPrecedence) {
 TEST(StartupPresentation, Subtitles) {
     struct Case {
         const char* name;
-        std::optional<kit::StartupOwner> owner;
+        std::optional<engine::StartupOwner> owner;
         std::optional<std::string> label;
         std::string home;
         const char* text;
     };
     const std::vector<Case> cases{
-        {"owner removed", kit::StartupOwner{"Sync", std::nullopt, std::nullopt, true},
+        {"owner removed", engine::StartupOwner{"Sync", std::nullopt, std::nullopt, true},
          "com.maker.sync", "/Users/ann",
          "Sync · программа удалена · По запросу · com.maker.sync · "
          "~/Library/LaunchAgents/com.maker.sync.plist"},
         {"owner named as the item",
-         kit::StartupOwner{"Sync", "/Applications/Sync.app", std::nullopt, false}, "com.maker.sync",
-         "/Users/ann", "По запросу · com.maker.sync · ~/Library/LaunchAgents/com.maker.sync.plist"},
+         engine::StartupOwner{"Sync", "/Applications/Sync.app", std::nullopt, false},
+         "com.maker.sync", "/Users/ann",
+         "По запросу · com.maker.sync · ~/Library/LaunchAgents/com.maker.sync.plist"},
         {"other owner, label equal to the name",
-         kit::StartupOwner{"Maker", std::nullopt, std::nullopt, false}, "Sync", "/Users/ann/",
+         engine::StartupOwner{"Maker", std::nullopt, std::nullopt, false}, "Sync", "/Users/ann/",
          "Maker · По запросу · ~/Library/LaunchAgents/com.maker.sync.plist"},
         {"look-alike home", std::nullopt, std::nullopt, "/Users/an",
          "По запросу · /Users/ann/Library/LaunchAgents/com.maker.sync.plist"},
     };
     for (const Case& c : cases) {
-        kit::StartupItem i = item();
+        engine::StartupItem i = item();
         i.owner = c.owner;
         i.label = c.label;
         EXPECT_EQ(subtitle(i, c.home), QString::fromUtf8(c.text)) << c.name;
@@ -121,14 +122,14 @@ TEST(StartupPresentation, ControlMenuAndTag) {
     struct Case {
         const char* name;
         StartupSource source;
-        std::optional<kit::StartupToggleBlock> block;
+        std::optional<engine::StartupToggleBlock> block;
         bool off, switching;
         std::optional<std::string> label;
         const char* control;
         QStringList menu;
         const char* tag;
     };
-    const auto settings = kit::StartupToggleBlock::systemSettings;
+    const auto settings = engine::StartupToggleBlock::systemSettings;
     const std::vector<Case> cases{
         {"job on",
          StartupSource::launchJob,
@@ -159,7 +160,7 @@ TEST(StartupPresentation, ControlMenuAndTag) {
          "com.l"},
         {"protected job",
          StartupSource::launchJob,
-         kit::StartupToggleBlock::protected_,
+         engine::StartupToggleBlock::protected_,
          false,
          false,
          "com.l",
@@ -186,7 +187,7 @@ TEST(StartupPresentation, ControlMenuAndTag) {
          "Sync"},
     };
     for (const Case& c : cases) {
-        kit::StartupItem i = item(StartupKind::userAgent, c.source);
+        engine::StartupItem i = item(StartupKind::userAgent, c.source);
         i.toggleBlock = c.block;
         i.disabledInPlist = c.off;
         i.label = c.label;
@@ -281,7 +282,7 @@ TEST(StartupPresentation, ConfirmationExplanations) {
         const char* name;
         StartupKind kind;
         StartupSource source;
-        std::optional<kit::StartupOwner> owner;
+        std::optional<engine::StartupOwner> owner;
         const char* text;
     };
     const char* agent =
@@ -293,15 +294,15 @@ TEST(StartupPresentation, ConfirmationExplanations) {
     const char* file = "Файл остаётся на месте — включить обратно можно здесь же.";
     const std::vector<Case> cases{
         {"daemon with owner", StartupKind::systemDaemon, StartupSource::launchJob,
-         kit::StartupOwner{"Maker", std::nullopt, std::nullopt, false},
+         engine::StartupOwner{"Maker", std::nullopt, std::nullopt, false},
          "daemon Maker может работать хуже без него. file"},
         {"agent without owner", StartupKind::systemAgent, StartupSource::launchJob, std::nullopt,
          "agent file"},
         {"app daemon, owner removed", StartupKind::loginItem, StartupSource::appDaemon,
-         kit::StartupOwner{"Gone", std::nullopt, std::nullopt, true}, "agent file"},
+         engine::StartupOwner{"Gone", std::nullopt, std::nullopt, true}, "agent file"},
     };
     for (const Case& c : cases) {
-        kit::StartupItem i = item(c.kind, c.source);
+        engine::StartupItem i = item(c.kind, c.source);
         i.owner = c.owner;
         QString expected = QString::fromUtf8(c.text);
         expected.replace("daemon", QString::fromUtf8(daemon))
@@ -310,7 +311,7 @@ TEST(StartupPresentation, ConfirmationExplanations) {
         EXPECT_EQ(explanation(i), expected) << c.name;
     }
     EXPECT_EQ(confirmTitle(item()), QString::fromUtf8("Выключить «Sync»?"));
-    EXPECT_EQ(filterLabel(kit::StartupFilter::broken, 3), QString::fromUtf8("Сломанные · 3"));
+    EXPECT_EQ(filterLabel(engine::StartupFilter::broken, 3), QString::fromUtf8("Сломанные · 3"));
 }
 
 }  // namespace

@@ -71,9 +71,9 @@ class StartupSectionView : public ::testing::Test {
     }
     ~StartupSectionView() override { inventoryGate.count_down(); }
 
-    static std::shared_ptr<const kit::Database> database() {
-        static const auto shipped = std::make_shared<const kit::Database>(
-            kit::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
+    static std::shared_ptr<const engine::Database> database() {
+        static const auto shipped = std::make_shared<const engine::Database>(
+            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
         return shipped;
     }
 

@@ -62,7 +62,7 @@ TEST_F(UninstallerEngine, RemovesAnApplicationWithItsFiles) {
     ASSERT_EQ(u.focusedID(), acme);
     runUntil([&u, &acme] { return u.related().contains(acme); });
     std::vector<std::string> found;
-    for (const kit::RelatedItem& item : u.related().at(acme)) found.push_back(item.id());
+    for (const engine::RelatedItem& item : u.related().at(acme)) found.push_back(item.id());
     EXPECT_EQ(found.front(), acme);  // the bundle first
     EXPECT_NE(std::find(found.begin(), found.end(),
                         mac.path(MacTree::home, "Library/Caches/com.acme.editor")),

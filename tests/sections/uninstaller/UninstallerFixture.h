@@ -64,11 +64,11 @@ class ScriptedCleaner {
     std::map<std::string, std::string> failing;  // path -> reason
     std::set<std::string> unreached;             // neither removed nor failed: a stopped run
 
-    kit::CleanReport clean(const std::vector<kit::CleanTarget>& targets) {
+    engine::CleanReport clean(const std::vector<engine::CleanTarget>& targets) {
         std::lock_guard guard(lock_);
         runs_.push_back(targets);
-        kit::CleanReport report;
-        for (const kit::CleanTarget& t : targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& t : targets) {
             if (unreached.contains(t.url)) {
                 report.cancelled = true;
                 continue;
@@ -85,20 +85,20 @@ class ScriptedCleaner {
         return report;
     }
     // The targets of each run, in order.
-    std::vector<std::vector<kit::CleanTarget>> runs() const {
+    std::vector<std::vector<engine::CleanTarget>> runs() const {
         std::lock_guard guard(lock_);
         return runs_;
     }
     std::vector<std::string> urls(std::size_t run) const {
         std::vector<std::string> paths;
-        const std::vector<std::vector<kit::CleanTarget>> all = runs();
-        for (const kit::CleanTarget& t : all.at(run)) paths.push_back(t.url);
+        const std::vector<std::vector<engine::CleanTarget>> all = runs();
+        for (const engine::CleanTarget& t : all.at(run)) paths.push_back(t.url);
         return paths;
     }
 
   private:
     mutable std::mutex lock_;
-    std::vector<std::vector<kit::CleanTarget>> runs_;
+    std::vector<std::vector<engine::CleanTarget>> runs_;
 };
 
 class UninstallerFixture : public ShellFixture {
@@ -115,7 +115,7 @@ class UninstallerFixture : public ShellFixture {
 
     UninstallerFixture() {
         inventoryScan = [this](const std::string&, const std::string&, bool) {
-            return kit::AppInventory(installed);
+            return engine::AppInventory(installed);
         };
     }
 
@@ -129,12 +129,12 @@ class UninstallerFixture : public ShellFixture {
                     measurer.add(path, std::move(done));
                 };
                 services.findRelated =
-                    [this](const kit::InstalledApp& app, const kit::ScanEnvironment&,
-                           std::function<void(std::vector<kit::RelatedItem>)> done) {
+                    [this](const engine::InstalledApp& app, const engine::ScanEnvironment&,
+                           std::function<void(std::vector<engine::RelatedItem>)> done) {
                         finder.add(app.id(), std::move(done));
                     };
-                services.clean = [this](const kit::Cleaner&,
-                                        const std::vector<kit::CleanTarget>& targets) {
+                services.clean = [this](const engine::Cleaner&,
+                                        const std::vector<engine::CleanTarget>& targets) {
                     return cleaner.clean(targets);
                 };
                 services.fullDiskAccess = [this] { return access; };
@@ -146,11 +146,11 @@ class UninstallerFixture : public ShellFixture {
     }
 
     // An installed application at /Applications/<name>.app.
-    static kit::InstalledApp appNamed(const std::string& name, bool isSystem = false,
-                                      std::optional<double> lastUsed = std::nullopt,
-                                      std::optional<double> approximate = std::nullopt) {
-        return kit::InstalledApp("/Applications/" + name + ".app", name, "com.test." + name, "1",
-                                 std::nullopt, isSystem, lastUsed, approximate);
+    static engine::InstalledApp appNamed(const std::string& name, bool isSystem = false,
+                                         std::optional<double> lastUsed = std::nullopt,
+                                         std::optional<double> approximate = std::nullopt) {
+        return engine::InstalledApp("/Applications/" + name + ".app", name, "com.test." + name, "1",
+                                    std::nullopt, isSystem, lastUsed, approximate);
     }
     static std::string idOf(const std::string& name) { return "/Applications/" + name + ".app"; }
 
@@ -167,7 +167,7 @@ class UninstallerFixture : public ShellFixture {
     // A load with every bundle measured at `sizes` (by name; others 1000 bytes), in list order.
     void loadList(const std::map<std::string, std::int64_t>& sizes = {}) {
         startLoad();
-        for (const kit::InstalledApp& a : installed) {
+        for (const engine::InstalledApp& a : installed) {
             if (a.url.ends_with(".prefPane")) continue;
             auto size = sizes.find(a.name);
             measurer.answer(a.url, size == sizes.end() ? 1000 : size->second);
@@ -179,27 +179,27 @@ class UninstallerFixture : public ShellFixture {
             installed.begin(), installed.end(), [](auto& a) { return a.url.ends_with(".app"); }));
     }
     // Answers the search for the application and applies the answer.
-    void answerRelated(const std::string& id, std::vector<kit::RelatedItem> items) {
+    void answerRelated(const std::string& id, std::vector<engine::RelatedItem> items) {
         ASSERT_TRUE(finder.answer(id, std::move(items))) << "no search for " << id;
         dispatcher.runMain();
     }
     // The items of an application already searched for, answered now.
-    void related(const std::string& name, std::vector<kit::RelatedItem> items) {
+    void related(const std::string& name, std::vector<engine::RelatedItem> items) {
         uninstaller().loadRelated(idOf(name), false);
         answerRelated(idOf(name), std::move(items));
     }
 
-    static kit::RelatedItem bundle(const std::string& name, std::int64_t size = 100) {
-        kit::RelatedItem item;
+    static engine::RelatedItem bundle(const std::string& name, std::int64_t size = 100) {
+        engine::RelatedItem item;
         item.url = idOf(name);
         item.size = size;
         item.isDirectory = true;
         item.isApplicationBundle = true;
         return item;
     }
-    static kit::RelatedItem item(const std::string& path, std::int64_t size = 10,
-                                 bool likely = false, std::vector<std::string> sharedWith = {}) {
-        kit::RelatedItem i;
+    static engine::RelatedItem item(const std::string& path, std::int64_t size = 10,
+                                    bool likely = false, std::vector<std::string> sharedWith = {}) {
+        engine::RelatedItem i;
         i.url = path;
         i.size = size;
         i.isLikely = likely;
@@ -232,9 +232,9 @@ class UninstallerFixture : public ShellFixture {
     }
     std::string toastText() { return model().toast() ? model().toast()->text : std::string(); }
 
-    std::vector<kit::InstalledApp> installed;
+    std::vector<engine::InstalledApp> installed;
     PendingCalls<std::int64_t> measurer;
-    PendingCalls<std::vector<kit::RelatedItem>> finder;
+    PendingCalls<std::vector<engine::RelatedItem>> finder;
     ScriptedCleaner cleaner;
     bool access = true;
 };

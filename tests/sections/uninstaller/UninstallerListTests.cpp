@@ -12,7 +12,7 @@ class UninstallerList : public UninstallerFixture {};
 
 TEST_F(UninstallerList, LoadAppliesSizesInCompletionOrder) {
     installed = {appNamed("Zeta"), appNamed("alpha"),
-                 kit::InstalledApp("/Library/PreferencePanes/Pane.prefPane", "Pane", "com.p")};
+                 engine::InstalledApp("/Library/PreferencePanes/Pane.prefPane", "Pane", "com.p")};
     startLoad();
     UninstallerModel& u = uninstaller();
     EXPECT_EQ(u.currentPhase(), Phase::loading);
@@ -162,7 +162,7 @@ TEST_F(UninstallerList, FocusSearchesTheApplicationOnce) {
 TEST_F(UninstallerList, DaysSinceLastUseAreCalendarDays) {
     const double now = clock->now();
     struct Case {
-        kit::InstalledApp app;
+        engine::InstalledApp app;
         bool running;
         std::optional<std::int64_t> days;
         bool approximate, neverOpened;

@@ -26,7 +26,7 @@ class UninstallerRemoval : public UninstallerFixture {
     }
     std::vector<std::string> relatedIDs(const std::string& name) {
         std::vector<std::string> ids;
-        for (const kit::RelatedItem& i : u().related().at(idOf(name))) ids.push_back(i.id());
+        for (const engine::RelatedItem& i : u().related().at(idOf(name))) ids.push_back(i.id());
         return ids;
     }
 };
@@ -231,7 +231,7 @@ TEST_F(UninstallerRemoval, OneUninstallAtATime) {
 }
 
 TEST(UninstallToastTable, FirstProblemWins) {
-    using kit::RemovalMode;
+    using engine::RemovalMode;
     struct Case {
         UninstallOutcome outcome;
         UninstallToast toast;

@@ -154,7 +154,7 @@ TEST_F(UninstallerSelection, SelectUnusedChecksKnownAndSearchesTheRest) {
 TEST_F(UninstallerSelection, SummaryCountsWholeApplicationsAndFolders) {
     installed = {appNamed("A"), appNamed("B")};
     loadList();
-    kit::RelatedItem both = item("/shared", 7, false, {});
+    engine::RelatedItem both = item("/shared", 7, false, {});
     answerRelated(idOf("A"), {bundle("A", 100), item("/a/1", 10), both});
     related("B", {bundle("B", 200), item("/b/1", 20), item("/b/2", 30), both});
     u().setApp(idOf("A"), true);
@@ -187,9 +187,9 @@ TEST_F(UninstallerSelection, ItemsNeedingTheHelper) {
             f.sandbox = Sandbox{"/tmp/none/home", "/tmp/none/root"};
         f.installed = {appNamed("A")};
         f.loadList();
-        kit::RelatedItem root = item("/Library/LaunchDaemons/a.plist");
+        engine::RelatedItem root = item("/Library/LaunchDaemons/a.plist");
         root.needsPrivileges = true;
-        kit::RelatedItem tool = item("/Library/PrivilegedHelperTools/a");
+        engine::RelatedItem tool = item("/Library/PrivilegedHelperTools/a");
         tool.needsPrivileges = true;
         f.answerRelated(idOf("A"), {bundle("A"), root, tool, item("/mine")});
         f.uninstaller().setApp(idOf("A"), true);

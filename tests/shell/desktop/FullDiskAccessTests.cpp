@@ -3,8 +3,8 @@
 
 #include <sys/stat.h>
 
-#include "shell/ShellFakes.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "shell/ShellFakes.h"
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
@@ -77,7 +77,7 @@ TEST(FullDiskAccess, SettingsLinksAreTriedInOrderUntilOneOpens) {
     // This system has no such pane: nothing opens, and the caller hears so.
     DesktopWorkspace linux;
     EXPECT_FALSE(openFullDiskAccessSettings(linux));
-    lumora::kit::PrivacyCategory camera{"camera", "Камера", "camera", "Privacy_Camera", 1};
+    lumora::engine::PrivacyCategory camera{"camera", "Камера", "camera", "Privacy_Camera", 1};
     EXPECT_FALSE(openPrivacySettings(linux, camera));
 }
 

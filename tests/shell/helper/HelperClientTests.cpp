@@ -5,9 +5,9 @@
 #include <future>
 #include <thread>
 
+#include "app/shell/helper/HelperClient.h"
 #include "shell/FakeHelper.h"
 #include "shell/ShellFakes.h"
-#include "app/shell/helper/HelperClient.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ using namespace lumora::app;
 using namespace lumora::app::testing;
 using Kind = HelperStatus::Kind;
 using State = HelperService::State;
-using lumora::xpc::HelperOperation;
-using lumora::xpc::HelperReplyValue;
+using lumora::helper_protocol::HelperOperation;
+using lumora::helper_protocol::HelperReplyValue;
 
 }  // namespace
 
@@ -31,7 +31,7 @@ namespace {
 class HelperClientTest : public ::testing::Test {
   protected:
     // A client whose first read of the service state has answered.
-    std::unique_ptr<HelperClient> makeClient(lumora::xpc::HelperEndpoint endpoint) {
+    std::unique_ptr<HelperClient> makeClient(lumora::helper_protocol::HelperEndpoint endpoint) {
         auto client = std::make_unique<HelperClient>(
             service, HelperCaller(std::move(endpoint), clock), *clock, dispatcher, log);
         while (client->statusPending())

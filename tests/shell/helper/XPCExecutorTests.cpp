@@ -4,17 +4,17 @@
 
 #include <future>
 
-#include "shell/FakeHelper.h"
-#include "shell/ShellFakes.h"
 #include "app/shell/helper/XPCExecutor.h"
 #include "helper-protocol/HelperFrame.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFakes.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using lumora::xpc::HelperOperation;
-using lumora::xpc::RemovalFailures;
+using lumora::helper_protocol::HelperOperation;
+using lumora::helper_protocol::RemovalFailures;
 
 class XPCExecutorTest : public ::testing::Test {
   protected:
@@ -30,7 +30,7 @@ class XPCExecutorTest : public ::testing::Test {
 TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     helper.script(HelperOperation::removeItems, RemovalFailures{{"/b", "Path is not allowed"}});
     helper.script(HelperOperation::setLaunchJob,
-                  lumora::xpc::ErrorText("Launch job is not allowed"));
+                  lumora::helper_protocol::ErrorText("Launch job is not allowed"));
     XPCExecutor xpc = executor();
     EXPECT_EQ(xpc.removeItems({"/a", "/b", "/c"}, true),
               (XPCExecutor::Failures{{"/b", "Path is not allowed"}}));
@@ -131,9 +131,9 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
         // The largest answer the helper could give fits in a frame.
         RemovalFailures worst;
         for (const auto& p : r.paths) worst[p] = std::string(256, '"');
-        auto answer = lumora::xpc::encodeReply({~0ull, worst});
+        auto answer = lumora::helper_protocol::encodeReply({~0ull, worst});
         ASSERT_TRUE(answer);
-        EXPECT_LE(answer->size(), lumora::xpc::HelperFrame::maximumSize);
+        EXPECT_LE(answer->size(), lumora::helper_protocol::HelperFrame::maximumSize);
     }
     EXPECT_EQ(sent, paths);
 }

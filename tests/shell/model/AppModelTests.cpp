@@ -2,17 +2,17 @@
 // services it gives the sections.
 #include <gtest/gtest.h>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/helper/SandboxExecutor.h"
 #include "helper-protocol/OwnFiles.h"
+#include "shell/ShellFixture.h"
 #include "support/TempTree.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using lumora::kit::RemovalMode;
-using lumora::kit::RemovalScope;
+using lumora::engine::RemovalMode;
+using lumora::engine::RemovalScope;
 using Write = MemorySettings::Write;
 
 class AppModelTest : public ShellFixture {};
@@ -206,14 +206,14 @@ TEST_F(AppModelTest, CleanersCountRemovalsAndGetTheHelperOnlyWhenItRuns) {
         syncHelper();
         int generation = app.removalGeneration();
         {
-            lumora::kit::Cleaner cleaner =
+            lumora::engine::Cleaner cleaner =
                 app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
             EXPECT_EQ(app.removalsInFlight(), 1);
             EXPECT_EQ(app.removalGeneration(), generation + 1);
             EXPECT_EQ(cleaner.mode(), RemovalMode::trash);
             EXPECT_EQ(cleaner.home(), "/home/user");
             EXPECT_FALSE(cleaner.dryRun());
-            lumora::kit::CleanTarget target;
+            lumora::engine::CleanTarget target;
             target.url = "/Library/Caches/com.x";
             target.needsPrivileges = true;
             auto report = cleaner.clean({target}, [](double) {}, {});
@@ -235,13 +235,13 @@ TEST_F(AppModelTest, AnOutdatedHelperStillTakesRemovals) {
         env.helperCaller = HelperCaller(helper.endpoint(), clock);
         return env;
     }());
-    helper.script(lumora::xpc::HelperOperation::version,
-                  lumora::xpc::HelperReplyValue(std::string("1.5")));
+    helper.script(lumora::helper_protocol::HelperOperation::version,
+                  lumora::helper_protocol::HelperReplyValue(std::string("1.5")));
     bool refreshed = false;
     app.helper().refresh([&] { refreshed = true; });
     while (!refreshed) ASSERT_TRUE(dispatcher.awaitMain());
     ASSERT_EQ(app.helper().status(), HelperStatus::outdated("1.5"));
-    lumora::kit::CleanTarget target;
+    lumora::engine::CleanTarget target;
     target.url = "/Library/Caches/com.x";
     target.needsPrivileges = true;
     auto report = app.makeCleaner(RemovalMode::deletion, RemovalScope::cleaning)
@@ -255,7 +255,7 @@ TEST_F(AppModelTest, TestModeKeepsEverythingInTheSandbox) {
     sandbox = Sandbox{tree.folder("sandbox/home"), tree.folder("sandbox/root")};
     std::string plist = tree.file("sandbox/root/Library/LaunchDaemons/com.x.plist");
     std::string item = tree.file("sandbox/home/Library/Caches/com.x/a");
-    rules = RulesConfiguration{"https://api.example", lumora::kit::RulesStore("/nowhere", {})};
+    rules = RulesConfiguration{"https://api.example", lumora::engine::RulesStore("/nowhere", {})};
     helperService->setState(HelperService::State::enabled);
     AppModel& app = model();
     EXPECT_EQ(app.home(), sandbox->home);
@@ -265,12 +265,12 @@ TEST_F(AppModelTest, TestModeKeepsEverythingInTheSandbox) {
     workspace.running = {{7, "/Applications/X.app", "com.x", "X"}};
     EXPECT_TRUE(app.runningBundleIDs().empty());
 
-    lumora::kit::Cleaner cleaner = app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
+    lumora::engine::Cleaner cleaner = app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
     EXPECT_EQ(cleaner.mode(), RemovalMode::deletion);  // test mode never uses the Trash
     EXPECT_EQ(cleaner.home(), sandbox->home);
-    lumora::kit::CleanTarget user;
+    lumora::engine::CleanTarget user;
     user.url = tree.path("sandbox/home/Library/Caches/com.x");
-    lumora::kit::CleanTarget privileged;
+    lumora::engine::CleanTarget privileged;
     privileged.url = plist;
     privileged.needsPrivileges = true;
     auto report = cleaner.clean({user, privileged}, [](double) {}, {});
@@ -286,10 +286,10 @@ TEST_F(AppModelTest, ScansShareTheInventoryForThirtySecondsOrUntilARemoval) {
                          {8, "/Applications/Y.app", std::nullopt, "Y"}};
     AppModel& app = model();
     app.setExclusions({"/home/user/Keep"});
-    std::vector<lumora::kit::ScanEnvironment> seen;
+    std::vector<lumora::engine::ScanEnvironment> seen;
     auto scan = [&] {
         std::size_t before = seen.size();
-        app.scanEnvironment([&](lumora::kit::ScanEnvironment env) { seen.push_back(env); });
+        app.scanEnvironment([&](lumora::engine::ScanEnvironment env) { seen.push_back(env); });
         while (seen.size() == before) ASSERT_TRUE(dispatcher.awaitMain());
     };
     scan();
@@ -314,7 +314,8 @@ TEST_F(AppModelTest, WithoutABundleIdentifierTheOwnBundleIsLumora) {
     bundle.info.clear();
     EXPECT_EQ(model().ownBundleID(), "com.zelto.Lumora");
     std::vector<std::string> expected = {"/opt/lumora/lumora", "/opt/lumora/resources"};
-    for (const std::string& f : lumora::xpc::OwnFiles::installedFiles()) expected.push_back(f);
+    for (const std::string& f : lumora::helper_protocol::OwnFiles::installedFiles())
+        expected.push_back(f);
     EXPECT_EQ(model().protectedPaths(), expected);
 }
 
@@ -345,9 +346,9 @@ TEST_F(AppModelTest, ARelaunchWaitsForTheRemovalsInFlightButNotForScans) {
     int waitingChanges = 0;
     QObject::connect(&app, &AppModel::relaunchWaitingChanged, [&] { ++waitingChanges; });
     {
-        auto first = std::make_unique<lumora::kit::Cleaner>(
+        auto first = std::make_unique<lumora::engine::Cleaner>(
             app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning));
-        auto second = std::make_unique<lumora::kit::Cleaner>(
+        auto second = std::make_unique<lumora::engine::Cleaner>(
             app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning));
         app.relaunch();
         app.relaunch();  // asked twice, started once
@@ -378,7 +379,8 @@ TEST_F(AppModelTest, ARelaunchThatWaitedAndCannotStartSaysSoAndKeepsRunning) {
     AppModel& app = model();
     workspace.launches = false;
     {
-        lumora::kit::Cleaner cleaner = app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
+        lumora::engine::Cleaner cleaner =
+            app.makeCleaner(RemovalMode::trash, RemovalScope::cleaning);
         app.relaunch();
         EXPECT_FALSE(app.toast());
     }

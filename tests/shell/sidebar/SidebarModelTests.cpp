@@ -5,16 +5,16 @@
 #include <QSignalSpy>
 #include <QVariantMap>
 
-#include "shell/FakeHelper.h"
-#include "shell/ShellFixture.h"
 #include "app/shell/helper/HelperSensorSwitch.h"
 #include "app/shell/sidebar/SidebarModel.h"
+#include "shell/FakeHelper.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using lumora::kit::Volume;
+using lumora::engine::Volume;
 
 // The helper's side of the sensor, answering at once: every request is recorded.
 struct SwitchRecord {
@@ -257,8 +257,8 @@ TEST_F(SidebarModelTest, TheMotionSensorRunsWhileItIsWanted) {
 TEST_F(SidebarModelTest, AHelperWithoutASensorIsAskedOnce) {
     FakeHelper helper;
     if (!helper.start()) GTEST_SKIP() << "the transport's peer checks need root";
-    helper.script(lumora::xpc::HelperOperation::setMotionSensor,
-                  lumora::xpc::HelperReplyValue(false));
+    helper.script(lumora::helper_protocol::HelperOperation::setMotionSensor,
+                  lumora::helper_protocol::HelperReplyValue(false));
     std::vector<std::string> lines;
     MotionSensor sensor(helperSensorConnector(HelperCaller(helper.endpoint(), clock), dispatcher),
                         std::make_unique<NoMotionInput>(),

@@ -2,8 +2,8 @@
 // application is busy.
 #include <gtest/gtest.h>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
@@ -125,8 +125,8 @@ TEST_F(AppUpdatesTest, TheRelaunchWaitsUntilNoSectionIsBusyAndNoRemovalRuns) {
     sections[AppSection::junk]->setBusy(true);
     int older = 0, newer = 0;
     EXPECT_TRUE(updates.postponeRelaunch([&] { ++older; }));
-    std::optional<lumora::kit::Cleaner> cleaner =
-        app.makeCleaner(lumora::kit::RemovalMode::deletion, lumora::kit::RemovalScope::cleaning);
+    std::optional<lumora::engine::Cleaner> cleaner = app.makeCleaner(
+        lumora::engine::RemovalMode::deletion, lumora::engine::RemovalScope::cleaning);
     clock->advance(1);
     EXPECT_TRUE(updates.postponeRelaunch([&] { ++newer; }));  // replaces the continuation
     sections[AppSection::junk]->setBusy(false);

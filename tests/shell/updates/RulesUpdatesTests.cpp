@@ -1,14 +1,14 @@
 // The daily rules check: when it runs, what it sleeps, and what a success stores in which order.
 #include <gtest/gtest.h>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/updates/RulesUpdates.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using Outcome = lumora::kit::RulesUpdater::Outcome;
+using Outcome = lumora::engine::RulesUpdater::Outcome;
 using Write = MemorySettings::Write;
 
 class RulesUpdatesTest : public ShellFixture {
@@ -17,8 +17,9 @@ class RulesUpdatesTest : public ShellFixture {
     ~RulesUpdatesTest() override { finishBackgroundWork(); }
 
     void SetUp() override {
-        rules = RulesConfiguration{"https://api.example", lumora::kit::RulesStore("/nowhere", {})};
-        rulesCheck = [this](const RulesConfiguration&, const lumora::kit::Database& bundledDb) {
+        rules =
+            RulesConfiguration{"https://api.example", lumora::engine::RulesStore("/nowhere", {})};
+        rulesCheck = [this](const RulesConfiguration&, const lumora::engine::Database& bundledDb) {
             std::lock_guard guard(lock);
             checkedAgainst.push_back(bundledDb.version());
             if (outcomes.empty()) throw std::runtime_error("HTTP 500 for index.json");

@@ -2,17 +2,17 @@
 // reinstall of an outdated helper on the first launch of a new build, and the rules loop.
 #include <gtest/gtest.h>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
-#include "app/shell/window/LaunchTasks.h"
 #include "app/shell/updates/RulesUpdates.h"
+#include "app/shell/window/LaunchTasks.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
-using lumora::xpc::HelperOperation;
-using lumora::xpc::HelperReplyValue;
+using lumora::helper_protocol::HelperOperation;
+using lumora::helper_protocol::HelperReplyValue;
 using Write = MemorySettings::Write;
 
 class LaunchTasksTest : public ShellFixture {
@@ -29,9 +29,9 @@ class LaunchTasksTest : public ShellFixture {
 };
 
 TEST_F(LaunchTasksTest, TheUpdatesComeFirstAndTheRulesLoopStarts) {
-    rules = RulesConfiguration{"https://api.example", lumora::kit::RulesStore("/nowhere", {})};
-    rulesCheck = [](const RulesConfiguration&, const lumora::kit::Database&) {
-        return lumora::kit::RulesUpdater::Outcome{};
+    rules = RulesConfiguration{"https://api.example", lumora::engine::RulesStore("/nowhere", {})};
+    rulesCheck = [](const RulesConfiguration&, const lumora::engine::Database&) {
+        return lumora::engine::RulesUpdater::Outcome{};
     };
     settings.set("rulesChecked", SettingDate{clock->now() - 3'600});  // not due for a while
     settings.clearWrites();

@@ -5,9 +5,9 @@
 #include <chrono>
 #include <thread>
 
-#include "shell/ShellFakes.h"
 #include "app/shell/window/MoveToApplications.h"
 #include "engine/process/ProcessRunner.h"
+#include "shell/ShellFakes.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -15,7 +15,7 @@ namespace {
 using namespace lumora::app;
 using namespace lumora::app::testing;
 using lumora::testing::TempTree;
-namespace ProcessRunner = lumora::kit::ProcessRunner;
+namespace ProcessRunner = lumora::engine::ProcessRunner;
 
 TEST(MoveToApplications, OnlyAProgramInsideAnAppBundleHasABundle) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace TCC = lumora::xpc::TCCResetPolicy;
+namespace TCC = lumora::helper_protocol::TCCResetPolicy;
 using Rejection = TCC::Rejection;
 
 namespace {

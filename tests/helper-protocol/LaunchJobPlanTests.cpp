@@ -10,12 +10,12 @@
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "support/TempTree.h"
 
-using lumora::xpc::LaunchctlResult;
-namespace LaunchJobPlan = lumora::xpc::LaunchJobPlan;
+using lumora::helper_protocol::LaunchctlResult;
+namespace LaunchJobPlan = lumora::helper_protocol::LaunchJobPlan;
 using Arguments = LaunchJobPlan::Arguments;
+using lumora::helper_protocol::LaunchJobFacts;
 using lumora::testing::TempTree;
-using lumora::xpc::LaunchJobFacts;
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
 
 namespace {
 

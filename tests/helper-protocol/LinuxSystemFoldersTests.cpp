@@ -6,13 +6,13 @@
 
 #include <string>
 
+#include "helper-protocol/FakeVolumes.h"
 #include "helper-protocol/RemovalChecks.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "platform/PathRules.h"
-#include "xpc/FakeVolumes.h"
 
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
-namespace Storage = lumora::xpc::StorageRemovalPolicy;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
+namespace Storage = lumora::helper_protocol::StorageRemovalPolicy;
 using lumora::testing::FakeVolumes;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "helper-protocol/FakeVolumes.h"
 #include "helper-protocol/LaunchJobFacts.h"
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "helper-protocol/OwnFiles.h"
@@ -13,16 +14,15 @@
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "helper-protocol/TCCResetPolicy.h"
 #include "support/TempTree.h"
-#include "xpc/FakeVolumes.h"
 
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
-namespace Storage = lumora::xpc::StorageRemovalPolicy;
-namespace OwnFiles = lumora::xpc::OwnFiles;
-namespace TCC = lumora::xpc::TCCResetPolicy;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
+namespace Storage = lumora::helper_protocol::StorageRemovalPolicy;
+namespace OwnFiles = lumora::helper_protocol::OwnFiles;
+namespace TCC = lumora::helper_protocol::TCCResetPolicy;
+using lumora::helper_protocol::LaunchJobFacts;
+using lumora::helper_protocol::ProgramIntegrity;
 using lumora::testing::FakeVolumes;
 using lumora::testing::TempTree;
-using lumora::xpc::LaunchJobFacts;
-using lumora::xpc::ProgramIntegrity;
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 
 // The helper's answer with every path failed under the longest text it may send.
 std::size_t worstAnswer(const std::vector<std::string>& paths) {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "helper-protocol/FakeVolumes.h"
 #include "platform/PathRules.h"
-#include "xpc/FakeVolumes.h"
 
-namespace Storage = lumora::xpc::StorageRemovalPolicy;
+namespace Storage = lumora::helper_protocol::StorageRemovalPolicy;
 using lumora::testing::FakeVolumes;
 using Route = Storage::Route;
 

@@ -5,10 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "helper-protocol/FakeVolumes.h"
 #include "helper-protocol/RemovalChecks.h"
-#include "xpc/FakeVolumes.h"
 
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
 using lumora::testing::FakeVolumes;
 
 namespace {

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 using namespace std::string_literals;
 
 std::string header(std::uint32_t n) {

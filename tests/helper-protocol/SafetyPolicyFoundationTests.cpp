@@ -5,7 +5,7 @@
 
 #include "helper-protocol/SafetyPolicy.h"
 
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
 
 namespace {
 

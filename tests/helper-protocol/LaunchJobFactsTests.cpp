@@ -10,11 +10,11 @@
 #include "support/BinaryPlist.h"
 #include "support/TempTree.h"
 
+using lumora::helper_protocol::LaunchJobFacts;
+using lumora::helper_protocol::ProgramIntegrity;
 using lumora::platform::FileProbe;
 using lumora::platform::FileStatus;
 using lumora::testing::TempTree;
-using lumora::xpc::LaunchJobFacts;
-using lumora::xpc::ProgramIntegrity;
 
 namespace {
 
@@ -109,9 +109,9 @@ TEST(LaunchJobFacts, ANulInLabelOrProgramIsKeptAndRefused) {
     EXPECT_EQ(facts.label, label);
     EXPECT_EQ(facts.program, program);
     EXPECT_EQ(facts.resolvedProgram, std::nullopt) << "not the program before the NUL";
-    EXPECT_FALSE(lumora::xpc::SafetyPolicy::launchLabelAllowed(*facts.label));
-    EXPECT_FALSE(
-        lumora::xpc::SafetyPolicy::privilegedLaunchJobUnloadAllowed("com.example.job", facts));
+    EXPECT_FALSE(lumora::helper_protocol::SafetyPolicy::launchLabelAllowed(*facts.label));
+    EXPECT_FALSE(lumora::helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(
+        "com.example.job", facts));
 }
 
 TEST(LaunchJobFacts, ProgramComesFromProgramOrTheFirstArgument) {

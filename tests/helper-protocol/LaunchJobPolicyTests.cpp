@@ -6,10 +6,10 @@
 #include <string>
 #include <unordered_set>
 
-using lumora::xpc::LaunchJobFacts;
-using lumora::xpc::PrivilegedLaunchFolder;
-using lumora::xpc::ProgramIntegrity;
-namespace SafetyPolicy = lumora::xpc::SafetyPolicy;
+using lumora::helper_protocol::LaunchJobFacts;
+using lumora::helper_protocol::PrivilegedLaunchFolder;
+using lumora::helper_protocol::ProgramIntegrity;
+namespace SafetyPolicy = lumora::helper_protocol::SafetyPolicy;
 
 namespace {
 

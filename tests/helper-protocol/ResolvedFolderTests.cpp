@@ -10,13 +10,13 @@
 
 #include "support/TempTree.h"
 
-namespace AnchoredFiles = lumora::xpc::AnchoredFiles;
+namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
+using lumora::helper_protocol::ResolvedFolder;
+using lumora::helper_protocol::resolveFolder;
+using lumora::helper_protocol::UntrustedLink;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
-using lumora::xpc::ResolvedFolder;
-using lumora::xpc::resolveFolder;
-using lumora::xpc::UntrustedLink;
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "helper-protocol/HelperRegistration.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 
-using namespace lumora::xpc;
+using namespace lumora::helper_protocol;
 
 namespace {
 

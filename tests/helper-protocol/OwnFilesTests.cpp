@@ -7,7 +7,7 @@
 
 #include "platform/PathRules.h"
 
-namespace OwnFiles = lumora::xpc::OwnFiles;
+namespace OwnFiles = lumora::helper_protocol::OwnFiles;
 
 namespace {
 

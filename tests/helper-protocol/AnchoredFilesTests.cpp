@@ -19,13 +19,13 @@
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
-namespace lumora::xpc::AnchoredFiles {
+namespace lumora::helper_protocol::AnchoredFiles {
 void PrintTo(const Failure& f, std::ostream* os) {
     *os << '"' << f.operation() << "\" errno " << f.code();
 }
-}  // namespace lumora::xpc::AnchoredFiles
+}  // namespace lumora::helper_protocol::AnchoredFiles
 
-namespace AnchoredFiles = lumora::xpc::AnchoredFiles;
+namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::runInChild;
@@ -447,7 +447,7 @@ TEST(AnchoredFilesMove, TrashInfoRecordsEncodedPathAndLocalDate) {
     when.tm_hour = 7;
     when.tm_min = 8;
     when.tm_sec = 9;
-    EXPECT_EQ(lumora::xpc::TrashInfo::text("/a b/\xC3\xA9%~_-.txt", when),
+    EXPECT_EQ(lumora::helper_protocol::TrashInfo::text("/a b/\xC3\xA9%~_-.txt", when),
               "[Trash Info]\nPath=/a%20b/%C3%A9%25~_-.txt\nDeletionDate=2024-03-05T07:08:09\n");
 }
 
