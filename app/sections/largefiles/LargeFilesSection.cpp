@@ -36,7 +36,7 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
 SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
         auto picker = std::make_shared<FolderDialogPicker>(app.sandbox() ? app.sandbox()->home
-                                                                          : std::string());
+                                                                         : std::string());
         return std::make_unique<LargeFilesModel>(app, LargeFilesServices::system(picker));
     };
 }
