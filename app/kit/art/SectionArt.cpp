@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QRegion>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -151,7 +152,25 @@ void SectionArtCanvas::paint(QPainter* painter) {
     painter->restore();
 }
 
-SectionArtBackdrop::SectionArtBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {}
+SectionArtBackdrop::SectionArtBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &SectionArtBackdrop::sceneChanged, this, &SectionArtBackdrop::updateAreas);
+    updateAreas();
+}
+
+void SectionArtBackdrop::updateAreas() {
+    std::vector<QRectF> areas = areasInPoints();
+    if (areas == areas_) return;
+    areas_ = std::move(areas);
+    emit areasChanged();
+}
+
+int SectionArtBackdrop::mostAreas() {
+    std::size_t most = 1;
+    for (const art::Kind kind : art::allKinds)
+        for (const bool spinning : {false, true})
+            most = std::max(most, art::movingAreas(kind, spinning).size());
+    return static_cast<int>(most);
+}
 
 QString SectionArtBackdrop::kind() const {
     const std::string_view text = art::name(kind_);
@@ -183,7 +202,7 @@ std::vector<QRectF> SectionArtBackdrop::areasInPoints() const {
 
 QVariantList SectionArtBackdrop::movingAreas() const {
     QVariantList list;
-    for (const QRectF& area : areasInPoints()) list.push_back(area);
+    for (const QRectF& area : areas_) list.push_back(area);
     return list;
 }
 
@@ -196,7 +215,7 @@ void SectionArtBackdrop::paint(QPainter* painter) {
     // The canvases above paint everything within their areas, still parts too.
     QRegion outside(
         QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
-    for (const QRectF& area : areasInPoints()) outside -= area.toAlignedRect();
+    for (const QRectF& area : areas_) outside -= area.toAlignedRect();
     if (outside.isEmpty()) return;
     painter->save();
     painter->setClipRegion(outside);

@@ -99,7 +99,10 @@ class SectionArtBackdrop : public QQuickPaintedItem {
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY sceneChanged)
     Q_PROPERTY(bool spinning READ spinning WRITE setSpinning NOTIFY sceneChanged)
     // QRectF values in points of the picture.
-    Q_PROPERTY(QVariantList movingAreas READ movingAreas NOTIFY sceneChanged)
+    Q_PROPERTY(QVariantList movingAreas READ movingAreas NOTIFY areasChanged)
+    // The most areas any scene has: the canvases above are made once, never remade (a canvas
+    // removed while a layer above still draws it is not safe in the software renderer).
+    Q_PROPERTY(int mostAreas READ mostAreas CONSTANT)
 
   public:
     explicit SectionArtBackdrop(QQuickItem* parent = nullptr);
@@ -109,18 +112,23 @@ class SectionArtBackdrop : public QQuickPaintedItem {
     bool spinning() const { return spinning_; }
     void setSpinning(bool spinning);
     QVariantList movingAreas() const;
+    static int mostAreas();
     std::vector<QRectF> areasInPoints() const;
     void paint(QPainter* painter) override;
 
   signals:
     void sceneChanged();
+    void areasChanged();
 
   protected:
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
   private:
+    void updateAreas();
+
     art::Kind kind_ = art::Kind::washer;
     bool spinning_ = false;
+    std::vector<QRectF> areas_;
 };
 
 }  // namespace lumora::app

@@ -24,15 +24,18 @@ Item {
         height: root.size
 
         Repeater {
-            model: backdrop.movingAreas
+            model: backdrop.mostAreas
             delegate: SectionArtCanvas {
-                required property rect modelData
-                x: modelData.x
-                y: modelData.y
-                width: modelData.width
-                height: modelData.height
+                required property int index
+                readonly property rect place: index < backdrop.movingAreas.length
+                                              ? backdrop.movingAreas[index] : Qt.rect(0, 0, 0, 0)
+                visible: index < backdrop.movingAreas.length
+                x: place.x
+                y: place.y
+                width: place.width
+                height: place.height
                 side: root.size
-                area: modelData
+                area: place
                 kind: backdrop.kind
                 spinning: backdrop.spinning
                 reduceMotion: Theme.reduceMotion

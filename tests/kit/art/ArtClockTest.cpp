@@ -150,11 +150,13 @@ TEST(SectionArtCanvas, KindsAreKnownByNameAndAnUnknownOneIsIgnored) {
     EXPECT_EQ(art::kindNamed("Washer"), std::nullopt);
 }
 
-// The canvases a SectionArt shows: one over the whole picture, or one per place where it moves.
+// The canvases a SectionArt shows: one over the whole picture, or one per place where it moves
+// (the others are hidden).
 std::vector<SectionArtCanvas*> canvasesOf(QQuickItem* item) {
     std::vector<SectionArtCanvas*> found;
     for (QQuickItem* child : item->childItems()) {
-        if (auto* canvas = qobject_cast<SectionArtCanvas*>(child)) found.push_back(canvas);
+        auto* canvas = qobject_cast<SectionArtCanvas*>(child);
+        if (canvas && canvas->isVisible()) found.push_back(canvas);
         for (SectionArtCanvas* deeper : canvasesOf(child)) found.push_back(deeper);
     }
     return found;
