@@ -14,12 +14,11 @@ Item {
         model: root.model
     }
 
-    CardBackground {
+    Item {
         id: card
         visible: pane.shown
         anchors.fill: parent
-        cornerRadius: 20
-        opacity: 1
+        CardBackground { anchors.fill: parent; cornerRadius: 20 }
         property string shownKey: pane.focusKey
         onShownKeyChanged: fade.restart()
         NumberAnimation { id: fade; target: card; property: "opacity"; from: 0; to: 1; duration: 220 }
