@@ -78,6 +78,20 @@ TEST_F(UninstallerScreens, ListRowsAndButtons) {
     EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::tap});
 }
 
+// On a system without the settings pane the notice's button says that nothing opens.
+TEST_F(UninstallerScreens, FullDiskAccessNoticeAndItsButton) {
+    access = false;
+    installed = {appNamed("A")};
+    loadList();
+    UninstallerListScreen list;
+    list.setModel(&uninstaller());
+    EXPECT_TRUE(list.showsAccessNotice());
+    list.askForAccess();
+    EXPECT_FALSE(workspace.asked.empty());  // the pane's links were tried
+    EXPECT_EQ(toastText(),
+              "На этом компьютере нет настроек полного доступа к диску — открывать нечего");
+}
+
 TEST_F(UninstallerScreens, NoUnusedApplicationDisablesSelectUnused) {
     installed = {appNamed("New", false, clock->now())};
     loadList();
