@@ -33,6 +33,16 @@ Column {
                     sourceSize: Qt.size(120, 120)
                     source: modelData.icon
                     rotation: modelData.rotation
+                    SoftShape {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.margins: 6 - margin
+                        margin: 24
+                        shapeRadius: 12
+                        blur: 9
+                        dy: 6
+                        color: Qt.rgba(0, 0, 0, 0.35)
+                    }
                 }
             }
         }

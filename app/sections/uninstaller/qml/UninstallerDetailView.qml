@@ -39,6 +39,16 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     sourceSize: Qt.size(128, 128)
                     source: pane.icon
+                    SoftShape {
+                        z: -1
+                        anchors.fill: parent
+                        anchors.margins: 6 - margin
+                        margin: 24
+                        shapeRadius: 12
+                        blur: 10
+                        dy: 6
+                        color: Qt.rgba(0, 0, 0, 0.25)
+                    }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
