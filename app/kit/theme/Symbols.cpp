@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 73> table{{
+constexpr std::array<std::pair<const char*, const char*>, 74> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -54,6 +54,7 @@ constexpr std::array<std::pair<const char*, const char*>, 73> table{{
     {"gearshape.2.fill", "gear-fill.svg"},
     {"lock.fill", "lock-fill.svg"},
     {"lock", "lock-bold.svg"},
+    {"clock", "clock-bold.svg"},
     {"arrow.up.forward.app", "arrow-square-out-bold.svg"},
     {"slider.horizontal.3", "sliders-horizontal-fill.svg"},
     {"externaldrive", "hard-drives-fill.svg"},

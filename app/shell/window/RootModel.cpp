@@ -64,6 +64,10 @@ QObject* RootModel::largeFiles() const {
     return &app_.sectionModel(AppSection::largeFiles);
 }
 
+QObject* RootModel::uninstaller() const {
+    return &app_.sectionModel(AppSection::uninstaller);
+}
+
 QObject* RootModel::privacy() const {
     return &app_.sectionModel(AppSection::privacy);
 }

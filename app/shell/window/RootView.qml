@@ -4,6 +4,7 @@ import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
 import Lumora.LargeFiles
+import Lumora.Uninstaller
 import Lumora.Startup
 import Lumora.Onboarding
 import Lumora.Privacy
@@ -77,9 +78,10 @@ Item {
         app: root.model
         panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
                    "LargeFilesConfirm": largeFilesConfirm, "PrivacyConfirm": privacyConfirm,
-                   "StartupConfirm": startupConfirm })
+                   "StartupConfirm": startupConfirm, "UninstallConfirm": uninstallConfirm })
         Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
         Component { id: largeFilesConfirm; LargeFilesConfirm { model: root.model.largeFiles } }
+        Component { id: uninstallConfirm; UninstallConfirm { model: root.model.uninstaller } }
         Component { id: privacyConfirm; PrivacyConfirm { model: root.model.privacy } }
         Component { id: startupConfirm; StartupConfirm { model: root.model.startup } }
         Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }
