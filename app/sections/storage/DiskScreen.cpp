@@ -398,6 +398,35 @@ QVariantMap DiskScreen::placeholder() const {
             {"buttonTitle", p.buttonTitle}};
 }
 
+QFont DiskScreen::sizedFont(const QString& family, double pixels, bool semibold) {
+    return storage::sizedFont(family, pixels, semibold);
+}
+
+QVariantMap DiskScreen::texts() {
+    return {{"hiddenFiles", localized("Скрытые файлы")},
+            {"sort", localized("Сортировка")},
+            {"ascending", localized("По возрастанию")},
+            {"descending", localized("По убыванию")},
+            {"list", localized("Список")},
+            {"large", localized("Крупно")},
+            {"measuring", localized("Считаю размеры…")},
+            {"pending", pendingLabel()},
+            {"eject", localized("Извлечь")},
+            {"readOnly", localized("Только для чтения")},
+            {"reveal", localized("Показать в папке")},
+            {"locked", lockToolTip()},
+            {"needsHelper", needsHelperText()},
+            {"needsHelperToolTip", needsHelperToolTip()},
+            {"protected", protectedText()},
+            {"admin", localized("Удаление с правами администратора")},
+            {"iCloud", localized("Они удалятся и из iCloud Drive — на всех ваших устройствах.")},
+            {"measuringSize", pendingLabel()},
+            {"cancel", localized("Отмена")},
+            {"name", storage::sortTitle(SortKey::name)},
+            {"size", storage::sortTitle(SortKey::size)},
+            {"modified", storage::sortTitle(SortKey::modified)}};
+}
+
 void DiskScreen::askForAccess() {
     if (!model_) return;
     AppModel& app = model_->app();
@@ -447,8 +476,8 @@ void DiskScreen::activateRow(const QString& rowPath) {
     model_->openSelection(paths);
 }
 
-QVariantList DiskScreen::menuFor(const QString& rowPath) {
-    QVariantList items;
+QVariantMap DiskScreen::menuFor(const QString& rowPath) {
+    QVariantMap items;
     if (!model_) return items;
     std::string clicked = path(rowPath);
     menuIds_.clear();
@@ -458,11 +487,12 @@ QVariantList DiskScreen::menuFor(const QString& rowPath) {
     menuEntries_ = model_->selectedEntries(menuIds_);
     static const char* const actions[] = {"open", "reveal", "remove", "divider"};
     for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_)))
-        items.append(QVariantMap{{"action", actions[static_cast<int>(item.action)]},
-                                 {"title", item.title},
-                                 {"enabled", item.enabled},
-                                 {"destructive", item.destructive},
-                                 {"shortcut", item.shortcut}});
+        if (item.action != DiskMenuItem::Action::divider)
+            items.insert(actions[static_cast<int>(item.action)],
+                         QVariantMap{{"title", item.title},
+                                     {"enabled", item.enabled},
+                                     {"destructive", item.destructive},
+                                     {"shortcut", item.shortcut}});
     return items;
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -57,6 +58,8 @@ class DiskScreen : public QObject {
     // The content.
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QVariantMap placeholder READ placeholder NOTIFY changed)
+    // The views' fixed labels and tool tips, by name.
+    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
 
   public:
     using QObject::QObject;
@@ -88,6 +91,10 @@ class DiskScreen : public QObject {
     QString summary() const;
     QString content() const;
     QVariantMap placeholder() const;
+    static QVariantMap texts();
+
+    // A font of the family `pixels` logical pixels high, for the sizes between whole pixels.
+    Q_INVOKABLE static QFont sizedFont(const QString& family, double pixels, bool semibold);
 
     // The section.
     Q_INVOKABLE void shown();
@@ -114,9 +121,10 @@ class DiskScreen : public QObject {
     Q_INVOKABLE QVariantMap rowPieces(const QString& path, double bytes, bool complete);
     Q_INVOKABLE void clickRow(const QString& path, int modifiers);
     Q_INVOKABLE void activateRow(const QString& path);
-    // The context menu over a row (empty path: over empty space); its items act on the rows
+    // The context menu over a row (empty path: over empty space), by action ("open", "reveal",
+    // "remove"; absent when not offered), each divided from "reveal"; its items act on the rows
     // captured now.
-    Q_INVOKABLE QVariantList menuFor(const QString& path);
+    Q_INVOKABLE QVariantMap menuFor(const QString& path);
     Q_INVOKABLE void runMenu(const QString& action);
     // The keyboard.
     Q_INVOKABLE void openSelection();

@@ -57,14 +57,17 @@ std::vector<int> menuIndices(const CrumbVariant& variant, int count) {
     return hidden;
 }
 
-QFont crumbFont(bool current) {
-    // Point sizes follow the screen's logical density; 11.5 logical pixels is what is meant.
+QFont sizedFont(const QString& family, double pixels, bool semibold) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     double dpi = screen ? screen->logicalDotsPerInchY() : 96;
-    QFont font(Theme::fontFamily());
-    font.setPointSizeF(11.5 * 72 / dpi);
-    font.setWeight(current ? QFont::DemiBold : QFont::Normal);
+    QFont font(family);
+    font.setPointSizeF(pixels * 72 / dpi);
+    font.setWeight(semibold ? QFont::DemiBold : QFont::Normal);
     return font;
+}
+
+QFont crumbFont(bool current) {
+    return sizedFont(Theme::fontFamily(), 11.5, current);
 }
 
 TitleMeasurer fontMeasurer() {

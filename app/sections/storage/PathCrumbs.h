@@ -27,6 +27,9 @@ CrumbVariant visibleVariant(const QStringList& titles, double available,
 // The indices a variant leaves to its "…" menu, ascending.
 std::vector<int> menuIndices(const CrumbVariant& variant, int count);
 
+// The font of the family `pixels` logical pixels high: point sizes follow the screen's logical
+// density, and QML's pixel sizes are whole numbers.
+QFont sizedFont(const QString& family, double pixels, bool semibold);
 // The crumbs' font: the bundled system font 11.5 points (logical pixels) high, semibold for the
 // current crumb.
 QFont crumbFont(bool current);
