@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/records/Volume.h"
 #include "engine/removal/CleanReport.h"
 #include "engine/removal/CleanTarget.h"
 #include "engine/removal/Cleaner.h"
-#include "engine/records/Volume.h"
 #include "engine/storage/DiskEntry.h"
 #include "engine/storage/DiskRemoval.h"
 #include "engine/walk/DiskMeasurement.h"
