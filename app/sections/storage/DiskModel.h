@@ -63,7 +63,7 @@ class DiskModel : public SectionModel {
     // Lowered without a cue by the confirm overlay, which plays its own.
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
     Q_PROPERTY(int sizeEpoch READ sizeEpoch NOTIFY sizeEpochChanged)
-    Q_PROPERTY(QObject* tableRows READ tableRowsModel CONSTANT)
+    Q_PROPERTY(QObject* tableRows READ tableRowsObject CONSTANT)
 
   public:
     using Services = DiskServices;
@@ -183,6 +183,7 @@ class DiskModel : public SectionModel {
     void click(const std::string& path, DiskClick kind);
     Q_INVOKABLE void selectAll();
     DiskRowsModel& tableRowsModel() { return *tableRowsModel_; }
+    QObject* tableRowsObject() const { return tableRowsModel_.get(); }
 
     // Measuring.
     void startMeasuring(double delay, bool immediately);
@@ -238,6 +239,8 @@ class DiskModel : public SectionModel {
     void setMeasuring(bool on);
     void setUnreadable(bool on);
     void setRows(std::vector<engine::DiskRow> rows);
+    // Brings the table's list model to `tableRows` and the selection.
+    void syncTable();
     void setHistory(std::vector<std::string> back, std::vector<std::string> forward);
     void setEntries(std::vector<engine::DiskEntry> entries);
     void applyListing(const std::shared_ptr<Listing>& listing,
