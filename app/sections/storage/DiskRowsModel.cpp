@@ -55,7 +55,9 @@ QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
         case pendingRole:
             return row.isPending();
         case selectedRole:
-            return bool(selected_[static_cast<std::size_t>(index.row())]);
+            // Rows announced while an update is under way are not marked yet.
+            return static_cast<std::size_t>(index.row()) < selected_.size() &&
+                   bool(selected_[static_cast<std::size_t>(index.row())]);
     }
     return {};
 }
@@ -109,6 +111,7 @@ void DiskRowsModel::update(std::vector<engine::DiskRow> rows,
         beginRemoveRows({}, start, end - 1);
         rows_.erase(rows_.begin() + start, rows_.begin() + end);
         selected_.erase(selected_.begin() + start, selected_.begin() + end);
+        reindex();  // views read rows by path while the change is announced
         endRemoveRows();
         end = start;
     }
@@ -135,6 +138,7 @@ void DiskRowsModel::update(std::vector<engine::DiskRow> rows,
         for (const QModelIndex& old : persistent)
             moved.append(index(next.at(rows_[std::size_t(old.row())].entry.path), old.column()));
         rows_ = std::move(survivors);
+        reindex();
         changePersistentIndexList(persistent, moved);
         emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
     } else {
@@ -164,6 +168,7 @@ void DiskRowsModel::update(std::vector<engine::DiskRow> rows,
         beginInsertRows({}, int(i), int(end) - 1);
         rows_.insert(rows_.begin() + std::ptrdiff_t(i), rows.begin() + std::ptrdiff_t(i),
                      rows.begin() + std::ptrdiff_t(end));
+        reindex();
         endInsertRows();
         i = end;
     }

@@ -64,6 +64,10 @@ QObject* RootModel::largeFiles() const {
     return &app_.sectionModel(AppSection::largeFiles);
 }
 
+QObject* RootModel::disk() const {
+    return &app_.sectionModel(AppSection::disk);
+}
+
 QObject* RootModel::privacy() const {
     return &app_.sectionModel(AppSection::privacy);
 }
