@@ -1,7 +1,7 @@
 #include "app/shell/window/RootModel.h"
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/helper/HelperSensorSwitch.h"
+#include "app/shell/model/AppModel.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/model/ShellText.h"
 

@@ -15,8 +15,8 @@
 #include <QUrl>
 
 #include "app/shell/header/HeaderModel.h"
-#include "app/shell/window/LaunchTasks.h"
 #include "app/shell/sidebar/SidebarModel.h"
+#include "app/shell/window/LaunchTasks.h"
 #include "app/shell/window/ToastModel.h"
 #include "app/shell/window/WindowCommands.h"
 

@@ -53,27 +53,26 @@ class StorageSectionView : public ::testing::Test {
             .file(MacTree::home, "Documents/.hidden-lumora-e2e", 1'000)
             .file(MacTree::home, "Documents/budget-lumora-e2e.csv", 3'000);
 
-        ShellEnvironment env{settings,
-                             *clock,
-                             dispatcher,
-                             log,
-                             workspace,
-                             sound,
-                             helperService,
-                             HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
-                             MainBundle{},
-                             mac.homeFolder(),
-                             Sandbox{mac.homeFolder(), mac.root()},
-                             {},
-                             {"ru-RU"},
-                             {},
-                             std::nullopt,
-                             {},
-                             [](const std::string&, const std::string&, bool) {
-                                 return engine::AppInventory();
-                             },
-                             {},
-                             {}};
+        ShellEnvironment env{
+            settings,
+            *clock,
+            dispatcher,
+            log,
+            workspace,
+            sound,
+            helperService,
+            HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
+            MainBundle{},
+            mac.homeFolder(),
+            Sandbox{mac.homeFolder(), mac.root()},
+            {},
+            {"ru-RU"},
+            {},
+            std::nullopt,
+            {},
+            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
+            {},
+            {}};
         env.sections[AppSection::disk] = [](AppModel& app) {
             DiskServices services = DiskServices::system();
             services.mountedVolumes = [] {

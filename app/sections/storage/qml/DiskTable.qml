@@ -62,11 +62,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         delegate: Item {
             id: line
-            required property string path
-            required property real bytes
-            required property bool complete
-            required property bool selected
-            readonly property var pieces: root.screen.rowPieces(path, bytes, complete)
+            // The row's roles through `model`: it follows the rows' reordering, where required
+            // properties left the bindings on them stale.
+            required property var model
+            readonly property string path: model.path
+            readonly property bool selected: model.selected
+            readonly property var pieces: root.screen.rowPieces(model.path, model.bytes, model.complete)
             width: ListView.view.width
             height: 28
 

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Lumora.Ui
 import Lumora.Storage
 
