@@ -366,3 +366,72 @@ TEST_F(StorageScreens, ConfirmPanelWithTheAdministratorBox) {
 
 }  // namespace
 }  // namespace lumora::app::testing
+
+namespace lumora::app::testing {
+namespace {
+
+// The controls' cues come only with real changes, except the header's tap on every click.
+TEST_F(StorageScreens, ControlsPlayTheirCuesAndWriteTheModels) {
+    using Key = engine::DiskSort::Key;
+    DiskScreen screen;
+    screen.setModel(model);
+    screen.chooseLargeRows(false);
+    EXPECT_TRUE(sound->cues.empty());
+    screen.chooseLargeRows(true);
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+    EXPECT_TRUE(app->diskLargeRows());
+
+    sound->cues.clear();
+    screen.chooseSortKey(static_cast<int>(Key::size));
+    EXPECT_TRUE(sound->cues.empty()) << "the marked key";
+    screen.chooseSortKey(static_cast<int>(Key::name));
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::name, true}));
+    screen.chooseSortDirection(false);
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::name, false}));
+    EXPECT_EQ(screen.sortTitle(), "Имя");
+    screen.headerClicked(static_cast<int>(Key::modified));
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::modified, false}));
+    EXPECT_EQ(sound->cues, (std::vector<SoundCue>{SoundCue::tap, SoundCue::tap}));
+
+    sound->cues.clear();
+    screen.toggleHidden();
+    EXPECT_FALSE(app->diskShowsHidden());
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+}
+
+TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
+    DiskScreen screen;
+    screen.setModel(model);
+    screen.shown();
+    ASSERT_TRUE(listed());
+
+    QVariantMap empty = screen.menuFor("");
+    EXPECT_EQ(empty.keys(), QStringList{"reveal"});
+    QVariantMap folder = screen.menuFor(QString::fromStdString(at("Projects")));
+    EXPECT_EQ(folder.keys(), (QStringList{"open", "remove", "reveal"}));
+    EXPECT_TRUE(folder["remove"].toMap()["enabled"].toBool());
+    QVariantMap locked = screen.menuFor(QString::fromStdString(at("system.log")));
+    EXPECT_EQ(locked.keys(), (QStringList{"remove", "reveal"}));
+    EXPECT_FALSE(locked["remove"].toMap()["enabled"].toBool());
+
+    // A row of the selection opens the menu for the whole selection.
+    model->setSelection({at("report.pdf"), at("Projects")});
+    EXPECT_EQ(screen.menuFor(QString::fromStdString(at("Projects"))).keys(),
+              (QStringList{"remove", "reveal"}));
+    screen.runMenu("remove");
+    ASSERT_TRUE(model->confirming());
+    EXPECT_EQ(model->pendingDeletion().size(), 2u);
+
+    // The keys are off while the panel is up.
+    model->setSelection({at("Projects")});
+    screen.openSelection();
+    screen.removeSelection();
+    EXPECT_EQ(model->folder(), mac.homeFolder());
+    EXPECT_EQ(model->pendingDeletion().size(), 2u);
+    model->cancelConfirm();
+    screen.openSelection();
+    EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

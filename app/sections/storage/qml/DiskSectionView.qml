@@ -129,7 +129,7 @@ Item {
 
     // The keyboard: remove and open the selection; all off while the confirm panel is up.
     Shortcut {
-        sequences: ["Ctrl+Delete", "Delete", "Ctrl+Backspace"]
+        sequences: ["Ctrl+Delete", "Delete"]
         enabled: !screen.confirming
         onActivated: screen.removeSelection()
     }
