@@ -51,7 +51,14 @@ QString noticeName(SelectionNotice notice) {
 
 void DiskScreen::setModel(DiskModel* model) {
     if (model_ == model) return;
+    if (model_ && shown_) model_->disappear();
     model_ = model;
+    // A view may be shown before its model arrives: the model appears when it does.
+    if (model_ && shown_) {
+        model_->appear();
+        latch_.reset();
+        if (width_) sectionWidth(*width_);
+    }
     watch();
     folderMayHaveChanged();
     emit modelChanged();
@@ -136,16 +143,19 @@ double DiskScreen::bottomMargin() const {
 }
 
 void DiskScreen::shown() {
+    shown_ = true;
     latch_.reset();
     if (model_) model_->appear();
 }
 
 void DiskScreen::hidden() {
+    shown_ = false;
     latch_.reset();
     if (model_) model_->disappear();
 }
 
 void DiskScreen::sectionWidth(double width) {
+    width_ = width;
     if (!model_) return;
     if (std::optional<bool> shows = latch_.width(width)) model_->setShowsPlaces(*shows);
 }

@@ -14,6 +14,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -143,6 +144,8 @@ class DiskScreen : public QObject {
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;
     storage::PlacesWidthLatch latch_;
+    bool shown_ = false;
+    std::optional<double> width_;
     double crumbsWidth_ = 0;
     QStringList crumbTitles_;
     std::vector<std::string> crumbPaths_;

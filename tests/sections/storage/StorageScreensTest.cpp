@@ -399,6 +399,19 @@ TEST_F(StorageScreens, ControlsPlayTheirCuesAndWriteTheModels) {
     EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
 }
 
+// The window's content area gives a section view its model after making it.
+TEST_F(StorageScreens, AViewShownBeforeItsModelArrivesListsAndDecidesTheColumn) {
+    DiskScreen screen;
+    screen.shown();
+    screen.sectionWidth(700);
+    screen.setModel(model);
+    EXPECT_TRUE(model->active());
+    EXPECT_FALSE(model->showsPlaces());
+    ASSERT_TRUE(listed());
+    screen.hidden();
+    EXPECT_FALSE(model->active());
+}
+
 TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
     DiskScreen screen;
     screen.setModel(model);
