@@ -17,6 +17,16 @@ struct DiskModel::Measurement {
     bool cancelled = false;
 };
 
+DiskModel::~DiskModel() {
+    watching_.reset();
+    // Only the work under way is stopped: nothing is merged or shown any more.
+    if (measureTask_) {
+        measureTask_->cancelled = true;
+        measureTask_->delay->cancel();
+        if (measureTask_->stream) measureTask_->stream->cancel();
+    }
+}
+
 void DiskModel::startMeasuring(double delay, bool immediately) {
     if (ejections_.contains(browsedVolume_)) return;
     std::vector<std::string> visible, hidden;

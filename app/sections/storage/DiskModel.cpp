@@ -31,11 +31,6 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
     }
 }
 
-DiskModel::~DiskModel() {
-    watching_.reset();
-    if (measureTask_) stopMeasuring();
-}
-
 bool DiskModel::testMode() const {
     return app_.sandbox().has_value();
 }
@@ -108,16 +103,19 @@ std::string DiskModel::systemRootPath() const {
     return app_.systemRoot();
 }
 
+std::string DiskModel::dataHome() const {
+    // Test mode's Trash lies in the sandbox, as its cleaner's does.
+    if (testMode() || services_.dataHome.empty())
+        return path::appending(app_.home(), ".local/share");
+    return services_.dataHome;
+}
+
 std::string DiskModel::trashFolder() const {
-    std::string dataHome = testMode() ? path::appending(app_.home(), ".local/share")
-                                      : engine::dataHomeFromEnvironment();
-    return path::appending(engine::StoragePlaces::trash(app_.home(), dataHome), "files");
+    return path::appending(engine::StoragePlaces::trash(app_.home(), dataHome()), "files");
 }
 
 std::optional<engine::StorageZone> DiskModel::zoneOf(const std::string& p) const {
-    std::string dataHome = testMode() ? path::appending(app_.home(), ".local/share")
-                                      : engine::dataHomeFromEnvironment();
-    return engine::StoragePlaces::zone(p, app_.home(), dataHome);
+    return engine::StoragePlaces::zone(p, app_.home(), dataHome());
 }
 
 void DiskModel::refreshPlaces() {

@@ -252,6 +252,7 @@ class DiskModel : public SectionModel {
     void measureEnded(const std::shared_ptr<Measurement>& measurement);
     engine::RemovalMode modeFor(std::optional<engine::StorageZone> zone) const;
     std::optional<engine::StorageZone> zoneOf(const std::string& path) const;
+    std::string dataHome() const;
     std::string trashFolder() const;
     void forgetTrashInfo(const std::vector<std::string>& removed) const;
 

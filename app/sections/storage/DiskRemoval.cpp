@@ -35,7 +35,9 @@ bool DiskModel::canDelete(const Selection& paths) {
 }
 
 bool DiskModel::needsHelper(const Selection& paths) {
-    if (testMode() || app_.helper().status().takesRequests()) return false;
+    const HelperStatus helper =
+        services_.helperStatus ? services_.helperStatus() : app_.helper().status();
+    if (testMode() || helper.takesRequests()) return false;
     for (const engine::DiskEntry& e : selectedEntries(paths))
         if (route(e) == engine::DiskRemoval::privileged) return true;
     return false;
