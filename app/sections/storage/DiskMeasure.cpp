@@ -30,7 +30,7 @@ DiskModel::~DiskModel() {
 void DiskModel::startMeasuring(double delay, bool immediately) {
     if (ejections_.contains(browsedVolume_)) return;
     std::vector<std::string> visible, hidden;
-    for (const engine::DiskEntry& e : entries_)
+    for (const engine::DiskEntry& e : *entries_)
         if (e.isMeasurable() && !cache_[e.path]) (e.isHidden ? hidden : visible).push_back(e.path);
     if (visible.empty() && hidden.empty()) return;
     visible.insert(visible.end(), hidden.begin(), hidden.end());

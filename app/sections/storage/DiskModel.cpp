@@ -22,6 +22,10 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
       services_(std::move(services)),
       tableRowsModel_(std::make_unique<DiskRowsModel>()),
       folder_(app.home()) {
+    tableRowsModel_->setDiscard([this](DiskTable table) {
+        discard(std::move(table.rows));
+        discard(std::move(table.positions));
+    });
     refreshPlaces();
     if (services_.watcher) {
         std::weak_ptr<int> life = life_;

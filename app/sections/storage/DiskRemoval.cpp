@@ -176,8 +176,8 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
 void DiskModel::prune(const std::set<std::string>& removed) {
     if (removed.empty()) return;
     std::vector<engine::DiskEntry> kept;
-    kept.reserve(entries_.size());
-    for (const engine::DiskEntry& e : entries_)
+    kept.reserve(entries_->size());
+    for (const engine::DiskEntry& e : *entries_)
         if (!removed.contains(e.path)) kept.push_back(e);
     setEntries(std::move(kept));
     Selection selection = selection_;

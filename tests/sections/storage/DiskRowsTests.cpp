@@ -242,46 +242,85 @@ std::vector<std::string> tablePaths(const DiskRowsModel& m) {
     return out;
 }
 
-TEST(DiskRowsModelUpdate, ChangesInPlaceWithoutReset) {
+DiskTable table(std::vector<engine::DiskRow> rows, std::string folder = "/f") {
+    auto shared = std::make_shared<const DiskTable::Rows>(std::move(rows));
+    return DiskTable{shared, DiskTable::positionsOf(*shared), std::move(folder), false};
+}
+
+std::vector<engine::DiskRow> scattered(bool withGaps) {
+    std::vector<engine::DiskRow> rows;
+    for (int i = 0; i < 40; ++i)
+        if (!withGaps || i % 2 == 0) rows.push_back(row("r" + std::to_string(100 + i)));
+    return rows;
+}
+
+TEST(DiskRowsModelUpdate, ChangesInPlaceWithinAFolder) {
     struct Row {
         std::string name;
-        std::vector<engine::DiskRow> before, after;
-        int removes, inserts, layouts, changes;
+        DiskTable before, after;
+        int resets, removes, inserts, layouts, changes;
     };
     const std::vector<Row> rows{
-        {"a size arrives", {row("a"), row("b")}, {row("a", 5), row("b")}, 0, 0, 0, 1},
-        {"sizes reorder", {row("a", 1), row("b", 2)}, {row("b", 2), row("a", 1)}, 0, 0, 1, 0},
-        {"one pruned", {row("a"), row("b"), row("c")}, {row("a"), row("c")}, 1, 0, 0, 0},
-        {"new ones", {row("b")}, {row("a"), row("b"), row("c"), row("d")}, 0, 2, 0, 0},
-        {"a new folder", {row("a"), row("b")}, {row("x"), row("y")}, 1, 1, 0, 0},
-        {"nothing changes", {row("a"), row("b")}, {row("a"), row("b")}, 0, 0, 0, 0},
+        {"a size arrives", table({row("a"), row("b")}), table({row("a", 5), row("b")}), 0, 0, 0, 0,
+         1},
+        {"sizes reorder", table({row("a", 1), row("b", 2)}), table({row("b", 2), row("a", 1)}), 0,
+         0, 0, 1, 0},
+        {"one pruned", table({row("a"), row("b"), row("c")}), table({row("a"), row("c")}), 0, 1, 0,
+         0, 0},
+        {"new ones around one", table({row("b")}), table({row("a"), row("b"), row("c"), row("d")}),
+         0, 0, 2, 0, 0},
+        {"pruned and reordered", table({row("a", 1), row("b", 2), row("c", 3)}),
+         table({row("c", 3), row("a", 1)}), 0, 1, 0, 1, 0},
+        {"nothing changes", table({row("a"), row("b")}), table({row("a"), row("b")}), 0, 0, 0, 0,
+         0},
+        {"another folder", table({row("a"), row("b")}), table({row("a"), row("b")}, "/g"), 1, 0, 0,
+         0, 0},
+        {"nothing stays", table({row("a"), row("b")}), table({row("x"), row("y")}), 1, 0, 0, 0, 0},
+        {"too scattered", table(scattered(true)), table(scattered(false)), 1, 0, 0, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         DiskRowsModel m;
-        m.update(r.before, {});
+        m.update(r.before);
         QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
         QSignalSpy removes(&m, &QAbstractItemModel::rowsRemoved);
         QSignalSpy inserts(&m, &QAbstractItemModel::rowsInserted);
         QSignalSpy layouts(&m, &QAbstractItemModel::layoutChanged);
         QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
-        const QPersistentModelIndex kept = m.index(m.count() - 1);
-        const std::string keptPath = m.pathAt(kept.row()).toStdString();
-        m.update(r.after, {});
-        EXPECT_EQ(tablePaths(m), paths(r.after));
-        EXPECT_EQ(resets.count(), 0);
+        const QPersistentModelIndex kept = m.index(0);
+        const std::string keptPath = m.pathAt(0).toStdString();
+        m.update(r.after);
+        EXPECT_EQ(tablePaths(m), paths(*r.after.rows));
+        EXPECT_EQ(resets.count(), r.resets);
         EXPECT_EQ(removes.count(), r.removes);
         EXPECT_EQ(inserts.count(), r.inserts);
         EXPECT_EQ(layouts.count(), r.layouts);
         EXPECT_EQ(changes.count(), r.changes);
-        // A persistent index follows its row.
-        if (kept.isValid()) {
+        // A persistent index follows its row while the model is not reset.
+        if (r.resets == 0 && kept.isValid()) {
             EXPECT_EQ(m.pathAt(kept.row()).toStdString(), keptPath);
         }
-        for (int i = 0; i < m.count(); ++i)
+        for (int i = 0; i < m.count(); ++i) {
             EXPECT_EQ(m.data(m.index(i), DiskRowsModel::bytesRole).toLongLong(),
-                      r.after[std::size_t(i)].bytes());
+                      (*r.after.rows)[std::size_t(i)].bytes());
+            EXPECT_EQ(m.indexOf((*r.after.rows)[std::size_t(i)].entry.path), i);
+        }
     }
+}
+
+TEST(DiskRowsModelUpdate, TheParentRowLeadsAndSelectionReportsOnlyItsChanges) {
+    DiskRowsModel m;
+    DiskTable t = table({row("a"), row("b")});
+    t.parentRow = true;
+    m.update(t);
+    EXPECT_EQ(tablePaths(m), (std::vector<std::string>{"..", "a", "b"}));
+    EXPECT_EQ(m.indexOf("b"), 2);
+    m.setSelected({"a"});
+    QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
+    m.setSelected({"b", "gone"});
+    EXPECT_EQ(changes.count(), 2);  // a off, b on
+    EXPECT_FALSE(m.data(m.index(1), DiskRowsModel::selectedRole).toBool());
+    EXPECT_TRUE(m.data(m.index(2), DiskRowsModel::selectedRole).toBool());
 }
 
 }  // namespace
