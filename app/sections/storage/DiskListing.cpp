@@ -20,6 +20,13 @@ struct DiskModel::Listing {
     bool cancelled = false;
 };
 
+struct DiskModel::ListingResult {
+    bool read = false;
+    std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
+    std::shared_ptr<const std::unordered_map<std::string, int>> index;
+    std::optional<std::string> resolved;
+};
+
 namespace {
 
 // "/" for the root, else the path and "/".
@@ -33,17 +40,39 @@ bool isInside(const std::string& p, const std::string& folder) {
 
 }  // namespace
 
+namespace {
+
+std::shared_ptr<const std::unordered_map<std::string, int>> indexOf(
+    const std::vector<engine::DiskEntry>& entries) {
+    auto index = std::make_shared<std::unordered_map<std::string, int>>();
+    index->reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index->emplace(entries[i].path, static_cast<int>(i));
+    return index;
+}
+
+}  // namespace
+
+void DiskModel::discard(std::shared_ptr<const void> value) {
+    // Whoever else holds it on the GUI thread has let go first (callers see to it).
+    if (value) app_.environment().dispatcher.background([value = std::move(value)] {});
+}
+
 void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
-    entries_ = std::move(entries);
-    index_.clear();
-    index_.reserve(entries_.size());
-    for (std::size_t i = 0; i < entries_.size(); ++i)
-        index_.emplace(entries_[i].path, static_cast<int>(i));
+    auto shared = std::make_shared<const std::vector<engine::DiskEntry>>(std::move(entries));
+    auto index = indexOf(*shared);
+    setEntries(std::move(shared), std::move(index));
+}
+
+void DiskModel::setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
+                           std::shared_ptr<const std::unordered_map<std::string, int>> index) {
+    discard(std::exchange(entries_, std::move(entries)));
+    discard(std::exchange(index_, std::move(index)));
 }
 
 const engine::DiskEntry* DiskModel::entry(const std::string& p) const {
-    auto found = index_.find(p);
-    return found == index_.end() ? nullptr : &entries_[found->second];
+    auto found = index_->find(p);
+    return found == index_->end() ? nullptr : &(*entries_)[std::size_t(found->second)];
 }
 
 void DiskModel::list(const std::string& url, std::optional<std::string> select,
@@ -72,18 +101,20 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background(
         [this, life, listing, list = services_.list, resolve = services_.resolved, &dispatcher] {
-            std::optional<std::vector<engine::DiskEntry>> entries;
-            std::optional<std::string> resolved;
+            ListingResult result;
             try {
-                entries = list(listing->path);
-                resolved = resolve(listing->path);
+                auto entries =
+                    std::make_shared<const std::vector<engine::DiskEntry>>(list(listing->path));
+                result.index = indexOf(*entries);
+                result.entries = std::move(entries);
+                result.resolved = resolve(listing->path);
+                result.read = true;
             } catch (const std::exception&) {
-                entries.reset();
+                result = ListingResult();
             }
-            dispatcher.main([this, life, listing, entries = std::move(entries),
-                             resolved = std::move(resolved)]() mutable {
+            dispatcher.main([this, life, listing, result = std::move(result)]() mutable {
                 if (!life.lock()) return;
-                applyListing(listing, std::move(entries), std::move(resolved));
+                applyListing(listing, std::move(result));
             });
         });
 
@@ -95,19 +126,20 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
 }
 
 void DiskModel::dropStaleRows(const std::string& p) {
-    if (!loading_ || folder_ != p || rows_.empty()) return;
-    if (!rows_.front().entry.path.starts_with(prefixOf(p))) setRows({});
+    if (!loading_ || folder_ != p || rows_->empty()) return;
+    if (!rows_->front().entry.path.starts_with(prefixOf(p))) setRows({});
 }
 
-void DiskModel::applyListing(const std::shared_ptr<Listing>& listing,
-                             std::optional<std::vector<engine::DiskEntry>> entries,
-                             std::optional<std::string> resolved) {
+void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingResult result) {
     if (listing->cancelled || folder_ != listing->path) return;
     listTask_.reset();
     setLoading(false);
-    setUnreadable(!entries.has_value());
-    resolvedFolder_ = entries ? std::move(resolved) : std::nullopt;
-    setEntries(entries ? std::move(*entries) : std::vector<engine::DiskEntry>{});
+    setUnreadable(!result.read);
+    resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
+    if (result.read)
+        setEntries(std::move(result.entries), std::move(result.index));
+    else
+        setEntries({});
     routes_.clear();
     const bool showsHidden = app_.diskShowsHidden();
     Selection kept;

@@ -17,10 +17,20 @@ struct DiskModel::Measurement {
     bool cancelled = false;
 };
 
+DiskModel::~DiskModel() {
+    watching_.reset();
+    // Only the work under way is stopped: nothing is merged or shown any more.
+    if (measureTask_) {
+        measureTask_->cancelled = true;
+        measureTask_->delay->cancel();
+        if (measureTask_->stream) measureTask_->stream->cancel();
+    }
+}
+
 void DiskModel::startMeasuring(double delay, bool immediately) {
     if (ejections_.contains(browsedVolume_)) return;
     std::vector<std::string> visible, hidden;
-    for (const engine::DiskEntry& e : entries_)
+    for (const engine::DiskEntry& e : *entries_)
         if (e.isMeasurable() && !cache_[e.path]) (e.isHidden ? hidden : visible).push_back(e.path);
     if (visible.empty() && hidden.empty()) return;
     visible.insert(visible.end(), hidden.begin(), hidden.end());

@@ -22,6 +22,10 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
       services_(std::move(services)),
       tableRowsModel_(std::make_unique<DiskRowsModel>()),
       folder_(app.home()) {
+    tableRowsModel_->setDiscard([this](DiskTable table) {
+        discard(std::move(table.rows));
+        discard(std::move(table.positions));
+    });
     refreshPlaces();
     if (services_.watcher) {
         std::weak_ptr<int> life = life_;
@@ -29,11 +33,6 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
             if (life.lock()) volumeChanged(event);
         });
     }
-}
-
-DiskModel::~DiskModel() {
-    watching_.reset();
-    if (measureTask_) stopMeasuring();
 }
 
 bool DiskModel::testMode() const {
@@ -108,16 +107,19 @@ std::string DiskModel::systemRootPath() const {
     return app_.systemRoot();
 }
 
+std::string DiskModel::dataHome() const {
+    // Test mode's Trash lies in the sandbox, as its cleaner's does.
+    if (testMode() || services_.dataHome.empty())
+        return path::appending(app_.home(), ".local/share");
+    return services_.dataHome;
+}
+
 std::string DiskModel::trashFolder() const {
-    std::string dataHome = testMode() ? path::appending(app_.home(), ".local/share")
-                                      : engine::dataHomeFromEnvironment();
-    return path::appending(engine::StoragePlaces::trash(app_.home(), dataHome), "files");
+    return path::appending(engine::StoragePlaces::trash(app_.home(), dataHome()), "files");
 }
 
 std::optional<engine::StorageZone> DiskModel::zoneOf(const std::string& p) const {
-    std::string dataHome = testMode() ? path::appending(app_.home(), ".local/share")
-                                      : engine::dataHomeFromEnvironment();
-    return engine::StoragePlaces::zone(p, app_.home(), dataHome);
+    return engine::StoragePlaces::zone(p, app_.home(), dataHome());
 }
 
 void DiskModel::refreshPlaces() {

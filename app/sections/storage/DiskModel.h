@@ -106,7 +106,7 @@ class DiskModel : public SectionModel {
     const std::vector<engine::StoragePlace>& disks() const { return disks_; }
     const engine::VolumeEjections& ejections() const { return ejections_; }
     bool showsPlaces() const { return showsPlaces_; }
-    const std::vector<engine::DiskRow>& rows() const { return rows_; }
+    const std::vector<engine::DiskRow>& rows() const { return *rows_; }
     const Selection& selection() const { return selection_; }
     engine::DiskSort sort() const { return sort_; }
     bool loading() const { return loading_; }
@@ -122,7 +122,7 @@ class DiskModel : public SectionModel {
     std::optional<engine::StorageZone> pendingZone() const { return pendingZone_; }
     int sizeEpoch() const { return sizeEpoch_; }
     const std::string& rowsFolder() const { return rowsFolder_; }
-    const std::vector<engine::DiskEntry>& entries() const { return entries_; }
+    const std::vector<engine::DiskEntry>& entries() const { return *entries_; }
     const engine::DiskSizeCache& cache() const { return cache_; }
     const std::optional<std::string>& resolvedFolder() const { return resolvedFolder_; }
     int rebuildGeneration() const { return rebuildGeneration_; }
@@ -243,15 +243,23 @@ class DiskModel : public SectionModel {
     void syncTable();
     void setHistory(std::vector<std::string> back, std::vector<std::string> forward);
     void setEntries(std::vector<engine::DiskEntry> entries);
-    void applyListing(const std::shared_ptr<Listing>& listing,
-                      std::optional<std::vector<engine::DiskEntry>> entries,
-                      std::optional<std::string> resolved);
+    void setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
+                    std::shared_ptr<const std::unordered_map<std::string, int>> index);
+    // Publishes a composition whose rows and table are made; `change` and `equal` were worked out
+    // against `baseRows` and `baseTable`, and hold while those are still the ones shown.
+    struct Prepared;
+    void publish(const Prepared& prepared);
+    // Lets go of a large value off the GUI thread.
+    void discard(std::shared_ptr<const void> value);
+    struct ListingResult;
+    void applyListing(const std::shared_ptr<Listing>& listing, ListingResult result);
     void dropStaleRows(const std::string& path);
     void stepHistory(std::vector<std::string>& from, std::vector<std::string>& to);
     void measureArrived(engine::DiskMeasurement measurement);
     void measureEnded(const std::shared_ptr<Measurement>& measurement);
     engine::RemovalMode modeFor(std::optional<engine::StorageZone> zone) const;
     std::optional<engine::StorageZone> zoneOf(const std::string& path) const;
+    std::string dataHome() const;
     std::string trashFolder() const;
     void forgetTrashInfo(const std::vector<std::string>& removed) const;
 
@@ -268,7 +276,8 @@ class DiskModel : public SectionModel {
     std::vector<engine::StoragePlace> disks_;
     engine::VolumeEjections ejections_;
     bool showsPlaces_ = true;
-    std::vector<engine::DiskRow> rows_;
+    std::shared_ptr<const std::vector<engine::DiskRow>> rows_ =
+        std::make_shared<const std::vector<engine::DiskRow>>();
     Selection selection_;
     std::optional<std::string> anchor_;  // where a Shift click's range starts
     engine::DiskSort sort_ = engine::DiskSort::byDefault();
@@ -285,8 +294,10 @@ class DiskModel : public SectionModel {
     std::optional<engine::StorageZone> pendingZone_;
     int sizeEpoch_ = 0;
     std::string rowsFolder_;
-    std::vector<engine::DiskEntry> entries_;
-    std::unordered_map<std::string, int> index_;
+    std::shared_ptr<const std::vector<engine::DiskEntry>> entries_ =
+        std::make_shared<const std::vector<engine::DiskEntry>>();
+    std::shared_ptr<const std::unordered_map<std::string, int>> index_ =
+        std::make_shared<const std::unordered_map<std::string, int>>();
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;

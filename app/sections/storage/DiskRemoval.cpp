@@ -35,7 +35,9 @@ bool DiskModel::canDelete(const Selection& paths) {
 }
 
 bool DiskModel::needsHelper(const Selection& paths) {
-    if (testMode() || app_.helper().status().takesRequests()) return false;
+    const HelperStatus helper =
+        services_.helperStatus ? services_.helperStatus() : app_.helper().status();
+    if (testMode() || helper.takesRequests()) return false;
     for (const engine::DiskEntry& e : selectedEntries(paths))
         if (route(e) == engine::DiskRemoval::privileged) return true;
     return false;
@@ -174,8 +176,8 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
 void DiskModel::prune(const std::set<std::string>& removed) {
     if (removed.empty()) return;
     std::vector<engine::DiskEntry> kept;
-    kept.reserve(entries_.size());
-    for (const engine::DiskEntry& e : entries_)
+    kept.reserve(entries_->size());
+    for (const engine::DiskEntry& e : *entries_)
         if (!removed.contains(e.path)) kept.push_back(e);
     setEntries(std::move(kept));
     Selection selection = selection_;

@@ -39,48 +39,103 @@ DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& 
     return c;
 }
 
+struct DiskModel::Prepared {
+    Composition totals;  // without its rows
+    DiskTable table;
+    std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
+    DiskTable baseTable;
+    std::optional<DiskTableChange> change;
+    std::optional<bool> equal;
+};
+
 void DiskModel::rebuild() {
     const int generation = ++rebuildGeneration_;
     const bool showsHidden = app_.diskShowsHidden();
-    if (entries_.size() <= inlineComposition)
-        return apply(compose(entries_, cache_, sort_, showsHidden));
+    if (entries_->size() <= inlineComposition)
+        return apply(compose(*entries_, cache_, sort_, showsHidden));
+    // A large folder: the rows, their positions and the change from the table shown are all
+    // worked out off the GUI thread, which then only swaps them in.
+    Prepared base;
+    base.baseRows = rows_;
+    base.baseTable = tableRowsModel_->table();
+    base.table.folder = folder_;
+    base.table.parentRow = folder_ != crumbRoot();
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, generation, entries = entries_, cache = cache_, sort = sort_,
-                           showsHidden, &dispatcher] {
-        Composition c = compose(entries, cache, sort, showsHidden);
-        dispatcher.main([this, life, generation, c = std::move(c)] {
-            if (life.lock() && rebuildGeneration_ == generation) apply(c);
+                           showsHidden, base = std::move(base), &dispatcher]() mutable {
+        Composition c = compose(*entries, cache, sort, showsHidden);
+        auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
+        c.rows.clear();
+        base.totals = std::move(c);
+        base.table.positions = DiskTable::positionsOf(*rows);
+        base.table.rows = rows;
+        base.equal = *rows == *base.baseRows;
+        base.change = DiskTableChange::between(base.baseTable, base.table);
+        dispatcher.main([this, life, generation, prepared = std::move(base)]() mutable {
+            if (!life.lock()) return;
+            if (rebuildGeneration_ == generation) publish(prepared);
+            // The table it was planned against may be the last hold on a large value.
+            discard(std::move(prepared.baseRows));
+            discard(std::move(prepared.baseTable.rows));
+            discard(std::move(prepared.baseTable.positions));
         });
     });
 }
 
 void DiskModel::apply(const Composition& c) {
+    Prepared prepared;
+    prepared.totals = c;
+    auto rows = std::make_shared<const std::vector<engine::DiskRow>>(c.rows);
+    prepared.table =
+        DiskTable{rows, DiskTable::positionsOf(*rows), folder_, folder_ != crumbRoot()};
+    publish(prepared);
+}
+
+void DiskModel::publish(const Prepared& p) {
     bool changed = false;
-    if (c.rows != rows_) rows_ = c.rows, changed = true;
+    const bool baseShown = p.baseRows && p.baseRows == rows_;
+    const bool equal = baseShown && p.equal ? *p.equal : *p.table.rows == *rows_;
+    std::shared_ptr<const std::vector<engine::DiskRow>> old;
+    if (!equal) {
+        old = std::exchange(rows_, p.table.rows);
+        changed = true;
+    }
     if (rowsFolder_ != folder_) rowsFolder_ = folder_, changed = true;
-    const engine::DiskSize total{c.total, c.complete};
+    const engine::DiskSize total{p.totals.total, p.totals.complete};
     if (total != total_) total_ = total, changed = true;
-    const int count = static_cast<int>(entries_.size());
+    const int count = static_cast<int>(entries_->size());
     if (count != itemCount_) itemCount_ = count, changed = true;
-    if (c.hidden != hiddenCount_) hiddenCount_ = c.hidden, changed = true;
+    if (p.totals.hidden != hiddenCount_) hiddenCount_ = p.totals.hidden, changed = true;
     if (changed) {
-        syncTable();
+        const DiskTable& shown = tableRowsModel_->table();
+        DiskTable next = p.table;
+        next.rows = rows_;
+        next.parentRow = parentRow().has_value();
+        const bool planned = p.change && shown.rows == p.baseTable.rows &&
+                             shown.folder == p.baseTable.folder &&
+                             shown.parentRow == p.baseTable.parentRow &&
+                             next.parentRow == p.table.parentRow && next.rows == p.table.rows;
+        tableRowsModel_->apply(next, planned ? *p.change : DiskTableChange::between(shown, next));
         emit rowsChanged();
     }
+    discard(std::move(old));
     // A folder measured through its listing need not be walked again from its parent.
-    if (c.pending == 0 && !unreadable_ && !loading_) cache_.set(folder_, total_);
+    if (p.totals.pending == 0 && !unreadable_ && !loading_) cache_.set(folder_, total_);
 }
 
 void DiskModel::setRows(std::vector<engine::DiskRow> rows) {
-    if (rows == rows_) return;
-    rows_ = std::move(rows);
+    if (rows == *rows_) return;
+    auto old =
+        std::exchange(rows_, std::make_shared<const std::vector<engine::DiskRow>>(std::move(rows)));
     syncTable();
     emit rowsChanged();
+    discard(std::move(old));
 }
 
 void DiskModel::syncTable() {
-    tableRowsModel_->update(tableRows(), selection_);
+    tableRowsModel_->update(
+        DiskTable{rows_, DiskTable::positionsOf(*rows_), rowsFolder_, parentRow().has_value()});
 }
 
 void DiskModel::setSort(engine::DiskSort sort) {
@@ -109,9 +164,9 @@ std::optional<engine::DiskRow> DiskModel::parentRow() const {
 
 std::vector<engine::DiskRow> DiskModel::tableRows() const {
     std::vector<engine::DiskRow> table;
-    table.reserve(rows_.size() + 1);
+    table.reserve(rows_->size() + 1);
     if (auto parent = parentRow()) table.push_back(std::move(*parent));
-    table.insert(table.end(), rows_.begin(), rows_.end());
+    table.insert(table.end(), rows_->begin(), rows_->end());
     return table;
 }
 
@@ -125,7 +180,7 @@ DiskModel::Selection DiskModel::tableSelection() const {
 std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths) const {
     if (paths.empty()) return {};
     std::vector<engine::DiskEntry> found;
-    for (const engine::DiskRow& row : rows_)
+    for (const engine::DiskRow& row : *rows_)
         if (paths.contains(row.entry.path)) found.push_back(row.entry);
     if (found.size() == paths.size()) return found;
     found.clear();
@@ -143,18 +198,17 @@ void DiskModel::setSelection(Selection selection) {
 }
 
 void DiskModel::click(const std::string& p, DiskClick kind) {
-    std::vector<std::string> order;
-    const std::vector<engine::DiskRow> table = tableRows();
-    order.reserve(table.size());
-    for (const engine::DiskRow& row : table) order.push_back(row.entry.path);
-    DiskSelectionState next = clicked({selection_, anchor_}, order, p, kind);
+    const DiskTable& table = tableRowsModel_->table();
+    DiskSelectionState next = clicked(
+        {selection_, anchor_}, [&table](const std::string& path) { return table.indexOf(path); },
+        [&table](int row) { return table.at(row).entry.path; }, p, kind);
     setSelection(std::move(next.paths));
     anchor_ = next.anchor;
 }
 
 void DiskModel::selectAll() {
     Selection all;
-    for (const engine::DiskRow& row : rows_) all.insert(row.entry.path);
+    for (const engine::DiskRow& row : *rows_) all.insert(row.entry.path);
     setSelection(std::move(all));
 }
 

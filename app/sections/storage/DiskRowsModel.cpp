@@ -20,7 +20,69 @@ QString kindName(engine::DiskEntry::Kind kind) {
     return {};
 }
 
+const engine::DiskRow& parentLinkRow() {
+    static const engine::DiskRow row{engine::DiskEntry::parentLink(), std::nullopt};
+    return row;
+}
+
 }  // namespace
+
+std::shared_ptr<const DiskTable::Positions> DiskTable::positionsOf(const Rows& rows) {
+    auto positions = std::make_shared<Positions>();
+    positions->reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        positions->emplace(rows[i].entry.path, static_cast<int>(i));
+    return positions;
+}
+
+const engine::DiskRow& DiskTable::at(int row) const {
+    if (parentRow) {
+        if (row == 0) return parentLinkRow();
+        --row;
+    }
+    return (*rows)[static_cast<std::size_t>(row)];
+}
+
+int DiskTable::indexOf(const std::string& path) const {
+    if (parentRow && path == engine::DiskEntry::parentLink().path) return 0;
+    auto found = positions->find(path);
+    if (found == positions->end()) return -1;
+    return found->second + (parentRow ? 1 : 0);
+}
+
+DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to) {
+    using Kind = DiskTableChange::Kind;
+    if (from.count() == 0 && to.count() == 0) return {Kind::identical, {}};
+    if (from.folder != to.folder || from.parentRow != to.parentRow || from.rows->empty() ||
+        to.rows->empty())
+        return {Kind::reset, {}};
+    const auto& a = *from.rows;
+    const auto& b = *to.rows;
+    const std::size_t n = a.size();
+    bool sameOrder = n == b.size();
+    for (std::size_t i = 0; sameOrder && i < n; ++i) sameOrder = a[i].entry.path == b[i].entry.path;
+    const int offset = from.parentRow ? 1 : 0;
+    if (sameOrder) {
+        DiskTableChange change{Kind::identical, {}};
+        int runStart = -1;
+        for (std::size_t i = 0; i <= n; ++i) {
+            const bool differs = i < n && !(a[i] == b[i]);
+            if (differs && runStart < 0) runStart = static_cast<int>(i);
+            if (!differs && runStart >= 0) {
+                change.changedRuns.emplace_back(runStart + offset,
+                                                static_cast<int>(i) - 1 + offset);
+                runStart = -1;
+            }
+        }
+        if (!change.changedRuns.empty()) change.kind = Kind::values;
+        return change;
+    }
+    if (n == b.size() && std::all_of(a.begin(), a.end(), [&](const engine::DiskRow& r) {
+            return to.positions->contains(r.entry.path);
+        }))
+        return {Kind::reorder, {}};
+    return {Kind::rows, {}};
+}
 
 int DiskRowsModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : count();
@@ -28,7 +90,7 @@ int DiskRowsModel::rowCount(const QModelIndex& parent) const {
 
 QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() < 0 || index.row() >= count()) return {};
-    const engine::DiskRow& row = rows_[static_cast<std::size_t>(index.row())];
+    const engine::DiskRow& row = table_.at(index.row());
     const engine::DiskEntry& e = row.entry;
     switch (role) {
         case pathRole:
@@ -55,9 +117,7 @@ QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
         case pendingRole:
             return row.isPending();
         case selectedRole:
-            // Rows announced while an update is under way are not marked yet.
-            return static_cast<std::size_t>(index.row()) < selected_.size() &&
-                   bool(selected_[static_cast<std::size_t>(index.row())]);
+            return selected_.contains(e.path);
     }
     return {};
 }
@@ -77,123 +137,120 @@ QHash<int, QByteArray> DiskRowsModel::roleNames() const {
             {selectedRole, "selected"}};
 }
 
-int DiskRowsModel::indexOf(const std::string& path) const {
-    auto found = positions_.find(path);
-    return found == positions_.end() ? -1 : found->second;
-}
-
 QString DiskRowsModel::pathAt(int row) const {
     if (row < 0 || row >= count()) return {};
-    return QString::fromStdString(rows_[static_cast<std::size_t>(row)].entry.path);
+    return QString::fromStdString(table_.at(row).entry.path);
 }
 
-void DiskRowsModel::reindex() {
-    positions_.clear();
-    positions_.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) positions_.emplace(rows_[i].entry.path, int(i));
+void DiskRowsModel::reset(DiskTable to) {
+    beginResetModel();
+    table_ = std::move(to);
+    endResetModel();
 }
 
-void DiskRowsModel::update(std::vector<engine::DiskRow> rows,
-                           const std::set<std::string>& selected) {
+void DiskRowsModel::apply(DiskTable to, const DiskTableChange& change) {
     const int before = count();
-    std::unordered_map<std::string, int> wanted;
-    wanted.reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) wanted.emplace(rows[i].entry.path, int(i));
+    DiskTable previous = table_;
+    using Kind = DiskTableChange::Kind;
+    switch (change.kind) {
+        case Kind::identical:
+            table_ = std::move(to);
+            break;
+        case Kind::values:
+            table_ = std::move(to);
+            for (const auto& [first, last] : change.changedRuns)
+                emit dataChanged(index(first), index(last));
+            break;
+        case Kind::reorder: {
+            emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+            const QModelIndexList persistent = persistentIndexList();
+            QModelIndexList moved;
+            for (const QModelIndex& old : persistent)
+                moved.append(index(to.indexOf(table_.at(old.row()).entry.path), old.column()));
+            table_ = std::move(to);
+            changePersistentIndexList(persistent, moved);
+            emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+            break;
+        }
+        case Kind::rows:
+            if (!changeRows(to)) reset(std::move(to));
+            break;
+        case Kind::reset:
+            reset(std::move(to));
+            break;
+    }
+    if (count() != before) emit countChanged();
+    if (discard_) discard_(std::move(previous));
+}
 
-    // 1. Rows that left, in contiguous runs from the end.
-    for (int end = count(); end > 0;) {
-        if (wanted.contains(rows_[std::size_t(end - 1)].entry.path)) {
+// Removals, then the survivors' new order, then insertions, each reported as it happens;
+// false (nothing changed) when the edit is too scattered.
+bool DiskRowsModel::changeRows(DiskTable to) {
+    const int offset = table_.parentRow ? 1 : 0;
+    const auto& old = *table_.rows;
+    const auto& fresh = *to.rows;
+    // Runs of rows that leave, from the end, and of rows that come.
+    std::vector<std::pair<int, int>> removals, insertions;
+    for (int end = static_cast<int>(old.size()); end > 0;) {
+        if (to.positions->contains(old[std::size_t(end - 1)].entry.path)) {
             --end;
             continue;
         }
         int start = end - 1;
-        while (start > 0 && !wanted.contains(rows_[std::size_t(start - 1)].entry.path)) --start;
-        beginRemoveRows({}, start, end - 1);
-        rows_.erase(rows_.begin() + start, rows_.begin() + end);
-        selected_.erase(selected_.begin() + start, selected_.begin() + end);
-        reindex();  // views read rows by path while the change is announced
-        endRemoveRows();
+        while (start > 0 && !to.positions->contains(old[std::size_t(start - 1)].entry.path))
+            --start;
+        removals.emplace_back(start, end);
         end = start;
     }
-
-    // 2. Survivors into their new relative order, with their new values.
-    std::vector<engine::DiskRow> survivors;
-    survivors.reserve(rows_.size());
-    std::unordered_map<std::string, int> present;
-    present.reserve(rows_.size());
-    for (std::size_t i = 0; i < rows_.size(); ++i) present.emplace(rows_[i].entry.path, int(i));
-    for (const engine::DiskRow& row : rows)
-        if (present.contains(row.entry.path)) survivors.push_back(row);
-    bool reordered = false;
-    for (std::size_t i = 0; i < survivors.size() && !reordered; ++i)
-        reordered = survivors[i].entry.path != rows_[i].entry.path;
-    if (reordered) {
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        const QModelIndexList persistent = persistentIndexList();
-        std::unordered_map<std::string, int> next;
-        next.reserve(survivors.size());
-        for (std::size_t i = 0; i < survivors.size(); ++i)
-            next.emplace(survivors[i].entry.path, int(i));
-        QModelIndexList moved;
-        for (const QModelIndex& old : persistent)
-            moved.append(index(next.at(rows_[std::size_t(old.row())].entry.path), old.column()));
-        rows_ = std::move(survivors);
-        reindex();
-        changePersistentIndexList(persistent, moved);
-        emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-    } else {
-        // Same order: report the rows whose values changed, in runs.
-        int runStart = -1;
-        for (std::size_t i = 0; i <= rows_.size(); ++i) {
-            const bool differs = i < rows_.size() && !(rows_[i] == survivors[i]);
-            if (differs) {
-                rows_[i] = survivors[i];
-                if (runStart < 0) runStart = int(i);
-            } else if (runStart >= 0) {
-                emit dataChanged(index(runStart), index(int(i) - 1));
-                runStart = -1;
-            }
-        }
-    }
-    // 3. New rows at their places, in contiguous runs.
-    for (std::size_t i = 0; i < rows.size();) {
-        if (i < rows_.size() && rows_[i].entry.path == rows[i].entry.path) {
+    for (std::size_t i = 0; i < fresh.size();) {
+        if (table_.positions->contains(fresh[i].entry.path)) {
             ++i;
             continue;
         }
-        // Survivors already stand in order, so what differs here is a new row.
         std::size_t end = i;
-        while (end < rows.size() && !present.contains(rows[end].entry.path)) ++end;
-        if (end == i) break;
-        beginInsertRows({}, int(i), int(end) - 1);
-        rows_.insert(rows_.begin() + std::ptrdiff_t(i), rows.begin() + std::ptrdiff_t(i),
-                     rows.begin() + std::ptrdiff_t(end));
-        reindex();
-        endInsertRows();
+        while (end < fresh.size() && !table_.positions->contains(fresh[end].entry.path)) ++end;
+        insertions.emplace_back(static_cast<int>(i), static_cast<int>(end));
         i = end;
     }
-    selected_.assign(rows_.size(), false);
-    reindex();
-    setSelected(selected);
-    if (count() != before) emit countChanged();
+    if (static_cast<int>(removals.size() + insertions.size()) > maxRuns) return false;
+    std::size_t removed = 0;
+    for (const auto& [start, end] : removals) removed += static_cast<std::size_t>(end - start);
+    if (removed == old.size()) return false;  // nothing stays: another table altogether
+
+    auto rows = std::make_shared<DiskTable::Rows>(old);
+    table_.rows = rows;
+    for (const auto& [start, end] : removals) {
+        beginRemoveRows({}, start + offset, end - 1 + offset);
+        rows->erase(rows->begin() + start, rows->begin() + end);
+        table_.positions = DiskTable::positionsOf(*rows);
+        endRemoveRows();
+    }
+    // Survivors in the new order, with their new values.
+    auto survivors = std::make_shared<DiskTable::Rows>();
+    for (const engine::DiskRow& row : fresh)
+        if (table_.positions->contains(row.entry.path)) survivors->push_back(row);
+    DiskTable ordered{survivors, DiskTable::positionsOf(*survivors), to.folder, to.parentRow};
+    apply(ordered, DiskTableChange::between(table_, ordered));
+    rows = std::make_shared<DiskTable::Rows>(*survivors);
+    table_.rows = rows;
+    for (const auto& [start, end] : insertions) {
+        beginInsertRows({}, start + offset, end - 1 + offset);
+        rows->insert(rows->begin() + start, fresh.begin() + start, fresh.begin() + end);
+        table_.positions = DiskTable::positionsOf(*rows);
+        endInsertRows();
+    }
+    table_ = std::move(to);
+    return true;
 }
 
 void DiskRowsModel::setSelected(const std::set<std::string>& selected) {
-    if (selected_.size() != rows_.size()) selected_.assign(rows_.size(), false);
-    int runStart = -1;
-    for (std::size_t i = 0; i <= rows_.size(); ++i) {
-        bool differs = false;
-        if (i < rows_.size()) {
-            const bool on = selected.contains(rows_[i].entry.path);
-            differs = on != selected_[i];
-            selected_[i] = on;
-        }
-        if (differs && runStart < 0) runStart = int(i);
-        if (!differs && runStart >= 0) {
-            emit dataChanged(index(runStart), index(int(i) - 1), {selectedRole});
-            runStart = -1;
-        }
-    }
+    std::vector<std::string> flipped;
+    std::set_symmetric_difference(selected_.begin(), selected_.end(), selected.begin(),
+                                  selected.end(), std::back_inserter(flipped));
+    selected_ = selected;
+    for (const std::string& path : flipped)
+        if (int row = indexOf(path); row >= 0)
+            emit dataChanged(index(row), index(row), {selectedRole});
 }
 
 }  // namespace lumora::app

@@ -39,6 +39,7 @@ DiskServices DiskServices::system() {
     s.notDeletableByUser = [](const std::string& p) {
         return platform::Deletability::system().notDeletableByUser(p);
     };
+    s.dataHome = engine::dataHomeFromEnvironment();
     s.clean = [](const engine::Cleaner& cleaner, const std::vector<engine::CleanTarget>& targets) {
         return cleaner.clean(targets, [](double) {}, {});
     };

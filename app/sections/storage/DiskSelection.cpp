@@ -8,22 +8,37 @@ namespace lumora::app {
 
 namespace {
 
+using PositionOf = std::function<int(const std::string&)>;
+using PathAt = std::function<std::string(int)>;
+
 // The paths from the anchor to the path, both included, in table order; the path alone when
 // the anchor is not in the table.
-std::set<std::string> range(const std::vector<std::string>& order,
+std::set<std::string> range(const PositionOf& positionOf, const PathAt& pathAt,
                             const std::optional<std::string>& anchor, const std::string& path) {
-    auto to = std::find(order.begin(), order.end(), path);
-    auto from = anchor ? std::find(order.begin(), order.end(), *anchor) : order.end();
-    if (to == order.end()) return {};
-    if (from == order.end()) return {path};
+    int to = positionOf(path);
+    int from = anchor ? positionOf(*anchor) : -1;
+    if (to < 0) return {};
+    if (from < 0) return {path};
     if (from > to) std::swap(from, to);
-    return std::set<std::string>(from, to + 1);
+    std::set<std::string> out;
+    for (int i = from; i <= to; ++i) out.insert(pathAt(i));
+    return out;
 }
 
 }  // namespace
 
 DiskSelectionState clicked(const DiskSelectionState& state, const std::vector<std::string>& order,
                            const std::string& path, DiskClick kind) {
+    auto positionOf = [&order](const std::string& p) {
+        auto found = std::find(order.begin(), order.end(), p);
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    auto pathAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
+    return clicked(state, positionOf, pathAt, path, kind);
+}
+
+DiskSelectionState clicked(const DiskSelectionState& state, const PositionOf& positionOf,
+                           const PathAt& pathAt, const std::string& path, DiskClick kind) {
     switch (kind) {
         case DiskClick::plain:
             return {{path}, path};
@@ -34,10 +49,11 @@ DiskSelectionState clicked(const DiskSelectionState& state, const std::vector<st
             return next;
         }
         case DiskClick::range:
-            return {range(order, state.anchor, path), state.anchor ? state.anchor : path};
+            return {range(positionOf, pathAt, state.anchor, path),
+                    state.anchor ? state.anchor : path};
         case DiskClick::addRange: {
             DiskSelectionState next = state;
-            next.paths.merge(range(order, state.anchor, path));
+            next.paths.merge(range(positionOf, pathAt, state.anchor, path));
             if (!next.anchor) next.anchor = path;
             return next;
         }

@@ -3,6 +3,7 @@
 // adds that range; "select all" takes every row. Rows are given by path in table order.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -21,6 +22,11 @@ struct DiskSelectionState {
 // The selection after a click on `path` among `order`.
 DiskSelectionState clicked(const DiskSelectionState& state, const std::vector<std::string>& order,
                            const std::string& path, DiskClick kind);
+// The same over a table given by a row's position (-1: not a row) and the path at a position.
+DiskSelectionState clicked(const DiskSelectionState& state,
+                           const std::function<int(const std::string&)>& positionOf,
+                           const std::function<std::string(int)>& pathAt, const std::string& path,
+                           DiskClick kind);
 
 // The click kind from Qt's keyboard modifiers (Ctrl, Shift; Meta counts as Ctrl).
 DiskClick clickKind(int modifiers);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/helper/HelperStatus.h"
 #include "engine/records/Volume.h"
 #include "engine/removal/CleanReport.h"
 #include "engine/removal/CleanTarget.h"
@@ -80,6 +81,10 @@ struct DiskServices {
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>
         clean;
+    // The helper's status; none: the application's helper client.
+    std::function<HelperStatus()> helperStatus;
+    // The user's data folder, whose "Trash" is the home Trash; empty: the home's ".local/share".
+    std::string dataHome;
     std::shared_ptr<VolumeWatcher> watcher;
     std::shared_ptr<VolumeEjector> ejector;
 

@@ -1,5 +1,5 @@
-// The storage browser section's tests run offscreen with the software renderer, in a Russian
-// locale, with the kit's and the section's QML modules linked in.
+// The storage browser's tests run offscreen with the software renderer, in a Russian locale,
+// with the kit's and the section's QML modules linked in.
 #include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
 #include <QGuiApplication>
