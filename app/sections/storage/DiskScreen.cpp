@@ -455,7 +455,7 @@ QVariantMap DiskScreen::rowPieces(const QString& rowPath, double, bool) {
     const DiskRowsModel& rows = model_->tableRowsModel();
     int at = rows.indexOf(path(rowPath));
     if (at < 0) return {};
-    const engine::DiskRow& row = rows.rows()[static_cast<std::size_t>(at)];
+    const engine::DiskRow& row = rows.table().at(at);
     std::int64_t total = model_->total().bytes;
     std::optional<double> tableFill = sizeBarFill(row.size, total, tableBar);
     std::optional<double> largeFill = sizeBarFill(row.size, total, largeBar);
