@@ -442,8 +442,8 @@ void DiskScreen::askForAccess() {
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // asked first, as the system's settings list who asked
     if (!openFullDiskAccessSettings(app.environment().workspace))
-        app.showToast(localized("На этой системе нет настроек полного доступа к диску: откройте "
-                                "папке доступ средствами системы.")
+        app.showToast(localized("Настроек полного доступа к диску на этой системе нет: откройте "
+                                "доступ к папке средствами системы.")
                           .toStdString(),
                       false);
 }

@@ -208,6 +208,12 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
     EXPECT_TRUE(app->diskShowsHidden());
     ASSERT_TRUE(waitUntil([&] { return window->find("disk.row..hidden-lumora-e2e"); }));
     save("6-hidden-shown");
+    // Its shortcut flips it back, with the click cue.
+    sound->cues.clear();
+    QTest::keyClick(window->window(), Qt::Key_Period, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(app->diskShowsHidden());
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+    ASSERT_TRUE(waitUntil([&] { return !window->find("disk.row..hidden-lumora-e2e"); }));
 
     EXPECT_FALSE(window->find("disk.sort"));
     click("disk.view.large");
