@@ -123,6 +123,10 @@ class StorageSectionView : public ::testing::Test {
     }
     void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
     std::string home(const std::string& relative) { return mac.path(MacTree::home, relative); }
+    static std::string realTrash() {
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "/root") + "/.local/share/Trash";
+    }
     QString summary() {
         QQuickItem* item = window->find("disk.summary");
         return item ? item->property("text").toString() : QString();
@@ -168,6 +172,7 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
     const QString summaryBefore = summary();
     const int itemsBefore = model->itemCount();
     const auto before = snapshot(outer);
+    const auto trashBefore = snapshot(realTrash());
     QTest::keyClick(window->window(), Qt::Key_Delete, Qt::ControlModifier);
     ASSERT_TRUE(waitUntil([&] { return model->confirming(); }));
     save("4-confirm");
@@ -182,10 +187,9 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
         it = it->first == folder || it->first.starts_with(folder + "/") || it->first == file
                  ? expected.erase(it)
                  : std::next(it);
-    auto after = snapshot(outer);
-    // Test mode's Trash lies in the sandbox: what went there is the removal itself.
-    std::erase_if(after, [&](const auto& item) { return !before.contains(item.first); });
-    EXPECT_EQ(after, expected);
+    // Test mode deletes: nothing appears anywhere, the user's own Trash included.
+    EXPECT_EQ(snapshot(outer), expected);
+    EXPECT_EQ(snapshot(realTrash()), trashBefore);
     EXPECT_NE(summary(), summaryBefore);
     EXPECT_FALSE(window->find("disk.row.report-lumora-e2e.pdf"));
     save("5-removed");
