@@ -2,6 +2,14 @@
 
 namespace lumora::app {
 
+FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
+    : QObject(parent), startFolder_(std::move(startFolder)) {}
+
+QUrl FolderDialogPicker::startFolder() const {
+    if (startFolder_.empty()) return {};
+    return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
+}
+
 void FolderDialogPicker::pick(const QString& acceptLabel, Answer answer) {
     this->answer(std::nullopt);
     pending_ = std::move(answer);

@@ -4,7 +4,8 @@
 // `acceptLabel`, and answers once on the GUI thread: the chosen folder's path, or none when the
 // user cancelled. `FolderDialogPicker` hands the request to the view, which shows the platform's
 // folder dialog and reports back through `chosen` or `cancelled`; a request made while one is
-// open replaces it, and the earlier one is answered with none.
+// open replaces it, and the earlier one is answered with none. The dialog opens in
+// `startFolder` when one is set (the sandbox home in test mode).
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -29,10 +30,12 @@ class FolderDialogPicker : public QObject, public FolderPicker {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the large files section")
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
   public:
-    using QObject::QObject;
+    explicit FolderDialogPicker(std::string startFolder = {}, QObject* parent = nullptr);
 
+    QUrl startFolder() const;
     void pick(const QString& acceptLabel, Answer answer) override;
     Q_INVOKABLE void chosen(const QUrl& folder);
     Q_INVOKABLE void cancelled();
@@ -44,6 +47,7 @@ class FolderDialogPicker : public QObject, public FolderPicker {
   private:
     void answer(std::optional<std::string> folder);
     Answer pending_;
+    std::string startFolder_;
 };
 
 }  // namespace lumora::app

@@ -35,7 +35,8 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
 
 SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
-        auto picker = std::make_shared<FolderDialogPicker>();
+        auto picker = std::make_shared<FolderDialogPicker>(app.sandbox() ? app.sandbox()->home
+                                                                         : std::string());
         return std::make_unique<LargeFilesModel>(app, LargeFilesServices::system(picker));
     };
 }
