@@ -9,7 +9,22 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 74> table{{
+constexpr std::array<std::pair<const char*, const char*>, 89> table{{
+    {"a.square", "app-window-fill.svg"},
+    {"menubar.dock.rectangle", "desktop-fill.svg"},
+    {"doc", "file-fill.svg"},
+    {"arrow.down.circle", "arrow-circle-down-fill.svg"},
+    {"house", "house-fill.svg"},
+    {"icloud", "cloud-fill.svg"},
+    {"network", "network-fill.svg"},
+    {"eject.fill", "eject-fill.svg"},
+    {"sidebar.left", "sidebar-simple-bold.svg"},
+    {"arrow.up", "arrow-up-bold.svg"},
+    {"arrow.clockwise", "arrow-clockwise-bold.svg"},
+    {"list.bullet", "list-bullets-bold.svg"},
+    {"rectangle.grid.1x2", "rows-bold.svg"},
+    {"arrow.up.arrow.down", "arrows-down-up-bold.svg"},
+    {"chevron.compact.right", "caret-right-bold.svg"},
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
