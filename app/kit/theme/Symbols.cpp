@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 73> table{{
+constexpr std::array<std::pair<const char*, const char*>, 76> table{{
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -83,6 +83,9 @@ constexpr std::array<std::pair<const char*, const char*>, 73> table{{
     {"record.circle", "record-fill.svg"},
     {"square.stack.3d.up.fill", "stack-fill.svg"},
     {"waveform", "waveform-fill.svg"},
+    {"xmark", "x-bold.svg"},
+    {"arrow.down.circle", "arrow-circle-down-fill.svg"},
+    {"arrow.triangle.2.circlepath", "arrows-clockwise-bold.svg"},
 }};
 
 }  // namespace

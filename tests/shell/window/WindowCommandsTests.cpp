@@ -22,6 +22,7 @@ class RecordingController : public UpdateController {
     void setAutomaticallyChecks(bool) override {}
     bool automaticallyDownloads() const override { return false; }
     void setAutomaticallyDownloads(bool) override {}
+    std::optional<double> lastUpdateCheckDate() const override { return std::nullopt; }
 };
 
 using WindowCommandsTest = ShellFixture;

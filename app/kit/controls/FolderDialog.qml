@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs as Dialogs
-import Lumora.LargeFiles
 
-// The platform's folder chooser, opened when the picker asks and answering it once.
+// Qt's folder chooser, opened when a folder picker asks and answering it once.
 Item {
     id: root
     property QtObject picker
@@ -14,6 +13,7 @@ Item {
     }
     Connections {
         target: root.picker
+        ignoreUnknownSignals: true
         function onRequested(acceptLabel) {
             dialog.acceptLabel = acceptLabel
             dialog.open()
