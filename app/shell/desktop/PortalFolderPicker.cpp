@@ -23,6 +23,7 @@ std::shared_ptr<PortalFolderPicker> PortalFolderPicker::session() {
 
 void PortalFolderPicker::pick(const FolderRequest& request, Answer answer) {
     finish(std::nullopt);
+    cancelled();  // a dialog still open for an earlier request
     if (!bus_.isConnected()) return FolderDialogPicker::pick(request, std::move(answer));
     portalPending_ = std::move(answer);
     const int number = ++requests_;

@@ -281,6 +281,7 @@ Item {
                 }
             }
             AppearIn {
+                objectName: "settings.updates"
                 delay: 0.3
                 offset: 8
                 width: parent.width
