@@ -10,6 +10,7 @@
 
 #include "WindowFixture.h"
 #include "app/sections/junk/JunkSection.h"
+#include "app/sections/settings/AboutRows.h"
 #include "app/sections/settings/SettingsSection.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "app/shell/updates/RulesUpdates.h"
@@ -97,18 +98,34 @@ TEST_F(SettingsWindowTest, ExcludedFoldersReachTheSettingsFileAndTheNextJunkScan
     // A junk scan started now keeps out of the excluded folder, and only out of it.
     JunkModel* junk = junkModel(model);
     ASSERT_TRUE(junk);
-    click(find("sidebar.junk"));
-    ASSERT_TRUE(waitFor([&] { return find("intro.start") && find("intro.start")->isVisible(); }));
-    click(find("intro.start"));
-    ASSERT_TRUE(waitFor([&] { return junk->currentPhase() == JunkModel::Phase::results; }, 60'000))
-        << junk->phaseName().toStdString();
-    bool slackSeen = false;
-    for (const lumora::engine::JunkCategory& category : junk->categories())
-        for (const lumora::engine::JunkEntry& leaf : category.leaves()) {
-            EXPECT_NE(leaf.url.rfind(spotify, 0), 0u) << leaf.url;
-            if (leaf.url.rfind(slackLogs, 0) == 0) slackSeen = true;
-        }
-    EXPECT_TRUE(slackSeen);  // no longer excluded
+    auto scanJunk = [&] {
+        click(find("sidebar.junk"));
+        junk->resetToIntro();
+        ASSERT_TRUE(
+            waitFor([&] { return find("intro.start") && find("intro.start")->isVisible(); }));
+        click(find("intro.start"));
+        ASSERT_TRUE(
+            waitFor([&] { return junk->currentPhase() == JunkModel::Phase::results; }, 60'000))
+            << junk->phaseName().toStdString();
+    };
+    auto findingsUnder = [&](const std::string& folder) {
+        int count = 0;
+        for (const lumora::engine::JunkCategory& category : junk->categories())
+            for (const lumora::engine::JunkEntry& leaf : category.leaves())
+                if (leaf.url == folder || leaf.url.rfind(folder + "/", 0) == 0) ++count;
+        return count;
+    };
+    scanJunk();
+    EXPECT_EQ(findingsUnder(spotify), 0);
+    EXPECT_GT(findingsUnder(slackLogs), 0);  // no longer excluded
+
+    // Without the exclusion the next scan finds the folder's junk again.
+    click(find("sidebar.settings"));
+    ASSERT_TRUE(waitFor([&] { return findAll("settings.exclusion.remove").size() == 1; }));
+    click(findAll("settings.exclusion.remove").front());
+    EXPECT_EQ(storedExclusions(), QJsonArray{});
+    scanJunk();
+    EXPECT_GT(findingsUnder(spotify), 0);
 }
 
 TEST_F(SettingsWindowTest, TheAboutTabShowsTheShippedRulesAndADownloadAtOnce) {
@@ -121,6 +138,9 @@ TEST_F(SettingsWindowTest, TheAboutTabShowsTheShippedRulesAndADownloadAtOnce) {
     const lumora::engine::Database& database = *model.database();
     EXPECT_EQ(find("settings.rules.version")->property("text").toString().toStdString(),
               "Версия " + database.version());
+    EXPECT_EQ(find("settings.rules.database")->property("subtitle"),
+              settings::databaseCounts(database.ruleCount(), database.appCount(), QLocale()));
+    EXPECT_GT(database.ruleCount(), 0);
     EXPECT_EQ(find("settings.about.name")->property("text"), "Lumora");
     EXPECT_TRUE(find("settings.about.version")->property("text").toString().startsWith("Версия "));
     EXPECT_EQ(find("settings.rules.restart"), nullptr);

@@ -473,6 +473,7 @@ Item {
                             Component {
                                 id: aboutDatabase
                                 SettingsRow {
+                                    objectName: "settings.rules.database"
                                     symbol: piece.modelData.symbol
                                     title: piece.modelData.title
                                     subtitle: piece.modelData.subtitle
