@@ -8,6 +8,9 @@ Item {
 
     Dialogs.FolderDialog {
         id: dialog
+        // Test mode opens in the sandbox home; otherwise the platform chooses.
+        currentFolder: root.picker && root.picker.startFolder.toString() !== ""
+                       ? root.picker.startFolder : undefined
         onAccepted: root.picker.chosen(dialog.selectedFolder)
         onRejected: root.picker.cancelled()
     }

@@ -169,7 +169,20 @@ void LargeFilesModel::pickFolder() {
                            });
 }
 
+bool LargeFilesModel::mayPick(const std::string& folder) const {
+    const std::optional<Sandbox>& sandbox = app_.sandbox();
+    if (!sandbox) return true;
+    return platform::path::isAtOrInside(folder, sandbox->home) ||
+           platform::path::isAtOrInside(folder, sandbox->root);
+}
+
 void LargeFilesModel::addPickedFolder(const std::string& folder) {
+    // Test mode searches and removes only inside its sandbox, never the real disk.
+    if (!mayPick(folder)) {
+        app_.showToast(tr("В тестовом режиме можно выбрать только папку песочницы").toStdString(),
+                       false);
+        return;
+    }
     const FolderCapacity capacity = services_.capacity(folder);
     engine::Volume entry;
     entry.url = folder;

@@ -180,6 +180,7 @@ class LargeFilesModel : public SectionModel {
     void setDeleting(bool on, int pendingPrivileged);
     void refreshFilters();
     void applyFilter(const Filter::Cutoffs& cutoffs);
+    bool mayPick(const std::string& folder) const;
     void addPickedFolder(const std::string& folder);
     int privilegedCount(const std::vector<engine::LargeFile>& files) const;
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.

@@ -36,8 +36,10 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
 
 SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
+        // Test mode's chooser opens in the sandbox home.
         return std::make_unique<LargeFilesModel>(
-            app, LargeFilesServices::system(PortalFolderPicker::session()));
+            app, LargeFilesServices::system(PortalFolderPicker::session(
+                     app.sandbox() ? app.sandbox()->home : std::string())));
     };
 }
 

@@ -9,6 +9,14 @@ std::optional<std::string> localFolderPath(const QUrl& url) {
     return path.toStdString();
 }
 
+FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
+    : QObject(parent), startFolder_(std::move(startFolder)) {}
+
+QUrl FolderDialogPicker::startFolder() const {
+    if (startFolder_.empty()) return {};
+    return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
+}
+
 void FolderDialogPicker::pick(const FolderRequest& request, Answer answer) {
     this->answer(std::nullopt);
     pending_ = std::move(answer);

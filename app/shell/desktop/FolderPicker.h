@@ -7,7 +7,8 @@
 // `FolderDialogPicker` hands the request to the view (the kit's FolderDialog), which shows Qt's
 // folder dialog and reports back through `chosen` or `cancelled`: one folder per pick, since
 // that dialog chooses one. A request made while one is open replaces it, and the earlier one is
-// answered with none. `PortalFolderPicker` (its own header) asks the desktop portal instead.
+// answered with none. The dialog opens in `startFolder` when one is set (the sandbox home in test
+// mode). `PortalFolderPicker` (its own header) asks the desktop portal instead.
 #pragma once
 
 #include <QList>
@@ -39,10 +40,12 @@ std::optional<std::string> localFolderPath(const QUrl& url);
 
 class FolderDialogPicker : public QObject, public FolderPicker {
     Q_OBJECT
+    Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
 
   public:
-    using QObject::QObject;
+    explicit FolderDialogPicker(std::string startFolder = {}, QObject* parent = nullptr);
 
+    QUrl startFolder() const;
     void pick(const FolderRequest& request, Answer answer) override;
     Q_INVOKABLE void chosen(const QUrl& folder);
     Q_INVOKABLE void cancelled();
@@ -54,6 +57,7 @@ class FolderDialogPicker : public QObject, public FolderPicker {
   private:
     void answer(std::optional<QList<QUrl>> folders);
     Answer pending_;
+    std::string startFolder_;
 };
 
 }  // namespace lumora::app

@@ -14,11 +14,13 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 }  // namespace
 
-PortalFolderPicker::PortalFolderPicker(QDBusConnection bus, QObject* parent)
-    : FolderDialogPicker(parent), bus_(std::move(bus)) {}
+PortalFolderPicker::PortalFolderPicker(QDBusConnection bus, std::string startFolder,
+                                       QObject* parent)
+    : FolderDialogPicker(std::move(startFolder), parent), bus_(std::move(bus)) {}
 
-std::shared_ptr<PortalFolderPicker> PortalFolderPicker::session() {
-    return std::make_shared<PortalFolderPicker>(QDBusConnection::sessionBus());
+std::shared_ptr<PortalFolderPicker> PortalFolderPicker::session(std::string startFolder) {
+    return std::make_shared<PortalFolderPicker>(QDBusConnection::sessionBus(),
+                                                std::move(startFolder));
 }
 
 void PortalFolderPicker::pick(const FolderRequest& request, Answer answer) {
@@ -33,11 +35,15 @@ void PortalFolderPicker::pick(const FolderRequest& request, Answer answer) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         portalService, portalPath, QStringLiteral("org.freedesktop.portal.FileChooser"),
         QStringLiteral("OpenFile"));
-    const QVariantMap options{{QStringLiteral("handle_token"), token},
-                              {QStringLiteral("accept_label"), request.acceptLabel},
-                              {QStringLiteral("directory"), true},
-                              {QStringLiteral("multiple"), request.multiple},
-                              {QStringLiteral("modal"), true}};
+    QVariantMap options{{QStringLiteral("handle_token"), token},
+                        {QStringLiteral("accept_label"), request.acceptLabel},
+                        {QStringLiteral("directory"), true},
+                        {QStringLiteral("multiple"), request.multiple},
+                        {QStringLiteral("modal"), true}};
+    // A byte string ending in NUL, as the portal takes paths.
+    if (!startFolder().isEmpty())
+        options.insert(QStringLiteral("current_folder"),
+                       startFolder().toLocalFile().toUtf8().append('\0'));
     call << QString() << QString() << options;
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, number, request] {

@@ -2,7 +2,8 @@
 //
 // A request becomes one org.freedesktop.portal.FileChooser.OpenFile call on the session bus
 // with `directory` true, `multiple` as the request says, `modal` true and the request's label
-// as `accept_label`; the portal answers on its request object's Response signal: 0 with "uris"
+// as `accept_label`, and the start folder, when one is set, as `current_folder`; the portal
+// answers on its request object's Response signal: 0 with "uris"
 // is a choice (the URIs in the chooser's order), anything else a cancel. Where no portal takes
 // the call (no session bus, no such service, an error reply), the request goes to Qt's folder
 // dialog instead, one folder per pick, through the view as `FolderDialogPicker` does. A request
@@ -21,9 +22,10 @@ class PortalFolderPicker : public FolderDialogPicker {
     Q_OBJECT
 
   public:
-    explicit PortalFolderPicker(QDBusConnection bus, QObject* parent = nullptr);
+    explicit PortalFolderPicker(QDBusConnection bus, std::string startFolder = {},
+                                QObject* parent = nullptr);
     // The picker of the user's session bus.
-    static std::shared_ptr<PortalFolderPicker> session();
+    static std::shared_ptr<PortalFolderPicker> session(std::string startFolder = {});
 
     void pick(const FolderRequest& request, Answer answer) override;
 

@@ -1,6 +1,6 @@
 // Choosing folders through the desktop portal, answered by a portal standing on a private bus:
-// the OpenFile call's options, the chosen URIs in the portal's order, a cancel, and Qt's dialog
-// in its place when no portal answers or there is no bus at all.
+// the OpenFile call's options (the start folder among them), the chosen URIs in the portal's order,
+// a cancel, and Qt's dialog in its place when no portal answers or there is no bus at all.
 #include <gtest/gtest.h>
 
 #include <QDBusArgument>
@@ -66,7 +66,7 @@ class PortalFolderPickerTest : public PrivateBus {
 
 TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNone) {
     servePortal();
-    PortalFolderPicker picker(connect("picker.client"));
+    PortalFolderPicker picker(connect("picker.client"), "/srv/sandbox/home");
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;
     picker.pick({"Исключить", true}, [&](Answer a) { answers.push_back(a); });
@@ -76,6 +76,7 @@ TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNo
     EXPECT_EQ(options.value("directory"), true);
     EXPECT_EQ(options.value("multiple"), true);
     EXPECT_EQ(options.value("modal"), true);
+    EXPECT_EQ(options.value("current_folder").toByteArray(), QByteArray("/srv/sandbox/home\0", 18));
     QTest::qWait(100);  // the call's reply reaches the picker
     portal.respond(portalBus, 0,
                    {"file:///home/u/My%20Music", "file:///srv/data/", "file:///home/u/%D0%94"});
