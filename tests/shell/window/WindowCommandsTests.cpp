@@ -4,9 +4,9 @@
 
 #include <QVariantMap>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
 #include "app/shell/window/WindowCommands.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
