@@ -8,11 +8,15 @@ Item {
 
     Dialogs.FolderDialog {
         id: dialog
-        // Test mode opens in the sandbox home; otherwise the platform chooses.
-        currentFolder: root.picker && root.picker.startFolder.toString() !== ""
-                       ? root.picker.startFolder : undefined
         onAccepted: root.picker.chosen(dialog.selectedFolder)
         onRejected: root.picker.cancelled()
+    }
+    // Test mode opens in the sandbox home; otherwise the platform chooses.
+    Binding {
+        target: dialog
+        property: "currentFolder"
+        when: !!root.picker && root.picker.startFolder.toString() !== ""
+        value: root.picker ? root.picker.startFolder : ""
     }
     Connections {
         target: root.picker

@@ -342,6 +342,7 @@ Item {
                 width: parent.width
                 SettingsSection {
                     title: qsTr("Исключения")
+                    animatesRows: true
                     Repeater {
                         model: root.model.exclusionCard
                         delegate: Loader {
