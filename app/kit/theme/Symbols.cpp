@@ -9,7 +9,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 89> table{{
+constexpr std::array<std::pair<const char*, const char*>, 91> table{{
     {"a.square", "app-window-fill.svg"},
     {"menubar.dock.rectangle", "desktop-fill.svg"},
     {"doc", "file-fill.svg"},
@@ -99,6 +99,8 @@ constexpr std::array<std::pair<const char*, const char*>, 89> table{{
     {"record.circle", "record-fill.svg"},
     {"square.stack.3d.up.fill", "stack-fill.svg"},
     {"waveform", "waveform-fill.svg"},
+    {"xmark", "x-bold.svg"},
+    {"arrow.triangle.2.circlepath", "arrows-clockwise-bold.svg"},
 }};
 
 }  // namespace
