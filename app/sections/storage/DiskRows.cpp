@@ -35,7 +35,7 @@ DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& 
         }
         rows.push_back(engine::DiskRow{e, size});
     }
-    c.rows = engine::DiskBrowser::sorted(rows, sort);
+    c.rows = engine::DiskBrowser::sorted(std::move(rows), sort);
     return c;
 }
 
@@ -109,14 +109,20 @@ void DiskModel::publish(const Prepared& p) {
     if (p.totals.hidden != hiddenCount_) hiddenCount_ = p.totals.hidden, changed = true;
     if (changed) {
         const DiskTable& shown = tableRowsModel_->table();
-        DiskTable next = p.table;
-        next.rows = rows_;
-        next.parentRow = parentRow().has_value();
-        const bool planned = p.change && shown.rows == p.baseTable.rows &&
-                             shown.folder == p.baseTable.folder &&
-                             shown.parentRow == p.baseTable.parentRow &&
-                             next.parentRow == p.table.parentRow && next.rows == p.table.rows;
-        tableRowsModel_->apply(next, planned ? *p.change : DiskTableChange::between(shown, next));
+        const bool parent = parentRow().has_value();
+        // Equal rows keep the table as it is, unless it belongs to another folder.
+        if (!equal || shown.folder != folder_ || shown.parentRow != parent) {
+            DiskTable next = p.table;
+            next.rows = rows_;
+            next.parentRow = parent;
+            if (equal) next.positions = DiskTable::positionsOf(*rows_);
+            const bool planned = !equal && p.change && shown.rows == p.baseTable.rows &&
+                                 shown.folder == p.baseTable.folder &&
+                                 shown.parentRow == p.baseTable.parentRow &&
+                                 next.parentRow == p.table.parentRow;
+            tableRowsModel_->apply(next,
+                                   planned ? *p.change : DiskTableChange::between(shown, next));
+        }
         emit rowsChanged();
     }
     discard(std::move(old));

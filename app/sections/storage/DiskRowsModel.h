@@ -78,8 +78,18 @@ class DiskRowsModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The table's rows by position, ".." first when there is one.
+    struct Rows {
+        const DiskTable* table;
+        const engine::DiskRow& operator[](std::size_t row) const {
+            return table->at(static_cast<int>(row));
+        }
+        std::size_t size() const { return static_cast<std::size_t>(table->count()); }
+    };
+
     int count() const { return table_.count(); }
     const DiskTable& table() const { return table_; }
+    Rows rows() const { return Rows{&table_}; }
     // Position of the row with the path; -1 when none.
     int indexOf(const std::string& path) const { return table_.indexOf(path); }
     Q_INVOKABLE QString pathAt(int row) const;
