@@ -158,10 +158,15 @@ void LargeFilesModel::toggleVolume(const engine::Volume& volume) {
 void LargeFilesModel::pickFolder() {
     if (!services_.picker) return;
     std::weak_ptr<int> life = life_;
-    services_.picker->pick(tr("Искать здесь"), [this, life](std::optional<std::string> folder) {
-        if (!life.lock() || !folder || folder->empty()) return;
-        addPickedFolder(*folder);
-    });
+    services_.picker->pick({tr("Искать здесь"), false},
+                           [this, life](std::optional<QList<QUrl>> urls) {
+                               if (!life.lock() || !urls || urls->isEmpty()) return;
+                               std::optional<std::string> folder = localFolderPath(urls->front());
+                               if (!folder) return;
+                               while (folder->size() > 1 && folder->back() == '/')
+                                   folder->pop_back();
+                               addPickedFolder(*folder);
+                           });
 }
 
 bool LargeFilesModel::mayPick(const std::string& folder) const {

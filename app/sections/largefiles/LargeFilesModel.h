@@ -29,8 +29,8 @@
 
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/largefiles/FolderCapacity.h"
-#include "app/sections/largefiles/FolderPicker.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
+#include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/junk/LargeFilesScanner.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "app/kit/theme/UiSetup.h"
-#include "app/sections/largefiles/FolderPicker.h"
+#include "app/shell/desktop/FolderPicker.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
@@ -22,7 +22,7 @@ TEST(FolderDialogView, OpensInTheStartFolderWithTheAcceptLabel) {
     QQmlEngine engine;
     setUpInterface(engine);
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Lumora.LargeFiles\nFolderDialog {}", QUrl());
+    component.setData("import QtQuick\nimport Lumora.Ui\nFolderDialog {}", QUrl());
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> view(component.createWithInitialProperties(
         {{"picker", QVariant::fromValue<QObject*>(&picker)}}));
@@ -32,7 +32,7 @@ TEST(FolderDialogView, OpensInTheStartFolderWithTheAcceptLabel) {
         if (child->property("acceptLabel").isValid()) dialog = child;
     ASSERT_TRUE(dialog);
 
-    picker.pick(QStringLiteral("Искать здесь"), [](std::optional<std::string>) {});
+    picker.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
     EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
     EXPECT_EQ(dialog->property("currentFolder").toUrl(),

@@ -1,6 +1,13 @@
-#include "app/sections/largefiles/FolderPicker.h"
+#include "app/shell/desktop/FolderPicker.h"
 
 namespace lumora::app {
+
+std::optional<std::string> localFolderPath(const QUrl& url) {
+    if (!url.isLocalFile()) return std::nullopt;
+    const QString path = url.toLocalFile();
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
 
 FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
     : QObject(parent), startFolder_(std::move(startFolder)) {}
@@ -10,26 +17,23 @@ QUrl FolderDialogPicker::startFolder() const {
     return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
 }
 
-void FolderDialogPicker::pick(const QString& acceptLabel, Answer answer) {
+void FolderDialogPicker::pick(const FolderRequest& request, Answer answer) {
     this->answer(std::nullopt);
     pending_ = std::move(answer);
-    emit requested(acceptLabel);
+    emit requested(request.acceptLabel);
 }
 
 void FolderDialogPicker::chosen(const QUrl& folder) {
-    if (!folder.isLocalFile()) return answer(std::nullopt);
-    QString path = folder.toLocalFile();
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
-    answer(path.toStdString());
+    answer(QList<QUrl>{folder});
 }
 
 void FolderDialogPicker::cancelled() {
     answer(std::nullopt);
 }
 
-void FolderDialogPicker::answer(std::optional<std::string> folder) {
+void FolderDialogPicker::answer(std::optional<QList<QUrl>> folders) {
     Answer pending = std::exchange(pending_, nullptr);
-    if (pending) pending(std::move(folder));
+    if (pending) pending(std::move(folders));
 }
 
 }  // namespace lumora::app
