@@ -25,12 +25,6 @@ std::string JunkSearchHit::id() const {
     return entry.id() + "@" + std::string(engine::rawValue(category));
 }
 
-std::int64_t JunkWaitingApp::totalSize() const {
-    std::int64_t total = 0;
-    for (const engine::CleanTarget& target : targets) total += target.size;
-    return total;
-}
-
 JunkScanSource JunkScanSource::engine(
     std::vector<std::shared_ptr<const engine::JunkScanner>> scanners) {
     JunkScanSource source;
@@ -82,7 +76,7 @@ bool JunkModel::isBusy() const {
 }
 
 bool JunkModel::hasWaitingApps() const {
-    return !waitingApps_.empty();
+    return !waiting_.empty();
 }
 
 QUrl JunkModel::view() const {
@@ -112,16 +106,16 @@ void JunkModel::setProgressState(double progress, std::int64_t found, std::strin
     showProgress(progress, found, std::move(path), steps_);
 }
 
-void JunkModel::setChecked(std::set<std::string> checked) {
-    if (checked == checked_) return;
-    checked_ = std::move(checked);
+void JunkModel::setSelection(JunkSelection selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
     emit selectionChanged();
 }
 
-void JunkModel::setExpanded(std::set<std::string> expanded) {
-    if (expanded == expanded_) return;
-    expanded_ = std::move(expanded);
-    emit selectionChanged();
+void JunkModel::setChecked(std::set<std::string> checked) {
+    JunkSelection next = selection_;
+    next.setChecked(std::move(checked));
+    setSelection(std::move(next));
 }
 
 void JunkModel::setCategories(std::vector<engine::JunkCategory> categories,
@@ -143,10 +137,10 @@ void JunkModel::setSkipped(std::vector<std::string> names) {
     emit reportChanged();
 }
 
-void JunkModel::setWaitingApps(std::vector<WaitingApp> apps) {
-    if (apps == waitingApps_) return;
-    waitingApps_ = std::move(apps);
-    emit waitingAppsChanged();
+void JunkModel::setWaiting(JunkWaitingList waiting) {
+    const bool changed = waiting.apps() != waiting_.apps();
+    waiting_ = std::move(waiting);
+    if (changed) emit waitingAppsChanged();
 }
 
 void JunkModel::setStopping(bool on) {
@@ -280,15 +274,13 @@ void JunkModel::applyProgress(const engine::JunkScanEngine::Progress& report) {
 
 void JunkModel::finishScan(std::vector<engine::JunkCategory> categories) {
     categories = engine::JunkCategory::mergingCaches(std::move(categories));
-    std::set<std::string> checked;
-    for (const engine::JunkCategory& category : categories)
-        for (const engine::JunkEntry& leaf : category.leaves())
-            if (!leaf.isGray) checked.insert(leaf.id());
     std::optional<engine::JunkCategoryID> focus;
     if (!categories.empty()) focus = categories.front().id;
     setCategories(std::move(categories), focus);
-    setChecked(std::move(checked));
-    setExpanded({});
+    // A new scan starts with every leaf that is not gray ticked and every group closed.
+    JunkSelection fresh;
+    fresh.toggleAll(allLeaves());
+    setSelection(std::move(fresh));
     play(SoundCue::scanFinished);
     setPhase(Phase::results);
 }
