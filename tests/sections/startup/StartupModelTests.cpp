@@ -111,8 +111,13 @@ TEST_F(StartupModelTest, AStatePassRunsOnlyWhileListingAndOneAskedForMeanwhileRu
     startup().reload([&] { passesSeen.push_back(script.passes); });
     EXPECT_TRUE(startup().reloading());
     runUntil([&] { return passesSeen.size() == 3; });
-    // The first request is answered by the first pass; the two that came meanwhile by one more.
-    EXPECT_EQ(passesSeen, (std::vector<int>{1, 2, 2}));
+    // The first request is answered by the first pass (the follow-up may already have started
+    // on its thread when that answer runs); the two that came meanwhile by one more pass only.
+    ASSERT_EQ(passesSeen.size(), 3u);
+    EXPECT_GE(passesSeen[0], 1);
+    EXPECT_EQ(passesSeen[1], 2);
+    EXPECT_EQ(passesSeen[2], 2);
+    EXPECT_EQ(script.passes, 2);
     EXPECT_FALSE(startup().reloading());
 
     startup().resetToIntro();
