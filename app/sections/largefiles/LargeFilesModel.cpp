@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesTask.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
@@ -158,10 +159,11 @@ void LargeFilesModel::toggleVolume(const engine::Volume& volume) {
 void LargeFilesModel::pickFolder() {
     if (!services_.picker) return;
     std::weak_ptr<int> life = life_;
-    services_.picker->pick(tr("Искать здесь"), [this, life](std::optional<std::string> folder) {
-        if (!life.lock() || !folder || folder->empty()) return;
-        addPickedFolder(*folder);
-    });
+    services_.picker->pick(Lumora::tr("Искать здесь"),
+                           [this, life](std::optional<std::string> folder) {
+                               if (!life.lock() || !folder || folder->empty()) return;
+                               addPickedFolder(*folder);
+                           });
 }
 
 void LargeFilesModel::addPickedFolder(const std::string& folder) {

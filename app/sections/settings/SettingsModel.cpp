@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr const char* tabKey = "settingsTab";
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("SettingsView", text);
+    return Lumora::tr(text);
 }
 
 std::optional<engine::RemovalMode> mode(const QString& raw) {
@@ -77,8 +78,8 @@ void SettingsModel::setSound(bool on) {
 }
 
 QVariantList SettingsModel::removalOptions() {
-    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", localized("Сразу")}},
-            QVariantMap{{"value", QStringLiteral("trash")}, {"title", localized("В Корзину")}}};
+    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", Lumora::tr("Сразу")}},
+            QVariantMap{{"value", QStringLiteral("trash")}, {"title", Lumora::tr("В Корзину")}}};
 }
 
 QString SettingsModel::junkRemoval() const {
@@ -138,8 +139,8 @@ void SettingsModel::chooseLanguage(const QString& code) {
 }
 
 QString SettingsModel::restartTitle() const {
-    return app_.relaunchWaiting() ? localized("Перезапуск после удаления…")
-                                  : localized("Перезапустить");
+    return app_.relaunchWaiting() ? Lumora::tr("Перезапуск после удаления…")
+                                  : Lumora::tr("Перезапустить");
 }
 
 bool SettingsModel::restartEnabled() const {

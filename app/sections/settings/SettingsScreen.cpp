@@ -1,7 +1,7 @@
 #include "app/sections/settings/SettingsScreen.h"
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 
