@@ -6,1448 +6,1448 @@
     <message>
         <source>Готово</source>
         <comment>heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Почему пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi ignoré</translation>
     </message>
     <message>
         <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminé</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Нужен полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès complet au disque requis</translation>
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans lui, Lumora ne peut pas vérifier les données des autres apps, « Téléchargements », « Bureau », « Documents » et iCloud Drive.</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dès que l’accès sera accordé, l’analyse démarrera d’elle-même. Ou ignorez ces emplacements : aucun déchet n’y sera trouvé.</translation>
     </message>
     <message>
         <source>Выдать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Accorder l’accès</translation>
     </message>
     <message>
         <source>Пропустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Осторожно</source>
-        <translation type="unfinished"></translation>
+        <translation>Prudence</translation>
     </message>
     <message>
         <source>Удаляется через помощник</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé via l’assistant</translation>
     </message>
     <message>
         <source>Показать в папке</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher dans le dossier</translation>
     </message>
     <message>
         <source>По размеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Par taille</translation>
     </message>
     <message>
         <source>Выбрать категорию</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir la catégorie</translation>
     </message>
     <message>
         <source>Результаты поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de recherche</translation>
     </message>
     <message>
         <source>Ничего не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun résultat</translation>
     </message>
     <message>
         <source>Будет очищено</source>
-        <translation type="unfinished"></translation>
+        <translation>Sera nettoyé</translation>
     </message>
     <message>
         <source>Осталось закрыть программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps à fermer</translation>
     </message>
     <message>
         <source>Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.</source>
-        <translation type="unfinished"></translation>
+        <translation>Leurs fichiers sont en cours d’utilisation. Dès que l’app sera fermée, le nettoyage reprendra de lui-même.</translation>
     </message>
     <message>
         <source>Программы, закрытые кнопкой, откроются снова, когда очистка закончится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les apps fermées avec le bouton se rouvriront à la fin du nettoyage.</translation>
     </message>
     <message>
         <source>Не трогать</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas toucher</translation>
     </message>
     <message>
         <source>Файлов больше 50 МБ здесь нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de plus de 50 Mo ici</translation>
     </message>
     <message>
         <source>Минуя Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans passer par la Corbeille</translation>
     </message>
     <message>
         <source>Два разрешения — и можно начинать</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux autorisations et c’est parti</translation>
     </message>
     <message>
         <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora fonctionne uniquement sur ce Mac et n’envoie rien sur le réseau. Sans ces autorisations, il ne voit ni les caches ni les journaux.</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès complet au disque</translation>
     </message>
     <message>
         <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour voir les caches et les journaux dans ~/Library. Activez l’interrupteur de Lumora dans la liste « Accès complet au disque ».</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les Réglages</translation>
     </message>
     <message>
         <source>Помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistant pour les dossiers système</translation>
     </message>
     <message>
         <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprime les fichiers de /Library avec les droits d’administrateur. macOS vous demandera une seule fois de l’autoriser.</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer</translation>
     </message>
     <message>
         <source>Позже</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus tard</translation>
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>« Commencer » sera disponible une fois les deux étapes terminées. Vous pouvez aussi choisir « Plus tard » : les autorisations s’accordent dans les Réglages à tout moment.</translation>
     </message>
     <message>
         <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation type="unfinished"></translation>
+        <translation>Absente de la liste ? Cliquez sur « + » ou faites glisser l’app.</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages</translation>
     </message>
     <message>
         <source>Оформление</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>Иконка приложения</source>
-        <translation type="unfinished"></translation>
+        <translation>Icône de l’app</translation>
     </message>
     <message>
         <source>Звуки интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons de l’interface</translation>
     </message>
     <message>
         <source>Тихие отклики на действия и окончание очистки</source>
-        <translation type="unfinished"></translation>
+        <translation>Retours discrets lors des actions et en fin de nettoyage</translation>
     </message>
     <message>
         <source>Удаление</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression</translation>
     </message>
     <message>
         <source>Сборка мусора</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Кэши и журналы пересоздаются, Корзина им не нужна</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caches et journaux se recréent, ils n’ont pas besoin de la Corbeille</translation>
     </message>
     <message>
         <source>Большие файлы и программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Gros fichiers et apps</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение перед удалением</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander une confirmation avant de supprimer</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение</source>
-        <translation type="unfinished"></translation>
+        <translation>Demander une confirmation</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue de l’interface</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>Langue</translation>
     </message>
     <message>
         <source>Язык сменится после перезапуска</source>
-        <translation type="unfinished"></translation>
+        <translation>La langue changera après le redémarrage</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès</translation>
     </message>
     <message>
         <source>Разрешён</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisé</translation>
     </message>
     <message>
         <source>Исключения</source>
-        <translation type="unfinished"></translation>
+        <translation>Exclusions</translation>
     </message>
     <message>
         <source>Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni le nettoyage, ni les gros fichiers, ni le désinstalleur ne regardent ici.</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>Programme</translation>
     </message>
     <message>
         <source>Сломан</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassé</translation>
     </message>
     <message>
         <source>Программа, которую он запускает, удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme qu’il lance a été supprimé</translation>
     </message>
     <message>
         <source>Нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>Droits d’administrateur requis</translation>
     </message>
     <message>
         <source>Открыть в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans Réglages Système</translation>
     </message>
     <message>
         <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation type="unfinished"></translation>
+        <translation>S’active et se désactive dans Réglages Système ▸ Général ▸ Ouverture</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora ne bascule pas cet élément : il appartient au système, renvoie à un autre fichier ou peut être modifié par n’importe qui</translation>
     </message>
     <message>
         <source>Скопировать метку</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’étiquette</translation>
     </message>
     <message>
         <source>Скопировать путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le chemin</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Очистить поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer la recherche</translation>
     </message>
     <message>
         <source>Тестовый режим: файлы не удаляются</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode test : aucun fichier n’est supprimé</translation>
     </message>
     <message>
         <source>Не удалось открыть базу правил</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d’ouvrir la base de règles</translation>
     </message>
     <message>
         <source>Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans elle, Lumora ne peut pas distinguer les déchets des fichiers utiles, il n’analyse donc rien. Réinstallez l’app en la téléchargeant depuis le site.</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Открыть Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir la Corbeille</translation>
     </message>
     <message>
         <source>выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>sélectionné</translation>
     </message>
     <message>
         <source>частично</source>
-        <translation type="unfinished"></translation>
+        <translation>partiellement sélectionné</translation>
     </message>
     <message>
         <source>не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>non sélectionné</translation>
     </message>
     <message>
         <source>включено</source>
-        <translation type="unfinished"></translation>
+        <translation>activé</translation>
     </message>
     <message>
         <source>выключено</source>
-        <translation type="unfinished"></translation>
+        <translation>désactivé</translation>
     </message>
     <message>
         <source>Освобождено %1 на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libérés sur le disque</translation>
     </message>
     <message>
         <source> и ещё %1</source>
-        <translation type="unfinished"></translation>
+        <translation> et %1 de plus</translation>
     </message>
     <message>
         <source>%1 · %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%</translation>
     </message>
     <message>
         <source>Открывался сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvert aujourd’hui</translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouvert il y a %n jour</numerusform>
+            <numerusform>Ouvert il y a %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouvert il y a %n mois</numerusform>
+            <numerusform>Ouvert il y a %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n г. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouvert il y a %n an</numerusform>
+            <numerusform>Ouvert il y a %n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Не открывалась никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais ouverte</translation>
     </message>
     <message>
         <source>Открывалась сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverte aujourd’hui</translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouverte il y a %n jour</numerusform>
+            <numerusform>Ouverte il y a %n jours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ouverte il y a %n mois</numerusform>
+            <numerusform>Ouverte il y a %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n мес.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas ouverte depuis %n mois</numerusform>
+            <numerusform>Pas ouverte depuis %n mois</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n г.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pas ouverte depuis %n an</numerusform>
+            <numerusform>Pas ouverte depuis %n ans</numerusform>
         </translation>
     </message>
     <message>
         <source>Большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Gros fichiers</translation>
     </message>
     <message>
         <source>Деинсталлятор</source>
-        <translation type="unfinished"></translation>
+        <translation>Désinstalleur</translation>
     </message>
     <message>
         <source>Хранилище</source>
-        <translation type="unfinished"></translation>
+        <translation>Stockage</translation>
     </message>
     <message>
         <source>Приватность</source>
-        <translation type="unfinished"></translation>
+        <translation>Confidentialité</translation>
     </message>
     <message>
         <source>Автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>Очистка остановлена · освобождено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage arrêté · %1 libérés</translation>
     </message>
     <message>
         <source>Очистить %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyer %1 ?</translation>
     </message>
     <message>
         <source>Файлы будут удалены без Корзины.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers seront supprimés sans passer par la Corbeille.</translation>
     </message>
     <message>
         <source>Файлы будут перемещены в Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers seront placés dans la Corbeille.</translation>
     </message>
     <message>
         <source>Системных объектов без помощника не удалить: %1. Они будут пропущены.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments système impossibles à supprimer sans l’assistant : %1. Ils seront ignorés.</translation>
     </message>
     <message>
         <source>Завершить принудительно</source>
-        <translation type="unfinished"></translation>
+        <translation>Forcer à quitter</translation>
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme « Forcer à quitter » dans le menu Pomme : les modifications non enregistrées seront perdues</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter maintenant</translation>
     </message>
     <message>
         <source>Не закрылась — закройте её вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne s’est pas fermée : fermez-la vous-même</translation>
     </message>
     <message>
         <source>Закрывается…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermeture…</translation>
     </message>
     <message>
         <source>Кэш программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches des apps</translation>
     </message>
     <message>
         <source>Кэши ускоряют запуск программ, но со временем разрастаются до десятков гигабайт. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caches accélèrent le lancement des apps mais grossissent avec le temps jusqu’à des dizaines de gigaoctets. Les apps les recréent d’elles-mêmes.</translation>
     </message>
     <message>
         <source>Кэш внутри программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches dans les apps</translation>
     </message>
     <message>
         <source>Кэши, которые программы держат рядом со своими данными: движки Chromium и Electron, кэш расширений и сборок. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches que les apps gardent à côté de leurs données : moteurs Chromium et Electron, caches d’extensions et de compilation. Les apps les recréent d’elles-mêmes.</translation>
     </message>
     <message>
         <source>Установщики</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmes d’installation</translation>
     </message>
     <message>
         <source>Образы дисков и пакеты установки, оставшиеся в Загрузках и на Рабочем столе.</source>
-        <translation type="unfinished"></translation>
+        <translation>Images disque et paquets d’installation restés dans Téléchargements et sur le Bureau.</translation>
     </message>
     <message>
         <source>Мусор Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchets Xcode</translation>
     </message>
     <message>
         <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers intermédiaires de compilation, données de débogage d’anciennes versions d’iOS et simulateurs que Xcode n’utilise plus.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des apps</translation>
     </message>
     <message>
         <source>Журналы нужны разработчикам для диагностики ошибок. Для работы программ они не требуются.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les journaux aident les développeurs à diagnostiquer les erreurs. Les apps n’en ont pas besoin pour fonctionner.</translation>
     </message>
     <message>
         <source>Остатки программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Restes d’apps</translation>
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages, données et caches d’apps qui ne sont plus sur le Mac. Les gros dossiers de données sont marqués « Prudence » : vos documents peuvent s’y trouver.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Restes après suppression</translation>
     </message>
     <message>
         <source>Системные файлы тех же удалённых программ: службы, помощники, плагины, утилиты командной строки и чеки установщиков. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers système des mêmes apps supprimées : services, assistants, modules, outils en ligne de commande et reçus d’installation. Supprimés via l’assistant avec les droits d’administrateur.</translation>
     </message>
     <message>
         <source>Системные журналы</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux système</translation>
     </message>
     <message>
         <source>Журналы системных служб в /Library/Logs. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des services système dans /Library/Logs. Supprimés via l’assistant avec les droits d’administrateur.</translation>
     </message>
     <message>
         <source>Системный кэш</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache système</translation>
     </message>
     <message>
         <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches des services dans /Library/Caches. macOS les recrée après le redémarrage.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments d’ouverture cassés</translation>
     </message>
     <message>
         <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agents de lancement qui renvoient à des apps supprimées. Ils ne fonctionnent pas, mais macOS essaie de les lancer.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de développement</translation>
     </message>
     <message>
         <source>Общий компонент</source>
-        <translation type="unfinished"></translation>
+        <translation>Composant partagé</translation>
     </message>
     <message>
         <source>Библиотека, которую встраивают многие программы разных производителей</source>
-        <translation type="unfinished"></translation>
+        <translation>Une bibliothèque intégrée par de nombreuses apps de divers éditeurs</translation>
     </message>
     <message>
         <source>Старая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancienne version</translation>
     </message>
     <message>
         <source>Файлы прежних версий этой программы: новая версия ими не пользуется</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers d’anciennes versions de cette app : la nouvelle version ne les utilise pas</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 sélectionnés · %3</translation>
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>« %1 » · %2 trouvés · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Correspondances : %1</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2 sélectionnés</translation>
     </message>
     <message>
         <source>Скрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Снять все</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout désélectionner</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Снять найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Désélectionner les résultats</translation>
     </message>
     <message>
         <source>Выбрать найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner les résultats</translation>
     </message>
     <message>
         <source>Пропущено, программы были открыты: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoré, ces apps étaient ouvertes : </translation>
     </message>
     <message>
         <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les caches, les journaux, les restes d’apps supprimées et les déchets Xcode : tout ce qui peut partir sans nuire au système.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Sûr par défaut</translation>
     </message>
     <message>
         <source>Системные файлы и данные установленных программ защищены правилами базы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers système et les données des apps installées sont protégés par les règles de la base.</translation>
     </message>
     <message>
         <source>Видно, что удаляется</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez ce qui part</translation>
     </message>
     <message>
         <source>Каждую находку можно раскрыть, проверить и снять с неё галочку.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque élément trouvé peut être déplié, vérifié et décoché.</translation>
     </message>
     <message>
         <source>Начать сканирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer l’analyse</translation>
     </message>
     <message>
         <source>Ищу мусор</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des déchets</translation>
     </message>
     <message>
         <source>Очищаю</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage en cours</translation>
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>libérés sur le disque</translation>
     </message>
     <message>
         <source>объектов удалено</source>
-        <translation type="unfinished"></translation>
+        <translation>éléments supprimés</translation>
     </message>
     <message>
         <source>пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>ignorés</translation>
     </message>
     <message>
         <source>Искать здесь</source>
-        <translation type="unfinished"></translation>
+        <translation>Chercher ici</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers</translation>
     </message>
     <message>
         <source>По типу</source>
-        <translation type="unfinished"></translation>
+        <translation>Par type</translation>
     </message>
     <message>
         <source>Архивы</source>
-        <translation type="unfinished"></translation>
+        <translation>Archives</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Images</translation>
     </message>
     <message>
         <source>Фильмы</source>
-        <translation type="unfinished"></translation>
+        <translation>Films</translation>
     </message>
     <message>
         <source>Музыка</source>
-        <translation type="unfinished"></translation>
+        <translation>Musique</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Огромные · от 1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Énormes · 1 Go et plus</translation>
     </message>
     <message>
         <source>Средние · 100 МБ–1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyens · 100 Mo–1 Go</translation>
     </message>
     <message>
         <source>Маленькие · до 100 МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Petits · moins de 100 Mo</translation>
     </message>
     <message>
         <source>По дате открытия</source>
-        <translation type="unfinished"></translation>
+        <translation>Par date d’ouverture</translation>
     </message>
     <message>
         <source>Больше года назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a plus d’un an</translation>
     </message>
     <message>
         <source>Больше месяца назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Il y a plus d’un mois</translation>
     </message>
     <message>
         <source>На прошлой неделе</source>
-        <translation type="unfinished"></translation>
+        <translation>La semaine dernière</translation>
     </message>
     <message>
         <source>Занято %1 · свободно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés · %2 libres</translation>
     </message>
     <message>
         <source>Занято %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 utilisés</translation>
     </message>
     <message>
         <source>Файлов: %1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers : %1 · %2 · %3</translation>
     </message>
     <message>
         <source>Ничего не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune sélection</translation>
     </message>
     <message>
         <source>Выбрано файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers sélectionnés : %1</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>В Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans la Corbeille</translation>
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer définitivement les fichiers : %1 ?</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Placer les fichiers dans la Corbeille : %1 ?</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sera supprimé sans possibilité de récupération.</translation>
     </message>
     <message>
         <source>Место (%1) освободится, когда вы очистите Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’espace (%1) sera libéré lorsque vous viderez la Corbeille.</translation>
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers impossibles à supprimer sans l’assistant : %1. Ils resteront en place ; l’assistant peut être installé dans les Réglages.</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suppression impossible : %1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n файл. в Корзине · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier dans la Corbeille · %1</numerusform>
+            <numerusform>%n fichiers dans la Corbeille · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n файл. удалено · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier supprimé · %1</numerusform>
+            <numerusform>%n fichiers supprimés · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Досканирую пакеты и скрытые папки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Analyse des paquets et dossiers masqués…</translation>
     </message>
     <message>
         <source>Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними делать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les fichiers volumineux et oubliés depuis longtemps sur les disques choisis et vous aide à décider quoi en faire.</translation>
     </message>
     <message>
         <source>Находит залежи файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouve les fichiers encombrants</translation>
     </message>
     <message>
         <source>Видео, архивы и образы дисков, о которых вы давно забыли.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vidéos, archives et images disque que vous avez oubliées depuis longtemps.</translation>
     </message>
     <message>
         <source>Удобные фильтры</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtres pratiques</translation>
     </message>
     <message>
         <source>По типу, размеру и дате последнего открытия.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par type, taille et date de dernière ouverture.</translation>
     </message>
     <message>
         <source>Найти большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouver les gros fichiers</translation>
     </message>
     <message>
         <source>Ищу большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des gros fichiers</translation>
     </message>
     <message>
         <source>Где искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Où chercher</translation>
     </message>
     <message>
         <source>Выбрать папку…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir un dossier…</translation>
     </message>
     <message>
         <source>Обновить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à jour</translation>
     </message>
     <message>
         <source>Разрешить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished"></translation>
+        <translation>Installer</translation>
     </message>
     <message>
         <source>Сначала выполните оба шага выше</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminez d’abord les deux étapes ci-dessus</translation>
     </message>
     <message>
         <source>Запретить</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser</translation>
     </message>
     <message>
         <source>Хранятся отдельно от остальных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservées à part des autres autorisations</translation>
     </message>
     <message>
         <source>Программ с доступом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps avec accès : %1</translation>
     </message>
     <message>
         <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS tient la liste de localisation dans sa propre base fermée, et non dans TCC.db. On ne peut la consulter et la modifier que dans Réglages Système.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base des autorisations système n’a pas pu être lue : l’enregistrement de l’écran, l’accès complet au disque et l’accessibilité peuvent être incomplets.</translation>
     </message>
     <message>
         <source>Запрет отзывает у программы управление всеми программами из списка сразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le refus retire à l’app le contrôle de toutes les apps de la liste à la fois.</translation>
     </message>
     <message>
         <source>Скопировать bundle ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier l’identifiant de paquet</translation>
     </message>
     <message>
         <source>Программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>App supprimée</translation>
     </message>
     <message>
         <source>Баз прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bases lues : %1</translation>
     </message>
     <message>
         <source>Разрешения пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations de l’utilisateur</translation>
     </message>
     <message>
         <source>Системные разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Autorisations système</translation>
     </message>
     <message>
         <source>Ограниченный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès limité</translation>
     </message>
     <message>
         <source>изменено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>modifié %1</translation>
     </message>
     <message>
         <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app est enregistrée par un chemin de fichier et non par un identifiant de paquet : le refus n’est possible que dans Réglages Système</translation>
     </message>
     <message>
         <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Les autorisations des apps Apple se modifient dans Réglages Système</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans cette autorisation, Lumora ne voit pas la liste</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette autorisation ne peut être modifiée que dans Réglages Système</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Refuser l’accès « %1 » à %2 ?</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 perdra l’accès immédiatement et pourra le redemander plus tard.</translation>
     </message>
     <message>
         <source>Программа потеряет доступ ко всем программам, которыми управляет.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app perdra l’accès à toutes les apps qu’elle contrôle.</translation>
     </message>
     <message>
         <source>Только: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uniquement : %1.</translation>
     </message>
     <message>
         <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est une autorisation système : sans l’assistant, macOS peut refuser.</translation>
     </message>
     <message>
         <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS n’a pas révoqué cette autorisation. Modifiez-la dans Réglages Système.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès refusé : %1 · %2</translation>
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre à quelles apps vous avez donné accès à la caméra, au micro, à l’écran, aux fichiers et à d’autres données, comme « Confidentialité et sécurité » dans Réglages Système, mais sur un seul écran.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les autorisations d’un coup</translation>
     </message>
     <message>
         <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra, micro, enregistrement de l’écran, fichiers, automatisation et les autres listes de macOS.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Révoquer l’accès</translation>
     </message>
     <message>
         <source>Программа сразу теряет доступ и может запросить его снова, когда он ей понадобится.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’app perd l’accès immédiatement et peut le redemander quand elle en aura besoin.</translation>
     </message>
     <message>
         <source>Показать разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les autorisations</translation>
     </message>
     <message>
         <source>Читаю разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture des autorisations</translation>
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS conserve les autorisations dans une base protégée. Activez Lumora dans la liste « Accès complet au disque » : la section s’ouvrira d’elle-même.</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>L’ancienne version %1 est en cours d’exécution. Mettez l’assistant à jour pour que la suppression des dossiers système fonctionne pleinement</translation>
     </message>
     <message>
         <source>Разрешить в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Autoriser dans les Réglages</translation>
     </message>
     <message>
         <source>Установлен · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Installé · %1</translation>
     </message>
     <message>
         <source>Сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Immédiatement</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrage après la suppression…</translation>
     </message>
     <message>
         <source>Перезапустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Redémarrer</translation>
     </message>
     <message>
         <source>Основные</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Программы при входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps à l’ouverture</translation>
     </message>
     <message>
         <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éléments d’ouverture et éléments d’arrière-plan que les apps enregistrent dans macOS. S’activent et se désactivent dans Réglages Système.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Agents de l’utilisateur</translation>
     </message>
     <message>
         <source>~/Library/LaunchAgents · запускаются, когда вы входите в систему</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/LaunchAgents · se lancent quand vous ouvrez une session</translation>
     </message>
     <message>
         <source>Системные агенты</source>
-        <translation type="unfinished"></translation>
+        <translation>Agents système</translation>
     </message>
     <message>
         <source>/Library/LaunchAgents · запускаются у каждого пользователя · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchAgents · se lancent pour chaque utilisateur · droits d’administrateur requis</translation>
     </message>
     <message>
         <source>Системные службы</source>
-        <translation type="unfinished"></translation>
+        <translation>Services système</translation>
     </message>
     <message>
         <source>/Library/LaunchDaemons · работают от имени системы, даже когда никто не вошёл · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchDaemons · tournent au nom du système, même sans session ouverte · droits d’administrateur requis</translation>
     </message>
     <message>
         <source>При входе</source>
-        <translation type="unfinished"></translation>
+        <translation>À l’ouverture de session</translation>
     </message>
     <message>
         <source>Работает постоянно</source>
-        <translation type="unfinished"></translation>
+        <translation>Fonctionne en permanence</translation>
     </message>
     <message>
         <source>Раз в %1 с</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les %1 s</translation>
     </message>
     <message>
         <source>Раз в %1 мин</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les %1 min</translation>
     </message>
     <message>
         <source>По расписанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon un calendrier</translation>
     </message>
     <message>
         <source>При загрузке Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Au démarrage du Mac</translation>
     </message>
     <message>
         <source>По запросу</source>
-        <translation type="unfinished"></translation>
+        <translation>À la demande</translation>
     </message>
     <message>
         <source>%1 · программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · app supprimée</translation>
     </message>
     <message>
         <source>Состояние в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>État dans launchd</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes lus : %1</translation>
     </message>
     <message>
         <source>Все · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous · %1</translation>
     </message>
     <message>
         <source>Включены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activés · %1</translation>
     </message>
     <message>
         <source>Выключены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivés · %1</translation>
     </message>
     <message>
         <source>Сломанные · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassés · %1</translation>
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver « %1 » ?</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un service système : Lumora l’arrêtera et le désactivera via l’assistant avec les droits d’administrateur.</translation>
     </message>
     <message>
         <source>Это системный агент: Lumora остановит его и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est un agent système : Lumora l’arrêtera et le désactivera via l’assistant avec les droits d’administrateur.</translation>
     </message>
     <message>
         <source>%1 может работать хуже без него.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 risque de moins bien fonctionner sans lui.</translation>
     </message>
     <message>
         <source>Файл остаётся на месте — включить обратно можно здесь же.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier reste en place : vous pourrez le réactiver ici même.</translation>
     </message>
     <message>
         <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre tout ce qui se lance tout seul : à l’ouverture de session, en arrière-plan et au démarrage du Mac ; agents, services et éléments d’ouverture des apps.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer et désactiver</translation>
     </message>
     <message>
         <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les agents et services sont désactivés dans launchd et leurs fichiers restent en place : on peut les réactiver à tout moment.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
-        <translation type="unfinished"></translation>
+        <translation>Cassés et superflus</translation>
     </message>
     <message>
         <source>Видно, какой программе принадлежит каждый объект и какие остались от удалённых программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous voyez à quelle app appartient chaque élément et lesquels restent d’apps supprimées.</translation>
     </message>
     <message>
         <source>Показать автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le démarrage</translation>
     </message>
     <message>
         <source>Ищу автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Recherche des éléments de démarrage</translation>
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture dans les Réglages</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargé dans launchd actuellement</translation>
     </message>
     <message>
         <source>Сейчас не загружен в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas chargé dans launchd actuellement</translation>
     </message>
     <message>
         <source>Включён</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé</translation>
     </message>
     <message>
         <source>Выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé</translation>
     </message>
     <message>
         <source>Выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Включить</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer</translation>
     </message>
     <message>
         <source>Сторонние программы ничего не запускают автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune app tierce ne lance quoi que ce soit automatiquement</translation>
     </message>
     <message>
         <source>Выключить</source>
         <comment>confirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant est obsolète : mettez-le à jour dans les Réglages pour basculer les agents et services système.</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les agents et services système nécessitent l’assistant : installez-le dans les Réglages.</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cet élément ne peut pas être basculé depuis Lumora.</translation>
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de basculer « %1 » : %2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Activé : %1</translation>
     </message>
     <message>
         <source>Выключено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactivé : %1</translation>
     </message>
     <message>
         <source>Не закрылись и не удалены: %1. Закройте их и повторите</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne se sont pas fermées et n’ont pas été supprimées : %1. Fermez-les et réessayez</translation>
     </message>
     <message>
         <source>Не удалось удалить программ: %1. Их данные не тронуты</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps impossibles à supprimer : %1. Leurs données n’ont pas été touchées</translation>
     </message>
     <message>
         <source>Перемещено в Корзину · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Placé dans la Corbeille · %1</translation>
     </message>
     <message>
         <source>Удалено · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimé · %1</translation>
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans les résultats</translation>
     </message>
     <message>
         <source>Поиск программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des apps</translation>
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans le démarrage</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant ne répond pas</translation>
     </message>
     <message>
         <source>Не получилось перезапустить: откройте программу заново вручную.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de redémarrer : rouvrez l’app vous-même.</translation>
     </message>
     <message>
         <source>Свободно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 libres sur %2</translation>
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer Lumora dans le dossier « Applications » ?</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
-        <translation type="unfinished"></translation>
+        <translation>De là, l’app pourra se mettre à jour et installer l’assistant pour les dossiers système.</translation>
     </message>
     <message>
         <source>Переместить</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Не перемещать</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne pas déplacer</translation>
     </message>
     <message>
         <source>Не получилось переместить программу</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de déplacer l’app</translation>
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser Lumora dans le dossier « Applications » dans le Finder et ouvrez-la de là.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher des mises à jour…</translation>
     </message>
     <message>
         <source>Настройки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglages…</translation>
     </message>
     <message>
         <source>Раздел</source>
-        <translation type="unfinished"></translation>
+        <translation>Section</translation>
     </message>
 </context>
 <context>
     <name>LumoraKit</name>
     <message>
         <source>tccutil завершился с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil s’est terminé avec une erreur</translation>
     </message>
     <message>
         <source>Автоматизация</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisation</translation>
     </message>
     <message>
         <source>Администрирование системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Administration du système</translation>
     </message>
     <message>
         <source>Данные других программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Données d’apps</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Дом</source>
-        <translation type="unfinished"></translation>
+        <translation>Maison</translation>
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès aux clés d’identification pour les navigateurs web</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres</translation>
     </message>
     <message>
         <source>Загрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>Téléchargements</translation>
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de l’écran et de l’audio du système</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Outils de développement</translation>
     </message>
     <message>
         <source>Календари</source>
-        <translation type="unfinished"></translation>
+        <translation>Calendriers</translation>
     </message>
     <message>
         <source>Камера</source>
-        <translation type="unfinished"></translation>
+        <translation>Caméra</translation>
     </message>
     <message>
         <source>Клиент Endpoint Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Client Endpoint Security</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>Contacts</translation>
     </message>
     <message>
         <source>Корзина</source>
-        <translation type="unfinished"></translation>
+        <translation>Corbeille</translation>
     </message>
     <message>
         <source>Кэш Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache Xcode</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches Previews</translation>
     </message>
     <message>
         <source>Кэши симуляторов</source>
-        <translation type="unfinished"></translation>
+        <translation>Caches des simulateurs</translation>
     </message>
     <message>
         <source>Медиа и Apple Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias et Apple Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro</translation>
     </message>
     <message>
         <source>Мониторинг ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>Surveillance de l’entrée</translation>
     </message>
     <message>
         <source>Напоминания</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappels</translation>
     </message>
     <message>
         <source>Не удалось запустить tccutil</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer tccutil</translation>
     </message>
     <message>
         <source>Недоступные симуляторы</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulateurs indisponibles</translation>
     </message>
     <message>
         <source>Нужен помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant est requis pour les dossiers système</translation>
     </message>
     <message>
         <source>Нужен помощник для системных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>L’assistant est requis pour les autorisations système</translation>
     </message>
     <message>
         <source>Отслеживание</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivi</translation>
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier « Documents »</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier « Téléchargements »</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier « Bureau »</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Accès complet au disque</translation>
     </message>
     <message>
         <source>Программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Applications</translation>
     </message>
     <message>
         <source>Путь защищён от удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Le chemin est protégé contre la suppression</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau</translation>
     </message>
     <message>
         <source>Распознавание речи</source>
-        <translation type="unfinished"></translation>
+        <translation>Reconnaissance vocale</translation>
     </message>
     <message>
         <source>Сетевые тома</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes réseau</translation>
     </message>
     <message>
         <source>Службы геолокации</source>
-        <translation type="unfinished"></translation>
+        <translation>Service de localisation</translation>
     </message>
     <message>
         <source>Съёмные носители</source>
-        <translation type="unfinished"></translation>
+        <translation>Volumes amovibles</translation>
     </message>
     <message>
         <source>Только добавление</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajout uniquement</translation>
     </message>
     <message>
         <source>Только системное аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio du système uniquement</translation>
     </message>
     <message>
         <source>Удалённый рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Bureau à distance</translation>
     </message>
     <message>
         <source>Универсальный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Accessibilité</translation>
     </message>
     <message>
         <source>Управление клавиатурой и мышью</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrôle du clavier et de la souris</translation>
     </message>
     <message>
         <source>Управление приложениями</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestion des apps</translation>
     </message>
     <message>
         <source>Файлы в облачных хранилищах</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers dans le stockage cloud</translation>
     </message>
     <message>
         <source>Файлы и папки</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers et dossiers</translation>
     </message>
     <message>
         <source>Фокусирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Concentration</translation>
     </message>
     <message>
         <source>Фото</source>
-        <translation type="unfinished"></translation>
+        <translation>Photos</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette autorisation ne peut être modifiée que dans Réglages Système</translation>
     </message>
 </context>
 </TS>

@@ -6,1439 +6,1439 @@
     <message>
         <source>Готово</source>
         <comment>heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Почему пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップした理由</translation>
     </message>
     <message>
         <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <translation>完了</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Нужен полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>フルディスクアクセスが必要です</translation>
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>これがないと、Lumora はほかのアプリのデータ、“ダウンロード”、“デスクトップ”、“書類”、iCloud Drive を確認できません。</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスが許可されるとスキャンは自動的に始まります。これらの場所をスキップすることもできます。その場合、そこにあるゴミは見つかりません。</translation>
     </message>
     <message>
         <source>Выдать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスを許可</translation>
     </message>
     <message>
         <source>Пропустить</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Осторожно</source>
-        <translation type="unfinished"></translation>
+        <translation>注意</translation>
     </message>
     <message>
         <source>Удаляется через помощник</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルパー経由で削除されます</translation>
     </message>
     <message>
         <source>Показать в папке</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダに表示</translation>
     </message>
     <message>
         <source>По размеру</source>
-        <translation type="unfinished"></translation>
+        <translation>サイズ順</translation>
     </message>
     <message>
         <source>Выбрать категорию</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリを選択</translation>
     </message>
     <message>
         <source>Результаты поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>検索結果</translation>
     </message>
     <message>
         <source>Ничего не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかりませんでした</translation>
     </message>
     <message>
         <source>Будет очищено</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ対象</translation>
     </message>
     <message>
         <source>Осталось закрыть программы</source>
-        <translation type="unfinished"></translation>
+        <translation>終了が必要なアプリ</translation>
     </message>
     <message>
         <source>Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.</source>
-        <translation type="unfinished"></translation>
+        <translation>これらのファイルは現在使用中です。アプリが終了するとクリーンアップは自動的に続行されます。</translation>
     </message>
     <message>
         <source>Программы, закрытые кнопкой, откроются снова, когда очистка закончится.</source>
-        <translation type="unfinished"></translation>
+        <translation>ボタンで終了したアプリは、クリーンアップが終わると再び開きます。</translation>
     </message>
     <message>
         <source>Не трогать</source>
-        <translation type="unfinished"></translation>
+        <translation>そのままにする</translation>
     </message>
     <message>
         <source>Файлов больше 50 МБ здесь нет</source>
-        <translation type="unfinished"></translation>
+        <translation>ここに 50 MB を超えるファイルはありません</translation>
     </message>
     <message>
         <source>Минуя Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を経由しない</translation>
     </message>
     <message>
         <source>Два разрешения — и можно начинать</source>
-        <translation type="unfinished"></translation>
+        <translation>2 つの許可で準備完了</translation>
     </message>
     <message>
         <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora はこの Mac 上だけで動作し、ネットワークには何も送信しません。これらの許可がないと、キャッシュやログを確認できません。</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>フルディスクアクセス</translation>
     </message>
     <message>
         <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library のキャッシュとログを確認するためです。“フルディスクアクセス”のリストで Lumora のスイッチをオンにしてください。</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>設定を開く</translation>
     </message>
     <message>
         <source>Помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>システムフォルダ用ヘルパー</translation>
     </message>
     <message>
         <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者権限で /Library のファイルを削除します。許可を求められるのは一度だけです。</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>始める</translation>
     </message>
     <message>
         <source>Позже</source>
-        <translation type="unfinished"></translation>
+        <translation>後で</translation>
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>両方の手順が済むと“始める”を押せるようになります。“後で”を選ぶこともできます。許可は“設定”でいつでも与えられます。</translation>
     </message>
     <message>
         <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation type="unfinished"></translation>
+        <translation>リストにありませんか？“+”を押すか、アプリをドラッグしてください。</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Оформление</source>
-        <translation type="unfinished"></translation>
+        <translation>外観</translation>
     </message>
     <message>
         <source>Иконка приложения</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのアイコン</translation>
     </message>
     <message>
         <source>Звуки интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェイスのサウンド</translation>
     </message>
     <message>
         <source>Тихие отклики на действия и окончание очистки</source>
-        <translation type="unfinished"></translation>
+        <translation>操作時とクリーンアップ完了時の控えめな効果音</translation>
     </message>
     <message>
         <source>Удаление</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Сборка мусора</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミの掃除</translation>
     </message>
     <message>
         <source>Кэши и журналы пересоздаются, Корзина им не нужна</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュとログは再作成されるので、ゴミ箱は不要です</translation>
     </message>
     <message>
         <source>Большие файлы и программы</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルとアプリ</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение перед удалением</source>
-        <translation type="unfinished"></translation>
+        <translation>削除する前に確認する</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение</source>
-        <translation type="unfinished"></translation>
+        <translation>確認する</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>インターフェイスの言語</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>言語</translation>
     </message>
     <message>
         <source>Язык сменится после перезапуска</source>
-        <translation type="unfinished"></translation>
+        <translation>言語は再起動後に変わります</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセス</translation>
     </message>
     <message>
         <source>Разрешён</source>
-        <translation type="unfinished"></translation>
+        <translation>許可済み</translation>
     </message>
     <message>
         <source>Исключения</source>
-        <translation type="unfinished"></translation>
+        <translation>除外</translation>
     </message>
     <message>
         <source>Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.</source>
-        <translation type="unfinished"></translation>
+        <translation>ここはゴミの掃除、大きなファイル、アンインストーラのいずれも調べません。</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラム</translation>
     </message>
     <message>
         <source>Сломан</source>
-        <translation type="unfinished"></translation>
+        <translation>破損</translation>
     </message>
     <message>
         <source>Программа, которую он запускает, удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>起動するプログラムが削除されています</translation>
     </message>
     <message>
         <source>Нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>管理者権限が必要です</translation>
     </message>
     <message>
         <source>Открыть в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>システム設定で開く</translation>
     </message>
     <message>
         <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation type="unfinished"></translation>
+        <translation>システム設定 ▸ 一般 ▸ ログイン項目でオン／オフを切り替えます</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora はこの項目を切り替えません。システムの項目であるか、別のファイルを指しているか、誰でも変更できる項目です</translation>
     </message>
     <message>
         <source>Скопировать метку</source>
-        <translation type="unfinished"></translation>
+        <translation>ラベルをコピー</translation>
     </message>
     <message>
         <source>Скопировать путь</source>
-        <translation type="unfinished"></translation>
+        <translation>パスをコピー</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Очистить поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>検索をクリア</translation>
     </message>
     <message>
         <source>Тестовый режим: файлы не удаляются</source>
-        <translation type="unfinished"></translation>
+        <translation>テストモード：ファイルは削除されません</translation>
     </message>
     <message>
         <source>Не удалось открыть базу правил</source>
-        <translation type="unfinished"></translation>
+        <translation>ルールデータベースを開けませんでした</translation>
     </message>
     <message>
         <source>Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.</source>
-        <translation type="unfinished"></translation>
+        <translation>これがないと Lumora はゴミと必要なファイルを区別できないため、何もスキャンしません。Web サイトからダウンロードしてアプリを再インストールしてください。</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる</translation>
     </message>
     <message>
         <source>Открыть Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を開く</translation>
     </message>
     <message>
         <source>выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>選択済み</translation>
     </message>
     <message>
         <source>частично</source>
-        <translation type="unfinished"></translation>
+        <translation>一部選択</translation>
     </message>
     <message>
         <source>не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>未選択</translation>
     </message>
     <message>
         <source>включено</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>выключено</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Освобождено %1 на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上の %1 を解放しました</translation>
     </message>
     <message>
         <source> и ещё %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ほか %1 件</translation>
     </message>
     <message>
         <source>%1 · %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%</translation>
     </message>
     <message>
         <source>Открывался сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>今日開いた</translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前に開いた</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月前に開いた</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n г. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前に開いた</numerusform>
         </translation>
     </message>
     <message>
         <source>Не открывалась никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>一度も開いていない</translation>
     </message>
     <message>
         <source>Открывалась сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>今日開いた</translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 日前に開いた</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月前に開いた</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n мес.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n か月開いていない</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n г.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年開いていない</numerusform>
         </translation>
     </message>
     <message>
         <source>Большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイル</translation>
     </message>
     <message>
         <source>Деинсталлятор</source>
-        <translation type="unfinished"></translation>
+        <translation>アンインストーラ</translation>
     </message>
     <message>
         <source>Хранилище</source>
-        <translation type="unfinished"></translation>
+        <translation>ストレージ</translation>
     </message>
     <message>
         <source>Приватность</source>
-        <translation type="unfinished"></translation>
+        <translation>プライバシー</translation>
     </message>
     <message>
         <source>Автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動</translation>
     </message>
     <message>
         <source>Очистка остановлена · освобождено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップを停止しました · %1 を解放</translation>
     </message>
     <message>
         <source>Очистить %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 をクリーンアップしますか？</translation>
     </message>
     <message>
         <source>Файлы будут удалены без Корзины.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはゴミ箱を経由せずに削除されます。</translation>
     </message>
     <message>
         <source>Файлы будут перемещены в Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはゴミ箱に移動されます。</translation>
     </message>
     <message>
         <source>Системных объектов без помощника не удалить: %1. Они будут пропущены.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルパーなしでは削除できないシステム項目：%1。これらはスキップされます。</translation>
     </message>
     <message>
         <source>Завершить принудительно</source>
-        <translation type="unfinished"></translation>
+        <translation>強制終了</translation>
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple メニューの“強制終了”と同じです。保存されていない変更は失われます</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>今すぐ終了</translation>
     </message>
     <message>
         <source>Не закрылась — закройте её вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>終了しませんでした。手動で終了してください</translation>
     </message>
     <message>
         <source>Закрывается…</source>
-        <translation type="unfinished"></translation>
+        <translation>終了中…</translation>
     </message>
     <message>
         <source>Кэш программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのキャッシュ</translation>
     </message>
     <message>
         <source>Кэши ускоряют запуск программ, но со временем разрастаются до десятков гигабайт. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュはアプリの起動を速くしますが、時間とともに数十ギガバイトにまで膨らみます。アプリが自動的に再作成します。</translation>
     </message>
     <message>
         <source>Кэш внутри программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリ内のキャッシュ</translation>
     </message>
     <message>
         <source>Кэши, которые программы держат рядом со своими данными: движки Chromium и Electron, кэш расширений и сборок. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリがデータの隣に置いているキャッシュです：Chromium と Electron のエンジン、拡張機能とビルドのキャッシュ。アプリが自動的に再作成します。</translation>
     </message>
     <message>
         <source>Установщики</source>
-        <translation type="unfinished"></translation>
+        <translation>インストーラ</translation>
     </message>
     <message>
         <source>Образы дисков и пакеты установки, оставшиеся в Загрузках и на Рабочем столе.</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロードとデスクトップに残っているディスクイメージとインストールパッケージ。</translation>
     </message>
     <message>
         <source>Мусор Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode のゴミ</translation>
     </message>
     <message>
         <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドの中間ファイル、古い iOS バージョンのデバッグ用データ、Xcode がもう使っていないシミュレータ。</translation>
     </message>
     <message>
         <source>Журналы программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのログ</translation>
     </message>
     <message>
         <source>Журналы нужны разработчикам для диагностики ошибок. Для работы программ они не требуются.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログは開発者がエラーを診断するためのものです。アプリの動作には必要ありません。</translation>
     </message>
     <message>
         <source>Остатки программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリの残骸</translation>
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation type="unfinished"></translation>
+        <translation>この Mac にもうないアプリの設定、データ、キャッシュ。大きなデータフォルダには“注意”の印があります。書類が含まれている可能性があります。</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>削除後の残り</translation>
     </message>
     <message>
         <source>Системные файлы тех же удалённых программ: службы, помощники, плагины, утилиты командной строки и чеки установщиков. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除済みの同じアプリのシステムファイル：サービス、ヘルパー、プラグイン、コマンドラインツール、インストールの記録。管理者権限でヘルパー経由で削除されます。</translation>
     </message>
     <message>
         <source>Системные журналы</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのログ</translation>
     </message>
     <message>
         <source>Журналы системных служб в /Library/Logs. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Logs にあるシステムサービスのログ。管理者権限でヘルパー経由で削除されます。</translation>
     </message>
     <message>
         <source>Системный кэш</source>
-        <translation type="unfinished"></translation>
+        <translation>システムのキャッシュ</translation>
     </message>
     <message>
         <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Caches にあるサービスのキャッシュ。macOS が再起動後に再作成します。</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
-        <translation type="unfinished"></translation>
+        <translation>壊れたログイン項目</translation>
     </message>
     <message>
         <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation type="unfinished"></translation>
+        <translation>削除されたアプリを指す起動エージェント。動作しませんが、macOS は起動しようとします。</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパツール</translation>
     </message>
     <message>
         <source>Общий компонент</source>
-        <translation type="unfinished"></translation>
+        <translation>共有コンポーネント</translation>
     </message>
     <message>
         <source>Библиотека, которую встраивают многие программы разных производителей</source>
-        <translation type="unfinished"></translation>
+        <translation>さまざまな開発元の多くのアプリに組み込まれているライブラリ</translation>
     </message>
     <message>
         <source>Старая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>古いバージョン</translation>
     </message>
     <message>
         <source>Файлы прежних версий этой программы: новая версия ими не пользуется</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリの以前のバージョンのファイル：新しいバージョンでは使われていません</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 件中 %1 件を選択 · %3</translation>
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” · %2 件 · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一致：%1</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 件中 %1 件を選択</translation>
     </message>
     <message>
         <source>Скрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>隠す</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>Снять все</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての選択を解除</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてを選択</translation>
     </message>
     <message>
         <source>Снять найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかった項目の選択を解除</translation>
     </message>
     <message>
         <source>Выбрать найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかった項目を選択</translation>
     </message>
     <message>
         <source>Пропущено, программы были открыты: </source>
-        <translation type="unfinished"></translation>
+        <translation>スキップしました。開いていたアプリ：</translation>
     </message>
     <message>
         <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation type="unfinished"></translation>
+        <translation>キャッシュ、ログ、削除済みアプリの残骸、Xcode のゴミなど、システムを傷めずに削除できるものを見つけます。</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>標準で安全</translation>
     </message>
     <message>
         <source>Системные файлы и данные установленных программ защищены правилами базы.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムファイルとインストール済みアプリのデータはデータベースのルールで保護されています。</translation>
     </message>
     <message>
         <source>Видно, что удаляется</source>
-        <translation type="unfinished"></translation>
+        <translation>何が削除されるかわかる</translation>
     </message>
     <message>
         <source>Каждую находку можно раскрыть, проверить и снять с неё галочку.</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかった項目はそれぞれ展開して確認し、チェックを外せます。</translation>
     </message>
     <message>
         <source>Начать сканирование</source>
-        <translation type="unfinished"></translation>
+        <translation>スキャンを開始</translation>
     </message>
     <message>
         <source>Ищу мусор</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミを探しています</translation>
     </message>
     <message>
         <source>Очищаю</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーンアップ中</translation>
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>ディスク上で解放</translation>
     </message>
     <message>
         <source>объектов удалено</source>
-        <translation type="unfinished"></translation>
+        <translation>削除した項目</translation>
     </message>
     <message>
         <source>пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>スキップした項目</translation>
     </message>
     <message>
         <source>Искать здесь</source>
-        <translation type="unfinished"></translation>
+        <translation>ここを検索</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのファイル</translation>
     </message>
     <message>
         <source>По типу</source>
-        <translation type="unfinished"></translation>
+        <translation>種類別</translation>
     </message>
     <message>
         <source>Архивы</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブ</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>書類</translation>
     </message>
     <message>
         <source>Изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>イメージ</translation>
     </message>
     <message>
         <source>Фильмы</source>
-        <translation type="unfinished"></translation>
+        <translation>ムービー</translation>
     </message>
     <message>
         <source>Музыка</source>
-        <translation type="unfinished"></translation>
+        <translation>ミュージック</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Огромные · от 1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>巨大 · 1 GB 以上</translation>
     </message>
     <message>
         <source>Средние · 100 МБ–1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>中 · 100 MB～1 GB</translation>
     </message>
     <message>
         <source>Маленькие · до 100 МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>小 · 100 MB 未満</translation>
     </message>
     <message>
         <source>По дате открытия</source>
-        <translation type="unfinished"></translation>
+        <translation>開いた日付別</translation>
     </message>
     <message>
         <source>Больше года назад</source>
-        <translation type="unfinished"></translation>
+        <translation>1 年以上前</translation>
     </message>
     <message>
         <source>Больше месяца назад</source>
-        <translation type="unfinished"></translation>
+        <translation>1 か月以上前</translation>
     </message>
     <message>
         <source>На прошлой неделе</source>
-        <translation type="unfinished"></translation>
+        <translation>先週</translation>
     </message>
     <message>
         <source>Занято %1 · свободно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>使用済み %1 · 空き %2</translation>
     </message>
     <message>
         <source>Занято %1</source>
-        <translation type="unfinished"></translation>
+        <translation>使用済み %1</translation>
     </message>
     <message>
         <source>Файлов: %1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル：%1 · %2 · %3</translation>
     </message>
     <message>
         <source>Ничего не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>何も選択されていません</translation>
     </message>
     <message>
         <source>Выбрано файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイル：%1</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>В Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱へ</translation>
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを完全に削除しますか：%1？</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルをゴミ箱に移動しますか：%1？</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 は復元できない形で削除されます。</translation>
     </message>
     <message>
         <source>Место (%1) освободится, когда вы очистите Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱を空にすると、%1 の領域が解放されます。</translation>
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルパーなしでは削除できないファイル：%1。これらはそのまま残ります。ヘルパーは“設定”でインストールできます。</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>削除できませんでした：%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n файл. в Корзине · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ゴミ箱に %n 個のファイル · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n файл. удалено · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイルを削除 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Досканирую пакеты и скрытые папки…</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージと隠しフォルダを追加スキャン中…</translation>
     </message>
     <message>
         <source>Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними делать.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したディスク上の大きなファイルや長く忘れられているファイルを見つけ、どうするかを決める手助けをします。</translation>
     </message>
     <message>
         <source>Находит залежи файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルの山を発見</translation>
     </message>
     <message>
         <source>Видео, архивы и образы дисков, о которых вы давно забыли.</source>
-        <translation type="unfinished"></translation>
+        <translation>ずっと前に忘れていたビデオ、アーカイブ、ディスクイメージ。</translation>
     </message>
     <message>
         <source>Удобные фильтры</source>
-        <translation type="unfinished"></translation>
+        <translation>便利なフィルタ</translation>
     </message>
     <message>
         <source>По типу, размеру и дате последнего открытия.</source>
-        <translation type="unfinished"></translation>
+        <translation>種類、サイズ、最後に開いた日付で。</translation>
     </message>
     <message>
         <source>Найти большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルを探す</translation>
     </message>
     <message>
         <source>Ищу большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなファイルを探しています</translation>
     </message>
     <message>
         <source>Где искать</source>
-        <translation type="unfinished"></translation>
+        <translation>検索場所</translation>
     </message>
     <message>
         <source>Выбрать папку…</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダを選択…</translation>
     </message>
     <message>
         <source>Обновить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>アップデート</translation>
     </message>
     <message>
         <source>Разрешить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>許可</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール</translation>
     </message>
     <message>
         <source>Сначала выполните оба шага выше</source>
-        <translation type="unfinished"></translation>
+        <translation>まず上の 2 つの手順を済ませてください</translation>
     </message>
     <message>
         <source>Запретить</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否</translation>
     </message>
     <message>
         <source>Хранятся отдельно от остальных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかの許可とは別に保存されています</translation>
     </message>
     <message>
         <source>Программ с доступом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスできるアプリ：%1</translation>
     </message>
     <message>
         <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS は位置情報のリストを TCC.db ではなく独自の非公開データベースで管理しています。表示と変更はシステム設定でのみ行えます。</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの許可データベースを読み取れませんでした。画面収録、フルディスクアクセス、アクセシビリティが不完全な可能性があります。</translation>
     </message>
     <message>
         <source>Запрет отзывает у программы управление всеми программами из списка сразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒否すると、このアプリはリスト内のすべてのアプリを一度に制御できなくなります。</translation>
     </message>
     <message>
         <source>Скопировать bundle ID</source>
-        <translation type="unfinished"></translation>
+        <translation>バンドル ID をコピー</translation>
     </message>
     <message>
         <source>Программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリは削除済み</translation>
     </message>
     <message>
         <source>Баз прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取ったデータベース：%1</translation>
     </message>
     <message>
         <source>Разрешения пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザの許可</translation>
     </message>
     <message>
         <source>Системные разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの許可</translation>
     </message>
     <message>
         <source>Ограниченный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>制限付きアクセス</translation>
     </message>
     <message>
         <source>изменено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>変更日 %1</translation>
     </message>
     <message>
         <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリはバンドル ID ではなくファイルパスで登録されています。拒否はシステム設定でのみ行えます</translation>
     </message>
     <message>
         <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple のアプリの許可はシステム設定で変更します</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
-        <translation type="unfinished"></translation>
+        <translation>この許可がないと Lumora はリストを確認できません</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>この許可はシステム設定でのみ変更できます</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 の“%1”へのアクセスを拒否しますか？</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はすぐにアクセスを失いますが、後で再び要求できます。</translation>
     </message>
     <message>
         <source>Программа потеряет доступ ко всем программам, которыми управляет.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアプリは制御しているすべてのアプリへのアクセスを失います。</translation>
     </message>
     <message>
         <source>Только: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>対象：%1。</translation>
     </message>
     <message>
         <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation type="unfinished"></translation>
+        <translation>これはシステムの許可です。ヘルパーがないと macOS に拒否されることがあります。</translation>
     </message>
     <message>
         <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS はこの許可を取り消しませんでした。システム設定で変更してください。</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスを拒否しました：%1 · %2</translation>
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ、マイク、画面、ファイルなどのデータへのアクセスをどのアプリに与えたかを表示します。システム設定の“プライバシーとセキュリティ”と同じ内容を 1 つの画面で確認できます。</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>すべての許可をまとめて</translation>
     </message>
     <message>
         <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ、マイク、画面収録、ファイル、オートメーションなど macOS のリスト。</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセスを取り消す</translation>
     </message>
     <message>
         <source>Программа сразу теряет доступ и может запросить его снова, когда он ей понадобится.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリはすぐにアクセスを失い、必要になったときに再び要求できます。</translation>
     </message>
     <message>
         <source>Показать разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>許可を表示</translation>
     </message>
     <message>
         <source>Читаю разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>許可を読み取っています</translation>
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS は許可を保護されたデータベースに保存しています。“フルディスクアクセス”のリストで Lumora をオンにすると、このセクションが自動的に開きます。</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>古いバージョン %1 が動作しています。システムフォルダの削除が完全に動作するようにヘルパーをアップデートしてください</translation>
     </message>
     <message>
         <source>Разрешить в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>設定で許可</translation>
     </message>
     <message>
         <source>Установлен · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>インストール済み · %1</translation>
     </message>
     <message>
         <source>Сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>すぐに削除</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
-        <translation type="unfinished"></translation>
+        <translation>削除後に再起動します…</translation>
     </message>
     <message>
         <source>Перезапустить</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動</translation>
     </message>
     <message>
         <source>Основные</source>
-        <translation type="unfinished"></translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Программы при входе</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時に開くアプリ</translation>
     </message>
     <message>
         <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリが macOS に登録するログイン項目とバックグラウンド項目。システム設定でオン／オフを切り替えます。</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>ユーザエージェント</translation>
     </message>
     <message>
         <source>~/Library/LaunchAgents · запускаются, когда вы входите в систему</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/LaunchAgents · ログイン時に起動</translation>
     </message>
     <message>
         <source>Системные агенты</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエージェント</translation>
     </message>
     <message>
         <source>/Library/LaunchAgents · запускаются у каждого пользователя · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchAgents · すべてのユーザで起動 · 管理者権限が必要</translation>
     </message>
     <message>
         <source>Системные службы</source>
-        <translation type="unfinished"></translation>
+        <translation>システムサービス</translation>
     </message>
     <message>
         <source>/Library/LaunchDaemons · работают от имени системы, даже когда никто не вошёл · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchDaemons · 誰もログインしていなくてもシステムとして動作 · 管理者権限が必要</translation>
     </message>
     <message>
         <source>При входе</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時</translation>
     </message>
     <message>
         <source>Работает постоянно</source>
-        <translation type="unfinished"></translation>
+        <translation>常に動作</translation>
     </message>
     <message>
         <source>Раз в %1 с</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 秒ごと</translation>
     </message>
     <message>
         <source>Раз в %1 мин</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 分ごと</translation>
     </message>
     <message>
         <source>По расписанию</source>
-        <translation type="unfinished"></translation>
+        <translation>スケジュール</translation>
     </message>
     <message>
         <source>При загрузке Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac の起動時</translation>
     </message>
     <message>
         <source>По запросу</source>
-        <translation type="unfinished"></translation>
+        <translation>必要に応じて</translation>
     </message>
     <message>
         <source>%1 · программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · アプリは削除済み</translation>
     </message>
     <message>
         <source>Состояние в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>launchd での状態</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取ったグループ：%1</translation>
     </message>
     <message>
         <source>Все · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて · %1</translation>
     </message>
     <message>
         <source>Включены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オン · %1</translation>
     </message>
     <message>
         <source>Выключены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ · %1</translation>
     </message>
     <message>
         <source>Сломанные · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>破損 · %1</translation>
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”をオフにしますか？</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>これはシステムサービスです。Lumora は管理者権限でヘルパー経由で停止し、オフにします。</translation>
     </message>
     <message>
         <source>Это системный агент: Lumora остановит его и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>これはシステムエージェントです。Lumora は管理者権限でヘルパー経由で停止し、オフにします。</translation>
     </message>
     <message>
         <source>%1 может работать хуже без него.</source>
-        <translation type="unfinished"></translation>
+        <translation>これがないと %1 の動作が悪くなる可能性があります。</translation>
     </message>
     <message>
         <source>Файл остаётся на месте — включить обратно можно здесь же.</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルはそのまま残ります。ここから再びオンにできます。</translation>
     </message>
     <message>
         <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>ログイン時、バックグラウンド、Mac の起動時に自動的に起動するもの、つまりエージェント、サービス、アプリのログイン項目をすべて表示します。</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>オンとオフ</translation>
     </message>
     <message>
         <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>エージェントとサービスは launchd でオフにされ、ファイルはそのまま残ります。いつでも再びオンにできます。</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
-        <translation type="unfinished"></translation>
+        <translation>破損と不要</translation>
     </message>
     <message>
         <source>Видно, какой программе принадлежит каждый объект и какие остались от удалённых программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>各項目がどのアプリのものか、どれが削除済みアプリの残りかがわかります。</translation>
     </message>
     <message>
         <source>Показать автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動を表示</translation>
     </message>
     <message>
         <source>Ищу автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動の項目を探しています</translation>
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>“設定”のログイン項目</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>現在 launchd に読み込み済み</translation>
     </message>
     <message>
         <source>Сейчас не загружен в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>現在 launchd に未読み込み</translation>
     </message>
     <message>
         <source>Включён</source>
-        <translation type="unfinished"></translation>
+        <translation>オン</translation>
     </message>
     <message>
         <source>Выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>オフ</translation>
     </message>
     <message>
         <source>Выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにする</translation>
     </message>
     <message>
         <source>Включить</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにする</translation>
     </message>
     <message>
         <source>Сторонние программы ничего не запускают автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>他社製アプリは何も自動的に起動していません</translation>
     </message>
     <message>
         <source>Выключить</source>
         <comment>confirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>オフにする</translation>
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルパーが古くなっています。システムエージェントとサービスを切り替えるには、“設定”でアップデートしてください。</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>システムエージェントとサービスにはヘルパーが必要です。“設定”でインストールしてください。</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
-        <translation type="unfinished"></translation>
+        <translation>この項目は Lumora から切り替えられません。</translation>
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1”を切り替えられませんでした：%2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オンにしました：%1</translation>
     </message>
     <message>
         <source>Выключено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>オフにしました：%1</translation>
     </message>
     <message>
         <source>Не закрылись и не удалены: %1. Закройте их и повторите</source>
-        <translation type="unfinished"></translation>
+        <translation>終了せず、削除もされませんでした：%1。終了してからもう一度お試しください</translation>
     </message>
     <message>
         <source>Не удалось удалить программ: %1. Их данные не тронуты</source>
-        <translation type="unfinished"></translation>
+        <translation>削除できなかったアプリ：%1。データはそのままです</translation>
     </message>
     <message>
         <source>Перемещено в Корзину · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱に移動 · %1</translation>
     </message>
     <message>
         <source>Удалено · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>削除済み · %1</translation>
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation type="unfinished"></translation>
+        <translation>見つかった項目を検索</translation>
     </message>
     <message>
         <source>Поиск программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを検索</translation>
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation type="unfinished"></translation>
+        <translation>自動起動を検索</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルパーが応答しません</translation>
     </message>
     <message>
         <source>Не получилось перезапустить: откройте программу заново вручную.</source>
-        <translation type="unfinished"></translation>
+        <translation>再起動できませんでした。アプリを手動で開き直してください。</translation>
     </message>
     <message>
         <source>Свободно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 中 %1 空き</translation>
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora を“アプリケーション”フォルダに移動しますか？</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
-        <translation type="unfinished"></translation>
+        <translation>そこからなら、アプリのアップデートとシステムフォルダ用ヘルパーのインストールができます。</translation>
     </message>
     <message>
         <source>Переместить</source>
-        <translation type="unfinished"></translation>
+        <translation>移動</translation>
     </message>
     <message>
         <source>Не перемещать</source>
-        <translation type="unfinished"></translation>
+        <translation>移動しない</translation>
     </message>
     <message>
         <source>Не получилось переместить программу</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリを移動できませんでした</translation>
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder で Lumora を“アプリケーション”フォルダにドラッグし、そこから開いてください。</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
-        <translation type="unfinished"></translation>
+        <translation>アップデートを確認…</translation>
     </message>
     <message>
         <source>Настройки…</source>
-        <translation type="unfinished"></translation>
+        <translation>設定…</translation>
     </message>
     <message>
         <source>Раздел</source>
-        <translation type="unfinished"></translation>
+        <translation>セクション</translation>
     </message>
 </context>
 <context>
     <name>LumoraKit</name>
     <message>
         <source>tccutil завершился с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil がエラーで終了しました</translation>
     </message>
     <message>
         <source>Автоматизация</source>
-        <translation type="unfinished"></translation>
+        <translation>オートメーション</translation>
     </message>
     <message>
         <source>Администрирование системы</source>
-        <translation type="unfinished"></translation>
+        <translation>システム管理</translation>
     </message>
     <message>
         <source>Данные других программ</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリのデータ</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>書類</translation>
     </message>
     <message>
         <source>Дом</source>
-        <translation type="unfinished"></translation>
+        <translation>ホーム</translation>
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Web ブラウザのパスキーへのアクセス</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>その他</translation>
     </message>
     <message>
         <source>Загрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>ダウンロード</translation>
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>画面とシステムオーディオの収録</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>デベロッパツール</translation>
     </message>
     <message>
         <source>Календари</source>
-        <translation type="unfinished"></translation>
+        <translation>カレンダー</translation>
     </message>
     <message>
         <source>Камера</source>
-        <translation type="unfinished"></translation>
+        <translation>カメラ</translation>
     </message>
     <message>
         <source>Клиент Endpoint Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint Security クライアント</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>連絡先</translation>
     </message>
     <message>
         <source>Корзина</source>
-        <translation type="unfinished"></translation>
+        <translation>ゴミ箱</translation>
     </message>
     <message>
         <source>Кэш Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode のキャッシュ</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews のキャッシュ</translation>
     </message>
     <message>
         <source>Кэши симуляторов</source>
-        <translation type="unfinished"></translation>
+        <translation>シミュレータのキャッシュ</translation>
     </message>
     <message>
         <source>Медиа и Apple Music</source>
-        <translation type="unfinished"></translation>
+        <translation>メディアと Apple Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
-        <translation type="unfinished"></translation>
+        <translation>マイク</translation>
     </message>
     <message>
         <source>Мониторинг ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>入力監視</translation>
     </message>
     <message>
         <source>Напоминания</source>
-        <translation type="unfinished"></translation>
+        <translation>リマインダー</translation>
     </message>
     <message>
         <source>Не удалось запустить tccutil</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil を起動できませんでした</translation>
     </message>
     <message>
         <source>Недоступные симуляторы</source>
-        <translation type="unfinished"></translation>
+        <translation>使用できないシミュレータ</translation>
     </message>
     <message>
         <source>Нужен помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>システムフォルダにはヘルパーが必要です</translation>
     </message>
     <message>
         <source>Нужен помощник для системных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>システムの許可にはヘルパーが必要です</translation>
     </message>
     <message>
         <source>Отслеживание</source>
-        <translation type="unfinished"></translation>
+        <translation>トラッキング</translation>
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation type="unfinished"></translation>
+        <translation>“書類”フォルダ</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation type="unfinished"></translation>
+        <translation>“ダウンロード”フォルダ</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation type="unfinished"></translation>
+        <translation>“デスクトップ”フォルダ</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>フルディスクアクセス</translation>
     </message>
     <message>
         <source>Программы</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション</translation>
     </message>
     <message>
         <source>Путь защищён от удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>このパスは削除から保護されています</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>デスクトップ</translation>
     </message>
     <message>
         <source>Распознавание речи</source>
-        <translation type="unfinished"></translation>
+        <translation>音声認識</translation>
     </message>
     <message>
         <source>Сетевые тома</source>
-        <translation type="unfinished"></translation>
+        <translation>ネットワークボリューム</translation>
     </message>
     <message>
         <source>Службы геолокации</source>
-        <translation type="unfinished"></translation>
+        <translation>位置情報サービス</translation>
     </message>
     <message>
         <source>Съёмные носители</source>
-        <translation type="unfinished"></translation>
+        <translation>リムーバブルボリューム</translation>
     </message>
     <message>
         <source>Только добавление</source>
-        <translation type="unfinished"></translation>
+        <translation>追加のみ</translation>
     </message>
     <message>
         <source>Только системное аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>システムオーディオのみ</translation>
     </message>
     <message>
         <source>Удалённый рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>リモートデスクトップ</translation>
     </message>
     <message>
         <source>Универсальный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>アクセシビリティ</translation>
     </message>
     <message>
         <source>Управление клавиатурой и мышью</source>
-        <translation type="unfinished"></translation>
+        <translation>キーボードとマウスの制御</translation>
     </message>
     <message>
         <source>Управление приложениями</source>
-        <translation type="unfinished"></translation>
+        <translation>App の管理</translation>
     </message>
     <message>
         <source>Файлы в облачных хранилищах</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウドストレージ内のファイル</translation>
     </message>
     <message>
         <source>Файлы и папки</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルとフォルダ</translation>
     </message>
     <message>
         <source>Фокусирование</source>
-        <translation type="unfinished"></translation>
+        <translation>集中モード</translation>
     </message>
     <message>
         <source>Фото</source>
-        <translation type="unfinished"></translation>
+        <translation>写真</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>この許可はシステム設定でのみ変更できます</translation>
     </message>
 </context>
 </TS>

@@ -6,1457 +6,1457 @@
     <message>
         <source>Готово</source>
         <comment>heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Почему пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>Dlaczego pominięto</translation>
     </message>
     <message>
         <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowe</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Нужен полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebny pełny dostęp do dysku</translation>
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez niego Lumora nie może sprawdzić danych innych aplikacji, folderów „Pobrane”, „Biurko”, „Dokumenty” ani iCloud Drive.</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdy dostęp zostanie przyznany, skanowanie ruszy samo. Możesz też pominąć te miejsca: nie znajdą się w nich śmieci.</translation>
     </message>
     <message>
         <source>Выдать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Przyznaj dostęp</translation>
     </message>
     <message>
         <source>Пропустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Осторожно</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrożnie</translation>
     </message>
     <message>
         <source>Удаляется через помощник</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwane przez pomocnika</translation>
     </message>
     <message>
         <source>Показать в папке</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż w folderze</translation>
     </message>
     <message>
         <source>По размеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Według rozmiaru</translation>
     </message>
     <message>
         <source>Выбрать категорию</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz kategorię</translation>
     </message>
     <message>
         <source>Результаты поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyniki wyszukiwania</translation>
     </message>
     <message>
         <source>Ничего не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie znaleziono</translation>
     </message>
     <message>
         <source>Будет очищено</source>
-        <translation type="unfinished"></translation>
+        <translation>Zostanie wyczyszczone</translation>
     </message>
     <message>
         <source>Осталось закрыть программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje do zamknięcia</translation>
     </message>
     <message>
         <source>Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ich pliki są teraz w użyciu. Gdy tylko aplikacja się zamknie, czyszczenie ruszy dalej samo.</translation>
     </message>
     <message>
         <source>Программы, закрытые кнопкой, откроются снова, когда очистка закончится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje zamknięte przyciskiem otworzą się ponownie po zakończeniu czyszczenia.</translation>
     </message>
     <message>
         <source>Не трогать</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ruszaj</translation>
     </message>
     <message>
         <source>Файлов больше 50 МБ здесь нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma tu plików większych niż 50 MB</translation>
     </message>
     <message>
         <source>Минуя Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Z pominięciem Kosza</translation>
     </message>
     <message>
         <source>Два разрешения — и можно начинать</source>
-        <translation type="unfinished"></translation>
+        <translation>Dwa pozwolenia i można zaczynać</translation>
     </message>
     <message>
         <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora działa tylko na tym Macu i niczego nie wysyła do sieci. Bez tych pozwoleń nie zobaczy pamięci podręcznych ani dzienników.</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny dostęp do dysku</translation>
     </message>
     <message>
         <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation type="unfinished"></translation>
+        <translation>Aby widzieć pamięci podręczne i dzienniki w ~/Library. Włącz przełącznik przy Lumora na liście „Pełny dostęp do dysku”.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz Ustawienia</translation>
     </message>
     <message>
         <source>Помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik dla folderów systemowych</translation>
     </message>
     <message>
         <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwa pliki w /Library z uprawnieniami administratora. macOS poprosi o zgodę tylko raz.</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Zacznij</translation>
     </message>
     <message>
         <source>Позже</source>
-        <translation type="unfinished"></translation>
+        <translation>Później</translation>
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Zacznij” będzie dostępne, gdy oba kroki zostaną wykonane. Można też wybrać „Później”: pozwolenia da się przyznać w Ustawieniach w dowolnej chwili.</translation>
     </message>
     <message>
         <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma na liście? Kliknij „+” lub przeciągnij aplikację.</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>Оформление</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Иконка приложения</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikona aplikacji</translation>
     </message>
     <message>
         <source>Звуки интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Dźwięki interfejsu</translation>
     </message>
     <message>
         <source>Тихие отклики на действия и окончание очистки</source>
-        <translation type="unfinished"></translation>
+        <translation>Ciche sygnały przy czynnościach i na koniec czyszczenia</translation>
     </message>
     <message>
         <source>Удаление</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuwanie</translation>
     </message>
     <message>
         <source>Сборка мусора</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie</translation>
     </message>
     <message>
         <source>Кэши и журналы пересоздаются, Корзина им не нужна</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci podręczne i dzienniki odtwarzają się same, nie potrzebują Kosza</translation>
     </message>
     <message>
         <source>Большие файлы и программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże pliki i aplikacje</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение перед удалением</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o potwierdzenie przed usunięciem</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение</source>
-        <translation type="unfinished"></translation>
+        <translation>Pytaj o potwierdzenie</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Język interfejsu</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>Język</translation>
     </message>
     <message>
         <source>Язык сменится после перезапуска</source>
-        <translation type="unfinished"></translation>
+        <translation>Język zmieni się po ponownym uruchomieniu</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp</translation>
     </message>
     <message>
         <source>Разрешён</source>
-        <translation type="unfinished"></translation>
+        <translation>Dozwolony</translation>
     </message>
     <message>
         <source>Исключения</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyjątki</translation>
     </message>
     <message>
         <source>Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu nie zaglądają ani czyszczenie, ani duże pliki, ani deinstalator.</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Сломан</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzony</translation>
     </message>
     <message>
         <source>Программа, которую он запускает, удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>Program, który uruchamia, został usunięty</translation>
     </message>
     <message>
         <source>Нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebne uprawnienia administratora</translation>
     </message>
     <message>
         <source>Открыть в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz w Ustawieniach systemowych</translation>
     </message>
     <message>
         <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączane i wyłączane w Ustawieniach systemowych ▸ Ogólne ▸ Rzeczy otwierane podczas logowania</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora nie przełącza tego obiektu: jest systemowy, wskazuje na inny plik albo każdy może go zmienić</translation>
     </message>
     <message>
         <source>Скопировать метку</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj etykietę</translation>
     </message>
     <message>
         <source>Скопировать путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj ścieżkę</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstecz</translation>
     </message>
     <message>
         <source>Очистить поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyść wyszukiwanie</translation>
     </message>
     <message>
         <source>Тестовый режим: файлы не удаляются</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryb testowy: pliki nie są usuwane</translation>
     </message>
     <message>
         <source>Не удалось открыть базу правил</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się otworzyć bazy reguł</translation>
     </message>
     <message>
         <source>Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez niej Lumora nie odróżni śmieci od potrzebnych plików, więc niczego nie skanuje. Zainstaluj aplikację ponownie, pobierając ją ze strony.</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij</translation>
     </message>
     <message>
         <source>Открыть Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz Kosz</translation>
     </message>
     <message>
         <source>выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznaczone</translation>
     </message>
     <message>
         <source>частично</source>
-        <translation type="unfinished"></translation>
+        <translation>zaznaczone częściowo</translation>
     </message>
     <message>
         <source>не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>niezaznaczone</translation>
     </message>
     <message>
         <source>включено</source>
-        <translation type="unfinished"></translation>
+        <translation>włączone</translation>
     </message>
     <message>
         <source>выключено</source>
-        <translation type="unfinished"></translation>
+        <translation>wyłączone</translation>
     </message>
     <message>
         <source>Освобождено %1 на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwolniono %1 na dysku</translation>
     </message>
     <message>
         <source> и ещё %1</source>
-        <translation type="unfinished"></translation>
+        <translation> i jeszcze %1</translation>
     </message>
     <message>
         <source>%1 · %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%</translation>
     </message>
     <message>
         <source>Открывался сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwierany dzisiaj</translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otwierany %n dzień temu</numerusform>
+            <numerusform>Otwierany %n dni temu</numerusform>
+            <numerusform>Otwierany %n dni temu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otwierany %n miesiąc temu</numerusform>
+            <numerusform>Otwierany %n miesiące temu</numerusform>
+            <numerusform>Otwierany %n miesięcy temu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n г. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otwierany %n rok temu</numerusform>
+            <numerusform>Otwierany %n lata temu</numerusform>
+            <numerusform>Otwierany %n lat temu</numerusform>
         </translation>
     </message>
     <message>
         <source>Не открывалась никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Nigdy nie otwierana</translation>
     </message>
     <message>
         <source>Открывалась сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwierana dzisiaj</translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otwierana %n dzień temu</numerusform>
+            <numerusform>Otwierana %n dni temu</numerusform>
+            <numerusform>Otwierana %n dni temu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Otwierana %n miesiąc temu</numerusform>
+            <numerusform>Otwierana %n miesiące temu</numerusform>
+            <numerusform>Otwierana %n miesięcy temu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n мес.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nieotwierana od %n miesiąca</numerusform>
+            <numerusform>Nieotwierana od %n miesięcy</numerusform>
+            <numerusform>Nieotwierana od %n miesięcy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n г.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nieotwierana od %n roku</numerusform>
+            <numerusform>Nieotwierana od %n lat</numerusform>
+            <numerusform>Nieotwierana od %n lat</numerusform>
         </translation>
     </message>
     <message>
         <source>Большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Duże pliki</translation>
     </message>
     <message>
         <source>Деинсталлятор</source>
-        <translation type="unfinished"></translation>
+        <translation>Deinstalator</translation>
     </message>
     <message>
         <source>Хранилище</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć</translation>
     </message>
     <message>
         <source>Приватность</source>
-        <translation type="unfinished"></translation>
+        <translation>Prywatność</translation>
     </message>
     <message>
         <source>Автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Autostart</translation>
     </message>
     <message>
         <source>Очистка остановлена · освобождено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczenie zatrzymane · zwolniono %1</translation>
     </message>
     <message>
         <source>Очистить %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić %1?</translation>
     </message>
     <message>
         <source>Файлы будут удалены без Корзины.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zostaną usunięte z pominięciem Kosza.</translation>
     </message>
     <message>
         <source>Файлы будут перемещены в Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki zostaną przeniesione do Kosza.</translation>
     </message>
     <message>
         <source>Системных объектов без помощника не удалить: %1. Они будут пропущены.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obiekty systemowe, których nie da się usunąć bez pomocnika: %1. Zostaną pominięte.</translation>
     </message>
     <message>
         <source>Завершить принудительно</source>
-        <translation type="unfinished"></translation>
+        <translation>Wymuś zakończenie</translation>
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation type="unfinished"></translation>
+        <translation>Jak „Wymuś koniec” w menu Apple: niezachowane zmiany przepadną</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamknij teraz</translation>
     </message>
     <message>
         <source>Не закрылась — закройте её вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zamknęła się — zamknij ją ręcznie</translation>
     </message>
     <message>
         <source>Закрывается…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamykanie…</translation>
     </message>
     <message>
         <source>Кэш программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna aplikacji</translation>
     </message>
     <message>
         <source>Кэши ускоряют запуск программ, но со временем разрастаются до десятков гигабайт. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci podręczne przyspieszają uruchamianie aplikacji, ale z czasem rozrastają się do dziesiątek gigabajtów. Aplikacje odtworzą je same.</translation>
     </message>
     <message>
         <source>Кэш внутри программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna w aplikacjach</translation>
     </message>
     <message>
         <source>Кэши, которые программы держат рядом со своими данными: движки Chromium и Electron, кэш расширений и сборок. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci podręczne, które aplikacje trzymają obok swoich danych: silniki Chromium i Electron, pamięć rozszerzeń i kompilacji. Aplikacje odtworzą je same.</translation>
     </message>
     <message>
         <source>Установщики</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalatory</translation>
     </message>
     <message>
         <source>Образы дисков и пакеты установки, оставшиеся в Загрузках и на Рабочем столе.</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy dysków i pakiety instalacyjne pozostawione w Pobranych i na Biurku.</translation>
     </message>
     <message>
         <source>Мусор Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Śmieci Xcode</translation>
     </message>
     <message>
         <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pośrednie pliki kompilacji, dane do debugowania starych wersji iOS i symulatory, których Xcode już nie używa.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki aplikacji</translation>
     </message>
     <message>
         <source>Журналы нужны разработчикам для диагностики ошибок. Для работы программ они не требуются.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki pomagają programistom diagnozować błędy. Aplikacje nie potrzebują ich do działania.</translation>
     </message>
     <message>
         <source>Остатки программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałości aplikacji</translation>
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia, dane i pamięci podręczne aplikacji, których nie ma już na Macu. Duże foldery z danymi są oznaczone jako „Ostrożnie”: mogą tam być Twoje dokumenty.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozostałe po usunięciu</translation>
     </message>
     <message>
         <source>Системные файлы тех же удалённых программ: службы, помощники, плагины, утилиты командной строки и чеки установщиков. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki systemowe tych samych usuniętych aplikacji: usługi, pomocniki, wtyczki, narzędzia wiersza poleceń i potwierdzenia instalacji. Usuwane przez pomocnika z uprawnieniami administratora.</translation>
     </message>
     <message>
         <source>Системные журналы</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki systemowe</translation>
     </message>
     <message>
         <source>Журналы системных служб в /Library/Logs. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dzienniki usług systemowych w /Library/Logs. Usuwane przez pomocnika z uprawnieniami administratora.</translation>
     </message>
     <message>
         <source>Системный кэш</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowa pamięć podręczna</translation>
     </message>
     <message>
         <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięci podręczne usług w /Library/Caches. macOS odtworzy je po ponownym uruchomieniu.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzone rzeczy logowania</translation>
     </message>
     <message>
         <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenci uruchamiania wskazujący na usunięte aplikacje. Nie działają, ale macOS próbuje je uruchamiać.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia deweloperskie</translation>
     </message>
     <message>
         <source>Общий компонент</source>
-        <translation type="unfinished"></translation>
+        <translation>Wspólny komponent</translation>
     </message>
     <message>
         <source>Библиотека, которую встраивают многие программы разных производителей</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka, którą wbudowuje wiele aplikacji różnych producentów</translation>
     </message>
     <message>
         <source>Старая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Stara wersja</translation>
     </message>
     <message>
         <source>Файлы прежних версий этой программы: новая версия ими не пользуется</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki poprzednich wersji tej aplikacji: nowa wersja z nich nie korzysta</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 zaznaczono · %3</translation>
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” · znaleziono %2 · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dopasowania: %1</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2 zaznaczono</translation>
     </message>
     <message>
         <source>Скрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukryj</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż</translation>
     </message>
     <message>
         <source>Снять все</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz wszystko</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz wszystko</translation>
     </message>
     <message>
         <source>Снять найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Odznacz znalezione</translation>
     </message>
     <message>
         <source>Выбрать найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz znalezione</translation>
     </message>
     <message>
         <source>Пропущено, программы были открыты: </source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto, te aplikacje były otwarte: </translation>
     </message>
     <message>
         <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje pamięci podręczne, dzienniki, pozostałości usuniętych aplikacji i śmieci Xcode — wszystko, co można usunąć bez szkody dla systemu.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślnie bezpieczne</translation>
     </message>
     <message>
         <source>Системные файлы и данные установленных программ защищены правилами базы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki systemowe i dane zainstalowanych aplikacji chronią reguły bazy.</translation>
     </message>
     <message>
         <source>Видно, что удаляется</source>
-        <translation type="unfinished"></translation>
+        <translation>Widać, co jest usuwane</translation>
     </message>
     <message>
         <source>Каждую находку можно раскрыть, проверить и снять с неё галочку.</source>
-        <translation type="unfinished"></translation>
+        <translation>Każde znalezisko można rozwinąć, sprawdzić i odznaczyć.</translation>
     </message>
     <message>
         <source>Начать сканирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpocznij skanowanie</translation>
     </message>
     <message>
         <source>Ищу мусор</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukam śmieci</translation>
     </message>
     <message>
         <source>Очищаю</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyszczę</translation>
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>zwolniono na dysku</translation>
     </message>
     <message>
         <source>объектов удалено</source>
-        <translation type="unfinished"></translation>
+        <translation>obiektów usunięto</translation>
     </message>
     <message>
         <source>пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>pominięto</translation>
     </message>
     <message>
         <source>Искать здесь</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj tutaj</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki</translation>
     </message>
     <message>
         <source>По типу</source>
-        <translation type="unfinished"></translation>
+        <translation>Według typu</translation>
     </message>
     <message>
         <source>Архивы</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiwa</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrazy</translation>
     </message>
     <message>
         <source>Фильмы</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmy</translation>
     </message>
     <message>
         <source>Музыка</source>
-        <translation type="unfinished"></translation>
+        <translation>Muzyka</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Огромные · от 1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogromne · od 1 GB</translation>
     </message>
     <message>
         <source>Средние · 100 МБ–1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Średnie · 100 MB–1 GB</translation>
     </message>
     <message>
         <source>Маленькие · до 100 МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Małe · do 100 MB</translation>
     </message>
     <message>
         <source>По дате открытия</source>
-        <translation type="unfinished"></translation>
+        <translation>Według daty otwarcia</translation>
     </message>
     <message>
         <source>Больше года назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponad rok temu</translation>
     </message>
     <message>
         <source>Больше месяца назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponad miesiąc temu</translation>
     </message>
     <message>
         <source>На прошлой неделе</source>
-        <translation type="unfinished"></translation>
+        <translation>W zeszłym tygodniu</translation>
     </message>
     <message>
         <source>Занято %1 · свободно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte %1 · wolne %2</translation>
     </message>
     <message>
         <source>Занято %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajęte %1</translation>
     </message>
     <message>
         <source>Файлов: %1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki: %1 · %2 · %3</translation>
     </message>
     <message>
         <source>Ничего не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>Nic nie zaznaczono</translation>
     </message>
     <message>
         <source>Выбрано файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznaczone pliki: %1</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>В Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Do Kosza</translation>
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć pliki na zawsze: %1?</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść pliki do Kosza: %1?</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zostanie usunięte bez możliwości odzyskania.</translation>
     </message>
     <message>
         <source>Место (%1) освободится, когда вы очистите Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>Miejsce (%1) zwolni się, gdy opróżnisz Kosz.</translation>
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki, których nie da się usunąć bez pomocnika: %1. Zostaną na miejscu; pomocnika można zainstalować w Ustawieniach.</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się usunąć: %1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n файл. в Корзине · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik w Koszu · %1</numerusform>
+            <numerusform>%n pliki w Koszu · %1</numerusform>
+            <numerusform>%n plików w Koszu · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n файл. удалено · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunięto %n plik · %1</numerusform>
+            <numerusform>Usunięto %n pliki · %1</numerusform>
+            <numerusform>Usunięto %n plików · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Досканирую пакеты и скрытые папки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Doskanowuję pakiety i ukryte foldery…</translation>
     </message>
     <message>
         <source>Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними делать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje duże i dawno zapomniane pliki na wybranych dyskach i pomaga zdecydować, co z nimi zrobić.</translation>
     </message>
     <message>
         <source>Находит залежи файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajduje zwały plików</translation>
     </message>
     <message>
         <source>Видео, архивы и образы дисков, о которых вы давно забыли.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmy, archiwa i obrazy dysków, o których dawno zapomniałeś.</translation>
     </message>
     <message>
         <source>Удобные фильтры</source>
-        <translation type="unfinished"></translation>
+        <translation>Wygodne filtry</translation>
     </message>
     <message>
         <source>По типу, размеру и дате последнего открытия.</source>
-        <translation type="unfinished"></translation>
+        <translation>Według typu, rozmiaru i daty ostatniego otwarcia.</translation>
     </message>
     <message>
         <source>Найти большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź duże pliki</translation>
     </message>
     <message>
         <source>Ищу большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukam dużych plików</translation>
     </message>
     <message>
         <source>Где искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Gdzie szukać</translation>
     </message>
     <message>
         <source>Выбрать папку…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz folder…</translation>
     </message>
     <message>
         <source>Обновить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>Uaktualnij</translation>
     </message>
     <message>
         <source>Разрешить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pozwól</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstaluj</translation>
     </message>
     <message>
         <source>Сначала выполните оба шага выше</source>
-        <translation type="unfinished"></translation>
+        <translation>Najpierw wykonaj oba kroki powyżej</translation>
     </message>
     <message>
         <source>Запретить</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabroń</translation>
     </message>
     <message>
         <source>Хранятся отдельно от остальных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>Przechowywane osobno od pozostałych pozwoleń</translation>
     </message>
     <message>
         <source>Программ с доступом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje z dostępem: %1</translation>
     </message>
     <message>
         <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS prowadzi listę lokalizacji we własnej zamkniętej bazie, a nie w TCC.db. Można ją przejrzeć i zmienić tylko w Ustawieniach systemowych.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać systemowej bazy pozwoleń: nagrywanie ekranu, pełny dostęp do dysku i dostępność mogą być niepełne.</translation>
     </message>
     <message>
         <source>Запрет отзывает у программы управление всеми программами из списка сразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakaz odbiera aplikacji sterowanie wszystkimi aplikacjami z listy naraz.</translation>
     </message>
     <message>
         <source>Скопировать bundle ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiuj identyfikator pakietu</translation>
     </message>
     <message>
         <source>Программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja usunięta</translation>
     </message>
     <message>
         <source>Баз прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytane bazy: %1</translation>
     </message>
     <message>
         <source>Разрешения пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwolenia użytkownika</translation>
     </message>
     <message>
         <source>Системные разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwolenia systemowe</translation>
     </message>
     <message>
         <source>Ограниченный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Ograniczony dostęp</translation>
     </message>
     <message>
         <source>изменено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zmieniono %1</translation>
     </message>
     <message>
         <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja jest zapisana ścieżką do pliku, a nie identyfikatorem pakietu: zabronić można tylko w Ustawieniach systemowych</translation>
     </message>
     <message>
         <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwolenia aplikacji Apple zmienia się w Ustawieniach systemowych</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez tego pozwolenia Lumora nie zobaczy listy</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>To pozwolenie można zmienić tylko w Ustawieniach systemowych</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zabronić dostępu „%1” dla %2?</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od razu straci dostęp i będzie mogła poprosić o niego później.</translation>
     </message>
     <message>
         <source>Программа потеряет доступ ко всем программам, которыми управляет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja straci dostęp do wszystkich aplikacji, którymi steruje.</translation>
     </message>
     <message>
         <source>Только: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko: %1.</translation>
     </message>
     <message>
         <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation type="unfinished"></translation>
+        <translation>To pozwolenie systemowe: bez pomocnika macOS może odmówić.</translation>
     </message>
     <message>
         <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS nie cofnął tego pozwolenia. Zmień je w Ustawieniach systemowych.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp zabroniony: %1 · %2</translation>
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje, którym aplikacjom dano dostęp do kamery, mikrofonu, ekranu, plików i innych danych — jak „Prywatność i ochrona” w Ustawieniach systemowych, tylko na jednym ekranie.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pozwolenia naraz</translation>
     </message>
     <message>
         <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera, mikrofon, nagrywanie ekranu, pliki, automatyzacja i pozostałe listy macOS.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofnij dostęp</translation>
     </message>
     <message>
         <source>Программа сразу теряет доступ и может запросить его снова, когда он ей понадобится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacja od razu traci dostęp i może poprosić o niego ponownie, gdy będzie go potrzebować.</translation>
     </message>
     <message>
         <source>Показать разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż pozwolenia</translation>
     </message>
     <message>
         <source>Читаю разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytuję pozwolenia</translation>
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS przechowuje pozwolenia w chronionej bazie. Włącz Lumora na liście „Pełny dostęp do dysku” — sekcja otworzy się sama.</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa stara wersja %1. Uaktualnij pomocnika, aby usuwanie folderów systemowych działało w pełni</translation>
     </message>
     <message>
         <source>Разрешить в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozwól w Ustawieniach</translation>
     </message>
     <message>
         <source>Установлен · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zainstalowano · %1</translation>
     </message>
     <message>
         <source>Сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Od razu</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne uruchomienie po usunięciu…</translation>
     </message>
     <message>
         <source>Перезапустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchom ponownie</translation>
     </message>
     <message>
         <source>Основные</source>
-        <translation type="unfinished"></translation>
+        <translation>Ogólne</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Программы при входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Programy przy logowaniu</translation>
     </message>
     <message>
         <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczy otwierane podczas logowania i rzeczy w tle, które aplikacje rejestrują w macOS. Włączane i wyłączane w Ustawieniach systemowych.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenci użytkownika</translation>
     </message>
     <message>
         <source>~/Library/LaunchAgents · запускаются, когда вы входите в систему</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/LaunchAgents · uruchamiane, gdy się logujesz</translation>
     </message>
     <message>
         <source>Системные агенты</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenci systemowi</translation>
     </message>
     <message>
         <source>/Library/LaunchAgents · запускаются у каждого пользователя · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchAgents · uruchamiane u każdego użytkownika · potrzebne uprawnienia administratora</translation>
     </message>
     <message>
         <source>Системные службы</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługi systemowe</translation>
     </message>
     <message>
         <source>/Library/LaunchDaemons · работают от имени системы, даже когда никто не вошёл · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchDaemons · działają w imieniu systemu, nawet gdy nikt nie jest zalogowany · potrzebne uprawnienia administratora</translation>
     </message>
     <message>
         <source>При входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy logowaniu</translation>
     </message>
     <message>
         <source>Работает постоянно</source>
-        <translation type="unfinished"></translation>
+        <translation>Działa stale</translation>
     </message>
     <message>
         <source>Раз в %1 с</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1 s</translation>
     </message>
     <message>
         <source>Раз в %1 мин</source>
-        <translation type="unfinished"></translation>
+        <translation>Co %1 min</translation>
     </message>
     <message>
         <source>По расписанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Według harmonogramu</translation>
     </message>
     <message>
         <source>При загрузке Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Przy starcie Maca</translation>
     </message>
     <message>
         <source>По запросу</source>
-        <translation type="unfinished"></translation>
+        <translation>Na żądanie</translation>
     </message>
     <message>
         <source>%1 · программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · aplikacja usunięta</translation>
     </message>
     <message>
         <source>Состояние в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>Stan w launchd</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytane grupy: %1</translation>
     </message>
     <message>
         <source>Все · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie · %1</translation>
     </message>
     <message>
         <source>Включены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączone · %1</translation>
     </message>
     <message>
         <source>Выключены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączone · %1</translation>
     </message>
     <message>
         <source>Сломанные · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzone · %1</translation>
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączyć „%1”?</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>To usługa systemowa: Lumora zatrzyma ją i wyłączy przez pomocnika z uprawnieniami administratora.</translation>
     </message>
     <message>
         <source>Это системный агент: Lumora остановит его и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>To agent systemowy: Lumora zatrzyma go i wyłączy przez pomocnika z uprawnieniami administratora.</translation>
     </message>
     <message>
         <source>%1 может работать хуже без него.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 może działać gorzej bez niego.</translation>
     </message>
     <message>
         <source>Файл остаётся на месте — включить обратно можно здесь же.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik zostaje na miejscu — włączyć z powrotem można tutaj.</translation>
     </message>
     <message>
         <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wszystko, co uruchamia się samo: przy logowaniu, w tle i przy starcie Maca — agentów, usługi i rzeczy logowania aplikacji.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączanie i wyłączanie</translation>
     </message>
     <message>
         <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>Agenci i usługi są wyłączani w launchd, a ich pliki zostają na miejscu — włączyć z powrotem można w każdej chwili.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
-        <translation type="unfinished"></translation>
+        <translation>Uszkodzone i zbędne</translation>
     </message>
     <message>
         <source>Видно, какой программе принадлежит каждый объект и какие остались от удалённых программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Widać, do której aplikacji należy każdy obiekt i które zostały po usuniętych aplikacjach.</translation>
     </message>
     <message>
         <source>Показать автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokaż autostart</translation>
     </message>
     <message>
         <source>Ищу автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukam autostartu</translation>
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczy logowania w Ustawieniach</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz załadowany w launchd</translation>
     </message>
     <message>
         <source>Сейчас не загружен в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>Teraz niezaładowany w launchd</translation>
     </message>
     <message>
         <source>Включён</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączony</translation>
     </message>
     <message>
         <source>Выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączony</translation>
     </message>
     <message>
         <source>Выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Включить</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz</translation>
     </message>
     <message>
         <source>Сторонние программы ничего не запускают автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje innych firm niczego nie uruchamiają automatycznie</translation>
     </message>
     <message>
         <source>Выключить</source>
         <comment>confirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz</translation>
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik jest nieaktualny: uaktualnij go w Ustawieniach, aby przełączać systemowych agentów i usługi.</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemowi agenci i usługi wymagają pomocnika: zainstaluj go w Ustawieniach.</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tego obiektu nie można przełączyć z Lumora.</translation>
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przełączyć „%1”: %2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Włączono: %1</translation>
     </message>
     <message>
         <source>Выключено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłączono: %1</translation>
     </message>
     <message>
         <source>Не закрылись и не удалены: %1. Закройте их и повторите</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zamknęły się i nie zostały usunięte: %1. Zamknij je i spróbuj ponownie</translation>
     </message>
     <message>
         <source>Не удалось удалить программ: %1. Их данные не тронуты</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje, których nie udało się usunąć: %1. Ich danych nie ruszono</translation>
     </message>
     <message>
         <source>Перемещено в Корзину · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeniesiono do Kosza · %1</translation>
     </message>
     <message>
         <source>Удалено · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunięto · %1</translation>
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w znalezionych</translation>
     </message>
     <message>
         <source>Поиск программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj aplikacji</translation>
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation type="unfinished"></translation>
+        <translation>Szukaj w autostarcie</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocnik nie odpowiada</translation>
     </message>
     <message>
         <source>Не получилось перезапустить: откройте программу заново вручную.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić ponownie: otwórz aplikację jeszcze raz ręcznie.</translation>
     </message>
     <message>
         <source>Свободно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Wolne %1 z %2</translation>
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieść Lumora do folderu „Aplikacje”?</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stamtąd aplikacja będzie mogła się uaktualniać i zainstalować pomocnika dla folderów systemowych.</translation>
     </message>
     <message>
         <source>Переместить</source>
-        <translation type="unfinished"></translation>
+        <translation>Przenieś</translation>
     </message>
     <message>
         <source>Не перемещать</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie przenoś</translation>
     </message>
     <message>
         <source>Не получилось переместить программу</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się przenieść aplikacji</translation>
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation type="unfinished"></translation>
+        <translation>Przeciągnij Lumora do folderu „Aplikacje” w Finderze i otwórz ją stamtąd.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź uaktualnienia…</translation>
     </message>
     <message>
         <source>Настройки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia…</translation>
     </message>
     <message>
         <source>Раздел</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekcja</translation>
     </message>
 </context>
 <context>
     <name>LumoraKit</name>
     <message>
         <source>tccutil завершился с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil zakończył się błędem</translation>
     </message>
     <message>
         <source>Автоматизация</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatyzacja</translation>
     </message>
     <message>
         <source>Администрирование системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrowanie systemem</translation>
     </message>
     <message>
         <source>Данные других программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Dane aplikacji</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenty</translation>
     </message>
     <message>
         <source>Дом</source>
-        <translation type="unfinished"></translation>
+        <translation>Dom</translation>
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostęp do kluczy dostępu w przeglądarkach</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Inne</translation>
     </message>
     <message>
         <source>Загрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobrane</translation>
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Nagrywanie ekranu i dźwięku systemowego</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Narzędzia deweloperskie</translation>
     </message>
     <message>
         <source>Календари</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalendarze</translation>
     </message>
     <message>
         <source>Камера</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Клиент Endpoint Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Klient Endpoint Security</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakty</translation>
     </message>
     <message>
         <source>Корзина</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosz</translation>
     </message>
     <message>
         <source>Кэш Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna Xcode</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna Previews</translation>
     </message>
     <message>
         <source>Кэши симуляторов</source>
-        <translation type="unfinished"></translation>
+        <translation>Pamięć podręczna symulatorów</translation>
     </message>
     <message>
         <source>Медиа и Apple Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Multimedia i Apple Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Мониторинг ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitorowanie wejścia</translation>
     </message>
     <message>
         <source>Напоминания</source>
-        <translation type="unfinished"></translation>
+        <translation>Przypomnienia</translation>
     </message>
     <message>
         <source>Не удалось запустить tccutil</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się uruchomić tccutil</translation>
     </message>
     <message>
         <source>Недоступные симуляторы</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedostępne symulatory</translation>
     </message>
     <message>
         <source>Нужен помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebny pomocnik dla folderów systemowych</translation>
     </message>
     <message>
         <source>Нужен помощник для системных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrzebny pomocnik dla pozwoleń systemowych</translation>
     </message>
     <message>
         <source>Отслеживание</source>
-        <translation type="unfinished"></translation>
+        <translation>Śledzenie</translation>
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „Dokumenty”</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „Pobrane”</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder „Biurko”</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Pełny dostęp do dysku</translation>
     </message>
     <message>
         <source>Программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikacje</translation>
     </message>
     <message>
         <source>Путь защищён от удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Ścieżka jest chroniona przed usunięciem</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Biurko</translation>
     </message>
     <message>
         <source>Распознавание речи</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozpoznawanie mowy</translation>
     </message>
     <message>
         <source>Сетевые тома</source>
-        <translation type="unfinished"></translation>
+        <translation>Woluminy sieciowe</translation>
     </message>
     <message>
         <source>Службы геолокации</source>
-        <translation type="unfinished"></translation>
+        <translation>Usługi lokalizacji</translation>
     </message>
     <message>
         <source>Съёмные носители</source>
-        <translation type="unfinished"></translation>
+        <translation>Woluminy wymienne</translation>
     </message>
     <message>
         <source>Только добавление</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dodawanie</translation>
     </message>
     <message>
         <source>Только системное аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Tylko dźwięk systemowy</translation>
     </message>
     <message>
         <source>Удалённый рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdalny pulpit</translation>
     </message>
     <message>
         <source>Универсальный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępność</translation>
     </message>
     <message>
         <source>Управление клавиатурой и мышью</source>
-        <translation type="unfinished"></translation>
+        <translation>Sterowanie klawiaturą i myszą</translation>
     </message>
     <message>
         <source>Управление приложениями</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarządzanie aplikacjami</translation>
     </message>
     <message>
         <source>Файлы в облачных хранилищах</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki w chmurze</translation>
     </message>
     <message>
         <source>Файлы и папки</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki i foldery</translation>
     </message>
     <message>
         <source>Фокусирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Skupienie</translation>
     </message>
     <message>
         <source>Фото</source>
-        <translation type="unfinished"></translation>
+        <translation>Zdjęcia</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>To pozwolenie można zmienić tylko w Ustawieniach systemowych</translation>
     </message>
 </context>
 </TS>

@@ -6,1439 +6,1439 @@
     <message>
         <source>Готово</source>
         <comment>heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Почему пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>Neden atlandı</translation>
     </message>
     <message>
         <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitti</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizle</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Vazgeç</translation>
     </message>
     <message>
         <source>Нужен полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Disk Erişimi gerekli</translation>
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu erişim olmadan Lumora diğer uygulamaların verilerini, “İndirilenler”, “Masaüstü”, “Belgeler” klasörlerini ve iCloud Drive’ı denetleyemez.</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim verildiğinde tarama kendiliğinden başlar. Ya da bu konumları atlayın: buralarda çöp bulunmaz.</translation>
     </message>
     <message>
         <source>Выдать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim Ver</translation>
     </message>
     <message>
         <source>Пропустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Atla</translation>
     </message>
     <message>
         <source>Осторожно</source>
-        <translation type="unfinished"></translation>
+        <translation>Dikkat</translation>
     </message>
     <message>
         <source>Удаляется через помощник</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araçla silinir</translation>
     </message>
     <message>
         <source>Показать в папке</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörde Göster</translation>
     </message>
     <message>
         <source>По размеру</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyuta göre</translation>
     </message>
     <message>
         <source>Выбрать категорию</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori seç</translation>
     </message>
     <message>
         <source>Результаты поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Sonuçları</translation>
     </message>
     <message>
         <source>Ничего не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey bulunamadı</translation>
     </message>
     <message>
         <source>Будет очищено</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlenecek</translation>
     </message>
     <message>
         <source>Осталось закрыть программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatılması gereken uygulamalar</translation>
     </message>
     <message>
         <source>Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları şu anda kullanımda. Uygulama kapanır kapanmaz temizlik kendiliğinden sürer.</translation>
     </message>
     <message>
         <source>Программы, закрытые кнопкой, откроются снова, когда очистка закончится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Düğmeyle kapatılan uygulamalar temizlik bitince yeniden açılır.</translation>
     </message>
     <message>
         <source>Не трогать</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokunma</translation>
     </message>
     <message>
         <source>Файлов больше 50 МБ здесь нет</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada 50 MB’tan büyük dosya yok</translation>
     </message>
     <message>
         <source>Минуя Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Sepeti’ne atmadan</translation>
     </message>
     <message>
         <source>Два разрешения — и можно начинать</source>
-        <translation type="unfinished"></translation>
+        <translation>İki izin verin, başlayabilirsiniz</translation>
     </message>
     <message>
         <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora yalnızca bu Mac’te çalışır ve ağa hiçbir şey göndermez. Bu izinler olmadan önbellekleri ve günlükleri göremez.</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Disk Erişimi</translation>
     </message>
     <message>
         <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library’deki önbellekleri ve günlükleri görmek için. “Tam Disk Erişimi” listesinde Lumora’nın anahtarını açın.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar’ı Aç</translation>
     </message>
     <message>
         <source>Помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem klasörleri için yardımcı araç</translation>
     </message>
     <message>
         <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library’deki dosyaları yönetici yetkisiyle siler. macOS ona izin vermenizi bir kez ister.</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>Başla</translation>
     </message>
     <message>
         <source>Позже</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra</translation>
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>“Başla”, iki adım da tamamlanınca etkin olur. “Sonra” da seçilebilir: izinler Ayarlar’dan istenildiği zaman verilebilir.</translation>
     </message>
     <message>
         <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listede yok mu? “+” simgesine basın ya da uygulamayı sürükleyin.</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Оформление</source>
-        <translation type="unfinished"></translation>
+        <translation>Görünüm</translation>
     </message>
     <message>
         <source>Иконка приложения</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama simgesi</translation>
     </message>
     <message>
         <source>Звуки интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz sesleri</translation>
     </message>
     <message>
         <source>Тихие отклики на действия и окончание очистки</source>
-        <translation type="unfinished"></translation>
+        <translation>İşlemlerde ve temizlik bitince sessiz geri bildirimler</translation>
     </message>
     <message>
         <source>Удаление</source>
-        <translation type="unfinished"></translation>
+        <translation>Silme</translation>
     </message>
     <message>
         <source>Сборка мусора</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Temizliği</translation>
     </message>
     <message>
         <source>Кэши и журналы пересоздаются, Корзина им не нужна</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekler ve günlükler yeniden oluşur, Çöp Sepeti’ne gerek yok</translation>
     </message>
     <message>
         <source>Большие файлы и программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalar ve uygulamalar</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение перед удалением</source>
-        <translation type="unfinished"></translation>
+        <translation>Silmeden önce onay iste</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение</source>
-        <translation type="unfinished"></translation>
+        <translation>Onay iste</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>Arayüz dili</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil</translation>
     </message>
     <message>
         <source>Язык сменится после перезапуска</source>
-        <translation type="unfinished"></translation>
+        <translation>Dil yeniden başlatınca değişir</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim</translation>
     </message>
     <message>
         <source>Разрешён</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verildi</translation>
     </message>
     <message>
         <source>Исключения</source>
-        <translation type="unfinished"></translation>
+        <translation>Hariç tutulanlar</translation>
     </message>
     <message>
         <source>Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buraya ne çöp temizliği ne büyük dosyalar ne de kaldırıcı bakar.</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>Program</translation>
     </message>
     <message>
         <source>Сломан</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk</translation>
     </message>
     <message>
         <source>Программа, которую он запускает, удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlattığı program silinmiş</translation>
     </message>
     <message>
         <source>Нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönetici yetkisi gerekli</translation>
     </message>
     <message>
         <source>Открыть в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Ayarları’nda Aç</translation>
     </message>
     <message>
         <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Ayarları ▸ Genel ▸ Giriş Öğeleri’nden açılıp kapatılır</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora bu öğeyi değiştirmez: sisteme ait, başka bir dosyaya işaret ediyor ya da herkes tarafından değiştirilebilir</translation>
     </message>
     <message>
         <source>Скопировать метку</source>
-        <translation type="unfinished"></translation>
+        <translation>Etiketi Kopyala</translation>
     </message>
     <message>
         <source>Скопировать путь</source>
-        <translation type="unfinished"></translation>
+        <translation>Yolu Kopyala</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri</translation>
     </message>
     <message>
         <source>Очистить поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>Aramayı temizle</translation>
     </message>
     <message>
         <source>Тестовый режим: файлы не удаляются</source>
-        <translation type="unfinished"></translation>
+        <translation>Test modu: dosyalar silinmez</translation>
     </message>
     <message>
         <source>Не удалось открыть базу правил</source>
-        <translation type="unfinished"></translation>
+        <translation>Kural veritabanı açılamadı</translation>
     </message>
     <message>
         <source>Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora onsuz çöpü gerekli dosyalardan ayıramaz, bu yüzden hiçbir şey taramaz. Uygulamayı web sitesinden indirip yeniden yükleyin.</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Открыть Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Sepeti’ni Aç</translation>
     </message>
     <message>
         <source>выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>seçili</translation>
     </message>
     <message>
         <source>частично</source>
-        <translation type="unfinished"></translation>
+        <translation>kısmen seçili</translation>
     </message>
     <message>
         <source>не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>seçili değil</translation>
     </message>
     <message>
         <source>включено</source>
-        <translation type="unfinished"></translation>
+        <translation>açık</translation>
     </message>
     <message>
         <source>выключено</source>
-        <translation type="unfinished"></translation>
+        <translation>kapalı</translation>
     </message>
     <message>
         <source>Освобождено %1 на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskte %1 boşaltıldı</translation>
     </message>
     <message>
         <source> и ещё %1</source>
-        <translation type="unfinished"></translation>
+        <translation> ve %1 tane daha</translation>
     </message>
     <message>
         <source>%1 · %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %%2</translation>
     </message>
     <message>
         <source>Открывался сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün açıldı</translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün önce açıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay önce açıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n г. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıl önce açıldı</numerusform>
         </translation>
     </message>
     <message>
         <source>Не открывалась никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiç açılmadı</translation>
     </message>
     <message>
         <source>Открывалась сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Bugün açıldı</translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gün önce açıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ay önce açıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n мес.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aydır açılmadı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n г.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n yıldır açılmadı</numerusform>
         </translation>
     </message>
     <message>
         <source>Большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük Dosyalar</translation>
     </message>
     <message>
         <source>Деинсталлятор</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldırıcı</translation>
     </message>
     <message>
         <source>Хранилище</source>
-        <translation type="unfinished"></translation>
+        <translation>Depolama</translation>
     </message>
     <message>
         <source>Приватность</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizlilik</translation>
     </message>
     <message>
         <source>Автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>Очистка остановлена · освобождено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizlik durduruldu · %1 boşaltıldı</translation>
     </message>
     <message>
         <source>Очистить %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 temizlensin mi?</translation>
     </message>
     <message>
         <source>Файлы будут удалены без Корзины.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar Çöp Sepeti’ne atılmadan silinecek.</translation>
     </message>
     <message>
         <source>Файлы будут перемещены в Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar Çöp Sepeti’ne taşınacak.</translation>
     </message>
     <message>
         <source>Системных объектов без помощника не удалить: %1. Они будут пропущены.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araç olmadan silinemeyen sistem öğeleri: %1. Bunlar atlanacak.</translation>
     </message>
     <message>
         <source>Завершить принудительно</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorla Çık</translation>
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple menüsündeki “Zorla Çık” gibi: kaydedilmemiş değişiklikler kaybolur</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Şimdi Kapat</translation>
     </message>
     <message>
         <source>Не закрылась — закройте её вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapanmadı: elle kapatın</translation>
     </message>
     <message>
         <source>Закрывается…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapanıyor…</translation>
     </message>
     <message>
         <source>Кэш программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama önbelleği</translation>
     </message>
     <message>
         <source>Кэши ускоряют запуск программ, но со временем разрастаются до десятков гигабайт. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekler uygulamaların açılışını hızlandırır ama zamanla onlarca gigabayta ulaşır. Uygulamalar onları kendileri yeniden oluşturur.</translation>
     </message>
     <message>
         <source>Кэш внутри программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların içindeki önbellek</translation>
     </message>
     <message>
         <source>Кэши, которые программы держат рядом со своими данными: движки Chromium и Electron, кэш расширений и сборок. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların verilerinin yanında tuttuğu önbellekler: Chromium ve Electron motorları, uzantı ve derleme önbellekleri. Uygulamalar onları kendileri yeniden oluşturur.</translation>
     </message>
     <message>
         <source>Установщики</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleyiciler</translation>
     </message>
     <message>
         <source>Образы дисков и пакеты установки, оставшиеся в Загрузках и на Рабочем столе.</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler’de ve Masaüstü’nde kalan disk görüntüleri ve yükleme paketleri.</translation>
     </message>
     <message>
         <source>Мусор Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode çöpü</translation>
     </message>
     <message>
         <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara derleme dosyaları, eski iOS sürümleri için hata ayıklama verileri ve Xcode’un artık kullanmadığı simülatörler.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama günlükleri</translation>
     </message>
     <message>
         <source>Журналы нужны разработчикам для диагностики ошибок. Для работы программ они не требуются.</source>
-        <translation type="unfinished"></translation>
+        <translation>Günlükler geliştiricilerin hataları teşhis etmesine yarar. Uygulamaların çalışması için gerekmezler.</translation>
     </message>
     <message>
         <source>Остатки программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama kalıntıları</translation>
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Artık Mac’te olmayan uygulamaların ayarları, verileri ve önbellekleri. Büyük veri klasörleri “Dikkat” olarak işaretlidir: belgeleriniz orada olabilir.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Silmeden sonra kalanlar</translation>
     </message>
     <message>
         <source>Системные файлы тех же удалённых программ: службы, помощники, плагины, утилиты командной строки и чеки установщиков. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı silinmiş uygulamaların sistem dosyaları: servisler, yardımcılar, eklentiler, komut satırı araçları ve yükleme makbuzları. Yönetici yetkisiyle yardımcı araç üzerinden silinir.</translation>
     </message>
     <message>
         <source>Системные журналы</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem günlükleri</translation>
     </message>
     <message>
         <source>Журналы системных служб в /Library/Logs. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Logs’taki sistem servisi günlükleri. Yönetici yetkisiyle yardımcı araç üzerinden silinir.</translation>
     </message>
     <message>
         <source>Системный кэш</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem önbelleği</translation>
     </message>
     <message>
         <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Caches’teki servis önbellekleri. macOS bunları yeniden başlatmadan sonra yeniden oluşturur.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk giriş öğeleri</translation>
     </message>
     <message>
         <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinmiş uygulamalara işaret eden başlatma ajanları. Çalışmazlar ama macOS onları başlatmaya çalışır.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici Araçları</translation>
     </message>
     <message>
         <source>Общий компонент</source>
-        <translation type="unfinished"></translation>
+        <translation>Ortak bileşen</translation>
     </message>
     <message>
         <source>Библиотека, которую встраивают многие программы разных производителей</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı üreticilerin birçok uygulamasının içerdiği bir kitaplık</translation>
     </message>
     <message>
         <source>Старая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski sürüm</translation>
     </message>
     <message>
         <source>Файлы прежних версий этой программы: новая версия ими не пользуется</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu uygulamanın önceki sürümlerinin dosyaları: yeni sürüm bunları kullanmaz</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 öğeden %1 tanesi seçili · %3</translation>
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” · %2 bulundu · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşleşme: %1</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 öğeden %1 tanesi seçili</translation>
     </message>
     <message>
         <source>Скрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>Gizle</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>Göster</translation>
     </message>
     <message>
         <source>Снять все</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Seçimleri Kaldır</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>Снять найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunanların Seçimini Kaldır</translation>
     </message>
     <message>
         <source>Выбрать найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunanları Seç</translation>
     </message>
     <message>
         <source>Пропущено, программы были открыты: </source>
-        <translation type="unfinished"></translation>
+        <translation>Atlandı, şu uygulamalar açıktı: </translation>
     </message>
     <message>
         <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellekleri, günlükleri, silinmiş uygulamaların kalıntılarını ve Xcode çöpünü bulur: sisteme zarar vermeden silinebilecek her şeyi.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan olarak güvenli</translation>
     </message>
     <message>
         <source>Системные файлы и данные установленных программ защищены правилами базы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem dosyaları ve yüklü uygulamaların verileri veritabanı kurallarıyla korunur.</translation>
     </message>
     <message>
         <source>Видно, что удаляется</source>
-        <translation type="unfinished"></translation>
+        <translation>Neyin silindiği görünür</translation>
     </message>
     <message>
         <source>Каждую находку можно раскрыть, проверить и снять с неё галочку.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her bulgu açılabilir, incelenebilir ve seçimi kaldırılabilir.</translation>
     </message>
     <message>
         <source>Начать сканирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Taramayı Başlat</translation>
     </message>
     <message>
         <source>Ищу мусор</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp aranıyor</translation>
     </message>
     <message>
         <source>Очищаю</source>
-        <translation type="unfinished"></translation>
+        <translation>Temizleniyor</translation>
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>diskte boşaltıldı</translation>
     </message>
     <message>
         <source>объектов удалено</source>
-        <translation type="unfinished"></translation>
+        <translation>öğe silindi</translation>
     </message>
     <message>
         <source>пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>atlandı</translation>
     </message>
     <message>
         <source>Искать здесь</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada ara</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm dosyalar</translation>
     </message>
     <message>
         <source>По типу</source>
-        <translation type="unfinished"></translation>
+        <translation>Türe göre</translation>
     </message>
     <message>
         <source>Архивы</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşivler</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>Görüntüler</translation>
     </message>
     <message>
         <source>Фильмы</source>
-        <translation type="unfinished"></translation>
+        <translation>Filmler</translation>
     </message>
     <message>
         <source>Музыка</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Огромные · от 1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Çok büyük · 1 GB ve üzeri</translation>
     </message>
     <message>
         <source>Средние · 100 МБ–1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta · 100 MB–1 GB</translation>
     </message>
     <message>
         <source>Маленькие · до 100 МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>Küçük · 100 MB’a kadar</translation>
     </message>
     <message>
         <source>По дате открытия</source>
-        <translation type="unfinished"></translation>
+        <translation>Açılma tarihine göre</translation>
     </message>
     <message>
         <source>Больше года назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir yıldan uzun süre önce</translation>
     </message>
     <message>
         <source>Больше месяца назад</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir aydan uzun süre önce</translation>
     </message>
     <message>
         <source>На прошлой неделе</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen hafta</translation>
     </message>
     <message>
         <source>Занято %1 · свободно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dolu · %2 boş</translation>
     </message>
     <message>
         <source>Занято %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dolu</translation>
     </message>
     <message>
         <source>Файлов: %1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya: %1 · %2 · %3</translation>
     </message>
     <message>
         <source>Ничего не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>Hiçbir şey seçilmedi</translation>
     </message>
     <message>
         <source>Выбрано файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili dosya: %1</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>В Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Sepeti’ne</translation>
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar kalıcı olarak silinsin mi: %1?</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar Çöp Sepeti’ne taşınsın mı: %1?</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 geri alınamayacak şekilde silinecek.</translation>
     </message>
     <message>
         <source>Место (%1) освободится, когда вы очистите Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alan (%1), Çöp Sepeti’ni boşalttığınızda açılır.</translation>
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araç olmadan silinemeyen dosyalar: %1. Yerlerinde kalacaklar; yardımcı araç Ayarlar’dan yüklenebilir.</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinemedi: %1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n файл. в Корзине · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Çöp Sepeti’nde %n dosya · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n файл. удалено · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya silindi · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Досканирую пакеты и скрытые папки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Paketler ve gizli klasörler taranıyor…</translation>
     </message>
     <message>
         <source>Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними делать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçili disklerdeki büyük ve çoktan unutulmuş dosyaları bulur, onlarla ne yapacağınıza karar vermenize yardım eder.</translation>
     </message>
     <message>
         <source>Находит залежи файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yığınlarını bulur</translation>
     </message>
     <message>
         <source>Видео, архивы и образы дисков, о которых вы давно забыли.</source>
-        <translation type="unfinished"></translation>
+        <translation>Çoktan unuttuğunuz videolar, arşivler ve disk görüntüleri.</translation>
     </message>
     <message>
         <source>Удобные фильтры</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanışlı süzgeçler</translation>
     </message>
     <message>
         <source>По типу, размеру и дате последнего открытия.</source>
-        <translation type="unfinished"></translation>
+        <translation>Türe, boyuta ve son açılma tarihine göre.</translation>
     </message>
     <message>
         <source>Найти большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük Dosyaları Bul</translation>
     </message>
     <message>
         <source>Ищу большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>Büyük dosyalar aranıyor</translation>
     </message>
     <message>
         <source>Где искать</source>
-        <translation type="unfinished"></translation>
+        <translation>Nerede aranacak</translation>
     </message>
     <message>
         <source>Выбрать папку…</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Seç…</translation>
     </message>
     <message>
         <source>Обновить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>Güncelle</translation>
     </message>
     <message>
         <source>Разрешить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>İzin Ver</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükle</translation>
     </message>
     <message>
         <source>Сначала выполните оба шага выше</source>
-        <translation type="unfinished"></translation>
+        <translation>Önce yukarıdaki iki adımı tamamlayın</translation>
     </message>
     <message>
         <source>Запретить</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddet</translation>
     </message>
     <message>
         <source>Хранятся отдельно от остальных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer izinlerden ayrı saklanır</translation>
     </message>
     <message>
         <source>Программ с доступом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişimi olan uygulama: %1</translation>
     </message>
     <message>
         <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS konum listesini TCC.db’de değil, kendi kapalı veritabanında tutar. Yalnızca Sistem Ayarları’nda görülebilir ve değiştirilebilir.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem izin veritabanı okunamadı: ekran kaydı, tam disk erişimi ve erişilebilirlik eksik olabilir.</translation>
     </message>
     <message>
         <source>Запрет отзывает у программы управление всеми программами из списка сразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reddetmek, uygulamanın listedeki tüm uygulamalar üzerindeki denetimini bir kerede kaldırır.</translation>
     </message>
     <message>
         <source>Скопировать bundle ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Paket Kimliğini Kopyala</translation>
     </message>
     <message>
         <source>Программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama silinmiş</translation>
     </message>
     <message>
         <source>Баз прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunan veritabanı: %1</translation>
     </message>
     <message>
         <source>Разрешения пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı izinleri</translation>
     </message>
     <message>
         <source>Системные разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem izinleri</translation>
     </message>
     <message>
         <source>Ограниченный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınırlı erişim</translation>
     </message>
     <message>
         <source>изменено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>değiştirilme: %1</translation>
     </message>
     <message>
         <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama paket kimliğiyle değil, dosya yoluyla kayıtlı: yalnızca Sistem Ayarları’nda reddedilebilir</translation>
     </message>
     <message>
         <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Apple uygulamalarının izinleri Sistem Ayarları’nda değiştirilir</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu izin olmadan Lumora listeyi göremez</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu izin yalnızca Sistem Ayarları’nda değiştirilebilir</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 için “%1” erişimi reddedilsin mi?</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erişimi hemen kaybeder ve daha sonra yeniden isteyebilir.</translation>
     </message>
     <message>
         <source>Программа потеряет доступ ко всем программам, которыми управляет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama, denetlediği tüm uygulamalara erişimini kaybeder.</translation>
     </message>
     <message>
         <source>Только: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca: %1.</translation>
     </message>
     <message>
         <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir sistem izni: yardımcı araç olmadan macOS reddedebilir.</translation>
     </message>
     <message>
         <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS bu izni geri almadı. Sistem Ayarları’ndan değiştirin.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişim reddedildi: %1 · %2</translation>
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera, mikrofon, ekran, dosyalar ve diğer verilere hangi uygulamalara erişim verdiğinizi gösterir; Sistem Ayarları’ndaki “Gizlilik ve Güvenlik” gibi, ama tek ekranda.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm izinler bir arada</translation>
     </message>
     <message>
         <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera, mikrofon, ekran kaydı, dosyalar, otomasyon ve macOS’in diğer listeleri.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişimi geri al</translation>
     </message>
     <message>
         <source>Программа сразу теряет доступ и может запросить его снова, когда он ей понадобится.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama erişimi hemen kaybeder ve gerektiğinde yeniden isteyebilir.</translation>
     </message>
     <message>
         <source>Показать разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>İzinleri Göster</translation>
     </message>
     <message>
         <source>Читаю разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>İzinler okunuyor</translation>
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS izinleri korumalı bir veritabanında saklar. “Tam Disk Erişimi” listesinde Lumora’yı açın; bölüm kendiliğinden açılır.</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>Eski %1 sürümü çalışıyor. Sistem klasörlerinin silinmesi tam çalışsın diye yardımcı aracı güncelleyin</translation>
     </message>
     <message>
         <source>Разрешить в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar’da İzin Ver</translation>
     </message>
     <message>
         <source>Установлен · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüklü · %1</translation>
     </message>
     <message>
         <source>Сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>Hemen</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Silmeden sonra yeniden başlatılıyor…</translation>
     </message>
     <message>
         <source>Перезапустить</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Başlat</translation>
     </message>
     <message>
         <source>Основные</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>Hakkında</translation>
     </message>
     <message>
         <source>Программы при входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Girişte açılan uygulamalar</translation>
     </message>
     <message>
         <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamaların macOS’e kaydettiği giriş öğeleri ve arka plan öğeleri. Sistem Ayarları’nda açılıp kapatılır.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı ajanları</translation>
     </message>
     <message>
         <source>~/Library/LaunchAgents · запускаются, когда вы входите в систему</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/LaunchAgents · oturum açtığınızda başlar</translation>
     </message>
     <message>
         <source>Системные агенты</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ajanları</translation>
     </message>
     <message>
         <source>/Library/LaunchAgents · запускаются у каждого пользователя · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchAgents · her kullanıcıda başlar · yönetici yetkisi gerekli</translation>
     </message>
     <message>
         <source>Системные службы</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem servisleri</translation>
     </message>
     <message>
         <source>/Library/LaunchDaemons · работают от имени системы, даже когда никто не вошёл · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchDaemons · kimse oturum açmamışken bile sistem adına çalışır · yönetici yetkisi gerekli</translation>
     </message>
     <message>
         <source>При входе</source>
-        <translation type="unfinished"></translation>
+        <translation>Girişte</translation>
     </message>
     <message>
         <source>Работает постоянно</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürekli çalışır</translation>
     </message>
     <message>
         <source>Раз в %1 с</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sn’de bir</translation>
     </message>
     <message>
         <source>Раз в %1 мин</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dk’da bir</translation>
     </message>
     <message>
         <source>По расписанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlamaya göre</translation>
     </message>
     <message>
         <source>При загрузке Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac açılırken</translation>
     </message>
     <message>
         <source>По запросу</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek üzerine</translation>
     </message>
     <message>
         <source>%1 · программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · uygulama silinmiş</translation>
     </message>
     <message>
         <source>Состояние в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>launchd’deki durum</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Okunan grup: %1</translation>
     </message>
     <message>
         <source>Все · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü · %1</translation>
     </message>
     <message>
         <source>Включены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık · %1</translation>
     </message>
     <message>
         <source>Выключены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı · %1</translation>
     </message>
     <message>
         <source>Сломанные · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk · %1</translation>
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” kapatılsın mı?</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir sistem servisi: Lumora onu durdurup yönetici yetkisiyle yardımcı araç üzerinden kapatır.</translation>
     </message>
     <message>
         <source>Это системный агент: Lumora остановит его и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir sistem ajanı: Lumora onu durdurup yönetici yetkisiyle yardımcı araç üzerinden kapatır.</translation>
     </message>
     <message>
         <source>%1 может работать хуже без него.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 onsuz daha kötü çalışabilir.</translation>
     </message>
     <message>
         <source>Файл остаётся на месте — включить обратно можно здесь же.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya yerinde kalır: buradan yeniden açabilirsiniz.</translation>
     </message>
     <message>
         <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kendiliğinden başlayan her şeyi gösterir: oturum açılırken, arka planda ve Mac açılırken; ajanlar, servisler ve uygulamaların giriş öğeleri.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç ve kapat</translation>
     </message>
     <message>
         <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajanlar ve servisler launchd’de kapatılır, dosyaları yerinde kalır: istenildiği zaman yeniden açılabilir.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk ve gereksiz</translation>
     </message>
     <message>
         <source>Видно, какой программе принадлежит каждый объект и какие остались от удалённых программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>Her öğenin hangi uygulamaya ait olduğu ve hangilerinin silinmiş uygulamalardan kaldığı görünür.</translation>
     </message>
     <message>
         <source>Показать автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç Öğelerini Göster</translation>
     </message>
     <message>
         <source>Ищу автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç öğeleri aranıyor</translation>
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar’daki Giriş Öğeleri</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda launchd’ye yüklü</translation>
     </message>
     <message>
         <source>Сейчас не загружен в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu anda launchd’ye yüklü değil</translation>
     </message>
     <message>
         <source>Включён</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık</translation>
     </message>
     <message>
         <source>Выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapalı</translation>
     </message>
     <message>
         <source>Выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Включить</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Сторонние программы ничего не запускают автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>Üçüncü taraf uygulamalar hiçbir şeyi kendiliğinden başlatmıyor</translation>
     </message>
     <message>
         <source>Выключить</source>
         <comment>confirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araç eski: sistem ajanlarını ve servislerini değiştirmek için onu Ayarlar’dan güncelleyin.</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem ajanları ve servisleri için yardımcı araç gerekli: onu Ayarlar’dan yükleyin.</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu öğe Lumora’dan değiştirilemez.</translation>
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” değiştirilemedi: %2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıldı: %1</translation>
     </message>
     <message>
         <source>Выключено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapatıldı: %1</translation>
     </message>
     <message>
         <source>Не закрылись и не удалены: %1. Закройте их и повторите</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapanmadı ve silinmedi: %1. Onları kapatıp yeniden deneyin</translation>
     </message>
     <message>
         <source>Не удалось удалить программ: %1. Их данные не тронуты</source>
-        <translation type="unfinished"></translation>
+        <translation>Silinemeyen uygulama: %1. Verilerine dokunulmadı</translation>
     </message>
     <message>
         <source>Перемещено в Корзину · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Sepeti’ne taşındı · %1</translation>
     </message>
     <message>
         <source>Удалено · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindi · %1</translation>
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunanlarda ara</translation>
     </message>
     <message>
         <source>Поиск программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama ara</translation>
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç öğelerinde ara</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardımcı araç yanıt vermiyor</translation>
     </message>
     <message>
         <source>Не получилось перезапустить: откройте программу заново вручную.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden başlatılamadı: uygulamayı elle yeniden açın.</translation>
     </message>
     <message>
         <source>Свободно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 alanın %1 kadarı boş</translation>
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora “Uygulamalar” klasörüne taşınsın mı?</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oradan uygulama kendini güncelleyebilir ve sistem klasörleri için yardımcı aracı yükleyebilir.</translation>
     </message>
     <message>
         <source>Переместить</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşı</translation>
     </message>
     <message>
         <source>Не перемещать</source>
-        <translation type="unfinished"></translation>
+        <translation>Taşıma</translation>
     </message>
     <message>
         <source>Не получилось переместить программу</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama taşınamadı</translation>
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora’yı Finder’da “Uygulamalar” klasörüne sürükleyin ve oradan açın.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle…</translation>
     </message>
     <message>
         <source>Настройки…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar…</translation>
     </message>
     <message>
         <source>Раздел</source>
-        <translation type="unfinished"></translation>
+        <translation>Bölüm</translation>
     </message>
 </context>
 <context>
     <name>LumoraKit</name>
     <message>
         <source>tccutil завершился с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil bir hatayla sonlandı</translation>
     </message>
     <message>
         <source>Автоматизация</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomasyon</translation>
     </message>
     <message>
         <source>Администрирование системы</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Yönetimi</translation>
     </message>
     <message>
         <source>Данные других программ</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Verileri</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeler</translation>
     </message>
     <message>
         <source>Дом</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev</translation>
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Tarayıcıları İçin Geçiş Anahtarı Erişimi</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Загрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilenler</translation>
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekran ve Sistem Sesi Kaydı</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>Geliştirici Araçları</translation>
     </message>
     <message>
         <source>Календари</source>
-        <translation type="unfinished"></translation>
+        <translation>Takvimler</translation>
     </message>
     <message>
         <source>Камера</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Клиент Endpoint Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint Security İstemcisi</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler</translation>
     </message>
     <message>
         <source>Корзина</source>
-        <translation type="unfinished"></translation>
+        <translation>Çöp Sepeti</translation>
     </message>
     <message>
         <source>Кэш Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode önbelleği</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews önbellekleri</translation>
     </message>
     <message>
         <source>Кэши симуляторов</source>
-        <translation type="unfinished"></translation>
+        <translation>Simülatör önbellekleri</translation>
     </message>
     <message>
         <source>Медиа и Apple Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya ve Apple Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Мониторинг ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdi İzleme</translation>
     </message>
     <message>
         <source>Напоминания</source>
-        <translation type="unfinished"></translation>
+        <translation>Anımsatıcılar</translation>
     </message>
     <message>
         <source>Не удалось запустить tccutil</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil başlatılamadı</translation>
     </message>
     <message>
         <source>Недоступные симуляторы</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanılamayan simülatörler</translation>
     </message>
     <message>
         <source>Нужен помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem klasörleri için yardımcı araç gerekli</translation>
     </message>
     <message>
         <source>Нужен помощник для системных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem izinleri için yardımcı araç gerekli</translation>
     </message>
     <message>
         <source>Отслеживание</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleme</translation>
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation type="unfinished"></translation>
+        <translation>“Belgeler” klasörü</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation type="unfinished"></translation>
+        <translation>“İndirilenler” klasörü</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation type="unfinished"></translation>
+        <translation>“Masaüstü” klasörü</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Disk Erişimi</translation>
     </message>
     <message>
         <source>Программы</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulamalar</translation>
     </message>
     <message>
         <source>Путь защищён от удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>Yol silinmeye karşı korunuyor</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>Распознавание речи</source>
-        <translation type="unfinished"></translation>
+        <translation>Konuşma Tanıma</translation>
     </message>
     <message>
         <source>Сетевые тома</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Birimleri</translation>
     </message>
     <message>
         <source>Службы геолокации</source>
-        <translation type="unfinished"></translation>
+        <translation>Konum Servisleri</translation>
     </message>
     <message>
         <source>Съёмные носители</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkarılabilir Birimler</translation>
     </message>
     <message>
         <source>Только добавление</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca ekleme</translation>
     </message>
     <message>
         <source>Только системное аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca sistem sesi</translation>
     </message>
     <message>
         <source>Удалённый рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak Masaüstü</translation>
     </message>
     <message>
         <source>Универсальный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik</translation>
     </message>
     <message>
         <source>Управление клавиатурой и мышью</source>
-        <translation type="unfinished"></translation>
+        <translation>Klavye ve fare denetimi</translation>
     </message>
     <message>
         <source>Управление приложениями</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygulama Yönetimi</translation>
     </message>
     <message>
         <source>Файлы в облачных хранилищах</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulut depolamadaki dosyalar</translation>
     </message>
     <message>
         <source>Файлы и папки</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyalar ve Klasörler</translation>
     </message>
     <message>
         <source>Фокусирование</source>
-        <translation type="unfinished"></translation>
+        <translation>Odak</translation>
     </message>
     <message>
         <source>Фото</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoğraflar</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu izin yalnızca Sistem Ayarları’nda değiştirilebilir</translation>
     </message>
 </context>
 </TS>

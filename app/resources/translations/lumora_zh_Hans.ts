@@ -6,1439 +6,1439 @@
     <message>
         <source>Готово</source>
         <comment>heading</comment>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Почему пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过原因</translation>
     </message>
     <message>
         <source>Готово</source>
-        <translation type="unfinished"></translation>
+        <translation>完成</translation>
     </message>
     <message>
         <source>Остановить</source>
-        <translation type="unfinished"></translation>
+        <translation>停止</translation>
     </message>
     <message>
         <source>Очистить</source>
-        <translation type="unfinished"></translation>
+        <translation>清理</translation>
     </message>
     <message>
         <source>Отмена</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Нужен полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>需要完全磁盘访问权限</translation>
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此权限，Lumora 无法检查其他应用的数据、“下载”、“桌面”、“文稿”和 iCloud 云盘。</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
-        <translation type="unfinished"></translation>
+        <translation>授予访问权限后，扫描会自动开始。也可以跳过这些位置：这样就不会在其中找到垃圾。</translation>
     </message>
     <message>
         <source>Выдать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>授予访问权限</translation>
     </message>
     <message>
         <source>Пропустить</source>
-        <translation type="unfinished"></translation>
+        <translation>跳过</translation>
     </message>
     <message>
         <source>Осторожно</source>
-        <translation type="unfinished"></translation>
+        <translation>谨慎</translation>
     </message>
     <message>
         <source>Удаляется через помощник</source>
-        <translation type="unfinished"></translation>
+        <translation>通过辅助程序移除</translation>
     </message>
     <message>
         <source>Показать в папке</source>
-        <translation type="unfinished"></translation>
+        <translation>在文件夹中显示</translation>
     </message>
     <message>
         <source>По размеру</source>
-        <translation type="unfinished"></translation>
+        <translation>按大小</translation>
     </message>
     <message>
         <source>Выбрать категорию</source>
-        <translation type="unfinished"></translation>
+        <translation>选择类别</translation>
     </message>
     <message>
         <source>Результаты поиска</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索结果</translation>
     </message>
     <message>
         <source>Ничего не найдено</source>
-        <translation type="unfinished"></translation>
+        <translation>未找到任何内容</translation>
     </message>
     <message>
         <source>Будет очищено</source>
-        <translation type="unfinished"></translation>
+        <translation>将清理</translation>
     </message>
     <message>
         <source>Осталось закрыть программы</source>
-        <translation type="unfinished"></translation>
+        <translation>还需退出的应用</translation>
     </message>
     <message>
         <source>Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.</source>
-        <translation type="unfinished"></translation>
+        <translation>它们的文件正在使用中。应用一退出，清理就会自动继续。</translation>
     </message>
     <message>
         <source>Программы, закрытые кнопкой, откроются снова, когда очистка закончится.</source>
-        <translation type="unfinished"></translation>
+        <translation>通过按钮退出的应用会在清理结束后重新打开。</translation>
     </message>
     <message>
         <source>Не трогать</source>
-        <translation type="unfinished"></translation>
+        <translation>不要动</translation>
     </message>
     <message>
         <source>Файлов больше 50 МБ здесь нет</source>
-        <translation type="unfinished"></translation>
+        <translation>这里没有超过 50 MB 的文件</translation>
     </message>
     <message>
         <source>Минуя Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>不经过废纸篓</translation>
     </message>
     <message>
         <source>Два разрешения — и можно начинать</source>
-        <translation type="unfinished"></translation>
+        <translation>两项权限即可开始</translation>
     </message>
     <message>
         <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 只在这台 Mac 上运行，不向网络发送任何内容。没有这些权限，它就看不到缓存和日志。</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>完全磁盘访问权限</translation>
     </message>
     <message>
         <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation type="unfinished"></translation>
+        <translation>用于查看 ~/Library 中的缓存和日志。请在“完全磁盘访问权限”列表中打开 Lumora 的开关。</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>打开设置</translation>
     </message>
     <message>
         <source>Помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>系统文件夹辅助程序</translation>
     </message>
     <message>
         <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation type="unfinished"></translation>
+        <translation>以管理员权限移除 /Library 中的文件。macOS 只会请求一次授权。</translation>
     </message>
     <message>
         <source>Начать</source>
-        <translation type="unfinished"></translation>
+        <translation>开始</translation>
     </message>
     <message>
         <source>Позже</source>
-        <translation type="unfinished"></translation>
+        <translation>稍后</translation>
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>两个步骤都完成后即可使用“开始”。也可以选择“稍后”：随时都能在设置中授予权限。</translation>
     </message>
     <message>
         <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation type="unfinished"></translation>
+        <translation>不在列表中？请点按“+”或拖入应用。</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>设置</translation>
     </message>
     <message>
         <source>Оформление</source>
-        <translation type="unfinished"></translation>
+        <translation>外观</translation>
     </message>
     <message>
         <source>Иконка приложения</source>
-        <translation type="unfinished"></translation>
+        <translation>应用图标</translation>
     </message>
     <message>
         <source>Звуки интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>界面声音</translation>
     </message>
     <message>
         <source>Тихие отклики на действия и окончание очистки</source>
-        <translation type="unfinished"></translation>
+        <translation>操作时和清理结束时的轻柔提示音</translation>
     </message>
     <message>
         <source>Удаление</source>
-        <translation type="unfinished"></translation>
+        <translation>移除</translation>
     </message>
     <message>
         <source>Сборка мусора</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾清理</translation>
     </message>
     <message>
         <source>Кэши и журналы пересоздаются, Корзина им не нужна</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存和日志会重新生成，不需要放入废纸篓</translation>
     </message>
     <message>
         <source>Большие файлы и программы</source>
-        <translation type="unfinished"></translation>
+        <translation>大文件和应用</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение перед удалением</source>
-        <translation type="unfinished"></translation>
+        <translation>移除前要求确认</translation>
     </message>
     <message>
         <source>Спрашивать подтверждение</source>
-        <translation type="unfinished"></translation>
+        <translation>要求确认</translation>
     </message>
     <message>
         <source>Язык интерфейса</source>
-        <translation type="unfinished"></translation>
+        <translation>界面语言</translation>
     </message>
     <message>
         <source>Язык</source>
-        <translation type="unfinished"></translation>
+        <translation>语言</translation>
     </message>
     <message>
         <source>Язык сменится после перезапуска</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动后将更换语言</translation>
     </message>
     <message>
         <source>Доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>访问权限</translation>
     </message>
     <message>
         <source>Разрешён</source>
-        <translation type="unfinished"></translation>
+        <translation>已允许</translation>
     </message>
     <message>
         <source>Исключения</source>
-        <translation type="unfinished"></translation>
+        <translation>排除项</translation>
     </message>
     <message>
         <source>Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.</source>
-        <translation type="unfinished"></translation>
+        <translation>垃圾清理、大文件和卸载程序都不会查看这里。</translation>
     </message>
     <message>
         <source>Программа</source>
-        <translation type="unfinished"></translation>
+        <translation>程序</translation>
     </message>
     <message>
         <source>Сломан</source>
-        <translation type="unfinished"></translation>
+        <translation>已损坏</translation>
     </message>
     <message>
         <source>Программа, которую он запускает, удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>它启动的程序已被移除</translation>
     </message>
     <message>
         <source>Нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>需要管理员权限</translation>
     </message>
     <message>
         <source>Открыть в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>在系统设置中打开</translation>
     </message>
     <message>
         <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation type="unfinished"></translation>
+        <translation>在“系统设置 ▸ 通用 ▸ 登录项”中打开和关闭</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumora 不切换此项目：它属于系统、指向另一个文件，或者任何人都能更改它</translation>
     </message>
     <message>
         <source>Скопировать метку</source>
-        <translation type="unfinished"></translation>
+        <translation>拷贝标签</translation>
     </message>
     <message>
         <source>Скопировать путь</source>
-        <translation type="unfinished"></translation>
+        <translation>拷贝路径</translation>
     </message>
     <message>
         <source>Назад</source>
-        <translation type="unfinished"></translation>
+        <translation>返回</translation>
     </message>
     <message>
         <source>Очистить поиск</source>
-        <translation type="unfinished"></translation>
+        <translation>清除搜索</translation>
     </message>
     <message>
         <source>Тестовый режим: файлы не удаляются</source>
-        <translation type="unfinished"></translation>
+        <translation>测试模式：不会移除文件</translation>
     </message>
     <message>
         <source>Не удалось открыть базу правил</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打开规则数据库</translation>
     </message>
     <message>
         <source>Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有它，Lumora 无法区分垃圾和需要的文件，因此不会扫描任何内容。请从网站下载并重新安装应用。</translation>
     </message>
     <message>
         <source>Закрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Открыть Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>打开废纸篓</translation>
     </message>
     <message>
         <source>выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择</translation>
     </message>
     <message>
         <source>частично</source>
-        <translation type="unfinished"></translation>
+        <translation>部分选择</translation>
     </message>
     <message>
         <source>не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择</translation>
     </message>
     <message>
         <source>включено</source>
-        <translation type="unfinished"></translation>
+        <translation>开</translation>
     </message>
     <message>
         <source>выключено</source>
-        <translation type="unfinished"></translation>
+        <translation>关</translation>
     </message>
     <message>
         <source>Освобождено %1 на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>已释放磁盘空间 %1</translation>
     </message>
     <message>
         <source> и ещё %1</source>
-        <translation type="unfinished"></translation>
+        <translation> 及另外 %1 项</translation>
     </message>
     <message>
         <source>%1 · %2%</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2%</translation>
     </message>
     <message>
         <source>Открывался сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>今天打开过</translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天前打开过</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月前打开过</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывался %n г. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年前打开过</numerusform>
         </translation>
     </message>
     <message>
         <source>Не открывалась никогда</source>
-        <translation type="unfinished"></translation>
+        <translation>从未打开</translation>
     </message>
     <message>
         <source>Открывалась сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>今天打开过</translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n дн. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 天前打开过</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Открывалась %n мес. назад</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月前打开过</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n мес.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 个月未打开</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Не открывалась %n г.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 年未打开</numerusform>
         </translation>
     </message>
     <message>
         <source>Большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>大文件</translation>
     </message>
     <message>
         <source>Деинсталлятор</source>
-        <translation type="unfinished"></translation>
+        <translation>卸载程序</translation>
     </message>
     <message>
         <source>Хранилище</source>
-        <translation type="unfinished"></translation>
+        <translation>存储空间</translation>
     </message>
     <message>
         <source>Приватность</source>
-        <translation type="unfinished"></translation>
+        <translation>隐私</translation>
     </message>
     <message>
         <source>Автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>自动启动</translation>
     </message>
     <message>
         <source>Очистка остановлена · освобождено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>清理已停止 · 已释放 %1</translation>
     </message>
     <message>
         <source>Очистить %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>清理 %1？</translation>
     </message>
     <message>
         <source>Файлы будут удалены без Корзины.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件将被删除，不经过废纸篓。</translation>
     </message>
     <message>
         <source>Файлы будут перемещены в Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件将被移到废纸篓。</translation>
     </message>
     <message>
         <source>Системных объектов без помощника не удалить: %1. Они будут пропущены.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有辅助程序无法移除的系统项目：%1。它们将被跳过。</translation>
     </message>
     <message>
         <source>Завершить принудительно</source>
-        <translation type="unfinished"></translation>
+        <translation>强制退出</translation>
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation type="unfinished"></translation>
+        <translation>与苹果菜单中的“强制退出”相同：未存储的更改将会丢失</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>立即退出</translation>
     </message>
     <message>
         <source>Не закрылась — закройте её вручную</source>
-        <translation type="unfinished"></translation>
+        <translation>未能退出，请手动退出</translation>
     </message>
     <message>
         <source>Закрывается…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在退出…</translation>
     </message>
     <message>
         <source>Кэш программ</source>
-        <translation type="unfinished"></translation>
+        <translation>应用缓存</translation>
     </message>
     <message>
         <source>Кэши ускоряют запуск программ, но со временем разрастаются до десятков гигабайт. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>缓存能加快应用启动，但时间一长会膨胀到几十 GB。应用会自行重新生成。</translation>
     </message>
     <message>
         <source>Кэш внутри программ</source>
-        <translation type="unfinished"></translation>
+        <translation>应用内部的缓存</translation>
     </message>
     <message>
         <source>Кэши, которые программы держат рядом со своими данными: движки Chromium и Electron, кэш расширений и сборок. Программы пересоздадут их сами.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用存放在其数据旁边的缓存：Chromium 和 Electron 引擎、扩展和构建缓存。应用会自行重新生成。</translation>
     </message>
     <message>
         <source>Установщики</source>
-        <translation type="unfinished"></translation>
+        <translation>安装器</translation>
     </message>
     <message>
         <source>Образы дисков и пакеты установки, оставшиеся в Загрузках и на Рабочем столе.</source>
-        <translation type="unfinished"></translation>
+        <translation>遗留在“下载”和桌面上的磁盘映像和安装包。</translation>
     </message>
     <message>
         <source>Мусор Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 垃圾</translation>
     </message>
     <message>
         <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation type="unfinished"></translation>
+        <translation>中间构建文件、旧 iOS 版本的调试数据以及 Xcode 不再使用的模拟器。</translation>
     </message>
     <message>
         <source>Журналы программ</source>
-        <translation type="unfinished"></translation>
+        <translation>应用日志</translation>
     </message>
     <message>
         <source>Журналы нужны разработчикам для диагностики ошибок. Для работы программ они не требуются.</source>
-        <translation type="unfinished"></translation>
+        <translation>日志用于帮助开发者诊断错误。应用运行并不需要它们。</translation>
     </message>
     <message>
         <source>Остатки программ</source>
-        <translation type="unfinished"></translation>
+        <translation>应用残留</translation>
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation type="unfinished"></translation>
+        <translation>这台 Mac 上已不存在的应用的设置、数据和缓存。较大的数据文件夹标记为“谨慎”：里面可能有你的文稿。</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>移除后的残留</translation>
     </message>
     <message>
         <source>Системные файлы тех же удалённых программ: службы, помощники, плагины, утилиты командной строки и чеки установщиков. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>同样这些已移除应用的系统文件：服务、辅助程序、插件、命令行工具和安装收据。以管理员权限通过辅助程序移除。</translation>
     </message>
     <message>
         <source>Системные журналы</source>
-        <translation type="unfinished"></translation>
+        <translation>系统日志</translation>
     </message>
     <message>
         <source>Журналы системных служб в /Library/Logs. Удаляются через помощник с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Logs 中的系统服务日志。以管理员权限通过辅助程序移除。</translation>
     </message>
     <message>
         <source>Системный кэш</source>
-        <translation type="unfinished"></translation>
+        <translation>系统缓存</translation>
     </message>
     <message>
         <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/Caches 中的服务缓存。macOS 会在重新启动后重新生成它们。</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏的登录项</translation>
     </message>
     <message>
         <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation type="unfinished"></translation>
+        <translation>指向已移除应用的启动代理。它们无法运行，但 macOS 仍会尝试启动它们。</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者工具</translation>
     </message>
     <message>
         <source>Общий компонент</source>
-        <translation type="unfinished"></translation>
+        <translation>共享组件</translation>
     </message>
     <message>
         <source>Библиотека, которую встраивают многие программы разных производителей</source>
-        <translation type="unfinished"></translation>
+        <translation>许多不同厂商的应用都内嵌的库</translation>
     </message>
     <message>
         <source>Старая версия</source>
-        <translation type="unfinished"></translation>
+        <translation>旧版本</translation>
     </message>
     <message>
         <source>Файлы прежних версий этой программы: новая версия ими не пользуется</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用旧版本的文件：新版本不会使用它们</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1/%2 · %3</translation>
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” · 找到 %2 · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>匹配项：%1</translation>
     </message>
     <message>
         <source>%1 из %2 выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择 %1/%2</translation>
     </message>
     <message>
         <source>Скрыть</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏</translation>
     </message>
     <message>
         <source>Показать</source>
-        <translation type="unfinished"></translation>
+        <translation>显示</translation>
     </message>
     <message>
         <source>Снять все</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消选择</translation>
     </message>
     <message>
         <source>Выбрать все</source>
-        <translation type="unfinished"></translation>
+        <translation>全选</translation>
     </message>
     <message>
         <source>Снять найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>取消选择找到的项目</translation>
     </message>
     <message>
         <source>Выбрать найденное</source>
-        <translation type="unfinished"></translation>
+        <translation>选择找到的项目</translation>
     </message>
     <message>
         <source>Пропущено, программы были открыты: </source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过，这些应用当时处于打开状态：</translation>
     </message>
     <message>
         <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation type="unfinished"></translation>
+        <translation>查找缓存、日志、已移除应用的残留和 Xcode 垃圾：所有可以删除而不损害系统的内容。</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>默认安全</translation>
     </message>
     <message>
         <source>Системные файлы и данные установленных программ защищены правилами базы.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统文件和已安装应用的数据受数据库规则保护。</translation>
     </message>
     <message>
         <source>Видно, что удаляется</source>
-        <translation type="unfinished"></translation>
+        <translation>清楚看到移除内容</translation>
     </message>
     <message>
         <source>Каждую находку можно раскрыть, проверить и снять с неё галочку.</source>
-        <translation type="unfinished"></translation>
+        <translation>每个找到的项目都可以展开、检查并取消勾选。</translation>
     </message>
     <message>
         <source>Начать сканирование</source>
-        <translation type="unfinished"></translation>
+        <translation>开始扫描</translation>
     </message>
     <message>
         <source>Ищу мусор</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找垃圾</translation>
     </message>
     <message>
         <source>Очищаю</source>
-        <translation type="unfinished"></translation>
+        <translation>正在清理</translation>
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>已释放磁盘空间</translation>
     </message>
     <message>
         <source>объектов удалено</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除的项目</translation>
     </message>
     <message>
         <source>пропущено</source>
-        <translation type="unfinished"></translation>
+        <translation>已跳过</translation>
     </message>
     <message>
         <source>Искать здесь</source>
-        <translation type="unfinished"></translation>
+        <translation>在此搜索</translation>
     </message>
     <message>
         <source>Все файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>所有文件</translation>
     </message>
     <message>
         <source>По типу</source>
-        <translation type="unfinished"></translation>
+        <translation>按类型</translation>
     </message>
     <message>
         <source>Архивы</source>
-        <translation type="unfinished"></translation>
+        <translation>归档</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>文稿</translation>
     </message>
     <message>
         <source>Изображения</source>
-        <translation type="unfinished"></translation>
+        <translation>图像</translation>
     </message>
     <message>
         <source>Фильмы</source>
-        <translation type="unfinished"></translation>
+        <translation>影片</translation>
     </message>
     <message>
         <source>Музыка</source>
-        <translation type="unfinished"></translation>
+        <translation>音乐</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Огромные · от 1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>巨大 · 1 GB 以上</translation>
     </message>
     <message>
         <source>Средние · 100 МБ–1 ГБ</source>
-        <translation type="unfinished"></translation>
+        <translation>中等 · 100 MB–1 GB</translation>
     </message>
     <message>
         <source>Маленькие · до 100 МБ</source>
-        <translation type="unfinished"></translation>
+        <translation>较小 · 100 MB 以下</translation>
     </message>
     <message>
         <source>По дате открытия</source>
-        <translation type="unfinished"></translation>
+        <translation>按打开日期</translation>
     </message>
     <message>
         <source>Больше года назад</source>
-        <translation type="unfinished"></translation>
+        <translation>一年多以前</translation>
     </message>
     <message>
         <source>Больше месяца назад</source>
-        <translation type="unfinished"></translation>
+        <translation>一个多月以前</translation>
     </message>
     <message>
         <source>На прошлой неделе</source>
-        <translation type="unfinished"></translation>
+        <translation>上周</translation>
     </message>
     <message>
         <source>Занято %1 · свободно %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1 · 可用 %2</translation>
     </message>
     <message>
         <source>Занято %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已用 %1</translation>
     </message>
     <message>
         <source>Файлов: %1 · %2 · %3</source>
-        <translation type="unfinished"></translation>
+        <translation>文件：%1 · %2 · %3</translation>
     </message>
     <message>
         <source>Ничего не выбрано</source>
-        <translation type="unfinished"></translation>
+        <translation>未选择任何内容</translation>
     </message>
     <message>
         <source>Выбрано файлов: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已选择的文件：%1</translation>
     </message>
     <message>
         <source>Удалить</source>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
     <message>
         <source>В Корзину</source>
-        <translation type="unfinished"></translation>
+        <translation>移到废纸篓</translation>
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>永久删除文件：%1？</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>将文件移到废纸篓：%1？</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 将被删除且无法恢复。</translation>
     </message>
     <message>
         <source>Место (%1) освободится, когда вы очистите Корзину.</source>
-        <translation type="unfinished"></translation>
+        <translation>清倒废纸篓后将释放空间（%1）。</translation>
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有辅助程序无法移除的文件：%1。它们会留在原处；可在设置中安装辅助程序。</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除：%1 · %2</translation>
     </message>
     <message numerus="yes">
         <source>%n файл. в Корзине · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>废纸篓中有 %n 个文件 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n файл. удалено · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 %n 个文件 · %1</numerusform>
         </translation>
     </message>
     <message>
         <source>Досканирую пакеты и скрытые папки…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在补充扫描包和隐藏文件夹…</translation>
     </message>
     <message>
         <source>Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними делать.</source>
-        <translation type="unfinished"></translation>
+        <translation>在所选磁盘上查找大文件和早已遗忘的文件，并帮助你决定如何处理。</translation>
     </message>
     <message>
         <source>Находит залежи файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>找出成堆的文件</translation>
     </message>
     <message>
         <source>Видео, архивы и образы дисков, о которых вы давно забыли.</source>
-        <translation type="unfinished"></translation>
+        <translation>你早已忘记的视频、归档和磁盘映像。</translation>
     </message>
     <message>
         <source>Удобные фильтры</source>
-        <translation type="unfinished"></translation>
+        <translation>方便的过滤条件</translation>
     </message>
     <message>
         <source>По типу, размеру и дате последнего открытия.</source>
-        <translation type="unfinished"></translation>
+        <translation>按类型、大小和上次打开日期。</translation>
     </message>
     <message>
         <source>Найти большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>查找大文件</translation>
     </message>
     <message>
         <source>Ищу большие файлы</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找大文件</translation>
     </message>
     <message>
         <source>Где искать</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索位置</translation>
     </message>
     <message>
         <source>Выбрать папку…</source>
-        <translation type="unfinished"></translation>
+        <translation>选择文件夹…</translation>
     </message>
     <message>
         <source>Обновить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Разрешить</source>
         <comment>helper</comment>
-        <translation type="unfinished"></translation>
+        <translation>允许</translation>
     </message>
     <message>
         <source>Установить</source>
-        <translation type="unfinished"></translation>
+        <translation>安装</translation>
     </message>
     <message>
         <source>Сначала выполните оба шага выше</source>
-        <translation type="unfinished"></translation>
+        <translation>请先完成上面两个步骤</translation>
     </message>
     <message>
         <source>Запретить</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝</translation>
     </message>
     <message>
         <source>Хранятся отдельно от остальных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>与其他权限分开存储</translation>
     </message>
     <message>
         <source>Программ с доступом: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>有访问权限的应用：%1</translation>
     </message>
     <message>
         <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 将定位列表保存在自己的封闭数据库中，而不是 TCC.db。只能在系统设置中查看和更改。</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取系统权限数据库：录屏、完全磁盘访问权限和辅助功能可能不完整。</translation>
     </message>
     <message>
         <source>Запрет отзывает у программы управление всеми программами из списка сразу.</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝会一次性收回此应用对列表中所有应用的控制权。</translation>
     </message>
     <message>
         <source>Скопировать bundle ID</source>
-        <translation type="unfinished"></translation>
+        <translation>拷贝套装 ID</translation>
     </message>
     <message>
         <source>Программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>应用已移除</translation>
     </message>
     <message>
         <source>Баз прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已读取的数据库：%1</translation>
     </message>
     <message>
         <source>Разрешения пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>用户权限</translation>
     </message>
     <message>
         <source>Системные разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>系统权限</translation>
     </message>
     <message>
         <source>Ограниченный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>有限访问</translation>
     </message>
     <message>
         <source>изменено %1</source>
-        <translation type="unfinished"></translation>
+        <translation>更改于 %1</translation>
     </message>
     <message>
         <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用是以文件路径而非套装 ID 记录的：只能在系统设置中拒绝</translation>
     </message>
     <message>
         <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>苹果应用的权限需在系统设置中更改</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
-        <translation type="unfinished"></translation>
+        <translation>没有此权限，Lumora 看不到列表</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>此权限只能在系统设置中更改</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation type="unfinished"></translation>
+        <translation>拒绝 %2 访问“%1”？</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 会立即失去访问权限，之后可以再次请求。</translation>
     </message>
     <message>
         <source>Программа потеряет доступ ко всем программам, которыми управляет.</source>
-        <translation type="unfinished"></translation>
+        <translation>此应用将失去对它所控制的所有应用的访问权限。</translation>
     </message>
     <message>
         <source>Только: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>仅限：%1。</translation>
     </message>
     <message>
         <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是系统权限：没有辅助程序，macOS 可能会拒绝。</translation>
     </message>
     <message>
         <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 未撤销此权限。请在系统设置中更改。</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>已拒绝访问：%1 · %2</translation>
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示你授予了哪些应用访问摄像头、麦克风、屏幕、文件和其他数据的权限，就像系统设置中的“隐私与安全性”，只是集中在一个屏幕上。</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>所有权限一览</translation>
     </message>
     <message>
         <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头、麦克风、录屏、文件、自动化以及 macOS 的其他列表。</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销访问权限</translation>
     </message>
     <message>
         <source>Программа сразу теряет доступ и может запросить его снова, когда он ей понадобится.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用会立即失去访问权限，需要时可以再次请求。</translation>
     </message>
     <message>
         <source>Показать разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>显示权限</translation>
     </message>
     <message>
         <source>Читаю разрешения</source>
-        <translation type="unfinished"></translation>
+        <translation>正在读取权限</translation>
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>macOS 将权限保存在受保护的数据库中。在“完全磁盘访问权限”列表中打开 Lumora，此部分会自动打开。</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
-        <translation type="unfinished"></translation>
+        <translation>正在运行旧版本 %1。请更新辅助程序，以便完整地移除系统文件夹</translation>
     </message>
     <message>
         <source>Разрешить в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>在设置中允许</translation>
     </message>
     <message>
         <source>Установлен · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已安装 · %1</translation>
     </message>
     <message>
         <source>Сразу</source>
-        <translation type="unfinished"></translation>
+        <translation>立即</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
-        <translation type="unfinished"></translation>
+        <translation>移除后将重新启动…</translation>
     </message>
     <message>
         <source>Перезапустить</source>
-        <translation type="unfinished"></translation>
+        <translation>重新启动</translation>
     </message>
     <message>
         <source>Основные</source>
-        <translation type="unfinished"></translation>
+        <translation>通用</translation>
     </message>
     <message>
         <source>О программе</source>
-        <translation type="unfinished"></translation>
+        <translation>关于</translation>
     </message>
     <message>
         <source>Программы при входе</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时打开的应用</translation>
     </message>
     <message>
         <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>应用向 macOS 注册的登录项和后台项目。在系统设置中打开和关闭。</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
-        <translation type="unfinished"></translation>
+        <translation>用户代理</translation>
     </message>
     <message>
         <source>~/Library/LaunchAgents · запускаются, когда вы входите в систему</source>
-        <translation type="unfinished"></translation>
+        <translation>~/Library/LaunchAgents · 在你登录时启动</translation>
     </message>
     <message>
         <source>Системные агенты</source>
-        <translation type="unfinished"></translation>
+        <translation>系统代理</translation>
     </message>
     <message>
         <source>/Library/LaunchAgents · запускаются у каждого пользователя · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchAgents · 为每个用户启动 · 需要管理员权限</translation>
     </message>
     <message>
         <source>Системные службы</source>
-        <translation type="unfinished"></translation>
+        <translation>系统服务</translation>
     </message>
     <message>
         <source>/Library/LaunchDaemons · работают от имени системы, даже когда никто не вошёл · нужны права администратора</source>
-        <translation type="unfinished"></translation>
+        <translation>/Library/LaunchDaemons · 以系统身份运行，即使无人登录 · 需要管理员权限</translation>
     </message>
     <message>
         <source>При входе</source>
-        <translation type="unfinished"></translation>
+        <translation>登录时</translation>
     </message>
     <message>
         <source>Работает постоянно</source>
-        <translation type="unfinished"></translation>
+        <translation>始终运行</translation>
     </message>
     <message>
         <source>Раз в %1 с</source>
-        <translation type="unfinished"></translation>
+        <translation>每 %1 秒</translation>
     </message>
     <message>
         <source>Раз в %1 мин</source>
-        <translation type="unfinished"></translation>
+        <translation>每 %1 分钟</translation>
     </message>
     <message>
         <source>По расписанию</source>
-        <translation type="unfinished"></translation>
+        <translation>按计划</translation>
     </message>
     <message>
         <source>При загрузке Mac</source>
-        <translation type="unfinished"></translation>
+        <translation>Mac 启动时</translation>
     </message>
     <message>
         <source>По запросу</source>
-        <translation type="unfinished"></translation>
+        <translation>按需</translation>
     </message>
     <message>
         <source>%1 · программа удалена</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 应用已移除</translation>
     </message>
     <message>
         <source>Состояние в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>launchd 中的状态</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已读取的组：%1</translation>
     </message>
     <message>
         <source>Все · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>全部 · %1</translation>
     </message>
     <message>
         <source>Включены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启 · %1</translation>
     </message>
     <message>
         <source>Выключены · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭 · %1</translation>
     </message>
     <message>
         <source>Сломанные · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已损坏 · %1</translation>
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭“%1”？</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是系统服务：Lumora 将以管理员权限通过辅助程序停止并关闭它。</translation>
     </message>
     <message>
         <source>Это системный агент: Lumora остановит его и выключит через помощника с правами администратора.</source>
-        <translation type="unfinished"></translation>
+        <translation>这是系统代理：Lumora 将以管理员权限通过辅助程序停止并关闭它。</translation>
     </message>
     <message>
         <source>%1 может работать хуже без него.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有它，%1 可能运行得更差。</translation>
     </message>
     <message>
         <source>Файл остаётся на месте — включить обратно можно здесь же.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件会留在原处：可以在这里重新开启。</translation>
     </message>
     <message>
         <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>显示所有自动启动的内容：登录时、在后台以及 Mac 启动时运行的代理、服务和应用登录项。</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>开启和关闭</translation>
     </message>
     <message>
         <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation type="unfinished"></translation>
+        <translation>代理和服务在 launchd 中关闭，文件留在原处：随时都可以重新开启。</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
-        <translation type="unfinished"></translation>
+        <translation>损坏与多余</translation>
     </message>
     <message>
         <source>Видно, какой программе принадлежит каждый объект и какие остались от удалённых программ.</source>
-        <translation type="unfinished"></translation>
+        <translation>可以看到每个项目属于哪个应用，以及哪些是已移除应用的残留。</translation>
     </message>
     <message>
         <source>Показать автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>显示自动启动</translation>
     </message>
     <message>
         <source>Ищу автозапуск</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找自动启动项目</translation>
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>设置中的登录项</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
-        <translation type="unfinished"></translation>
+        <translation>当前已载入 launchd</translation>
     </message>
     <message>
         <source>Сейчас не загружен в launchd</source>
-        <translation type="unfinished"></translation>
+        <translation>当前未载入 launchd</translation>
     </message>
     <message>
         <source>Включён</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启</translation>
     </message>
     <message>
         <source>Выключен</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭</translation>
     </message>
     <message>
         <source>Выключить</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Включить</source>
-        <translation type="unfinished"></translation>
+        <translation>开启</translation>
     </message>
     <message>
         <source>Сторонние программы ничего не запускают автоматически</source>
-        <translation type="unfinished"></translation>
+        <translation>第三方应用没有自动启动任何内容</translation>
     </message>
     <message>
         <source>Выключить</source>
         <comment>confirm</comment>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序已过时：请在设置中更新它，以便切换系统代理和服务。</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation type="unfinished"></translation>
+        <translation>系统代理和服务需要辅助程序：请在设置中安装它。</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从 Lumora 切换此项目。</translation>
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法切换“%1”：%2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已开启：%1</translation>
     </message>
     <message>
         <source>Выключено: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已关闭：%1</translation>
     </message>
     <message>
         <source>Не закрылись и не удалены: %1. Закройте их и повторите</source>
-        <translation type="unfinished"></translation>
+        <translation>未退出且未移除：%1。请退出它们后重试</translation>
     </message>
     <message>
         <source>Не удалось удалить программ: %1. Их данные не тронуты</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移除的应用：%1。它们的数据未被改动</translation>
     </message>
     <message>
         <source>Перемещено в Корзину · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已移到废纸篓 · %1</translation>
     </message>
     <message>
         <source>Удалено · %1</source>
-        <translation type="unfinished"></translation>
+        <translation>已移除 · %1</translation>
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索找到的项目</translation>
     </message>
     <message>
         <source>Поиск программ</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索应用</translation>
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation type="unfinished"></translation>
+        <translation>搜索自动启动</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助程序没有响应</translation>
     </message>
     <message>
         <source>Не получилось перезапустить: откройте программу заново вручную.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重新启动：请手动重新打开应用。</translation>
     </message>
     <message>
         <source>Свободно %1 из %2</source>
-        <translation type="unfinished"></translation>
+        <translation>可用 %1，共 %2</translation>
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation type="unfinished"></translation>
+        <translation>将 Lumora 移到“应用程序”文件夹？</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
-        <translation type="unfinished"></translation>
+        <translation>在那里，应用可以自行更新并安装系统文件夹辅助程序。</translation>
     </message>
     <message>
         <source>Переместить</source>
-        <translation type="unfinished"></translation>
+        <translation>移动</translation>
     </message>
     <message>
         <source>Не перемещать</source>
-        <translation type="unfinished"></translation>
+        <translation>不移动</translation>
     </message>
     <message>
         <source>Не получилось переместить программу</source>
-        <translation type="unfinished"></translation>
+        <translation>无法移动应用</translation>
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation type="unfinished"></translation>
+        <translation>请在访达中将 Lumora 拖到“应用程序”文件夹，然后从那里打开。</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
-        <translation type="unfinished"></translation>
+        <translation>检查更新…</translation>
     </message>
     <message>
         <source>Настройки…</source>
-        <translation type="unfinished"></translation>
+        <translation>设置…</translation>
     </message>
     <message>
         <source>Раздел</source>
-        <translation type="unfinished"></translation>
+        <translation>部分</translation>
     </message>
 </context>
 <context>
     <name>LumoraKit</name>
     <message>
         <source>tccutil завершился с ошибкой</source>
-        <translation type="unfinished"></translation>
+        <translation>tccutil 出错退出</translation>
     </message>
     <message>
         <source>Автоматизация</source>
-        <translation type="unfinished"></translation>
+        <translation>自动化</translation>
     </message>
     <message>
         <source>Администрирование системы</source>
-        <translation type="unfinished"></translation>
+        <translation>系统管理</translation>
     </message>
     <message>
         <source>Данные других программ</source>
-        <translation type="unfinished"></translation>
+        <translation>应用数据</translation>
     </message>
     <message>
         <source>Документы</source>
-        <translation type="unfinished"></translation>
+        <translation>文稿</translation>
     </message>
     <message>
         <source>Дом</source>
-        <translation type="unfinished"></translation>
+        <translation>家庭</translation>
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation type="unfinished"></translation>
+        <translation>网页浏览器的通行密钥访问权限</translation>
     </message>
     <message>
         <source>Другое</source>
-        <translation type="unfinished"></translation>
+        <translation>其他</translation>
     </message>
     <message>
         <source>Загрузки</source>
-        <translation type="unfinished"></translation>
+        <translation>下载</translation>
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>录屏与系统录音</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
-        <translation type="unfinished"></translation>
+        <translation>开发者工具</translation>
     </message>
     <message>
         <source>Календари</source>
-        <translation type="unfinished"></translation>
+        <translation>日历</translation>
     </message>
     <message>
         <source>Камера</source>
-        <translation type="unfinished"></translation>
+        <translation>摄像头</translation>
     </message>
     <message>
         <source>Клиент Endpoint Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Endpoint Security 客户端</translation>
     </message>
     <message>
         <source>Контакты</source>
-        <translation type="unfinished"></translation>
+        <translation>通讯录</translation>
     </message>
     <message>
         <source>Корзина</source>
-        <translation type="unfinished"></translation>
+        <translation>废纸篓</translation>
     </message>
     <message>
         <source>Кэш Xcode</source>
-        <translation type="unfinished"></translation>
+        <translation>Xcode 缓存</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
-        <translation type="unfinished"></translation>
+        <translation>Previews 缓存</translation>
     </message>
     <message>
         <source>Кэши симуляторов</source>
-        <translation type="unfinished"></translation>
+        <translation>模拟器缓存</translation>
     </message>
     <message>
         <source>Медиа и Apple Music</source>
-        <translation type="unfinished"></translation>
+        <translation>媒体与 Apple Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
-        <translation type="unfinished"></translation>
+        <translation>麦克风</translation>
     </message>
     <message>
         <source>Мониторинг ввода</source>
-        <translation type="unfinished"></translation>
+        <translation>输入监控</translation>
     </message>
     <message>
         <source>Напоминания</source>
-        <translation type="unfinished"></translation>
+        <translation>提醒事项</translation>
     </message>
     <message>
         <source>Не удалось запустить tccutil</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动 tccutil</translation>
     </message>
     <message>
         <source>Недоступные симуляторы</source>
-        <translation type="unfinished"></translation>
+        <translation>不可用的模拟器</translation>
     </message>
     <message>
         <source>Нужен помощник для системных папок</source>
-        <translation type="unfinished"></translation>
+        <translation>系统文件夹需要辅助程序</translation>
     </message>
     <message>
         <source>Нужен помощник для системных разрешений</source>
-        <translation type="unfinished"></translation>
+        <translation>系统权限需要辅助程序</translation>
     </message>
     <message>
         <source>Отслеживание</source>
-        <translation type="unfinished"></translation>
+        <translation>跟踪</translation>
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation type="unfinished"></translation>
+        <translation>“文稿”文件夹</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation type="unfinished"></translation>
+        <translation>“下载”文件夹</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation type="unfinished"></translation>
+        <translation>“桌面”文件夹</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>
-        <translation type="unfinished"></translation>
+        <translation>完全磁盘访问权限</translation>
     </message>
     <message>
         <source>Программы</source>
-        <translation type="unfinished"></translation>
+        <translation>应用程序</translation>
     </message>
     <message>
         <source>Путь защищён от удаления</source>
-        <translation type="unfinished"></translation>
+        <translation>该路径受保护，不能移除</translation>
     </message>
     <message>
         <source>Рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面</translation>
     </message>
     <message>
         <source>Распознавание речи</source>
-        <translation type="unfinished"></translation>
+        <translation>语音识别</translation>
     </message>
     <message>
         <source>Сетевые тома</source>
-        <translation type="unfinished"></translation>
+        <translation>网络宗卷</translation>
     </message>
     <message>
         <source>Службы геолокации</source>
-        <translation type="unfinished"></translation>
+        <translation>定位服务</translation>
     </message>
     <message>
         <source>Съёмные носители</source>
-        <translation type="unfinished"></translation>
+        <translation>可移除宗卷</translation>
     </message>
     <message>
         <source>Только добавление</source>
-        <translation type="unfinished"></translation>
+        <translation>仅添加</translation>
     </message>
     <message>
         <source>Только системное аудио</source>
-        <translation type="unfinished"></translation>
+        <translation>仅系统音频</translation>
     </message>
     <message>
         <source>Удалённый рабочий стол</source>
-        <translation type="unfinished"></translation>
+        <translation>远程桌面</translation>
     </message>
     <message>
         <source>Универсальный доступ</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助功能</translation>
     </message>
     <message>
         <source>Управление клавиатурой и мышью</source>
-        <translation type="unfinished"></translation>
+        <translation>键盘和鼠标控制</translation>
     </message>
     <message>
         <source>Управление приложениями</source>
-        <translation type="unfinished"></translation>
+        <translation>App 管理</translation>
     </message>
     <message>
         <source>Файлы в облачных хранилищах</source>
-        <translation type="unfinished"></translation>
+        <translation>云存储中的文件</translation>
     </message>
     <message>
         <source>Файлы и папки</source>
-        <translation type="unfinished"></translation>
+        <translation>文件和文件夹</translation>
     </message>
     <message>
         <source>Фокусирование</source>
-        <translation type="unfinished"></translation>
+        <translation>专注模式</translation>
     </message>
     <message>
         <source>Фото</source>
-        <translation type="unfinished"></translation>
+        <translation>照片</translation>
     </message>
     <message>
         <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation type="unfinished"></translation>
+        <translation>此权限只能在系统设置中更改</translation>
     </message>
 </context>
 </TS>
