@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation>Acceso a llaves de acceso para navegadores web</translation>
+        <translation>Llaves de acceso de navegadores</translation>
     </message>
     <message>
         <source>Другое</source>

@@ -1188,7 +1188,7 @@
     </message>
     <message>
         <source>Поиск по найденному</source>
-        <translation>Rechercher dans les résultats</translation>
+        <translation>Chercher dans les résultats</translation>
     </message>
     <message>
         <source>Поиск программ</source>
@@ -1196,7 +1196,7 @@
     </message>
     <message>
         <source>Поиск по автозапуску</source>
-        <translation>Rechercher dans le démarrage</translation>
+        <translation>Chercher dans le démarrage</translation>
     </message>
     <message>
         <source>Помощник не отвечает</source>
@@ -1275,7 +1275,7 @@
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation>Accès aux clés d’identification pour les navigateurs web</translation>
+        <translation>Clés d’identification des navigateurs</translation>
     </message>
     <message>
         <source>Другое</source>
@@ -1287,7 +1287,7 @@
     </message>
     <message>
         <source>Запись экрана и системного аудио</source>
-        <translation>Enregistrement de l’écran et de l’audio du système</translation>
+        <translation>Enregistrement écran et audio système</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>

@@ -1284,7 +1284,7 @@
     </message>
     <message>
         <source>Доступ к ключам входа для браузеров</source>
-        <translation>Dostęp do kluczy dostępu w przeglądarkach</translation>
+        <translation>Klucze dostępu w przeglądarkach</translation>
     </message>
     <message>
         <source>Другое</source>
