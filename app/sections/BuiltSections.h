@@ -7,6 +7,7 @@
 #include "app/sections/privacy/PrivacySection.h"
 #include "app/sections/settings/SettingsSection.h"
 #include "app/sections/startup/StartupSection.h"
+#include "app/sections/storage/DiskSection.h"
 #include "app/sections/uninstaller/UninstallerSection.h"
 #include "app/shell/model/SectionModel.h"
 
@@ -16,6 +17,7 @@ inline SectionFactories builtSections() {
     return {{AppSection::junk, junkSectionFactory(junkScanners())},
             {AppSection::largeFiles, largeFilesSectionFactory()},
             {AppSection::uninstaller, uninstallerSectionFactory()},
+            {AppSection::disk, diskSectionFactory()},
             {AppSection::privacy, privacySectionFactory()},
             {AppSection::settings, settingsSectionFactory()},
             {AppSection::startup, startupSectionFactory()}};

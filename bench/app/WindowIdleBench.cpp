@@ -1,7 +1,8 @@
 // What the window costs at rest: for the junk section's intro, its results over the sample and a
-// section with nothing built yet, the CPU used per second of rest (in % of one core) and the
-// resident memory, once the screen has settled. Offscreen always; under a virtual X server too
-// when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a GPU).
+// section with nothing built yet (the disk browser), the CPU used per second of rest (in % of one
+// core) and the resident memory, once the screen has settled. Offscreen always; under a virtual X
+// server too when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a
+// GPU).
 //
 //   WindowIdleBench [--seconds N]   (N seconds of rest measured per screen, 10 by default)
 // Each screen runs in a program of its own on a sample Mac written once into a temporary folder,
@@ -46,7 +47,7 @@ void whenReady(std::function<bool()> ready, std::function<void()> then) {
 // Brings the window to `screen`; `done` runs once it shows.
 void goTo(LumoraApp& app, const std::string& screen, std::function<void()> done) {
     if (screen == "blank") {
-        app.model()->select(AppSection::largeFiles);
+        app.model()->select(AppSection::disk);
         return done();
     }
     app.model()->select(AppSection::junk);

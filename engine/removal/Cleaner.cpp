@@ -193,15 +193,42 @@ class Cleaner::Run {
     bool userMayRemove(const std::string& p, const Parent& parent) {
         if (parent.untrusted) return false;
         if (cleaner_.scope_ == RemovalScope::cleaning) {
-            if (!helper_protocol::SafetyPolicy::userRemovalAllowed(p, home_)) return false;
+            if (!userRemovalAllowed(p, home_, path::plain(cleaner_.system_.macRoot))) return false;
             return !parent.resolved ||
-                   helper_protocol::SafetyPolicy::userRemovalAllowed(
+                   userRemovalAllowed(
                        helper_protocol::SafetyPolicy::resolvedTwin(p, parent.resolved->path),
-                       realHome());
+                       realHome(), realMacRoot());
         }
         return parent.resolved && helper_protocol::StorageRemovalPolicy::route(
                                       p, parent.resolved->path, home_, cleaner_.protectedPaths_)
                                       .has_value();
+    }
+
+    // The policy's answer, and in test mode the "/Applications" rule read below the folder
+    // standing for "/": a path there is judged as the Mac path it stands for.
+    static bool userRemovalAllowed(const std::string& p, const std::string& home,
+                                   const std::string& macRoot) {
+        if (helper_protocol::SafetyPolicy::userRemovalAllowed(p, home)) return true;
+        if (macRoot.empty() || macRoot == "/" || !path::isInside(p, macRoot)) return false;
+        const std::string standsFor = p.substr(macRoot.size());
+        return path::isInside(helper_protocol::SafetyPolicy::folded(standsFor), "/applications") &&
+               helper_protocol::SafetyPolicy::userRemovalAllowed(standsFor, home);
+    }
+
+    // The folder standing for "/" as the twins are written: resolved as their parents are.
+    const std::string& realMacRoot() {
+        if (!realMacRoot_) {
+            const std::string root = path::plain(cleaner_.system_.macRoot);
+            realMacRoot_ = root;
+            if (!root.empty()) {
+                try {
+                    realMacRoot_ = helper_protocol::resolveFolder(root, user_).path;
+                } catch (const AnchoredFiles::Failure&) {
+                    // An unreadable root keeps its written form; its twins then fail to match.
+                }
+            }
+        }
+        return *realMacRoot_;
     }
 
     // The home folder as the twins are written: resolved as their parents are.
@@ -348,6 +375,7 @@ class Cleaner::Run {
     std::string home_;
     uid_t user_ = ::getuid();
     std::optional<std::string> realHome_;
+    std::optional<std::string> realMacRoot_;
     std::optional<helper_protocol::ResolvedFolder> trashBase_;
     CleanReport report_;
 };

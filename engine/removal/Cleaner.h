@@ -56,6 +56,10 @@ struct CleanerSystem {
     // The user's data folder, whose "Trash" is then the home Trash instead of the one in the
     // trash home's ".local/share"; by default from the user's environment.
     std::string dataHome = dataHomeFromEnvironment();
+    // The folder standing for the Mac's "/" (test mode's sandbox root); empty on the real
+    // system. The user may then remove in its "Applications" what the policy lets the user
+    // remove in "/Applications", and nothing else of it beyond the home.
+    std::string macRoot;
     // The least time between two progress reports within one folder's removal; zero reports
     // after every file.
     std::chrono::milliseconds progressInterval{100};

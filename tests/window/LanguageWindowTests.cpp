@@ -156,9 +156,28 @@ class LanguageWindow : public WindowFixture {
         return false;
     }
 
+    // Closes the onboarding with its later button and waits until it has gone.
+    void leaveOnboarding() {
+        click(find("onboarding.later"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QQuickItem* onboarding = find("onboarding");
+                return !onboarding || !onboarding->isVisible() || onboarding->opacity() == 0;
+            },
+            5000));
+    }
+
     void show(const QString& section) {
         click(find(QStringLiteral("sidebar.") + section));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QString::fromUtf8(rawValue(app->model()->section()).data()) == section; },
+            3000))
+            << section.toStdString();
         QTest::qWait(300);
+        // The settings view makes its tabs once it is shown.
+        if (section == QLatin1String("settings")) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return find("settings.tab.general"); }, 5000));
+        }
     }
 
     const InterfaceLanguage* language = nullptr;
@@ -168,7 +187,7 @@ class LanguageWindow : public WindowFixture {
 TEST_F(LanguageWindow, TheSettingsGeneralTabInEveryLanguage) {
     for (const InterfaceLanguage& l : interfaceLanguages) {
         startIn(std::string(l.code));
-        click(find("onboarding.later"));
+        leaveOnboarding();
         show("settings");
         click(find("settings.tab.general"));
         // The language row shows the language's own name and the tab its translated texts.
@@ -206,7 +225,7 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     if (code == "widest") code = widestLanguage();
     startIn(code);
     QStringList found = overflowing("onboarding");
-    click(find("onboarding.later"));
+    leaveOnboarding();
     for (const char* section : {"junk", "largeFiles", "uninstaller", "disk", "privacy"}) {
         show(section);
         found << overflowing(QStringLiteral("%1 intro").arg(section));

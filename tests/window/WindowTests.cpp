@@ -1,6 +1,7 @@
 // The application's window in test mode: the sidebar's rows and badge, section switches by
 // click and by shortcut, the header with a section's list, the search field, the toast, the
 // failure view and the move offer, each with its picture.
+#include <algorithm>
 #include <QGuiApplication>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
@@ -33,10 +34,17 @@ TEST_F(WindowFixture, ASectionSwitchLiftsTheNewViewIn) {
     QQuickItem* lift = content->childItems().value(0);
     ASSERT_TRUE(lift && lift->property("level").isValid());
     QTest::qWait(400);
+    // What the lift passes through, however slowly the frames come (a loaded or sanitized run).
+    double lowestOpacity = lift->opacity();
+    double mostBlur = lift->property("blur").toDouble();
+    QObject::connect(lift, &QQuickItem::opacityChanged, lift, [&] {
+        lowestOpacity = std::min(lowestOpacity, lift->opacity());
+        mostBlur = std::max(mostBlur, lift->property("blur").toDouble());
+    });
     click(find("sidebar.largeFiles"));
-    EXPECT_LT(lift->opacity(), 0.5);
-    EXPECT_GT(lift->property("blur").toDouble(), 3);
     EXPECT_TRUE(QTest::qWaitFor([&] { return lift->opacity() == 1; }, 3000));
+    EXPECT_LT(lowestOpacity, 0.5);
+    EXPECT_GT(mostBlur, 3);
 }
 
 TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {

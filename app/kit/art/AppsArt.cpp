@@ -57,28 +57,34 @@ AppsLook appsLook(bool spinning, double t) {
     return {spinning ? 24 * t : 0, h, 30 - h};
 }
 
-void paintApps(QPainter& p, bool spinning, double t) {
+void paintApps(ArtPainter& a, bool spinning, double t) {
     const AppsLook look = appsLook(spinning, t);
-    floorShadow(p, {26, 214, 188, 24}, {120, 226}, 0.5, 94);
-    paintTray(p);
-    paintTiles(p);
-    p.strokePath(roundedRect({125, 77, 62, 62}, 17),
-                 dashed(stroke(white(0.55), 2), 6, 6, look.dashPhase));
-    const double w = look.shadowHalfWidth;
-    p.fillPath(ellipse({160 - w, 60, 2 * w, 12}), black(0.18));
-    paintLayer(p, {}, [&look](QPainter& tile) {
-        tile.translate(0, look.tileDrop);
-        tile.translate(172, 38);
-        tile.rotate(12);
-        tile.translate(-32, -32);
-        paintFloatingTile(tile);
+    a.still([](QPainter& s) {
+        floorShadow(s, {26, 214, 188, 24}, {120, 226}, 0.5, 94);
+        paintTray(s);
+        paintTiles(s);
     });
-    QPainterPath arrow({112, 36});
-    arrow.lineTo(112, 22);
-    arrow.moveTo(104, 30);
-    arrow.lineTo(112, 22);
-    arrow.lineTo(120, 30);
-    p.strokePath(arrow, stroke(white(0.7), 3, Qt::RoundCap, Qt::RoundJoin));
+    a.moving([&look](QPainter& p) {
+        p.strokePath(roundedRect({125, 77, 62, 62}, 17),
+                     dashed(stroke(white(0.55), 2), 6, 6, look.dashPhase));
+        const double w = look.shadowHalfWidth;
+        p.fillPath(ellipse({160 - w, 60, 2 * w, 12}), black(0.18));
+        paintLayer(p, {}, [&look](QPainter& tile) {
+            tile.translate(0, look.tileDrop);
+            tile.translate(172, 38);
+            tile.rotate(12);
+            tile.translate(-32, -32);
+            paintFloatingTile(tile);
+        });
+    });
+    a.still([](QPainter& s) {
+        QPainterPath arrow({112, 36});
+        arrow.lineTo(112, 22);
+        arrow.moveTo(104, 30);
+        arrow.lineTo(112, 22);
+        arrow.lineTo(120, 30);
+        s.strokePath(arrow, stroke(white(0.7), 3, Qt::RoundCap, Qt::RoundJoin));
+    });
 }
 
 }  // namespace lumora::app::art

@@ -3,7 +3,7 @@
 // place whose tile floats above it, bobbing over a lift shadow, with an arrow pointing up. While
 // busy the tile bobs faster and the dashes march round the empty place. Drawn in the 240-unit
 // design box.
-class QPainter;
+#include "app/kit/art/ArtPainter.h"
 
 namespace lumora::app::art {
 
@@ -14,6 +14,6 @@ struct AppsLook {
 };
 
 AppsLook appsLook(bool spinning, double t);
-void paintApps(QPainter& painter, bool spinning, double t);
+void paintApps(ArtPainter& painter, bool spinning, double t);
 
 }  // namespace lumora::app::art

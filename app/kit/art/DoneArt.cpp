@@ -78,36 +78,38 @@ DoneLook doneLook(double t) {
     return look;
 }
 
-void paintDone(QPainter& p, double t) {
+void paintDone(ArtPainter& a, double t) {
     const DoneLook look = doneLook(t);
-    floorShadow(p, {40, 211, 160, 22}, {120, 222}, 0.5, 80);
-    paintLayer(p, {}, [&look](QPainter& orbit) {
-        rotateAbout(orbit, doneCentre, look.orbitAngle * 180 / pi);
-        orbit.strokePath(circle(doneCentre, 100),
-                         dashed(stroke(rgb(143, 234, 247, 0.35), 1.5, Qt::RoundCap), 2, 9, 0));
+    a.still([](QPainter& s) { floorShadow(s, {40, 211, 160, 22}, {120, 222}, 0.5, 80); });
+    a.moving([&look](QPainter& p) {
+        paintLayer(p, {}, [&look](QPainter& orbit) {
+            rotateAbout(orbit, doneCentre, look.orbitAngle * 180 / pi);
+            orbit.strokePath(circle(doneCentre, 100),
+                             dashed(stroke(rgb(143, 234, 247, 0.35), 1.5, Qt::RoundCap), 2, 9, 0));
+        });
+        if (look.ripple) {
+            p.strokePath(circle(look.ripple->centre, look.ripple->radius),
+                         stroke(rgb(166, 242, 251, look.ripple->opacity), 2));
+        }
+        paintLayer(p, {look.badgeOpacity, std::nullopt}, [&look](QPainter& badge) {
+            scaleAbout(badge, doneCentre, look.badgeScale);
+            paintBadge(badge);
+        });
+        const std::vector<QPointF> check = polylinePrefix(doneCheck(), look.checkFraction);
+        if (!check.empty()) {
+            QPainterPath path(check.front());
+            for (std::size_t i = 1; i < check.size(); ++i) path.lineTo(check[i]);
+            p.strokePath(path, stroke(white(1), 15, Qt::RoundCap, Qt::RoundJoin));
+        }
+        for (const auto& star : look.stars) {
+            if (!star) continue;
+            QPainterPath path;
+            path.addPolygon(starOutline(*star));
+            path.closeSubpath();
+            p.fillPath(path, rgb(191, 246, 255, star->opacity));
+        }
+        for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
     });
-    if (look.ripple) {
-        p.strokePath(circle(look.ripple->centre, look.ripple->radius),
-                     stroke(rgb(166, 242, 251, look.ripple->opacity), 2));
-    }
-    paintLayer(p, {look.badgeOpacity, std::nullopt}, [&look](QPainter& badge) {
-        scaleAbout(badge, doneCentre, look.badgeScale);
-        paintBadge(badge);
-    });
-    const std::vector<QPointF> check = polylinePrefix(doneCheck(), look.checkFraction);
-    if (!check.empty()) {
-        QPainterPath path(check.front());
-        for (std::size_t i = 1; i < check.size(); ++i) path.lineTo(check[i]);
-        p.strokePath(path, stroke(white(1), 15, Qt::RoundCap, Qt::RoundJoin));
-    }
-    for (const auto& star : look.stars) {
-        if (!star) continue;
-        QPainterPath path;
-        path.addPolygon(starOutline(*star));
-        path.closeSubpath();
-        p.fillPath(path, rgb(191, 246, 255, star->opacity));
-    }
-    for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
 }
 
 }  // namespace lumora::app::art

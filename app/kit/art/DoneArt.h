@@ -4,6 +4,7 @@
 // three rising bubbles and a slowly turning dotted orbit. The entrance plays from t = 0; it has
 // no busy variant.
 #include "app/kit/art/ArtBubbles.h"
+#include "app/kit/art/ArtPainter.h"
 
 #include <array>
 #include <optional>
@@ -34,6 +35,6 @@ inline constexpr QPointF doneCentre{120, 116};
 std::vector<QPointF> doneCheck();
 
 DoneLook doneLook(double t);
-void paintDone(QPainter& painter, double t);
+void paintDone(ArtPainter& painter, double t);
 
 }  // namespace lumora::app::art

@@ -86,36 +86,45 @@ FolderLook folderLook(bool spinning, double t) {
     return look;
 }
 
-void paintFolder(QPainter& p, bool spinning, double t) {
+void paintFolder(ArtPainter& a, bool spinning, double t) {
     const FolderLook look = folderLook(spinning, t);
-    floorShadow(p, {24, 209, 192, 26}, {120, 222}, 0.5, 96);
-    p.fillPath(folderBack(),
-               linear({0, 46}, {0, 206}, {{0, rgb(255, 200, 120)}, {1, rgb(217, 110, 36)}}));
     // One gradient for both sheets, applied in each sheet's own moved and turned coordinates.
     const QLinearGradient paper =
         linear({0, 26}, {0, 164}, {{0, white(1)}, {1, rgb(220, 227, 234)}});
-    paintLayer(p, {0.8, std::nullopt}, [&paper](QPainter& back) {
-        rotateAbout(back, {97, 92}, -10);
-        back.fillPath(roundedRect({56, 38, 82, 108}, 12), paper);
+    a.still([&paper](QPainter& s) {
+        floorShadow(s, {24, 209, 192, 26}, {120, 222}, 0.5, 96);
+        s.fillPath(folderBack(),
+                   linear({0, 46}, {0, 206}, {{0, rgb(255, 200, 120)}, {1, rgb(217, 110, 36)}}));
+        paintLayer(s, {0.8, std::nullopt}, [&paper](QPainter& back) {
+            rotateAbout(back, {97, 92}, -10);
+            back.fillPath(roundedRect({56, 38, 82, 108}, 12), paper);
+        });
     });
-    paintLayer(p, {}, [&](QPainter& front) {
-        front.translate(0, look.sheetDrop);
-        rotateAbout(front, {131, 95}, 8);
-        paintFrontSheet(front, paper);
+    a.moving([&](QPainter& p) {
+        paintLayer(p, {}, [&](QPainter& front) {
+            front.translate(0, look.sheetDrop);
+            rotateAbout(front, {131, 95}, 8);
+            paintFrontSheet(front, paper);
+        });
     });
-    p.fillPath(
-        folderFront(),
-        linear({0, 90}, {30, 205}, {{0, rgb(255, 227, 174, 0.97)}, {1, rgb(255, 160, 64, 0.97)}}));
-    QPainterPath edge({34, 90.8});
-    edge.lineTo(206, 90.8);
-    p.strokePath(edge, stroke(white(0.75), 2, Qt::RoundCap));
-    p.fillPath(roundedRect({44, 150, 76, 28}, 14), white(0.92));
-    p.fillPath(roundedRect({56, 161, 30, 6}, 3), rgb(233, 162, 92));
-    p.fillPath(roundedRect({92, 161, 16, 6}, 3), rgb(233, 162, 92));
-    paintLayer(p, {}, [&look](QPainter& glass) {
-        glass.translate(look.glassShift);
-        rotateAbout(glass, {186, 172}, look.glassTilt);
-        paintMagnifier(glass);
+    a.still([](QPainter& s) {
+        s.fillPath(folderFront(),
+                   linear({0, 90}, {30, 205},
+                          {{0, rgb(255, 227, 174, 0.97)}, {1, rgb(255, 160, 64, 0.97)}}));
+        QPainterPath edge({34, 90.8});
+        edge.lineTo(206, 90.8);
+        s.strokePath(edge, stroke(white(0.75), 2, Qt::RoundCap));
+        s.fillPath(roundedRect({44, 150, 76, 28}, 14), white(0.92));
+        s.fillPath(roundedRect({56, 161, 30, 6}, 3), rgb(233, 162, 92));
+        s.fillPath(roundedRect({92, 161, 16, 6}, 3), rgb(233, 162, 92));
+    });
+    // The magnifier searches while busy.
+    a.part(spinning, [&look](QPainter& p) {
+        paintLayer(p, {}, [&look](QPainter& glass) {
+            glass.translate(look.glassShift);
+            rotateAbout(glass, {186, 172}, look.glassTilt);
+            paintMagnifier(glass);
+        });
     });
 }
 

@@ -3,6 +3,7 @@
 // front one bobbing) and a magnifying glass in front that traces a figure of eight while busy and
 // stands still at rest. Drawn in the 240-unit design box.
 #include <QPointF>
+#include "app/kit/art/ArtPainter.h"
 
 class QPainter;
 
@@ -15,6 +16,6 @@ struct FolderLook {
 };
 
 FolderLook folderLook(bool spinning, double t);
-void paintFolder(QPainter& painter, bool spinning, double t);
+void paintFolder(ArtPainter& painter, bool spinning, double t);
 
 }  // namespace lumora::app::art

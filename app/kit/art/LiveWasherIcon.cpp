@@ -19,7 +19,9 @@ LiveWasherIconCanvas::LiveWasherIconCanvas(QQuickItem* parent)
     : ArtTimeline(secondsSinceReferenceDate, parent) {}
 
 void LiveWasherIconCanvas::paint(QPainter* painter) {
-    art::paintWasherIcon(*painter, size(), time(), 0, 1);
+    const QPaintDevice* device = painter->device();
+    still_.beginScene(QStringLiteral("%1x%2").arg(device->width()).arg(device->height()));
+    art::paintWasherIcon(*painter, size(), time(), 0, 1, &still_);
 }
 
 }  // namespace lumora::app

@@ -3,6 +3,7 @@
 // since 2001-01-01 00:00:00 UTC, standing still while animations are paused, and at time 0 with
 // reduce motion on. Machine without margin, square. The QML type LiveWasherIcon binds it to the
 // theme's motion settings.
+#include "app/kit/art/ArtPainter.h"
 #include "app/kit/art/ArtTimeline.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -23,6 +24,9 @@ class LiveWasherIconCanvas : public ArtTimeline {
 
   protected:
     double minimumInterval() const override { return ArtClock::restingInterval; }
+
+  private:
+    art::StillParts still_;  // only the water is painted again in each frame
 };
 
 }  // namespace lumora::app

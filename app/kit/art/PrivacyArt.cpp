@@ -114,21 +114,28 @@ ShieldLook shieldLook(bool spinning, double t) {
     return look;
 }
 
-void paintShield(QPainter& p, bool spinning, double t) {
+void paintShield(ArtPainter& a, bool spinning, double t) {
     const ShieldLook look = shieldLook(spinning, t);
     const QPainterPath outer = shieldOutline();
     const QPainterPath inner = shieldInnerOutline();
-    floorShadow(p, {48, 214, 144, 20}, {120, 224}, 0.45, 72);
-    paintBadges(p, look, false);
-    p.fillPath(
-        outer,
-        linear({60, 30}, {150, 214},
-               {{0, rgb(255, 247, 246)}, {0.55, rgb(235, 211, 210)}, {1, rgb(184, 148, 149)}}));
-    p.fillPath(inner, linear({120, 40}, {120, 200}, {{0, rgb(63, 31, 43)}, {1, rgb(34, 17, 26)}}));
-    paintLayer(p, {1, inner}, [&look](QPainter& liquid) { paintLiquid(liquid, look); });
-    p.strokePath(outer, stroke(white(0.85), 1.5));
-    paintSymbol(&p, QStringLiteral("hand.raised.fill"), {94, 74, 52, 58}, white(0.95));
-    paintBadges(p, look, true);
+    a.still([](QPainter& s) { floorShadow(s, {48, 214, 144, 20}, {120, 224}, 0.45, 72); });
+    a.moving([&look](QPainter& p) { paintBadges(p, look, false); });
+    a.still([&](QPainter& s) {
+        s.fillPath(
+            outer,
+            linear({60, 30}, {150, 214},
+                   {{0, rgb(255, 247, 246)}, {0.55, rgb(235, 211, 210)}, {1, rgb(184, 148, 149)}}));
+        s.fillPath(inner,
+                   linear({120, 40}, {120, 200}, {{0, rgb(63, 31, 43)}, {1, rgb(34, 17, 26)}}));
+    });
+    a.moving([&](QPainter& p) {
+        paintLayer(p, {1, inner}, [&look](QPainter& liquid) { paintLiquid(liquid, look); });
+    });
+    a.still([&outer](QPainter& s) {
+        s.strokePath(outer, stroke(white(0.85), 1.5));
+        paintSymbol(&s, QStringLiteral("hand.raised.fill"), {94, 74, 52, 58}, white(0.95));
+    });
+    a.moving([&look](QPainter& p) { paintBadges(p, look, true); });
 }
 
 }  // namespace lumora::app::art

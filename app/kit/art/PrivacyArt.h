@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <array>
+#include "app/kit/art/ArtPainter.h"
 
 class QPainter;
 
@@ -33,6 +34,6 @@ struct ShieldLook {
 ShieldLook shieldLook(bool spinning, double t);
 QPainterPath shieldOutline();
 QPainterPath shieldInnerOutline();
-void paintShield(QPainter& painter, bool spinning, double t);
+void paintShield(ArtPainter& painter, bool spinning, double t);
 
 }  // namespace lumora::app::art

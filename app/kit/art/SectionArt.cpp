@@ -8,7 +8,10 @@
 #include "app/kit/art/WasherArt.h"
 
 #include <QPainter>
+#include <QRegion>
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace lumora::app::art {
 namespace {
@@ -29,31 +32,54 @@ std::optional<Kind> kindNamed(std::string_view text) {
     return std::nullopt;
 }
 
-void paintSectionArt(QPainter& painter, Kind kind, bool spinning, double t, double side) {
+void paintSectionArt(QPainter& painter, Kind kind, bool spinning, double t, double side,
+                     StillParts* still, ArtPainter::Parts parts) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(side / designBox, side / designBox);
+    ArtPainter art(painter, still, parts);
     switch (kind) {
         case Kind::washer:
-            paintWasher(painter, spinning, t);
+            paintWasher(art, spinning, t);
             break;
         case Kind::folder:
-            paintFolder(painter, spinning, t);
+            paintFolder(art, spinning, t);
             break;
         case Kind::apps:
-            paintApps(painter, spinning, t);
+            paintApps(art, spinning, t);
             break;
         case Kind::shield:
-            paintShield(painter, spinning, t);
+            paintShield(art, spinning, t);
             break;
         case Kind::power:
-            paintStartup(painter, spinning, t);
+            paintStartup(art, spinning, t);
             break;
         case Kind::done:
-            paintDone(painter, t);
+            paintDone(art, t);
             break;
     }
     painter.restore();
+}
+
+std::vector<QRectF> movingAreas(Kind kind, bool spinning) {
+    if (spinning) return {};
+    switch (kind) {
+        case Kind::washer:
+            // The drum behind the glass; the two bubbles at the right and the one at the left,
+            // each with its bob of 5 units and its stroke.
+            return {{62, 78, 116, 116}, {193, 12, 37, 62}, {13, 84, 18, 28}};
+        case Kind::folder:
+            // The front sheet turned by 8° and bobbing 5 units.
+            return {{68, 6, 124, 180}};
+        default:
+            return {};
+    }
+}
+
+QRectF areaInPoints(const QRectF& area, double side) {
+    const double scale = side / designBox;
+    const QRectF points(area.topLeft() * scale, area.size() * scale);
+    return QRectF(points.toAlignedRect());
 }
 
 }  // namespace lumora::app::art
@@ -95,8 +121,107 @@ double SectionArtCanvas::artTime() const {
     return ArtClock::artTime(entry(), appeared(), reduceMotion());
 }
 
+void SectionArtCanvas::setSide(qreal side) {
+    if (side == side_) return;
+    side_ = side;
+    update();
+    emit areaChanged();
+}
+
+void SectionArtCanvas::setArea(const QRectF& area) {
+    if (area == area_) return;
+    area_ = area;
+    update();
+    emit areaChanged();
+}
+
 void SectionArtCanvas::paint(QPainter* painter) {
-    art::paintSectionArt(*painter, kind_, spinning_, artTime(), width());
+    const QPaintDevice* device = painter->device();
+    const double side = side_ > 0 ? side_ : width();
+    const QString variant = spinning_ ? QStringLiteral("busy") : QStringLiteral("rest");
+    still_.beginScene(QStringLiteral("%1 %2 %3x%4 %5 %6,%7")
+                          .arg(kind(), variant)
+                          .arg(device->width())
+                          .arg(device->height())
+                          .arg(side)
+                          .arg(area_.x())
+                          .arg(area_.y()));
+    painter->save();
+    painter->translate(-area_.topLeft());
+    art::paintSectionArt(*painter, kind_, spinning_, artTime(), side, &still_);
+    painter->restore();
+}
+
+SectionArtBackdrop::SectionArtBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {
+    connect(this, &SectionArtBackdrop::sceneChanged, this, &SectionArtBackdrop::updateAreas);
+    updateAreas();
+}
+
+void SectionArtBackdrop::updateAreas() {
+    std::vector<QRectF> areas = areasInPoints();
+    if (areas == areas_) return;
+    areas_ = std::move(areas);
+    emit areasChanged();
+}
+
+int SectionArtBackdrop::mostAreas() {
+    std::size_t most = 1;
+    for (const art::Kind kind : art::allKinds)
+        for (const bool spinning : {false, true})
+            most = std::max(most, art::movingAreas(kind, spinning).size());
+    return static_cast<int>(most);
+}
+
+QString SectionArtBackdrop::kind() const {
+    const std::string_view text = art::name(kind_);
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SectionArtBackdrop::setKind(const QString& text) {
+    const auto parsed = art::kindNamed(text.toStdString());
+    if (!parsed || *parsed == kind_) return;
+    kind_ = *parsed;
+    update();
+    emit sceneChanged();
+}
+
+void SectionArtBackdrop::setSpinning(bool spinning) {
+    if (spinning == spinning_) return;
+    spinning_ = spinning;
+    update();
+    emit sceneChanged();
+}
+
+std::vector<QRectF> SectionArtBackdrop::areasInPoints() const {
+    const std::vector<QRectF> design = art::movingAreas(kind_, spinning_);
+    if (design.empty()) return {QRectF(0, 0, width(), height())};
+    std::vector<QRectF> points;
+    for (const QRectF& area : design) points.push_back(art::areaInPoints(area, width()));
+    return points;
+}
+
+QVariantList SectionArtBackdrop::movingAreas() const {
+    QVariantList list;
+    for (const QRectF& area : areas_) list.push_back(area);
+    return list;
+}
+
+void SectionArtBackdrop::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) emit sceneChanged();
+}
+
+void SectionArtBackdrop::paint(QPainter* painter) {
+    // The canvases above paint everything within their areas, still parts too.
+    QRegion outside(
+        QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
+    for (const QRectF& area : areas_) outside -= area.toAlignedRect();
+    if (outside.isEmpty()) return;
+    painter->save();
+    painter->setClipRegion(outside);
+    art::paintSectionArt(*painter, kind_, spinning_, 0, width(), nullptr,
+                         art::ArtPainter::Parts::stillOnly);
+    painter->restore();
 }
 
 }  // namespace lumora::app

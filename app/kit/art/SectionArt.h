@@ -4,12 +4,17 @@
 // to the frame (line widths too). Every colour is fixed: the art does not follow the section
 // palette. The QML type SectionArt (kind, spinning or its other name active, size) wraps the
 // canvas below and binds it to the theme's motion settings.
+#include "app/kit/art/ArtPainter.h"
 #include "app/kit/art/ArtTimeline.h"
 
 #include <QtQml/qqmlregistration.h>
+#include <QQuickPaintedItem>
+#include <QRectF>
+#include <QVariantList>
 #include <array>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class QPainter;
 
@@ -24,20 +29,33 @@ std::string_view name(Kind kind);
 std::optional<Kind> kindNamed(std::string_view name);
 
 // Scales the painter so the design box is `side` points wide and draws `kind` at art time `t`
-// (the done scene has no busy variant and ignores `spinning`).
-void paintSectionArt(QPainter& painter, Kind kind, bool spinning, double t, double side);
+// (the done scene has no busy variant and ignores `spinning`). With `still`, the parts that stand
+// still are copied from there once drawn (the caller starts the scene); `parts` may leave the
+// moving ones out.
+void paintSectionArt(QPainter& painter, Kind kind, bool spinning, double t, double side,
+                     StillParts* still = nullptr, ArtPainter::Parts parts = ArtPainter::Parts::all);
+
+// The places of a scene where anything moves, in design units: outside them every frame is the
+// same. Empty when motion spreads over the whole picture.
+std::vector<QRectF> movingAreas(Kind kind, bool spinning);
+// A design area in points of a picture `side` points wide, grown to whole points.
+QRectF areaInPoints(const QRectF& area, double side);
 
 }  // namespace lumora::app::art
 
 namespace lumora::app {
 
-// The canvas: the art drawn `width` points wide, its art time counted from its last appearance
-// on screen (wall time, so a pause does not hold it back), 10 s with reduce motion on.
+// The canvas: the art drawn `side` points wide (its width when 0), or of that picture only the
+// `area` it covers (in points of the picture; all of it when empty); its art time counted from its
+// last appearance on screen (wall time, so a pause does not hold it back), 10 s with reduce
+// motion on. Its still parts are copied from images after the first frame.
 class SectionArtCanvas : public ArtTimeline {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY kindChanged)
     Q_PROPERTY(bool spinning READ spinning WRITE setSpinning NOTIFY spinningChanged)
+    Q_PROPERTY(qreal side READ side WRITE setSide NOTIFY areaChanged)
+    Q_PROPERTY(QRectF area READ area WRITE setArea NOTIFY areaChanged)
 
   public:
     explicit SectionArtCanvas(QQuickItem* parent = nullptr);
@@ -47,6 +65,10 @@ class SectionArtCanvas : public ArtTimeline {
     art::Kind artKind() const { return kind_; }
     bool spinning() const { return spinning_; }
     void setSpinning(bool spinning);
+    qreal side() const { return side_; }
+    void setSide(qreal side);
+    QRectF area() const { return area_; }
+    void setArea(const QRectF& area);
     // The art time the canvas draws now.
     double artTime() const;
     void paint(QPainter* painter) override;
@@ -54,6 +76,7 @@ class SectionArtCanvas : public ArtTimeline {
   signals:
     void kindChanged();
     void spinningChanged();
+    void areaChanged();
 
   protected:
     double minimumInterval() const override { return ArtClock::minimumInterval(spinning_); }
@@ -61,6 +84,51 @@ class SectionArtCanvas : public ArtTimeline {
   private:
     art::Kind kind_ = art::Kind::washer;
     bool spinning_ = false;
+    qreal side_ = 0;
+    QRectF area_;
+    art::StillParts still_;  // only what moves is painted again in each frame
+};
+
+// What stands still of the art `width` points wide, outside the places where it moves, painted
+// only when the scene changes; the places where it moves (all of the picture when motion
+// spreads over it) are given for canvases above it. So at rest only those small canvases are
+// drawn again. Hidden from accessibility by the QML type SectionArt.
+class SectionArtBackdrop : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY sceneChanged)
+    Q_PROPERTY(bool spinning READ spinning WRITE setSpinning NOTIFY sceneChanged)
+    // QRectF values in points of the picture.
+    Q_PROPERTY(QVariantList movingAreas READ movingAreas NOTIFY areasChanged)
+    // The most areas any scene has: the canvases above are made once, never remade (a canvas
+    // removed while a layer above still draws it is not safe in the software renderer).
+    Q_PROPERTY(int mostAreas READ mostAreas CONSTANT)
+
+  public:
+    explicit SectionArtBackdrop(QQuickItem* parent = nullptr);
+
+    QString kind() const;
+    void setKind(const QString& name);
+    bool spinning() const { return spinning_; }
+    void setSpinning(bool spinning);
+    QVariantList movingAreas() const;
+    static int mostAreas();
+    std::vector<QRectF> areasInPoints() const;
+    void paint(QPainter* painter) override;
+
+  signals:
+    void sceneChanged();
+    void areasChanged();
+
+  protected:
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
+  private:
+    void updateAreas();
+
+    art::Kind kind_ = art::Kind::washer;
+    bool spinning_ = false;
+    std::vector<QRectF> areas_;
 };
 
 }  // namespace lumora::app

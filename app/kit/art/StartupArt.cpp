@@ -90,12 +90,16 @@ StartupLook startupLook(bool spinning, double t) {
     return look;
 }
 
-void paintStartup(QPainter& p, bool spinning, double t) {
+void paintStartup(ArtPainter& a, bool spinning, double t) {
     const StartupLook look = startupLook(spinning, t);
-    floorShadow(p, {30, 214, 180, 22}, {120, 225}, 0.45, 90);
-    paintCard(p);
-    for (std::size_t i = 0; i < look.rows.size(); ++i) paintRow(p, look.rows[i], i);
-    paintButton(p, look);
+    a.still([](QPainter& s) {
+        floorShadow(s, {30, 214, 180, 22}, {120, 225}, 0.45, 90);
+        paintCard(s);
+    });
+    a.moving([&look](QPainter& p) {
+        for (std::size_t i = 0; i < look.rows.size(); ++i) paintRow(p, look.rows[i], i);
+        paintButton(p, look);
+    });
 }
 
 }  // namespace lumora::app::art

@@ -4,6 +4,7 @@
 // cycle after the one above), and above it a dark power button that bobs, with blue liquid rocking
 // inside it and the power symbol on top. Drawn in the 240-unit design box.
 #include <array>
+#include "app/kit/art/ArtPainter.h"
 
 class QPainter;
 
@@ -29,6 +30,6 @@ struct StartupLook {
 // 6 % after half way.
 double switchLevel(double p);
 StartupLook startupLook(bool spinning, double t);
-void paintStartup(QPainter& painter, bool spinning, double t);
+void paintStartup(ArtPainter& painter, bool spinning, double t);
 
 }  // namespace lumora::app::art

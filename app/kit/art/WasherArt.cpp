@@ -95,17 +95,26 @@ WasherLook washerLook(bool spinning, double t) {
     return look;
 }
 
-void paintWasher(QPainter& p, bool spinning, double t) {
+void paintWasher(ArtPainter& a, bool spinning, double t) {
     const WasherLook look = washerLook(spinning, t);
-    floorShadow(p, {28, 212, 184, 24}, {120, 224}, 0.5, 92);
-    paintBody(p, look.lampOpacity);
-    paintDoor(p);
-    paintLayer(p, {1, circle(washerDoorCentre, washerGlassRadius)},
-               [&look](QPainter& drum) { paintDrum(drum, look); });
-    p.strokePath(arc(washerDoorCentre, 46, 212 * pi / 180, 262 * pi / 180),
-                 stroke(white(0.6), 7, Qt::RoundCap));
-    p.strokePath(circle(washerDoorCentre, washerGlassRadius), stroke(white(0.35), 2));
-    for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
+    // The lamp blinks while busy.
+    a.part(spinning, [&look](QPainter& s) {
+        floorShadow(s, {28, 212, 184, 24}, {120, 224}, 0.5, 92);
+        paintBody(s, look.lampOpacity);
+        paintDoor(s);
+    });
+    a.moving([&look](QPainter& p) {
+        paintLayer(p, {1, circle(washerDoorCentre, washerGlassRadius)},
+                   [&look](QPainter& drum) { paintDrum(drum, look); });
+    });
+    a.still([](QPainter& s) {
+        s.strokePath(arc(washerDoorCentre, 46, 212 * pi / 180, 262 * pi / 180),
+                     stroke(white(0.6), 7, Qt::RoundCap));
+        s.strokePath(circle(washerDoorCentre, washerGlassRadius), stroke(white(0.35), 2));
+    });
+    a.moving([&look](QPainter& p) {
+        for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
+    });
 }
 
 }  // namespace lumora::app::art

@@ -3,6 +3,7 @@
 // behind the round door glass, with three bubbles beside it (rising while busy, bobbing at rest)
 // and an indicator lamp that pulses once a second while busy. Drawn in the 240-unit design box.
 #include "app/kit/art/ArtBubbles.h"
+#include "app/kit/art/ArtPainter.h"
 
 #include <array>
 
@@ -23,6 +24,6 @@ inline constexpr QPointF washerDoorCentre{120, 136};
 inline constexpr double washerGlassRadius = 57;
 
 WasherLook washerLook(bool spinning, double t);
-void paintWasher(QPainter& painter, bool spinning, double t);
+void paintWasher(ArtPainter& painter, bool spinning, double t);
 
 }  // namespace lumora::app::art

@@ -54,20 +54,19 @@ void paintWater(QPainter& p, const WasherIconWater& water, double cy) {
     }
 }
 
-void paintDoor(QPainter& p, double time, double tall) {
-    const double cy = washerIconDoorY(tall);
-    const QPointF centre(50, cy);
+// The case and the door around the glass, which stand still while the water flows.
+void paintDoorRing(QPainter& p, const QPainterPath& glass, double cy) {
     p.fillPath(ellipse({18, cy - 32, 64, 64}),
                linear({18, cy - 32}, {82, cy + 32},
                       {{0, white(1)}, {0.5, rgb(179, 190, 202)}, {1, rgb(106, 118, 134)}}));
     p.fillPath(ellipse({22, cy - 28, 56, 56}), rgb(46, 54, 67));
-    const QPainterPath glass = ellipse({24.7, cy - 25.3, 50.6, 50.6});
     p.fillPath(glass,
                radial({43, cy - 10}, 43,
                       {{0, rgb(168, 245, 255)}, {0.5, rgb(47, 182, 218)}, {1, rgb(12, 79, 124)}}));
-    const WasherIconWater water = washerIconWater(time, tall);
-    paintLayer(p, {1, glass}, [&](QPainter& inside) { paintWater(inside, water, cy); });
-    p.strokePath(arc(centre, 20.4, 212 * pi / 180, 262 * pi / 180),
+}
+
+void paintGlassShine(QPainter& p, const QPainterPath& glass, double cy) {
+    p.strokePath(arc(QPointF(50, cy), 20.4, 212 * pi / 180, 262 * pi / 180),
                  stroke(white(0.6), 3.1, Qt::RoundCap));
     p.strokePath(glass, stroke(white(0.35), 0.9));
 }
@@ -100,25 +99,36 @@ WasherIconWater washerIconWater(double time, double tall) {
     return water;
 }
 
-void paintWasherIcon(QPainter& p, QSizeF canvas, double time, double margin, double tall) {
+void paintWasherIcon(QPainter& p, QSizeF canvas, double time, double margin, double tall,
+                     StillParts* still) {
     const WasherIconFit fit = washerIconFit(canvas, margin, tall);
     if (fit.scale <= 0) return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(fit.origin);
     p.scale(fit.scale, fit.scale);
+    ArtPainter art(p, still);
     const double height = 100 * tall;
-    const QPainterPath body = roundedRect({0, 0, 100, height}, 22.5);
-    if (margin > 0) {
-        paintDropShadow(p, body, fit.scale);
-        p.fillPath(body, rgb(220, 228, 236));
-    }
-    p.fillPath(
-        body,
-        linear({0, 0}, {35, height},
-               {{0, rgb(250, 252, 254)}, {0.6, rgb(220, 228, 236)}, {1, rgb(174, 187, 200)}}));
-    paintCase(p, height);
-    paintDoor(p, time, tall);
+    const double cy = washerIconDoorY(tall);
+    const QPainterPath glass = ellipse({24.7, cy - 25.3, 50.6, 50.6});
+    art.still([&](QPainter& s) {
+        const QPainterPath body = roundedRect({0, 0, 100, height}, 22.5);
+        if (margin > 0) {
+            paintDropShadow(s, body, fit.scale);
+            s.fillPath(body, rgb(220, 228, 236));
+        }
+        s.fillPath(
+            body,
+            linear({0, 0}, {35, height},
+                   {{0, rgb(250, 252, 254)}, {0.6, rgb(220, 228, 236)}, {1, rgb(174, 187, 200)}}));
+        paintCase(s, height);
+        paintDoorRing(s, glass, cy);
+    });
+    const WasherIconWater water = washerIconWater(time, tall);
+    art.moving([&](QPainter& m) {
+        paintLayer(m, {1, glass}, [&](QPainter& inside) { paintWater(inside, water, cy); });
+    });
+    art.still([&](QPainter& s) { paintGlassShine(s, glass, cy); });
     p.restore();
 }
 

@@ -4,6 +4,8 @@
 // ways, seven suds turning once every 22 s). Drawn in a 100-unit-wide box, 100·tall high, fitted
 // and centred in the canvas; a margin (a fraction of the fitted width) insets it on every side
 // and turns on a drop shadow.
+#include "app/kit/art/ArtPainter.h"
+
 #include <QtQml/qqmlregistration.h>
 #include <QPointF>
 #include <QQuickPaintedItem>
@@ -29,7 +31,10 @@ struct WasherIconWater {
 };
 WasherIconWater washerIconWater(double time, double tall);
 
-void paintWasherIcon(QPainter& painter, QSizeF canvas, double time, double margin, double tall);
+// With `still`, the parts that stand still are copied from there once drawn (the caller starts
+// the scene).
+void paintWasherIcon(QPainter& painter, QSizeF canvas, double time, double margin, double tall,
+                     StillParts* still = nullptr);
 
 }  // namespace lumora::app::art
 

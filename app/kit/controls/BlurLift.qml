@@ -15,6 +15,9 @@ Item {
     property real entering: 0
     readonly property real level: Math.max(activeLevel, entering)
     readonly property real blur: MotionStyle.blurLiftBlur(level)
+    // Qt's software renderer (6.4) now and then crashes drawing the pixmaps inside a layer, and
+    // cannot afford one per frame anyway: there the content only fades and moves.
+    readonly property bool drawsBlur: GraphicsInfo.api !== GraphicsInfo.Software
 
     function lift() { entrance.restart() }
 
@@ -39,7 +42,7 @@ Item {
         height: parent.height
         y: MotionStyle.blurLiftOffset(root.level)
         // The blur: the content drawn at a fraction of its resolution and stretched back.
-        layer.enabled: root.blur > 0.05
+        layer.enabled: root.drawsBlur && root.blur > 0.05
         layer.smooth: true
         layer.textureSize: Qt.size(Math.max(1, Math.round(width * MotionStyle.blurScale(root.blur))),
                                    Math.max(1, Math.round(height * MotionStyle.blurScale(root.blur))))

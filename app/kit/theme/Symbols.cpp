@@ -9,7 +9,22 @@
 namespace lumora::app {
 namespace {
 
-constexpr std::array<std::pair<const char*, const char*>, 73> table{{
+constexpr std::array<std::pair<const char*, const char*>, 91> table{{
+    {"a.square", "app-window-fill.svg"},
+    {"menubar.dock.rectangle", "desktop-fill.svg"},
+    {"doc", "file-fill.svg"},
+    {"arrow.down.circle", "arrow-circle-down-fill.svg"},
+    {"house", "house-fill.svg"},
+    {"icloud", "cloud-fill.svg"},
+    {"network", "network-fill.svg"},
+    {"eject.fill", "eject-fill.svg"},
+    {"sidebar.left", "sidebar-simple-bold.svg"},
+    {"arrow.up", "arrow-up-bold.svg"},
+    {"arrow.clockwise", "arrow-clockwise-bold.svg"},
+    {"list.bullet", "list-bullets-bold.svg"},
+    {"rectangle.grid.1x2", "rows-bold.svg"},
+    {"arrow.up.arrow.down", "arrows-down-up-bold.svg"},
+    {"chevron.compact.right", "caret-right-bold.svg"},
     {"washer", "washing-machine-fill.svg"},
     {"doc.text.magnifyingglass", "file-magnifying-glass-fill.svg"},
     {"square.grid.2x2", "squares-four-fill.svg"},
@@ -54,6 +69,7 @@ constexpr std::array<std::pair<const char*, const char*>, 73> table{{
     {"gearshape.2.fill", "gear-fill.svg"},
     {"lock.fill", "lock-fill.svg"},
     {"lock", "lock-bold.svg"},
+    {"clock", "clock-bold.svg"},
     {"arrow.up.forward.app", "arrow-square-out-bold.svg"},
     {"slider.horizontal.3", "sliders-horizontal-fill.svg"},
     {"externaldrive", "hard-drives-fill.svg"},
@@ -83,6 +99,8 @@ constexpr std::array<std::pair<const char*, const char*>, 73> table{{
     {"record.circle", "record-fill.svg"},
     {"square.stack.3d.up.fill", "stack-fill.svg"},
     {"waveform", "waveform-fill.svg"},
+    {"xmark", "x-bold.svg"},
+    {"arrow.triangle.2.circlepath", "arrows-clockwise-bold.svg"},
 }};
 
 }  // namespace

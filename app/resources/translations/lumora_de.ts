@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Bereich</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Aus den Ausnahmen entfernen</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Ordner hinzufügen …</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>Im Testmodus kann nur ein Ordner der Sandbox gewählt werden</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>Regel</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>Regeln</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>App</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Ausschließen</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Automatisch nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Updates automatisch installieren</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Werden im Hintergrund geladen und beim Beenden der App installiert</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Regeldatenbank automatisch aktualisieren</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Neue Regeln gelten nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Jetzt suchen</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Regeldatenbank</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Regeldatenbank %1 geladen</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Sie gilt nach einem Neustart</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Neue Regeln verfügbar</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Sie erfordern eine neuere Version der App</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Letzte Prüfung: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>„%1“ in den Papierkorb legen?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>„%1“ endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Objekte in den Papierkorb legen: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Objekte endgültig löschen: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> wird in den Papierkorb gelegt. Solange der Papierkorb nicht geleert ist, lässt sich alles zurücklegen.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> wird unwiderruflich gelöscht.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Kein Zugriff auf diesen Ordner</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Gib Lumora Festplattenvollzugriff, um seinen Inhalt zu sehen.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>Der Ordner ist leer</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Hier gibt es nur versteckte Dateien.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>„%1“ konnte nicht ausgeworfen werden: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Einige Ordner darin sind nicht zugänglich: Die Größe kann höher sein</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Übergeordneter Ordner</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Vor dem Löschen geschützt</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Größe wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favoriten</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Orte</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Volumes</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Versteckte Dateien</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Sortierung</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Größen werden berechnet …</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Auswerfen</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Löschen mit Administratorrechten</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Sie werden auch aus iCloud Drive gelöscht – auf all deinen Geräten.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Dieses System hat keine Einstellung für Festplattenvollzugriff: Gib den Zugriff auf den Ordner mit den Mitteln des Systems frei.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Seitenleiste</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Vorwärts</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Objekte: %1 · %2 · versteckt: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Objekte: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 frei</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Hilfsprogramm nötig</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Außerhalb deines Benutzerordners löscht das Hilfsprogramm mit Administratorrechten. Installiere es in den Einstellungen.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>Volume im System nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Daten und Caches</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Möglicherweise</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Ohne Festplattenvollzugriff wurden einige zugehörige Dateien in geschützten Ordnern nicht gefunden: Die Größen können kleiner als in Wirklichkeit sein.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Gestartet</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Auswahl aufheben</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>Systemprogramm</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Dieser Computer hat keine Einstellung für Festplattenvollzugriff: Es gibt nichts zu öffnen</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Apps: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Ungenutzte auswählen · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Jetzt</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Heute</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ vor %1 T.</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>vor %1 T.</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ vor %1 Mon.</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>vor %1 Mon.</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ vor %1 J.</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>vor %1 J.</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Systemprogramme sind vom System geschützt und werden nicht gelöscht.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 läuft gerade: Die App wird vor dem Löschen beendet.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1 – womöglich wird sie nicht mehr gebraucht.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Geschützt</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Wird vollständig gelöscht</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Wird gelöscht, einige Dateien bleiben</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Nicht ausgewählt</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Nur ausgewählte Ordner</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Inhalt · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Alle abwählen</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Alle auswählen</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Nur am Ordnernamen erkannt. Vor dem Löschen prüfen</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Liegt außerhalb von Library: Dort können deine Dateien sein. Vor dem Löschen prüfen</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Hier speichert die App deine Daten: Modelle, Festplattenimages, Bibliotheken. Vor dem Löschen prüfen</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Wird auch verwendet von: %1. Wird mit ihnen gelöscht</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>Apps: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>Objekte: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Ausgewählt: %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Ausgewählte Ordner löschen: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>%1 löschen?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Apps löschen: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Apps (%1) und Ordner (%2) löschen?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 und %2 weitere</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 – %2 wird in den Papierkorb gelegt. Solange der Papierkorb nicht geleert ist, lässt sich alles zurücklegen.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 – %2 wird unwiderruflich gelöscht.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Löscht Apps vollständig – mit den Einstellungen, Caches und Startagenten, die sonst auf dem Volume bleiben.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Mehrere Apps auf einmal</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Markiere ganze Apps oder einzelne Ordner darin.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Ohne Reste</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Zugehörige Dateien werden über die Regeldatenbank und die Bundle-ID der App gefunden.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Apps zeigen</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Erstelle die Liste der Apps</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Section</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Updates</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Remove from Exclusions</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Add Folder…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>In test mode only a folder of the sandbox can be chosen</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>rule</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>rules</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>rules</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Exclude</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Check for updates automatically</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Install updates automatically</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Downloaded in the background and installed when you quit the app</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Update the rules database automatically</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>New rules take effect after a restart</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Check Now</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Rules database</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Rules database %1 downloaded</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>It takes effect after a restart</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>New rules are available</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>They need a newer version of the app</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Last check: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>Move “%1” to the Trash?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>Delete “%1” permanently?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Move items to the Trash: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Delete items permanently: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> will be moved to the Trash. Until the Trash is emptied, everything can be put back.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> will be deleted permanently.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>No access to this folder</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Give Lumora Full Disk Access to see what it holds.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>The folder is empty</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Only hidden files here.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Trash</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>Couldn’t eject “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Some folders inside are not accessible: the size may be larger</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Enclosing Folder</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Protected from removal</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Measuring size…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favorites</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Locations</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Disks</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Hidden Files</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Sort</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Ascending</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>List</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Large</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Measuring sizes…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Eject</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Read only</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Removal with administrator rights</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>They will also be deleted from iCloud Drive, on all your devices.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>This system has no Full Disk Access settings: give access to the folder with the system’s own tools.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Sidebar</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Items: %1 · %2 · hidden: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Items: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 free</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Selected: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Helper needed</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Outside your home folder, removal is done by the helper with administrator rights. Install it in Settings.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disk not found on the system</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Data and caches</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Last opened</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Possibly</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Without Full Disk Access some related files in protected folders were not found: sizes may be smaller than they really are.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Launched</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Deselect</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>System app</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>This computer has no Full Disk Access settings: there is nothing to open</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Apps: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Select unused · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Now</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Today</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 d ago</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 d ago</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 mo ago</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 mo ago</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 yr ago</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 yr ago</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>System apps are protected by the system and are not removed.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 is running now: the app will be quit before it is removed.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1: perhaps it is no longer needed.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Protected</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Removed completely</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Removed, some files will stay</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Not selected</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Selected folders only</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Contents · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Deselect All</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Select All</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Found by the folder name only. Check before removing</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Lies outside Library: your files may be there. Check before removing</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>The app keeps your data here: models, disk images, libraries. Check before removing</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Also used by: %1. Removed together with them</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>apps: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>items: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Selected %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Remove selected folders: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>Remove %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Remove apps: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Remove apps (%1) and folders (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1: %2 will be moved to the Trash. Until the Trash is emptied, everything can be put back.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1: %2 will be deleted permanently.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Removes apps completely, together with the settings, caches and launch agents that usually stay on disk.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Several apps at once</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Select whole apps or single folders inside them.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Nothing left behind</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Related files are found by the rules database and the app’s bundle ID.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Show Apps</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Building the list of apps</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

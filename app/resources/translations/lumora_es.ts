@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Sección</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Actualizaciones</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Quitar de las exclusiones</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>En el modo de prueba solo se puede elegir una carpeta de la zona aislada</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>regla</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>reglas</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>reglas</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Versión %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Buscar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Instalar actualizaciones automáticamente</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Se descargan en segundo plano y se instalan al cerrar la app</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Actualizar la base de reglas automáticamente</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Las reglas nuevas se aplican tras reiniciar</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Comprobar ahora</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Comprobar</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Base de reglas</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Base de reglas %1 descargada</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Se aplicará tras reiniciar</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Hay reglas nuevas</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Requieren una versión más reciente de la app</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Última comprobación: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>¿Mover «%1» a la Papelera?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>¿Eliminar «%1» para siempre?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>¿Mover ítems a la Papelera: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>¿Eliminar ítems para siempre: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> se moverá a la Papelera. Mientras no vacíes la Papelera, todo se puede recuperar.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> se eliminará sin posibilidad de recuperación.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Sin acceso a esta carpeta</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Da a Lumora acceso total al disco para ver su contenido.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>La carpeta está vacía</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Aquí solo hay archivos ocultos.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Papelera</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>No se pudo expulsar «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Algunas carpetas interiores no son accesibles: el tamaño puede ser mayor</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Carpeta superior</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Protegido contra la eliminación</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Calculando el tamaño…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Ubicaciones</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Archivos ocultos</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Ascendente</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Descendente</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Calculando tamaños…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Expulsar</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Eliminación con derechos de administrador</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>También se eliminarán de iCloud Drive, en todos tus dispositivos.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Este sistema no tiene ajustes de acceso total al disco: da acceso a la carpeta con las herramientas del sistema.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Adelante</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Ítems: %1 · %2 · ocultos: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Ítems: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Seleccionados: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Se necesita el asistente</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Fuera de tu carpeta de usuario elimina el asistente con derechos de administrador. Instálalo en Ajustes.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disco no encontrado en el sistema</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Datos y cachés</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Última apertura</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Posiblemente</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Compartido</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Sin acceso total al disco no se encontraron algunos archivos relacionados en carpetas protegidas: los tamaños pueden ser menores que los reales.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>App del sistema</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Este ordenador no tiene ajustes de acceso total al disco: no hay nada que abrir</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Apps: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>En ejecución</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Seleccionar sin uso · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Ahora</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Hoy</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ hace %1 d</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>hace %1 d</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ hace %1 m</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>hace %1 m</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ hace %1 a</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>hace %1 a</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Las apps del sistema están protegidas por el sistema y no se eliminan.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 se está ejecutando: la app se cerrará antes de eliminarla.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1: quizá ya no la necesitas.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Protegida</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Se elimina por completo</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Se elimina, quedarán algunos archivos</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>No seleccionada</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Solo las carpetas seleccionadas</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Contenido · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Desmarcar todo</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Encontrado solo por el nombre de la carpeta. Revísalo antes de eliminar</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Está fuera de Library: puede haber archivos tuyos. Revísalo antes de eliminar</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Aquí la app guarda tus datos: modelos, imágenes de disco, bibliotecas. Revísalo antes de eliminar</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>También lo usan: %1. Se elimina junto con ellas</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>apps: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>ítems: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Seleccionado %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>¿Eliminar las carpetas seleccionadas: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>¿Eliminar %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>¿Eliminar apps: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>¿Eliminar apps (%1) y carpetas (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 y %2 más</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1: %2 se moverá a la Papelera. Mientras no vacíes la Papelera, todo se puede recuperar.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1: %2 se eliminará sin posibilidad de recuperación.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Elimina apps por completo, junto con los ajustes, cachés y agentes de arranque que suelen quedarse en el disco.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Varias apps a la vez</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Marca apps enteras o carpetas concretas dentro de ellas.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Sin restos</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Los archivos relacionados se encuentran mediante la base de reglas y el ID de paquete de la app.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Mostrar apps</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Preparando la lista de apps</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

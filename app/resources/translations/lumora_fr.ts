@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Section</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Mises à jour</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Retirer des exclusions</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>En mode test, seul un dossier du bac à sable peut être choisi</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>règle</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>règles</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>règles</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Version %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Exclure</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Rechercher les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Installer les mises à jour automatiquement</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Téléchargées en arrière-plan et installées quand vous quittez l’app</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Mettre à jour la base de règles automatiquement</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Les nouvelles règles s’appliquent après le redémarrage</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Vérifier maintenant</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Vérifier</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Base de règles</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Base de règles %1 téléchargée</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Elle s’appliquera après le redémarrage</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>De nouvelles règles sont disponibles</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Elles nécessitent une version plus récente de l’app</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Dernière vérification : %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>Placer « %1 » dans la Corbeille ?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>Supprimer « %1 » définitivement ?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Placer les éléments dans la Corbeille : %1 ?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Supprimer les éléments définitivement : %1 ?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> sera placé dans la Corbeille. Tant que la Corbeille n’est pas vidée, tout peut être récupéré.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> sera supprimé sans possibilité de récupération.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Aucun accès à ce dossier</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Accordez à Lumora l’accès complet au disque pour voir son contenu.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>Le dossier est vide</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Il n’y a que des fichiers masqués ici.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>Impossible d’éjecter « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Certains dossiers à l’intérieur sont inaccessibles : la taille peut être plus grande</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Dossier parent</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Protégé contre la suppression</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Calcul de la taille…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favoris</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Emplacements</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Disques</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Fichiers masqués</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Tri</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Grand</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Calcul des tailles…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Éjecter</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Suppression avec les droits d’administrateur</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Ils seront aussi supprimés d’iCloud Drive, sur tous vos appareils.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Ce système n’a pas de réglage d’accès complet au disque : accordez l’accès au dossier avec les outils du système.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Barre latérale</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Éléments : %1 · %2 · masqués : %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Éléments : %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 libres</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Assistant requis</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Hors de votre dossier personnel, la suppression passe par l’assistant avec les droits d’administrateur. Installez-le dans les Réglages.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disque introuvable dans le système</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Données et caches</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Dernière ouverture</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Peut-être</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Partagé</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Sans accès complet au disque, certains fichiers associés dans des dossiers protégés n’ont pas été trouvés : les tailles peuvent être inférieures à la réalité.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Lancement</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Désélectionner</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>App système</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Cet ordinateur n’a pas de réglage d’accès complet au disque : rien à ouvrir</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Apps : %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>En cours</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Sélectionner les inutilisées · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ il y a %1 j</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>il y a %1 j</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ il y a %1 mois</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>il y a %1 mois</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ il y a %1 an(s)</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>il y a %1 an(s)</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Les apps système sont protégées par le système et ne sont pas supprimées.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 est en cours d’exécution : l’app sera fermée avant la suppression.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1 : elle n’est peut-être plus utile.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Protégée</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Supprimée entièrement</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Supprimée, certains fichiers resteront</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Non sélectionnée</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Dossiers sélectionnés uniquement</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Contenu · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Trouvé uniquement par le nom du dossier. Vérifiez avant de supprimer</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Hors de Library : vos fichiers peuvent s’y trouver. Vérifiez avant de supprimer</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>L’app conserve ici vos données : modèles, images disque, bibliothèques. Vérifiez avant de supprimer</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Aussi utilisé par : %1. Supprimé avec elles</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>apps : %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>éléments : %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Sélection : %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Supprimer les dossiers sélectionnés : %1 ?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>Supprimer %1 ?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Supprimer les apps : %1 ?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Supprimer les apps (%1) et les dossiers (%2) ?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 et %2 de plus</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 : %2 sera placé dans la Corbeille. Tant que la Corbeille n’est pas vidée, tout peut être récupéré.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 : %2 sera supprimé sans possibilité de récupération.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Supprime les apps entièrement, avec les réglages, les caches et les agents de lancement qui restent d’ordinaire sur le disque.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Plusieurs apps à la fois</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Cochez des apps entières ou des dossiers précis à l’intérieur.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Sans restes</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Les fichiers associés sont trouvés grâce à la base de règles et à l’identifiant de paquet de l’app.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Afficher les apps</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Création de la liste des apps</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

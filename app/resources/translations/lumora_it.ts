@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Sezione</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Rimuovi dalle esclusioni</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>In modalità di prova si può scegliere solo una cartella della sandbox</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>regola</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>regole</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>regole</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Versione %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Escludi</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Controlla gli aggiornamenti automaticamente</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Installa gli aggiornamenti automaticamente</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Scaricati in background e installati quando chiudi l’app</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Aggiorna il database delle regole automaticamente</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Le nuove regole si applicano dopo il riavvio</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Controlla ora</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Controlla</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Database delle regole</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Versione %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Database delle regole %1 scaricato</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Si applicherà dopo il riavvio</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Ci sono nuove regole</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Richiedono una versione più recente dell’app</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Ultimo controllo: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>Spostare «%1» nel Cestino?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>Eliminare «%1» definitivamente?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Spostare gli elementi nel Cestino: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Eliminare gli elementi definitivamente: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> verrà spostato nel Cestino. Finché il Cestino non viene svuotato, tutto si può recuperare.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> verrà eliminato senza possibilità di recupero.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Nessun accesso a questa cartella</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Concedi a Lumora l’accesso completo al disco per vederne il contenuto.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>La cartella è vuota</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Qui ci sono solo file nascosti.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Cestino</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>Impossibile espellere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Alcune cartelle interne non sono accessibili: la dimensione potrebbe essere maggiore</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Cartella superiore</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Protetto dalla rimozione</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Calcolo della dimensione…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Preferiti</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Posizioni</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Dischi</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>File nascosti</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Ordinamento</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Elenco</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Calcolo delle dimensioni…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Espelli</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Sola lettura</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Rimozione con i diritti di amministratore</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Verranno eliminati anche da iCloud Drive, su tutti i tuoi dispositivi.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Questo sistema non ha impostazioni per l’accesso completo al disco: concedi l’accesso alla cartella con gli strumenti del sistema.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Dimensione</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Modificato</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Barra laterale</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Elementi: %1 · %2 · nascosti: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Elementi: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 liberi</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Selezionati: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Serve l’helper</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Fuori dalla tua cartella utente rimuove l’helper con i diritti di amministratore. Installalo nelle Impostazioni.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disco non trovato nel sistema</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Dati e cache</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Ultima apertura</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Forse</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Condiviso</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Senza accesso completo al disco alcuni file collegati nelle cartelle protette non sono stati trovati: le dimensioni potrebbero essere inferiori al reale.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Avvio</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Deseleziona</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>App di sistema</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Questo computer non ha impostazioni per l’accesso completo al disco: non c’è nulla da aprire</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>App: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>In esecuzione</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Seleziona inutilizzate · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Oggi</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Oggi</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 g fa</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 g fa</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 mesi fa</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 mesi fa</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 anni fa</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 anni fa</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Le app di sistema sono protette dal sistema e non vengono rimosse.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 è in esecuzione: l’app verrà chiusa prima della rimozione.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1: forse non serve più.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Protetta</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Rimossa del tutto</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Rimossa, alcuni file resteranno</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Non selezionata</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Solo le cartelle selezionate</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Contenuto · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Deseleziona tutto</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Seleziona tutto</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Trovato solo dal nome della cartella. Controlla prima di rimuovere</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Si trova fuori da Library: lì potrebbero esserci i tuoi file. Controlla prima di rimuovere</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Qui l’app conserva i tuoi dati: modelli, immagini disco, librerie. Controlla prima di rimuovere</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Usato anche da: %1. Si rimuove insieme a loro</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>app: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>elementi: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Selezionato %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Rimuovere le cartelle selezionate: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>Rimuovere %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Rimuovere le app: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Rimuovere le app (%1) e le cartelle (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 e altri %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1: %2 verrà spostato nel Cestino. Finché il Cestino non viene svuotato, tutto si può recuperare.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1: %2 verrà eliminato senza possibilità di recupero.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Rimuove le app del tutto, insieme a impostazioni, cache e agenti di avvio che di solito restano sul disco.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Più app alla volta</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Seleziona app intere o singole cartelle al loro interno.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Senza resti</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>I file collegati si trovano tramite il database delle regole e l’ID bundle dell’app.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Mostra le app</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Preparo l’elenco delle app</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

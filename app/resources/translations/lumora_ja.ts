@@ -1237,6 +1237,510 @@
         <source>Раздел</source>
         <translation>セクション</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>除外から外す</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>フォルダを追加…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>テストモードではサンドボックス内のフォルダしか選択できません</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>件のルール</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>件のルール</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>件のルール</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>個のアプリ</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>個のアプリ</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>個のアプリ</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>バージョン %1（%2）</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>除外</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>アップデートを自動的に確認</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>アップデートを自動的にインストール</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>バックグラウンドでダウンロードされ、アプリの終了時にインストールされます</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>ルールデータベースを自動的にアップデート</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>新しいルールは再起動後に有効になります</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>今すぐ確認</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>確認</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>ルールデータベース</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>バージョン %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>ルールデータベース %1 をダウンロードしました</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>再起動後に有効になります</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>新しいルールがあります</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>より新しいバージョンのアプリが必要です</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>アップデート</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>最後の確認：%1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>“%1”をゴミ箱に移動しますか？</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>“%1”を完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>項目をゴミ箱に移動しますか：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>項目を完全に削除しますか：%1？</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> はゴミ箱に移動されます。ゴミ箱を空にするまでは、すべて元に戻せます。</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> は復元できない形で削除されます。</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>このフォルダにアクセスできません</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>中身を見るには Lumora にフルディスクアクセスを許可してください。</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>フォルダは空です</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>ここには隠しファイルしかありません。</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>ゴミ箱</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>“%1”を取り出せませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>中の一部のフォルダにアクセスできません。実際のサイズはもっと大きい可能性があります</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>上のフォルダ</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>削除から保護されています</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>サイズを計算中…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>よく使う項目</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>場所</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>隠しファイル</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>リスト</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>サイズを計算中…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>取り出す</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>読み出し専用</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>管理者権限で削除</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>iCloud Drive からも、すべてのデバイスで削除されます。</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>このシステムにはフルディスクアクセスの設定がありません。システムの機能でフォルダへのアクセスを許可してください。</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>変更日</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>サイドバー</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>進む</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>項目：%1 · %2 · 隠し：%3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>項目：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>空き %1</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>選択：%1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>ヘルパーが必要です</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>ユーザフォルダの外では、ヘルパーが管理者権限で削除します。“設定”でインストールしてください。</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>システムでディスクが見つかりません</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>データとキャッシュ</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>最後の起動</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>可能性あり</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>共有</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>フルディスクアクセスがないため、保護されたフォルダ内の関連ファイルの一部が見つかりませんでした。サイズは実際より小さい可能性があります。</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>起動</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>選択を解除</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>システムのアプリ</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>このコンピュータにはフルディスクアクセスの設定がないため、開くものがありません</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>アプリ：%1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>実行中</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>未使用を選択 · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>現在</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ 今日</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>今日</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 日前</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 日前</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 か月前</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 か月前</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 年前</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 年前</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>システムのアプリはシステムによって保護されているため、削除されません。</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 は実行中です。削除する前にアプリを終了します。</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1 はもう必要ないかもしれません。</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>保護</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>完全に削除</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>削除、一部のファイルは残ります</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>未選択</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>選択したフォルダのみ</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>内容 · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>すべての選択を解除</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>すべてを選択</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>フォルダ名だけで見つかりました。削除する前に確認してください</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Library の外にあります。あなたのファイルがあるかもしれません。削除する前に確認してください</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>このアプリはここにあなたのデータ（モデル、ディスクイメージ、ライブラリ）を保存しています。削除する前に確認してください</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>ほかにも使用しているアプリ：%1。一緒に削除されます</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>アプリ：%1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>項目：%1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>%1 を選択</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>選択したフォルダを削除しますか：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>アプリを削除しますか：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>アプリ（%1）とフォルダ（%2）を削除しますか？</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 ほか %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 — %2 はゴミ箱に移動されます。ゴミ箱を空にするまでは、すべて元に戻せます。</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 — %2 は復元できない形で削除されます。</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>通常はディスクに残る設定、キャッシュ、起動エージェントも含めて、アプリを完全に削除します。</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>複数のアプリをまとめて</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>アプリ全体、またはアプリ内の個別のフォルダにチェックを付けます。</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>残りなし</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>関連ファイルはルールデータベースとアプリのバンドル ID で見つけます。</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>アプリを表示</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>アプリのリストを作成しています</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1237,6 +1237,510 @@
         <source>Раздел</source>
         <translation>섹션</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>제외 항목에서 제거</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>폴더 추가…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>테스트 모드에서는 샌드박스의 폴더만 선택할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>개 규칙</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>개 규칙</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>개 규칙</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>개 앱</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>개 앱</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>개 앱</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>버전 %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>제외</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>자동으로 업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>자동으로 업데이트 설치</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>백그라운드에서 다운로드되고 앱을 종료할 때 설치됩니다</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>규칙 데이터베이스 자동 업데이트</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>새 규칙은 재시동 후 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>지금 확인</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>규칙 데이터베이스</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>버전 %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>규칙 데이터베이스 %1 다운로드됨</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>재시동 후 적용됩니다</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>새 규칙이 있습니다</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>최신 버전의 앱이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>마지막 확인: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>‘%1’을(를) 휴지통으로 이동하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>‘%1’을(를) 영구적으로 삭제하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>항목을 휴지통으로 이동하겠습니까: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>항목을 영구적으로 삭제하겠습니까: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> 항목이 휴지통으로 이동됩니다. 휴지통을 비우기 전까지는 모두 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> 항목이 복구할 수 없도록 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>이 폴더에 접근할 수 없음</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>내용을 보려면 Lumora에 전체 디스크 접근 권한을 허용하세요.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>폴더가 비어 있음</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>여기에는 숨김 파일만 있습니다.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>휴지통</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>‘%1’을(를) 추출하지 못했습니다: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>내부의 일부 폴더에 접근할 수 없어 실제 크기가 더 클 수 있습니다</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>상위 폴더</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>제거로부터 보호됨</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>크기 계산 중…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>즐겨찾기</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>위치</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>숨김 파일</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>정렬</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>오름차순</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>내림차순</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>목록</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>크기 계산 중…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>추출</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>읽기 전용</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>관리자 권한으로 제거</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>모든 기기의 iCloud Drive에서도 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>이 시스템에는 전체 디스크 접근 권한 설정이 없습니다. 시스템 도구로 폴더 접근을 허용하세요.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>이름</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>수정일</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>사이드바</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>앞으로</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>항목: %1 · %2 · 숨김: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>항목: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 사용 가능</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>선택됨: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>도우미 필요</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>사용자 폴더 밖에서는 도우미가 관리자 권한으로 제거합니다. 설정에서 설치하세요.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>시스템에서 디스크를 찾을 수 없음</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>합계</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>데이터 및 캐시</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>마지막 실행</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>가능성 있음</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>공유</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>전체 디스크 접근 권한이 없어 보호된 폴더의 일부 관련 파일을 찾지 못했습니다. 크기가 실제보다 작을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>실행</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>선택 해제</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>시스템 앱</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>이 컴퓨터에는 전체 디스크 접근 권한 설정이 없어 열 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>앱: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>실행 중</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>사용하지 않는 앱 선택 · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>지금</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>없음</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ 오늘</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>오늘</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1일 전</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1일 전</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1개월 전</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1개월 전</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1년 전</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1년 전</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>시스템 앱은 시스템이 보호하므로 제거되지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1이(가) 실행 중입니다. 제거하기 전에 앱을 종료합니다.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1 — 더 이상 필요하지 않을 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>보호됨</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>완전히 제거됨</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>제거됨, 일부 파일은 남음</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>선택 안 됨</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>선택한 폴더만</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>구성 · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>모두 선택 해제</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>모두 선택</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>폴더 이름으로만 찾았습니다. 제거하기 전에 확인하세요</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Library 밖에 있어 사용자의 파일이 있을 수 있습니다. 제거하기 전에 확인하세요</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>앱이 여기에 사용자의 데이터(모델, 디스크 이미지, 라이브러리)를 보관합니다. 제거하기 전에 확인하세요</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>다음에서도 사용: %1. 함께 제거됩니다</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>앱: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>항목: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>%1 선택됨</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>선택한 폴더를 제거하겠습니까: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>%1을(를) 제거하겠습니까?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>앱을 제거하겠습니까: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>앱(%1)과 폴더(%2)를 제거하겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 외 %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 — %2 항목이 휴지통으로 이동됩니다. 휴지통을 비우기 전까지는 모두 되돌릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 — %2 항목이 복구할 수 없도록 삭제됩니다.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>보통 디스크에 남는 설정, 캐시, 실행 에이전트까지 함께 앱을 완전히 제거합니다.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>여러 앱을 한 번에</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>앱 전체 또는 앱 안의 개별 폴더를 선택하세요.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>잔여물 없이</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>관련 파일은 규칙 데이터베이스와 앱의 번들 ID로 찾습니다.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>앱 보기</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>앱 목록을 만드는 중</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1255,6 +1255,510 @@
         <source>Раздел</source>
         <translation>Sekcja</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Uaktualnienia</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Usuń z wyjątków</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Dodaj folder…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>W trybie testowym można wybrać tylko folder piaskownicy</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>reguła</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>reguły</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>reguł</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>aplikacja</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>aplikacje</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>aplikacji</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Wersja %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Wyklucz</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Sprawdzaj uaktualnienia automatycznie</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Instaluj uaktualnienia automatycznie</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Pobierane w tle i instalowane, gdy zamykasz aplikację</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Uaktualniaj bazę reguł automatycznie</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Nowe reguły zaczynają działać po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Sprawdź teraz</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Sprawdź</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Baza reguł</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Pobrano bazę reguł %1</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Zacznie działać po ponownym uruchomieniu</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Są nowe reguły</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Wymagają nowszej wersji aplikacji</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Uaktualnij</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Ostatnie sprawdzenie: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>Przenieść „%1” do Kosza?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>Usunąć „%1” na zawsze?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Przenieść obiekty do Kosza: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Usunąć obiekty na zawsze: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> zostanie przeniesione do Kosza. Dopóki Kosz nie zostanie opróżniony, wszystko można przywrócić.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> zostanie usunięte bez możliwości odzyskania.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Brak dostępu do tego folderu</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Daj Lumora pełny dostęp do dysku, aby zobaczyć jego zawartość.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>Folder jest pusty</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Są tu tylko ukryte pliki.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Kosz</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>Nie udało się wysunąć „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Niektóre foldery w środku są niedostępne: rozmiar może być większy</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Folder nadrzędny</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Chronione przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Liczę rozmiar…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Ulubione</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Miejsca</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Dyski</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Ukryte pliki</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Sortowanie</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Rosnąco</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Malejąco</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Duże</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Liczę rozmiary…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Wysuń</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Usuwanie z uprawnieniami administratora</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Zostaną usunięte także z iCloud Drive — na wszystkich Twoich urządzeniach.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Ten system nie ma ustawień pełnego dostępu do dysku: otwórz dostęp do folderu narzędziami systemu.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nazwa</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Zmieniono</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Pasek boczny</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Dalej</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Obiekty: %1 · %2 · ukryte: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Obiekty: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>Wolne %1</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Zaznaczono: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Potrzebny pomocnik</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Poza folderem użytkownika usuwa pomocnik z uprawnieniami administratora. Zainstaluj go w Ustawieniach.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>nie znaleziono dysku w systemie</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Dane i pamięć podręczna</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Ostatnie uruchomienie</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Możliwe</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Wspólny</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Bez pełnego dostępu do dysku części powiązanych plików w chronionych folderach nie znaleziono — rozmiary mogą być mniejsze niż w rzeczywistości.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Uruchomienie</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Odznacz</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>Program systemowy</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Ten komputer nie ma ustawień pełnego dostępu do dysku — nie ma czego otwierać</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Aplikacje: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>Uruchomiona</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Zaznacz nieużywane · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Teraz</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Nigdy</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Dzisiaj</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Dzisiaj</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 dn. temu</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 dn. temu</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 mies. temu</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 mies. temu</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 l. temu</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 l. temu</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Programy systemowe są chronione przez system i nie są usuwane.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 jest teraz uruchomiona — przed usunięciem aplikacja zostanie zamknięta.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1 — być może nie jest już potrzebna.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Chroniona</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Usuwana w całości</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Usuwana, część plików zostanie</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Niezaznaczona</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Tylko zaznaczone foldery</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Zawartość · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Odznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Zaznacz wszystko</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Znalezione tylko po nazwie folderu. Sprawdź przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Leży poza Library: mogą tam być Twoje pliki. Sprawdź przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Tu aplikacja przechowuje Twoje dane: modele, obrazy dysków, biblioteki. Sprawdź przed usunięciem</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Używane też przez: %1. Usuwane razem z nimi</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>aplikacje: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>obiekty: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Zaznaczono %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Usunąć zaznaczone foldery: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>Usunąć %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Usunąć aplikacje: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Usunąć aplikacje (%1) i foldery (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 i jeszcze %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 — %2 zostanie przeniesione do Kosza. Dopóki Kosz nie zostanie opróżniony, wszystko można przywrócić.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 — %2 zostanie usunięte bez możliwości odzyskania.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Usuwa aplikacje w całości — razem z ustawieniami, pamięcią podręczną i agentami uruchamiania, które zwykle zostają na dysku.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Kilka aplikacji naraz</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Zaznaczaj całe aplikacje lub pojedyncze foldery w nich.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Bez pozostałości</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Powiązane pliki są znajdowane według bazy reguł i identyfikatora pakietu aplikacji.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Pokaż aplikacje</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Tworzę listę aplikacji</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1246,6 +1246,510 @@
         <source>Раздел</source>
         <translation>Seção</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Atualizações</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Remover das exclusões</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>No modo de teste só é possível escolher uma pasta da área isolada</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>regra</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>regras</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>regras</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>app</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>apps</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Versão %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Buscar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Instalar atualizações automaticamente</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Baixadas em segundo plano e instaladas quando você fecha o app</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Atualizar o banco de regras automaticamente</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>As novas regras passam a valer após reiniciar</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Verificar agora</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Verificar</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Banco de regras</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Versão %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>Banco de regras %1 baixado</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Ele passará a valer após reiniciar</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Há novas regras</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Elas exigem uma versão mais nova do app</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Última verificação: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>Mover “%1” para a Lixeira?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>Apagar “%1” permanentemente?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Mover itens para a Lixeira: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Apagar itens permanentemente: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> será movido para a Lixeira. Enquanto a Lixeira não for esvaziada, tudo pode ser recuperado.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> será apagado sem possibilidade de recuperação.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Sem acesso a esta pasta</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>Dê ao Lumora acesso total ao disco para ver o conteúdo dela.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>A pasta está vazia</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Aqui só há arquivos ocultos.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Lixeira</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>Não foi possível ejetar “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>Algumas pastas internas não estão acessíveis: o tamanho pode ser maior</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Pasta superior</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Protegido contra remoção</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Calculando o tamanho…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favoritos</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Locais</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Discos</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Arquivos ocultos</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Ordenação</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Crescente</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Decrescente</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Lista</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Calculando tamanhos…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Ejetar</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Somente leitura</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Remoção com privilégios de administrador</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Eles também serão apagados do iCloud Drive, em todos os seus dispositivos.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Este sistema não tem ajustes de acesso total ao disco: dê acesso à pasta com as ferramentas do sistema.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Barra lateral</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Itens: %1 · %2 · ocultos: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Itens: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 livres</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Selecionados: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>É preciso o assistente</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Fora da sua pasta de usuário, quem remove é o assistente com privilégios de administrador. Instale-o nos Ajustes.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disco não encontrado no sistema</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Dados e caches</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Última abertura</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Possivelmente</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Compartilhado</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Sem acesso total ao disco, alguns arquivos relacionados em pastas protegidas não foram encontrados: os tamanhos podem ser menores que os reais.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Abertura</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Desmarcar</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>App do sistema</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Este computador não tem ajustes de acesso total ao disco: não há nada para abrir</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Apps: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>Em execução</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Selecionar não usados · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Agora</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Hoje</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Hoje</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ há %1 d</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>há %1 d</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ há %1 m</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>há %1 m</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ há %1 a</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>há %1 a</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Os apps do sistema são protegidos pelo sistema e não são removidos.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 está em execução: o app será fechado antes da remoção.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1: talvez não seja mais necessário.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Protegido</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Removido por completo</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Removido, alguns arquivos ficarão</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Não selecionado</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Somente as pastas selecionadas</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>Conteúdo · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Desmarcar tudo</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Selecionar tudo</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Encontrado só pelo nome da pasta. Confira antes de remover</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Fica fora de Library: pode haver arquivos seus ali. Confira antes de remover</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Aqui o app guarda seus dados: modelos, imagens de disco, bibliotecas. Confira antes de remover</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Também usado por: %1. Removido junto com eles</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>apps: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>itens: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Selecionado %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Remover as pastas selecionadas: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>Remover %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Remover apps: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Remover apps (%1) e pastas (%2)?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 e mais %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1: %2 será movido para a Lixeira. Enquanto a Lixeira não for esvaziada, tudo pode ser recuperado.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1: %2 será apagado sem possibilidade de recuperação.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Remove apps por completo, junto com ajustes, caches e agentes de inicialização que normalmente ficam no disco.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Vários apps de uma vez</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Marque apps inteiros ou pastas específicas dentro deles.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Sem restos</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>Os arquivos relacionados são encontrados pelo banco de regras e pelo ID do pacote do app.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Mostrar apps</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Montando a lista de apps</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1237,6 +1237,510 @@
         <source>Раздел</source>
         <translation>Bölüm</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>Güncellemeler</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>Hariç tutulanlardan çıkar</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>Klasör Ekle…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>Test modunda yalnızca korumalı alanın bir klasörü seçilebilir</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>kural</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>kural</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>kural</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>uygulama</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>uygulama</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>uygulama</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>Sürüm %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>Hariç Tut</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>Güncellemeleri otomatik olarak denetle</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>Güncellemeleri otomatik olarak yükle</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>Arka planda indirilir ve uygulamadan çıktığınızda yüklenir</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>Kural veritabanını otomatik olarak güncelle</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>Yeni kurallar yeniden başlatmadan sonra geçerli olur</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>Şimdi Denetle</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Denetle</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>Kural veritabanı</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>Sürüm %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>%1 kural veritabanı indirildi</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>Yeniden başlatmadan sonra geçerli olur</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>Yeni kurallar var</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>Uygulamanın daha yeni bir sürümünü gerektiriyor</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Güncelle</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>Son denetim: %1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>“%1” Çöp Sepeti’ne taşınsın mı?</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>“%1” kalıcı olarak silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>Öğeler Çöp Sepeti’ne taşınsın mı: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>Öğeler kalıcı olarak silinsin mi: %1?</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> Çöp Sepeti’ne taşınacak. Çöp Sepeti boşaltılana kadar her şey geri alınabilir.</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> geri alınamayacak şekilde silinecek.</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>Bu klasöre erişim yok</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>İçeriğini görmek için Lumora’ya Tam Disk Erişimi verin.</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>Klasör boş</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>Burada yalnızca gizli dosyalar var.</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>Çöp Sepeti</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>Aç</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>“%1” çıkarılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>İçerideki bazı klasörlere erişilemiyor: boyut daha büyük olabilir</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>Üst Klasör</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>Silinmeye karşı korunuyor</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>Boyut hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>Favoriler</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>Konumlar</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>Diskler</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>Gizli Dosyalar</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>Sıralama</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>Artan</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>Azalan</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>Liste</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>Büyük</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>Boyutlar hesaplanıyor…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>Çıkar</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>Salt okunur</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>Yönetici yetkisiyle silme</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>Bunlar iCloud Drive’dan da, tüm aygıtlarınızda silinecek.</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>Bu sistemde Tam Disk Erişimi ayarı yok: klasöre erişimi sistemin kendi araçlarıyla açın.</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Ad</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>Boyut</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>Değiştirilme</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>Kenar Çubuğu</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>Öğe: %1 · %2 · gizli: %3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>Öğe: %1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>%1 boş</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>Seçili: %1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>Yardımcı araç gerekli</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>Kullanıcı klasörünüzün dışında silme işini yönetici yetkisiyle yardımcı araç yapar. Onu Ayarlar’dan yükleyin.</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>disk sistemde bulunamadı</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>Veriler ve önbellekler</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>Son açılış</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>Olası</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>Ortak</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>Tam Disk Erişimi olmadan korumalı klasörlerdeki bazı ilgili dosyalar bulunamadı: boyutlar gerçekte olduğundan küçük olabilir.</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Açılış</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>Seçimi Kaldır</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>Sistem uygulaması</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>Bu bilgisayarda Tam Disk Erişimi ayarı yok: açılacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>Uygulama: %1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>Çalışıyor</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>Kullanılmayanları seç · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>Şimdi</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>Hiç</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ Bugün</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>Bugün</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 gün önce</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 gün önce</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 ay önce</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 ay önce</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 yıl önce</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 yıl önce</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>Sistem uygulamaları sistem tarafından korunur ve silinmez.</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 şu anda çalışıyor: uygulama silinmeden önce kapatılacak.</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1: belki artık gerekmiyor.</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>Korunuyor</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>Tamamen silinir</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>Silinir, bazı dosyalar kalır</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>Seçili değil</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>Yalnızca seçili klasörler</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>İçerik · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>Tüm Seçimleri Kaldır</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>Tümünü Seç</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>Yalnızca klasör adından bulundu. Silmeden önce kontrol edin</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>Library dışında: dosyalarınız orada olabilir. Silmeden önce kontrol edin</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>Uygulama verilerinizi burada saklar: modeller, disk görüntüleri, kitaplıklar. Silmeden önce kontrol edin</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>Şunlar da kullanıyor: %1. Onlarla birlikte silinir</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>uygulama: %1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>öğe: %1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>Seçili %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>Seçili klasörler silinsin mi: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>%1 silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>Uygulamalar silinsin mi: %1?</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>Uygulamalar (%1) ve klasörler (%2) silinsin mi?</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 ve %2 tane daha</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1: %2 Çöp Sepeti’ne taşınacak. Çöp Sepeti boşaltılana kadar her şey geri alınabilir.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1: %2 geri alınamayacak şekilde silinecek.</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>Uygulamaları, genellikle diskte kalan ayarları, önbellekleri ve başlatma ajanlarıyla birlikte tamamen siler.</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>Aynı anda birkaç uygulama</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>Uygulamaları bütün olarak ya da içlerindeki tek tek klasörleri işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>Kalıntısız</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>İlgili dosyalar kural veritabanı ve uygulamanın paket kimliğiyle bulunur.</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>Uygulamaları Göster</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>Uygulama listesi hazırlanıyor</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

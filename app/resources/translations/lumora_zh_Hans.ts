@@ -1237,6 +1237,510 @@
         <source>Раздел</source>
         <translation>部分</translation>
     </message>
+    <message>
+        <source>Обновления</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Убрать из исключений</source>
+        <translation>从排除项中移除</translation>
+    </message>
+    <message>
+        <source>Добавить папку…</source>
+        <translation>添加文件夹…</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме можно выбрать только папку песочницы</source>
+        <translation>在测试模式下只能选择沙盒中的文件夹</translation>
+    </message>
+    <message>
+        <source>правило</source>
+        <translation>条规则</translation>
+    </message>
+    <message>
+        <source>правила</source>
+        <translation>条规则</translation>
+    </message>
+    <message>
+        <source>правил</source>
+        <translation>条规则</translation>
+    </message>
+    <message>
+        <source>программа</source>
+        <translation>个应用</translation>
+    </message>
+    <message>
+        <source>программы</source>
+        <translation>个应用</translation>
+    </message>
+    <message>
+        <source>программ</source>
+        <translation>个应用</translation>
+    </message>
+    <message>
+        <source>Версия %1 (%2)</source>
+        <translation>版本 %1（%2）</translation>
+    </message>
+    <message>
+        <source>Исключить</source>
+        <translation>排除</translation>
+    </message>
+    <message>
+        <source>Проверять обновления автоматически</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>Устанавливать обновления автоматически</source>
+        <translation>自动安装更新</translation>
+    </message>
+    <message>
+        <source>Загружаются в фоне и ставятся, когда вы закрываете программу</source>
+        <translation>在后台下载，并在你退出应用时安装</translation>
+    </message>
+    <message>
+        <source>Обновлять базу правил автоматически</source>
+        <translation>自动更新规则数据库</translation>
+    </message>
+    <message>
+        <source>Новые правила начинают работать после перезапуска</source>
+        <translation>新规则在重新启动后生效</translation>
+    </message>
+    <message>
+        <source>Проверить сейчас</source>
+        <translation>立即检查</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>检查</translation>
+    </message>
+    <message>
+        <source>База правил</source>
+        <translation>规则数据库</translation>
+    </message>
+    <message>
+        <source>Версия %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <source>Загружена база правил %1</source>
+        <translation>已下载规则数据库 %1</translation>
+    </message>
+    <message>
+        <source>Она начнёт работать после перезапуска</source>
+        <translation>它将在重新启动后生效</translation>
+    </message>
+    <message>
+        <source>Есть новые правила</source>
+        <translation>有新规则</translation>
+    </message>
+    <message>
+        <source>Они требуют новой версии программы</source>
+        <translation>它们需要更新版本的应用</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Последняя проверка: %1</source>
+        <translation>上次检查：%1</translation>
+    </message>
+    <message>
+        <source>Переместить «%1» в Корзину?</source>
+        <translation>将“%1”移到废纸篓？</translation>
+    </message>
+    <message>
+        <source>Удалить «%1» навсегда?</source>
+        <translation>永久删除“%1”？</translation>
+    </message>
+    <message>
+        <source>Переместить в Корзину объекты: %1?</source>
+        <translation>将项目移到废纸篓：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить объекты навсегда: %1?</source>
+        <translation>永久删除项目：%1？</translation>
+    </message>
+    <message>
+        <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation> 将被移到废纸篓。清倒废纸篓之前，所有内容都可以恢复。</translation>
+    </message>
+    <message>
+        <source> будет удалено без возможности восстановления.</source>
+        <translation> 将被删除且无法恢复。</translation>
+    </message>
+    <message>
+        <source>Нет доступа к этой папке</source>
+        <translation>无法访问此文件夹</translation>
+    </message>
+    <message>
+        <source>Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.</source>
+        <translation>请授予 Lumora 完全磁盘访问权限以查看其内容。</translation>
+    </message>
+    <message>
+        <source>Папка пуста</source>
+        <translation>文件夹为空</translation>
+    </message>
+    <message>
+        <source>Здесь только скрытые файлы.</source>
+        <translation>这里只有隐藏文件。</translation>
+    </message>
+    <message>
+        <source>Корзина</source>
+        <translation>废纸篓</translation>
+    </message>
+    <message>
+        <source>Открыть</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Не удалось извлечь «%1»: %2</source>
+        <translation>无法推出“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Часть папок внутри недоступна: размер может быть больше</source>
+        <translation>内部的部分文件夹无法访问：实际大小可能更大</translation>
+    </message>
+    <message>
+        <source>На уровень выше</source>
+        <translation>上层文件夹</translation>
+    </message>
+    <message>
+        <source>Защищено от удаления</source>
+        <translation>受保护，不能移除</translation>
+    </message>
+    <message>
+        <source>Считаю размер…</source>
+        <translation>正在计算大小…</translation>
+    </message>
+    <message>
+        <source>Избранное</source>
+        <translation>个人收藏</translation>
+    </message>
+    <message>
+        <source>Места</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Диски</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>Скрытые файлы</source>
+        <translation>隐藏文件</translation>
+    </message>
+    <message>
+        <source>Сортировка</source>
+        <translation>排序</translation>
+    </message>
+    <message>
+        <source>По возрастанию</source>
+        <translation>升序</translation>
+    </message>
+    <message>
+        <source>По убыванию</source>
+        <translation>降序</translation>
+    </message>
+    <message>
+        <source>Список</source>
+        <translation>列表</translation>
+    </message>
+    <message>
+        <source>Крупно</source>
+        <translation>大图标</translation>
+    </message>
+    <message>
+        <source>Считаю размеры…</source>
+        <translation>正在计算大小…</translation>
+    </message>
+    <message>
+        <source>Извлечь</source>
+        <translation>推出</translation>
+    </message>
+    <message>
+        <source>Только для чтения</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Удаление с правами администратора</source>
+        <translation>以管理员权限移除</translation>
+    </message>
+    <message>
+        <source>Они удалятся и из iCloud Drive — на всех ваших устройствах.</source>
+        <translation>它们也会从 iCloud 云盘中删除，所有设备上都会删除。</translation>
+    </message>
+    <message>
+        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
+        <translation>此系统没有完全磁盘访问权限设置：请使用系统自带的工具开放文件夹访问权限。</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Размер</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Изменён</source>
+        <translation>修改日期</translation>
+    </message>
+    <message>
+        <source>Боковая панель</source>
+        <translation>边栏</translation>
+    </message>
+    <message>
+        <source>Вперёд</source>
+        <translation>前进</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2 · скрытых: %3</source>
+        <translation>项目：%1 · %2 · 隐藏：%3</translation>
+    </message>
+    <message>
+        <source>Объектов: %1 · %2</source>
+        <translation>项目：%1 · %2</translation>
+    </message>
+    <message>
+        <source>Свободно %1</source>
+        <translation>可用 %1</translation>
+    </message>
+    <message>
+        <source>Выбрано: %1</source>
+        <translation>已选择：%1</translation>
+    </message>
+    <message>
+        <source>Нужен помощник</source>
+        <translation>需要辅助程序</translation>
+    </message>
+    <message>
+        <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
+        <translation>在用户文件夹之外，由辅助程序以管理员权限移除。请在设置中安装它。</translation>
+    </message>
+    <message>
+        <source>диск не найден в системе</source>
+        <translation>系统中找不到磁盘</translation>
+    </message>
+    <message>
+        <source>Всего</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Данные и кэши</source>
+        <translation>数据和缓存</translation>
+    </message>
+    <message>
+        <source>Последний запуск</source>
+        <translation>上次打开</translation>
+    </message>
+    <message>
+        <source>Возможно</source>
+        <translation>可能</translation>
+    </message>
+    <message>
+        <source>Общий</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <source>Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — размеры могут быть меньше настоящих.</source>
+        <translation>由于没有完全磁盘访问权限，受保护文件夹中的部分相关文件未找到：大小可能小于实际。</translation>
+    </message>
+    <message>
+        <source>Запуск</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Снять выбор</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Системная программа</source>
+        <translation>系统应用</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
+        <translation>这台电脑没有完全磁盘访问权限设置：没有可打开的内容</translation>
+    </message>
+    <message>
+        <source>Программ: %1</source>
+        <translation>应用：%1</translation>
+    </message>
+    <message>
+        <source>Запущена</source>
+        <translation>正在运行</translation>
+    </message>
+    <message>
+        <source>Выбрать неиспользуемые · %1</source>
+        <translation>选择未使用的 · %1</translation>
+    </message>
+    <message>
+        <source>Сейчас</source>
+        <translation>现在</translation>
+    </message>
+    <message>
+        <source>Никогда</source>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>≈ Сегодня</source>
+        <translation>≈ 今天</translation>
+    </message>
+    <message>
+        <source>Сегодня</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>≈ %1 дн. назад</source>
+        <translation>≈ %1 天前</translation>
+    </message>
+    <message>
+        <source>%1 дн. назад</source>
+        <translation>%1 天前</translation>
+    </message>
+    <message>
+        <source>≈ %1 мес. назад</source>
+        <translation>≈ %1 个月前</translation>
+    </message>
+    <message>
+        <source>%1 мес. назад</source>
+        <translation>%1 个月前</translation>
+    </message>
+    <message>
+        <source>≈ %1 г. назад</source>
+        <translation>≈ %1 年前</translation>
+    </message>
+    <message>
+        <source>%1 г. назад</source>
+        <translation>%1 年前</translation>
+    </message>
+    <message>
+        <source>Системные программы защищены системой и не удаляются.</source>
+        <translation>系统应用受系统保护，不会被移除。</translation>
+    </message>
+    <message>
+        <source>%1 сейчас запущена — перед удалением программа будет закрыта.</source>
+        <translation>%1 正在运行：移除前将退出该应用。</translation>
+    </message>
+    <message>
+        <source>%1 — возможно, она больше не нужна.</source>
+        <translation>%1：可能已经不再需要。</translation>
+    </message>
+    <message>
+        <source>Защищена</source>
+        <translation>受保护</translation>
+    </message>
+    <message>
+        <source>Удаляется полностью</source>
+        <translation>完全移除</translation>
+    </message>
+    <message>
+        <source>Удаляется, часть файлов останется</source>
+        <translation>移除，部分文件将保留</translation>
+    </message>
+    <message>
+        <source>Не выбрана</source>
+        <translation>未选择</translation>
+    </message>
+    <message>
+        <source>Только выбранные папки</source>
+        <translation>仅所选文件夹</translation>
+    </message>
+    <message>
+        <source>Состав · %1</source>
+        <translation>内容 · %1</translation>
+    </message>
+    <message>
+        <source>Снять всё</source>
+        <translation>全部取消选择</translation>
+    </message>
+    <message>
+        <source>Выбрать всё</source>
+        <translation>全选</translation>
+    </message>
+    <message>
+        <source>Найдено только по имени папки. Проверьте перед удалением</source>
+        <translation>仅通过文件夹名称找到。移除前请检查</translation>
+    </message>
+    <message>
+        <source>Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением</source>
+        <translation>位于 Library 之外：其中可能有你的文件。移除前请检查</translation>
+    </message>
+    <message>
+        <source>Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. Проверьте перед удалением</source>
+        <translation>应用在这里存放你的数据：模型、磁盘映像、资料库。移除前请检查</translation>
+    </message>
+    <message>
+        <source>Используется также: %1. Удаляется вместе с ними</source>
+        <translation>也被以下应用使用：%1。将与它们一起移除</translation>
+    </message>
+    <message>
+        <source>программ: %1</source>
+        <translation>应用：%1</translation>
+    </message>
+    <message>
+        <source>объектов: %1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>Выбрано %1</source>
+        <translation>已选择 %1</translation>
+    </message>
+    <message>
+        <source>Удалить выбранные папки: %1?</source>
+        <translation>移除所选文件夹：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить %1?</source>
+        <translation>移除 %1？</translation>
+    </message>
+    <message>
+        <source>Удалить программы: %1?</source>
+        <translation>移除应用：%1？</translation>
+    </message>
+    <message>
+        <source>Удалить программы (%1) и папки (%2)?</source>
+        <translation>移除应用（%1）和文件夹（%2）？</translation>
+    </message>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 及另外 %2</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
+        <translation>%1 — %2 将被移到废纸篓。清倒废纸篓之前，所有内容都可以恢复。</translation>
+    </message>
+    <message>
+        <source>%1 — %2 будет удалено без возможности восстановления.</source>
+        <translation>%1 — %2 将被删除且无法恢复。</translation>
+    </message>
+    <message>
+        <source>Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые обычно остаются на диске.</source>
+        <translation>彻底移除应用，连同通常留在磁盘上的设置、缓存和启动代理。</translation>
+    </message>
+    <message>
+        <source>Несколько программ за раз</source>
+        <translation>一次移除多个应用</translation>
+    </message>
+    <message>
+        <source>Отмечайте программы целиком или отдельные папки внутри них.</source>
+        <translation>勾选整个应用或其中的单个文件夹。</translation>
+    </message>
+    <message>
+        <source>Без остатков</source>
+        <translation>不留残余</translation>
+    </message>
+    <message>
+        <source>Связанные файлы находятся по базе правил и bundle ID программы.</source>
+        <translation>相关文件通过规则数据库和应用的套装 ID 查找。</translation>
+    </message>
+    <message>
+        <source>Показать программы</source>
+        <translation>显示应用</translation>
+    </message>
+    <message>
+        <source>Составляю список программ</source>
+        <translation>正在生成应用列表</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -27,7 +27,7 @@ std::vector<engine::JunkEntry> JunkModel::cleaningPlan() {
     std::vector<engine::JunkEntry> plan;
     std::set<std::string> ids;
     for (const engine::JunkEntry& leaf : allLeaves()) {
-        if (!checked_.contains(leaf.id())) continue;
+        if (!selection_.isChecked(leaf)) continue;
         if (ids.insert(leaf.id()).second) plan.push_back(leaf);
     }
     setPlanned(std::move(ids));
@@ -258,7 +258,7 @@ void JunkModel::removeCleaned(const std::set<std::string>& paths) {
                     [&focus](const engine::JunkCategory& c) { return c.id == focus; });
     if (focus && !focusKept) focus = kept.empty() ? std::nullopt : std::optional(kept.front().id);
     setCategories(std::move(kept), focus);
-    std::set<std::string> checked = checked_;
+    std::set<std::string> checked = selection_.checked();
     for (const std::string& id : removed) checked.erase(id);
     setChecked(std::move(checked));
 }

@@ -112,16 +112,16 @@ void JunkModel::setProgressState(double progress, std::int64_t found, std::strin
     showProgress(progress, found, std::move(path), steps_);
 }
 
-void JunkModel::setChecked(std::set<std::string> checked) {
-    if (checked == checked_) return;
-    checked_ = std::move(checked);
+void JunkModel::setSelection(JunkSelection selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
     emit selectionChanged();
 }
 
-void JunkModel::setExpanded(std::set<std::string> expanded) {
-    if (expanded == expanded_) return;
-    expanded_ = std::move(expanded);
-    emit selectionChanged();
+void JunkModel::setChecked(std::set<std::string> checked) {
+    JunkSelection next = selection_;
+    next.setChecked(std::move(checked));
+    setSelection(std::move(next));
 }
 
 void JunkModel::setCategories(std::vector<engine::JunkCategory> categories,
@@ -280,15 +280,13 @@ void JunkModel::applyProgress(const engine::JunkScanEngine::Progress& report) {
 
 void JunkModel::finishScan(std::vector<engine::JunkCategory> categories) {
     categories = engine::JunkCategory::mergingCaches(std::move(categories));
-    std::set<std::string> checked;
-    for (const engine::JunkCategory& category : categories)
-        for (const engine::JunkEntry& leaf : category.leaves())
-            if (!leaf.isGray) checked.insert(leaf.id());
     std::optional<engine::JunkCategoryID> focus;
     if (!categories.empty()) focus = categories.front().id;
     setCategories(std::move(categories), focus);
-    setChecked(std::move(checked));
-    setExpanded({});
+    // A new scan starts with every leaf that is not gray ticked and every group closed.
+    JunkSelection fresh;
+    fresh.toggleAll(allLeaves());
+    setSelection(std::move(fresh));
     play(SoundCue::scanFinished);
     setPhase(Phase::results);
 }

@@ -23,6 +23,7 @@
 
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/sound/SoundCue.h"
+#include "app/sections/junk/JunkSelection.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkScanEngine.h"
@@ -123,8 +124,9 @@ class JunkModel : public SectionModel {
     double progress() const { return progress_; }
     std::int64_t foundBytes() const { return foundBytes_; }
     const std::string& currentPath() const { return currentPath_; }
-    const std::set<std::string>& checked() const { return checked_; }
-    const std::set<std::string>& expanded() const { return expanded_; }
+    const JunkSelection& selection() const { return selection_; }
+    const std::set<std::string>& checked() const { return selection_.checked(); }
+    const std::set<std::string>& expanded() const { return selection_.expanded(); }
     std::optional<engine::JunkCategoryID> focusedCategory() const { return focusedCategory_; }
     const std::optional<engine::CleanReport>& report() const { return report_; }
     const std::vector<std::string>& skippedForRunningApps() const { return skipped_; }
@@ -221,8 +223,8 @@ class JunkModel : public SectionModel {
     void showProgress(double progress, std::int64_t found, std::string path,
                       std::vector<Step> steps);
     void setProgressState(double progress, std::int64_t found, std::string path);
+    void setSelection(JunkSelection selection);
     void setChecked(std::set<std::string> checked);
-    void setExpanded(std::set<std::string> expanded);
     void setCategories(std::vector<engine::JunkCategory> categories,
                        std::optional<engine::JunkCategoryID> focus);
     void setReport(std::optional<engine::CleanReport> report);
@@ -259,8 +261,7 @@ class JunkModel : public SectionModel {
     double progress_ = 0;
     std::int64_t foundBytes_ = 0;
     std::string currentPath_;
-    std::set<std::string> checked_;
-    std::set<std::string> expanded_;
+    JunkSelection selection_;
     std::optional<engine::JunkCategoryID> focusedCategory_;
     std::optional<engine::CleanReport> report_;
     std::string search_;

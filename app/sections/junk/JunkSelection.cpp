@@ -1,150 +1,63 @@
-// The junk model's results: selection, expansion, focus, search and the totals.
-#include <QString>
+#include "app/sections/junk/JunkSelection.h"
 
 #include <algorithm>
 
-#include "app/sections/junk/JunkModel.h"
-#include "app/shell/model/AppModel.h"
-#include "platform/Text.h"
-
 namespace lumora::app {
-namespace {
 
-// Spaces and tabs at both ends go; line breaks stay.
-std::string trimmedBlanks(const std::string& text) {
-    const QString s = QString::fromStdString(text);
-    auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
-    qsizetype first = 0, last = s.size();
-    while (first < last && blank(s[first])) ++first;
-    while (last > first && blank(s[last - 1])) --last;
-    return s.mid(first, last - first).toStdString();
+bool JunkSelection::isChecked(const engine::JunkEntry& entry) const {
+    return checked_.contains(entry.id());
 }
 
-// The entry's path as its id writes it: a group's id is "group:<title>:<path>".
-std::string plainPath(const engine::JunkEntry& entry) {
-    const std::string id = entry.id();
-    return entry.isLeaf() ? id : id.substr(std::string("group:").size() + entry.title.size() + 1);
-}
-
-bool matches(const engine::JunkEntry& entry, const std::string& query) {
-    return platform::text::lower(entry.title).find(query) != std::string::npos ||
-           platform::text::lower(plainPath(entry)).find(query) != std::string::npos;
-}
-
-}  // namespace
-
-std::vector<engine::JunkEntry> JunkModel::allLeaves() const {
-    std::vector<engine::JunkEntry> leaves;
-    for (const engine::JunkCategory& category : categories_) {
-        std::vector<engine::JunkEntry> more = category.leaves();
-        leaves.insert(leaves.end(), more.begin(), more.end());
-    }
-    return leaves;
-}
-
-bool JunkModel::allChecked() const {
+bool JunkSelection::allChecked(const std::vector<engine::JunkEntry>& leaves) const {
     if (checked_.empty()) return false;
-    for (const engine::JunkEntry& leaf : allLeaves())
-        if (!leaf.isGray && !checked_.contains(leaf.id())) return false;
-    return true;
+    return std::all_of(leaves.begin(), leaves.end(), [this](const engine::JunkEntry& leaf) {
+        return leaf.isGray || isChecked(leaf);
+    });
 }
 
-std::int64_t JunkModel::checkedBytes() const {
+std::int64_t JunkSelection::checkedBytes(const std::vector<engine::JunkEntry>& leaves) const {
     std::int64_t total = 0;
-    for (const engine::JunkEntry& leaf : allLeaves())
-        if (checked_.contains(leaf.id())) total += leaf.size;
+    for (const engine::JunkEntry& leaf : leaves)
+        if (isChecked(leaf)) total += leaf.size;
     return total;
 }
 
-int JunkModel::needsHelper() const {
-    if (testMode() || app_.helper().status().takesRequests()) return 0;
-    int count = 0;
-    for (const engine::JunkEntry& leaf : allLeaves())
-        if (leaf.needsPrivileges && checked_.contains(leaf.id())) ++count;
-    return count;
+int JunkSelection::checkedNeedingPrivileges(const std::vector<engine::JunkEntry>& leaves) const {
+    return static_cast<int>(std::count_if(
+        leaves.begin(), leaves.end(),
+        [this](const engine::JunkEntry& leaf) { return leaf.needsPrivileges && isChecked(leaf); }));
 }
 
-const engine::JunkCategory* JunkModel::focused() const {
-    if (categories_.empty()) return nullptr;
-    auto found =
-        std::find_if(categories_.begin(), categories_.end(),
-                     [this](const engine::JunkCategory& c) { return c.id == focusedCategory_; });
-    return found != categories_.end() ? &*found : &categories_.front();
-}
-
-CheckState JunkModel::selectionState(const std::vector<engine::JunkEntry>& entries) const {
-    const auto count =
-        std::count_if(entries.begin(), entries.end(),
-                      [this](const engine::JunkEntry& e) { return checked_.contains(e.id()); });
+CheckState JunkSelection::state(const std::vector<engine::JunkEntry>& entries) const {
+    const auto count = std::count_if(entries.begin(), entries.end(),
+                                     [this](const engine::JunkEntry& e) { return isChecked(e); });
     if (count == 0) return CheckState::off;
     return count == static_cast<std::ptrdiff_t>(entries.size()) ? CheckState::on
                                                                 : CheckState::mixed;
 }
 
-bool JunkModel::isSearching() const {
-    return !trimmedBlanks(search_).empty();
-}
-
-std::vector<JunkSearchHit> JunkModel::searchHits() const {
-    const std::string query = platform::text::lower(trimmedBlanks(search_));
-    std::vector<SearchHit> hits;
-    if (query.empty()) return hits;
-    for (const engine::JunkCategory& category : categories_) {
-        for (const engine::JunkEntry& entry : category.entries) {
-            if (matches(entry, query)) {
-                hits.push_back({entry, category.id, std::nullopt});
-                continue;
-            }
-            for (const engine::JunkEntry& child : entry.children)
-                if (matches(child, query)) hits.push_back({child, category.id, entry.title});
-        }
-    }
-    std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
-        return a.entry.size > b.entry.size;
-    });
-    return hits;
-}
-
-int JunkModel::hitCount(engine::JunkCategoryID category, const std::vector<SearchHit>& hits) {
-    return static_cast<int>(std::count_if(hits.begin(), hits.end(), [category](const SearchHit& h) {
-        return h.category == category;
-    }));
-}
-
-void JunkModel::toggle(const std::vector<engine::JunkEntry>& entries) {
-    const bool uncheck = selectionState(entries) == CheckState::on;
-    play(uncheck ? SoundCue::checkOff : SoundCue::checkOn);
-    std::set<std::string> checked = checked_;
+bool JunkSelection::toggle(const std::vector<engine::JunkEntry>& entries) {
+    const bool uncheck = state(entries) == CheckState::on;
     for (const engine::JunkEntry& entry : entries) {
         if (uncheck)
-            checked.erase(entry.id());
+            checked_.erase(entry.id());
         else
-            checked.insert(entry.id());
+            checked_.insert(entry.id());
     }
-    setChecked(std::move(checked));
+    return uncheck;
 }
 
-void JunkModel::toggleAll() {
-    const bool wasAll = allChecked();
-    play(wasAll ? SoundCue::checkOff : SoundCue::checkOn);
-    std::set<std::string> checked;
+bool JunkSelection::toggleAll(const std::vector<engine::JunkEntry>& leaves) {
+    const bool wasAll = allChecked(leaves);
+    checked_.clear();
     if (!wasAll)
-        for (const engine::JunkEntry& leaf : allLeaves())
-            if (!leaf.isGray) checked.insert(leaf.id());
-    setChecked(std::move(checked));
+        for (const engine::JunkEntry& leaf : leaves)
+            if (!leaf.isGray) checked_.insert(leaf.id());
+    return wasAll;
 }
 
-void JunkModel::focus(engine::JunkCategoryID category) {
-    if (focusedCategory_ == category) return;
-    play(SoundCue::tap);
-    focusedCategory_ = category;
-    emit resultsChanged();
-}
-
-void JunkModel::toggleExpanded(const engine::JunkEntry& entry) {
-    std::set<std::string> expanded = expanded_;
-    if (!expanded.erase(entry.id())) expanded.insert(entry.id());
-    setExpanded(std::move(expanded));
+void JunkSelection::toggleExpanded(const engine::JunkEntry& entry) {
+    if (!expanded_.erase(entry.id())) expanded_.insert(entry.id());
 }
 
 }  // namespace lumora::app

@@ -159,14 +159,32 @@ void LargeFilesModel::toggleVolume(const engine::Volume& volume) {
 void LargeFilesModel::pickFolder() {
     if (!services_.picker) return;
     std::weak_ptr<int> life = life_;
-    services_.picker->pick(Lumora::tr("Искать здесь"),
-                           [this, life](std::optional<std::string> folder) {
-                               if (!life.lock() || !folder || folder->empty()) return;
+    services_.picker->pick({Lumora::tr("Искать здесь"), false},
+                           [this, life](std::optional<QList<QUrl>> urls) {
+                               if (!life.lock() || !urls || urls->isEmpty()) return;
+                               std::optional<std::string> folder = localFolderPath(urls->front());
+                               if (!folder) return;
+                               while (folder->size() > 1 && folder->back() == '/')
+                                   folder->pop_back();
                                addPickedFolder(*folder);
                            });
 }
 
+bool LargeFilesModel::mayPick(const std::string& folder) const {
+    const std::optional<Sandbox>& sandbox = app_.sandbox();
+    if (!sandbox) return true;
+    return platform::path::isAtOrInside(folder, sandbox->home) ||
+           platform::path::isAtOrInside(folder, sandbox->root);
+}
+
 void LargeFilesModel::addPickedFolder(const std::string& folder) {
+    // Test mode searches and removes only inside its sandbox, never the real disk.
+    if (!mayPick(folder)) {
+        app_.showToast(
+            Lumora::tr("В тестовом режиме можно выбрать только папку песочницы").toStdString(),
+            false);
+        return;
+    }
     const FolderCapacity capacity = services_.capacity(folder);
     engine::Volume entry;
     entry.url = folder;

@@ -29,8 +29,8 @@
 
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/largefiles/FolderCapacity.h"
-#include "app/sections/largefiles/FolderPicker.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
+#include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/junk/LargeFilesScanner.h"
@@ -180,6 +180,7 @@ class LargeFilesModel : public SectionModel {
     void setDeleting(bool on, int pendingPrivileged);
     void refreshFilters();
     void applyFilter(const Filter::Cutoffs& cutoffs);
+    bool mayPick(const std::string& folder) const;
     void addPickedFolder(const std::string& folder);
     int privilegedCount(const std::vector<engine::LargeFile>& files) const;
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.

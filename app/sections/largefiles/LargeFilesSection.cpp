@@ -1,5 +1,6 @@
 #include "app/sections/largefiles/LargeFilesSection.h"
 
+#include "app/shell/desktop/PortalFolderPicker.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "platform/Deletability.h"
@@ -35,8 +36,10 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
 
 SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
-        auto picker = std::make_shared<FolderDialogPicker>();
-        return std::make_unique<LargeFilesModel>(app, LargeFilesServices::system(picker));
+        // Test mode's chooser opens in the sandbox home.
+        return std::make_unique<LargeFilesModel>(
+            app, LargeFilesServices::system(PortalFolderPicker::session(
+                     app.sandbox() ? app.sandbox()->home : std::string())));
     };
 }
 

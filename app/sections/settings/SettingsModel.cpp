@@ -1,10 +1,13 @@
 #include "app/sections/settings/SettingsModel.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QVariantMap>
 
 #include "app/kit/text/Lumora.h"
+#include "app/sections/settings/ExclusionList.h"
 #include "app/sections/settings/InterfaceLanguages.h"
+#include "app/sections/settings/SettingsCard.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -25,11 +28,12 @@ std::optional<engine::RemovalMode> mode(const QString& raw) {
 
 }  // namespace
 
-SettingsModel::SettingsModel(AppModel& app) : app_(app) {
+SettingsModel::SettingsModel(AppModel& app, std::shared_ptr<FolderPicker> picker)
+    : app_(app), picker_(std::move(picker)) {
     for (auto signal : {&AppModel::soundEnabledChanged, &AppModel::junkRemovalChanged,
-                        &AppModel::otherRemovalChanged, &AppModel::confirmBeforeDeleteChanged,
-                        &AppModel::languageSettingChanged, &AppModel::languageChangedChanged,
-                        &AppModel::relaunchWaitingChanged})
+                        &AppModel::exclusionsChanged, &AppModel::otherRemovalChanged,
+                        &AppModel::confirmBeforeDeleteChanged, &AppModel::languageSettingChanged,
+                        &AppModel::languageChangedChanged, &AppModel::relaunchWaitingChanged})
         connect(&app_, signal, this, &SettingsModel::changed);
 }
 
@@ -162,6 +166,41 @@ QString SettingsModel::version() const {
 
 QString SettingsModel::build() const {
     return infoText("CFBundleVersion");
+}
+
+QString SettingsModel::versionLine() const {
+    return Lumora::tr("Версия %1 (%2)").arg(version(), build());
+}
+
+QVariantList SettingsModel::exclusionCard() const {
+    QList<QVariantMap> rows;
+    for (const std::string& path : app_.exclusions())
+        rows.append({{"kind", QStringLiteral("folder")},
+                     {"path", QString::fromStdString(path)},
+                     {"shown", QString::fromStdString(
+                                   settings::displayedPath(path, app_.environment().realHome))}});
+    rows.append({{"kind", QStringLiteral("add")}});
+    return settings::separated(rows);
+}
+
+QObject* SettingsModel::folderPicker() const {
+    return dynamic_cast<QObject*>(picker_.get());
+}
+
+void SettingsModel::addExclusions() {
+    if (!picker_) return;
+    QPointer<SettingsModel> self(this);
+    picker_->pick({Lumora::tr("Исключить"), true}, [self](std::optional<QList<QUrl>> urls) {
+        if (!self || !urls) return;  // cancelled: nothing changes, nothing plays
+        AppModel& app = self->app_;
+        app.sound().play(SoundCue::checkOn);
+        app.setExclusions(settings::withAdded(app.exclusions(), settings::chosenFolders(*urls)));
+    });
+}
+
+void SettingsModel::removeExclusion(const QString& path) {
+    app_.sound().play(SoundCue::checkOff);
+    app_.setExclusions(settings::without(app_.exclusions(), path.toStdString()));
 }
 
 void SettingsModel::click() {

@@ -1,12 +1,15 @@
 // The settings section's model: the tab column and the general tab's own settings (sounds,
-// removal modes, confirmation, interface language and the restart it asks for), and the
-// program's version and build for the about tab. Every value lives in the application model or
-// the stored settings; this model reads, assigns and plays the cues.
+// removal modes, confirmation, interface language and the restart it asks for), the excluded
+// folders, and the program's version and build for the about tab. Every value lives in the
+// application model or the stored settings; this model reads, assigns and plays the cues.
 //
 // A control already in the chosen state changes, writes and plays nothing; a changed setting
 // plays `click`, except sounds switched on, which play `scanFinished` (sounds switched off play
 // nothing, and nothing is heard from then on). Choosing another language stores it for the next
-// launch and offers the restart, which waits while a removal runs. Properties signal together.
+// launch and offers the restart, which waits while a removal runs. Folders are excluded through
+// the folder picker, several at once, with `checkOn` once the chooser was not cancelled (also
+// when every chosen folder was excluded already); removing one plays `checkOff`. Properties
+// signal together.
 // GUI thread only.
 #pragma once
 
@@ -14,7 +17,10 @@
 #include <QString>
 #include <QVariantList>
 
+#include <memory>
+
 #include "app/sections/settings/SettingsTab.h"
+#include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
@@ -41,9 +47,15 @@ class SettingsModel : public SectionModel {
     Q_PROPERTY(bool restartEnabled READ restartEnabled NOTIFY changed)
     Q_PROPERTY(QString version READ version CONSTANT)
     Q_PROPERTY(QString build READ build CONSTANT)
+    // "Версия 1.0 (7)" under the program's name.
+    Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
+    // The exclusions card: [{kind: "folder", path, shown} | {kind: "divider"} | {kind: "add"}].
+    Q_PROPERTY(QVariantList exclusionCard READ exclusionCard NOTIFY changed)
+    // What the view's folder dialog answers to (Qt's dialog, where the portal is not there).
+    Q_PROPERTY(QObject* folderPicker READ folderPicker CONSTANT)
 
   public:
-    explicit SettingsModel(AppModel& app);
+    explicit SettingsModel(AppModel& app, std::shared_ptr<FolderPicker> picker = nullptr);
 
     AppModel& app() const { return app_; }
     QUrl view() const override;
@@ -64,6 +76,9 @@ class SettingsModel : public SectionModel {
     // "CFBundleShortVersionString" and "CFBundleVersion", "—" when absent.
     QString version() const;
     QString build() const;
+    QString versionLine() const;
+    QVariantList exclusionCard() const;
+    QObject* folderPicker() const;
 
     Q_INVOKABLE void chooseTab(const QString& raw);
     Q_INVOKABLE void setSound(bool on);
@@ -72,6 +87,9 @@ class SettingsModel : public SectionModel {
     Q_INVOKABLE void setConfirm(bool on);
     Q_INVOKABLE void chooseLanguage(const QString& code);
     Q_INVOKABLE void restart();
+    // Opens the folder chooser; the chosen folders not yet excluded are appended.
+    Q_INVOKABLE void addExclusions();
+    Q_INVOKABLE void removeExclusion(const QString& path);
 
   signals:
     void changed();
@@ -81,6 +99,7 @@ class SettingsModel : public SectionModel {
     QString infoText(const char* key) const;
 
     AppModel& app_;
+    std::shared_ptr<FolderPicker> picker_;
 };
 
 }  // namespace lumora::app

@@ -1,11 +1,15 @@
 // The settings section as the application plugs it in: the factory of its model for the
-// application model's registry.
+// application model's registry, choosing folders through the given picker (by default the
+// desktop portal's chooser, else Qt's dialog).
 #pragma once
 
+#include <memory>
+
+#include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 
 namespace lumora::app {
 
-SectionFactory settingsSectionFactory();
+SectionFactory settingsSectionFactory(std::shared_ptr<FolderPicker> picker = nullptr);
 
 }  // namespace lumora::app

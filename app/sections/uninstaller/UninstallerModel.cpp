@@ -71,7 +71,7 @@ std::string_view UninstallerModel::phase() const {
 }
 
 QUrl UninstallerModel::view() const {
-    return {};  // the section's screens come later
+    return QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Uninstaller/UninstallerSectionView.qml"));
 }
 
 QString UninstallerModel::sortName() const {

@@ -94,6 +94,9 @@ class UninstallerModel : public SectionModel {
     UninstallerModel(AppModel& app, UninstallerServices services, QObject* parent = nullptr);
     ~UninstallerModel() override;
 
+    // The application model it reports to.
+    AppModel& app() const { return app_; }
+
     // State.
     Phase currentPhase() const { return phase_; }
     const std::optional<engine::ScanEnvironment>& environment() const { return environment_; }

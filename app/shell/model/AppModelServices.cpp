@@ -113,6 +113,7 @@ engine::Cleaner AppModel::makeCleaner(engine::RemovalMode mode, engine::RemovalS
         system.dataHome = platform::path::appending(env_.sandbox->home, ".local/share");
         system.xcrun = platform::path::appending(env_.sandbox->root, "usr/bin/xcrun");
         system.launchctl = platform::path::appending(env_.sandbox->root, "bin/launchctl");
+        system.macRoot = env_.sandbox->root;  // its Applications are judged as "/Applications"
         return engine::Cleaner(engine::RemovalMode::deletion, false, env_.sandbox->home,
                                std::make_shared<SandboxExecutor>(env_.sandbox->root), scope,
                                std::move(protectedList), std::move(activity), system);

@@ -47,6 +47,10 @@ class RulesUpdates : public QObject {
     void start();
     // One run of the updater; `done` gets whether it succeeded.
     void check(std::function<void(bool)> done);
+    // What a successful check stores: its time, the newer level (or its removal) and the
+    // version installed for the next launch.
+    void applyOutcome(const std::optional<std::string>& installed,
+                      std::optional<std::int64_t> newerLevel);
 
   signals:
     void isEnabledChanged();
@@ -55,8 +59,6 @@ class RulesUpdates : public QObject {
 
   private:
     void pass(const std::shared_ptr<ShellTask>& loop);
-    void applyOutcome(const std::optional<std::string>& installed,
-                      std::optional<std::int64_t> newerLevel);
 
     AppModel& app_;
     std::shared_ptr<ShellTask> loop_;

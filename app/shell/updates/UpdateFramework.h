@@ -37,6 +37,8 @@ class UpdateController {
     virtual void setAutomaticallyChecks(bool on) = 0;
     virtual bool automaticallyDownloads() const = 0;
     virtual void setAutomaticallyDownloads(bool on) = 0;
+    // When the updater last checked (seconds since 1970); none before its first check.
+    virtual std::optional<double> lastUpdateCheckDate() const = 0;
 };
 
 using UpdateFramework = std::function<std::unique_ptr<UpdateController>(UpdaterDelegate&)>;

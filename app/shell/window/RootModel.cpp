@@ -1,7 +1,7 @@
 #include "app/shell/window/RootModel.h"
 
-#include "app/shell/model/AppModel.h"
 #include "app/shell/helper/HelperSensorSwitch.h"
+#include "app/shell/model/AppModel.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/model/ShellText.h"
 
@@ -62,6 +62,14 @@ QObject* RootModel::junk() const {
 
 QObject* RootModel::largeFiles() const {
     return &app_.sectionModel(AppSection::largeFiles);
+}
+
+QObject* RootModel::uninstaller() const {
+    return &app_.sectionModel(AppSection::uninstaller);
+}
+
+QObject* RootModel::disk() const {
+    return &app_.sectionModel(AppSection::disk);
 }
 
 QObject* RootModel::privacy() const {

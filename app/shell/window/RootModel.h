@@ -15,8 +15,8 @@
 #include <QUrl>
 
 #include "app/shell/header/HeaderModel.h"
-#include "app/shell/window/LaunchTasks.h"
 #include "app/shell/sidebar/SidebarModel.h"
+#include "app/shell/window/LaunchTasks.h"
 #include "app/shell/window/ToastModel.h"
 #include "app/shell/window/WindowCommands.h"
 
@@ -45,10 +45,12 @@ class RootModel : public QObject {
     Q_PROPERTY(lumora::app::LaunchTasks* launchTasks READ launchTasks CONSTANT)
     // The current section's model, which its view shows.
     Q_PROPERTY(QObject* sectionModel READ sectionModel NOTIFY changed)
-    // What the confirm overlay reads: the junk, large files, privacy and startup sections' models
-    // and the sound engine.
+    // What the confirm overlay reads: the junk, large files, uninstaller, storage, privacy and
+    // startup sections' models and the sound engine.
     Q_PROPERTY(QObject* junk READ junk CONSTANT)
     Q_PROPERTY(QObject* largeFiles READ largeFiles CONSTANT)
+    Q_PROPERTY(QObject* uninstaller READ uninstaller CONSTANT)
+    Q_PROPERTY(QObject* disk READ disk CONSTANT)
     Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
     Q_PROPERTY(QObject* startup READ startup CONSTANT)
     Q_PROPERTY(QObject* sound READ sound NOTIFY soundChanged)
@@ -78,6 +80,8 @@ class RootModel : public QObject {
     QObject* sectionModel() const;
     QObject* junk() const;
     QObject* largeFiles() const;
+    QObject* uninstaller() const;
+    QObject* disk() const;
     QObject* privacy() const;
     QObject* startup() const;
     // The sound engine the overlays play on; none until the application gives it.

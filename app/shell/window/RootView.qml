@@ -4,9 +4,11 @@ import Lumora.Ui
 import Lumora.Shell
 import Lumora.Junk
 import Lumora.LargeFiles
+import Lumora.Uninstaller
 import Lumora.Startup
 import Lumora.Onboarding
 import Lumora.Privacy
+import Lumora.Storage
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
 // area, and above them the toast and the window-wide overlays. It sets the theme for the whole
@@ -76,10 +78,13 @@ Item {
         anchors.fill: parent
         app: root.model
         panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
-                   "LargeFilesConfirm": largeFilesConfirm, "PrivacyConfirm": privacyConfirm,
-                   "StartupConfirm": startupConfirm })
+                   "LargeFilesConfirm": largeFilesConfirm, "DiskConfirm": diskConfirm,
+                   "PrivacyConfirm": privacyConfirm, "StartupConfirm": startupConfirm,
+                   "UninstallConfirm": uninstallConfirm })
         Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
         Component { id: largeFilesConfirm; LargeFilesConfirm { model: root.model.largeFiles } }
+        Component { id: uninstallConfirm; UninstallConfirm { model: root.model.uninstaller } }
+        Component { id: diskConfirm; DiskConfirm { model: root.model.disk } }
         Component { id: privacyConfirm; PrivacyConfirm { model: root.model.privacy } }
         Component { id: startupConfirm; StartupConfirm { model: root.model.startup } }
         Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }

@@ -226,6 +226,50 @@ TEST(Cleaner, RefusesWhatThePolicyOfTheScopeForbids) {
     EXPECT_EQ(report.removed, std::vector<std::string>{guarded});
 }
 
+// In test mode a folder stands for the Mac's "/": the user removes in its Applications what the
+// policy lets the user remove in "/Applications", judged where links lead, and nothing else of
+// it; without that folder its applications stay refused.
+TEST(Cleaner, TheFolderStandingForTheRootHasTheApplicationsRule) {
+    struct Case {
+        const char* target;  // below the test tree
+        bool removed;
+    } cases[] = {
+        {"root/Applications/Editor.app", true},
+        {"root/Applications/Tools/Editor.app", true},               // in a folder of applications
+        {"root/Applications/loose.txt", true},                      // a single item
+        {"root/Applications/Outer.app/Contents/Inner.app", false},  // inside another bundle
+        {"root/Applications/Utilities", false},
+        {"root/Applications/.hidden", false},
+        {"root/Applications", false},
+        {"root/Library/Caches/x", false},            // the rest of the root
+        {"rootish/Applications/Editor.app", false},  // beside the root, not in it
+        {"elsewhere/Applications/Editor.app", false},
+        {"root/Applications/via/Editor.app", false},  // a link leading out of the root
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        for (bool standsForRoot : {true, false}) {
+            Scene s;
+            if (standsForRoot) s.system.macRoot = s.t.path("root");
+            s.t.folder("root/Applications");
+            s.t.folder("elsewhere/Applications");
+            s.t.link("root/Applications/via", s.t.path("elsewhere/Applications"));
+            std::string target = s.t.path(c.target);
+            if (!s.exists(target)) s.t.file(std::string(c.target) + "/Contents/Info.plist", "x");
+            CleanReport report = s.clean(
+                s.cleaner(RemovalMode::deletion, false, RemovalScope::cleaning), {user(target)});
+            if (c.removed && standsForRoot) {
+                EXPECT_EQ(report.removed, std::vector<std::string>{target});
+                EXPECT_FALSE(s.exists(target));
+            } else {
+                EXPECT_EQ(report.failures,
+                          (std::vector<CleanReport::Failure>{{target, protectedText}}));
+                EXPECT_TRUE(s.exists(target));
+            }
+        }
+    }
+}
+
 TEST(Cleaner, TrashKeepsItemsRestorableWhileDeleteRemovesThem) {
     Scene s;
     std::string outside = s.t.file("outside/keep", "keep");

@@ -150,22 +150,46 @@ TEST(SectionArtCanvas, KindsAreKnownByNameAndAnUnknownOneIsIgnored) {
     EXPECT_EQ(art::kindNamed("Washer"), std::nullopt);
 }
 
+// The canvases a SectionArt shows: one over the whole picture, or one per place where it moves
+// (the others are hidden).
+std::vector<SectionArtCanvas*> canvasesOf(QQuickItem* item) {
+    std::vector<SectionArtCanvas*> found;
+    for (QQuickItem* child : item->childItems()) {
+        auto* canvas = qobject_cast<SectionArtCanvas*>(child);
+        if (canvas && canvas->isVisible()) found.push_back(canvas);
+        for (SectionArtCanvas* deeper : canvasesOf(child)) found.push_back(deeper);
+    }
+    return found;
+}
+
 TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
     testing::Screen screen(R"(SectionArt { objectName: "art"; kind: "washer"; active: true;
                                            size: 170 })",
                            {200, 200});
-    auto* art = screen.find("art");
+    auto* art = qobject_cast<QQuickItem*>(screen.find("art"));
     ASSERT_TRUE(art);
-    auto* canvas = art->findChild<SectionArtCanvas*>();
-    ASSERT_TRUE(canvas);
+    // Busy, the whole picture moves: one canvas over all of it.
+    std::vector<SectionArtCanvas*> canvases = canvasesOf(art);
+    ASSERT_EQ(canvases.size(), 1u);
+    SectionArtCanvas* canvas = canvases.front();
     EXPECT_TRUE(canvas->spinning());
     EXPECT_EQ(canvas->width(), 170);
     EXPECT_EQ(art->implicitWidth(), 170);
     EXPECT_TRUE(QTest::qWaitFor([canvas] { return canvas->entries() >= 3; }, 5000));
     EXPECT_GT(canvas->artTime(), 0);
+    // At rest only the drum and the bubbles move: a canvas over each, drawn as the whole picture
+    // is at those places.
     art->setProperty("spinning", false);
-    EXPECT_FALSE(canvas->spinning());
     EXPECT_FALSE(art->property("active").toBool());
+    canvases = canvasesOf(art);
+    ASSERT_EQ(canvases.size(), art::movingAreas(art::Kind::washer, false).size());
+    for (SectionArtCanvas* area : canvases) {
+        EXPECT_FALSE(area->spinning());
+        EXPECT_EQ(area->side(), 170);
+        EXPECT_EQ(QRectF(area->position(), area->size()), area->area());
+        EXPECT_LT(area->width() * area->height(), 170 * 170 / 2);
+        EXPECT_TRUE(QTest::qWaitFor([area] { return area->entries() >= 3; }, 5000));
+    }
 }
 
 }  // namespace
@@ -186,13 +210,15 @@ const char* allArt = R"(
 TEST(SectionArtScreens, EveryKindAtRestAndBusyOnScreen) {
     testing::Screen screen(allArt, {970, 330});
     for (int i = 0; i < 12; ++i) {
-        auto* art = screen.find(QStringLiteral("art.%1").arg(i));
+        auto* art = qobject_cast<QQuickItem*>(screen.find(QStringLiteral("art.%1").arg(i)));
         ASSERT_TRUE(art) << i;
-        auto* canvas = art->findChild<SectionArtCanvas*>();
-        ASSERT_TRUE(canvas);
-        EXPECT_EQ(canvas->artKind(), art::allKinds[static_cast<std::size_t>(i % 6)]);
-        EXPECT_EQ(canvas->spinning(), i >= 6);
-        EXPECT_TRUE(canvas->ticking());
+        const std::vector<SectionArtCanvas*> canvases = canvasesOf(art);
+        ASSERT_FALSE(canvases.empty()) << i;
+        for (SectionArtCanvas* canvas : canvases) {
+            EXPECT_EQ(canvas->artKind(), art::allKinds[static_cast<std::size_t>(i % 6)]);
+            EXPECT_EQ(canvas->spinning(), i >= 6);
+            EXPECT_TRUE(canvas->ticking());
+        }
     }
     screen.save("section-art", 900);
 }
@@ -201,11 +227,15 @@ TEST(SectionArtScreens, ReduceMotionStillsEveryKindAtTheStillInstant) {
     testing::Screen screen(QString(allArt) + "Component.onCompleted: Theme.reduceMotion = true",
                            {970, 330});
     for (int i = 0; i < 12; ++i) {
-        auto* canvas = screen.find(QStringLiteral("art.%1").arg(i))->findChild<SectionArtCanvas*>();
-        ASSERT_TRUE(canvas);
-        EXPECT_TRUE(canvas->reduceMotion());
-        EXPECT_EQ(canvas->artTime(), 10);
-        EXPECT_FALSE(canvas->ticking());
+        auto* art = qobject_cast<QQuickItem*>(screen.find(QStringLiteral("art.%1").arg(i)));
+        ASSERT_TRUE(art) << i;
+        const std::vector<SectionArtCanvas*> canvases = canvasesOf(art);
+        ASSERT_FALSE(canvases.empty()) << i;
+        for (SectionArtCanvas* canvas : canvases) {
+            EXPECT_TRUE(canvas->reduceMotion());
+            EXPECT_EQ(canvas->artTime(), 10);
+            EXPECT_FALSE(canvas->ticking());
+        }
     }
     screen.save("section-art-reduced-motion", 100);
 }

@@ -157,7 +157,10 @@ TEST(ControlScreens, BlurLiftPlaysItsEntranceFromTheActiveEndEveryTime) {
     // The white block's left edge at x = 80, across its middle row.
     const int row = 20 + 30 + 30;
     EXPECT_GT(sharpestStep(sharp, row, 60, 100), 200);
-    EXPECT_LT(sharpestStep(blurred, row, 60, 100), 150);
+    if (lift->property("drawsBlur").toBool())
+        EXPECT_LT(sharpestStep(blurred, row, 60, 100), 150);
+    else  // the software renderer draws no layer: the content is never blurred there
+        EXPECT_GT(sharpestStep(blurred, row, 60, 100), 200);
 }
 
 TEST(ControlScreens, CheckButtonsReportClicksAnywhereInTheirSquare) {

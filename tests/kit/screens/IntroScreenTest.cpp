@@ -7,6 +7,7 @@
 #include "app/kit/theme/Theme.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <QQmlEngine>
 #include <QTest>
 
@@ -125,8 +126,10 @@ TEST(IntroScreen, ArtStandsStillAtRestWhileAnimationsStop) {
     ASSERT_TRUE(theme);
     theme->setApplicationActive(true);
     theme->setReduceMotion(false);
-    QTest::qWait(600);
-    EXPECT_LT(floating->property("offset").toDouble(), -0.1);  // rising
+    QTest::qWait(1200);
+    const double rising = floating->property("offset").toDouble();
+    EXPECT_LT(rising, -0.1);
+    EXPECT_EQ(rising, std::round(rising));  // by whole pixels
     theme->setApplicationActive(false);
     EXPECT_EQ(floating->property("offset").toDouble(), 0);  // at rest at once
     QTest::qWait(200);

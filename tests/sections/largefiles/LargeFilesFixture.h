@@ -107,11 +107,16 @@ class FakePicker : public FolderPicker {
   public:
     std::vector<QString> labels;
     Answer pending;
-    void pick(const QString& acceptLabel, Answer answer) override {
-        labels.push_back(acceptLabel);
+    void pick(const FolderRequest& request, Answer answer) override {
+        EXPECT_FALSE(request.multiple);
+        labels.push_back(request.acceptLabel);
         pending = std::move(answer);
     }
-    void answer(std::optional<std::string> folder) { std::exchange(pending, nullptr)(folder); }
+    void answer(std::optional<std::string> folder) {
+        std::optional<QList<QUrl>> urls;
+        if (folder) urls = QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(*folder))};
+        std::exchange(pending, nullptr)(urls);
+    }
 };
 
 inline engine::Volume volume(const std::string& path, const std::string& name, bool startup,

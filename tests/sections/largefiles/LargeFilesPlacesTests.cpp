@@ -91,6 +91,25 @@ TEST_F(Places, TestModeOffersTheStartupVolumeAndPickedFoldersOnly) {
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/"}));
 }
 
+// The startup volume's search already stays in the sandbox; a picked folder must too, or test
+// mode would list (and remove) files of the real disk.
+TEST_F(Places, TestModeTakesOnlyFoldersInsideTheSandbox) {
+    sandbox = Sandbox{mac.homeFolder(), mac.root()};
+    const std::string inHome = mac.homeFolder() + "/Movies";
+    const std::string inRoot = mac.root() + "/Users/Shared";
+    const std::string outside = "/var/tmp";
+    existing = {inHome, inRoot, outside};
+    for (const std::string& folder : {outside, inHome, inRoot}) {
+        large().pickFolder();
+        picker->answer(folder);
+    }
+    EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", inHome, inRoot}));
+    EXPECT_FALSE(large().selectedVolumes().contains(outside));
+    ASSERT_TRUE(model().toast());
+    EXPECT_EQ(model().toast()->text, "В тестовом режиме можно выбрать только папку песочницы");
+    EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::checkOn, SoundCue::checkOn}));
+}
+
 TEST_F(Places, WithoutAStartupVolumeNothingIsSelectedAndTheScanDoesNotStart) {
     mounted = {volume("/media/usb", "USB", false)};
     EXPECT_TRUE(large().selectedVolumes().empty());

@@ -1,12 +1,20 @@
-// The settings and onboarding tests run their presenters with a Qt application object (no
-// window) and a Russian locale.
+// The settings and onboarding tests run their presenters with a Qt application object and a
+// Russian locale; the settings view renders offscreen with the software scene graph.
+#include <QtQml/qqmlextensionplugin.h>
 #include <gtest/gtest.h>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QQuickWindow>
+
+Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
+Q_IMPORT_QML_PLUGIN(Lumora_SettingsPlugin)
 
 int main(int argc, char** argv) {
+    // Test discovery runs the program outside CTest's environment too.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

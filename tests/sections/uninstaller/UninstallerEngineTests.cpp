@@ -1,7 +1,7 @@
 // The uninstaller over the engine in test mode: a sandbox Mac whose bundles the measuring lane
 // measures, whose related files the finder finds, and from which the cleaner removes an
 // application with its files while the other application keeps its own. The removed one lies in
-// the home's Applications: the user's own removal route takes only the real "/Applications".
+// the home's Applications; the section's end-to-end test removes from the sandbox root's.
 #include <sys/stat.h>
 
 #include "UninstallerFixture.h"

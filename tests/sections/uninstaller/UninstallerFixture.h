@@ -242,6 +242,7 @@ class UninstallerFixture : public ShellFixture {
 // One more fixture for a case of a table.
 class UninstallerCase : public UninstallerFixture {
   public:
+    using UninstallerFixture::syncHelper;
     void TestBody() override {}
 };
 

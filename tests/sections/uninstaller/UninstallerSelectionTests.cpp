@@ -193,7 +193,7 @@ TEST_F(UninstallerSelection, ItemsNeedingTheHelper) {
         tool.needsPrivileges = true;
         f.answerRelated(idOf("A"), {bundle("A"), root, tool, item("/mine")});
         f.uninstaller().setApp(idOf("A"), true);
-        f.model().helper().syncStatus();
+        f.syncHelper();
         EXPECT_EQ(f.uninstaller().itemsNeedingHelper(), c.expected)
             << (c.service ? static_cast<int>(*c.service) : -1);
     }

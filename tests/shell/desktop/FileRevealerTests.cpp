@@ -10,11 +10,13 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include "PrivateBus.h"
 #include "app/shell/desktop/FileRevealer.h"
 
 namespace {
 
 using namespace lumora::app;
+using lumora::app::testing::PrivateBus;
 
 TEST(FileRevealer, ItemsAsURIsAndTheirCommonParent) {
     EXPECT_EQ(reveal::itemURIs({"/a/b c.txt", "/a/#1 %.log", "/a/b c.txt", "/a/Д"}),
@@ -45,33 +47,6 @@ class FakeFileManager : public QDBusVirtualObject {
     }
     QString introspect(const QString&) const override { return {}; }
     QList<QStringList> calls;
-};
-
-// A private session bus for one test, ended with it.
-class PrivateBus : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (QStandardPaths::findExecutable("dbus-daemon").isEmpty())
-            GTEST_SKIP() << "dbus-daemon is not installed";
-        daemon.start("dbus-daemon", {"--session", "--nofork", "--print-address"});
-        ASSERT_TRUE(daemon.waitForReadyRead(10000));
-        address = QString::fromUtf8(daemon.readLine()).trimmed();
-        ASSERT_FALSE(address.isEmpty());
-    }
-    void TearDown() override {
-        QDBusConnection::disconnectFromBus("revealer.client");
-        QDBusConnection::disconnectFromBus("revealer.manager");
-        if (daemon.state() != QProcess::NotRunning) {
-            daemon.terminate();
-            daemon.waitForFinished(5000);
-        }
-    }
-    QDBusConnection connect(const QString& name) {
-        return QDBusConnection::connectToBus(address, name);
-    }
-
-    QProcess daemon;
-    QString address;
 };
 
 TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {

@@ -27,6 +27,7 @@ class FakeController : public UpdateController {
         downloads = on;
         calls.push_back(on ? "downloads on" : "downloads off");
     }
+    std::optional<double> lastUpdateCheckDate() const override { return std::nullopt; }
 };
 
 class AppUpdatesTest : public ShellFixture {

@@ -4,9 +4,9 @@
 
 #include <QVariantMap>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/updates/AppUpdates.h"
 #include "app/shell/window/WindowCommands.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
@@ -22,6 +22,7 @@ class RecordingController : public UpdateController {
     void setAutomaticallyChecks(bool) override {}
     bool automaticallyDownloads() const override { return false; }
     void setAutomaticallyDownloads(bool) override {}
+    std::optional<double> lastUpdateCheckDate() const override { return std::nullopt; }
 };
 
 using WindowCommandsTest = ShellFixture;

@@ -5,6 +5,8 @@ import Lumora.Ui
 Column {
     id: root
     property string title
+    // Rows that come and go fade in, and the rows below glide to their places.
+    property bool animatesRows: false
     default property alias content: card.data
 
     width: parent ? parent.width : 560
@@ -30,6 +32,14 @@ Column {
         Column {
             id: card
             width: parent.width
+            add: Transition {
+                enabled: root.animatesRows
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.springMs; easing: Theme.spring }
+            }
+            move: Transition {
+                enabled: root.animatesRows
+                NumberAnimation { property: "y"; duration: Theme.springMs; easing: Theme.spring }
+            }
         }
     }
 }

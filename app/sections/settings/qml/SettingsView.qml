@@ -14,6 +14,14 @@ Item {
         id: screen
         model: root.model
     }
+    SettingsUpdates {
+        id: updates
+        model: root.model
+    }
+    // Qt's folder dialog, where the desktop portal does not choose the folders.
+    FolderDialog {
+        picker: root.model ? root.model.folderPicker : null
+    }
 
     Row {
         id: layout
@@ -272,6 +280,54 @@ Item {
                     }
                 }
             }
+            AppearIn {
+                objectName: "settings.updates"
+                delay: 0.3
+                offset: 8
+                width: parent.width
+                visible: updates.updatesCard.length > 0
+                SettingsSection {
+                    title: qsTranslate("Lumora", "Обновления")
+                    Repeater {
+                        model: updates.updatesCard
+                        delegate: Loader {
+                            id: piece
+                            required property var modelData
+                            width: parent ? parent.width : 0
+                            sourceComponent: modelData.kind === "divider" ? updatesDivider
+                                           : modelData.kind === "switch" ? updatesSwitch : updatesCheckNow
+                            Component { id: updatesDivider; SettingsDivider {} }
+                            Component {
+                                id: updatesSwitch
+                                SettingsRow {
+                                    symbol: piece.modelData.symbol
+                                    title: piece.modelData.title
+                                    subtitle: piece.modelData.subtitle
+                                    ToggleSwitch {
+                                        objectName: piece.modelData.id
+                                        label: piece.modelData.title
+                                        isOn: piece.modelData.isOn
+                                        onChange: wanted => updates.setSwitch(piece.modelData.id, wanted)
+                                    }
+                                }
+                            }
+                            Component {
+                                id: updatesCheckNow
+                                SettingsRow {
+                                    title: piece.modelData.title
+                                    subtitle: piece.modelData.subtitle
+                                    SecondaryButton {
+                                        objectName: piece.modelData.id
+                                        height: 30
+                                        title: piece.modelData.button
+                                        onAction: updates.checkForUpdates()
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
         }
     }
 
@@ -286,6 +342,69 @@ Item {
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Исключения")
+                    animatesRows: true
+                    Repeater {
+                        model: root.model.exclusionCard
+                        delegate: Loader {
+                            id: piece
+                            required property var modelData
+                            width: parent ? parent.width : 0
+                            sourceComponent: modelData.kind === "divider" ? exclusionDivider
+                                           : modelData.kind === "add" ? exclusionAdd : exclusionFolder
+                            Component { id: exclusionDivider; SettingsDivider {} }
+                            Component {
+                                id: exclusionFolder
+                                SettingsRow {
+                                    symbol: "folder"
+                                    title: piece.modelData.shown
+                                    HoverLabel {
+                                        objectName: "settings.exclusion.remove"
+                                        width: 32
+                                        height: 32
+                                        Accessible.name: qsTranslate("Lumora", "Убрать из исключений")
+                                        onAction: root.model.removeExclusion(piece.modelData.path)
+                                        SymbolIcon {
+                                            anchors.centerIn: parent
+                                            width: 12
+                                            height: 12
+                                            name: "xmark"
+                                            color: Theme.textFaint
+                                        }
+                                    }
+                                }
+                            }
+                            Component {
+                                id: exclusionAdd
+                                RowButton {
+                                    objectName: "settings.exclusion.add"
+                                    width: piece.width
+                                    height: 52
+                                    Accessible.name: qsTranslate("Lumora", "Добавить папку…")
+                                    onAction: root.model.addExclusions()
+                                    Row {
+                                        x: 16
+                                        height: 52
+                                        spacing: 12
+                                        SymbolIcon {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            width: 14
+                                            height: 14
+                                            name: "plus"
+                                            color: Theme.accent
+                                        }
+                                        Text {
+                                            anchors.verticalCenter: parent.verticalCenter
+                                            textFormat: Text.PlainText
+                                            text: qsTranslate("Lumora", "Добавить папку…")
+                                            font.family: Theme.fontFamily
+                                            font.pixelSize: 14
+                                            color: Theme.accent
+                                        }
+                                    }
+                                }
+                            }
+                        }
+                    }
                 }
             }
             Text {
@@ -306,14 +425,88 @@ Item {
         id: aboutTab
         Column {
             width: parent ? parent.width : 560
-            topPadding: 24
+            topPadding: 8
             spacing: 24
+            Row {
+                spacing: 16
+                AquaIcon {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 64
+                    height: 64
+                }
+                Column {
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+                    Text {
+                        objectName: "settings.about.name"
+                        textFormat: Text.PlainText
+                        text: "Lumora"
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 20
+                        font.weight: Font.Bold
+                        color: Theme.text
+                    }
+                    Text {
+                        objectName: "settings.about.version"
+                        textFormat: Text.PlainText
+                        text: root.model.versionLine
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                    }
+                }
+            }
             AppearIn {
                 delay: 0.06
                 offset: 8
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Программа")
+                    Repeater {
+                        model: updates.aboutCard
+                        delegate: Loader {
+                            id: piece
+                            required property var modelData
+                            width: parent ? parent.width : 0
+                            sourceComponent: modelData.kind === "divider" ? aboutDivider
+                                           : modelData.kind === "database" ? aboutDatabase : aboutAction
+                            Component { id: aboutDivider; SettingsDivider {} }
+                            Component {
+                                id: aboutDatabase
+                                SettingsRow {
+                                    objectName: "settings.rules.database"
+                                    symbol: piece.modelData.symbol
+                                    title: piece.modelData.title
+                                    subtitle: piece.modelData.subtitle
+                                    Text {
+                                        objectName: "settings.rules.version"
+                                        textFormat: Text.PlainText
+                                        text: piece.modelData.value
+                                        font.family: Theme.fontFamily
+                                        font.pixelSize: 13
+                                        color: Theme.textSecondary
+                                    }
+                                }
+                            }
+                            Component {
+                                id: aboutAction
+                                SettingsRow {
+                                    objectName: "settings.rules." + piece.modelData.kind
+                                    symbol: piece.modelData.symbol
+                                    title: piece.modelData.title
+                                    subtitle: piece.modelData.subtitle
+                                    SecondaryButton {
+                                        objectName: piece.modelData.id
+                                        height: 30
+                                        visible: piece.modelData.button !== ""
+                                        title: piece.modelData.button
+                                        onAction: piece.modelData.kind === "pending" ? updates.restart()
+                                                                                    : updates.checkForUpdates()
+                                    }
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }

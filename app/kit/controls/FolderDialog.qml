@@ -1,8 +1,7 @@
 import QtQuick
 import QtQuick.Dialogs as Dialogs
-import Lumora.LargeFiles
 
-// The platform's folder chooser, opened when the picker asks and answering it once.
+// Qt's folder chooser, opened when a folder picker asks and answering it once.
 Item {
     id: root
     property QtObject picker
@@ -12,8 +11,16 @@ Item {
         onAccepted: root.picker.chosen(dialog.selectedFolder)
         onRejected: root.picker.cancelled()
     }
+    // Test mode opens in the sandbox home; otherwise the platform chooses.
+    Binding {
+        target: dialog
+        property: "currentFolder"
+        when: !!root.picker && root.picker.startFolder.toString() !== ""
+        value: root.picker ? root.picker.startFolder : ""
+    }
     Connections {
         target: root.picker
+        ignoreUnknownSignals: true
         function onRequested(acceptLabel) {
             dialog.acceptLabel = acceptLabel
             dialog.open()

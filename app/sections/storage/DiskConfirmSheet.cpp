@@ -1,0 +1,101 @@
+#include "app/sections/storage/DiskConfirmSheet.h"
+
+#include "app/kit/theme/FileIcon.h"
+#include "app/sections/storage/DiskConfirmText.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/model/ShellText.h"
+#include "app/shell/runtime/ShellSound.h"
+
+namespace lumora::app {
+
+using namespace storage;
+
+void DiskConfirmSheet::setModel(DiskModel* model) {
+    if (model_ == model) return;
+    for (const QMetaObject::Connection& c : watched_) disconnect(c);
+    watched_.clear();
+    model_ = model;
+    if (model_) {
+        for (auto signal : {&DiskModel::pendingChanged, &DiskModel::sizeEpochChanged,
+                            &DiskModel::rowsChanged, &DiskModel::confirmingChanged})
+            watched_.push_back(connect(model_, signal, this, &DiskConfirmSheet::changed));
+        watched_.push_back(connect(&model_->app(), &AppModel::otherRemovalChanged, this,
+                                   &DiskConfirmSheet::changed));
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+bool DiskConfirmSheet::toTrash() const {
+    return model_ && confirmToTrash(model_->pendingZone(), model_->app().otherRemoval());
+}
+
+QStringList DiskConfirmSheet::names() const {
+    QStringList list;
+    if (model_)
+        for (const engine::DiskEntry& entry : model_->pendingDeletion())
+            list.append(qtext(entry.name));
+    return list;
+}
+
+QStringList DiskConfirmSheet::privileged() const {
+    QStringList list;
+    if (!model_) return list;
+    for (const engine::DiskEntry& entry : model_->pendingDeletion()) {
+        std::optional<engine::DiskRemoval> route = model_->route(entry);
+        if (route == engine::DiskRemoval::privileged) list.append(qtext(entry.path));
+    }
+    return list;
+}
+
+QVariantList DiskConfirmSheet::icons() const {
+    QVariantList list;
+    if (!model_) return list;
+    const std::vector<engine::DiskEntry>& pending = model_->pendingDeletion();
+    int count = static_cast<int>(pending.size());
+    for (int i = 0; i < std::min(count, 3); ++i)
+        list.append(QVariantMap{{"source", fileIconSource(qtext(pending[i].path))},
+                                {"rotation", iconRotation(i, count)},
+                                {"delay", iconDelay(i)}});
+    return list;
+}
+
+QString DiskConfirmSheet::title() const {
+    return model_ ? storage::confirmTitle(names(), toTrash()) : QString();
+}
+
+QString DiskConfirmSheet::message() const {
+    return model_ ? confirmMessage(names(), model_->pendingSize().bytes, toTrash()) : QString();
+}
+
+bool DiskConfirmSheet::iCloud() const {
+    return model_ && model_->pendingZone() == engine::StorageZone::iCloud;
+}
+
+QStringList DiskConfirmSheet::adminPaths() const {
+    return storage::adminPaths(privileged());
+}
+
+QString DiskConfirmSheet::adminMore() const {
+    return storage::adminMore(privileged());
+}
+
+bool DiskConfirmSheet::measuring() const {
+    return model_ && model_->pendingSize().partial;
+}
+
+QString DiskConfirmSheet::confirmTitle() const {
+    return confirmButtonTitle(toTrash());
+}
+
+void DiskConfirmSheet::cancel() {
+    if (!model_) return;
+    model_->app().sound().play(SoundCue::failure);
+    model_->cancelConfirm();
+}
+
+void DiskConfirmSheet::confirm() {
+    if (model_) model_->deleteItems();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,62 @@
+#include "app/sections/storage/DiskConfirmText.h"
+
+#include <QCoreApplication>
+
+#include "app/kit/text/Lumora.h"
+#include "app/sections/storage/DiskSizeText.h"
+
+namespace lumora::app::storage {
+namespace {
+
+QString andMore(qsizetype count) {
+    return Lumora::tr(" и ещё %1").arg(count);
+}
+
+}  // namespace
+
+bool confirmToTrash(std::optional<engine::StorageZone> zone, engine::RemovalMode mode) {
+    return zone != engine::StorageZone::trash && mode == engine::RemovalMode::trash;
+}
+
+QString confirmTitle(const QStringList& names, bool toTrash) {
+    if (names.size() == 1)
+        return (toTrash ? Lumora::tr("Переместить «%1» в Корзину?")
+                        : Lumora::tr("Удалить «%1» навсегда?"))
+            .arg(names.front());
+    return (toTrash ? Lumora::tr("Переместить в Корзину объекты: %1?")
+                    : Lumora::tr("Удалить объекты навсегда: %1?"))
+        .arg(names.size());
+}
+
+QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash) {
+    QString listed = names.mid(0, 3).join(QStringLiteral(", "));
+    if (names.size() > 3) listed += andMore(names.size() - 3);
+    QString tail = toTrash ? Lumora::tr(
+                                 " будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
+                                 "вернуть.")
+                           : Lumora::tr(" будет удалено без возможности восстановления.");
+    return listed + QStringLiteral(" — ") + byteText(bytes) + tail;
+}
+
+QString confirmButtonTitle(bool toTrash) {
+    return toTrash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
+}
+
+QStringList adminPaths(const QStringList& privileged) {
+    return privileged.mid(0, 4);
+}
+
+QString adminMore(const QStringList& privileged) {
+    if (privileged.size() < 5) return {};
+    return andMore(privileged.size() - 4).trimmed();
+}
+
+double iconRotation(int index, int count) {
+    return count > 1 ? (index - 1) * 7.0 : 0;
+}
+
+double iconDelay(int index) {
+    return index * 0.07;
+}
+
+}  // namespace lumora::app::storage

@@ -1,0 +1,35 @@
+// What the storage browser's content area shows for the folder: the no-access placeholder
+// (whatever rows there are), a spinner while the first listing runs, the rows as a table or as
+// large rows, or the empty-folder placeholder, which says when hidden items are all there is.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+namespace lumora::app::storage {
+
+enum class DiskContentCase { noAccess, spinner, largeRows, table, empty };
+
+struct DiskContentInput {
+    bool unreadable = false;
+    bool loading = false;
+    bool rowsEmpty = true;
+    bool largeRows = false;
+};
+DiskContentCase contentCase(const DiskContentInput& input);
+
+struct Placeholder {
+    QString symbol;
+    QString title;
+    QString subtitle;     // empty when none
+    QString buttonTitle;  // empty when none
+    bool operator==(const Placeholder&) const = default;
+};
+// The placeholder of the no-access and empty cases; an empty one for the others.
+Placeholder placeholder(DiskContentCase shown, std::int64_t hiddenCount);
+
+// The raw name QML switches on.
+QString contentCaseName(DiskContentCase shown);
+
+}  // namespace lumora::app::storage

@@ -1,0 +1,280 @@
+// The storage browser model's listing and navigation: the listing off the GUI thread with its
+// stale results dropped, the stale-rows timer, history, opening, revealing, titles and crumbs.
+#include <QCoreApplication>
+
+#include "app/kit/text/Lumora.h"
+#include "app/sections/storage/DiskModel.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellClock.h"
+#include "app/shell/runtime/ShellTask.h"
+#include "engine/storage/DiskBrowser.h"
+#include "platform/PathRules.h"
+
+namespace lumora::app {
+
+namespace path = platform::path;
+
+struct DiskModel::Listing {
+    std::string path;
+    bool cancelled = false;
+};
+
+struct DiskModel::ListingResult {
+    bool read = false;
+    std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
+    std::shared_ptr<const std::unordered_map<std::string, int>> index;
+    std::optional<std::string> resolved;
+};
+
+namespace {
+
+// "/" for the root, else the path and "/".
+std::string prefixOf(const std::string& folder) {
+    return folder == "/" ? "/" : folder + "/";
+}
+
+bool isInside(const std::string& p, const std::string& folder) {
+    return p == folder || p.starts_with(prefixOf(folder));
+}
+
+}  // namespace
+
+namespace {
+
+std::shared_ptr<const std::unordered_map<std::string, int>> indexOf(
+    const std::vector<engine::DiskEntry>& entries) {
+    auto index = std::make_shared<std::unordered_map<std::string, int>>();
+    index->reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        index->emplace(entries[i].path, static_cast<int>(i));
+    return index;
+}
+
+}  // namespace
+
+void DiskModel::discard(std::shared_ptr<const void> value) {
+    // Whoever else holds it on the GUI thread has let go first (callers see to it).
+    if (value) app_.environment().dispatcher.background([value = std::move(value)] {});
+}
+
+void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
+    auto shared = std::make_shared<const std::vector<engine::DiskEntry>>(std::move(entries));
+    auto index = indexOf(*shared);
+    setEntries(std::move(shared), std::move(index));
+}
+
+void DiskModel::setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
+                           std::shared_ptr<const std::unordered_map<std::string, int>> index) {
+    discard(std::exchange(entries_, std::move(entries)));
+    discard(std::exchange(index_, std::move(index)));
+}
+
+const engine::DiskEntry* DiskModel::entry(const std::string& p) const {
+    auto found = index_->find(p);
+    return found == index_->end() ? nullptr : &(*entries_)[std::size_t(found->second)];
+}
+
+void DiskModel::list(const std::string& url, std::optional<std::string> select,
+                     bool keepSelection) {
+    const std::string p = path::plain(url);
+    stopMeasuring();
+    if (listTask_) listTask_->cancelled = true;
+    listTask_.reset();
+    auto volume = engine::Volume::containing(p, volumes_);
+    browsedVolume_ = volume ? volume->id() : "/";
+    if (p != folder_) {
+        setFolder(p);
+        setEntries({});
+        routes_.clear();
+        resolvedFolder_.reset();
+        setUnreadable(false);
+        // A composition of the folder left must not land in this one.
+        ++rebuildGeneration_;
+    }
+    if (!keepSelection) setSelection(select ? Selection{*select} : Selection{});
+    setLoading(true);
+
+    auto listing = std::make_shared<Listing>(Listing{p});
+    listTask_ = listing;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background(
+        [this, life, listing, list = services_.list, resolve = services_.resolved, &dispatcher] {
+            ListingResult result;
+            try {
+                auto entries =
+                    std::make_shared<const std::vector<engine::DiskEntry>>(list(listing->path));
+                result.index = indexOf(*entries);
+                result.entries = std::move(entries);
+                result.resolved = resolve(listing->path);
+                result.read = true;
+            } catch (const std::exception&) {
+                result = ListingResult();
+            }
+            dispatcher.main([this, life, listing, result = std::move(result)]() mutable {
+                if (!life.lock()) return;
+                applyListing(listing, std::move(result));
+            });
+        });
+
+    std::weak_ptr<int> timerLife = life_;
+    app_.environment().clock.sleep(staleRowsDelay, std::make_shared<ShellTask>(),
+                                   [this, timerLife, p] {
+                                       if (timerLife.lock()) dropStaleRows(p);
+                                   });
+}
+
+void DiskModel::dropStaleRows(const std::string& p) {
+    if (!loading_ || folder_ != p || rows_->empty()) return;
+    if (!rows_->front().entry.path.starts_with(prefixOf(p))) setRows({});
+}
+
+void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingResult result) {
+    if (listing->cancelled || folder_ != listing->path) return;
+    listTask_.reset();
+    setLoading(false);
+    setUnreadable(!result.read);
+    resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
+    if (result.read)
+        setEntries(std::move(result.entries), std::move(result.index));
+    else
+        setEntries({});
+    routes_.clear();
+    const bool showsHidden = app_.diskShowsHidden();
+    Selection kept;
+    for (const std::string& p : selection_)
+        if (const engine::DiskEntry* e = entry(p); e && (showsHidden || !e->isHidden))
+            kept.insert(p);
+    setSelection(std::move(kept));
+    rebuild();
+    if (active_) startMeasuring(measureDelay, false);
+}
+
+void DiskModel::appear() {
+    active_ = true;
+    if (app_.removalGeneration() != seenRemovals_) {
+        seenRemovals_ = app_.removalGeneration();
+        cache_ = engine::DiskSizeCache();
+    }
+    refreshPlaces();
+    list(folder_, std::nullopt, true);
+}
+
+void DiskModel::disappear() {
+    active_ = false;
+    stopMeasuring();
+}
+
+bool DiskModel::canOpen(const std::string& url) const {
+    const auto& sandbox = app_.sandbox();
+    if (!sandbox) return true;
+    const std::string p = path::plain(url);
+    return isInside(p, path::plain(sandbox->home)) || isInside(p, path::plain(sandbox->root));
+}
+
+void DiskModel::open(const std::string& url) {
+    if (path::plain(url) == folder_ || !canOpen(url)) return;
+    play(SoundCue::tap);
+    std::vector<std::string> back = backStack_;
+    back.push_back(folder_);
+    setHistory(std::move(back), {});
+    list(url, std::nullopt, false);
+}
+
+void DiskModel::goUp() {
+    if (folder_ == crumbRoot()) return;
+    const std::string parent = path::parent(folder_);
+    play(SoundCue::tap);
+    std::vector<std::string> back = backStack_;
+    back.push_back(folder_);
+    setHistory(std::move(back), {});
+    list(parent, folder_, false);
+}
+
+void DiskModel::stepHistory(std::vector<std::string>& from, std::vector<std::string>& to) {
+    if (from.empty()) return;
+    const std::string target = from.back();
+    from.pop_back();
+    play(SoundCue::tap);
+    to.push_back(folder_);
+    list(target, childOnTheWay(target, folder_), false);
+}
+
+void DiskModel::goBack() {
+    std::vector<std::string> back = backStack_, forward = forwardStack_;
+    if (back.empty()) return;
+    stepHistory(back, forward);
+    setHistory(std::move(back), std::move(forward));
+}
+
+void DiskModel::goForward() {
+    std::vector<std::string> back = backStack_, forward = forwardStack_;
+    if (forward.empty()) return;
+    stepHistory(forward, back);
+    setHistory(std::move(back), std::move(forward));
+}
+
+std::optional<std::string> DiskModel::childOnTheWay(const std::string& target,
+                                                    const std::string& current) {
+    const std::string prefix = prefixOf(path::plain(target));
+    if (!current.starts_with(prefix)) return std::nullopt;
+    std::vector<std::string> pieces = path::components(current.substr(prefix.size()));
+    if (pieces.empty()) return std::nullopt;
+    return prefix + pieces.front();
+}
+
+void DiskModel::refresh() {
+    play(SoundCue::tap);
+    cache_.forget(folder_);
+    list(folder_, std::nullopt, true);
+}
+
+void DiskModel::activate(const engine::DiskEntry& e) {
+    using Kind = engine::DiskEntry::Kind;
+    if (e.kind == Kind::folder || e.kind == Kind::package) return open(e.path);
+    if (e.kind == Kind::symlink) {
+        if (auto target = services_.resolved(e.path); target && services_.isDirectory(*target))
+            return open(*target);
+    }
+    reveal({e});
+}
+
+void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
+    std::vector<std::string> paths;
+    for (const engine::DiskEntry& e : entries) paths.push_back(e.path);
+    if (paths.empty()) paths.push_back(folder_);
+    app_.environment().workspace.reveal(paths);
+}
+
+void DiskModel::openSelection(const Selection& paths) {
+    if (parentRow() && paths == Selection{engine::DiskEntry::parentLink().path}) return goUp();
+    std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
+    if (chosen.size() == 1) return activate(chosen.front());
+    if (chosen.size() > 1) reveal(chosen);
+}
+
+std::string DiskModel::title(const std::string& url) const {
+    const std::string p = path::plain(url);
+    for (const engine::Volume& v : volumes_)
+        if (v.id() == p) return v.name;
+    if (p == trashFolder()) return Lumora::tr("Корзина").toStdString();
+    if (p == "/") return "/";
+    return path::lastComponent(p);
+}
+
+std::string DiskModel::crumbRoot() const {
+    if (const auto& sandbox = app_.sandbox()) {
+        const std::string home = path::plain(sandbox->home);
+        return isInside(folder_, home) ? home : path::plain(sandbox->root);
+    }
+    auto volume = currentVolume();
+    return volume ? volume->id() : "/";
+}
+
+std::vector<std::string> DiskModel::crumbs() const {
+    return engine::DiskBrowser::trail(folder_, crumbRoot());
+}
+
+}  // namespace lumora::app

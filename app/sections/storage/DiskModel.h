@@ -1,0 +1,314 @@
+// The storage browser's model: one folder at a time with its measured sizes, the places column
+// (favourite folders, locations, mounted volumes), Back and Forward history, background
+// measurement of folder sizes, ejecting volumes and removing items by the route the path-safety
+// policy allows.
+//
+// Listing, measuring, large compositions and removal run off the GUI thread and come back as
+// queued calls; a listing whose folder is no longer the browsed one, and a composition whose
+// generation is no longer the latest, is dropped. Measured sizes are merged at most every 0.25 s
+// and stay cached by path across navigation. Each setter signals only a real change. The
+// application model makes the model on first use and keeps it for the run. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/kit/sound/SoundCue.h"
+#include "app/sections/storage/DiskRowsModel.h"
+#include "app/sections/storage/DiskSelection.h"
+#include "app/sections/storage/DiskServices.h"
+#include "app/shell/model/SectionModel.h"
+#include "engine/core/DiskSize.h"
+#include "engine/records/Volume.h"
+#include "engine/removal/CleanReport.h"
+#include "engine/removal/RemovalMode.h"
+#include "engine/storage/DiskEntry.h"
+#include "engine/storage/DiskRemoval.h"
+#include "engine/storage/DiskRow.h"
+#include "engine/storage/DiskSizeCache.h"
+#include "engine/storage/DiskSort.h"
+#include "engine/storage/StoragePlace.h"
+#include "engine/storage/VolumeEjections.h"
+
+namespace lumora::app {
+
+class AppModel;
+class ShellTask;
+
+class DiskModel : public SectionModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application model")
+    Q_PROPERTY(QString folder READ folderText NOTIFY folderChanged)
+    Q_PROPERTY(QString title READ folderTitle NOTIFY folderChanged)
+    Q_PROPERTY(bool showsPlaces READ showsPlaces WRITE setShowsPlaces NOTIFY showsPlacesChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool measuring READ measuring NOTIFY measuringChanged)
+    Q_PROPERTY(bool unreadable READ unreadable NOTIFY unreadableChanged)
+    Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
+    Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY rowsChanged)
+    Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY historyChanged)
+    Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY historyChanged)
+    Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
+    // Lowered without a cue by the confirm overlay, which plays its own.
+    Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    Q_PROPERTY(int sizeEpoch READ sizeEpoch NOTIFY sizeEpochChanged)
+    Q_PROPERTY(QObject* tableRows READ tableRowsObject CONSTANT)
+
+  public:
+    using Services = DiskServices;
+    using Selection = std::set<std::string>;
+
+    struct Composition {
+        std::vector<engine::DiskRow> rows;
+        std::int64_t total = 0;
+        bool complete = true;
+        int hidden = 0;
+        int pending = 0;
+        bool operator==(const Composition&) const = default;
+    };
+    struct SelectionSize {
+        std::int64_t bytes = 0;
+        bool partial = false;
+        bool operator==(const SelectionSize&) const = default;
+    };
+    // One target of a removal and whether its size is known (a file's, or a measured folder's).
+    struct PreparedItem {
+        engine::CleanTarget target;
+        bool known = false;
+    };
+
+    static constexpr std::size_t inlineComposition = 3000;
+    static constexpr double measureDelay = 0.3;
+    static constexpr double flushInterval = 0.25;
+    static constexpr double staleRowsDelay = 0.15;
+    static constexpr double ejectDelay = 0.3;
+
+    DiskModel(AppModel& app, Services services, QObject* parent = nullptr);
+    ~DiskModel() override;
+
+    // State.
+    AppModel& app() const { return app_; }
+    const std::string& folder() const { return folder_; }
+    const std::vector<engine::Volume>& volumes() const { return volumes_; }
+    const std::vector<engine::StoragePlace>& favorites() const { return favorites_; }
+    const std::vector<engine::StoragePlace>& locations() const { return locations_; }
+    const std::vector<engine::StoragePlace>& disks() const { return disks_; }
+    const engine::VolumeEjections& ejections() const { return ejections_; }
+    bool showsPlaces() const { return showsPlaces_; }
+    const std::vector<engine::DiskRow>& rows() const { return *rows_; }
+    const Selection& selection() const { return selection_; }
+    engine::DiskSort sort() const { return sort_; }
+    bool loading() const { return loading_; }
+    bool measuring() const { return measuring_; }
+    bool unreadable() const { return unreadable_; }
+    engine::DiskSize total() const { return total_; }
+    int itemCount() const { return itemCount_; }
+    int hiddenCount() const { return hiddenCount_; }
+    const std::vector<std::string>& backStack() const { return backStack_; }
+    const std::vector<std::string>& forwardStack() const { return forwardStack_; }
+    bool confirming() const { return confirming_; }
+    const std::vector<engine::DiskEntry>& pendingDeletion() const { return pendingDeletion_; }
+    std::optional<engine::StorageZone> pendingZone() const { return pendingZone_; }
+    int sizeEpoch() const { return sizeEpoch_; }
+    const std::string& rowsFolder() const { return rowsFolder_; }
+    const std::vector<engine::DiskEntry>& entries() const { return *entries_; }
+    const engine::DiskSizeCache& cache() const { return cache_; }
+    const std::optional<std::string>& resolvedFolder() const { return resolvedFolder_; }
+    int rebuildGeneration() const { return rebuildGeneration_; }
+    bool active() const { return active_; }
+    const std::string& browsedVolume() const { return browsedVolume_; }
+    bool testMode() const;
+
+    void setShowsPlaces(bool on);
+    void setSelection(Selection selection);
+    void setSort(engine::DiskSort sort);
+    void setConfirming(bool on);
+    // The views' own edit of the entries awaiting confirmation.
+    void setPendingDeletion(std::vector<engine::DiskEntry> entries);
+
+    // Places and volumes.
+    void refreshPlaces();
+    void volumeGone(const std::string& path);
+    void eject(const engine::Volume& volume);
+    std::optional<engine::Volume> currentVolume() const;
+    std::optional<engine::StoragePlace> currentPlace() const;
+    std::string systemRootPath() const;
+    // What the volume watcher reports.
+    void volumeChanged(const VolumeEvent& event);
+
+    // Listing and navigation.
+    void list(const std::string& folder, std::optional<std::string> select, bool keepSelection);
+    Q_INVOKABLE void appear();
+    // The view has left the screen: nothing measures until it comes back.
+    Q_INVOKABLE void disappear();
+    void open(const std::string& folder);
+    bool canOpen(const std::string& folder) const;
+    Q_INVOKABLE void goUp();
+    Q_INVOKABLE void goBack();
+    Q_INVOKABLE void goForward();
+    static std::optional<std::string> childOnTheWay(const std::string& target,
+                                                    const std::string& current);
+    Q_INVOKABLE void refresh();
+    void activate(const engine::DiskEntry& entry);
+    void reveal(const std::vector<engine::DiskEntry>& entries);
+    void openSelection(const Selection& paths);
+    std::string title(const std::string& folder) const;
+    std::string crumbRoot() const;
+    std::vector<std::string> crumbs() const;
+    const engine::DiskEntry* entry(const std::string& path) const;
+
+    // Rows, sorting and selection.
+    void rebuild();
+    static Composition compose(const std::vector<engine::DiskEntry>& entries,
+                               const engine::DiskSizeCache& cache, engine::DiskSort sort,
+                               bool showsHidden);
+    void apply(const Composition& composition);
+    void setShowsHidden(bool show);
+    std::optional<engine::DiskRow> parentRow() const;
+    std::vector<engine::DiskRow> tableRows() const;
+    Selection tableSelection() const;
+    std::vector<engine::DiskEntry> selectedEntries(const Selection& paths) const;
+    // The table's clicks: plain, Ctrl (toggle) and Shift (range from the anchor).
+    void click(const std::string& path, DiskClick kind);
+    Q_INVOKABLE void selectAll();
+    DiskRowsModel& tableRowsModel() { return *tableRowsModel_; }
+    QObject* tableRowsObject() const { return tableRowsModel_.get(); }
+
+    // Measuring.
+    void startMeasuring(double delay, bool immediately);
+    void stopMeasuring();
+    void flushArrived();
+    SelectionSize selectionSize(const Selection& paths) const;
+    SelectionSize pendingSize() const;
+
+    // Removal.
+    std::optional<engine::DiskRemoval> route(const engine::DiskEntry& entry);
+    bool canDelete(const Selection& paths);
+    bool needsHelper(const Selection& paths);
+    engine::RemovalMode deletionMode() const;
+    void requestDeletion(const Selection& paths);
+    Q_INVOKABLE void cancelConfirm();
+    Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
+    void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
+                       const std::string& folderPath, engine::RemovalMode mode);
+    void prune(const std::set<std::string>& removed);
+
+    // What the shell reads of every section.
+    QUrl view() const override;
+
+    // For the views.
+    QString folderText() const;
+    QString folderTitle() const;
+    bool canGoBack() const { return !backStack_.empty(); }
+    bool canGoForward() const { return !forwardStack_.empty(); }
+    bool canGoUp() const { return folder_ != crumbRoot(); }
+
+  signals:
+    void folderChanged();
+    void placesChanged();  // volumes, favorites, locations, disks, ejections
+    void showsPlacesChanged();
+    void rowsChanged();  // rows, rowsFolder, total, itemCount, hiddenCount
+    void selectionChanged();
+    void sortChanged();
+    void loadingChanged();
+    void measuringChanged();
+    void unreadableChanged();
+    void historyChanged();  // backStack, forwardStack
+    void confirmingChanged();
+    void pendingChanged();  // pendingDeletion, pendingZone
+    void sizeEpochChanged();
+
+  private:
+    struct Listing;
+    struct Measurement;
+
+    void play(SoundCue cue) const;
+    void setFolder(const std::string& folder);
+    void setLoading(bool on);
+    void setMeasuring(bool on);
+    void setUnreadable(bool on);
+    void setRows(std::vector<engine::DiskRow> rows);
+    // Brings the table's list model to `tableRows` and the selection.
+    void syncTable();
+    void setHistory(std::vector<std::string> back, std::vector<std::string> forward);
+    void setEntries(std::vector<engine::DiskEntry> entries);
+    void setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
+                    std::shared_ptr<const std::unordered_map<std::string, int>> index);
+    // Publishes a composition whose rows and table are made; `change` and `equal` were worked out
+    // against `baseRows` and `baseTable`, and hold while those are still the ones shown.
+    struct Prepared;
+    void publish(const Prepared& prepared);
+    // Lets go of a large value off the GUI thread.
+    void discard(std::shared_ptr<const void> value);
+    struct ListingResult;
+    void applyListing(const std::shared_ptr<Listing>& listing, ListingResult result);
+    void dropStaleRows(const std::string& path);
+    void stepHistory(std::vector<std::string>& from, std::vector<std::string>& to);
+    void measureArrived(engine::DiskMeasurement measurement);
+    void measureEnded(const std::shared_ptr<Measurement>& measurement);
+    engine::RemovalMode modeFor(std::optional<engine::StorageZone> zone) const;
+    std::optional<engine::StorageZone> zoneOf(const std::string& path) const;
+    std::string dataHome() const;
+    std::string trashFolder() const;
+    void forgetTrashInfo(const std::vector<std::string>& removed) const;
+
+    AppModel& app_;
+    Services services_;
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
+    std::shared_ptr<void> watching_;
+    std::unique_ptr<DiskRowsModel> tableRowsModel_;
+
+    std::string folder_;
+    std::vector<engine::Volume> volumes_;
+    std::vector<engine::StoragePlace> favorites_;
+    std::vector<engine::StoragePlace> locations_;
+    std::vector<engine::StoragePlace> disks_;
+    engine::VolumeEjections ejections_;
+    bool showsPlaces_ = true;
+    std::shared_ptr<const std::vector<engine::DiskRow>> rows_ =
+        std::make_shared<const std::vector<engine::DiskRow>>();
+    Selection selection_;
+    std::optional<std::string> anchor_;  // where a Shift click's range starts
+    engine::DiskSort sort_ = engine::DiskSort::byDefault();
+    bool loading_ = false;
+    bool measuring_ = false;
+    bool unreadable_ = false;
+    engine::DiskSize total_;
+    int itemCount_ = 0;
+    int hiddenCount_ = 0;
+    std::vector<std::string> backStack_;
+    std::vector<std::string> forwardStack_;
+    bool confirming_ = false;
+    std::vector<engine::DiskEntry> pendingDeletion_;
+    std::optional<engine::StorageZone> pendingZone_;
+    int sizeEpoch_ = 0;
+    std::string rowsFolder_;
+    std::shared_ptr<const std::vector<engine::DiskEntry>> entries_ =
+        std::make_shared<const std::vector<engine::DiskEntry>>();
+    std::shared_ptr<const std::unordered_map<std::string, int>> index_ =
+        std::make_shared<const std::unordered_map<std::string, int>>();
+    engine::DiskSizeCache cache_;
+    std::optional<std::string> resolvedFolder_;
+    std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
+    std::shared_ptr<Listing> listTask_;
+    std::shared_ptr<Measurement> measureTask_;
+    std::shared_ptr<ShellTask> flushTask_;
+    std::vector<engine::DiskMeasurement> arrived_;
+    int rebuildGeneration_ = 0;
+    int seenRemovals_ = 0;
+    bool active_ = false;
+    std::string browsedVolume_ = "/";
+};
+
+}  // namespace lumora::app

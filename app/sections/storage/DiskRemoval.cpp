@@ -1,0 +1,190 @@
+// The storage browser model's removal: routes by the path-safety policy, the confirmation, the
+// cleaner's run off the GUI thread, and what follows it (cache, rows, places, toast).
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
+#include "app/sections/storage/DiskModel.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "engine/storage/StoragePlaces.h"
+#include "platform/PathRules.h"
+
+namespace lumora::app {
+
+namespace path = platform::path;
+
+std::optional<engine::DiskRemoval> DiskModel::route(const engine::DiskEntry& e) {
+    if (auto known = routes_.find(e.path); known != routes_.end()) return known->second;
+    std::optional<engine::DiskRemoval> answer;
+    auto volume = currentVolume();
+    if (!volume || !volume->isReadOnly)
+        answer = services_.removal(e.path, app_.home(), systemRootPath(), resolvedFolder_,
+                                   app_.protectedPaths());
+    routes_.emplace(e.path, answer);
+    return answer;
+}
+
+bool DiskModel::canDelete(const Selection& paths) {
+    std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
+    if (chosen.empty()) return false;
+    for (const engine::DiskEntry& e : chosen)
+        if (!route(e)) return false;
+    return !needsHelper(paths);
+}
+
+bool DiskModel::needsHelper(const Selection& paths) {
+    const HelperStatus helper =
+        services_.helperStatus ? services_.helperStatus() : app_.helper().status();
+    if (testMode() || helper.takesRequests()) return false;
+    for (const engine::DiskEntry& e : selectedEntries(paths))
+        if (route(e) == engine::DiskRemoval::privileged) return true;
+    return false;
+}
+
+engine::RemovalMode DiskModel::modeFor(std::optional<engine::StorageZone> zone) const {
+    // What lies in a Trash already can only be deleted for good.
+    if (zone == engine::StorageZone::trash) return engine::RemovalMode::deletion;
+    return app_.otherRemoval();
+}
+
+engine::RemovalMode DiskModel::deletionMode() const {
+    return modeFor(zoneOf(folder_));
+}
+
+void DiskModel::requestDeletion(const Selection& paths) {
+    if (confirming_ || !canDelete(paths)) return;
+    std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
+    const auto zone = zoneOf(folder_);
+    if (chosen != pendingDeletion_ || zone != pendingZone_) {
+        pendingDeletion_ = std::move(chosen);
+        pendingZone_ = zone;
+        emit pendingChanged();
+    }
+    play(SoundCue::notice);
+    setConfirming(true);
+}
+
+void DiskModel::cancelConfirm() {
+    setConfirming(false);
+}
+
+void DiskModel::deleteItems() {
+    if (pendingDeletion_.empty()) return;
+    const engine::RemovalMode mode = modeFor(pendingZone_);
+    auto cleaner =
+        std::make_shared<engine::Cleaner>(app_.makeCleaner(mode, engine::RemovalScope::storage));
+    // This section's own removal keeps its cached sizes truthful itself.
+    seenRemovals_ = app_.removalGeneration();
+    std::vector<PreparedItem> items;
+    for (const engine::DiskEntry& e : pendingDeletion_) {
+        auto r = route(e);
+        if (!r) continue;
+        PreparedItem item;
+        if (!e.isContainer()) {
+            item.target.size = e.size;
+            item.known = true;
+        } else if (e.isMeasurable()) {
+            if (auto cached = cache_[e.path]) {
+                item.target.size = cached->bytes;
+                item.known = true;
+            }
+        }
+        item.target.url = e.path;
+        item.target.action = engine::CleanAction::removeItem();
+        item.target.needsPrivileges =
+            r == engine::DiskRemoval::privileged || services_.notDeletableByUser(e.path);
+        items.push_back(std::move(item));
+    }
+    setConfirming(false);
+    setPendingDeletion({});
+
+    std::vector<engine::CleanTarget> targets;
+    for (const PreparedItem& item : items) targets.push_back(item.target);
+    const std::string folderPath = folder_;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, cleaner, clean = services_.clean,
+                           targets = std::move(targets), items = std::move(items), folderPath, mode,
+                           &dispatcher]() mutable {
+        engine::CleanReport report = clean(*cleaner, targets);
+        dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
+                         folderPath, mode]() mutable {
+            cleaner.reset();  // released on the GUI thread, with the report
+            if (life.lock()) finishRemoval(report, items, folderPath, mode);
+        });
+    });
+}
+
+void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed) const {
+    // An item deleted for good from a Trash's "files" leaves no record that would bring a
+    // missing item back into the file manager's Trash.
+    for (const std::string& p : removed) {
+        const std::string files = path::parent(p);
+        if (path::lastComponent(files) != "files" || zoneOf(p) != engine::StorageZone::trash)
+            continue;
+        const std::string info = path::appending(path::parent(files), "info");
+        const std::string record = path::appending(info, path::lastComponent(p) + ".trashinfo");
+        ::unlink(record.c_str());
+    }
+}
+
+void DiskModel::finishRemoval(const engine::CleanReport& report,
+                              const std::vector<PreparedItem>& items, const std::string& folderPath,
+                              engine::RemovalMode mode) {
+    // What counts as removed is what the cleaner says it removed: an item of a stopped run,
+    // neither removed nor failed, is still on disk.
+    std::set<std::string> removedPaths;
+    for (const std::string& p : report.removed) removedPaths.insert(path::plain(p));
+    std::vector<const PreparedItem*> succeeded;
+    for (const PreparedItem& item : items)
+        if (removedPaths.contains(path::plain(item.target.url))) succeeded.push_back(&item);
+    play(SoundCue::trash);
+    std::unordered_map<std::string, std::int64_t> freed;
+    for (const PreparedItem* item : succeeded)
+        freed.emplace(path::plain(item->target.url), item->target.size);
+    cache_.remove(freed);
+    for (const PreparedItem* item : succeeded)
+        if (!item->known) cache_.forget(path::plain(item->target.url));
+    if (mode == engine::RemovalMode::deletion) {
+        std::vector<std::string> gone;
+        for (const PreparedItem* item : succeeded) gone.push_back(path::plain(item->target.url));
+        forgetTrashInfo(gone);
+    }
+    if (folder_ == folderPath) {
+        std::set<std::string> pruned;
+        for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));
+        prune(pruned);
+    }
+    refreshPlaces();
+    QString text;
+    if (report.failures.empty()) {
+        const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
+                                                      : QStringLiteral("—");
+        text = mode == engine::RemovalMode::trash
+                   ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
+                   : Lumora::tr("Удалено · %1").arg(size);
+    } else {
+        text = Lumora::tr("Не удалось удалить: %1 · %2")
+                   .arg(QString::number(report.failures.size()),
+                        QString::fromStdString(report.failures.front().reason));
+    }
+    app_.showToast(text.toStdString(), true);
+}
+
+void DiskModel::prune(const std::set<std::string>& removed) {
+    if (removed.empty()) return;
+    std::vector<engine::DiskEntry> kept;
+    kept.reserve(entries_->size());
+    for (const engine::DiskEntry& e : *entries_)
+        if (!removed.contains(e.path)) kept.push_back(e);
+    setEntries(std::move(kept));
+    Selection selection = selection_;
+    for (const std::string& p : removed) selection.erase(p);
+    setSelection(std::move(selection));
+    rebuild();
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,215 @@
+// The storage browser model's rows: composition (inline for ordinary folders, off the GUI
+// thread by generation for very large ones), publishing, sorting, hidden items and selection.
+#include <algorithm>
+
+#include "app/sections/storage/DiskModel.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "engine/storage/DiskBrowser.h"
+
+namespace lumora::app {
+
+DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& entries,
+                                          const engine::DiskSizeCache& cache, engine::DiskSort sort,
+                                          bool showsHidden) {
+    Composition c;
+    std::vector<engine::DiskRow> rows;
+    rows.reserve(entries.size());
+    for (const engine::DiskEntry& e : entries) {
+        std::optional<engine::DiskSize> size;
+        if (!e.isContainer()) {
+            size = engine::DiskSize{e.size, true};
+            c.total += e.size;
+        } else if (e.isMeasurable()) {
+            size = cache[e.path];
+            if (size) {
+                c.total += size->bytes;
+                if (!size->complete) c.complete = false;
+            } else {
+                ++c.pending;
+            }
+        }
+        if (e.isHidden) {
+            ++c.hidden;
+            if (!showsHidden) continue;
+        }
+        rows.push_back(engine::DiskRow{e, size});
+    }
+    c.rows = engine::DiskBrowser::sorted(rows, sort);
+    return c;
+}
+
+struct DiskModel::Prepared {
+    Composition totals;  // without its rows
+    DiskTable table;
+    std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
+    DiskTable baseTable;
+    std::optional<DiskTableChange> change;
+    std::optional<bool> equal;
+};
+
+void DiskModel::rebuild() {
+    const int generation = ++rebuildGeneration_;
+    const bool showsHidden = app_.diskShowsHidden();
+    if (entries_->size() <= inlineComposition)
+        return apply(compose(*entries_, cache_, sort_, showsHidden));
+    // A large folder: the rows, their positions and the change from the table shown are all
+    // worked out off the GUI thread, which then only swaps them in.
+    Prepared base;
+    base.baseRows = rows_;
+    base.baseTable = tableRowsModel_->table();
+    base.table.folder = folder_;
+    base.table.parentRow = folder_ != crumbRoot();
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, generation, entries = entries_, cache = cache_, sort = sort_,
+                           showsHidden, base = std::move(base), &dispatcher]() mutable {
+        Composition c = compose(*entries, cache, sort, showsHidden);
+        auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
+        c.rows.clear();
+        base.totals = std::move(c);
+        base.table.positions = DiskTable::positionsOf(*rows);
+        base.table.rows = rows;
+        base.equal = *rows == *base.baseRows;
+        base.change = DiskTableChange::between(base.baseTable, base.table);
+        dispatcher.main([this, life, generation, prepared = std::move(base)]() mutable {
+            if (!life.lock()) return;
+            if (rebuildGeneration_ == generation) publish(prepared);
+            // The table it was planned against may be the last hold on a large value.
+            discard(std::move(prepared.baseRows));
+            discard(std::move(prepared.baseTable.rows));
+            discard(std::move(prepared.baseTable.positions));
+        });
+    });
+}
+
+void DiskModel::apply(const Composition& c) {
+    Prepared prepared;
+    prepared.totals = c;
+    auto rows = std::make_shared<const std::vector<engine::DiskRow>>(c.rows);
+    prepared.table =
+        DiskTable{rows, DiskTable::positionsOf(*rows), folder_, folder_ != crumbRoot()};
+    publish(prepared);
+}
+
+void DiskModel::publish(const Prepared& p) {
+    bool changed = false;
+    const bool baseShown = p.baseRows && p.baseRows == rows_;
+    const bool equal = baseShown && p.equal ? *p.equal : *p.table.rows == *rows_;
+    std::shared_ptr<const std::vector<engine::DiskRow>> old;
+    if (!equal) {
+        old = std::exchange(rows_, p.table.rows);
+        changed = true;
+    }
+    if (rowsFolder_ != folder_) rowsFolder_ = folder_, changed = true;
+    const engine::DiskSize total{p.totals.total, p.totals.complete};
+    if (total != total_) total_ = total, changed = true;
+    const int count = static_cast<int>(entries_->size());
+    if (count != itemCount_) itemCount_ = count, changed = true;
+    if (p.totals.hidden != hiddenCount_) hiddenCount_ = p.totals.hidden, changed = true;
+    if (changed) {
+        const DiskTable& shown = tableRowsModel_->table();
+        DiskTable next = p.table;
+        next.rows = rows_;
+        next.parentRow = parentRow().has_value();
+        const bool planned = p.change && shown.rows == p.baseTable.rows &&
+                             shown.folder == p.baseTable.folder &&
+                             shown.parentRow == p.baseTable.parentRow &&
+                             next.parentRow == p.table.parentRow && next.rows == p.table.rows;
+        tableRowsModel_->apply(next, planned ? *p.change : DiskTableChange::between(shown, next));
+        emit rowsChanged();
+    }
+    discard(std::move(old));
+    // A folder measured through its listing need not be walked again from its parent.
+    if (p.totals.pending == 0 && !unreadable_ && !loading_) cache_.set(folder_, total_);
+}
+
+void DiskModel::setRows(std::vector<engine::DiskRow> rows) {
+    if (rows == *rows_) return;
+    auto old =
+        std::exchange(rows_, std::make_shared<const std::vector<engine::DiskRow>>(std::move(rows)));
+    syncTable();
+    emit rowsChanged();
+    discard(std::move(old));
+}
+
+void DiskModel::syncTable() {
+    tableRowsModel_->update(
+        DiskTable{rows_, DiskTable::positionsOf(*rows_), rowsFolder_, parentRow().has_value()});
+}
+
+void DiskModel::setSort(engine::DiskSort sort) {
+    if (sort == sort_) return;
+    sort_ = sort;
+    emit sortChanged();
+    rebuild();
+}
+
+void DiskModel::setShowsHidden(bool show) {
+    if (app_.diskShowsHidden() == show) return;
+    app_.setDiskShowsHidden(show);
+    if (!show) {
+        Selection kept;
+        for (const std::string& p : selection_)
+            if (const engine::DiskEntry* e = entry(p); !e || !e->isHidden) kept.insert(p);
+        setSelection(std::move(kept));
+    }
+    rebuild();
+}
+
+std::optional<engine::DiskRow> DiskModel::parentRow() const {
+    if (folder_ == crumbRoot() || rowsFolder_ != folder_) return std::nullopt;
+    return engine::DiskRow{engine::DiskEntry::parentLink(), std::nullopt};
+}
+
+std::vector<engine::DiskRow> DiskModel::tableRows() const {
+    std::vector<engine::DiskRow> table;
+    table.reserve(rows_->size() + 1);
+    if (auto parent = parentRow()) table.push_back(std::move(*parent));
+    table.insert(table.end(), rows_->begin(), rows_->end());
+    return table;
+}
+
+DiskModel::Selection DiskModel::tableSelection() const {
+    if (!parentRow()) return selection_;
+    Selection s = selection_;
+    s.erase(engine::DiskEntry::parentLink().path);
+    return s;
+}
+
+std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths) const {
+    if (paths.empty()) return {};
+    std::vector<engine::DiskEntry> found;
+    for (const engine::DiskRow& row : *rows_)
+        if (paths.contains(row.entry.path)) found.push_back(row.entry);
+    if (found.size() == paths.size()) return found;
+    found.clear();
+    for (const std::string& p : paths)
+        if (const engine::DiskEntry* e = entry(p)) found.push_back(*e);
+    return found;
+}
+
+void DiskModel::setSelection(Selection selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    if (anchor_ && !selection_.contains(*anchor_)) anchor_.reset();
+    tableRowsModel_->setSelected(selection_);
+    emit selectionChanged();
+}
+
+void DiskModel::click(const std::string& p, DiskClick kind) {
+    const DiskTable& table = tableRowsModel_->table();
+    DiskSelectionState next = clicked(
+        {selection_, anchor_}, [&table](const std::string& path) { return table.indexOf(path); },
+        [&table](int row) { return table.at(row).entry.path; }, p, kind);
+    setSelection(std::move(next.paths));
+    anchor_ = next.anchor;
+}
+
+void DiskModel::selectAll() {
+    Selection all;
+    for (const engine::DiskRow& row : *rows_) all.insert(row.entry.path);
+    setSelection(std::move(all));
+}
+
+}  // namespace lumora::app

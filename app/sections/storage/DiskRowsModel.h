@@ -1,0 +1,106 @@
+// The table's rows as a list model keyed by path, changed in place: within one folder, changed
+// sizes report their rows, a new order is a layout change, and pruned or added rows are removed
+// and inserted, so the view keeps its scroll position and selection through the frequent size
+// updates. Only another folder (or an edit too scattered to report row by row) resets it.
+//
+// The rows are an immutable snapshot shared with whoever made it, so that a large folder's
+// table, its positions and the change from the table shown can be worked out off the GUI
+// thread; applying them here is then cheap. The first row is ".." when the table has one.
+#pragma once
+
+#include <QAbstractListModel>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/storage/DiskRow.h"
+
+namespace lumora::app {
+
+struct DiskTable {
+    using Rows = std::vector<engine::DiskRow>;
+    using Positions = std::unordered_map<std::string, int>;
+
+    std::shared_ptr<const Rows> rows = std::make_shared<const Rows>();
+    std::shared_ptr<const Positions> positions = std::make_shared<const Positions>();
+    std::string folder;
+    bool parentRow = false;
+
+    // Positions made from the rows (index in `rows`, without "..").
+    static std::shared_ptr<const Positions> positionsOf(const Rows& rows);
+    int count() const { return static_cast<int>(rows->size()) + (parentRow ? 1 : 0); }
+    const engine::DiskRow& at(int row) const;
+    // -1 when the path is not a row.
+    int indexOf(const std::string& path) const;
+};
+
+// How one table becomes another.
+struct DiskTableChange {
+    enum class Kind { identical, values, reorder, rows, reset };
+    Kind kind = Kind::reset;
+    std::vector<std::pair<int, int>> changedRuns;  // rows [first, last] with new values
+    bool operator==(const DiskTableChange&) const = default;
+
+    static DiskTableChange between(const DiskTable& from, const DiskTable& to);
+};
+
+class DiskRowsModel : public QAbstractListModel {
+    Q_OBJECT
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+  public:
+    enum Role {
+        pathRole = Qt::UserRole + 1,
+        nameRole,
+        kindRole,  // "file", "folder", "package", "symlink"
+        hiddenRole,
+        volumeRole,
+        specialRole,
+        parentLinkRole,
+        modifiedRole,  // seconds since 1970
+        bytesRole,     // -1 while unmeasured
+        completeRole,
+        pendingRole,
+        selectedRole,
+    };
+
+    // Removal or insertion runs beyond this many reset the model instead.
+    static constexpr int maxRuns = 16;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    int count() const { return table_.count(); }
+    const DiskTable& table() const { return table_; }
+    // Position of the row with the path; -1 when none.
+    int indexOf(const std::string& path) const { return table_.indexOf(path); }
+    Q_INVOKABLE QString pathAt(int row) const;
+
+    // Brings the model to `to`, by `change` (from `table()` to `to`).
+    void apply(DiskTable to, const DiskTableChange& change);
+    void update(DiskTable to) { apply(to, DiskTableChange::between(table_, to)); }
+    void setSelected(const std::set<std::string>& selected);
+    // Where the tables let go of go, so that a large one is freed off the GUI thread.
+    void setDiscard(std::function<void(DiskTable)> discard) { discard_ = std::move(discard); }
+
+  signals:
+    void countChanged();
+
+  private:
+    void reset(DiskTable to);
+    bool changeRows(DiskTable to);
+
+    DiskTable table_;
+    std::set<std::string> selected_;
+    std::function<void(DiskTable)> discard_;
+};
+
+}  // namespace lumora::app

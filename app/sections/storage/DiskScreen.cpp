@@ -1,0 +1,517 @@
+#include "app/sections/storage/DiskScreen.h"
+
+#include <QCoreApplication>
+
+#include "app/kit/text/Lumora.h"
+#include "app/kit/theme/AppSection.h"
+#include "app/kit/theme/FileIcon.h"
+#include "app/sections/storage/DiskContentCase.h"
+#include "app/sections/storage/DiskMenuItems.h"
+#include "app/sections/storage/DiskRowPieces.h"
+#include "app/sections/storage/DiskSizeText.h"
+#include "app/sections/storage/DiskSortChoice.h"
+#include "app/sections/storage/DiskToolbarRules.h"
+#include "app/sections/storage/FolderSummary.h"
+#include "app/sections/storage/PathCrumbs.h"
+#include "app/sections/storage/PlacePresentation.h"
+#include "app/sections/storage/RowIcons.h"
+#include "app/sections/storage/SelectionBar.h"
+#include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/model/ShellText.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/settings/SettingsStore.h"
+
+namespace lumora::app {
+namespace {
+
+using namespace storage;
+
+std::string path(const QString& text) {
+    return text.toStdString();
+}
+
+QString noticeName(SelectionNotice notice) {
+    switch (notice) {
+        case SelectionNotice::none:
+            return {};
+        case SelectionNotice::needsHelper:
+            return QStringLiteral("needsHelper");
+        case SelectionNotice::protectedItems:
+            return QStringLiteral("protected");
+    }
+    return {};
+}
+
+}  // namespace
+
+void DiskScreen::setModel(DiskModel* model) {
+    if (model_ == model) return;
+    if (model_ && shown_) model_->disappear();
+    model_ = model;
+    // A view may be shown before its model arrives: the model appears when it does.
+    if (model_ && shown_) {
+        model_->appear();
+        latch_.reset();
+        if (width_) sectionWidth(*width_);
+    }
+    watch();
+    folderMayHaveChanged();
+    emit modelChanged();
+    emit changed();
+    emit placesChanged();
+}
+
+void DiskScreen::watch() {
+    for (const QMetaObject::Connection& c : watched_) disconnect(c);
+    watched_.clear();
+    if (!model_) return;
+    auto all = [this](auto signal, auto sender) {
+        watched_.push_back(connect(sender, signal, this, &DiskScreen::changed));
+    };
+    DiskModel* m = model_;
+    for (auto signal :
+         {&DiskModel::folderChanged, &DiskModel::placesChanged, &DiskModel::showsPlacesChanged,
+          &DiskModel::rowsChanged, &DiskModel::selectionChanged, &DiskModel::sortChanged,
+          &DiskModel::loadingChanged, &DiskModel::measuringChanged, &DiskModel::unreadableChanged,
+          &DiskModel::historyChanged, &DiskModel::confirmingChanged, &DiskModel::pendingChanged,
+          &DiskModel::sizeEpochChanged})
+        all(signal, m);
+    AppModel* app = &m->app();
+    for (auto signal : {&AppModel::diskLargeRowsChanged, &AppModel::diskShowsHiddenChanged,
+                        &AppModel::otherRemovalChanged})
+        all(signal, app);
+    for (auto signal : {&DiskModel::placesChanged, &DiskModel::folderChanged})
+        watched_.push_back(connect(m, signal, this, [this] {
+            emit placesChanged();
+            folderMayHaveChanged();
+        }));
+}
+
+void DiskScreen::play(SoundCue cue) const {
+    if (model_) model_->app().sound().play(cue);
+}
+
+// --- The section and its selection bar
+
+bool DiskScreen::showsPlaces() const {
+    return model_ && model_->showsPlaces();
+}
+
+bool DiskScreen::confirming() const {
+    return model_ && model_->confirming();
+}
+
+bool DiskScreen::selectionShown() const {
+    return model_ && !model_->tableSelection().empty();
+}
+
+QString DiskScreen::selectionCaption() const {
+    return model_ ? storage::selectionCaption(
+                        static_cast<std::int64_t>(model_->tableSelection().size()))
+                  : QString();
+}
+
+QString DiskScreen::selectionTotal() const {
+    if (!model_) return {};
+    DiskModel::SelectionSize size = model_->selectionSize(model_->tableSelection());
+    return selectionSizeText(size.bytes, size.partial);
+}
+
+QString DiskScreen::removeTitle() const {
+    return model_ ? removeButtonTitle(model_->deletionMode()) : QString();
+}
+
+bool DiskScreen::removeEnabled() const {
+    return model_ && model_->canDelete(model_->tableSelection());
+}
+
+QString DiskScreen::notice() const {
+    if (!model_) return {};
+    DiskModel::Selection selected = model_->tableSelection();
+    if (selected.empty()) return {};
+    bool canDelete = model_->canDelete(selected);
+    return noticeName(selectionNotice(canDelete, !canDelete && model_->needsHelper(selected)));
+}
+
+double DiskScreen::bottomMargin() const {
+    return selectionShown() ? 96 : 8;
+}
+
+void DiskScreen::shown() {
+    shown_ = true;
+    latch_.reset();
+    if (model_) model_->appear();
+}
+
+void DiskScreen::hidden() {
+    shown_ = false;
+    latch_.reset();
+    if (model_) model_->disappear();
+}
+
+void DiskScreen::sectionWidth(double width) {
+    width_ = width;
+    if (!model_) return;
+    if (std::optional<bool> shows = latch_.width(width)) model_->setShowsPlaces(*shows);
+}
+
+void DiskScreen::removeSelection() {
+    if (model_ && !model_->confirming()) model_->requestDeletion(model_->tableSelection());
+}
+
+void DiskScreen::openHelperSettings() {
+    if (!model_) return;
+    AppModel& app = model_->app();
+    app.settings().set("settingsTab", std::string("general"));
+    app.select(AppSection::settings);
+}
+
+// --- The places column
+
+QVariantList DiskScreen::places() const {
+    QVariantList groups;
+    if (!model_) return groups;
+    std::optional<engine::StoragePlace> current = model_->currentPlace();
+    auto rows = [&](const std::vector<engine::StoragePlace>& places, bool disks) {
+        QVariantList list;
+        for (const engine::StoragePlace& place : places) {
+            bool ejectable = disks && place.volume && place.volume->isEjectable;
+            bool ejecting = disks && model_->ejections().contains(place.id());
+            QVariantMap row{
+                {"rowId", placeRowId(place)},
+                {"path", qtext(place.id())},
+                {"title", placeTitle(place)},
+                {"symbol", placeSymbol(place)},
+                {"toolTip", placeToolTip(place)},
+                {"selected", current && current->id() == place.id()},
+                {"hasVolume", place.volume.has_value()},
+                {"readOnly", isReadOnly(place)},
+                {"showsCapacity", showsCapacity(place)},
+                {"ejectable", ejectable},
+                {"ejecting", ejecting},
+                {"trailingPadding", ejectable ? ejectTrailingPadding : plainTrailingPadding}};
+            if (place.volume) {
+                row["usedFraction"] = capacityFill(*place.volume, 1);
+                row["freeLine"] = freeSpaceLine(*place.volume);
+                row["capacityToolTip"] = capacityToolTip(*place.volume);
+            }
+            list.append(row);
+        }
+        return list;
+    };
+    bool hasFavorites = !model_->favorites().empty();
+    if (hasFavorites)
+        groups.append(QVariantMap{{"title", Lumora::tr("Избранное")},
+                                  {"top", 0},
+                                  {"rows", rows(model_->favorites(), false)}});
+    groups.append(QVariantMap{{"title", Lumora::tr("Места")},
+                              {"top", hasFavorites ? 14 : 0},
+                              {"rows", rows(model_->locations(), false)}});
+    groups.append(QVariantMap{
+        {"title", Lumora::tr("Диски")}, {"top", 14}, {"rows", rows(model_->disks(), true)}});
+    return groups;
+}
+
+void DiskScreen::openPlace(const QString& place) {
+    if (model_) model_->open(path(place));
+}
+
+void DiskScreen::ejectPlace(const QString& place) {
+    if (!model_) return;
+    for (const engine::StoragePlace& disk : model_->disks())
+        if (qtext(disk.id()) == place && disk.volume && disk.volume->isEjectable)
+            model_->eject(*disk.volume);
+}
+
+void DiskScreen::revealPlace(const QString& place) {
+    if (model_) model_->app().environment().workspace.reveal({path(place)});
+}
+
+// --- Header and toolbar
+
+QString DiskScreen::title() const {
+    return model_ ? model_->folderTitle() : QString();
+}
+
+QVariantList DiskScreen::toolbarButtons() const {
+    QVariantList list;
+    if (!model_) return list;
+    ToolbarInput input{model_->backStack().empty(), model_->forwardStack().empty(),
+                       model_->folder(), model_->crumbRoot(), model_->loading()};
+    for (const ToolbarButtonInfo& info : storage::toolbarButtons()) {
+        bool enabled = toolbarEnabled(info.button, input);
+        list.append(QVariantMap{{"title", info.title},
+                                {"symbol", info.symbol},
+                                {"identifier", info.identifier},
+                                {"shortcut", info.shortcut},
+                                {"enabled", enabled},
+                                {"opacity", toolbarOpacity(enabled)}});
+    }
+    return list;
+}
+
+bool DiskScreen::largeRows() const {
+    return model_ && model_->app().diskLargeRows();
+}
+
+bool DiskScreen::showsHidden() const {
+    return model_ && model_->app().diskShowsHidden();
+}
+
+QString DiskScreen::sortTitle() const {
+    return model_ ? storage::sortTitle(model_->sort().key) : QString();
+}
+
+int DiskScreen::sortKey() const {
+    return model_ ? static_cast<int>(model_->sort().key) : 0;
+}
+
+bool DiskScreen::sortAscending() const {
+    return model_ && model_->sort().ascending;
+}
+
+void DiskScreen::press(const QString& button) {
+    if (!model_) return;
+    ToolbarInput input{model_->backStack().empty(), model_->forwardStack().empty(),
+                       model_->folder(), model_->crumbRoot(), model_->loading()};
+    for (const ToolbarButtonInfo& info : storage::toolbarButtons()) {
+        if (info.identifier != button || !toolbarEnabled(info.button, input)) continue;
+        switch (info.button) {
+            case ToolbarButton::places:
+                model_->setShowsPlaces(!model_->showsPlaces());
+                break;
+            case ToolbarButton::back:
+                model_->goBack();
+                break;
+            case ToolbarButton::forward:
+                model_->goForward();
+                break;
+            case ToolbarButton::up:
+                model_->goUp();
+                break;
+            case ToolbarButton::refresh:
+                model_->refresh();
+                break;
+        }
+    }
+}
+
+void DiskScreen::chooseLargeRows(bool on) {
+    if (!model_ || model_->app().diskLargeRows() == on) return;
+    play(SoundCue::click);
+    model_->app().setDiskLargeRows(on);
+}
+
+void DiskScreen::toggleHidden() {
+    if (!model_) return;
+    model_->setShowsHidden(!model_->app().diskShowsHidden());
+    play(SoundCue::click);
+}
+
+void DiskScreen::chooseSortKey(int key) {
+    if (!model_) return;
+    if (std::optional<engine::DiskSort> sort = sortFromMenu(model_->sort(), SortKey(key))) {
+        play(SoundCue::tap);
+        model_->setSort(*sort);
+    }
+}
+
+void DiskScreen::chooseSortDirection(bool ascending) {
+    if (model_) model_->setSort(sortWithDirection(model_->sort(), ascending));
+}
+
+void DiskScreen::headerClicked(int key) {
+    if (!model_) return;
+    engine::DiskSort current = model_->sort();
+    play(SoundCue::tap);
+    model_->setSort(sortFromHeader(current, headerClick(current, SortKey(key))));
+}
+
+// --- The path bar
+
+void DiskScreen::folderMayHaveChanged() {
+    std::vector<std::string> paths = model_ ? model_->crumbs() : std::vector<std::string>{};
+    QStringList titles;
+    for (const std::string& crumb : paths) titles.append(qtext(model_->title(crumb)));
+    if (paths == crumbPaths_ && titles == crumbTitles_) return;
+    crumbPaths_ = std::move(paths);
+    crumbTitles_ = std::move(titles);
+    emit crumbsChanged();
+}
+
+void DiskScreen::setCrumbsWidth(double width) {
+    if (crumbsWidth_ == width) return;
+    crumbsWidth_ = width;
+    emit crumbsChanged();
+}
+
+QVariantList DiskScreen::crumbRow() const {
+    QVariantList row;
+    CrumbVariant variant = visibleVariant(crumbTitles_, crumbsWidth_, fontMeasurer());
+    int count = static_cast<int>(crumbPaths_.size());
+    for (const std::optional<int>& index : variant) {
+        if (!index) {
+            QVariantList menu;
+            for (int hidden : menuIndices(variant, count))
+                menu.append(QVariantMap{{"title", crumbTitles_[hidden]},
+                                        {"path", qtext(crumbPaths_[hidden])}});
+            row.append(QVariantMap{{"menu", true}, {"items", menu}});
+            continue;
+        }
+        QString crumbPath = qtext(crumbPaths_[*index]);
+        row.append(QVariantMap{{"menu", false},
+                               {"index", *index},
+                               {"title", crumbTitles_[*index]},
+                               {"path", crumbPath},
+                               {"icon", fileIconSource(crumbPath)},
+                               {"current", *index == count - 1},
+                               {"font", crumbFont(*index == count - 1)}});
+    }
+    return row;
+}
+
+bool DiskScreen::busy() const {
+    return model_ && (model_->measuring() || model_->loading());
+}
+
+QString DiskScreen::summary() const {
+    if (!model_) return {};
+    return folderSummary(model_->itemCount(), model_->total(), model_->hiddenCount(),
+                         model_->app().diskShowsHidden());
+}
+
+void DiskScreen::openPath(const QString& folder) {
+    if (model_) model_->open(path(folder));
+}
+
+// --- The content
+
+QString DiskScreen::content() const {
+    if (!model_) return {};
+    return contentCaseName(contentCase({model_->unreadable(), model_->loading(),
+                                        model_->rows().empty(), model_->app().diskLargeRows()}));
+}
+
+QVariantMap DiskScreen::placeholder() const {
+    if (!model_) return {};
+    DiskContentCase shown =
+        contentCase({model_->unreadable(), model_->loading(), model_->rows().empty(), false});
+    Placeholder p = storage::placeholder(shown, model_->hiddenCount());
+    return {{"symbol", p.symbol},
+            {"title", p.title},
+            {"subtitle", p.subtitle},
+            {"buttonTitle", p.buttonTitle}};
+}
+
+QFont DiskScreen::sizedFont(const QString& family, double pixels, bool semibold) {
+    return storage::sizedFont(family, pixels, semibold);
+}
+
+QVariantMap DiskScreen::texts() {
+    return {{"hiddenFiles", Lumora::tr("Скрытые файлы")},
+            {"sort", Lumora::tr("Сортировка")},
+            {"ascending", Lumora::tr("По возрастанию")},
+            {"descending", Lumora::tr("По убыванию")},
+            {"list", Lumora::tr("Список")},
+            {"large", Lumora::tr("Крупно")},
+            {"measuring", Lumora::tr("Считаю размеры…")},
+            {"pending", pendingLabel()},
+            {"eject", Lumora::tr("Извлечь")},
+            {"readOnly", Lumora::tr("Только для чтения")},
+            {"reveal", Lumora::tr("Показать в папке")},
+            {"locked", lockToolTip()},
+            {"needsHelper", needsHelperText()},
+            {"needsHelperToolTip", needsHelperToolTip()},
+            {"protected", protectedText()},
+            {"admin", Lumora::tr("Удаление с правами администратора")},
+            {"iCloud", Lumora::tr("Они удалятся и из iCloud Drive — на всех ваших устройствах.")},
+            {"measuringSize", pendingLabel()},
+            {"cancel", Lumora::tr("Отмена")},
+            {"name", storage::sortTitle(SortKey::name)},
+            {"size", storage::sortTitle(SortKey::size)},
+            {"modified", storage::sortTitle(SortKey::modified)}};
+}
+
+void DiskScreen::askForAccess() {
+    if (!model_) return;
+    AppModel& app = model_->app();
+    app.hasFullDiskAccess();  // asked first, as the system's settings list who asked
+    if (!openFullDiskAccessSettings(app.environment().workspace))
+        app.showToast(Lumora::tr("Настроек полного доступа к диску на этой системе нет: откройте "
+                                 "доступ к папке средствами системы.")
+                          .toStdString(),
+                      false);
+}
+
+// --- Rows
+
+QVariantMap DiskScreen::rowPieces(const QString& rowPath, double, bool) {
+    if (!model_) return {};
+    const DiskRowsModel& rows = model_->tableRowsModel();
+    int at = rows.indexOf(path(rowPath));
+    if (at < 0) return {};
+    const engine::DiskRow& row = rows.table().at(at);
+    std::int64_t total = model_->total().bytes;
+    std::optional<double> tableFill = sizeBarFill(row.size, total, tableBar);
+    std::optional<double> largeFill = sizeBarFill(row.size, total, largeBar);
+    bool hasRoute = row.entry.isParentLink() || model_->route(row.entry).has_value();
+    return {{"name", rowName(row)},
+            {"icon", rowIcons().iconSource(row.entry)},
+            {"sizeText", rowSizeText(row)},
+            {"sizeToolTip", rowSizeToolTip(row)},
+            {"pending", row.isPending()},
+            {"barOpacity", sizeBarOpacity(row)},
+            {"tableFill", tableFill.value_or(0)},
+            {"largeFill", largeFill.value_or(0)},
+            {"dateText", rowDateText(row)},
+            {"secondLine", rowSecondLine(row)},
+            {"protected", rowProtected(row, hasRoute)},
+            {"opacity", rowOpacity(row)}};
+}
+
+void DiskScreen::clickRow(const QString& rowPath, int modifiers) {
+    if (model_) model_->click(path(rowPath), clickKind(modifiers));
+}
+
+void DiskScreen::activateRow(const QString& rowPath) {
+    if (!model_) return;
+    std::string clicked = path(rowPath);
+    DiskModel::Selection paths = model_->selection();
+    if (!paths.contains(clicked)) paths = {clicked};
+    model_->openSelection(paths);
+}
+
+QVariantMap DiskScreen::menuFor(const QString& rowPath) {
+    QVariantMap items;
+    if (!model_) return items;
+    std::string clicked = path(rowPath);
+    menuIds_.clear();
+    if (!clicked.empty())
+        menuIds_ = model_->selection().contains(clicked) ? model_->selection()
+                                                         : DiskModel::Selection{clicked};
+    menuEntries_ = model_->selectedEntries(menuIds_);
+    static const char* const actions[] = {"open", "reveal", "remove", "divider"};
+    for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_)))
+        if (item.action != DiskMenuItem::Action::divider)
+            items.insert(actions[static_cast<int>(item.action)],
+                         QVariantMap{{"title", item.title},
+                                     {"enabled", item.enabled},
+                                     {"destructive", item.destructive},
+                                     {"shortcut", item.shortcut}});
+    return items;
+}
+
+void DiskScreen::runMenu(const QString& action) {
+    if (!model_) return;
+    if (action == "open" && menuEntries_.size() == 1) model_->activate(menuEntries_.front());
+    if (action == "reveal") model_->reveal(menuEntries_);
+    if (action == "remove" && !model_->confirming()) model_->requestDeletion(menuIds_);
+}
+
+void DiskScreen::openSelection() {
+    if (model_ && !model_->confirming()) model_->openSelection(model_->selection());
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,63 @@
+#include "app/sections/storage/DiskSection.h"
+
+#include "app/sections/storage/MountWatcher.h"
+#include "app/sections/storage/UDisksEjector.h"
+#include "app/shell/model/AppModel.h"
+#include "engine/core/FileSystem.h"
+#include "engine/storage/DiskBrowser.h"
+#include "engine/storage/DiskMeasurementStream.h"
+#include "platform/Deletability.h"
+
+namespace lumora::app {
+
+namespace {
+
+// The engine's stream behind the model's measuring interface.
+class EngineMeasuring : public DiskMeasuring {
+  public:
+    EngineMeasuring(std::vector<std::string> paths, int depth)
+        : stream_(engine::DiskBrowser::measure(std::move(paths), depth)) {}
+    std::optional<engine::DiskMeasurement> next() override { return stream_->next(); }
+    void cancel() override { stream_->cancel(); }
+
+  private:
+    std::unique_ptr<engine::DiskMeasurementStream> stream_;
+};
+
+}  // namespace
+
+DiskServices DiskServices::system() {
+    DiskServices s;
+    s.mountedVolumes = [] { return engine::Volume::mounted(true); };
+    s.list = [](const std::string& folder) { return engine::DiskBrowser::list(folder); };
+    s.resolved = &engine::DiskBrowser::resolved;
+    s.isDirectory = [](const std::string& p) { return engine::FileSystem::isDirectory(p); };
+    s.removal = &engine::DiskBrowser::removal;
+    s.measure = [](std::vector<std::string> paths, int depth) -> std::shared_ptr<DiskMeasuring> {
+        return std::make_shared<EngineMeasuring>(std::move(paths), depth);
+    };
+    s.notDeletableByUser = [](const std::string& p) {
+        return platform::Deletability::system().notDeletableByUser(p);
+    };
+    s.dataHome = engine::dataHomeFromEnvironment();
+    s.clean = [](const engine::Cleaner& cleaner, const std::vector<engine::CleanTarget>& targets) {
+        return cleaner.clean(targets, [](double) {}, {});
+    };
+    return s;
+}
+
+SectionFactory diskSectionFactory() {
+    return [](AppModel& app) -> std::unique_ptr<SectionModel> {
+        DiskServices services = DiskServices::system();
+        Dispatcher& dispatcher = app.environment().dispatcher;
+        services.watcher = std::make_shared<MountWatcher>(dispatcher);
+        services.ejector = std::make_shared<UDisksEjector>(dispatcher);
+        return std::make_unique<DiskModel>(app, std::move(services));
+    };
+}
+
+DiskModel* diskModel(AppModel& app) {
+    return qobject_cast<DiskModel*>(&app.sectionModel(AppSection::disk));
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,34 @@
+// The table's selection rules: a plain click selects one row, a Ctrl click toggles one, a Shift
+// click selects the range from the anchor (the last plain or Ctrl click) to the row, Ctrl+Shift
+// adds that range; "select all" takes every row. Rows are given by path in table order.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace lumora::app {
+
+enum class DiskClick { plain, toggle, range, addRange };
+
+struct DiskSelectionState {
+    std::set<std::string> paths;
+    std::optional<std::string> anchor;
+    bool operator==(const DiskSelectionState&) const = default;
+};
+
+// The selection after a click on `path` among `order`.
+DiskSelectionState clicked(const DiskSelectionState& state, const std::vector<std::string>& order,
+                           const std::string& path, DiskClick kind);
+// The same over a table given by a row's position (-1: not a row) and the path at a position.
+DiskSelectionState clicked(const DiskSelectionState& state,
+                           const std::function<int(const std::string&)>& positionOf,
+                           const std::function<std::string(int)>& pathAt, const std::string& path,
+                           DiskClick kind);
+
+// The click kind from Qt's keyboard modifiers (Ctrl, Shift; Meta counts as Ctrl).
+DiskClick clickKind(int modifiers);
+
+}  // namespace lumora::app

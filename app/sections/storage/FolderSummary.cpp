@@ -1,0 +1,18 @@
+#include "app/sections/storage/FolderSummary.h"
+
+#include <QCoreApplication>
+
+#include "app/kit/text/Lumora.h"
+#include "app/sections/storage/DiskSizeText.h"
+
+namespace lumora::app::storage {
+
+QString folderSummary(std::int64_t itemCount, const engine::DiskSize& total,
+                      std::int64_t hiddenCount, bool showsHidden) {
+    if (!showsHidden && hiddenCount >= 1)
+        return Lumora::tr("Объектов: %1 · %2 · скрытых: %3")
+            .arg(QString::number(itemCount), totalText(total), QString::number(hiddenCount));
+    return Lumora::tr("Объектов: %1 · %2").arg(QString::number(itemCount), totalText(total));
+}
+
+}  // namespace lumora::app::storage

@@ -1,0 +1,26 @@
+// What the storage browser's floating selection bar says: its caption, total, button title and
+// the notice beside the button when the selection cannot be removed. The notice that asks for
+// the helper wins over the protected one, since installing the helper may be all it takes.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+#include "engine/removal/RemovalMode.h"
+
+namespace lumora::app::storage {
+
+enum class SelectionNotice { none, needsHelper, protectedItems };
+
+// "Выбрано: <n>".
+QString selectionCaption(std::int64_t count);
+// "В Корзину" for the Trash, else "Удалить".
+QString removeButtonTitle(engine::RemovalMode mode);
+SelectionNotice selectionNotice(bool canDelete, bool needsHelper);
+
+QString needsHelperText();
+QString needsHelperToolTip();
+QString protectedText();
+
+}  // namespace lumora::app::storage

@@ -1,0 +1,152 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Storage
+
+// The folder's rows as large rows: a big icon, the name over the date, a long size bar and a
+// large size figure; selection, context menu and opening as in the table.
+Item {
+    id: root
+    property DiskScreen screen
+
+    ListView {
+        id: list
+        objectName: "disk.table"
+        anchors.fill: parent
+        clip: true
+        model: root.screen.model ? root.screen.model.tableRows : null
+        bottomMargin: root.screen.bottomMargin
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: Item {
+            id: line
+            // The row's roles through `model`: it follows the rows' reordering, where required
+            // properties left the bindings on them stale.
+            required property var model
+            readonly property string path: model.path
+            readonly property bool selected: model.selected
+            readonly property var pieces: root.screen.rowPieces(model.path, model.bytes, model.complete)
+            width: ListView.view.width
+            height: 56
+
+            HoverRow {
+                x: 12
+                width: parent.width - 24
+                height: parent.height
+                selected: line.selected
+                cornerRadius: 8
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.RightButton) {
+                        rowMenu.openFor(line.path, mapToItem(root, mouse.x, mouse.y).x,
+                                        mapToItem(root, mouse.x, mouse.y).y)
+                    } else {
+                        root.screen.clickRow(line.path, mouse.modifiers)
+                    }
+                }
+                onDoubleClicked: root.screen.activateRow(line.path)
+            }
+
+            Item {
+                x: 12
+                width: parent.width - 24
+                height: parent.height
+                opacity: line.pieces.opacity
+
+                Image {
+                    id: icon
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 36
+                    height: 36
+                    sourceSize: Qt.size(72, 72)
+                    source: line.pieces.icon
+                    asynchronous: true
+                }
+                Column {
+                    x: icon.width + 12
+                    width: sizeBar.x - 12 - x
+                    anchors.verticalCenter: parent.verticalCenter
+                    spacing: 3
+                    Row {
+                        objectName: "disk.row." + line.pieces.name
+                        width: parent.width
+                        spacing: 6
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: line.pieces.name
+                        Text {
+                            width: Math.min(implicitWidth, parent.width - (lock.visible ? 15 : 0))
+                            text: line.pieces.name
+                            textFormat: Text.PlainText
+                            elide: Text.ElideMiddle
+                            maximumLineCount: 1
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 14
+                            color: Theme.text
+                        }
+                        LockMark {
+                            id: lock
+                            visible: line.pieces.protected
+                            anchors.verticalCenter: parent.verticalCenter
+                            toolTip: root.screen.texts.locked
+                        }
+                    }
+                    Text {
+                        text: line.pieces.secondLine
+                        maximumLineCount: 1
+                        font.family: Theme.numericFamily
+                        font.pixelSize: 12
+                        color: Theme.textFaint
+                    }
+                }
+                SizeBar {
+                    id: sizeBar
+                    x: slot.x - width
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 96
+                    height: 5
+                    fill: line.pieces.largeFill
+                    opacity: line.pieces.barOpacity
+                }
+                Item {
+                    id: slot
+                    objectName: "disk.size." + line.pieces.name
+                    anchors.right: parent.right
+                    width: 96
+                    height: parent.height
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: line.pieces.sizeText
+                    SizeSlot {
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        pieces: line.pieces
+                        pendingLabel: root.screen.texts.pending
+                        font.family: Theme.numericFamily
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                        color: Theme.text
+                    }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                }
+            }
+        }
+
+        MouseArea {
+            z: -1
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: (mouse) => rowMenu.openFor("", mapToItem(root, mouse.x, mouse.y).x,
+                                                  mapToItem(root, mouse.x, mouse.y).y)
+        }
+    }
+
+    DiskRowMenu {
+        id: rowMenu
+        screen: root.screen
+    }
+}

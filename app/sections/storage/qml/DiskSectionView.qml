@@ -1,0 +1,141 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Storage
+
+// The storage browser: the places column beside the browser card (header, toolbar, content,
+// path bar), the selection bar floating over the bottom edge, and the section's keyboard
+// commands. The width decides the column when the section is shown and when it crosses 820.
+Item {
+    id: root
+    property DiskModel model
+
+    DiskScreen {
+        id: screen
+        model: root.model
+    }
+
+    Component.onCompleted: {
+        screen.shown()
+        screen.sectionWidth(width)
+    }
+    Component.onDestruction: screen.hidden()
+    onWidthChanged: screen.sectionWidth(width)
+
+    Item {
+        id: row
+        anchors.fill: parent
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 12
+
+        // The column slides in from the leading edge with a fade; the card narrows with it.
+        property real placesPresence: screen.showsPlaces ? 1 : 0
+        Behavior on placesPresence { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+
+        PlacesList {
+            id: places
+            width: 200
+            height: parent.height
+            x: -width * (1 - row.placesPresence)
+            opacity: row.placesPresence
+            visible: row.placesPresence > 0
+            screen: screen
+        }
+
+        ListCardBackground {
+            id: card
+            x: (200 + 12) * row.placesPresence
+            width: parent.width - x
+            height: parent.height
+
+            DiskToolbar {
+                id: toolbar
+                width: parent.width
+                screen: screen
+            }
+            Rectangle {
+                id: divider
+                x: 16
+                y: toolbar.height
+                width: parent.width - 32
+                height: 1
+                color: Qt.rgba(1, 1, 1, 0.06)
+            }
+            DiskContent {
+                y: divider.y + 1
+                width: parent.width
+                height: parent.height - y - pathBar.height
+                screen: screen
+            }
+            PathBar {
+                id: pathBar
+                anchors.bottom: parent.bottom
+                width: parent.width
+                screen: screen
+            }
+        }
+    }
+
+    ActionBar {
+        objectName: "disk.selectionBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 30 - 26
+        presented: screen.selectionShown
+        visible: presence > 0
+        caption: screen.selectionCaption
+        total: screen.selectionTotal
+        buttonTitle: screen.removeTitle
+        actionEnabled: screen.removeEnabled
+        onAction: screen.removeSelection()
+        accessory: Component {
+            Item {
+                implicitWidth: notice.implicitWidth
+                implicitHeight: notice.implicitHeight
+                visible: screen.notice !== ""
+                HoverLabel {
+                    id: notice
+                    objectName: screen.notice === "needsHelper" ? "disk.needsHelper" : "disk.protected"
+                    enabled: screen.notice === "needsHelper"
+                    Accessible.name: label.text
+                    onAction: screen.openHelperSettings()
+                    Row {
+                        spacing: 6
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 13
+                            height: 13
+                            name: screen.notice === "needsHelper" ? "key" : "lock"
+                            color: Theme.textSecondary
+                        }
+                        Text {
+                            id: label
+                            anchors.verticalCenter: parent.verticalCenter
+                            text: screen.notice === "needsHelper" ? screen.texts.needsHelper
+                                                                  : screen.texts.protected
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            color: Theme.textSecondary
+                        }
+                    }
+                    PlainToolTip {
+                        visible: notice.enabled && hover.hovered
+                        text: screen.texts.needsHelperToolTip
+                    }
+                    HoverHandler { id: hover }
+                }
+            }
+        }
+    }
+
+    // The keyboard: remove and open the selection; all off while the confirm panel is up.
+    Shortcut {
+        sequences: ["Ctrl+Delete", "Delete"]
+        enabled: !screen.confirming
+        onActivated: screen.removeSelection()
+    }
+    Shortcut {
+        sequences: ["Ctrl+Down", "Return", "Enter"]
+        enabled: !screen.confirming
+        onActivated: screen.openSelection()
+    }
+}

@@ -1,0 +1,183 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Storage
+
+// The folder's rows as a table: name, size and date columns under headers that sort the model
+// when clicked; rows select like a file list (Ctrl toggles, Shift extends), open on a double
+// click and offer the context menu.
+Item {
+    id: root
+    property DiskScreen screen
+    readonly property real sizeWidth: 130
+    readonly property real dateWidth: 140
+    readonly property real nameWidth: Math.max(160, list.width - 24 - sizeWidth - dateWidth)
+
+    Row {
+        id: header
+        x: 12 + 12
+        height: 28
+        Repeater {
+            model: [{ "key": 0, "width": root.nameWidth, "title": root.screen.texts.name },
+                    { "key": 1, "width": root.sizeWidth, "title": root.screen.texts.size },
+                    { "key": 2, "width": root.dateWidth, "title": root.screen.texts.modified }]
+            delegate: HoverLabel {
+                required property var modelData
+                objectName: "disk.header." + modelData.key
+                width: modelData.width
+                height: 28
+                onAction: root.screen.headerClicked(modelData.key)
+                Row {
+                    height: 28
+                    spacing: 4
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: modelData.title
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 11
+                        font.weight: Font.DemiBold
+                        color: Theme.textFaint
+                    }
+                    SymbolIcon {
+                        visible: root.screen.sortKey === modelData.key
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 8
+                        height: 8
+                        rotation: root.screen.sortAscending ? 180 : 0
+                        name: "chevron.down"
+                        color: Theme.textFaint
+                    }
+                }
+            }
+        }
+    }
+
+    ListView {
+        id: list
+        objectName: "disk.table"
+        anchors.fill: parent
+        anchors.topMargin: header.height
+        clip: true
+        model: root.screen.model ? root.screen.model.tableRows : null
+        bottomMargin: root.screen.bottomMargin
+        boundsBehavior: Flickable.StopAtBounds
+        delegate: Item {
+            id: line
+            // The row's roles through `model`: it follows the rows' reordering, where required
+            // properties left the bindings on them stale.
+            required property var model
+            readonly property string path: model.path
+            readonly property bool selected: model.selected
+            readonly property var pieces: root.screen.rowPieces(model.path, model.bytes, model.complete)
+            width: ListView.view.width
+            height: 28
+
+            HoverRow {
+                x: 12
+                width: parent.width - 24
+                height: parent.height
+                selected: line.selected
+                cornerRadius: 6
+            }
+            MouseArea {
+                anchors.fill: parent
+                acceptedButtons: Qt.LeftButton | Qt.RightButton
+                onClicked: (mouse) => {
+                    if (mouse.button === Qt.RightButton) {
+                        rowMenu.openFor(line.path, mapToItem(root, mouse.x, mouse.y).x,
+                                        mapToItem(root, mouse.x, mouse.y).y)
+                    } else {
+                        root.screen.clickRow(line.path, mouse.modifiers)
+                    }
+                }
+                onDoubleClicked: root.screen.activateRow(line.path)
+            }
+
+            Row {
+                x: 24
+                height: parent.height
+                opacity: line.pieces.opacity
+                Row {
+                    objectName: "disk.row." + line.pieces.name
+                    width: root.nameWidth
+                    height: parent.height
+                    spacing: 8
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: line.pieces.name
+                    Image {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 18
+                        height: 18
+                        sourceSize: Qt.size(36, 36)
+                        source: line.pieces.icon
+                        asynchronous: true
+                    }
+                    Text {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: Math.min(implicitWidth, root.nameWidth - 26 - (lock.visible ? 17 : 0) - 8)
+                        text: line.pieces.name
+                        textFormat: Text.PlainText
+                        elide: Text.ElideMiddle
+                        maximumLineCount: 1
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.text
+                    }
+                    LockMark {
+                        id: lock
+                        visible: line.pieces.protected
+                        anchors.verticalCenter: parent.verticalCenter
+                        toolTip: root.screen.texts.locked
+                    }
+                }
+                Item {
+                    objectName: "disk.size." + line.pieces.name
+                    width: root.sizeWidth
+                    height: parent.height
+                    Accessible.role: Accessible.StaticText
+                    Accessible.name: line.pieces.sizeText
+                    SizeBar {
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 40
+                        height: 4
+                        fill: line.pieces.tableFill
+                        opacity: line.pieces.barOpacity
+                    }
+                    SizeSlot {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        pieces: line.pieces
+                        pendingLabel: root.screen.texts.pending
+                        font.family: Theme.numericFamily
+                        font.pixelSize: 12
+                        color: Theme.textSecondary
+                    }
+                }
+                Text {
+                    width: root.dateWidth
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: line.pieces.dateText
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    font.family: Theme.numericFamily
+                    font.pixelSize: 12
+                    color: Theme.textSecondary
+                }
+            }
+        }
+
+        // Empty space under the rows: the menu for the folder itself.
+        MouseArea {
+            z: -1
+            anchors.fill: parent
+            acceptedButtons: Qt.RightButton
+            onClicked: (mouse) => rowMenu.openFor("", mapToItem(root, mouse.x, mouse.y).x,
+                                                  mapToItem(root, mouse.x, mouse.y).y)
+        }
+    }
+
+    DiskRowMenu {
+        id: rowMenu
+        screen: root.screen
+    }
+}

@@ -1,0 +1,54 @@
+// What the uninstaller's confirm panel shows: the fanned icons of the first three selected
+// applications, the title, the message (names, size, Trash or for good) and the warning about
+// items only the missing helper could remove; its two buttons call the model. The texts follow
+// the model live. GUI thread only.
+#pragma once
+
+#include <QtQml/qqmlregistration.h>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+
+#include "app/sections/uninstaller/UninstallerModel.h"
+
+namespace lumora::app {
+
+class UninstallConfirmSheet : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(lumora::app::UninstallerModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // Up to three {icon, rotation, appearDelay} maps.
+    Q_PROPERTY(QVariantList icons READ icons NOTIFY changed)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY changed)
+    // Empty when no chosen item waits for the helper.
+    Q_PROPERTY(QString helperWarning READ helperWarning NOTIFY changed)
+    Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
+    Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
+
+  public:
+    using QObject::QObject;
+
+    UninstallerModel* model() const { return model_; }
+    void setModel(UninstallerModel* model);
+
+    QVariantList icons() const;
+    QString title() const;
+    QString message() const;
+    QString helperWarning() const;
+    static QString confirmTitle();
+    static QString cancelTitle();
+
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void confirm();
+
+  signals:
+    void modelChanged();
+    void changed();
+
+  private:
+    QPointer<UninstallerModel> model_;
+};
+
+}  // namespace lumora::app

@@ -1,0 +1,152 @@
+import QtQuick
+import Lumora.Ui
+import Lumora.Uninstaller
+
+// The list screen: the Full Disk Access notice when the list was read without it, the
+// application list beside the focused application's pane, and the action bar floating over the
+// bottom edge.
+Item {
+    id: root
+    property UninstallerModel model
+
+    UninstallerListScreen {
+        id: list
+        model: root.model
+    }
+
+    Column {
+        id: content
+        anchors.fill: parent
+        anchors.rightMargin: 12
+        anchors.bottomMargin: 12
+        spacing: 10
+
+        NoticeBanner {
+            id: accessNotice
+            objectName: "uninstaller.notice.fullDiskAccess"
+            visible: list.showsAccessNotice
+            width: parent.width
+            text: list.accessNotice
+            symbol: "lock.shield"
+            actionTitle: list.accessButton
+            action: () => list.askForAccess()
+        }
+
+        Row {
+            width: parent.width
+            height: parent.height - (accessNotice.visible ? accessNotice.height + content.spacing : 0)
+            spacing: 12
+
+            Column {
+                id: pane
+                width: 320
+                height: parent.height
+
+                Item {
+                    width: parent.width
+                    height: picker.height
+                    SegmentedPicker {
+                        id: picker
+                        objectName: "uninstaller.sort"
+                        identifier: "uninstaller.sort"
+                        x: 6
+                        width: parent.width - 8
+                        options: list.sortOptions
+                        selection: list.sort
+                        onChange: wanted => list.chooseSort(wanted)
+                    }
+                }
+
+                Item {
+                    width: parent.width
+                    height: 36
+                    HoverLabel {
+                        objectName: "uninstaller.selectUnused"
+                        x: 10
+                        anchors.verticalCenter: parent.verticalCenter
+                        enabled: list.selectUnusedEnabled
+                        opacity: enabled ? 1 : 0.4
+                        Accessible.name: list.selectUnusedTitle
+                        onAction: list.selectUnused()
+                        Text {
+                            text: list.selectUnusedTitle
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 13
+                            font.weight: Font.Medium
+                            color: Theme.accent
+                        }
+                    }
+                    HoverLabel {
+                        objectName: "uninstaller.clearSelection"
+                        anchors.right: parent.right
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: opacity > 0
+                        opacity: list.showsClearSelection ? 1 : 0
+                        Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+                        Accessible.name: list.clearSelectionTitle
+                        onAction: list.clearSelection()
+                        Text {
+                            text: list.clearSelectionTitle
+                            font.family: Theme.fontFamily
+                            font.pixelSize: 12
+                            color: Theme.textSecondary
+                        }
+                    }
+                }
+
+                StaggerList {
+                    width: parent.width
+                    height: pane.height - picker.height - 36
+                    key: 0
+                    ListView {
+                        objectName: "uninstaller.list"
+                        anchors.fill: parent
+                        clip: true
+                        spacing: 2
+                        bottomMargin: 110
+                        boundsBehavior: Flickable.StopAtBounds
+                        model: list.rows
+                        delegate: AppearIn {
+                            id: line
+                            required property var row
+                            delay: row.appearDelay
+                            offset: 8
+                            UninstallerAppRow {
+                                width: line.ListView.view.width
+                                row: line.row
+                                screen: list
+                            }
+                        }
+                    }
+                    Text {
+                        objectName: "uninstaller.nothingFound"
+                        visible: list.showsNothingFound
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        y: 24
+                        text: list.nothingFound
+                        font.family: Theme.fontFamily
+                        font.pixelSize: 13
+                        color: Theme.textSecondary
+                    }
+                }
+            }
+
+            UninstallerDetailView {
+                width: parent.width - pane.width - 12
+                height: parent.height
+                model: root.model
+            }
+        }
+    }
+
+    ActionBar {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        caption: list.caption
+        total: list.total
+        buttonTitle: list.buttonTitle
+        actionEnabled: list.actionEnabled
+        onAction: list.remove()
+    }
+}

@@ -1,0 +1,275 @@
+// The storage browser's model headless on the real engine, with a warm cache:
+//
+//   a folder of 100,000 entries from list() to applied rows   (find -maxdepth 1 -printf beside)
+//   a sort change on it until its rows are applied
+//   the root of a 500,000-file tree: its child sizes shown by the model against the engine's
+//   own measuring stream over the same children, values compared
+//
+// The GUI thread's longest stretch is the longest single piece of work it ran (a queued
+// result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
+//
+//   DiskModelBench [entries] [treeFiles]      (100000 and 500000 by default)
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "app/sections/storage/DiskModel.h"
+#include "app/sections/storage/DiskSection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ShellSound.h"
+#include "app/shell/runtime/SystemClock.h"
+#include "engine/rules/Database.h"
+#include "engine/storage/DiskBrowser.h"
+#include "shell/ShellFakes.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+using namespace lumora;
+using namespace lumora::app;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The longest piece of GUI-thread work seen, with its name.
+struct Stretches {
+    double longest = 0;
+    std::string what;
+    void record(double ms, const char* name) {
+        if (ms <= longest) return;
+        longest = ms;
+        what = name;
+    }
+    template <class F>
+    void time(const char* name, F&& work) {
+        auto start = Clock::now();
+        work();
+        record(msSince(start), name);
+    }
+};
+Stretches stretches;
+
+class TimedDispatcher : public Dispatcher {
+  public:
+    void background(std::function<void()> work) override { qt_.background(std::move(work)); }
+    void main(std::function<void()> work) override {
+        qt_.main([work = std::move(work)] { stretches.time("a queued result", work); });
+    }
+
+  private:
+    QtDispatcher qt_;
+};
+
+class TimedClock : public ShellClock {
+  public:
+    double now() const override { return system_.now(); }
+    void sleep(Seconds seconds, const std::shared_ptr<ShellTask>& task,
+               std::function<void()> resume) override {
+        system_.sleep(seconds, task,
+                      [resume = std::move(resume)] { stretches.time("a timer's resume", resume); });
+    }
+
+  private:
+    SystemClock system_;
+};
+
+class SilentSound : public ShellSound {
+  public:
+    void setEnabled(bool) override {}
+    void playTap() override {}
+    void play(SoundCue) override {}
+};
+
+void makeFile(const std::string& path) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0) {
+        std::perror(path.c_str());
+        std::exit(2);
+    }
+    ::close(fd);
+}
+
+void makeWideFolder(const std::string& folder, int entries) {
+    ::mkdir(folder.c_str(), 0755);
+    for (int i = 0; i < entries; ++i) {
+        const std::string name = folder + "/entry-" + std::to_string(i);
+        if (i % 50 == 0)
+            ::mkdir(name.c_str(), 0755);
+        else
+            makeFile(name + ".txt");
+    }
+}
+
+// Groups of 50 folders of 100 files, one file in ten with a few kilobytes.
+void makeTree(const std::string& root, long files) {
+    ::mkdir(root.c_str(), 0755);
+    std::string data(4000, 'x');
+    long made = 0;
+    for (long folder = 0; made < files; ++folder) {
+        const std::string group = root + "/g" + std::to_string(folder / 50);
+        if (folder % 50 == 0) ::mkdir(group.c_str(), 0755);
+        const std::string dir = group + "/d" + std::to_string(folder);
+        ::mkdir(dir.c_str(), 0755);
+        for (int i = 0; i < 100 && made < files; ++i, ++made) {
+            const std::string file = dir + "/f" + std::to_string(i);
+            int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0) std::exit(2);
+            if (made % 10 == 0 && ::write(fd, data.data(), data.size()) < 0) std::exit(2);
+            ::close(fd);
+        }
+    }
+}
+
+double timeCommand(const std::string& command) {
+    auto start = Clock::now();
+    if (std::system(command.c_str()) != 0) std::fprintf(stderr, "%s failed\n", command.c_str());
+    return msSince(start);
+}
+
+// Runs the event loop until `done`, at most 120 s.
+bool runUntil(const std::function<bool()>& done) {
+    auto start = Clock::now();
+    while (!done()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (msSince(start) > 120'000) return false;
+        QThread::usleep(200);
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    const int entries = argc > 1 ? std::atoi(argv[1]) : 100'000;
+    const long treeFiles = argc > 2 ? std::atol(argv[2]) : 500'000;
+    std::printf("cores: %d (measuring %d folders at once)\n", QThread::idealThreadCount(),
+                engine::DiskBrowser::parallelism());
+
+    const std::string scratch = lumora::bench::makeScratchFolder("lumora-diskbench");
+    const std::string wide = scratch + "/wide", tree = scratch + "/tree";
+    makeWideFolder(wide, entries);
+    makeTree(tree, treeFiles);
+    // A warm cache for every reader.
+    timeCommand("find '" + scratch + "' -printf '' >/dev/null");
+
+    testing::MemorySettings settings;
+    TimedClock clock;
+    TimedDispatcher dispatcher;
+    testing::RecordingLog log;
+    testing::FakeWorkspace workspace;
+    auto callClock = std::make_shared<testing::FakeClock>();
+    ShellEnvironment env{settings,
+                         clock,
+                         dispatcher,
+                         log,
+                         workspace,
+                         std::make_shared<SilentSound>(),
+                         std::make_shared<testing::FakeHelperService>(),
+                         HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, callClock),
+                         MainBundle{},
+                         scratch,
+                         std::nullopt,
+                         {},
+                         {"ru-RU"},
+                         {},
+                         std::nullopt,
+                         {},
+                         {},
+                         {},
+                         {}};
+    env.sections[AppSection::disk] = [](AppModel& app) {
+        return std::make_unique<DiskModel>(app, DiskServices::system());
+    };
+    engine::Database::Contents contents;
+    AppModel app(std::make_shared<const engine::Database>(std::move(contents)), std::move(env));
+    DiskModel& model = *diskModel(app);
+    bool ok = true;
+
+    // 1. The wide folder.
+    const double find =
+        timeCommand("find '" + wide + "' -maxdepth 1 -printf '%s %T@ %p\\n' >/dev/null");
+    auto engineStart = Clock::now();
+    const std::size_t listedByEngine = engine::DiskBrowser::list(wide).size();
+    const double engineList = msSince(engineStart);
+    auto applied = [&](const std::string& folder, std::size_t rows) {
+        return [&model, folder, rows] {
+            return model.rowsFolder() == folder && model.rows().size() == rows && !model.loading();
+        };
+    };
+    stretches = {};
+    auto start = Clock::now();
+    stretches.time("list()", [&] { model.list(wide, std::nullopt, false); });
+    ok &= runUntil(applied(wide, static_cast<std::size_t>(entries)));
+    const double listed = msSince(start);
+    const double listStretch = stretches.longest;
+    const std::string listWhat = stretches.what;
+
+    stretches = {};
+    const std::string firstBefore = model.rows().front().entry.path;
+    start = Clock::now();
+    stretches.time("setSort()", [&] { model.setSort({engine::DiskSort::Key::name, true}); });
+    ok &= runUntil([&] { return model.rows().front().entry.path != firstBefore; });
+    const double sorted = msSince(start);
+    const double sortStretch = stretches.longest;
+    const std::string sortWhat = stretches.what;
+
+    std::printf(
+        "folder of %d entries: list() to applied rows %8.1f ms   (find -maxdepth 1 -printf %.1f "
+        "ms)  target 500 ms\n",
+        entries, listed, find);
+    std::printf("  the engine's listing alone %.1f ms (%zu entries)\n", engineList, listedByEngine);
+    std::printf("  longest GUI-thread stretch %.2f ms (%s)\n", listStretch, listWhat.c_str());
+    std::printf("sort change applied                    %8.1f ms   target 100 ms\n", sorted);
+    std::printf("  longest GUI-thread stretch %.2f ms (%s)\n", sortStretch, sortWhat.c_str());
+
+    // 2. The tree's root: the engine's own stream, then the model.
+    std::vector<std::string> children;
+    for (const engine::DiskEntry& e : engine::DiskBrowser::list(tree))
+        if (e.isMeasurable()) children.push_back(e.path);
+    std::map<std::string, engine::DiskSize> engineSizes;
+    start = Clock::now();
+    {
+        auto stream = engine::DiskBrowser::measure(children);
+        while (auto m = stream->next()) engineSizes[m->path] = m->size;
+    }
+    const double engineMs = msSince(start);
+
+    stretches = {};
+    model.list(tree, std::nullopt, false);
+    model.appear();
+    ok &= runUntil(applied(tree, children.size()));
+    start = Clock::now();  // the listing applied: measuring starts 0.3 s from here
+    ok &= runUntil([&] {
+        for (const engine::DiskRow& row : model.rows())
+            if (row.isPending()) return false;
+        return !model.measuring();
+    });
+    const double modelMs = msSince(start);
+    int mismatches = 0;
+    for (const engine::DiskRow& row : model.rows())
+        if (!row.size || engineSizes[row.entry.path] != *row.size) ++mismatches;
+    std::printf(
+        "tree of %ld files, %zu children of the root: engine stream %.1f ms, sizes shown %.1f ms "
+        "after the listing, %.1f ms later  target 600 ms; %d differ\n",
+        treeFiles, children.size(), engineMs, modelMs, modelMs - engineMs, mismatches);
+    std::printf("  longest GUI-thread stretch %.2f ms (%s)   target 16 ms\n", stretches.longest,
+                stretches.what.c_str());
+    lumora::bench::removeTree(scratch);
+    if (!ok) std::printf("a step did not finish\n");
+    return ok && mismatches == 0 ? 0 : 1;
+}

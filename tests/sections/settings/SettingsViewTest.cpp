@@ -1,0 +1,93 @@
+// The settings view offscreen over the shell's fakes: the general tab's updates section as the
+// shipped build on this system shows it (the rules row alone) and with an updater too, driven by
+// its controls. Pictures of both are saved.
+#include <gtest/gtest.h>
+
+#include "SettingsFixture.h"
+#include "app/shell/updates/RulesUpdates.h"
+#include "sections/SectionWindow.h"
+
+namespace {
+
+using namespace lumora::app;
+using namespace lumora::app::testing;
+
+class SettingsViewTest : public SettingsFixture {
+  protected:
+    ~SettingsViewTest() override {
+        window_.reset();
+        settingsModel_.reset();
+        finishBackgroundWork();
+    }
+    void withRulesService() {
+        rules =
+            RulesConfiguration{"https://api.example", lumora::engine::RulesStore("/nowhere", {})};
+        rulesCheck = [](const RulesConfiguration&, const lumora::engine::Database&) {
+            return lumora::engine::RulesUpdater::Outcome{};
+        };
+        store->set("rulesChecked", SettingDate{clock->now()});
+    }
+    SectionWindow& window() {
+        if (!window_) {
+            window_ = std::make_unique<SectionWindow>(
+                SectionWindow::Section{"Settings", "SettingsModel", "settings", "settings",
+                                       "settings"},
+                settingsModel(), "SettingsView { anchors.fill: parent; model: window.settings }");
+        }
+        return *window_;
+    }
+    // Scrolls the body to its foot, where the updates section is.
+    void scrollToFoot() {
+        QQuickItem* body = window().find("settings.body");
+        ASSERT_TRUE(body);
+        QTest::qWait(100);
+        const double foot = body->property("contentHeight").toDouble() - body->height();
+        body->setProperty("contentY", std::max(0.0, foot));
+    }
+    std::unique_ptr<SectionWindow> window_;
+};
+
+TEST_F(SettingsViewTest, TheShippedBuildShowsTheRulesRowAloneAndItsSwitchStopsTheLoop) {
+    withRulesService();
+    RulesUpdates& rulesUpdates = model().rulesUpdates();
+    rulesUpdates.start();
+    ASSERT_TRUE(rulesUpdates.isRunning());
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.updates.rules") != nullptr; }));
+    EXPECT_EQ(w.find("settings.updates.check"), nullptr);
+    EXPECT_EQ(w.find("settings.updates.checkNow"), nullptr);
+    scrollToFoot();
+    w.save("updates-rules");
+
+    ASSERT_TRUE(w.click("settings.updates.rules"));
+    EXPECT_FALSE(rulesUpdates.isEnabled());
+    EXPECT_FALSE(rulesUpdates.isRunning());
+    EXPECT_EQ(hearing->cues, std::vector<SoundCue>{SoundCue::click});
+}
+
+TEST_F(SettingsViewTest, WithAnUpdaterTheSectionOffersTheCheckAndItsSwitches) {
+    withRulesService();
+    withUpdater();
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.updates.checkNow") != nullptr; }));
+    for (const char* id : {"settings.updates.check", "settings.updates.install"})
+        EXPECT_TRUE(w.find(id)) << id;
+    scrollToFoot();
+    w.save("updates-all");
+    ASSERT_TRUE(w.click("settings.updates.checkNow"));
+    ASSERT_TRUE(w.click("settings.updates.checkNow"));
+    EXPECT_EQ(updater->checkRequests, 2);
+    ASSERT_TRUE(w.click("settings.updates.install"));
+    EXPECT_TRUE(updater->downloads);
+}
+
+TEST_F(SettingsViewTest, NeitherUpdaterNorRulesServiceLeavesTheSectionOut) {
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.sound") != nullptr; }));
+    QTest::qWait(300);
+    EXPECT_EQ(w.find("settings.updates"), nullptr);
+    EXPECT_EQ(w.find("settings.updates.rules"), nullptr);
+    EXPECT_EQ(w.find("settings.updates.check"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,123 @@
+// The model on the real engine and a temporary tree: listing, measuring, moving a measured
+// folder to the Trash and deleting it from there for good.
+#include <sys/stat.h>
+
+#include <cstdlib>
+
+#include "sections/storage/DiskFixture.h"
+#include "support/TempTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+bool exists(const std::string& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) == 0;
+}
+
+class OnTheEngine : public DiskFixture {
+  protected:
+    OnTheEngine() {
+        realHome = tree.folder("home/u");
+        dataHome = tree.folder("home/u/.local/share");
+        tree.fileOfSize("home/u/Work/Measured/a.bin", 300'000);
+        tree.fileOfSize("home/u/Work/Measured/deep/b.bin", 200'000);
+        tree.fileOfSize("home/u/Work/note.txt", 5'000);
+        // The cleaner finds the user's Trash through the user's data folder.
+        ::setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+    }
+    ~OnTheEngine() override {
+        finishBackgroundWork();
+        ::unsetenv("XDG_DATA_HOME");
+    }
+    DiskModel& engineModel() {
+        if (!model_) {
+            ShellEnvironment env = environment();
+            env.sections[AppSection::disk] = [this](AppModel& app) {
+                DiskServices s = DiskServices::system();
+                s.dataHome = dataHome;
+                s.helperStatus = [] { return HelperStatus::of(HelperStatus::Kind::enabled); };
+                s.watcher = watcher;
+                s.ejector = ejector;
+                return std::make_unique<DiskModel>(app, std::move(s));
+            };
+            model_ = std::make_unique<AppModel>(bundled, std::move(env));
+            settleHelperRead();
+        }
+        return *diskModel(*model_);
+    }
+    void waitForSizes() {
+        DiskModel& m = engineModel();
+        runUntil([&] { return !m.loading(); });
+        clock->advance(DiskModel::measureDelay);
+        while (m.measuring()) {
+            if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the sizes never came";
+            clock->advance(DiskModel::flushInterval);
+        }
+    }
+    std::optional<engine::DiskRow> rowOf(const std::string& p) {
+        for (const auto& r : engineModel().rows())
+            if (r.entry.path == p) return r;
+        return std::nullopt;
+    }
+    void remove(const std::string& p) {
+        DiskModel& m = engineModel();
+        m.setSelection({p});
+        m.requestDeletion(m.selection());
+        ASSERT_TRUE(m.confirming());
+        const std::string before = app().toast() ? app().toast()->id : "";
+        m.deleteItems();
+        runUntil([&] { return app().toast() && app().toast()->id != before; });
+    }
+
+    lumora::testing::TempTree tree;
+    std::string dataHome;
+};
+
+TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) {
+    DiskModel& m = engineModel();
+    const std::string home = tree.path("home/u"), work = tree.path("home/u/Work");
+    const std::string measuredFolder = work + "/Measured";
+    m.list(home, std::nullopt, false);
+    runUntil([&] { return !m.loading(); });
+    m.appear();
+    waitForSizes();
+    // The walk of Work recorded Measured: its listing needs no walk of its own.
+    ASSERT_TRUE(m.cache()[work]);
+    ASSERT_TRUE(m.cache()[measuredFolder]);
+    const std::int64_t measuredBytes = m.cache()[measuredFolder]->bytes;
+    EXPECT_GE(measuredBytes, 500'000);
+    m.open(work);
+    waitForSizes();
+    ASSERT_TRUE(rowOf(measuredFolder));
+    EXPECT_EQ(rowOf(measuredFolder)->bytes(), measuredBytes);
+    EXPECT_TRUE(rowOf(work + "/note.txt"));
+    const std::int64_t homeBefore = m.cache()[home]->bytes;
+    const std::int64_t workBefore = m.total().bytes;
+
+    remove(measuredFolder);
+    EXPECT_EQ(app().toast()->text.rfind("Перемещено в Корзину · ", 0), 0u) << app().toast()->text;
+    const std::string trash = dataHome + "/Trash";
+    EXPECT_FALSE(exists(measuredFolder));
+    EXPECT_TRUE(exists(trash + "/files/Measured/deep/b.bin"));
+    EXPECT_TRUE(exists(trash + "/info/Measured.trashinfo"));
+    EXPECT_FALSE(rowOf(measuredFolder));
+    EXPECT_EQ(m.cache()[home]->bytes, homeBefore - measuredBytes);
+    EXPECT_EQ(m.total().bytes, workBefore - measuredBytes);
+
+    // From the Trash place it is deleted for good, with its record.
+    ASSERT_FALSE(m.locations().empty());
+    EXPECT_EQ(m.locations().back().kind, engine::StoragePlace::Kind::trash);
+    EXPECT_EQ(m.locations().back().url, trash + "/files");
+    m.open(trash + "/files");
+    waitForSizes();
+    EXPECT_EQ(m.title(m.folder()), "Корзина");
+    remove(trash + "/files/Measured");
+    EXPECT_EQ(app().toast()->text.rfind("Удалено · ", 0), 0u) << app().toast()->text;
+    EXPECT_FALSE(exists(trash + "/files/Measured"));
+    EXPECT_FALSE(exists(trash + "/info/Measured.trashinfo"));
+    EXPECT_TRUE(m.rows().empty());
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

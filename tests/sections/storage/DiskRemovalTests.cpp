@@ -1,0 +1,228 @@
+// Removal: routes and the helper, the confirmation, the Trash zone, what the cleaner is given,
+// and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
+#include "sections/storage/DiskFixture.h"
+
+namespace lumora::app::testing {
+namespace {
+
+class Removal : public DiskFixture {
+  public:
+    Removal() {
+        tree["/home/u"] = {diskEntry("/home/u/w", Kind::folder, 0, 0)};
+        tree["/home/u/w"] = {diskEntry("/home/u/w/f", Kind::file, 10, 0),
+                             diskEntry("/home/u/w/d", Kind::folder, 0, 1),
+                             diskEntry("/home/u/w/u", Kind::folder, 0, 2)};
+        tree["/media/ro"] = {diskEntry("/media/ro/f", Kind::file, 1, 0)};
+        tree["/q"] = {};
+        mounted.push_back(diskVolume("/media/ro", "RO", false, true));
+    }
+    void settle() {
+        runUntil([this] { return !model().loading(); });
+    }
+    // /home/u measured (w: 500 bytes, its d: 100), then /home/u/w shown with u unmeasured.
+    void measuredHome() {
+        appearAt("/home/u");
+        auto stream = startedStream();
+        ASSERT_TRUE(stream);
+        feed(stream, {measured("/home/u/w", 500, true, {{"/home/u/w/d", {100, true}}})});
+        stream->finish();
+        runUntil([this] { return !model().measuring(); });
+        ASSERT_EQ(model().cache()["/home/u"], (engine::DiskSize{500, true}));
+        model().open("/home/u/w");
+        settle();
+    }
+    void remove(const DiskModel::Selection& paths) {
+        model().setSelection(paths);
+        model().requestDeletion(paths);
+        ASSERT_TRUE(model().confirming());
+        model().deleteItems();
+        runUntil([this] { return app().toast().has_value(); });
+    }
+    std::string toastText() { return app().toast() ? app().toast()->text : ""; }
+};
+
+class RemovalCase : public Removal {
+  public:
+    void TestBody() override {}
+};
+
+TEST_F(Removal, RoutesDecideWhatMayBeRemoved) {
+    using R = engine::DiskRemoval;
+    using H = HelperStatus::Kind;
+    struct Row {
+        std::string name;
+        std::string folder;
+        std::optional<R> route;
+        HelperStatus helper;
+        bool testMode;
+        bool canDelete, needsHelper;
+    };
+    const std::vector<Row> rows{
+        {"the user's own", "/home/u/w", R::user, HelperStatus::of(H::notInstalled), false, true,
+         false},
+        {"protected", "/home/u/w", std::nullopt, HelperStatus::of(H::enabled), false, false, false},
+        {"privileged, helper enabled", "/home/u/w", R::privileged, HelperStatus::of(H::enabled),
+         false, true, false},
+        {"privileged, helper outdated", "/home/u/w", R::privileged, HelperStatus::outdated("1"),
+         false, true, false},
+        {"privileged, helper missing", "/home/u/w", R::privileged,
+         HelperStatus::of(H::notInstalled), false, false, true},
+        {"privileged, helper awaiting approval", "/home/u/w", R::privileged,
+         HelperStatus::of(H::needsApproval), false, false, true},
+        {"privileged, helper unavailable", "/home/u/w", R::privileged,
+         HelperStatus::of(H::unavailable), false, false, true},
+        {"privileged in test mode", "/home/u/w", R::privileged, HelperStatus::of(H::notInstalled),
+         true, true, false},
+        {"on a read-only volume", "/media/ro", R::user, HelperStatus::of(H::enabled), false, false,
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RemovalCase t;
+        if (row.testMode) {
+            t.sandbox = Sandbox{"/home/u", "/sbroot"};
+            t.tree["/sbroot"] = {};
+        }
+        t.helperStatus = row.helper;
+        for (auto& [path, entries] : t.tree)
+            for (auto& e : entries) t.routes[e.path] = row.route;
+        t.appearAt(row.folder);
+        const std::string first = t.model().rows().front().entry.path;
+        // One protected entry blocks the whole selection.
+        t.routes["/home/u/w/d"] = std::nullopt;
+        EXPECT_EQ(t.model().canDelete({first}), row.canDelete);
+        EXPECT_EQ(t.model().needsHelper({first}), row.needsHelper);
+        if (row.folder == "/media/ro") {
+            EXPECT_EQ(t.routeQuestions, 0);
+        }
+        if (row.folder == "/home/u/w") {
+            EXPECT_FALSE(t.model().canDelete({first, "/home/u/w/d"}));
+        }
+        t.model().requestDeletion({first});
+        EXPECT_EQ(t.model().confirming(), row.canDelete);
+    }
+}
+
+TEST_F(Removal, RoutesAreAskedOncePerListing) {
+    appearAt("/home/u/w");
+    model().canDelete({"/home/u/w/f"});
+    model().canDelete({"/home/u/w/f"});
+    EXPECT_EQ(routeQuestions, 1);
+    model().refresh();
+    settle();
+    model().canDelete({"/home/u/w/f"});
+    EXPECT_EQ(routeQuestions, 2);
+    EXPECT_FALSE(model().canDelete({}));
+}
+
+TEST_F(Removal, RemovingAMeasuredFolderLowersItsAncestors) {
+    measuredHome();
+    notDeletable = {"/home/u/w/d"};
+    remove({"/home/u/w/d", "/home/u/w/f"});
+    EXPECT_EQ(count(SoundCue::notice), 1);
+    EXPECT_EQ(count(SoundCue::trash), 1);
+    ASSERT_EQ(cleaned.size(), 1u);
+    ASSERT_EQ(cleaned[0].size(), 2u);
+    // Table order: d (100) before f (10).
+    EXPECT_EQ(cleaned[0][0].url, "/home/u/w/d");
+    EXPECT_EQ(cleaned[0][0].size, 100);
+    EXPECT_TRUE(cleaned[0][0].needsPrivileges);  // the user's route, but not the user's rights
+    EXPECT_FALSE(cleaned[0][1].needsPrivileges);
+    EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::trash});
+    EXPECT_EQ(model().cache()["/home/u/w"], (engine::DiskSize{390, true}));
+    EXPECT_EQ(model().cache()["/home/u"], (engine::DiskSize{390, true}));
+    EXPECT_FALSE(model().cache()["/home/u/w/d"]);
+    EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/home/u/w/u"});
+    EXPECT_TRUE(model().selection().empty());
+    EXPECT_FALSE(model().confirming());
+    EXPECT_TRUE(model().pendingDeletion().empty());
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_TRUE(app().toast()->offersTrash);
+}
+
+TEST_F(Removal, RemovingAnUnmeasuredFolderForgetsItsAncestors) {
+    measuredHome();
+    remove({"/home/u/w/u"});
+    EXPECT_EQ(cleaned[0][0].size, 0);
+    EXPECT_FALSE(model().cache()["/home/u"]);
+    // The folder's total is known again from what is left in it.
+    EXPECT_EQ(model().cache()["/home/u/w"], (engine::DiskSize{110, true}));
+    EXPECT_TRUE(model().cache()["/home/u/w/d"]);
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · —");
+}
+
+TEST_F(Removal, OnlyWhatTheCleanerRemovedCountsAsRemoved) {
+    measuredHome();
+    // A stopped run: d went, f was neither removed nor failed.
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        report.removed = {targets[0].url};
+        report.removedBytes = targets[0].size;
+        report.removedCount = 1;
+        report.cancelled = true;
+        return report;
+    };
+    remove({"/home/u/w/d", "/home/u/w/f"});
+    EXPECT_EQ(paths(model().rows()), (std::vector<std::string>{"/home/u/w/f", "/home/u/w/u"}));
+    EXPECT_EQ(model().selection(), DiskModel::Selection{"/home/u/w/f"});
+    EXPECT_EQ(model().cache()["/home/u/w"], (engine::DiskSize{400, true}));
+}
+
+TEST_F(Removal, FailuresAreReportedAndStaySelected) {
+    measuredHome();
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        report.removed = {targets[1].url};
+        report.removedBytes = targets[1].size;
+        report.failures = {{targets[0].url, "Операция не позволена"}};
+        return report;
+    };
+    remove({"/home/u/w/d", "/home/u/w/f"});
+    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Операция не позволена");
+    EXPECT_EQ(model().selection(), DiskModel::Selection{"/home/u/w/d"});
+    EXPECT_EQ(model().cache()["/home/u/w/d"], (engine::DiskSize{100, true}));
+}
+
+TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
+    const std::string files = "/home/u/.local/share/Trash/files";
+    tree[files] = {diskEntry(files + "/old", Kind::file, 2000, 0)};
+    ASSERT_EQ(app().otherRemoval(), engine::RemovalMode::trash);
+    appearAt(files);
+    EXPECT_EQ(model().deletionMode(), engine::RemovalMode::deletion);
+    remove({files + "/old"});
+    EXPECT_EQ(model().pendingZone(), engine::StorageZone::trash);
+    EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
+    EXPECT_EQ(toastText(), "Удалено · 2 КБ");
+}
+
+TEST_F(Removal, LeavingBeforeTheEndKeepsTheNewFolderButUpdatesTheCache) {
+    measuredHome();
+    model().setSelection({"/home/u/w/d"});
+    model().requestDeletion(model().selection());
+    model().deleteItems();
+    model().open("/q");
+    runUntil([this] { return app().toast().has_value() && !model().loading(); });
+    EXPECT_EQ(model().folder(), "/q");
+    EXPECT_EQ(model().cache()["/home/u/w"], (engine::DiskSize{400, true}));
+    model().goBack();
+    settle();
+    EXPECT_EQ(model().rows().size(), 3u);  // listed afresh: the fake disk still has d
+}
+
+TEST_F(Removal, ConfirmingTwiceAndCancelling) {
+    appearAt("/home/u/w");
+    model().requestDeletion({"/home/u/w/f"});
+    model().requestDeletion({"/home/u/w/d"});
+    EXPECT_EQ(count(SoundCue::notice), 1);
+    ASSERT_EQ(model().pendingDeletion().size(), 1u);
+    EXPECT_EQ(model().pendingDeletion()[0].path, "/home/u/w/f");
+    model().cancelConfirm();
+    EXPECT_FALSE(model().confirming());
+    EXPECT_EQ(model().pendingDeletion().size(), 1u);  // kept until the next request
+    model().setPendingDeletion({});
+    model().deleteItems();  // nothing pending: nothing happens
+    EXPECT_TRUE(cleaned.empty());
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

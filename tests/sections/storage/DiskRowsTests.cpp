@@ -1,0 +1,327 @@
+// Rows: composition, the inline and background compositions by generation, the ".." row,
+// hidden items, selection and its clicks, and the table's list model updated in place.
+#include <QSignalSpy>
+
+#include "sections/storage/DiskFixture.h"
+
+namespace lumora::app::testing {
+namespace {
+
+std::vector<DiskEntry> sample() {
+    std::vector<DiskEntry> e{
+        diskEntry("/p/f", Kind::file, 10, 3),    diskEntry("/p/d1", Kind::folder, 0, 1),
+        diskEntry("/p/d2", Kind::package, 0, 2), diskEntry("/p/u", Kind::folder, 0, 6),
+        diskEntry("/p/v", Kind::folder, 0, 5),   diskEntry("/p/s", Kind::folder, 0, 4),
+        diskEntry("/p/.h", Kind::file, 5, 0),    diskEntry("/p/.hd", Kind::folder, 0, 7)};
+    e[4].isVolume = true;
+    e[5].isSpecial = true;
+    return e;
+}
+
+engine::DiskSizeCache sampleCache() {
+    engine::DiskSizeCache cache;
+    cache.set("/p/d1", engine::DiskSize{100, true});
+    cache.set("/p/d2", engine::DiskSize{50, false});
+    cache.set("/p/v", engine::DiskSize{9999, true});  // a volume's is never used
+    return cache;
+}
+
+std::vector<std::string> names(const std::vector<engine::DiskRow>& rows) {
+    std::vector<std::string> out;
+    for (const auto& r : rows) out.push_back(r.entry.name);
+    return out;
+}
+
+TEST(Compose, SizesTotalsAndOrder) {
+    using Key = engine::DiskSort::Key;
+    struct Row {
+        std::string name;
+        engine::DiskSort sort;
+        bool showsHidden;
+        std::vector<std::string> order;
+    };
+    const std::vector<Row> rows{
+        {"largest first, unsized last by name",
+         {Key::size, false},
+         false,
+         {"d1", "d2", "f", "s", "v", "u"}},
+        {"smallest first, unsized still last",
+         {Key::size, true},
+         false,
+         {"f", "d2", "d1", "s", "v", "u"}},
+        {"hidden shown", {Key::size, false}, true, {"d1", "d2", "f", ".h", "s", "v", "u", ".hd"}},
+        {"by name", {Key::name, true}, true, {".h", "d1", "d2", "f", "s", "v", "u", ".hd"}},
+        {"by name descending", {Key::name, false}, false, {"u", "v", "s", "f", "d2", "d1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DiskModel::Composition c =
+            DiskModel::compose(sample(), sampleCache(), row.sort, row.showsHidden);
+        EXPECT_EQ(names(c.rows), row.order);
+        // Hidden entries count whether shown or not.
+        EXPECT_EQ(c.total, 10 + 100 + 50 + 5);
+        EXPECT_FALSE(c.complete);  // d2 was not read completely
+        EXPECT_EQ(c.hidden, 2);
+        EXPECT_EQ(c.pending, 2);  // u and .hd
+    }
+    DiskModel::Composition c =
+        DiskModel::compose(sample(), sampleCache(), engine::DiskSort::byDefault(), true);
+    std::map<std::string, std::optional<engine::DiskSize>> sizes;
+    for (const auto& r : c.rows) sizes[r.entry.name] = r.size;
+    EXPECT_EQ(sizes["f"], (engine::DiskSize{10, true}));
+    EXPECT_EQ(sizes["d2"], (engine::DiskSize{50, false}));
+    EXPECT_EQ(sizes["v"], std::nullopt);
+    EXPECT_EQ(sizes["s"], std::nullopt);
+    EXPECT_EQ(sizes["u"], std::nullopt);
+}
+
+class Rows : public DiskFixture {
+  protected:
+    void big(const std::string& folder, int count) {
+        std::vector<DiskEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back(diskEntry(folder + "/f" + std::to_string(i), Kind::file, i, i));
+        tree[folder] = entries;
+        disk.set(folder, entries);
+    }
+    void settle() {
+        runUntil([this] { return !model().loading(); });
+    }
+};
+
+TEST_F(Rows, UpTo3000EntriesComposeAtOnceAboveInTheBackground) {
+    for (int count : {3000, 3001}) {
+        SCOPED_TRACE(count);
+        const std::string folder = "/big" + std::to_string(count);
+        big(folder, count);
+        model().list(folder, std::nullopt, false);
+        settle();  // the listing applied, and a composition begun
+        if (count == 3000) {
+            EXPECT_EQ(model().rows().size(), 3000u);
+            EXPECT_EQ(model().rowsFolder(), folder);
+        } else {
+            EXPECT_NE(model().rowsFolder(), folder);
+            ASSERT_TRUE(dispatcher.awaitMain());
+            EXPECT_EQ(model().rows().size(), 3001u);
+            EXPECT_EQ(model().rowsFolder(), folder);
+            EXPECT_EQ(model().itemCount(), 3001);
+        }
+    }
+}
+
+TEST_F(Rows, OfTwoQuickSortsOnlyTheSecondIsApplied) {
+    big("/big", 3001);
+    model().list("/big", std::nullopt, false);
+    settle();
+    ASSERT_TRUE(dispatcher.awaitMain());
+    QSignalSpy changes(&model(), &DiskModel::rowsChanged);
+    model().setSort({engine::DiskSort::Key::name, false});
+    model().setSort({engine::DiskSort::Key::name, true});
+    model().setSort({engine::DiskSort::Key::name, true});  // the same value: nothing
+    dispatcher.joinBackground();
+    dispatcher.runMain();
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(model().rows().front().entry.name, "f0");
+}
+
+TEST_F(Rows, ALargeCompositionOfTheFolderLeftNeverLandsInTheNewOne) {
+    big("/big", 3001);
+    tree["/a"] = {diskEntry("/a/x", Kind::file, 1)};
+    disk.set("/a", tree["/a"]);
+    model().list("/big", std::nullopt, false);
+    settle();
+    ASSERT_TRUE(dispatcher.awaitMain());
+    model().setSort({engine::DiskSort::Key::name, true});  // composing in the background
+    disk.hold("/a");
+    model().list("/a", std::nullopt, false);
+    ASSERT_TRUE(dispatcher.awaitMain());  // the composition of /big arrives
+    EXPECT_NE(model().rowsFolder(), "/a");
+    EXPECT_FALSE(model().parentRow());
+    EXPECT_EQ(model().rows().front().entry.name, "f3000");  // not applied: still by size
+    disk.release("/a");
+    settle();
+    EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/a/x"});
+    EXPECT_EQ(model().rowsFolder(), "/a");
+}
+
+TEST_F(Rows, TheParentRowAndTheTable) {
+    tree["/p"] = sample();
+    disk.set("/p", sample());
+    model().list("/p", std::nullopt, false);
+    settle();
+    ASSERT_TRUE(model().parentRow());
+    EXPECT_EQ(model().tableRows().front().entry.nameRank, -1);
+    EXPECT_EQ(model().tableRowsModel().count(), 7);
+    model().setSelection({"..", "/p/f"});
+    EXPECT_EQ(model().tableSelection(), DiskModel::Selection{"/p/f"});
+    // Selected paths that are not in the listing are left out, ".." among them.
+    EXPECT_EQ(model().selectedEntries({"..", "/p/f", "/p/.h"}).size(), 2u);
+    EXPECT_EQ(model().selectedEntries({}).size(), 0u);
+    // No ".." at a volume's root.
+    tree["/"] = {diskEntry("/p", Kind::folder)};
+    disk.set("/", tree["/"]);
+    model().list("/", std::nullopt, false);
+    settle();
+    EXPECT_FALSE(model().parentRow());
+    EXPECT_EQ(model().tableSelection(), DiskModel::Selection{});
+}
+
+TEST_F(Rows, HidingHiddenItemsDropsThemFromTheSelection) {
+    tree["/p"] = sample();
+    disk.set("/p", sample());
+    model().list("/p", std::nullopt, false);
+    settle();
+    model().setShowsHidden(true);
+    EXPECT_TRUE(app().diskShowsHidden());
+    EXPECT_EQ(model().rows().size(), 8u);
+    EXPECT_EQ(model().hiddenCount(), 2);
+    model().setSelection({"/p/.h", "/p/f", "/elsewhere"});
+    model().setShowsHidden(false);
+    EXPECT_EQ(model().selection(), (DiskModel::Selection{"/p/f", "/elsewhere"}));
+    EXPECT_EQ(model().rows().size(), 6u);
+    EXPECT_EQ(model().itemCount(), 8);
+    model().setShowsHidden(true);
+    EXPECT_EQ(model().selection(), (DiskModel::Selection{"/p/f", "/elsewhere"}));
+}
+
+TEST(DiskSelectionClicks, PlainCtrlShiftAndTheirMix) {
+    const std::vector<std::string> order{"a", "b", "c", "d", "e"};
+    using S = std::set<std::string>;
+    struct Row {
+        std::string name;
+        DiskSelectionState before;
+        std::string path;
+        DiskClick kind;
+        DiskSelectionState after;
+    };
+    const std::vector<Row> rows{
+        {"plain", {{"a", "b"}, "a"}, "c", DiskClick::plain, {{"c"}, "c"}},
+        {"ctrl adds", {{"a"}, "a"}, "c", DiskClick::toggle, {{"a", "c"}, "c"}},
+        {"ctrl removes", {{"a", "c"}, "a"}, "c", DiskClick::toggle, {{"a"}, "c"}},
+        {"shift down", {{"b"}, "b"}, "d", DiskClick::range, {{"b", "c", "d"}, "b"}},
+        {"shift up replaces", {{"b", "e"}, "c"}, "a", DiskClick::range, {{"a", "b", "c"}, "c"}},
+        {"shift without anchor", {{}, std::nullopt}, "d", DiskClick::range, {{"d"}, "d"}},
+        {"ctrl+shift adds a range", {{"e"}, "a"}, "b", DiskClick::addRange, {{"a", "b", "e"}, "a"}},
+        {"a row not in the table", {{"a"}, "a"}, "zz", DiskClick::range, {S{}, "a"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(clicked(row.before, order, row.path, row.kind), row.after);
+    }
+    EXPECT_EQ(clickKind(Qt::ControlModifier), DiskClick::toggle);
+    EXPECT_EQ(clickKind(Qt::ShiftModifier), DiskClick::range);
+    EXPECT_EQ(clickKind(Qt::ShiftModifier | Qt::ControlModifier), DiskClick::addRange);
+    EXPECT_EQ(clickKind(Qt::NoModifier), DiskClick::plain);
+}
+
+TEST_F(Rows, ClicksAndSelectAllOnTheTable) {
+    tree["/p"] = sample();
+    disk.set("/p", sample());
+    model().list("/p", std::nullopt, false);
+    settle();
+    // The table: "..", f (the one sized), then d1, d2, s, v, u by name.
+    model().click("/p/f", DiskClick::plain);
+    model().click("/p/d2", DiskClick::range);
+    EXPECT_EQ(model().selection(), (DiskModel::Selection{"/p/d1", "/p/d2", "/p/f"}));
+    model().selectAll();
+    EXPECT_EQ(model().selection().size(), 6u);  // every row, not "..", not hidden entries
+    const DiskRowsModel& table = model().tableRowsModel();
+    EXPECT_FALSE(table.data(table.index(0), DiskRowsModel::selectedRole).toBool());
+    EXPECT_TRUE(table.data(table.index(1), DiskRowsModel::selectedRole).toBool());
+}
+
+engine::DiskRow row(const std::string& path, std::int64_t bytes = -1) {
+    engine::DiskRow r{diskEntry(path, Kind::folder), std::nullopt};
+    if (bytes >= 0) r.size = engine::DiskSize{bytes, true};
+    return r;
+}
+
+std::vector<std::string> tablePaths(const DiskRowsModel& m) {
+    std::vector<std::string> out;
+    for (int i = 0; i < m.count(); ++i) out.push_back(m.pathAt(i).toStdString());
+    return out;
+}
+
+DiskTable table(std::vector<engine::DiskRow> rows, std::string folder = "/f") {
+    auto shared = std::make_shared<const DiskTable::Rows>(std::move(rows));
+    return DiskTable{shared, DiskTable::positionsOf(*shared), std::move(folder), false};
+}
+
+std::vector<engine::DiskRow> scattered(bool withGaps) {
+    std::vector<engine::DiskRow> rows;
+    for (int i = 0; i < 40; ++i)
+        if (!withGaps || i % 2 == 0) rows.push_back(row("r" + std::to_string(100 + i)));
+    return rows;
+}
+
+TEST(DiskRowsModelUpdate, ChangesInPlaceWithinAFolder) {
+    struct Row {
+        std::string name;
+        DiskTable before, after;
+        int resets, removes, inserts, layouts, changes;
+    };
+    const std::vector<Row> rows{
+        {"a size arrives", table({row("a"), row("b")}), table({row("a", 5), row("b")}), 0, 0, 0, 0,
+         1},
+        {"sizes reorder", table({row("a", 1), row("b", 2)}), table({row("b", 2), row("a", 1)}), 0,
+         0, 0, 1, 0},
+        {"one pruned", table({row("a"), row("b"), row("c")}), table({row("a"), row("c")}), 0, 1, 0,
+         0, 0},
+        {"new ones around one", table({row("b")}), table({row("a"), row("b"), row("c"), row("d")}),
+         0, 0, 2, 0, 0},
+        {"pruned and reordered", table({row("a", 1), row("b", 2), row("c", 3)}),
+         table({row("c", 3), row("a", 1)}), 0, 1, 0, 1, 0},
+        {"nothing changes", table({row("a"), row("b")}), table({row("a"), row("b")}), 0, 0, 0, 0,
+         0},
+        {"another folder", table({row("a"), row("b")}), table({row("a"), row("b")}, "/g"), 1, 0, 0,
+         0, 0},
+        {"nothing stays", table({row("a"), row("b")}), table({row("x"), row("y")}), 1, 0, 0, 0, 0},
+        {"too scattered", table(scattered(true)), table(scattered(false)), 1, 0, 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        DiskRowsModel m;
+        m.update(r.before);
+        QSignalSpy resets(&m, &QAbstractItemModel::modelReset);
+        QSignalSpy removes(&m, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy inserts(&m, &QAbstractItemModel::rowsInserted);
+        QSignalSpy layouts(&m, &QAbstractItemModel::layoutChanged);
+        QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
+        const QPersistentModelIndex kept = m.index(0);
+        const std::string keptPath = m.pathAt(0).toStdString();
+        m.update(r.after);
+        EXPECT_EQ(tablePaths(m), paths(*r.after.rows));
+        EXPECT_EQ(resets.count(), r.resets);
+        EXPECT_EQ(removes.count(), r.removes);
+        EXPECT_EQ(inserts.count(), r.inserts);
+        EXPECT_EQ(layouts.count(), r.layouts);
+        EXPECT_EQ(changes.count(), r.changes);
+        // A persistent index follows its row while the model is not reset.
+        if (r.resets == 0 && kept.isValid()) {
+            EXPECT_EQ(m.pathAt(kept.row()).toStdString(), keptPath);
+        }
+        for (int i = 0; i < m.count(); ++i) {
+            EXPECT_EQ(m.data(m.index(i), DiskRowsModel::bytesRole).toLongLong(),
+                      (*r.after.rows)[std::size_t(i)].bytes());
+            EXPECT_EQ(m.indexOf((*r.after.rows)[std::size_t(i)].entry.path), i);
+        }
+    }
+}
+
+TEST(DiskRowsModelUpdate, TheParentRowLeadsAndSelectionReportsOnlyItsChanges) {
+    DiskRowsModel m;
+    DiskTable t = table({row("a"), row("b")});
+    t.parentRow = true;
+    m.update(t);
+    EXPECT_EQ(tablePaths(m), (std::vector<std::string>{"..", "a", "b"}));
+    EXPECT_EQ(m.indexOf("b"), 2);
+    m.setSelected({"a"});
+    QSignalSpy changes(&m, &QAbstractItemModel::dataChanged);
+    m.setSelected({"b", "gone"});
+    EXPECT_EQ(changes.count(), 2);  // a off, b on
+    EXPECT_FALSE(m.data(m.index(1), DiskRowsModel::selectedRole).toBool());
+    EXPECT_TRUE(m.data(m.index(2), DiskRowsModel::selectedRole).toBool());
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

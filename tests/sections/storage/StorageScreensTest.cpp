@@ -1,0 +1,450 @@
+// The storage browser's screens in states a sandbox does not easily give: rows still measured,
+// incomplete, hidden and protected; each placeholder; a disk being ejected; the narrow and wide
+// section; an item only the helper may remove; the confirm panel with its administrator box.
+// The model runs outside test mode over fake listings, measurements, routes and volumes; places
+// come from a generated home. A picture of each state is saved under the build folder's screens/.
+#include <QQuickItem>
+#include <QTest>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+
+#include "DiskWindow.h"
+#include "app/sections/storage/DiskScreen.h"
+#include "app/sections/storage/DiskSection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+using engine::DiskEntry;
+using engine::DiskRemoval;
+using Kind = DiskEntry::Kind;
+using lumora::testing::MacTree;
+
+// Measures what the test wrote down for a folder; a folder without an answer stays unmeasured
+// until the stream is cancelled.
+class ScriptedMeasuring : public DiskMeasuring {
+  public:
+    ScriptedMeasuring(std::vector<engine::DiskMeasurement> answers) {
+        for (auto& a : answers) queue_.push_back(std::move(a));
+    }
+    std::optional<engine::DiskMeasurement> next() override {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [&] { return !queue_.empty() || cancelled_; });
+        if (queue_.empty()) return std::nullopt;
+        engine::DiskMeasurement m = std::move(queue_.front());
+        queue_.pop_front();
+        return m;
+    }
+    void cancel() override {
+        std::lock_guard guard(lock_);
+        cancelled_ = true;
+        changed_.notify_all();
+    }
+
+  private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::deque<engine::DiskMeasurement> queue_;
+    bool cancelled_ = false;
+};
+
+class SilentWatcher : public VolumeWatcher {
+  public:
+    std::shared_ptr<void> observe(std::function<void(const VolumeEvent&)>) override {
+        return std::make_shared<int>(0);
+    }
+};
+
+// Never answers: the volume stays "being ejected".
+class HangingEjector : public VolumeEjector {
+  public:
+    void eject(const engine::Volume&, std::function<void(std::optional<std::string>)>) override {}
+};
+
+engine::Volume volume(std::string path, std::string name, bool startup) {
+    engine::Volume v;
+    v.url = path == "/" ? "/" : path + "/";
+    v.name = std::move(name);
+    v.totalBytes = startup ? 500'000'000'000 : 64'000'000'000;
+    v.availableBytes = startup ? 180'000'000'000 : 50'000'000'000;
+    v.isStartup = startup;
+    v.isInternal = startup;
+    v.isEjectable = !startup;
+    return v;
+}
+
+class StorageScreens : public ::testing::Test {
+  protected:
+    StorageScreens() {
+        mac.folder(MacTree::home, "Documents").folder(MacTree::home, "Downloads");
+        entry("Projects", Kind::folder);
+        entry("Photos", Kind::folder);
+        entry(".cache", Kind::folder);
+        entry("report.pdf", Kind::file, 2'400'000);
+        entry("system.log", Kind::file, 800'000);
+        entry("Shared", Kind::folder);
+        listings[at("Empty")] = {};
+        listings[at("OnlyHidden")] = {hidden(at("OnlyHidden/.profile"))};
+        routes[at("system.log")] = std::nullopt;
+        routes[at("Shared")] = DiskRemoval::privileged;
+        for (int i = 1; i <= 5; ++i)
+            routes[at("Shared/data-" + std::to_string(i))] = DiskRemoval::privileged;
+        answers = {{at("Photos"), {5'600'000'000, false}, {}},
+                   {at(".cache"), {300'000'000, true}, {}},
+                   {at("Shared"), {1'200'000'000, true}, {}}};
+
+        DiskServices services;
+        services.mountedVolumes = [] {
+            return std::vector<engine::Volume>{volume("/", "Macintosh HD", true),
+                                               volume("/Volumes/USB", "USB", false)};
+        };
+        services.list = [this](const std::string& folder) {
+            auto found = listings.find(folder);
+            if (found == listings.end()) throw std::runtime_error("cannot list " + folder);
+            return found->second;
+        };
+        services.resolved = [](const std::string& p) { return std::optional<std::string>(p); };
+        services.isDirectory = [this](const std::string& p) { return listings.contains(p); };
+        services.removal = [this](const std::string& p, const std::string&, const std::string&,
+                                  const std::optional<std::string>&,
+                                  const std::vector<std::string>&) -> std::optional<DiskRemoval> {
+            auto found = routes.find(p);
+            return found == routes.end() ? std::optional(DiskRemoval::user) : found->second;
+        };
+        services.measure = [this](std::vector<std::string> paths, int) {
+            std::vector<engine::DiskMeasurement> wanted;
+            for (const auto& a : answers)
+                if (std::find(paths.begin(), paths.end(), a.path) != paths.end())
+                    wanted.push_back(a);
+            auto stream = std::make_shared<ScriptedMeasuring>(std::move(wanted));
+            std::lock_guard guard(streamsLock);
+            streams.push_back(stream);
+            return std::static_pointer_cast<DiskMeasuring>(stream);
+        };
+        services.notDeletableByUser = [](const std::string&) { return false; };
+        services.clean = [](const engine::Cleaner&, const std::vector<engine::CleanTarget>&) {
+            return engine::CleanReport{};
+        };
+        services.watcher = std::make_shared<SilentWatcher>();
+        services.ejector = std::make_shared<HangingEjector>();
+
+        helperService->setState(HelperService::State::notRegistered);
+        ShellEnvironment env{
+            settings,
+            *clock,
+            dispatcher,
+            log,
+            workspace,
+            sound,
+            helperService,
+            HelperCaller({"/nonexistent/no-helper.sock", "/proc/self/exe"}, clock),
+            MainBundle{},
+            mac.homeFolder(),
+            std::nullopt,
+            {},
+            {"ru-RU"},
+            {},
+            std::nullopt,
+            {},
+            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
+            {},
+            [] { return true; }};
+        env.sections[AppSection::disk] = [services](AppModel& app) {
+            return std::make_unique<DiskModel>(app, services);
+        };
+        app = std::make_unique<AppModel>(databaseOfVersion("2024.1"), std::move(env));
+        app->setDiskShowsHidden(true);
+        model = diskModel(*app);
+    }
+    ~StorageScreens() override {
+        window.reset();
+        if (model) model->stopMeasuring();
+        std::lock_guard guard(streamsLock);
+        for (auto& s : streams) s->cancel();
+    }
+
+    std::string at(const std::string& relative) { return mac.path(MacTree::home, relative); }
+    DiskEntry hidden(const std::string& path) {
+        DiskEntry e;
+        e.path = path;
+        e.name = path.substr(path.rfind('/') + 1);
+        e.kind = Kind::file;
+        e.size = 1'000;
+        e.isHidden = true;
+        e.modified = 1'700'000'000;
+        return e;
+    }
+    void entry(const std::string& name, Kind kind, std::int64_t size = 0) {
+        DiskEntry e = hidden(at(name));
+        e.kind = kind;
+        e.size = size;
+        e.isHidden = name.starts_with(".");
+        e.nameRank = static_cast<int>(listings[mac.homeFolder()].size());
+        listings[mac.homeFolder()].push_back(e);
+        if (kind == Kind::folder) listings.try_emplace(e.path);
+    }
+
+    void show(int width = 1100, const char* body = diskSectionBody) {
+        window = std::make_unique<DiskWindow>(*model, body, width);
+        ASSERT_TRUE(window->window());
+    }
+    bool waitUntil(const std::function<bool()>& done) {
+        return DiskWindow::waitUntil([&] {
+            clock->advance(0.05);
+            return done();
+        });
+    }
+    // Listed, and every folder that has an answer measured.
+    bool listed() {
+        return waitUntil([&] { return !model->loading() && model->sizeEpoch() > 0; }) &&
+               waitUntil([&] {
+                   for (const auto& row : model->rows())
+                       if (row.entry.path == at("Photos")) return row.size.has_value();
+                   return !model->rows().empty();
+               });
+    }
+    void click(const QString& objectName) {
+        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
+    }
+    void save(const QString& name) { window->save(name); }
+    // Whether a visible text below the item reads `wanted`.
+    static bool shows(QQuickItem* item, const QString& wanted) {
+        if (!item || !item->isVisible()) return false;
+        if (item->property("text").toString() == wanted) return true;
+        for (QQuickItem* child : item->childItems())
+            if (shows(child, wanted)) return true;
+        return false;
+    }
+    QString text(const QString& objectName) {
+        QQuickItem* item = window->find(objectName);
+        return item ? item->property("text").toString() : QString();
+    }
+
+    MacTree mac;
+    std::map<std::string, std::vector<DiskEntry>> listings;
+    std::map<std::string, std::optional<DiskRemoval>> routes;
+    std::vector<engine::DiskMeasurement> answers;
+    std::mutex streamsLock;
+    std::vector<std::shared_ptr<ScriptedMeasuring>> streams;
+    MemorySettings settings;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    QtDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    std::unique_ptr<AppModel> app;
+    DiskModel* model = nullptr;
+    std::unique_ptr<DiskWindow> window;
+};
+
+TEST_F(StorageScreens, RowsPendingIncompleteHiddenAndProtectedInBothModes) {
+    show();
+    ASSERT_TRUE(listed());
+    // Projects has no answer: still measuring, a spinner in its size slot.
+    EXPECT_TRUE(model->measuring());
+    EXPECT_TRUE(window->find("disk.measuring"));
+    EXPECT_TRUE(window->find("disk.row..cache"));
+    EXPECT_EQ(text("disk.summary"), "Объектов: 6 · ≥ 7,1 ГБ");
+    save("rows-table");
+    click("disk.view.large");
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort") != nullptr; }));
+    save("rows-large");
+}
+
+TEST_F(StorageScreens, Placeholders) {
+    show();
+    ASSERT_TRUE(listed());
+    struct Case {
+        const char* folder;
+        QString title;
+        const char* picture;
+    };
+    listings.erase(at("Locked"));
+    for (const Case& c :
+         std::vector<Case>{{"Empty", "Папка пуста", "placeholder-empty"},
+                           {"OnlyHidden", "Папка пуста", "placeholder-hidden-only"},
+                           {"Locked", "Нет доступа к этой папке", "placeholder-no-access"}}) {
+        SCOPED_TRACE(c.folder);
+        app->setDiskShowsHidden(false);
+        model->open(at(c.folder));
+        ASSERT_TRUE(
+            waitUntil([&] { return !model->loading() && model->folder() == at(c.folder); }));
+        ASSERT_TRUE(waitUntil([&] { return window->find("disk.placeholder") != nullptr; }));
+        EXPECT_TRUE(shows(window->find("disk.placeholder"), c.title));
+        EXPECT_EQ(shows(window->find("disk.placeholder"), "Здесь только скрытые файлы."),
+                  std::string(c.folder) == "OnlyHidden");
+        save(c.picture);
+    }
+    // No access: the button asks for access, which opens nothing here and says so.
+    click("disk.askForAccess");
+    ASSERT_TRUE(app->toast().has_value());
+}
+
+TEST_F(StorageScreens, EjectingDisk) {
+    show();
+    ASSERT_TRUE(listed());
+    EXPECT_FALSE(window->find("disk.eject.startup"));
+    click("disk.eject.volume.USB");
+    EXPECT_TRUE(model->ejections().contains("/Volumes/USB"));
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.ejecting.volume.USB") != nullptr; }));
+    EXPECT_FALSE(window->find("disk.eject.volume.USB"));
+    QTest::mouseMove(window->window(), QPoint(600, 400));  // no tool tip over the row
+    save("ejecting");
+}
+
+TEST_F(StorageScreens, WidthLatchOnScreen) {
+    show(819);
+    ASSERT_TRUE(listed());
+    EXPECT_FALSE(model->showsPlaces());
+    save("width-819");
+    window.reset();
+    show(820);
+    ASSERT_TRUE(listed());
+    EXPECT_TRUE(model->showsPlaces());
+    save("width-820");
+    // The button hides the column; widening further does not bring it back.
+    click("disk.places");
+    EXPECT_FALSE(model->showsPlaces());
+    window->window()->setWidth(1000);
+    QTest::qWait(50);
+    EXPECT_FALSE(model->showsPlaces());
+    window->window()->setWidth(700);
+    QTest::qWait(50);
+    window->window()->setWidth(900);
+    QTest::qWait(50);
+    EXPECT_TRUE(model->showsPlaces());
+}
+
+TEST_F(StorageScreens, NeedsHelperOpensTheGeneralSettingsTab) {
+    show();
+    ASSERT_TRUE(listed());
+    click("disk.row.Shared");
+    EXPECT_TRUE(model->needsHelper(model->tableSelection()));
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.needsHelper") != nullptr; }));
+    save("needs-helper");
+    click("disk.needsHelper");
+    EXPECT_EQ(settings.string("settingsTab"), "general");
+    EXPECT_EQ(app->section(), AppSection::settings);
+
+    click("disk.row.system.log");
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.protected") != nullptr; }));
+    save("protected");
+}
+
+TEST_F(StorageScreens, ConfirmPanelWithTheAdministratorBox) {
+    std::vector<DiskEntry> pending;
+    for (int i = 1; i <= 5; ++i) {
+        DiskEntry e = hidden(at("Shared/data-" + std::to_string(i)));
+        e.isHidden = false;
+        pending.push_back(e);
+    }
+    model->setPendingDeletion(pending);
+    model->setConfirming(true);
+    show(1100, R"(
+    Rectangle { anchors.fill: parent; color: "#80000000" }
+    Rectangle {
+        anchors.centerIn: parent
+        width: 446
+        height: panel.height + 50
+        radius: 22
+        color: "#2a2d3a"
+        DiskConfirm { id: panel; y: 28; anchors.horizontalCenter: parent.horizontalCenter; model: window.model }
+    })");
+    ASSERT_TRUE(window->find("confirm.admin"));
+    EXPECT_EQ(text("confirm.title"), "Переместить в Корзину объекты: 5?");
+    EXPECT_TRUE(text("confirm.message").startsWith("data-1, data-2, data-3 и ещё 2 — "));
+    save("confirm-admin");
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
+
+namespace lumora::app::testing {
+namespace {
+
+// The controls' cues come only with real changes, except the header's tap on every click.
+TEST_F(StorageScreens, ControlsPlayTheirCuesAndWriteTheModels) {
+    using Key = engine::DiskSort::Key;
+    DiskScreen screen;
+    screen.setModel(model);
+    screen.chooseLargeRows(false);
+    EXPECT_TRUE(sound->cues.empty());
+    screen.chooseLargeRows(true);
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+    EXPECT_TRUE(app->diskLargeRows());
+
+    sound->cues.clear();
+    screen.chooseSortKey(static_cast<int>(Key::size));
+    EXPECT_TRUE(sound->cues.empty()) << "the marked key";
+    screen.chooseSortKey(static_cast<int>(Key::name));
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::name, true}));
+    screen.chooseSortDirection(false);
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::name, false}));
+    EXPECT_EQ(screen.sortTitle(), "Имя");
+    screen.headerClicked(static_cast<int>(Key::modified));
+    EXPECT_EQ(model->sort(), (engine::DiskSort{Key::modified, false}));
+    EXPECT_EQ(sound->cues, (std::vector<SoundCue>{SoundCue::tap, SoundCue::tap}));
+
+    sound->cues.clear();
+    screen.toggleHidden();
+    EXPECT_FALSE(app->diskShowsHidden());
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+}
+
+// The window's content area gives a section view its model after making it.
+TEST_F(StorageScreens, AViewShownBeforeItsModelArrivesListsAndDecidesTheColumn) {
+    DiskScreen screen;
+    screen.shown();
+    screen.sectionWidth(700);
+    screen.setModel(model);
+    EXPECT_TRUE(model->active());
+    EXPECT_FALSE(model->showsPlaces());
+    ASSERT_TRUE(listed());
+    screen.hidden();
+    EXPECT_FALSE(model->active());
+}
+
+TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
+    DiskScreen screen;
+    screen.setModel(model);
+    screen.shown();
+    ASSERT_TRUE(listed());
+
+    QVariantMap empty = screen.menuFor("");
+    EXPECT_EQ(empty.keys(), QStringList{"reveal"});
+    QVariantMap folder = screen.menuFor(QString::fromStdString(at("Projects")));
+    EXPECT_EQ(folder.keys(), (QStringList{"open", "remove", "reveal"}));
+    EXPECT_TRUE(folder["remove"].toMap()["enabled"].toBool());
+    QVariantMap locked = screen.menuFor(QString::fromStdString(at("system.log")));
+    EXPECT_EQ(locked.keys(), (QStringList{"remove", "reveal"}));
+    EXPECT_FALSE(locked["remove"].toMap()["enabled"].toBool());
+
+    // A row of the selection opens the menu for the whole selection.
+    model->setSelection({at("report.pdf"), at("Projects")});
+    EXPECT_EQ(screen.menuFor(QString::fromStdString(at("Projects"))).keys(),
+              (QStringList{"remove", "reveal"}));
+    screen.runMenu("remove");
+    ASSERT_TRUE(model->confirming());
+    EXPECT_EQ(model->pendingDeletion().size(), 2u);
+
+    // The keys are off while the panel is up.
+    model->setSelection({at("Projects")});
+    screen.openSelection();
+    screen.removeSelection();
+    EXPECT_EQ(model->folder(), mac.homeFolder());
+    EXPECT_EQ(model->pendingDeletion().size(), 2u);
+    model->cancelConfirm();
+    screen.openSelection();
+    EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
+}  // namespace
+}  // namespace lumora::app::testing

@@ -1,0 +1,230 @@
+// The storage browser end to end, as a user drives it in test mode: an offscreen window shows the
+// section's view over an application model whose sandbox is a generated Mac-like home, listed and
+// measured by the engine's real disk browser. The test opens Documents, sorts by name from the
+// header, selects a measured folder and a file, removes them with Ctrl+Delete and the confirm
+// panel, and holds the sandbox (and a folder beside it) against what was chosen; then goes into
+// a folder and back, shows hidden files and switches to large rows. A picture of each state is
+// saved under the build folder's screens/.
+#include <QQuickItem>
+#include <QTest>
+
+#include <filesystem>
+#include <map>
+
+#include "DiskWindow.h"
+#include "app/sections/storage/DiskSection.h"
+#include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "shell/ShellFixture.h"
+#include "support/MacTree.h"
+
+namespace lumora::app::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using lumora::testing::MacTree;
+
+// Every file, folder and link below `folder`: its kind, and a file's size and modification time.
+std::map<std::string, std::string> snapshot(const std::string& folder) {
+    std::map<std::string, std::string> items;
+    if (!fs::exists(folder)) return items;
+    for (auto it = fs::recursive_directory_iterator(folder);
+         it != fs::recursive_directory_iterator(); ++it) {
+        const fs::directory_entry& e = *it;
+        std::string what = e.is_symlink()     ? "link " + fs::read_symlink(e.path()).string()
+                           : e.is_directory() ? "folder"
+                                              : "file " + std::to_string(e.file_size());
+        if (e.is_regular_file() && !e.is_symlink())
+            what += " " + std::to_string(e.last_write_time().time_since_epoch().count());
+        items[e.path().string()] = what;
+    }
+    return items;
+}
+
+class StorageSectionView : public ::testing::Test {
+  protected:
+    StorageSectionView() {
+        outer = fs::path(mac.root()).parent_path().string();
+        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
+        mac.file(MacTree::home, "Documents/Projects-lumora-e2e/plan.txt", 40'000)
+            .file(MacTree::home, "Documents/Projects-lumora-e2e/notes/a.txt", 9'000)
+            .file(MacTree::home, "Documents/report-lumora-e2e.pdf", 120'000)
+            .file(MacTree::home, "Documents/Keep-lumora-e2e/letter.txt", 5'000)
+            .file(MacTree::home, "Documents/.hidden-lumora-e2e", 1'000)
+            .file(MacTree::home, "Documents/budget-lumora-e2e.csv", 3'000);
+
+        ShellEnvironment env{
+            settings,
+            *clock,
+            dispatcher,
+            log,
+            workspace,
+            sound,
+            helperService,
+            HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
+            MainBundle{},
+            mac.homeFolder(),
+            Sandbox{mac.homeFolder(), mac.root()},
+            {},
+            {"ru-RU"},
+            {},
+            std::nullopt,
+            {},
+            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
+            {},
+            {}};
+        env.sections[AppSection::disk] = [](AppModel& app) {
+            DiskServices services = DiskServices::system();
+            services.mountedVolumes = [] {
+                engine::Volume startup;
+                startup.url = "/";
+                startup.name = "Macintosh HD";
+                startup.totalBytes = 500'000'000'000;
+                startup.availableBytes = 200'000'000'000;
+                startup.isStartup = true;
+                startup.isInternal = true;
+                return std::vector<engine::Volume>{startup};
+            };
+            return std::make_unique<DiskModel>(app, std::move(services));
+        };
+        app = std::make_unique<AppModel>(databaseOfVersion("2024.1"), std::move(env));
+        app->setOtherRemoval(engine::RemovalMode::trash);
+        model = diskModel(*app);
+    }
+    ~StorageSectionView() override {
+        window.reset();
+        if (model) model->stopMeasuring();
+    }
+
+    void show() {
+        window = std::make_unique<DiskWindow>(*model, diskSectionBody);
+        ASSERT_TRUE(window->window());
+    }
+    void click(const QString& objectName, Qt::KeyboardModifiers modifiers = {}) {
+        QQuickItem* item = nullptr;
+        ASSERT_TRUE(waitUntil([&] { return (item = window->find(objectName)) != nullptr; }))
+            << objectName.toStdString();
+        const QPointF middle(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(window->window(), Qt::LeftButton, modifiers,
+                          item->mapToScene(middle).toPoint());
+        QTest::qWait(30);
+    }
+    // Runs the event loop, moving the clock on, until `done` holds.
+    bool waitUntil(const std::function<bool()>& done) {
+        return DiskWindow::waitUntil([&] {
+            clock->advance(0.05);
+            return done();
+        });
+    }
+    bool settled() {
+        return waitUntil([&] {
+            return !model->loading() && !model->measuring() && !window->find("disk.measuring");
+        });
+    }
+    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+    std::string home(const std::string& relative) { return mac.path(MacTree::home, relative); }
+    static std::string realTrash() {
+        const char* home = std::getenv("HOME");
+        return std::string(home ? home : "/root") + "/.local/share/Trash";
+    }
+    QString summary() {
+        QQuickItem* item = window->find("disk.summary");
+        return item ? item->property("text").toString() : QString();
+    }
+
+    MacTree mac;
+    std::string outer;
+    MemorySettings settings;
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    QtDispatcher dispatcher;
+    RecordingLog log;
+    FakeWorkspace workspace;
+    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
+    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
+    std::unique_ptr<AppModel> app;
+    DiskModel* model = nullptr;
+    std::unique_ptr<DiskWindow> window;
+};
+
+TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
+    show();
+    ASSERT_TRUE(settled());
+    save("1-home");
+
+    click("disk.place.documents");
+    ASSERT_TRUE(waitUntil([&] { return model->folder() == home("Documents"); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model->title(model->folder()), "Documents");
+
+    // Largest first by default; the name header sorts A to Z.
+    click("disk.header.0");
+    EXPECT_EQ(model->sort(), (engine::DiskSort{engine::DiskSort::Key::name, true}));
+    save("2-documents-by-name");
+
+    const std::string folder = home("Documents/Projects-lumora-e2e");
+    const std::string file = home("Documents/report-lumora-e2e.pdf");
+    click("disk.row.Projects-lumora-e2e");
+    click("disk.row.report-lumora-e2e.pdf", Qt::ControlModifier);
+    EXPECT_EQ(model->tableSelection(), (DiskModel::Selection{folder, file}));
+    ASSERT_TRUE(window->find("disk.selectionBar"));
+    save("3-selected");
+
+    const QString summaryBefore = summary();
+    const int itemsBefore = model->itemCount();
+    const auto before = snapshot(outer);
+    const auto trashBefore = snapshot(realTrash());
+    QTest::keyClick(window->window(), Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return model->confirming(); }));
+    save("4-confirm");
+    click("confirm.ok");
+    ASSERT_TRUE(waitUntil([&] { return !fs::exists(folder) && !fs::exists(file); }));
+    ASSERT_TRUE(waitUntil([&] { return model->itemCount() == itemsBefore - 2; }));
+    ASSERT_TRUE(settled());
+
+    // Exactly the two items are gone, in the sandbox and outside it.
+    auto expected = before;
+    for (auto it = expected.begin(); it != expected.end();)
+        it = it->first == folder || it->first.starts_with(folder + "/") || it->first == file
+                 ? expected.erase(it)
+                 : std::next(it);
+    // Test mode deletes: nothing appears anywhere, the user's own Trash included.
+    EXPECT_EQ(snapshot(outer), expected);
+    EXPECT_EQ(snapshot(realTrash()), trashBefore);
+    EXPECT_NE(summary(), summaryBefore);
+    EXPECT_FALSE(window->find("disk.row.report-lumora-e2e.pdf"));
+    save("5-removed");
+
+    // Into a folder and back: the folder we came from is selected.
+    const std::string keep = home("Documents/Keep-lumora-e2e");
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (row = window->find("disk.row.Keep-lumora-e2e")); }));
+    QTest::mouseDClick(window->window(), Qt::LeftButton, {},
+                       row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    ASSERT_TRUE(waitUntil([&] { return model->folder() == keep; }));
+    ASSERT_TRUE(settled());
+    click("disk.back");
+    ASSERT_TRUE(waitUntil([&] { return model->folder() == home("Documents"); }));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(model->selection(), (DiskModel::Selection{keep}));
+
+    EXPECT_FALSE(window->find("disk.row..hidden-lumora-e2e"));
+    click("disk.hidden");
+    EXPECT_TRUE(app->diskShowsHidden());
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.row..hidden-lumora-e2e"); }));
+    save("6-hidden-shown");
+    // Its shortcut flips it back, with the click cue.
+    sound->cues.clear();
+    QTest::keyClick(window->window(), Qt::Key_Period, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(app->diskShowsHidden());
+    EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::click});
+    ASSERT_TRUE(waitUntil([&] { return !window->find("disk.row..hidden-lumora-e2e"); }));
+
+    EXPECT_FALSE(window->find("disk.sort"));
+    click("disk.view.large");
+    EXPECT_TRUE(app->diskLargeRows());
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort"); }));
+    save("7-large-rows");
+}
+
+}  // namespace
+}  // namespace lumora::app::testing
