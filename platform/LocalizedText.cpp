@@ -3,6 +3,7 @@
 #include <unicode/coll.h>
 #include <unicode/locid.h>
 #include <unicode/stringpiece.h>
+#include <unicode/unistr.h>
 
 #include <memory>
 #include <string_view>
@@ -67,6 +68,25 @@ int caseInsensitiveCompare(std::string_view a, std::string_view b) {
 
 int standardCompare(std::string_view a, std::string_view b) {
     return compareWith(finderCollator(), a, b);
+}
+
+std::string standardSortKey(std::string_view text) {
+    const icu::Collator* collator = finderCollator();
+    // Without a collator the order is the code points', which UTF-8's bytes already have.
+    if (!collator) return std::string(text);
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    std::string key(64, '\0');
+    for (;;) {
+        const int32_t length = collator->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()),
+                                                    static_cast<int32_t>(key.size()));
+        if (length <= static_cast<int32_t>(key.size())) {
+            // The key ends with a zero byte, which orders nothing.
+            key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+            return key;
+        }
+        key.resize(static_cast<std::size_t>(length));
+    }
 }
 
 bool caseInsensitiveContains(std::string_view text, std::string_view part) {

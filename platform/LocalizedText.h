@@ -6,12 +6,17 @@
 // sorting.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace lumora::platform::text {
 
 // Negative, zero or positive.
 int standardCompare(std::string_view a, std::string_view b);
+
+// A key whose byte order (std::string's <) is standardCompare's order, equal keys for texts
+// it finds equal: made once per text, so that sorting many texts compares bytes only.
+std::string standardSortKey(std::string_view text);
 
 // The user's language's order with letter case ignored (accents still count) and numbers
 // compared digit by digit, as a plain localised case-insensitive comparison does. Texts that

@@ -114,10 +114,12 @@ void makeWideFolder(const std::string& folder, int entries) {
     }
 }
 
-// Groups of 50 folders of 100 files, one file in ten with a few kilobytes.
+// The engine benchmark's tree: groups of 50 folders of 100 files, one file in ten with a few
+// kilobytes, one in a thousand with a hard-linked twin; a photo library package and four large
+// files.
 void makeTree(const std::string& root, long files) {
     ::mkdir(root.c_str(), 0755);
-    std::string data(4000, 'x');
+    std::string data(20000, 'x');
     long made = 0;
     for (long folder = 0; made < files; ++folder) {
         const std::string group = root + "/g" + std::to_string(folder / 50);
@@ -125,12 +127,32 @@ void makeTree(const std::string& root, long files) {
         const std::string dir = group + "/d" + std::to_string(folder);
         ::mkdir(dir.c_str(), 0755);
         for (int i = 0; i < 100 && made < files; ++i, ++made) {
-            const std::string file = dir + "/f" + std::to_string(i);
+            const long n = folder * 100 + i;
+            const std::string file =
+                dir + "/f" + std::to_string(n) + (n % 7 == 0 ? ".mov" : ".txt");
             int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (fd < 0) std::exit(2);
-            if (made % 10 == 0 && ::write(fd, data.data(), data.size()) < 0) std::exit(2);
+            const std::size_t size =
+                n % 10 == 0 ? static_cast<std::size_t>(1000 + n * 37 % 19000) : 0;
+            if (size > 0 && ::write(fd, data.data(), size) < 0) std::exit(2);
             ::close(fd);
+            if (n % 1000 == 0) ::link(file.c_str(), (file + ".twin").c_str());
         }
+    }
+    const std::string library = root + "/Pictures.photoslibrary";
+    ::mkdir(library.c_str(), 0755);
+    for (int i = 0; i < 20; ++i) {
+        int fd = ::open((library + "/p" + std::to_string(i) + ".jpg").c_str(),
+                        O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::write(fd, data.data(), data.size()) < 0) std::exit(2);
+        ::close(fd);
+    }
+    for (int i = 0; i < 4; ++i) {
+        const std::string big =
+            root + "/g0/d" + std::to_string(i) + "/big" + std::to_string(i) + ".dmg";
+        int fd = ::open(big.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || ::posix_fallocate(fd, 0, 60 * 1000 * 1000) != 0) std::exit(2);
+        ::close(fd);
     }
 }
 

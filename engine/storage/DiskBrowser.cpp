@@ -44,11 +44,14 @@ std::vector<std::string> namesIn(const std::string& folder) {
 
 // Each name's position in the names sorted the Finder's way; equal names keep listing order.
 std::vector<int> nameRanks(const std::vector<std::string>& names) {
+    // One collation key per name: a large folder's sort then compares bytes, not text.
+    std::vector<std::string> keys;
+    keys.reserve(names.size());
+    for (const std::string& name : names) keys.push_back(platform::text::standardSortKey(name));
     std::vector<std::size_t> order(names.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&names](std::size_t a, std::size_t b) {
-        return platform::text::standardCompare(names[a], names[b]) < 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<int> ranks(names.size());
     for (std::size_t position = 0; position < order.size(); ++position)
         ranks[order[position]] = static_cast<int>(position);
@@ -123,6 +126,10 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
 }
 
 std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort) {
+    return sorted(std::vector<DiskRow>(rows), sort);
+}
+
+std::vector<DiskRow> sorted(std::vector<DiskRow>&& rows, DiskSort sort) {
     struct Keys {
         std::int64_t primary;
         int rank;
@@ -156,7 +163,7 @@ std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort) {
     });
     std::vector<DiskRow> out;
     out.reserve(rows.size());
-    for (std::size_t i : order) out.push_back(rows[i]);
+    for (std::size_t i : order) out.push_back(std::move(rows[i]));
     return out;
 }
 

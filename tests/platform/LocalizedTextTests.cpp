@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Text.h"
 
 namespace lumora::platform::text {
@@ -13,6 +16,19 @@ TEST(LocalizedTextTest, FinderOrderComparesNumbersByValue) {
     EXPECT_LT(standardCompare("apple", "Banana"), 0);
     // Canonically equivalent texts are equal, as a sort needs them to be.
     EXPECT_EQ(standardCompare("\xC3\xA9", "e\xCC\x81"), 0);
+}
+
+TEST(LocalizedTextTest, SortKeysOrderAsTheComparisonDoes) {
+    const std::vector<std::string> texts{"App 2", "App 10",     "apple",      "Banana", "banana",
+                                         "",      "\xC3\xA9",   "e\xCC\x81",  "e",      "Я",
+                                         "а",     "file-9.txt", "File-10.txt"};
+    auto sign = [](auto v) { return (v > 0) - (v < 0); };
+    for (const std::string& a : texts)
+        for (const std::string& b : texts) {
+            SCOPED_TRACE(a + " / " + b);
+            const std::string ka = standardSortKey(a), kb = standardSortKey(b);
+            EXPECT_EQ(sign(ka.compare(kb)), sign(standardCompare(a, b)));
+        }
 }
 
 TEST(LocalizedTextTest, CaseInsensitiveOrderKeepsAccentsAndDigits) {

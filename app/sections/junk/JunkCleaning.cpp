@@ -74,8 +74,7 @@ void JunkModel::startCleaning() {
 
     auto run = std::make_shared<CleanRun>();
     run->groups = cleanGroups(plan);
-    setWaitingApps({});
-    closedByUs_.clear();
+    setWaiting({});
     setSkipped({});
     play(SoundCue::sweep);
     std::vector<Step> steps;
@@ -117,11 +116,11 @@ void JunkModel::cleanNextGroup(const std::shared_ptr<CleanRun>& run) {
             group.owner ? runningInstances(*group.owner)
                         : std::vector<platform::RunningApplication>();
         if (!instances.empty()) {
-            std::vector<WaitingApp> waiting = waitingApps_;
+            JunkWaitingList waiting = waiting_;
             const platform::RunningApplication& first = instances.front();
-            waiting.push_back({*group.owner, first.name.empty() ? group.title : first.name,
-                               first.bundlePath, group.targets});
-            setWaitingApps(std::move(waiting));
+            waiting.add({*group.owner, first.name.empty() ? group.title : first.name,
+                         first.bundlePath, group.targets});
+            setWaiting(std::move(waiting));
             run->done += bytes;
             setCleaningProgress(static_cast<double>(run->done) / run->total);
             continue;
@@ -172,12 +171,10 @@ void JunkModel::endCleanRun(const std::shared_ptr<CleanRun>& run) {
     if (task_ == run->task) task_.reset();
     if (run->task->cancelled()) return endStoppedClean(run->report);
     setReport(run->report);
-    if (waitingApps_.empty()) return finishCleaning(run->report);
-    std::vector<WaitingApp> waiting = waitingApps_;
-    std::stable_sort(waiting.begin(), waiting.end(), [](const WaitingApp& a, const WaitingApp& b) {
-        return a.totalSize() > b.totalSize();
-    });
-    setWaitingApps(std::move(waiting));
+    if (waiting_.empty()) return finishCleaning(run->report);
+    JunkWaitingList waiting = waiting_;
+    waiting.sortLargestFirst();
+    setWaiting(std::move(waiting));
     beginWaiting();
 }
 
@@ -210,7 +207,9 @@ void JunkModel::finishCleaning(const engine::CleanReport& report) {
 
 void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     setStopping(false);
-    setWaitingApps({});
+    JunkWaitingList waiting = waiting_;
+    waiting.clearApps();
+    setWaiting(std::move(waiting));
     removeCleaned({report.removed.begin(), report.removed.end()});
     setReport(std::nullopt);
     setPhase(Phase::results);

@@ -25,12 +25,6 @@ std::string JunkSearchHit::id() const {
     return entry.id() + "@" + std::string(engine::rawValue(category));
 }
 
-std::int64_t JunkWaitingApp::totalSize() const {
-    std::int64_t total = 0;
-    for (const engine::CleanTarget& target : targets) total += target.size;
-    return total;
-}
-
 JunkScanSource JunkScanSource::engine(
     std::vector<std::shared_ptr<const engine::JunkScanner>> scanners) {
     JunkScanSource source;
@@ -82,7 +76,7 @@ bool JunkModel::isBusy() const {
 }
 
 bool JunkModel::hasWaitingApps() const {
-    return !waitingApps_.empty();
+    return !waiting_.empty();
 }
 
 QUrl JunkModel::view() const {
@@ -143,10 +137,10 @@ void JunkModel::setSkipped(std::vector<std::string> names) {
     emit reportChanged();
 }
 
-void JunkModel::setWaitingApps(std::vector<WaitingApp> apps) {
-    if (apps == waitingApps_) return;
-    waitingApps_ = std::move(apps);
-    emit waitingAppsChanged();
+void JunkModel::setWaiting(JunkWaitingList waiting) {
+    const bool changed = waiting.apps() != waiting_.apps();
+    waiting_ = std::move(waiting);
+    if (changed) emit waitingAppsChanged();
 }
 
 void JunkModel::setStopping(bool on) {

@@ -24,6 +24,7 @@
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/junk/JunkSelection.h"
+#include "app/sections/junk/JunkWaitingList.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/junk/JunkCategory.h"
 #include "engine/junk/JunkScanEngine.h"
@@ -55,18 +56,6 @@ struct JunkSearchHit {
     bool operator==(const JunkSearchHit&) const = default;
 };
 
-// A running application that holds part of a clean back.
-struct JunkWaitingApp {
-    std::string id;  // the owner bundle identifier
-    std::string name;
-    std::optional<std::string> appURL;  // the running bundle
-    std::vector<engine::CleanTarget> targets;
-    bool closing = false;    // asked to quit
-    bool stillOpen = false;  // asked, and still listed after the grace
-    std::int64_t totalSize() const;
-    bool operator==(const JunkWaitingApp&) const = default;
-};
-
 // The scan the model runs: the categories its progress steps show, in order, and the blocking
 // scan itself (reports through the handler, one at a time and in order; stops early on request).
 struct JunkScanSource {
@@ -96,11 +85,7 @@ class JunkModel : public SectionModel {
     using Step = JunkStep;
     using SearchHit = JunkSearchHit;
     using WaitingApp = JunkWaitingApp;
-    struct ClosedApp {
-        std::string id;
-        std::optional<std::string> url;
-        bool operator==(const ClosedApp&) const = default;
-    };
+    using ClosedApp = JunkClosedApp;
 
     static constexpr double minimumCleanSeconds = 2.2;
     static constexpr double recheckSeconds = 1;
@@ -130,8 +115,8 @@ class JunkModel : public SectionModel {
     std::optional<engine::JunkCategoryID> focusedCategory() const { return focusedCategory_; }
     const std::optional<engine::CleanReport>& report() const { return report_; }
     const std::vector<std::string>& skippedForRunningApps() const { return skipped_; }
-    const std::vector<WaitingApp>& waitingApps() const { return waitingApps_; }
-    const std::vector<ClosedApp>& closedByUs() const { return closedByUs_; }
+    const std::vector<WaitingApp>& waitingApps() const { return waiting_.apps(); }
+    const std::vector<ClosedApp>& closedByUs() const { return waiting_.closedByUs(); }
     bool stopping() const { return stopping_; }
     bool askingConsent() const { return askingConsent_; }
     bool confirming() const { return confirming_; }
@@ -228,7 +213,7 @@ class JunkModel : public SectionModel {
     void setCategories(std::vector<engine::JunkCategory> categories,
                        std::optional<engine::JunkCategoryID> focus);
     void setReport(std::optional<engine::CleanReport> report);
-    void setWaitingApps(std::vector<WaitingApp> apps);
+    void setWaiting(JunkWaitingList waiting);
     void setSkipped(std::vector<std::string> names);
     void setStopping(bool on);
     void setPlanned(std::set<std::string> planned);
@@ -266,10 +251,9 @@ class JunkModel : public SectionModel {
     std::optional<engine::CleanReport> report_;
     std::string search_;
     std::vector<std::string> skipped_;
-    std::vector<WaitingApp> waitingApps_;
+    JunkWaitingList waiting_;
     bool stopping_ = false;
     bool askingConsent_ = false;
-    std::vector<ClosedApp> closedByUs_;
     int deferredCleaning_ = 0;
     std::shared_ptr<void> quitObserver_;
     std::shared_ptr<ShellTask> waitingTask_;

@@ -38,16 +38,12 @@ void JunkModel::scheduleRecheck() {
 
 void JunkModel::recheckWaitingApps() {
     if (phase_ != Phase::waitingForApps) return;
-    const std::vector<std::string> running = app_.runningBundleIDs();
-    std::vector<WaitingApp> released, staying;
-    for (const WaitingApp& waiting : waitingApps_) {
-        const bool runs = std::find(running.begin(), running.end(), waiting.id) != running.end();
-        (runs ? staying : released).push_back(waiting);
-    }
+    JunkWaitingList waiting = waiting_;
+    const std::vector<WaitingApp> released = waiting.release(app_.runningBundleIDs());
     if (released.empty()) return;
     // Released entries leave the list before their clean starts: a second re-check finds
     // nothing more to do.
-    setWaitingApps(std::move(staying));
+    setWaiting(std::move(waiting));
     play(SoundCue::bubble);
     std::optional<engine::Cleaner> cleaner =
         app_.makeCleaner(app_.junkRemoval(), engine::RemovalScope::cleaning);
@@ -79,55 +75,42 @@ void JunkModel::recheckWaitingApps() {
 
 void JunkModel::quitWaitingApps() {
     play(SoundCue::checkOn);
-    std::vector<WaitingApp> waiting = waitingApps_;
-    for (WaitingApp& entry : waiting) {
-        if (entry.closing) continue;
-        for (const platform::RunningApplication& instance : runningInstances(entry.id))
+    JunkWaitingList waiting = waiting_;
+    for (const std::string& id : waiting.askToQuit())
+        for (const platform::RunningApplication& instance : runningInstances(id))
             app_.environment().workspace.quit(instance, false);
-        entry.closing = true;
-        closedByUs_.push_back({entry.id, entry.appURL});
-    }
-    setWaitingApps(std::move(waiting));
+    setWaiting(std::move(waiting));
     std::weak_ptr<int> life = life_;
     app_.environment().clock.sleep(stillOpenSeconds, std::make_shared<ShellTask>(), [this, life] {
         if (!life.lock()) return;
-        std::vector<WaitingApp> marked = waitingApps_;
-        for (WaitingApp& entry : marked)
-            if (entry.closing) entry.stillOpen = true;
-        setWaitingApps(std::move(marked));
+        JunkWaitingList marked = waiting_;
+        marked.markStillOpen();
+        setWaiting(std::move(marked));
     });
 }
 
 void JunkModel::forceQuitStillOpen() {
-    std::vector<std::string> ids;
-    for (const WaitingApp& entry : waitingApps_)
-        if (entry.stillOpen) ids.push_back(entry.id);
-    for (const std::string& id : ids) forceQuit(id);
+    for (const std::string& id : waiting_.stillOpen()) forceQuit(id);
 }
 
 void JunkModel::forceQuit(const std::string& bundleID) {
     play(SoundCue::checkOn);
     for (const platform::RunningApplication& instance : runningInstances(bundleID))
         app_.environment().workspace.quit(instance, true);
-    const bool known = std::any_of(closedByUs_.begin(), closedByUs_.end(),
-                                   [&bundleID](const ClosedApp& c) { return c.id == bundleID; });
-    if (known) return;
-    auto entry = std::find_if(waitingApps_.begin(), waitingApps_.end(),
-                              [&bundleID](const WaitingApp& w) { return w.id == bundleID; });
-    if (entry != waitingApps_.end()) closedByUs_.push_back({bundleID, entry->appURL});
+    JunkWaitingList waiting = waiting_;
+    waiting.rememberClosed(bundleID);
+    setWaiting(std::move(waiting));
 }
 
 void JunkModel::skipWaitingApps() {
-    std::vector<std::string> names;
-    for (const WaitingApp& entry : waitingApps_) names.push_back(entry.name);
-    std::sort(names.begin(), names.end());  // by code units, not by the locale
-    setSkipped(std::move(names));
-    setWaitingApps({});
+    JunkWaitingList waiting = waiting_;
+    setSkipped(waiting.skipAll());
+    setWaiting(std::move(waiting));
     finishWaitingIfDone();
 }
 
 void JunkModel::finishWaitingIfDone() {
-    if (phase_ == Phase::waitingForApps && waitingApps_.empty() && deferredCleaning_ == 0)
+    if (phase_ == Phase::waitingForApps && waiting_.empty() && deferredCleaning_ == 0)
         finishWaiting();
 }
 
@@ -142,9 +125,10 @@ void JunkModel::finishWaiting() {
 }
 
 void JunkModel::reopenClosedApps() {
-    const std::vector<std::string> running = app_.runningBundleIDs();
-    for (const ClosedApp& closed : closedByUs_) {
-        if (std::find(running.begin(), running.end(), closed.id) != running.end()) continue;
+    JunkWaitingList waiting = waiting_;
+    const std::vector<ClosedApp> reopen = waiting.takeClosedToReopen(app_.runningBundleIDs());
+    setWaiting(std::move(waiting));
+    for (const ClosedApp& closed : reopen) {
         std::optional<std::string> url = closed.url;
         if (!url) {
             auto paths = platform::ApplicationRegistry::system().applicationPaths(closed.id);
@@ -152,7 +136,6 @@ void JunkModel::reopenClosedApps() {
         }
         if (url) app_.environment().workspace.openApplication(*url);
     }
-    closedByUs_.clear();
 }
 
 }  // namespace lumora::app

@@ -24,7 +24,7 @@ struct DiskModel::Listing {
 struct DiskModel::ListingResult {
     bool read = false;
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
-    std::shared_ptr<const std::unordered_map<std::string, int>> index;
+    std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
     std::optional<std::string> resolved;
 };
 
@@ -43,9 +43,9 @@ bool isInside(const std::string& p, const std::string& folder) {
 
 namespace {
 
-std::shared_ptr<const std::unordered_map<std::string, int>> indexOf(
+std::shared_ptr<const std::unordered_map<std::string_view, int>> indexOf(
     const std::vector<engine::DiskEntry>& entries) {
-    auto index = std::make_shared<std::unordered_map<std::string, int>>();
+    auto index = std::make_shared<std::unordered_map<std::string_view, int>>();
     index->reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i)
         index->emplace(entries[i].path, static_cast<int>(i));
@@ -66,7 +66,7 @@ void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
 }
 
 void DiskModel::setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
-                           std::shared_ptr<const std::unordered_map<std::string, int>> index) {
+                           std::shared_ptr<const std::unordered_map<std::string_view, int>> index) {
     discard(std::exchange(entries_, std::move(entries)));
     discard(std::exchange(index_, std::move(index)));
 }

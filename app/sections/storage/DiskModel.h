@@ -20,6 +20,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -244,7 +245,7 @@ class DiskModel : public SectionModel {
     void setHistory(std::vector<std::string> back, std::vector<std::string> forward);
     void setEntries(std::vector<engine::DiskEntry> entries);
     void setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
-                    std::shared_ptr<const std::unordered_map<std::string, int>> index);
+                    std::shared_ptr<const std::unordered_map<std::string_view, int>> index);
     // Publishes a composition whose rows and table are made; `change` and `equal` were worked out
     // against `baseRows` and `baseTable`, and hold while those are still the ones shown.
     struct Prepared;
@@ -294,10 +295,14 @@ class DiskModel : public SectionModel {
     std::optional<engine::StorageZone> pendingZone_;
     int sizeEpoch_ = 0;
     std::string rowsFolder_;
+    // What `rows_` were composed from: the same listing and filter give the same rows.
+    std::shared_ptr<const std::vector<engine::DiskEntry>> rowsEntries_;
+    bool rowsShowHidden_ = false;
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries_ =
         std::make_shared<const std::vector<engine::DiskEntry>>();
-    std::shared_ptr<const std::unordered_map<std::string, int>> index_ =
-        std::make_shared<const std::unordered_map<std::string, int>>();
+    // Keyed by views of the paths in `entries_`, made with it.
+    std::shared_ptr<const std::unordered_map<std::string_view, int>> index_ =
+        std::make_shared<const std::unordered_map<std::string_view, int>>();
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;

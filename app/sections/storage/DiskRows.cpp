@@ -35,12 +35,14 @@ DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& 
         }
         rows.push_back(engine::DiskRow{e, size});
     }
-    c.rows = engine::DiskBrowser::sorted(rows, sort);
+    c.rows = engine::DiskBrowser::sorted(std::move(rows), sort);
     return c;
 }
 
 struct DiskModel::Prepared {
     Composition totals;  // without its rows
+    std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
+    bool showsHidden = false;
     DiskTable table;
     std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
     DiskTable baseTable;
@@ -56,6 +58,9 @@ void DiskModel::rebuild() {
     // A large folder: the rows, their positions and the change from the table shown are all
     // worked out off the GUI thread, which then only swaps them in.
     Prepared base;
+    base.entries = entries_;
+    base.showsHidden = showsHidden;
+    const bool sameRows = rowsEntries_ == entries_ && rowsShowHidden_ == showsHidden;
     base.baseRows = rows_;
     base.baseTable = tableRowsModel_->table();
     base.table.folder = folder_;
@@ -63,7 +68,7 @@ void DiskModel::rebuild() {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, generation, entries = entries_, cache = cache_, sort = sort_,
-                           showsHidden, base = std::move(base), &dispatcher]() mutable {
+                           showsHidden, sameRows, base = std::move(base), &dispatcher]() mutable {
         Composition c = compose(*entries, cache, sort, showsHidden);
         auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
         c.rows.clear();
@@ -71,7 +76,7 @@ void DiskModel::rebuild() {
         base.table.positions = DiskTable::positionsOf(*rows);
         base.table.rows = rows;
         base.equal = *rows == *base.baseRows;
-        base.change = DiskTableChange::between(base.baseTable, base.table);
+        base.change = DiskTableChange::between(base.baseTable, base.table, sameRows);
         dispatcher.main([this, life, generation, prepared = std::move(base)]() mutable {
             if (!life.lock()) return;
             if (rebuildGeneration_ == generation) publish(prepared);
@@ -86,6 +91,8 @@ void DiskModel::rebuild() {
 void DiskModel::apply(const Composition& c) {
     Prepared prepared;
     prepared.totals = c;
+    prepared.entries = entries_;
+    prepared.showsHidden = app_.diskShowsHidden();
     auto rows = std::make_shared<const std::vector<engine::DiskRow>>(c.rows);
     prepared.table =
         DiskTable{rows, DiskTable::positionsOf(*rows), folder_, folder_ != crumbRoot()};
@@ -102,6 +109,8 @@ void DiskModel::publish(const Prepared& p) {
         changed = true;
     }
     if (rowsFolder_ != folder_) rowsFolder_ = folder_, changed = true;
+    discard(std::exchange(rowsEntries_, p.entries));
+    rowsShowHidden_ = p.showsHidden;
     const engine::DiskSize total{p.totals.total, p.totals.complete};
     if (total != total_) total_ = total, changed = true;
     const int count = static_cast<int>(entries_->size());
@@ -109,14 +118,20 @@ void DiskModel::publish(const Prepared& p) {
     if (p.totals.hidden != hiddenCount_) hiddenCount_ = p.totals.hidden, changed = true;
     if (changed) {
         const DiskTable& shown = tableRowsModel_->table();
-        DiskTable next = p.table;
-        next.rows = rows_;
-        next.parentRow = parentRow().has_value();
-        const bool planned = p.change && shown.rows == p.baseTable.rows &&
-                             shown.folder == p.baseTable.folder &&
-                             shown.parentRow == p.baseTable.parentRow &&
-                             next.parentRow == p.table.parentRow && next.rows == p.table.rows;
-        tableRowsModel_->apply(next, planned ? *p.change : DiskTableChange::between(shown, next));
+        const bool parent = parentRow().has_value();
+        // Equal rows keep the table as it is, unless it belongs to another folder.
+        if (!equal || shown.folder != folder_ || shown.parentRow != parent) {
+            DiskTable next = p.table;
+            next.rows = rows_;
+            next.parentRow = parent;
+            if (equal) next.positions = DiskTable::positionsOf(*rows_);
+            const bool planned = !equal && p.change && shown.rows == p.baseTable.rows &&
+                                 shown.folder == p.baseTable.folder &&
+                                 shown.parentRow == p.baseTable.parentRow &&
+                                 next.parentRow == p.table.parentRow;
+            tableRowsModel_->apply(next,
+                                   planned ? *p.change : DiskTableChange::between(shown, next));
+        }
         emit rowsChanged();
     }
     discard(std::move(old));

@@ -50,7 +50,8 @@ int DiskTable::indexOf(const std::string& path) const {
     return found->second + (parentRow ? 1 : 0);
 }
 
-DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to) {
+DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to,
+                                         bool sameRows) {
     using Kind = DiskTableChange::Kind;
     if (from.count() == 0 && to.count() == 0) return {Kind::identical, {}};
     if (from.folder != to.folder || from.parentRow != to.parentRow || from.rows->empty() ||
@@ -77,6 +78,7 @@ DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable&
         if (!change.changedRuns.empty()) change.kind = Kind::values;
         return change;
     }
+    if (n == b.size() && sameRows) return {Kind::reorder, {}};
     if (n == b.size() && std::all_of(a.begin(), a.end(), [&](const engine::DiskRow& r) {
             return to.positions->contains(r.entry.path);
         }))

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -24,7 +25,8 @@ namespace lumora::app {
 
 struct DiskTable {
     using Rows = std::vector<engine::DiskRow>;
-    using Positions = std::unordered_map<std::string, int>;
+    // Keyed by views of the paths in `rows`, which never change: one is made with the other.
+    using Positions = std::unordered_map<std::string_view, int>;
 
     std::shared_ptr<const Rows> rows = std::make_shared<const Rows>();
     std::shared_ptr<const Positions> positions = std::make_shared<const Positions>();
@@ -46,7 +48,9 @@ struct DiskTableChange {
     std::vector<std::pair<int, int>> changedRuns;  // rows [first, last] with new values
     bool operator==(const DiskTableChange&) const = default;
 
-    static DiskTableChange between(const DiskTable& from, const DiskTable& to);
+    // `sameRows`: the caller knows both hold the same rows (by path), in whatever order.
+    static DiskTableChange between(const DiskTable& from, const DiskTable& to,
+                                   bool sameRows = false);
 };
 
 class DiskRowsModel : public QAbstractListModel {
@@ -78,8 +82,18 @@ class DiskRowsModel : public QAbstractListModel {
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
+    // The table's rows by position, ".." first when there is one.
+    struct Rows {
+        const DiskTable* table;
+        const engine::DiskRow& operator[](std::size_t row) const {
+            return table->at(static_cast<int>(row));
+        }
+        std::size_t size() const { return static_cast<std::size_t>(table->count()); }
+    };
+
     int count() const { return table_.count(); }
     const DiskTable& table() const { return table_; }
+    Rows rows() const { return Rows{&table_}; }
     // Position of the row with the path; -1 when none.
     int indexOf(const std::string& path) const { return table_.indexOf(path); }
     Q_INVOKABLE QString pathAt(int row) const;

@@ -58,6 +58,7 @@ void DiskScreen::setModel(DiskModel* model) {
     }
     watch();
     folderMayHaveChanged();
+    updateDisks();
     emit modelChanged();
     emit changed();
     emit placesChanged();
@@ -85,6 +86,7 @@ void DiskScreen::watch() {
     for (auto signal : {&DiskModel::placesChanged, &DiskModel::folderChanged})
         watched_.push_back(connect(m, signal, this, [this] {
             emit placesChanged();
+            updateDisks();
             folderMayHaveChanged();
         }));
 }
@@ -170,48 +172,61 @@ void DiskScreen::openHelperSettings() {
 
 // --- The places column
 
+QVariantList DiskScreen::placeRows(const std::vector<engine::StoragePlace>& places,
+                                   bool disks) const {
+    QVariantList list;
+    std::optional<engine::StoragePlace> current = model_->currentPlace();
+    for (const engine::StoragePlace& place : places) {
+        bool ejectable = disks && place.volume && place.volume->isEjectable;
+        bool ejecting = disks && model_->ejections().contains(place.id());
+        QVariantMap row{
+            {"key", qtext(place.id())},
+            {"rowId", placeRowId(place)},
+            {"path", qtext(place.id())},
+            {"title", placeTitle(place)},
+            {"symbol", placeSymbol(place)},
+            {"toolTip", placeToolTip(place)},
+            {"selected", current && current->id() == place.id()},
+            {"hasVolume", place.volume.has_value()},
+            {"readOnly", isReadOnly(place)},
+            {"showsCapacity", showsCapacity(place)},
+            {"ejectable", ejectable},
+            {"ejecting", ejecting},
+            {"trailingPadding", ejectable ? ejectTrailingPadding : plainTrailingPadding}};
+        if (place.volume) {
+            row["usedFraction"] = capacityFill(*place.volume, 1);
+            row["freeLine"] = freeSpaceLine(*place.volume);
+            row["capacityToolTip"] = capacityToolTip(*place.volume);
+        }
+        list.append(row);
+    }
+    return list;
+}
+
 QVariantList DiskScreen::places() const {
     QVariantList groups;
     if (!model_) return groups;
-    std::optional<engine::StoragePlace> current = model_->currentPlace();
-    auto rows = [&](const std::vector<engine::StoragePlace>& places, bool disks) {
-        QVariantList list;
-        for (const engine::StoragePlace& place : places) {
-            bool ejectable = disks && place.volume && place.volume->isEjectable;
-            bool ejecting = disks && model_->ejections().contains(place.id());
-            QVariantMap row{
-                {"rowId", placeRowId(place)},
-                {"path", qtext(place.id())},
-                {"title", placeTitle(place)},
-                {"symbol", placeSymbol(place)},
-                {"toolTip", placeToolTip(place)},
-                {"selected", current && current->id() == place.id()},
-                {"hasVolume", place.volume.has_value()},
-                {"readOnly", isReadOnly(place)},
-                {"showsCapacity", showsCapacity(place)},
-                {"ejectable", ejectable},
-                {"ejecting", ejecting},
-                {"trailingPadding", ejectable ? ejectTrailingPadding : plainTrailingPadding}};
-            if (place.volume) {
-                row["usedFraction"] = capacityFill(*place.volume, 1);
-                row["freeLine"] = freeSpaceLine(*place.volume);
-                row["capacityToolTip"] = capacityToolTip(*place.volume);
-            }
-            list.append(row);
-        }
-        return list;
-    };
     bool hasFavorites = !model_->favorites().empty();
     if (hasFavorites)
         groups.append(QVariantMap{{"title", Lumora::tr("Избранное")},
                                   {"top", 0},
-                                  {"rows", rows(model_->favorites(), false)}});
+                                  {"rows", placeRows(model_->favorites(), false)}});
     groups.append(QVariantMap{{"title", Lumora::tr("Места")},
                               {"top", hasFavorites ? 14 : 0},
-                              {"rows", rows(model_->locations(), false)}});
-    groups.append(QVariantMap{
-        {"title", Lumora::tr("Диски")}, {"top", 14}, {"rows", rows(model_->disks(), true)}});
+                              {"rows", placeRows(model_->locations(), false)}});
+    // The disk rows themselves come from `disks`, keyed, so that mounts and ejections animate.
+    groups.append(QVariantMap{{"title", Lumora::tr("Диски")},
+                              {"top", 14},
+                              {"rows", placeRows(model_->disks(), true)},
+                              {"keyed", true}});
     return groups;
+}
+
+void DiskScreen::updateDisks() {
+    QList<QVariantMap> rows;
+    if (model_)
+        for (const QVariant& row : placeRows(model_->disks(), true)) rows.append(row.toMap());
+    disks_.setRows(std::move(rows));
 }
 
 void DiskScreen::openPlace(const QString& place) {

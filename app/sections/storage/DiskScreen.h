@@ -3,7 +3,8 @@
 // the presenters over the section model and the application model's two storage settings, and
 // every action goes to one of those models. `crumbRow` changes only with the trail, its titles
 // or the width the bar reports; `places` only with the places and the browsed folder; the rest
-// follows any change of the models. GUI thread only.
+// follows any change of the models. `disks` holds the disk rows keyed by place, so a volume that
+// mounts or ejects inserts or removes just its row and the others slide. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/PlacesWidthLatch.h"
 #include "engine/storage/DiskEntry.h"
@@ -43,6 +45,7 @@ class DiskScreen : public QObject {
     Q_PROPERTY(double bottomMargin READ bottomMargin NOTIFY changed)
     // The places column.
     Q_PROPERTY(QVariantList places READ places NOTIFY placesChanged)
+    Q_PROPERTY(lumora::app::KeyedListModel* disks READ disks CONSTANT)
     // Header and toolbar.
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QVariantList toolbarButtons READ toolbarButtons NOTIFY changed)
@@ -78,6 +81,7 @@ class DiskScreen : public QObject {
     QString notice() const;
     double bottomMargin() const;
     QVariantList places() const;
+    KeyedListModel* disks() { return &disks_; }
     QString title() const;
     QVariantList toolbarButtons() const;
     bool largeRows() const;
@@ -140,10 +144,13 @@ class DiskScreen : public QObject {
     void watch();
     void folderMayHaveChanged();
     void play(SoundCue cue) const;
+    QVariantList placeRows(const std::vector<engine::StoragePlace>& places, bool disks) const;
+    void updateDisks();
 
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;
     storage::PlacesWidthLatch latch_;
+    KeyedListModel disks_{{"key"}, this};
     bool shown_ = false;
     std::optional<double> width_;
     double crumbsWidth_ = 0;

@@ -1,5 +1,8 @@
 // Volumes: a volume going away, the watcher's events, ejection, and the mount table compared
 // from one reading to the next.
+#include <QSignalSpy>
+
+#include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/MountWatcher.h"
 #include "sections/storage/DiskFixture.h"
 
@@ -71,6 +74,46 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
     settle();
     EXPECT_EQ(model().folder(), "/home/u");
     EXPECT_TRUE(model().backStack().empty());
+}
+
+// The places column's disk rows follow mounts and ejections row by row, so the view slides the
+// others instead of building the list anew; an ejection starting changes its row in place.
+TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
+    DiskScreen screen;
+    screen.setModel(&model());
+    KeyedListModel& disks = *screen.disks();
+    auto keys = [&] {
+        QStringList list;
+        for (const QVariantMap& row : disks.rows()) list << row.value("key").toString();
+        return list;
+    };
+    const QStringList before = keys();
+    ASSERT_EQ(before.size(), static_cast<qsizetype>(model().disks().size()));
+    ASSERT_TRUE(before.contains("/media/ab"));
+
+    QSignalSpy reset(&disks, &QAbstractItemModel::modelReset);
+    QSignalSpy inserted(&disks, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&disks, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&disks, &QAbstractItemModel::dataChanged);
+
+    mounted.push_back(diskVolume("/media/new", "New"));
+    watcher->handler({VolumeEvent::Kind::mounted, "/media/new", {}});
+    EXPECT_TRUE(keys().contains("/media/new"));
+    EXPECT_EQ(keys().size(), before.size() + 1);
+    EXPECT_EQ(inserted.size(), 1);
+
+    ASSERT_EQ(mounted[3].id(), "/media/ab");
+    model().eject(mounted[3]);
+    EXPECT_EQ(inserted.size(), 1);
+    EXPECT_GE(changed.size(), 1);
+    ASSERT_NE(disks.row("/media/ab"), nullptr);
+    EXPECT_TRUE(disks.row("/media/ab")->value("ejecting").toBool());
+
+    mounted.erase(mounted.begin() + 3);
+    watcher->handler({VolumeEvent::Kind::unmounted, "/media/ab", {}});
+    EXPECT_FALSE(keys().contains("/media/ab"));
+    EXPECT_EQ(removed.size(), 1);
+    EXPECT_EQ(reset.size(), 0);
 }
 
 TEST_F(Volumes, EjectingTwiceRunsOneEjection) {

@@ -55,11 +55,14 @@ class ScriptedMeasuring : public DiskMeasuring {
     bool cancelled_ = false;
 };
 
-class SilentWatcher : public VolumeWatcher {
+// Tells of mounts only when the test says so.
+class QuietWatcher : public VolumeWatcher {
   public:
-    std::shared_ptr<void> observe(std::function<void(const VolumeEvent&)>) override {
+    std::shared_ptr<void> observe(std::function<void(const VolumeEvent&)> changed) override {
+        handler = std::move(changed);
         return std::make_shared<int>(0);
     }
+    std::function<void(const VolumeEvent&)> handler;
 };
 
 // Never answers: the volume stays "being ejected".
@@ -101,10 +104,7 @@ class StorageScreens : public ::testing::Test {
                    {at("Shared"), {1'200'000'000, true}, {}}};
 
         DiskServices services;
-        services.mountedVolumes = [] {
-            return std::vector<engine::Volume>{volume("/", "Macintosh HD", true),
-                                               volume("/Volumes/USB", "USB", false)};
-        };
+        services.mountedVolumes = [this] { return mounted; };
         services.list = [this](const std::string& folder) {
             auto found = listings.find(folder);
             if (found == listings.end()) throw std::runtime_error("cannot list " + folder);
@@ -132,7 +132,7 @@ class StorageScreens : public ::testing::Test {
         services.clean = [](const engine::Cleaner&, const std::vector<engine::CleanTarget>&) {
             return engine::CleanReport{};
         };
-        services.watcher = std::make_shared<SilentWatcher>();
+        services.watcher = watcher;
         services.ejector = std::make_shared<HangingEjector>();
 
         helperService->setState(HelperService::State::notRegistered);
@@ -228,6 +228,9 @@ class StorageScreens : public ::testing::Test {
     }
 
     MacTree mac;
+    std::vector<engine::Volume> mounted{volume("/", "Macintosh HD", true),
+                                        volume("/Volumes/USB", "USB", false)};
+    std::shared_ptr<QuietWatcher> watcher = std::make_shared<QuietWatcher>();
     std::map<std::string, std::vector<DiskEntry>> listings;
     std::map<std::string, std::optional<DiskRemoval>> routes;
     std::vector<engine::DiskMeasurement> answers;
@@ -298,6 +301,40 @@ TEST_F(StorageScreens, EjectingDisk) {
     EXPECT_FALSE(window->find("disk.eject.volume.USB"));
     QTest::mouseMove(window->window(), QPoint(600, 400));  // no tool tip over the row
     save("ejecting");
+}
+
+// A volume that mounts fades in below the others, which stay as they are; one that goes away
+// lets the rows under it slide up into its place.
+TEST_F(StorageScreens, DisksSlideAsVolumesMountAndEject) {
+    show();
+    ASSERT_TRUE(listed());
+    QQuickItem* usb = window->find("disk.place.volume.USB");
+    ASSERT_TRUE(usb);
+    const qreal usbY = usb->y();
+    // Whether `value` passes a value strictly between `from` and `to`, then comes to rest at `to`.
+    auto animates = [&](const std::function<qreal()>& value, qreal from, qreal to) {
+        bool between = false;
+        return waitUntil([&] {
+            const qreal now = value();
+            if (std::min(from, to) + 0.01 < now && now < std::max(from, to) - 0.01) between = true;
+            return between && std::abs(now - to) < 0.001;
+        });
+    };
+
+    mounted.push_back(volume("/Volumes/Work", "Work", false));
+    watcher->handler({VolumeEvent::Kind::mounted, "/Volumes/Work", {}});
+    QQuickItem* work = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (work = window->find("disk.place.volume.Work")); }));
+    EXPECT_EQ(window->find("disk.place.volume.USB"), usb);  // kept, not built anew
+    EXPECT_TRUE(animates([&] { return work->opacity(); }, 0, 1));
+    save("disk-mounted");
+
+    const qreal workY = work->y();
+    ASSERT_GT(workY, usbY);
+    mounted.erase(mounted.begin() + 1);
+    watcher->handler({VolumeEvent::Kind::unmounted, "/Volumes/USB", {}});
+    EXPECT_TRUE(waitUntil([&] { return !window->find("disk.place.volume.USB"); }));
+    EXPECT_TRUE(animates([&] { return work->y(); }, workY, usbY));
 }
 
 TEST_F(StorageScreens, WidthLatchOnScreen) {

@@ -31,6 +31,18 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 60
                 height: 60
+                // The shadow follows the icon's own outline, turned with it and dropped 6 points.
+                IconShadow {
+                    x: -margin
+                    y: -margin + 6
+                    width: parent.width + 2 * margin
+                    height: parent.height + 2 * margin
+                    margin: 20
+                    blur: 9
+                    color: Qt.rgba(0, 0, 0, 0.35)
+                    rotation: modelData.rotation
+                    source: modelData.source
+                }
                 Image {
                     anchors.fill: parent
                     rotation: modelData.rotation

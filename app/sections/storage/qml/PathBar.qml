@@ -114,12 +114,15 @@ Item {
             HoverHandler { id: spinHover }
             PlainToolTip { visible: spinHover.hovered; text: root.screen.texts.measuring }
         }
-        Text {
+        // The digits that change roll in as the count and size grow.
+        ChangingText {
             objectName: "disk.summary"
             anchors.verticalCenter: parent.verticalCenter
             text: root.screen.summary
             font: root.screen.sizedFont(Theme.numericFamily, 11.5, false)
             color: Theme.textSecondary
+            durationMs: Theme.reduceMotion ? 0 : Theme.springMs
+            easing: Theme.spring
         }
     }
 }

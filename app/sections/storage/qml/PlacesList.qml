@@ -5,6 +5,8 @@ import Lumora.Storage
 
 // The places column: favourites, locations and disks under their titles, the place that holds
 // the browsed folder highlighted; the bottom padding lets the last rows clear the selection bar.
+// Disks come and go as volumes mount and eject: their rows stay while the list changes, a new
+// one fades in and the others slide on the theme spring.
 Flickable {
     id: root
     property DiskScreen screen
@@ -12,32 +14,37 @@ Flickable {
     contentHeight: column.height + 8 + 110
     boundsBehavior: Flickable.StopAtBounds
 
+    readonly property var disksGroup: root.screen.places.find(group => group.keyed === true)
+
+    component GroupTitle: Item {
+        property var group
+        width: column.width
+        height: (group ? group.top : 0) + titleText.height + 4
+        Text {
+            id: titleText
+            x: 12
+            y: parent.group ? parent.group.top : 0
+            text: parent.group ? parent.group.title.toUpperCase() : ""
+            font.family: Theme.fontFamily
+            font.pixelSize: 11
+            font.weight: Font.DemiBold
+            font.letterSpacing: 0.6
+            color: Theme.textFaint
+        }
+    }
+
     Column {
         id: column
         y: 8
         width: root.width
         spacing: 2
         Repeater {
-            model: root.screen.places
+            model: root.screen.places.filter(group => group.keyed !== true)
             delegate: Column {
                 required property var modelData
                 width: column.width
                 spacing: 2
-                Item {
-                    width: parent.width
-                    height: modelData.top + groupTitle.height + 4
-                    Text {
-                        id: groupTitle
-                        x: 12
-                        y: modelData.top
-                        text: modelData.title.toUpperCase()
-                        font.family: Theme.fontFamily
-                        font.pixelSize: 11
-                        font.weight: Font.DemiBold
-                        font.letterSpacing: 0.6
-                        color: Theme.textFaint
-                    }
-                }
+                GroupTitle { group: modelData }
                 Repeater {
                     model: modelData.rows
                     delegate: PlaceRow {
@@ -46,6 +53,35 @@ Flickable {
                         place: modelData
                         screen: root.screen
                     }
+                }
+            }
+        }
+        GroupTitle {
+            visible: root.disksGroup !== undefined
+            group: root.disksGroup
+        }
+        Column {
+            id: diskColumn
+            // The rows there at first just show; later ones animate.
+            property bool animates: false
+            Component.onCompleted: Qt.callLater(() => diskColumn.animates = true)
+            width: column.width
+            spacing: 2
+            add: Transition {
+                enabled: diskColumn.animates
+                NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.springMs; easing: Theme.spring }
+            }
+            move: Transition {
+                enabled: diskColumn.animates
+                NumberAnimation { property: "y"; duration: Theme.springMs; easing: Theme.spring }
+            }
+            Repeater {
+                model: root.screen.disks
+                delegate: PlaceRow {
+                    required property var row
+                    width: column.width
+                    place: row
+                    screen: root.screen
                 }
             }
         }
