@@ -1,5 +1,7 @@
 # make test: install what is missing, build, run every test.
 # make bench: build the benchmark programs optimised (Release) into build-release/bench/.
+# make translations: refresh the interface translations from the sources (lupdate; new texts
+#   come in unfinished) and list every entry still to translate (scripts/translations.py).
 # make run: build the development build into build-dev/, write the sample Mac into
 #   build-dev/sample and start the application in test mode on it (RUN_ARGS are passed on).
 # make fuzz: build the libFuzzer targets with clang and the sanitizers into build-fuzz/, then run
@@ -18,7 +20,7 @@ SANITIZE_JOBS ?= $(shell nproc)
 DEV_DIR ?= build-dev
 RUN_ARGS ?=
 
-.PHONY: test build deps configure bench fuzz sanitize run clean
+.PHONY: test build deps configure bench fuzz sanitize run clean translations
 
 test: build
 	ctest --test-dir $(BUILD_DIR) --output-on-failure -j$$(nproc)
@@ -59,6 +61,9 @@ run: deps
 	cmake --build $(DEV_DIR) --target lumora lumora-sample
 	$(DEV_DIR)/app/lumora-sample $(DEV_DIR)/sample
 	$(DEV_DIR)/app/lumora --sandbox $(DEV_DIR)/sample $(RUN_ARGS)
+
+translations: deps
+	scripts/translations.py refresh
 
 deps:
 	@scripts/install-deps.sh

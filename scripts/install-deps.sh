@@ -10,12 +10,13 @@ packages=(
     libcurl4-openssl-dev nlohmann-json3-dev libsystemd-dev
     clang libclang-rt-14-dev
     qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     qt6-qpa-plugins libgl-dev libvulkan-dev
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
     qml6-module-qt-labs-folderlistmodel
-    fonts-inter fonts-jetbrains-mono fonts-comfortaa python3-fonttools
+    fonts-inter fonts-jetbrains-mono fonts-comfortaa fonts-noto-cjk python3-fonttools
     dbus-daemon dbus-bin python3-dbusmock
     desktop-file-utils appstream
 )

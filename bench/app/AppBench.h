@@ -131,7 +131,8 @@ inline std::unique_ptr<app::LumoraApp> startApplication(const std::string& sampl
                            {},
                            {},
                            {},
-                           {}};
+                           {},
+                           std::vector<std::string>{}};
     auto application = std::make_unique<app::LumoraApp>(std::move(setup));
     if (!application->model()) {
         std::fprintf(stderr, "the shipped rules database did not open\n");

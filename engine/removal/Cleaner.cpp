@@ -25,8 +25,9 @@ namespace {
 namespace path = platform::path;
 namespace AnchoredFiles = helper_protocol::AnchoredFiles;
 
-constexpr std::string_view protectedReason = "Путь защищён от удаления";
-constexpr std::string_view needsHelperReason = "Нужен помощник для системных папок";
+constexpr std::string_view protectedReason = Localization::key("Путь защищён от удаления");
+constexpr std::string_view needsHelperReason =
+    Localization::key("Нужен помощник для системных папок");
 // The helper's words for a path it would refuse.
 constexpr std::string_view notAllowedReason = "Path is not allowed";
 // The platform's text for a write that failed for no known reason.

@@ -61,7 +61,8 @@ class WindowFixture : public ::testing::Test {
                           home,
                           helperService,
                           helperCaller,
-                          workspace};
+                          workspace,
+                          desktopLanguages};
         app = std::make_unique<LumoraApp>(std::move(setup));
         EXPECT_TRUE(app->show());
         EXPECT_TRUE(QTest::qWaitForWindowExposed(app->window()));
@@ -86,6 +87,9 @@ class WindowFixture : public ::testing::Test {
     std::optional<HelperCaller> helperCaller;
     std::shared_ptr<Workspace> workspace;
     std::unique_ptr<LumoraApp> app;
+    // The desktop's languages for the run: none, so that it runs in Russian unless a test stores
+    // another choice.
+    std::vector<std::string> desktopLanguages;
 };
 
 }  // namespace lumora::app::testing

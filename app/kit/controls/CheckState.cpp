@@ -1,5 +1,6 @@
 #include "app/kit/controls/CheckState.h"
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 
 #include <QCoreApplication>
@@ -33,13 +34,13 @@ QColor shadow(CheckState state) {
 QString accessibilityValue(CheckState state) {
     switch (state) {
         case CheckState::on:
-            return QCoreApplication::translate("CheckButton", "выбрано");
+            return Lumora::tr("выбрано");
         case CheckState::mixed:
-            return QCoreApplication::translate("CheckButton", "частично");
+            return Lumora::tr("частично");
         case CheckState::off:
             break;
     }
-    return QCoreApplication::translate("CheckButton", "не выбрано");
+    return Lumora::tr("не выбрано");
 }
 
 }  // namespace lumora::app::checks

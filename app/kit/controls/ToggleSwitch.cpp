@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app {
 
 void SwitchModel::setIsOn(bool on) {
@@ -11,8 +13,7 @@ void SwitchModel::setIsOn(bool on) {
 }
 
 QString SwitchModel::accessibilityValue() const {
-    return on_ ? QCoreApplication::translate("ToggleSwitch", "включено")
-               : QCoreApplication::translate("ToggleSwitch", "выключено");
+    return on_ ? Lumora::tr("включено") : Lumora::tr("выключено");
 }
 
 void SwitchModel::press() {

@@ -1,5 +1,6 @@
 #include "app/kit/screens/DoneScreen.h"
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
 
@@ -35,7 +36,7 @@ double statCardWidth(int count) {
 
 namespace {
 QString freedFormat() {
-    return QCoreApplication::translate("DoneScreen", "Освобождено %1 на диске");
+    return Lumora::tr("Освобождено %1 на диске");
 }
 }  // namespace
 
@@ -69,9 +70,7 @@ std::vector<Line> shownLines(const std::vector<Failure>& failures, int limit) {
 
 QString overflowLine(int count, int limit) {
     if (count <= limit) return {};
-    return QCoreApplication::translate("DoneScreen", " и ещё %1")
-        .arg(count - std::max(0, limit))
-        .trimmed();
+    return Lumora::tr(" и ещё %1").arg(count - std::max(0, limit)).trimmed();
 }
 
 }  // namespace done

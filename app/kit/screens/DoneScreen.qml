@@ -33,7 +33,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 Text {
                     textFormat: Text.PlainText
-                    text: qsTr("Готово")
+                    text: qsTranslate("Lumora", "Готово", "heading")
                     font.family: Theme.fontFamily
                     font.pixelSize: 34
                     font.weight: Font.Bold
@@ -141,7 +141,7 @@ Item {
                     HoverLabel {
                         id: failuresToggle
                         objectName: "done.failures"
-                        Accessible.name: qsTr("Почему пропущено")
+                        Accessible.name: qsTranslate("Lumora", "Почему пропущено")
                         Accessible.onPressAction: failuresToggle.action()
                         onAction: root.showsFailures = !root.showsFailures
                         Row {
@@ -157,7 +157,7 @@ Item {
                             }
                             Text {
                                 textFormat: Text.PlainText
-                                text: qsTr("Почему пропущено")
+                                text: qsTranslate("Lumora", "Почему пропущено")
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 13
                                 font.weight: Font.Medium
@@ -190,7 +190,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 PrimaryButton {
                     objectName: "done.finish"
-                    title: qsTr("Готово")
+                    title: qsTranslate("Lumora", "Готово")
                     height: 44
                     onAction: root.finish()
                 }

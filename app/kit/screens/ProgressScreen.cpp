@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::progress {
 
 double Display::shown(double progress) const {
@@ -34,7 +36,7 @@ double arcEnd(double displayed) {
 }
 
 Title title(const QString& verb, std::int64_t percent) {
-    const QString format = QCoreApplication::translate("ProgressScreen", "%1 · %2%");
+    const QString format = Lumora::tr("%1 · %2%");
     const qsizetype number = format.indexOf(QStringLiteral("%2"));
     // The verb goes in last, so a "%" in it is never taken for a placeholder.
     return {QString(format.left(number)).replace(QStringLiteral("%1"), verb),

@@ -235,7 +235,7 @@ Item {
         SecondaryButton {
             objectName: "progress.stop"
             anchors.horizontalCenter: parent.horizontalCenter
-            title: qsTr("Остановить")
+            title: qsTranslate("Lumora", "Остановить")
             height: 36
             onAction: root.stop()
         }

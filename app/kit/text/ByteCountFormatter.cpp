@@ -59,7 +59,9 @@ QString ByteCountFormatter::string(std::int64_t byteCount) const {
 }
 
 const ByteCountFormatter& sizeFormatter() {
-    static const ByteCountFormatter formatter;
+    // One per thread, remade when the default locale has changed since.
+    thread_local ByteCountFormatter formatter;
+    if (formatter.locale() != QLocale()) formatter = ByteCountFormatter();
     return formatter;
 }
 

@@ -15,13 +15,14 @@ class ByteCountFormatter {
   public:
     explicit ByteCountFormatter(QLocale locale = QLocale());
     QString string(std::int64_t byteCount) const;
+    const QLocale& locale() const { return locale_; }
 
   private:
     QLocale locale_;
     bool russian_;
 };
 
-// The shared formatter, made on first use in the program's locale.
+// The shared formatter, in the program's default locale (the interface language's).
 const ByteCountFormatter& sizeFormatter();
 
 }  // namespace lumora::app

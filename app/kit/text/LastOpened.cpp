@@ -2,16 +2,18 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
+
+#include "app/kit/text/Lumora.h"
 #include "platform/CalendarDays.h"
 
 namespace lumora::app {
 namespace {
 
-// Looks the key up in the translation tables and puts the number in.
-QString localized(const char* key, std::optional<long long> number = std::nullopt) {
-    QString text = QCoreApplication::translate("LastOpened", key);
-    if (number) text.replace(QStringLiteral("%lld"), QString::number(*number));
-    return text;
+// Counts of days reach the int that a counted text takes only after millions of years.
+int count(long long n) {
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -26,20 +28,20 @@ long long elapsedDays(const QDateTime& then, const QDateTime& now) {
 QString lastOpenedTextMasculine(const std::optional<QDateTime>& date, const QDateTime& now) {
     if (!date) return {};
     const long long d = elapsedDays(*date, now);
-    if (d <= 0) return localized("Открывался сегодня");
-    if (d <= 29) return localized("Открывался %lld дн. назад", d);
-    if (d <= 364) return localized("Открывался %lld мес. назад", d / 30);
-    return localized("Открывался %lld г. назад", d / 365);
+    if (d <= 0) return Lumora::tr("Открывался сегодня");
+    if (d <= 29) return Lumora::tr("Открывался %n дн. назад", nullptr, count(d));
+    if (d <= 364) return Lumora::tr("Открывался %n мес. назад", nullptr, count(d / 30));
+    return Lumora::tr("Открывался %n г. назад", nullptr, count(d / 365));
 }
 
 Caption lastOpenedTextFeminine(const std::optional<QDateTime>& date, const QDateTime& now) {
-    if (!date) return {localized("Не открывалась никогда"), std::nullopt};
+    if (!date) return {Lumora::tr("Не открывалась никогда"), std::nullopt};
     const long long d = elapsedDays(*date, now);
-    if (d <= 0) return {localized("Открывалась сегодня"), 0};
-    if (d <= 29) return {localized("Открывалась %lld дн. назад", d), d};
-    if (d <= 179) return {localized("Открывалась %lld мес. назад", d / 30), d};
-    if (d <= 364) return {localized("Не открывалась %lld мес.", d / 30), d};
-    return {localized("Не открывалась %lld г.", d / 365), d};
+    if (d <= 0) return {Lumora::tr("Открывалась сегодня"), 0};
+    if (d <= 29) return {Lumora::tr("Открывалась %n дн. назад", nullptr, count(d)), d};
+    if (d <= 179) return {Lumora::tr("Открывалась %n мес. назад", nullptr, count(d / 30)), d};
+    if (d <= 364) return {Lumora::tr("Не открывалась %n мес.", nullptr, count(d / 30)), d};
+    return {Lumora::tr("Не открывалась %n г.", nullptr, count(d / 365)), d};
 }
 
 Caption lastOpenedCaption(const std::optional<QDateTime>& date, bool showsEstimate,

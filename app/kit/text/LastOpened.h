@@ -1,8 +1,8 @@
 #pragma once
 // Russian captions saying when a file (masculine forms) or an application (feminine forms) was
 // last opened. D is the number of whole days elapsed from the date to now in local time (23 hours
-// ago is 0 days); months are D / 30 and years D / 365, truncated. Each caption is a localisable
-// text whose key has "%lld" in place of the number.
+// ago is 0 days); months are D / 30 and years D / 365, truncated. Each caption is a counted
+// interface text, "%n" standing for the number.
 #include <QDateTime>
 #include <QString>
 #include <optional>

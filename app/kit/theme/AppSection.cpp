@@ -1,5 +1,7 @@
 #include "app/kit/theme/AppSection.h"
 
+#include <QtGlobal>
+
 namespace lumora::app {
 namespace {
 
@@ -10,13 +12,13 @@ struct SectionInfo {
 };
 
 constexpr std::array<SectionInfo, 7> infos{{
-    {"junk", "Сборка мусора", "washer"},
-    {"largeFiles", "Большие файлы", "doc.text.magnifyingglass"},
-    {"uninstaller", "Деинсталлятор", "square.grid.2x2"},
-    {"disk", "Хранилище", "internaldrive"},
-    {"privacy", "Приватность", "hand.raised.fill"},
-    {"startup", "Автозапуск", "power"},
-    {"settings", "Настройки", "gearshape"},
+    {"junk", QT_TRANSLATE_NOOP("Lumora", "Сборка мусора"), "washer"},
+    {"largeFiles", QT_TRANSLATE_NOOP("Lumora", "Большие файлы"), "doc.text.magnifyingglass"},
+    {"uninstaller", QT_TRANSLATE_NOOP("Lumora", "Деинсталлятор"), "square.grid.2x2"},
+    {"disk", QT_TRANSLATE_NOOP("Lumora", "Хранилище"), "internaldrive"},
+    {"privacy", QT_TRANSLATE_NOOP("Lumora", "Приватность"), "hand.raised.fill"},
+    {"startup", QT_TRANSLATE_NOOP("Lumora", "Автозапуск"), "power"},
+    {"settings", QT_TRANSLATE_NOOP("Lumora", "Настройки"), "gearshape"},
 }};
 
 const SectionInfo& info(AppSection section) {

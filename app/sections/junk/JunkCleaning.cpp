@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkModel.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
@@ -213,9 +214,7 @@ void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     setReport(std::nullopt);
     setPhase(Phase::results);
     const QString amount = junk::sizeText(report.removedBytes);
-    app_.showToast(QCoreApplication::translate("JunkModel", "Очистка остановлена · освобождено %1")
-                       .arg(amount)
-                       .toStdString(),
+    app_.showToast(Lumora::tr("Очистка остановлена · освобождено %1").arg(amount).toStdString(),
                    app_.junkRemoval() == engine::RemovalMode::trash && report.removedCount > 0);
 }
 

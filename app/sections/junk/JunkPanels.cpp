@@ -5,20 +5,13 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("JunkPanels", text);
-}
-
-}  // namespace
-
 namespace junk {
 
 QVariantList confirmLines(const JunkModel& model) {
@@ -34,17 +27,17 @@ QVariantList confirmLines(const JunkModel& model) {
 }
 
 QString confirmTitle(std::int64_t total) {
-    return tr("Очистить %1?").arg(sizeText(total));
+    return Lumora::tr("Очистить %1?").arg(sizeText(total));
 }
 
 QString removalNote(engine::RemovalMode mode) {
-    return mode == engine::RemovalMode::deletion ? tr("Файлы будут удалены без Корзины.")
-                                                 : tr("Файлы будут перемещены в Корзину.");
+    return mode == engine::RemovalMode::deletion ? Lumora::tr("Файлы будут удалены без Корзины.")
+                                                 : Lumora::tr("Файлы будут перемещены в Корзину.");
 }
 
 QString helperBanner(int needsHelper) {
     if (needsHelper < 1) return {};
-    return tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
+    return Lumora::tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
         .arg(needsHelper);
 }
 
@@ -52,17 +45,18 @@ QuitButton quitButton(const std::vector<JunkWaitingApp>& apps) {
     const bool anyStillOpen =
         std::any_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.stillOpen; });
     if (anyStillOpen)
-        return {tr("Завершить принудительно"), true,
-                tr("Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут"),
+        return {Lumora::tr("Завершить принудительно"), true,
+                Lumora::tr(
+                    "Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут"),
                 true};
     const bool allClosing =
         std::all_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.closing; });
-    return {tr("Закрыть сейчас"), !allClosing, QString(), false};
+    return {Lumora::tr("Закрыть сейчас"), !allClosing, QString(), false};
 }
 
 QString waitingStatus(const JunkWaitingApp& app) {
-    if (app.stillOpen) return tr("Не закрылась — закройте её вручную");
-    if (app.closing) return tr("Закрывается…");
+    if (app.stillOpen) return Lumora::tr("Не закрылась — закройте её вручную");
+    if (app.closing) return Lumora::tr("Закрывается…");
     return {};
 }
 

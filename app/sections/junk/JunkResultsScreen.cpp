@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/junk/JunkPresentation.h"
@@ -12,10 +13,6 @@
 
 namespace lumora::app {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("JunkResultsView", text);
-}
 
 QString raw(engine::JunkCategoryID id) {
     return QString::fromLatin1(engine::rawValue(id).data(), engine::rawValue(id).size());
@@ -95,17 +92,18 @@ QVariantList entryIcons(const engine::JunkEntry& entry) {
 
 QString rowTitle(const engine::JunkEntry& entry) {
     if (entry.kind.kind() == engine::JunkEntryKind::Case::developerTools && !entry.isLeaf())
-        return tr("Инструменты разработчика");
+        return Lumora::tr("Инструменты разработчика");
     return QString::fromStdString(entry.title);
 }
 
 std::pair<QString, QString> notePill(const engine::JunkEntry& entry) {
     if (!entry.ownerNote) return {};
     if (*entry.ownerNote == engine::JunkOwnerNote::sharedComponent)
-        return {tr("Общий компонент"),
-                tr("Библиотека, которую встраивают многие программы разных производителей")};
-    return {tr("Старая версия"),
-            tr("Файлы прежних версий этой программы: новая версия ими не пользуется")};
+        return {
+            Lumora::tr("Общий компонент"),
+            Lumora::tr("Библиотека, которую встраивают многие программы разных производителей")};
+    return {Lumora::tr("Старая версия"),
+            Lumora::tr("Файлы прежних версий этой программы: новая версия ими не пользуется")};
 }
 
 double cardDelay(int index) {
@@ -121,13 +119,13 @@ double hitRowDelay(int index) {
 }
 
 QString detailCounts(int checked, int all, std::int64_t bytes) {
-    return tr("%1 из %2 выбрано · %3")
+    return Lumora::tr("%1 из %2 выбрано · %3")
         .arg(QString::number(checked), QString::number(all), sizeText(bytes));
 }
 
 QString searchSummary(const QString& text, int hits, std::int64_t bytes) {
     // One arg() for all three: a search text holding "%2" must not be filled in turn.
-    return tr("«%1» · найдено %2 · %3").arg(text, QString::number(hits), sizeText(bytes));
+    return Lumora::tr("«%1» · найдено %2 · %3").arg(text, QString::number(hits), sizeText(bytes));
 }
 
 }  // namespace junk
@@ -189,9 +187,9 @@ QVariantMap JunkResultsScreen::cardRow(const engine::JunkCategory& category, int
         leaves.begin(), leaves.end(),
         [this](const engine::JunkEntry& e) { return model_->checked().contains(e.id()); }));
     const QString subtitle =
-        searching
-            ? tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
-            : tr("%1 из %2 выбрано").arg(QString::number(checked), QString::number(leaves.size()));
+        searching ? Lumora::tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
+                  : Lumora::tr("%1 из %2 выбрано")
+                        .arg(QString::number(checked), QString::number(leaves.size()));
     const Gradient gradient = junk::gradient(category.id);
     const engine::JunkCategory* focused = model_->focused();
     return {{"key", raw(category.id)},
@@ -224,7 +222,7 @@ QVariantMap JunkResultsScreen::entryRow(const junk::Row& row, const QString& key
             {"sizeColor", sizeColor(state)},
             {"hasChildren", !e.isLeaf()},
             {"expanded", expanded},
-            {"expandTitle", expanded ? tr("Скрыть") : tr("Показать")},
+            {"expandTitle", expanded ? Lumora::tr("Скрыть") : Lumora::tr("Показать")},
             {"chevronAngle", expanded ? 180.0 : 0.0},
             {"pill", pill},
             {"pillTooltip", tooltip},
@@ -235,7 +233,7 @@ QVariantMap JunkResultsScreen::entryRow(const junk::Row& row, const QString& key
 }
 
 QString JunkResultsScreen::toggleAllTitle() const {
-    return model_ && model_->allChecked() ? tr("Снять все") : tr("Выбрать все");
+    return model_ && model_->allChecked() ? Lumora::tr("Снять все") : Lumora::tr("Выбрать все");
 }
 
 QString JunkResultsScreen::pane() const {
@@ -262,8 +260,8 @@ QString JunkResultsScreen::detailBlurb() const {
 QString JunkResultsScreen::detailToggleTitle() const {
     const engine::JunkCategory* focused = model_ ? model_->focused() : nullptr;
     return focused && model_->selectionState(focused->leaves()) == CheckState::on
-               ? tr("Снять все")
-               : tr("Выбрать все");
+               ? Lumora::tr("Снять все")
+               : Lumora::tr("Выбрать все");
 }
 
 QString JunkResultsScreen::detailCounts() const {
@@ -303,7 +301,7 @@ QString JunkResultsScreen::selectFoundTitle() const {
     const bool all = !leaves.empty() && std::all_of(leaves.begin(), leaves.end(), [this](auto& e) {
         return model_->checked().contains(e.id());
     });
-    return all ? tr("Снять найденное") : tr("Выбрать найденное");
+    return all ? Lumora::tr("Снять найденное") : Lumora::tr("Выбрать найденное");
 }
 
 bool JunkResultsScreen::selectFoundEnabled() const {

@@ -5,14 +5,11 @@
 
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 
 namespace lumora::app {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("JunkSectionView", text);
-}
 
 using Phase = JunkModel::Phase;
 
@@ -31,7 +28,7 @@ QString doneNote(const std::vector<std::string>& skipped) {
     if (skipped.empty()) return {};
     QStringList names;
     for (const std::string& name : skipped) names << QString::fromStdString(name);
-    return tr("Пропущено, программы были открыты: ") + names.join(QStringLiteral(", "));
+    return Lumora::tr("Пропущено, программы были открыты: ") + names.join(QStringLiteral(", "));
 }
 
 }  // namespace junk
@@ -65,30 +62,32 @@ QString JunkSectionScreen::screen() const {
 }
 
 QString JunkSectionScreen::introTitle() {
-    return tr("Сборка мусора");
+    return Lumora::tr("Сборка мусора");
 }
 
 QString JunkSectionScreen::introText() {
-    return tr(
+    return Lumora::tr(
         "Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно "
         "удалить без вреда для системы.");
 }
 
 QVariantList JunkSectionScreen::introFeatures() {
     return {QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("checkmark.shield"), tr("Безопасно по умолчанию"),
-                tr("Системные файлы и данные установленных программ защищены правилами базы."))),
+                QStringLiteral("checkmark.shield"), Lumora::tr("Безопасно по умолчанию"),
+                Lumora::tr(
+                    "Системные файлы и данные установленных программ защищены правилами базы."))),
             QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("sparkles"), tr("Видно, что удаляется"),
-                tr("Каждую находку можно раскрыть, проверить и снять с неё галочку.")))};
+                QStringLiteral("sparkles"), Lumora::tr("Видно, что удаляется"),
+                Lumora::tr("Каждую находку можно раскрыть, проверить и снять с неё галочку.")))};
 }
 
 QString JunkSectionScreen::introButton() {
-    return tr("Начать сканирование");
+    return Lumora::tr("Начать сканирование");
 }
 
 QString JunkSectionScreen::verb() const {
-    return model_ && model_->currentPhase() == Phase::scanning ? tr("Ищу мусор") : tr("Очищаю");
+    return model_ && model_->currentPhase() == Phase::scanning ? Lumora::tr("Ищу мусор")
+                                                               : Lumora::tr("Очищаю");
 }
 
 double JunkSectionScreen::progress() const {
@@ -125,10 +124,11 @@ QString JunkSectionScreen::freed() const {
 
 QVariantList JunkSectionScreen::stats() const {
     const engine::CleanReport r = report();
-    return {
-        QVariantMap{{"value", freed()}, {"label", tr("освобождено на диске")}},
-        QVariantMap{{"value", QString::number(r.removedCount)}, {"label", tr("объектов удалено")}},
-        QVariantMap{{"value", QString::number(r.failures.size())}, {"label", tr("пропущено")}}};
+    return {QVariantMap{{"value", freed()}, {"label", Lumora::tr("освобождено на диске")}},
+            QVariantMap{{"value", QString::number(r.removedCount)},
+                        {"label", Lumora::tr("объектов удалено")}},
+            QVariantMap{{"value", QString::number(r.failures.size())},
+                        {"label", Lumora::tr("пропущено")}}};
 }
 
 QString JunkSectionScreen::note() const {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesTask.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
@@ -158,7 +159,7 @@ void LargeFilesModel::toggleVolume(const engine::Volume& volume) {
 void LargeFilesModel::pickFolder() {
     if (!services_.picker) return;
     std::weak_ptr<int> life = life_;
-    services_.picker->pick({tr("Искать здесь"), false},
+    services_.picker->pick({Lumora::tr("Искать здесь"), false},
                            [this, life](std::optional<QList<QUrl>> urls) {
                                if (!life.lock() || !urls || urls->isEmpty()) return;
                                std::optional<std::string> folder = localFolderPath(urls->front());
@@ -179,8 +180,9 @@ bool LargeFilesModel::mayPick(const std::string& folder) const {
 void LargeFilesModel::addPickedFolder(const std::string& folder) {
     // Test mode searches and removes only inside its sandbox, never the real disk.
     if (!mayPick(folder)) {
-        app_.showToast(tr("В тестовом режиме можно выбрать только папку песочницы").toStdString(),
-                       false);
+        app_.showToast(
+            Lumora::tr("В тестовом режиме можно выбрать только папку песочницы").toStdString(),
+            false);
         return;
     }
     const FolderCapacity capacity = services_.capacity(folder);

@@ -5,13 +5,10 @@
 #include <algorithm>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
 
 namespace lumora::app::largefiles {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("LargeFiles", text);
-}
 
 using Case = LargeFilesFilter::Case;
 using engine::FileKind;
@@ -24,22 +21,22 @@ QString sizeText(std::int64_t bytes) {
 
 std::vector<FilterGroup> filterGroups() {
     return {
-        {std::nullopt, {{Case::all, tr("Все файлы")}}},
-        {tr("По типу"),
-         {{LargeFilesFilter::of(FileKind::archive), tr("Архивы")},
-          {LargeFilesFilter::of(FileKind::document), tr("Документы")},
-          {LargeFilesFilter::of(FileKind::image), tr("Изображения")},
-          {LargeFilesFilter::of(FileKind::movie), tr("Фильмы")},
-          {LargeFilesFilter::of(FileKind::music), tr("Музыка")},
-          {LargeFilesFilter::of(FileKind::other), tr("Другое")}}},
-        {tr("По размеру"),
-         {{Case::huge, tr("Огромные · от 1 ГБ")},
-          {Case::medium, tr("Средние · 100 МБ–1 ГБ")},
-          {Case::small, tr("Маленькие · до 100 МБ")}}},
-        {tr("По дате открытия"),
-         {{Case::olderThanYear, tr("Больше года назад")},
-          {Case::olderThanMonth, tr("Больше месяца назад")},
-          {Case::lastWeek, tr("На прошлой неделе")}}},
+        {std::nullopt, {{Case::all, Lumora::tr("Все файлы")}}},
+        {Lumora::tr("По типу"),
+         {{LargeFilesFilter::of(FileKind::archive), Lumora::tr("Архивы")},
+          {LargeFilesFilter::of(FileKind::document), Lumora::tr("Документы")},
+          {LargeFilesFilter::of(FileKind::image), Lumora::tr("Изображения")},
+          {LargeFilesFilter::of(FileKind::movie), Lumora::tr("Фильмы")},
+          {LargeFilesFilter::of(FileKind::music), Lumora::tr("Музыка")},
+          {LargeFilesFilter::of(FileKind::other), Lumora::tr("Другое")}}},
+        {Lumora::tr("По размеру"),
+         {{Case::huge, Lumora::tr("Огромные · от 1 ГБ")},
+          {Case::medium, Lumora::tr("Средние · 100 МБ–1 ГБ")},
+          {Case::small, Lumora::tr("Маленькие · до 100 МБ")}}},
+        {Lumora::tr("По дате открытия"),
+         {{Case::olderThanYear, Lumora::tr("Больше года назад")},
+          {Case::olderThanMonth, Lumora::tr("Больше месяца назад")},
+          {Case::lastWeek, Lumora::tr("На прошлой неделе")}}},
     };
 }
 
@@ -47,14 +44,14 @@ QString filterTitle(const LargeFilesFilter& filter) {
     for (const FilterGroup& group : filterGroups())
         for (const FilterItem& item : group.items)
             if (item.filter == filter) return item.title;
-    return tr("Все файлы");
+    return Lumora::tr("Все файлы");
 }
 
 QString usageLine(const engine::Volume& volume) {
     const QString used = sizeText(volume.totalBytes - volume.availableBytes);
     if (volume.isStartup)
-        return tr("Занято %1 · свободно %2").arg(used, sizeText(volume.availableBytes));
-    return tr("Занято %1").arg(used);
+        return Lumora::tr("Занято %1 · свободно %2").arg(used, sizeText(volume.availableBytes));
+    return Lumora::tr("Занято %1").arg(used);
 }
 
 double usageFraction(const engine::Volume& volume) {
@@ -72,7 +69,7 @@ QString scopeText(const std::vector<engine::Volume>& volumes,
 }
 
 QString summary(int count, std::int64_t bytes, const QString& scope) {
-    return tr("Файлов: %1 · %2 · %3").arg(QString::number(count), sizeText(bytes), scope);
+    return Lumora::tr("Файлов: %1 · %2 · %3").arg(QString::number(count), sizeText(bytes), scope);
 }
 
 QString progressAmount(std::int64_t foundBytes) {
@@ -84,43 +81,45 @@ double rowDelay(int index) {
 }
 
 QString caption(int checkedCount) {
-    if (checkedCount == 0) return tr("Ничего не выбрано");
-    return tr("Выбрано файлов: %1").arg(checkedCount);
+    if (checkedCount == 0) return Lumora::tr("Ничего не выбрано");
+    return Lumora::tr("Выбрано файлов: %1").arg(checkedCount);
 }
 
 QString actionTitle(bool deleteImmediately) {
-    return deleteImmediately ? tr("Удалить") : tr("В Корзину");
+    return deleteImmediately ? Lumora::tr("Удалить") : Lumora::tr("В Корзину");
 }
 
 QString confirmTitle(int count, bool deleteImmediately) {
-    return deleteImmediately ? tr("Удалить файлы навсегда: %1?").arg(count)
-                             : tr("Переместить в Корзину файлы: %1?").arg(count);
+    return deleteImmediately ? Lumora::tr("Удалить файлы навсегда: %1?").arg(count)
+                             : Lumora::tr("Переместить в Корзину файлы: %1?").arg(count);
 }
 
 QString confirmBody(std::int64_t bytes, bool deleteImmediately) {
     return deleteImmediately
-               ? tr("%1 будет удалено без возможности восстановления.").arg(sizeText(bytes))
-               : tr("Место (%1) освободится, когда вы очистите Корзину.").arg(sizeText(bytes));
+               ? Lumora::tr("%1 будет удалено без возможности восстановления.").arg(sizeText(bytes))
+               : Lumora::tr("Место (%1) освободится, когда вы очистите Корзину.")
+                     .arg(sizeText(bytes));
 }
 
 QString helperWarning(int pendingPrivileged) {
     if (pendingPrivileged < 1) return {};
-    return tr("Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник "
-              "можно в Настройках.")
+    return Lumora::tr(
+               "Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник "
+               "можно в Настройках.")
         .arg(pendingPrivileged);
 }
 
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     if (!report.failures.empty()) {
-        return {tr("Не удалось удалить: %1 · %2")
+        return {Lumora::tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(report.failures.size()),
                          QString::fromStdString(report.failures.front().reason)),
                 movedToTrash && report.removedCount > 0};
     }
-    const QString count = QString::number(report.removedCount);
+    const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);
-    return {movedToTrash ? tr("%1 файл. в Корзине · %2").arg(count, size)
-                         : tr("%1 файл. удалено · %2").arg(count, size),
+    return {movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
+                         : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
             true};
 }
 

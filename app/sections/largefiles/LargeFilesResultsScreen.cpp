@@ -3,19 +3,14 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
-namespace {
-
-QString localized(const char* text) {
-    return QCoreApplication::translate("LargeFilesResultsView", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 LargeFilesResultsScreen::LargeFilesResultsScreen(QObject* parent)
     : QObject(parent), filters_({"key", "objectId", "header", "title", "size", "selected"}) {}
@@ -92,7 +87,7 @@ bool LargeFilesResultsScreen::refining() const {
 }
 
 QString LargeFilesResultsScreen::refiningText() {
-    return localized("Досканирую пакеты и скрытые папки…");
+    return Lumora::tr("Досканирую пакеты и скрытые папки…");
 }
 
 QString LargeFilesResultsScreen::walkPath() const {
@@ -104,7 +99,7 @@ QString LargeFilesResultsScreen::walkAmount() const {
 }
 
 QString LargeFilesResultsScreen::toggleAllTitle() const {
-    return model_ && model_->allChecked() ? localized("Снять все") : localized("Выбрать все");
+    return model_ && model_->allChecked() ? Lumora::tr("Снять все") : Lumora::tr("Выбрать все");
 }
 
 QString LargeFilesResultsScreen::content() const {

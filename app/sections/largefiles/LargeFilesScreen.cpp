@@ -6,14 +6,11 @@
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
 namespace lumora::app {
 namespace {
-
-QString localized(const char* text) {
-    return QCoreApplication::translate("LargeFilesSectionView", text);
-}
 
 using Phase = LargeFilesModel::Phase;
 
@@ -74,26 +71,26 @@ QString LargeFilesScreen::screen() const {
 }
 
 QString LargeFilesScreen::introTitle() {
-    return localized("Большие файлы");
+    return Lumora::tr("Большие файлы");
 }
 
 QString LargeFilesScreen::introText() {
-    return tr(
+    return Lumora::tr(
         "Находит крупные и давно забытые файлы на выбранных дисках и помогает решить, что с ними "
         "делать.");
 }
 
 QVariantList LargeFilesScreen::introFeatures() {
     return {QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("doc.text.magnifyingglass"), localized("Находит залежи файлов"),
-                localized("Видео, архивы и образы дисков, о которых вы давно забыли."))),
+                QStringLiteral("doc.text.magnifyingglass"), Lumora::tr("Находит залежи файлов"),
+                Lumora::tr("Видео, архивы и образы дисков, о которых вы давно забыли."))),
             QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("slider.horizontal.3"), localized("Удобные фильтры"),
-                localized("По типу, размеру и дате последнего открытия.")))};
+                QStringLiteral("slider.horizontal.3"), Lumora::tr("Удобные фильтры"),
+                Lumora::tr("По типу, размеру и дате последнего открытия.")))};
 }
 
 QString LargeFilesScreen::introButton() {
-    return localized("Найти большие файлы");
+    return Lumora::tr("Найти большие файлы");
 }
 
 bool LargeFilesScreen::canStart() const {
@@ -101,7 +98,7 @@ bool LargeFilesScreen::canStart() const {
 }
 
 QString LargeFilesScreen::verb() {
-    return localized("Ищу большие файлы");
+    return Lumora::tr("Ищу большие файлы");
 }
 
 double LargeFilesScreen::progress() const {
@@ -130,11 +127,11 @@ QVariantList LargeFilesScreen::steps() const {
 }
 
 QString LargeFilesScreen::placesHeader() {
-    return localized("Где искать");
+    return Lumora::tr("Где искать");
 }
 
 QString LargeFilesScreen::addFolderTitle() {
-    return localized("Выбрать папку…");
+    return Lumora::tr("Выбрать папку…");
 }
 
 void LargeFilesScreen::introShown() {

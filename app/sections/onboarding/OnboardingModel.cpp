@@ -2,30 +2,25 @@
 
 #include <QCoreApplication>
 
-#include "app/shell/model/AppModel.h"
+#include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FullDiskAccess.h"
-#include "app/shell/window/RootModel.h"
-#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
+#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/window/RootModel.h"
 
 namespace lumora::app {
-namespace {
-
-QString localized(const char* text) {
-    return QCoreApplication::translate("OnboardingView", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 QString onboarding::helperButtonTitle(const HelperStatus& status) {
     switch (status.kind) {
         case HelperStatus::Kind::outdated:
-            return localized("Обновить");
+            return Lumora::tr("Обновить", "helper");
         case HelperStatus::Kind::needsApproval:
-            return localized("Разрешить");
+            return Lumora::tr("Разрешить", "helper");
         case HelperStatus::Kind::notInstalled:
         case HelperStatus::Kind::unavailable:
-            return localized("Установить");
+            return Lumora::tr("Установить");
         case HelperStatus::Kind::enabled:
             break;
     }
@@ -65,7 +60,7 @@ bool OnboardingModel::helperButtonEnabled() const {
 }
 
 QString OnboardingModel::startHelp() const {
-    return startAllowed() ? QString() : localized("Сначала выполните оба шага выше");
+    return startAllowed() ? QString() : Lumora::tr("Сначала выполните оба шага выше");
 }
 
 void OnboardingModel::askForAccess() {

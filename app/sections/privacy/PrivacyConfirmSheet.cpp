@@ -2,18 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
-namespace {
-
-QString viewText(const char* text) {
-    return QCoreApplication::translate("PrivacyViews", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void PrivacyConfirmSheet::setModel(PrivacyModel* model) {
     if (model == model_) return;
@@ -65,15 +60,15 @@ QColor PrivacyConfirmSheet::dark() const {
 }
 
 QString PrivacyConfirmSheet::settingsTitle() {
-    return viewText("Открыть в Системных настройках");
+    return Lumora::tr("Открыть в Системных настройках");
 }
 
 QString PrivacyConfirmSheet::confirmTitle() {
-    return viewText("Запретить");
+    return Lumora::tr("Запретить");
 }
 
 QString PrivacyConfirmSheet::cancelTitle() {
-    return viewText("Отмена");
+    return Lumora::tr("Отмена");
 }
 
 void PrivacyConfirmSheet::cancel() {

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/desktop/Workspace.h"
@@ -14,7 +15,7 @@ namespace lumora::app {
 namespace {
 
 QString viewText(const char* text) {
-    return QCoreApplication::translate("PrivacyViews", text);
+    return Lumora::tr(text);
 }
 
 QString q(const std::string& text) {
@@ -88,7 +89,7 @@ bool PrivacyListScreen::nothingFound() const {
 }
 
 QString PrivacyListScreen::nothingFoundText() {
-    return viewText("Ничего не найдено");
+    return Lumora::tr("Ничего не найдено");
 }
 
 QString PrivacyListScreen::selection() const {
@@ -108,23 +109,24 @@ engine::PrivacyCategory PrivacyListScreen::detailCategory() const {
 QVariantMap PrivacyListScreen::detail() const {
     QVariantMap values = categoryValues(detailCategory());
     if (isLocation()) {
-        values["subtitle"] = viewText("Хранятся отдельно от остальных разрешений");
+        values["subtitle"] = Lumora::tr("Хранятся отдельно от остальных разрешений");
     } else {
         const auto group = model_->selectedGroup();
-        values["subtitle"] = viewText("Программ с доступом: %1")
+        values["subtitle"] = Lumora::tr("Программ с доступом: %1")
                                  .arg(static_cast<qlonglong>(group ? group->appCount() : 0));
     }
     return values;
 }
 
 QString PrivacyListScreen::settingsTitle() {
-    return viewText("Открыть в Системных настройках");
+    return Lumora::tr("Открыть в Системных настройках");
 }
 
 QString PrivacyListScreen::locationNote() {
-    return viewText(
+    return viewText(QT_TRANSLATE_NOOP(
+        "Lumora",
         "macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и "
-        "изменить его можно только в Системных настройках.");
+        "изменить его можно только в Системных настройках."));
 }
 
 QString PrivacyListScreen::notice() const {
@@ -133,14 +135,15 @@ QString PrivacyListScreen::notice() const {
 
 QString PrivacyListScreen::failureNote() const {
     if (!model_ || !model_->failures().contains(engine::TCCStore::system)) return {};
-    return viewText(
+    return viewText(QT_TRANSLATE_NOOP(
+        "Lumora",
         "Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и "
-        "универсальный доступ могут быть неполными.");
+        "универсальный доступ могут быть неполными."));
 }
 
 QString PrivacyListScreen::automationNote() const {
     if (isLocation() || detailCategory().id != "automation") return {};
-    return viewText("Запрет отзывает у программы управление всеми программами из списка сразу.");
+    return Lumora::tr("Запрет отзывает у программы управление всеми программами из списка сразу.");
 }
 
 QVariantList PrivacyListScreen::rows() const {
@@ -165,8 +168,8 @@ QVariantList PrivacyListScreen::rows() const {
                         {"tip", block ? privacy::blockedExplanation(*block) : QString()},
                         {"canReveal", item.client.iconURL.has_value() && item.client.isInstalled},
                         {"copyTitle", item.client.kind == engine::PrivacyClient::Kind::path
-                                          ? viewText("Скопировать путь")
-                                          : viewText("Скопировать bundle ID")},
+                                          ? Lumora::tr("Скопировать путь")
+                                          : Lumora::tr("Скопировать bundle ID")},
                         {"delay", privacy::permissionRowDelay(index++)}};
         if (item.target) {
             row["targetLabel"] = privacy::targetLabel(*item.target);
@@ -179,11 +182,11 @@ QVariantList PrivacyListScreen::rows() const {
 }
 
 QString PrivacyListScreen::revokeTitle() {
-    return viewText("Запретить");
+    return Lumora::tr("Запретить");
 }
 
 QString PrivacyListScreen::revealTitle() {
-    return viewText("Показать в папке");
+    return Lumora::tr("Показать в папке");
 }
 
 std::optional<engine::PrivacyItem> PrivacyListScreen::item(const QString& tag) const {

@@ -9,20 +9,17 @@
 #include <algorithm>
 
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/Lumora.h"
 
 namespace lumora::app::privacy {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("PrivacyViews", text);
-}
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
 QString removedText() {
-    return tr("Программа удалена");
+    return Lumora::tr("Программа удалена");
 }
 
 // An application whose name is known although it is gone (the rules named it).
@@ -49,7 +46,7 @@ QString progressPath(const std::string& userDatabase, const std::string& home) {
 }
 
 QString progressAmount(std::size_t readStores) {
-    return tr("Баз прочитано: %1").arg(static_cast<qlonglong>(readStores));
+    return Lumora::tr("Баз прочитано: %1").arg(static_cast<qlonglong>(readStores));
 }
 
 double progressFraction(std::size_t readStores) {
@@ -66,8 +63,8 @@ QVariantList progressSteps(const std::set<engine::TCCStore>& readStores) {
                            {"size", qint64{0}}};
     };
     using S = ProgressStep;
-    return {step("user", tr("Разрешения пользователя"), user ? S::Done : S::Running),
-            step("system", tr("Системные разрешения"),
+    return {step("user", Lumora::tr("Разрешения пользователя"), user ? S::Done : S::Running),
+            step("system", Lumora::tr("Системные разрешения"),
                  system ? S::Done : (user ? S::Running : S::Waiting))};
 }
 
@@ -96,8 +93,8 @@ QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified) {
         parts << q(client.id);
     }
     if (!item.target && item.service.detail) parts << q(*item.service.detail);
-    if (item.isLimited()) parts << tr("Ограниченный доступ");
-    if (item.entry.lastModified) parts << tr("изменено %1").arg(modified);
+    if (item.isLimited()) parts << Lumora::tr("Ограниченный доступ");
+    if (item.entry.lastModified) parts << Lumora::tr("изменено %1").arg(modified);
     return parts.join(QStringLiteral(" \u00b7 "));
 }
 
@@ -110,15 +107,15 @@ QString modifiedText(double secondsSince1970) {
 QString blockedExplanation(engine::PrivacyResetBlock block) {
     switch (block) {
         case engine::PrivacyResetBlock::pathClient:
-            return tr(
+            return Lumora::tr(
                 "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
                 "Системных настройках");
         case engine::PrivacyResetBlock::appleClient:
-            return tr("Разрешения программ Apple меняются в Системных настройках");
+            return Lumora::tr("Разрешения программ Apple меняются в Системных настройках");
         case engine::PrivacyResetBlock::ownApp:
-            return tr("Без этого разрешения Lumora не увидит список");
+            return Lumora::tr("Без этого разрешения Lumora не увидит список");
         case engine::PrivacyResetBlock::unsupportedService:
-            return tr("Это разрешение можно изменить только в Системных настройках");
+            return Lumora::tr("Это разрешение можно изменить только в Системных настройках");
     }
     return {};
 }
@@ -129,20 +126,21 @@ QString displayName(const engine::PrivacyClient& client) {
 }
 
 QString confirmTitle(const engine::PrivacyItem& item) {
-    return tr("Запретить доступ «%1» для %2?")
+    return Lumora::tr("Запретить доступ «%1» для %2?")
         .arg(q(item.service.category.title), displayName(item.client));
 }
 
 QString confirmExplanation(const engine::PrivacyItem& item, bool helperMissing) {
     QStringList sentences;
-    sentences << tr("%1 сразу потеряет доступ и сможет запросить его снова позже.")
+    sentences << Lumora::tr("%1 сразу потеряет доступ и сможет запросить его снова позже.")
                      .arg(displayName(item.client));
     if (item.service.shortName() == "AppleEvents")
-        sentences << tr("Программа потеряет доступ ко всем программам, которыми управляет.");
+        sentences << Lumora::tr(
+            "Программа потеряет доступ ко всем программам, которыми управляет.");
     else if (item.service.detail && item.service.isKnown)
-        sentences << tr("Только: %1.").arg(q(*item.service.detail));
+        sentences << Lumora::tr("Только: %1.").arg(q(*item.service.detail));
     if (helperMissing)
-        sentences << tr("Это системное разрешение: без помощника macOS может отказать.");
+        sentences << Lumora::tr("Это системное разрешение: без помощника macOS может отказать.");
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -2,6 +2,7 @@
 // user sees after each outcome.
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyModel.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/privacy/PrivacyResetter.h"
@@ -77,11 +78,10 @@ void PrivacyModel::checkAfterReset(const engine::PrivacyItem& item) {
                        reload([this, item, holds] {
                            // A store that cannot be read for the check counts as success.
                            if (*holds == true) {
-                               failReset(item, QCoreApplication::translate(
-                                                   "PrivacyModel",
-                                                   "macOS не отозвал это разрешение. Измените "
-                                                   "его в Системных настройках.")
-                                                   .toStdString());
+                               failReset(item,
+                                         Lumora::tr("macOS не отозвал это разрешение. Измените "
+                                                    "его в Системных настройках.")
+                                             .toStdString());
                            } else {
                                succeedReset(item);
                            }
@@ -98,7 +98,7 @@ void PrivacyModel::failReset(const engine::PrivacyItem& item, const std::string&
 
 void PrivacyModel::succeedReset(const engine::PrivacyItem& item) {
     play(SoundCue::success);
-    app_.showToast(QCoreApplication::translate("PrivacyModel", "Доступ запрещён: %1 · %2")
+    app_.showToast(Lumora::tr("Доступ запрещён: %1 · %2")
                        .arg(QString::fromStdString(item.client.name),
                             QString::fromStdString(item.service.category.title))
                        .toStdString(),

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/kit/screens/IntroScreen.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
@@ -12,7 +13,7 @@ namespace lumora::app {
 namespace {
 
 QString viewText(const char* text) {
-    return QCoreApplication::translate("PrivacyViews", text);
+    return Lumora::tr(text);
 }
 
 }  // namespace
@@ -44,29 +45,31 @@ QString PrivacySectionScreen::screen() const {
 }
 
 QString PrivacySectionScreen::introTitle() {
-    return viewText("Приватность");
+    return Lumora::tr("Приватность");
 }
 
 QString PrivacySectionScreen::introText() {
-    return viewText(
+    return viewText(QT_TRANSLATE_NOOP(
+        "Lumora",
         "Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и "
         "другим данным — как «Конфиденциальность и безопасность» в Системных настройках, "
-        "только на одном экране.");
+        "только на одном экране."));
 }
 
 QVariantList PrivacySectionScreen::introFeatures() {
-    return {QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("hand.raised.fill"), viewText("Все разрешения сразу"),
-                viewText("Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки "
-                         "macOS."))),
-            QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("arrow.counterclockwise"), viewText("Отозвать доступ"),
-                viewText("Программа сразу теряет доступ и может запросить его снова, когда он ей "
-                         "понадобится.")))};
+    return {
+        QVariant::fromValue(IntroFeature::make(
+            QStringLiteral("hand.raised.fill"), Lumora::tr("Все разрешения сразу"),
+            Lumora::tr("Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки "
+                       "macOS."))),
+        QVariant::fromValue(IntroFeature::make(
+            QStringLiteral("arrow.counterclockwise"), Lumora::tr("Отозвать доступ"),
+            Lumora::tr("Программа сразу теряет доступ и может запросить его снова, когда он ей "
+                       "понадобится.")))};
 }
 
 QString PrivacySectionScreen::introButton() {
-    return viewText("Показать разрешения");
+    return Lumora::tr("Показать разрешения");
 }
 
 bool PrivacySectionScreen::canStart() const {
@@ -78,7 +81,7 @@ bool PrivacySectionScreen::showsAccessCard() const {
 }
 
 QString PrivacySectionScreen::verb() {
-    return viewText("Читаю разрешения");
+    return Lumora::tr("Читаю разрешения");
 }
 
 double PrivacySectionScreen::progress() const {
@@ -109,21 +112,22 @@ void PrivacySectionScreen::stop() {
 }
 
 QString PrivacyAccessCard::title() {
-    return viewText("Нужен полный доступ к диску");
+    return Lumora::tr("Нужен полный доступ к диску");
 }
 
 QString PrivacyAccessCard::text() {
-    return viewText(
+    return viewText(QT_TRANSLATE_NOOP(
+        "Lumora",
         "macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный "
-        "доступ к диску» — раздел откроется сам.");
+        "доступ к диску» — раздел откроется сам."));
 }
 
 QString PrivacyAccessCard::openTitle() {
-    return viewText("Открыть Настройки");
+    return Lumora::tr("Открыть Настройки");
 }
 
 QString PrivacyAccessCard::revealTitle() {
-    return viewText("Показать в папке");
+    return Lumora::tr("Показать в папке");
 }
 
 void PrivacyAccessCard::openSettings() {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::settings {
 namespace {
 
@@ -29,7 +31,7 @@ QString counted(std::int64_t count, const Forms& forms, const QLocale& locale) {
                        : category == "many" ? forms.many
                                             : forms.other;
     return QStringLiteral("%1 %2").arg(locale.toString(static_cast<qlonglong>(count)),
-                                       QCoreApplication::translate("SettingsView", noun));
+                                       Lumora::tr(noun));
 }
 
 }  // namespace
@@ -43,12 +45,11 @@ std::vector<AboutRow> aboutRows(bool pending, bool newerLevel) {
 
 QString databaseCounts(std::int64_t rules, std::int64_t apps, const QLocale& locale) {
     static constexpr Forms ruleForms{
-        QT_TRANSLATE_NOOP("SettingsView", "правило"), QT_TRANSLATE_NOOP("SettingsView", "правила"),
-        QT_TRANSLATE_NOOP("SettingsView", "правил"), QT_TRANSLATE_NOOP("SettingsView", "правила")};
-    static constexpr Forms appForms{QT_TRANSLATE_NOOP("SettingsView", "программа"),
-                                    QT_TRANSLATE_NOOP("SettingsView", "программы"),
-                                    QT_TRANSLATE_NOOP("SettingsView", "программ"),
-                                    QT_TRANSLATE_NOOP("SettingsView", "программы")};
+        QT_TRANSLATE_NOOP("Lumora", "правило"), QT_TRANSLATE_NOOP("Lumora", "правила"),
+        QT_TRANSLATE_NOOP("Lumora", "правил"), QT_TRANSLATE_NOOP("Lumora", "правила")};
+    static constexpr Forms appForms{
+        QT_TRANSLATE_NOOP("Lumora", "программа"), QT_TRANSLATE_NOOP("Lumora", "программы"),
+        QT_TRANSLATE_NOOP("Lumora", "программ"), QT_TRANSLATE_NOOP("Lumora", "программы")};
     return counted(rules, ruleForms, locale) + QStringLiteral(" · ") +
            counted(apps, appForms, locale);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/shell/model/ShellText.h"
 #include "helper-protocol/HelperConstants.h"
 
@@ -9,14 +10,15 @@ namespace lumora::app::settings {
 namespace {
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("SettingsView", text);
+    return Lumora::tr(text);
 }
 
 QString subtitle(const HelperStatus& status, const std::optional<std::string>& visibleError) {
     if (status.kind == HelperStatus::Kind::outdated)
-        return localized(
-                   "Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок "
-                   "работало полностью")
+        return localized(QT_TRANSLATE_NOOP("Lumora",
+                                           "Запущена старая версия %1. Обновите помощника, чтобы "
+                                           "удаление системных папок "
+                                           "работало полностью"))
             .arg(QString::fromStdString(status.running));
     if (visibleError) return QString::fromStdString(*visibleError);  // the system's own words
     return {};
@@ -25,15 +27,15 @@ QString subtitle(const HelperStatus& status, const std::optional<std::string>& v
 QString button(HelperStatus::Kind kind) {
     switch (kind) {
         case HelperStatus::Kind::needsApproval:
-            return localized("Разрешить в Настройках");
+            return Lumora::tr("Разрешить в Настройках");
         case HelperStatus::Kind::outdated:
-            return localized("Обновить");
+            return Lumora::tr("Обновить", "helper");
         case HelperStatus::Kind::notInstalled:
         case HelperStatus::Kind::unavailable:
         case HelperStatus::Kind::enabled:
             break;
     }
-    return localized("Установить");
+    return Lumora::tr("Установить");
 }
 
 }  // namespace
@@ -42,7 +44,7 @@ HelperRow helperRow(const HelperStatus& status, const std::optional<std::string>
     if (status.kind == HelperStatus::Kind::enabled)
         return {subtitle(status, visibleError),
                 true,
-                localized("Установлен · %1").arg(qtext(helper_protocol::HelperConstants::version)),
+                Lumora::tr("Установлен · %1").arg(qtext(helper_protocol::HelperConstants::version)),
                 {}};
     return {subtitle(status, visibleError), false, {}, button(status.kind)};
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/settings/ExclusionList.h"
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/sections/settings/SettingsCard.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr const char* tabKey = "settingsTab";
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("SettingsView", text);
+    return Lumora::tr(text);
 }
 
 std::optional<engine::RemovalMode> mode(const QString& raw) {
@@ -81,8 +82,8 @@ void SettingsModel::setSound(bool on) {
 }
 
 QVariantList SettingsModel::removalOptions() {
-    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", localized("Сразу")}},
-            QVariantMap{{"value", QStringLiteral("trash")}, {"title", localized("В Корзину")}}};
+    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", Lumora::tr("Сразу")}},
+            QVariantMap{{"value", QStringLiteral("trash")}, {"title", Lumora::tr("В Корзину")}}};
 }
 
 QString SettingsModel::junkRemoval() const {
@@ -142,8 +143,8 @@ void SettingsModel::chooseLanguage(const QString& code) {
 }
 
 QString SettingsModel::restartTitle() const {
-    return app_.relaunchWaiting() ? localized("Перезапуск после удаления…")
-                                  : localized("Перезапустить");
+    return app_.relaunchWaiting() ? Lumora::tr("Перезапуск после удаления…")
+                                  : Lumora::tr("Перезапустить");
 }
 
 bool SettingsModel::restartEnabled() const {
@@ -168,7 +169,7 @@ QString SettingsModel::build() const {
 }
 
 QString SettingsModel::versionLine() const {
-    return localized("Версия %1 (%2)").arg(version(), build());
+    return Lumora::tr("Версия %1 (%2)").arg(version(), build());
 }
 
 QVariantList SettingsModel::exclusionCard() const {
@@ -189,7 +190,7 @@ QObject* SettingsModel::folderPicker() const {
 void SettingsModel::addExclusions() {
     if (!picker_) return;
     QPointer<SettingsModel> self(this);
-    picker_->pick({localized("Исключить"), true}, [self](std::optional<QList<QUrl>> urls) {
+    picker_->pick({Lumora::tr("Исключить"), true}, [self](std::optional<QList<QUrl>> urls) {
         if (!self || !urls) return;  // cancelled: nothing changes, nothing plays
         AppModel& app = self->app_;
         app.sound().play(SoundCue::checkOn);

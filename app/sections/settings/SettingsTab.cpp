@@ -1,17 +1,19 @@
 #include "app/sections/settings/SettingsTab.h"
 
+#include <QtGlobal>
+
 namespace lumora::app {
 
 SettingsTabInfo info(SettingsTab tab) {
     switch (tab) {
         case SettingsTab::general:
-            return {"general", "Основные", "gearshape"};
+            return {"general", QT_TRANSLATE_NOOP("Lumora", "Основные"), "gearshape"};
         case SettingsTab::exclusions:
-            return {"exclusions", "Исключения", "folder.badge.minus"};
+            return {"exclusions", QT_TRANSLATE_NOOP("Lumora", "Исключения"), "folder.badge.minus"};
         case SettingsTab::about:
-            return {"about", "О программе", "info.circle"};
+            return {"about", QT_TRANSLATE_NOOP("Lumora", "О программе"), "info.circle"};
     }
-    return {"general", "Основные", "gearshape"};
+    return {"general", QT_TRANSLATE_NOOP("Lumora", "Основные"), "gearshape"};
 }
 
 SettingsTab settingsTabFromStored(const std::optional<std::string_view>& stored) {

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/settings/AboutRows.h"
 #include "app/sections/settings/SettingsCard.h"
 #include "app/sections/settings/UpdateRows.h"
@@ -17,7 +18,7 @@ namespace lumora::app {
 namespace {
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("SettingsView", text);
+    return Lumora::tr(text);
 }
 
 QVariantMap switchRow(const char* id, const char* symbol, const char* title, const char* subtitle,
@@ -63,30 +64,34 @@ QVariantList SettingsUpdates::updatesCard() const {
          settings::updateRows(controller != nullptr, app.rulesConfiguration().has_value())) {
         switch (row) {
             case settings::UpdateRow::check:
-                rows.append(switchRow("settings.updates.check", "arrow.triangle.2.circlepath",
-                                      "Проверять обновления автоматически", nullptr,
-                                      updates.automaticallyChecks()));
+                rows.append(
+                    switchRow("settings.updates.check", "arrow.triangle.2.circlepath",
+                              QT_TRANSLATE_NOOP("Lumora", "Проверять обновления автоматически"),
+                              nullptr, updates.automaticallyChecks()));
                 break;
             case settings::UpdateRow::install:
-                rows.append(
-                    switchRow("settings.updates.install", "arrow.down.circle",
-                              "Устанавливать обновления автоматически",
-                              "Загружаются в фоне и ставятся, когда вы закрываете программу",
-                              updates.automaticallyInstalls()));
+                rows.append(switchRow(
+                    "settings.updates.install", "arrow.down.circle",
+                    QT_TRANSLATE_NOOP("Lumora", "Устанавливать обновления автоматически"),
+                    QT_TRANSLATE_NOOP(
+                        "Lumora", "Загружаются в фоне и ставятся, когда вы закрываете программу"),
+                    updates.automaticallyInstalls()));
                 break;
             case settings::UpdateRow::rules:
-                rows.append(switchRow("settings.updates.rules", "cylinder.split.1x2",
-                                      "Обновлять базу правил автоматически",
-                                      "Новые правила начинают работать после перезапуска",
-                                      app.rulesUpdates().isEnabled()));
+                rows.append(
+                    switchRow("settings.updates.rules", "cylinder.split.1x2",
+                              QT_TRANSLATE_NOOP("Lumora", "Обновлять базу правил автоматически"),
+                              QT_TRANSLATE_NOOP(
+                                  "Lumora", "Новые правила начинают работать после перезапуска"),
+                              app.rulesUpdates().isEnabled()));
                 break;
             case settings::UpdateRow::checkNow:
                 rows.append({{"kind", QStringLiteral("checkNow")},
                              {"id", QStringLiteral("settings.updates.checkNow")},
-                             {"title", localized("Проверить сейчас")},
+                             {"title", Lumora::tr("Проверить сейчас")},
                              {"subtitle", settings::lastCheckSubtitle(
                                               controller->lastUpdateCheckDate(), QLocale(), zone_)},
-                             {"button", localized("Проверить")}});
+                             {"button", Lumora::tr("Проверить")}});
                 break;
         }
     }
@@ -106,29 +111,29 @@ QVariantList SettingsUpdates::aboutCard() const {
                 rows.append(
                     {{"kind", QStringLiteral("database")},
                      {"symbol", QStringLiteral("cylinder.split.1x2")},
-                     {"title", localized("База правил")},
+                     {"title", Lumora::tr("База правил")},
                      {"subtitle", settings::databaseCounts(database.ruleCount(),
                                                            database.appCount(), QLocale())},
                      {"value",
-                      localized("Версия %1").arg(QString::fromStdString(database.version()))}});
+                      Lumora::tr("Версия %1").arg(QString::fromStdString(database.version()))}});
                 break;
             case settings::AboutRow::pending:
                 rows.append({{"kind", QStringLiteral("pending")},
                              {"id", QStringLiteral("settings.rules.restart")},
                              {"symbol", QStringLiteral("arrow.down.circle")},
-                             {"title", localized("Загружена база правил %1")
+                             {"title", Lumora::tr("Загружена база правил %1")
                                            .arg(QString::fromStdString(*rules.pending()))},
-                             {"subtitle", localized("Она начнёт работать после перезапуска")},
-                             {"button", localized("Перезапустить")}});
+                             {"subtitle", Lumora::tr("Она начнёт работать после перезапуска")},
+                             {"button", Lumora::tr("Перезапустить")}});
                 break;
             case settings::AboutRow::newer:
                 rows.append(
                     {{"kind", QStringLiteral("newer")},
                      {"id", QStringLiteral("settings.rules.updateApp")},
                      {"symbol", QStringLiteral("sparkles")},
-                     {"title", localized("Есть новые правила")},
-                     {"subtitle", localized("Они требуют новой версии программы")},
-                     {"button", app.updates().controller() ? localized("Обновить") : QString()}});
+                     {"title", Lumora::tr("Есть новые правила")},
+                     {"subtitle", Lumora::tr("Они требуют новой версии программы")},
+                     {"button", app.updates().controller() ? Lumora::tr("Обновить") : QString()}});
                 break;
         }
     }

@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::settings {
 namespace {
 
@@ -48,7 +50,7 @@ QString lastCheckSubtitle(std::optional<double> lastCheck, const QLocale& locale
     if (!lastCheck) return {};
     const QString date = dayAndTime(*lastCheck, locale, zone);
     if (date.isEmpty()) return {};
-    return QCoreApplication::translate("SettingsView", "Последняя проверка: %1").arg(date);
+    return Lumora::tr("Последняя проверка: %1").arg(date);
 }
 
 }  // namespace lumora::app::settings

@@ -4,14 +4,11 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app::startup {
 namespace {
-
-QString tr(const char* source) {
-    return QCoreApplication::translate("StartupSection", source);
-}
 
 QString q(const std::string& value) {
     return QString::fromStdString(value);
@@ -32,23 +29,32 @@ struct KindLook {
 KindLook look(engine::StartupKind kind) {
     switch (kind) {
         case engine::StartupKind::loginItem:
-            return {"person.crop.circle.badge.checkmark", "Программы при входе",
-                    "Объекты входа и фоновые объекты, которые программы регистрируют в macOS. "
-                    "Включаются и выключаются в Системных настройках.",
+            return {"person.crop.circle.badge.checkmark",
+                    QT_TRANSLATE_NOOP("Lumora", "Программы при входе"),
+                    QT_TRANSLATE_NOOP(
+                        "Lumora",
+                        "Объекты входа и фоновые объекты, которые программы регистрируют в macOS. "
+                        "Включаются и выключаются в Системных настройках."),
                     "/Applications"};
         case engine::StartupKind::userAgent:
-            return {"person.fill", "Агенты пользователя",
-                    "~/Library/LaunchAgents · запускаются, когда вы входите в систему",
-                    "~/Library/LaunchAgents"};
+            return {
+                "person.fill", QT_TRANSLATE_NOOP("Lumora", "Агенты пользователя"),
+                QT_TRANSLATE_NOOP(
+                    "Lumora", "~/Library/LaunchAgents · запускаются, когда вы входите в систему"),
+                "~/Library/LaunchAgents"};
         case engine::StartupKind::systemAgent:
-            return {"person.2.fill", "Системные агенты",
-                    "/Library/LaunchAgents · запускаются у каждого пользователя · нужны права "
-                    "администратора",
+            return {"person.2.fill", QT_TRANSLATE_NOOP("Lumora", "Системные агенты"),
+                    QT_TRANSLATE_NOOP(
+                        "Lumora",
+                        "/Library/LaunchAgents · запускаются у каждого пользователя · нужны права "
+                        "администратора"),
                     "/Library/LaunchAgents"};
         case engine::StartupKind::systemDaemon:
-            return {"gearshape.2.fill", "Системные службы",
-                    "/Library/LaunchDaemons · работают от имени системы, даже когда никто не "
-                    "вошёл · нужны права администратора",
+            return {"gearshape.2.fill", QT_TRANSLATE_NOOP("Lumora", "Системные службы"),
+                    QT_TRANSLATE_NOOP(
+                        "Lumora",
+                        "/Library/LaunchDaemons · работают от имени системы, даже когда никто не "
+                        "вошёл · нужны права администратора"),
                     "/Library/LaunchDaemons"};
     }
     return {"", "", "", ""};
@@ -74,20 +80,20 @@ QString rowTag(const engine::StartupItem& item) {
 QString schedule(const engine::StartupItem& item) {
     if (item.source == engine::StartupSource::appLoginItem ||
         item.source == engine::StartupSource::legacyLoginItem)
-        return tr("При входе");
-    if (item.keepAlive) return tr("Работает постоянно");
+        return Lumora::tr("При входе");
+    if (item.keepAlive) return Lumora::tr("Работает постоянно");
     if (item.startInterval) {
         const qlonglong seconds = *item.startInterval;
-        if (seconds < 60) return tr("Раз в %1 с").arg(seconds);
-        return tr("Раз в %1 мин").arg(seconds / 60);
+        if (seconds < 60) return Lumora::tr("Раз в %1 с").arg(seconds);
+        return Lumora::tr("Раз в %1 мин").arg(seconds / 60);
     }
-    if (item.hasCalendar) return tr("По расписанию");
+    if (item.hasCalendar) return Lumora::tr("По расписанию");
     if (item.runAtLoad) {
         const bool daemon = item.source == engine::StartupSource::appDaemon ||
                             item.kind == engine::StartupKind::systemDaemon;
-        return daemon ? tr("При загрузке Mac") : tr("При входе");
+        return daemon ? Lumora::tr("При загрузке Mac") : Lumora::tr("При входе");
     }
-    return tr("По запросу");
+    return Lumora::tr("По запросу");
 }
 
 QString filePath(const engine::StartupItem& item) {
@@ -98,7 +104,7 @@ QString subtitle(const engine::StartupItem& item, const std::string& home) {
     QStringList parts;
     if (item.owner) {
         if (item.owner->isRemoved)
-            parts << tr("%1 · программа удалена").arg(q(item.owner->name));
+            parts << Lumora::tr("%1 · программа удалена").arg(q(item.owner->name));
         else if (item.owner->name != item.name)
             parts << q(item.owner->name);
     }
@@ -145,9 +151,10 @@ std::vector<LoadingStep> loadingSteps(const std::set<engine::StartupKind>& readK
         Status status = readKinds.count(kind) ? Status::done
                         : kind == current     ? Status::running
                                               : Status::waiting;
-        steps.push_back({std::string(engine::rawValue(kind)), tr(look(kind).title), status});
+        steps.push_back(
+            {std::string(engine::rawValue(kind)), Lumora::tr(look(kind).title), status});
     }
-    steps.push_back({"state", tr("Состояние в launchd"),
+    steps.push_back({"state", Lumora::tr("Состояние в launchd"),
                      stateRead  ? Status::done
                      : !current ? Status::running
                                 : Status::waiting});
@@ -159,7 +166,7 @@ double loadingProgress(const std::set<engine::StartupKind>& readKinds, bool stat
 }
 
 QString loadingAmount(const std::set<engine::StartupKind>& readKinds) {
-    return tr("Групп прочитано: %1").arg(static_cast<qlonglong>(readKinds.size()));
+    return Lumora::tr("Групп прочитано: %1").arg(static_cast<qlonglong>(readKinds.size()));
 }
 
 QString loadingPath(const std::set<engine::StartupKind>& readKinds) {
@@ -169,7 +176,7 @@ QString loadingPath(const std::set<engine::StartupKind>& readKinds) {
 }
 
 QString groupTitle(engine::StartupKind kind) {
-    return tr(look(kind).title);
+    return Lumora::tr(look(kind).title);
 }
 
 QString groupSymbol(engine::StartupKind kind) {
@@ -177,41 +184,44 @@ QString groupSymbol(engine::StartupKind kind) {
 }
 
 QString groupExplanation(engine::StartupKind kind) {
-    return tr(look(kind).explanation);
+    return Lumora::tr(look(kind).explanation);
 }
 
 QString filterLabel(engine::StartupFilter filter, int count) {
-    const char* start = "Все · %1";
+    const char* start = QT_TRANSLATE_NOOP("Lumora", "Все · %1");
     switch (filter) {
         case engine::StartupFilter::all:
             break;
         case engine::StartupFilter::on:
-            start = "Включены · %1";
+            start = QT_TRANSLATE_NOOP("Lumora", "Включены · %1");
             break;
         case engine::StartupFilter::off:
-            start = "Выключены · %1";
+            start = QT_TRANSLATE_NOOP("Lumora", "Выключены · %1");
             break;
         case engine::StartupFilter::broken:
-            start = "Сломанные · %1";
+            start = QT_TRANSLATE_NOOP("Lumora", "Сломанные · %1");
             break;
     }
-    return tr(start).arg(static_cast<qlonglong>(count));
+    return Lumora::tr(start).arg(static_cast<qlonglong>(count));
 }
 
 QString confirmTitle(const engine::StartupItem& item) {
-    return tr("Выключить «%1»?").arg(q(item.name));
+    return Lumora::tr("Выключить «%1»?").arg(q(item.name));
 }
 
 QString explanation(const engine::StartupItem& item) {
     QStringList sentences;
-    sentences << (item.kind == engine::StartupKind::systemDaemon
-                      ? tr("Это системная служба: Lumora остановит её и выключит через помощника с "
-                           "правами администратора.")
-                      : tr("Это системный агент: Lumora остановит его и выключит через помощника с "
-                           "правами администратора."));
+    sentences
+        << (item.kind == engine::StartupKind::systemDaemon
+                ? Lumora::tr(
+                      "Это системная служба: Lumora остановит её и выключит через помощника с "
+                      "правами администратора.")
+                : Lumora::tr(
+                      "Это системный агент: Lumora остановит его и выключит через помощника с "
+                      "правами администратора."));
     if (item.owner && !item.owner->isRemoved)
-        sentences << tr("%1 может работать хуже без него.").arg(q(item.owner->name));
-    sentences << tr("Файл остаётся на месте — включить обратно можно здесь же.");
+        sentences << Lumora::tr("%1 может работать хуже без него.").arg(q(item.owner->name));
+    sentences << Lumora::tr("Файл остаётся на месте — включить обратно можно здесь же.");
     return sentences.join(QLatin1Char(' '));
 }
 

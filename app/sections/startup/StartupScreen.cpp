@@ -7,6 +7,7 @@
 
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -75,32 +76,32 @@ QString StartupScreen::screen() const {
 }
 
 QString StartupScreen::introTitle() {
-    return tr("Автозапуск");
+    return Lumora::tr("Автозапуск");
 }
 
 QString StartupScreen::introText() {
-    return tr(
+    return Lumora::tr(
         "Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке "
         "Mac — агенты, службы и объекты входа программ.");
 }
 
 QVariantList StartupScreen::introFeatures() {
     return {QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("power"), tr("Включить и выключить"),
-                tr("Агенты и службы выключаются в launchd, а их файлы остаются на месте — "
-                   "включить обратно можно в любой момент."))),
+                QStringLiteral("power"), Lumora::tr("Включить и выключить"),
+                Lumora::tr("Агенты и службы выключаются в launchd, а их файлы остаются на месте — "
+                           "включить обратно можно в любой момент."))),
             QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("exclamationmark.triangle"), tr("Сломанные и лишние"),
-                tr("Видно, какой программе принадлежит каждый объект и какие остались от "
-                   "удалённых программ.")))};
+                QStringLiteral("exclamationmark.triangle"), Lumora::tr("Сломанные и лишние"),
+                Lumora::tr("Видно, какой программе принадлежит каждый объект и какие остались от "
+                           "удалённых программ.")))};
 }
 
 QString StartupScreen::introButton() {
-    return tr("Показать автозапуск");
+    return Lumora::tr("Показать автозапуск");
 }
 
 QString StartupScreen::verb() {
-    return tr("Ищу автозапуск");
+    return Lumora::tr("Ищу автозапуск");
 }
 
 double StartupScreen::progress() const {
@@ -148,7 +149,7 @@ void StartupScreen::setFilter(const QString& raw) {
 }
 
 QString StartupScreen::loginItemsTitle() {
-    return tr("Объекты входа в Настройках");
+    return Lumora::tr("Объекты входа в Настройках");
 }
 
 QString StartupScreen::notice() const {
@@ -161,7 +162,7 @@ bool StartupScreen::noticeSettings() const {
 }
 
 QString StartupScreen::noticeSettingsTitle() {
-    return tr("Открыть Настройки");
+    return Lumora::tr("Открыть Настройки");
 }
 
 QVariantMap StartupScreen::row(const engine::StartupItem& item, const std::string& home,
@@ -179,13 +180,13 @@ QVariantMap StartupScreen::row(const engine::StartupItem& item, const std::strin
         {"needsAdmin", item.needsAdmin()},
         {"showsDot", dot},
         {"loaded", item.isLoaded},
-        {"dotTip",
-         item.isLoaded ? tr("Загружен в launchd сейчас") : tr("Сейчас не загружен в launchd")},
+        {"dotTip", item.isLoaded ? Lumora::tr("Загружен в launchd сейчас")
+                                 : Lumora::tr("Сейчас не загружен в launchd")},
         {"on", on},
-        {"state", on ? tr("Включён") : tr("Выключен")},
+        {"state", on ? Lumora::tr("Включён") : Lumora::tr("Выключен")},
         {"control", startup::control(item, switching)},
         {"menu", startup::menu(item)},
-        {"switchTitle", on ? tr("Выключить") : tr("Включить")},
+        {"switchTitle", on ? Lumora::tr("Выключить") : Lumora::tr("Включить")},
         {"switchEnabled", !switching},
     };
     const QStringList entries = startup::menu(item);
@@ -228,8 +229,8 @@ QString StartupScreen::emptySymbol() const {
 
 QString StartupScreen::emptyText() const {
     return model_ && !model_->items().empty()
-               ? tr("Ничего не найдено")
-               : tr("Сторонние программы ничего не запускают автоматически");
+               ? Lumora::tr("Ничего не найдено")
+               : Lumora::tr("Сторонние программы ничего не запускают автоматически");
 }
 
 QVariantMap StartupScreen::confirm() const {
@@ -238,8 +239,8 @@ QVariantMap StartupScreen::confirm() const {
     QVariantMap panel{{"shown", true},
                       {"title", startup::confirmTitle(item)},
                       {"text", startup::explanation(item)},
-                      {"ok", tr("Выключить")},
-                      {"cancel", tr("Отмена")}};
+                      {"ok", Lumora::tr("Выключить", "confirm")},
+                      {"cancel", Lumora::tr("Отмена")}};
     panel.insert(icon(item));
     return panel;
 }

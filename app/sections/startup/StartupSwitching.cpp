@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/startup/HelperLaunchJobSwitch.h"
 #include "app/sections/startup/StartupModel.h"
 #include "app/shell/model/AppModel.h"
@@ -15,7 +16,7 @@ namespace lumora::app {
 namespace {
 
 std::string text(const char* source) {
-    return QCoreApplication::translate("StartupModel", source).toStdString();
+    return Lumora::tr(source).toStdString();
 }
 
 QString q(const std::string& value) {
@@ -63,15 +64,17 @@ std::optional<std::string> StartupModel::helperNotice(const engine::StartupItem&
         case HelperStatus::Kind::enabled:
             return std::nullopt;
         case HelperStatus::Kind::outdated:
-            return text(
+            return text(QT_TRANSLATE_NOOP(
+                "Lumora",
                 "Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и "
-                "службы.");
+                "службы."));
         case HelperStatus::Kind::notInstalled:
         case HelperStatus::Kind::needsApproval:
         case HelperStatus::Kind::unavailable:
             break;
     }
-    return text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
+    return text(QT_TRANSLATE_NOOP(
+        "Lumora", "Для системных агентов и служб нужен помощник: установите его в Настройках."));
 }
 
 engine::StartupToggler StartupModel::makeToggler() {
@@ -119,17 +122,18 @@ void StartupModel::applyOutcome(const engine::StartupItem& item, bool enable,
             announceSwitched(item, enable);
             return;
         case engine::StartupToggleOutcome::Kind::notAllowed:
-            message = text("Этот объект нельзя переключить из Lumora.");
+            message =
+                text(QT_TRANSLATE_NOOP("Lumora", "Этот объект нельзя переключить из Lumora."));
             break;
         case engine::StartupToggleOutcome::Kind::needsHelper:
-            message =
-                text("Для системных агентов и служб нужен помощник: установите его в Настройках.");
+            message = text(QT_TRANSLATE_NOOP(
+                "Lumora",
+                "Для системных агентов и служб нужен помощник: установите его в Настройках."));
             break;
         case engine::StartupToggleOutcome::Kind::failed:
-            message =
-                QCoreApplication::translate("StartupModel", "Не получилось переключить «%1»: %2")
-                    .arg(q(item.name), q(outcome.text()))
-                    .toStdString();
+            message = Lumora::tr("Не получилось переключить «%1»: %2")
+                          .arg(q(item.name), q(outcome.text()))
+                          .toStdString();
             break;
     }
     play(SoundCue::failure);
@@ -139,9 +143,9 @@ void StartupModel::applyOutcome(const engine::StartupItem& item, bool enable,
 
 void StartupModel::announceSwitched(const engine::StartupItem& item, bool enabled) {
     play(enabled ? SoundCue::click : SoundCue::success);
-    const char* phrase = enabled ? "Включено: %1" : "Выключено: %1";
-    app_.showToast(
-        QCoreApplication::translate("StartupModel", phrase).arg(q(item.name)).toStdString(), false);
+    const char* phrase = enabled ? QT_TRANSLATE_NOOP("Lumora", "Включено: %1")
+                                 : QT_TRANSLATE_NOOP("Lumora", "Выключено: %1");
+    app_.showToast(Lumora::tr(phrase).arg(q(item.name)).toStdString(), false);
 }
 
 }  // namespace lumora::app

@@ -2,17 +2,14 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
 namespace lumora::app::storage {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
-
 QString andMore(qsizetype count) {
-    return tr(" и ещё %1").arg(count);
+    return Lumora::tr(" и ещё %1").arg(count);
 }
 
 }  // namespace
@@ -23,24 +20,26 @@ bool confirmToTrash(std::optional<engine::StorageZone> zone, engine::RemovalMode
 
 QString confirmTitle(const QStringList& names, bool toTrash) {
     if (names.size() == 1)
-        return (toTrash ? tr("Переместить «%1» в Корзину?") : tr("Удалить «%1» навсегда?"))
+        return (toTrash ? Lumora::tr("Переместить «%1» в Корзину?")
+                        : Lumora::tr("Удалить «%1» навсегда?"))
             .arg(names.front());
-    return (toTrash ? tr("Переместить в Корзину объекты: %1?")
-                    : tr("Удалить объекты навсегда: %1?"))
+    return (toTrash ? Lumora::tr("Переместить в Корзину объекты: %1?")
+                    : Lumora::tr("Удалить объекты навсегда: %1?"))
         .arg(names.size());
 }
 
 QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash) {
     QString listed = names.mid(0, 3).join(QStringLiteral(", "));
     if (names.size() > 3) listed += andMore(names.size() - 3);
-    QString tail = toTrash ? tr(" будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
-                                "вернуть.")
-                           : tr(" будет удалено без возможности восстановления.");
+    QString tail = toTrash ? Lumora::tr(
+                                 " будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
+                                 "вернуть.")
+                           : Lumora::tr(" будет удалено без возможности восстановления.");
     return listed + QStringLiteral(" — ") + byteText(bytes) + tail;
 }
 
 QString confirmButtonTitle(bool toTrash) {
-    return toTrash ? tr("В Корзину") : tr("Удалить");
+    return toTrash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
 }
 
 QStringList adminPaths(const QStringList& privileged) {

@@ -2,15 +2,9 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::storage {
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
-
-}  // namespace
-
 DiskContentCase contentCase(const DiskContentInput& input) {
     if (input.unreadable) return DiskContentCase::noAccess;
     if (input.rowsEmpty && input.loading) return DiskContentCase::spinner;
@@ -22,13 +16,14 @@ DiskContentCase contentCase(const DiskContentInput& input) {
 Placeholder placeholder(DiskContentCase shown, std::int64_t hiddenCount) {
     switch (shown) {
         case DiskContentCase::noAccess:
-            return {"lock", tr("Нет доступа к этой папке"),
-                    tr("Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое."),
-                    tr("Открыть Настройки")};
+            return {
+                "lock", Lumora::tr("Нет доступа к этой папке"),
+                Lumora::tr("Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое."),
+                Lumora::tr("Открыть Настройки")};
         case DiskContentCase::empty:
             return {"folder",
-                    tr("Папка пуста"),
-                    hiddenCount >= 1 ? tr("Здесь только скрытые файлы.") : QString(),
+                    Lumora::tr("Папка пуста"),
+                    hiddenCount >= 1 ? Lumora::tr("Здесь только скрытые файлы.") : QString(),
                     {}};
         default:
             return {};

@@ -2,6 +2,7 @@
 // stale results dropped, the stale-rows timer, history, opening, revealing, titles and crumbs.
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -258,8 +259,7 @@ std::string DiskModel::title(const std::string& url) const {
     const std::string p = path::plain(url);
     for (const engine::Volume& v : volumes_)
         if (v.id() == p) return v.name;
-    if (p == trashFolder())
-        return QCoreApplication::translate("DiskModel", "Корзина").toStdString();
+    if (p == trashFolder()) return Lumora::tr("Корзина").toStdString();
     if (p == "/") return "/";
     return path::lastComponent(p);
 }

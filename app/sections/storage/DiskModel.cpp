@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "app/kit/text/Lumora.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -215,7 +216,7 @@ void DiskModel::eject(const engine::Volume& volume) {
                 ejections_.end(id);
                 emit placesChanged();
                 app_.showToast(
-                    QCoreApplication::translate("DiskModel", "Не удалось извлечь «%1»: %2")
+                    Lumora::tr("Не удалось извлечь «%1»: %2")
                         .arg(QString::fromStdString(volume.name), QString::fromStdString(*error))
                         .toStdString(),
                     true);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -163,10 +164,10 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
                                                       : QStringLiteral("—");
         text = mode == engine::RemovalMode::trash
-                   ? QCoreApplication::translate("DiskModel", "Перемещено в Корзину · %1").arg(size)
-                   : QCoreApplication::translate("DiskModel", "Удалено · %1").arg(size);
+                   ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
+                   : Lumora::tr("Удалено · %1").arg(size);
     } else {
-        text = QCoreApplication::translate("DiskModel", "Не удалось удалить: %1 · %2")
+        text = Lumora::tr("Не удалось удалить: %1 · %2")
                    .arg(QString::number(report.failures.size()),
                         QString::fromStdString(report.failures.front().reason));
     }

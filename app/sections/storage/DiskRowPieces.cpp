@@ -6,18 +6,11 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 #include "app/shell/model/ShellText.h"
 
 namespace lumora::app::storage {
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
-
-}  // namespace
-
 std::optional<double> sizeBarFill(const std::optional<engine::DiskSize>& size, std::int64_t total,
                                   const SizeBarMetrics& metrics) {
     if (!size || total < 1 || size->bytes < 1) return std::nullopt;
@@ -37,7 +30,7 @@ QString rowSizeText(const engine::DiskRow& row) {
 
 QString rowSizeToolTip(const engine::DiskRow& row) {
     if (row.size && !row.size->complete)
-        return tr("Часть папок внутри недоступна: размер может быть больше");
+        return Lumora::tr("Часть папок внутри недоступна: размер может быть больше");
     return {};
 }
 
@@ -54,7 +47,7 @@ QString rowDateText(const engine::DiskRow& row) {
 }
 
 QString rowSecondLine(const engine::DiskRow& row) {
-    if (row.entry.isParentLink()) return tr("На уровень выше");
+    if (row.entry.isParentLink()) return Lumora::tr("На уровень выше");
     return modifiedText(row.modified());
 }
 
@@ -72,11 +65,11 @@ double rowOpacity(const engine::DiskRow& row) {
 }
 
 QString lockToolTip() {
-    return tr("Защищено от удаления");
+    return Lumora::tr("Защищено от удаления");
 }
 
 QString pendingLabel() {
-    return tr("Считаю размер…");
+    return Lumora::tr("Считаю размер…");
 }
 
 }  // namespace lumora::app::storage

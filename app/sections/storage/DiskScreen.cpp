@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/AppSection.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskContentCase.h"
@@ -26,10 +27,6 @@ namespace lumora::app {
 namespace {
 
 using namespace storage;
-
-QString localized(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
 
 std::string path(const QString& text) {
     return text.toStdString();
@@ -211,14 +208,14 @@ QVariantList DiskScreen::places() const {
     if (!model_) return groups;
     bool hasFavorites = !model_->favorites().empty();
     if (hasFavorites)
-        groups.append(QVariantMap{{"title", localized("Избранное")},
+        groups.append(QVariantMap{{"title", Lumora::tr("Избранное")},
                                   {"top", 0},
                                   {"rows", placeRows(model_->favorites(), false)}});
-    groups.append(QVariantMap{{"title", localized("Места")},
+    groups.append(QVariantMap{{"title", Lumora::tr("Места")},
                               {"top", hasFavorites ? 14 : 0},
                               {"rows", placeRows(model_->locations(), false)}});
     // The disk rows themselves come from `disks`, keyed, so that mounts and ejections animate.
-    groups.append(QVariantMap{{"title", localized("Диски")},
+    groups.append(QVariantMap{{"title", Lumora::tr("Диски")},
                               {"top", 14},
                               {"rows", placeRows(model_->disks(), true)},
                               {"keyed", true}});
@@ -428,25 +425,25 @@ QFont DiskScreen::sizedFont(const QString& family, double pixels, bool semibold)
 }
 
 QVariantMap DiskScreen::texts() {
-    return {{"hiddenFiles", localized("Скрытые файлы")},
-            {"sort", localized("Сортировка")},
-            {"ascending", localized("По возрастанию")},
-            {"descending", localized("По убыванию")},
-            {"list", localized("Список")},
-            {"large", localized("Крупно")},
-            {"measuring", localized("Считаю размеры…")},
+    return {{"hiddenFiles", Lumora::tr("Скрытые файлы")},
+            {"sort", Lumora::tr("Сортировка")},
+            {"ascending", Lumora::tr("По возрастанию")},
+            {"descending", Lumora::tr("По убыванию")},
+            {"list", Lumora::tr("Список")},
+            {"large", Lumora::tr("Крупно")},
+            {"measuring", Lumora::tr("Считаю размеры…")},
             {"pending", pendingLabel()},
-            {"eject", localized("Извлечь")},
-            {"readOnly", localized("Только для чтения")},
-            {"reveal", localized("Показать в папке")},
+            {"eject", Lumora::tr("Извлечь")},
+            {"readOnly", Lumora::tr("Только для чтения")},
+            {"reveal", Lumora::tr("Показать в папке")},
             {"locked", lockToolTip()},
             {"needsHelper", needsHelperText()},
             {"needsHelperToolTip", needsHelperToolTip()},
             {"protected", protectedText()},
-            {"admin", localized("Удаление с правами администратора")},
-            {"iCloud", localized("Они удалятся и из iCloud Drive — на всех ваших устройствах.")},
+            {"admin", Lumora::tr("Удаление с правами администратора")},
+            {"iCloud", Lumora::tr("Они удалятся и из iCloud Drive — на всех ваших устройствах.")},
             {"measuringSize", pendingLabel()},
-            {"cancel", localized("Отмена")},
+            {"cancel", Lumora::tr("Отмена")},
             {"name", storage::sortTitle(SortKey::name)},
             {"size", storage::sortTitle(SortKey::size)},
             {"modified", storage::sortTitle(SortKey::modified)}};
@@ -457,8 +454,8 @@ void DiskScreen::askForAccess() {
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // asked first, as the system's settings list who asked
     if (!openFullDiskAccessSettings(app.environment().workspace))
-        app.showToast(localized("Настроек полного доступа к диску на этой системе нет: откройте "
-                                "доступ к папке средствами системы.")
+        app.showToast(Lumora::tr("Настроек полного доступа к диску на этой системе нет: откройте "
+                                 "доступ к папке средствами системы.")
                           .toStdString(),
                       false);
 }

@@ -2,23 +2,17 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::storage {
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
-
-}  // namespace
-
 QString sortTitle(SortKey key) {
     switch (key) {
         case SortKey::name:
-            return tr("Имя");
+            return Lumora::tr("Имя");
         case SortKey::size:
-            return tr("Размер");
+            return Lumora::tr("Размер");
         case SortKey::modified:
-            return tr("Изменён");
+            return Lumora::tr("Изменён");
     }
     return {};
 }

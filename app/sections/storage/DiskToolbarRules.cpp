@@ -2,12 +2,10 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::storage {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
 
 std::string withoutTrailingSlash(std::string path) {
     if (path.size() > 1 && path.back() == '/') path.pop_back();
@@ -18,11 +16,12 @@ std::string withoutTrailingSlash(std::string path) {
 
 std::vector<ToolbarButtonInfo> toolbarButtons() {
     return {
-        {ToolbarButton::places, tr("Боковая панель"), "sidebar.left", "disk.places", {}},
-        {ToolbarButton::back, tr("Назад"), "chevron.left", "disk.back", "Ctrl+["},
-        {ToolbarButton::forward, tr("Вперёд"), "chevron.right", "disk.forward", "Ctrl+]"},
-        {ToolbarButton::up, tr("На уровень выше"), "arrow.up", "disk.up", "Ctrl+Up"},
-        {ToolbarButton::refresh, tr("Обновить"), "arrow.clockwise", "disk.refresh", "Ctrl+R"},
+        {ToolbarButton::places, Lumora::tr("Боковая панель"), "sidebar.left", "disk.places", {}},
+        {ToolbarButton::back, Lumora::tr("Назад"), "chevron.left", "disk.back", "Ctrl+["},
+        {ToolbarButton::forward, Lumora::tr("Вперёд"), "chevron.right", "disk.forward", "Ctrl+]"},
+        {ToolbarButton::up, Lumora::tr("На уровень выше"), "arrow.up", "disk.up", "Ctrl+Up"},
+        {ToolbarButton::refresh, Lumora::tr("Обновить"), "arrow.clockwise", "disk.refresh",
+         "Ctrl+R"},
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
 namespace lumora::app::storage {
@@ -9,10 +10,9 @@ namespace lumora::app::storage {
 QString folderSummary(std::int64_t itemCount, const engine::DiskSize& total,
                       std::int64_t hiddenCount, bool showsHidden) {
     if (!showsHidden && hiddenCount >= 1)
-        return QCoreApplication::translate("Storage", "Объектов: %1 · %2 · скрытых: %3")
+        return Lumora::tr("Объектов: %1 · %2 · скрытых: %3")
             .arg(QString::number(itemCount), totalText(total), QString::number(hiddenCount));
-    return QCoreApplication::translate("Storage", "Объектов: %1 · %2")
-        .arg(QString::number(itemCount), totalText(total));
+    return Lumora::tr("Объектов: %1 · %2").arg(QString::number(itemCount), totalText(total));
 }
 
 }  // namespace lumora::app::storage

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 #include "app/shell/model/ShellText.h"
 
@@ -11,10 +12,6 @@ namespace lumora::app::storage {
 namespace {
 
 using Kind = engine::StoragePlace::Kind;
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
 
 QString freeText(const engine::Volume& volume) {
     return volume.availableBytes >= 1 ? byteText(volume.availableBytes) : QStringLiteral("—");
@@ -70,7 +67,7 @@ QString placeRowId(const engine::StoragePlace& place) {
 }
 
 QString placeTitle(const engine::StoragePlace& place) {
-    return place.kind == Kind::trash ? tr("Корзина") : qtext(place.title);
+    return place.kind == Kind::trash ? Lumora::tr("Корзина") : qtext(place.title);
 }
 
 QString placeToolTip(const engine::StoragePlace& place) {
@@ -88,11 +85,11 @@ double capacityFill(const engine::Volume& volume, double width) {
 }
 
 QString capacityToolTip(const engine::Volume& volume) {
-    return tr("Свободно %1 из %2").arg(freeText(volume), byteText(volume.totalBytes));
+    return Lumora::tr("Свободно %1 из %2").arg(freeText(volume), byteText(volume.totalBytes));
 }
 
 QString freeSpaceLine(const engine::Volume& volume) {
-    return tr("Свободно %1").arg(freeText(volume));
+    return Lumora::tr("Свободно %1").arg(freeText(volume));
 }
 
 bool isReadOnly(const engine::StoragePlace& place) {

@@ -2,21 +2,15 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
+
 namespace lumora::app::storage {
-namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Storage", text);
-}
-
-}  // namespace
-
 QString selectionCaption(std::int64_t count) {
-    return tr("Выбрано: %1").arg(count);
+    return Lumora::tr("Выбрано: %1").arg(count);
 }
 
 QString removeButtonTitle(engine::RemovalMode mode) {
-    return mode == engine::RemovalMode::trash ? tr("В Корзину") : tr("Удалить");
+    return mode == engine::RemovalMode::trash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
 }
 
 SelectionNotice selectionNotice(bool canDelete, bool needsHelper) {
@@ -25,17 +19,17 @@ SelectionNotice selectionNotice(bool canDelete, bool needsHelper) {
 }
 
 QString needsHelperText() {
-    return tr("Нужен помощник");
+    return Lumora::tr("Нужен помощник");
 }
 
 QString needsHelperToolTip() {
-    return tr(
+    return Lumora::tr(
         "Вне папки пользователя удаляет помощник с правами администратора. Установите его в "
         "Настройках.");
 }
 
 QString protectedText() {
-    return tr("Защищено от удаления");
+    return Lumora::tr("Защищено от удаления");
 }
 
 }  // namespace lumora::app::storage

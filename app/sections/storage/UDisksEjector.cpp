@@ -8,6 +8,7 @@
 #include <QDBusVariant>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/shell/runtime/Dispatcher.h"
 
 namespace lumora::app {
@@ -82,8 +83,7 @@ std::optional<std::string> UDisksEjector::ejectNow(const std::string& mountPath)
     QString found;
     for (const QString& block : blocks)
         if (mountPoints(block).contains(wanted)) found = block;
-    if (found.isEmpty())
-        return QCoreApplication::translate("DiskModel", "диск не найден в системе").toStdString();
+    if (found.isEmpty()) return Lumora::tr("диск не найден в системе").toStdString();
     const QString drive = driveOf(found);
     QStringList toUnmount{found};
     if (!drive.isEmpty() && drive != QStringLiteral("/"))

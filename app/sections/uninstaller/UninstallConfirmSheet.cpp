@@ -3,18 +3,13 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
-namespace {
-
-QString localized(const char* text) {
-    return QCoreApplication::translate("UninstallConfirm", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UninstallConfirmSheet::setModel(UninstallerModel* model) {
     if (model == model_) return;
@@ -64,11 +59,11 @@ QString UninstallConfirmSheet::helperWarning() const {
 }
 
 QString UninstallConfirmSheet::confirmTitle() {
-    return localized("Удалить");
+    return Lumora::tr("Удалить");
 }
 
 QString UninstallConfirmSheet::cancelTitle() {
-    return localized("Отмена");
+    return Lumora::tr("Отмена");
 }
 
 void UninstallConfirmSheet::cancel() {

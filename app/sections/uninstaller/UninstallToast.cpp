@@ -4,13 +4,10 @@
 #include <QStringList>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
 
 namespace lumora::app {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("UninstallerModel", text);
-}
 
 QString sizeText(std::int64_t bytes) {
     return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
@@ -24,29 +21,29 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     if (!outcome.skippedNames.empty()) {
         QStringList names;
         for (const std::string& name : outcome.skippedNames) names << QString::fromStdString(name);
-        return {tr("Не закрылись и не удалены: %1. Закройте их и повторите")
+        return {Lumora::tr("Не закрылись и не удалены: %1. Закройте их и повторите")
                     .arg(names.join(QStringLiteral(", ")))
                     .toStdString(),
                 movedToTrash};
     }
     if (outcome.excludedCount > 0) {
-        QString text =
-            tr("Не удалось удалить программ: %1. Их данные не тронуты").arg(outcome.excludedCount);
+        QString text = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
+                           .arg(outcome.excludedCount);
         // The reason is the cleaner's own words, added after the translation.
         if (outcome.bundleFailure)
             text += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);
         return {text.toStdString(), movedToTrash};
     }
     if (outcome.folderFailures > 0)
-        return {tr("Не удалось удалить: %1 · %2")
+        return {Lumora::tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(outcome.folderFailures),
                          QString::fromStdString(outcome.folderFailure.value_or(std::string())))
                     .toStdString(),
                 movedToTrash};
     const QString size = sizeText(outcome.removedBytes);
     if (outcome.mode == engine::RemovalMode::trash)
-        return {tr("Перемещено в Корзину · %1").arg(size).toStdString(), true};
-    return {tr("Удалено · %1").arg(size).toStdString(), true};
+        return {Lumora::tr("Перемещено в Корзину · %1").arg(size).toStdString(), true};
+    return {Lumora::tr("Удалено · %1").arg(size).toStdString(), true};
 }
 
 }  // namespace lumora::app

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
@@ -17,7 +18,7 @@ namespace lumora::app {
 namespace {
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("UninstallerDetailPane", text);
+    return Lumora::tr(text);
 }
 
 const std::vector<engine::RelatedItem> noItems;
@@ -124,8 +125,10 @@ QVariantList UninstallerDetailPane::tiles() const {
     const auto tile = [](const char* title, const QString& value) {
         return QVariantMap{{"title", localized(title)}, {"value", value}};
     };
-    return {tile("Всего", t.total), tile("Программа", t.application), tile("Данные и кэши", t.data),
-            tile("Последний запуск", t.lastLaunch)};
+    return {tile(QT_TRANSLATE_NOOP("Lumora", "Всего"), t.total),
+            tile(QT_TRANSLATE_NOOP("Lumora", "Программа"), t.application),
+            tile(QT_TRANSLATE_NOOP("Lumora", "Данные и кэши"), t.data),
+            tile(QT_TRANSLATE_NOOP("Lumora", "Последний запуск"), t.lastLaunch)};
 }
 
 QString UninstallerDetailPane::notice() const {
@@ -157,19 +160,19 @@ bool UninstallerDetailPane::searching() const {
 }
 
 QString UninstallerDetailPane::likelyTitle() {
-    return localized("Возможно");
+    return Lumora::tr("Возможно");
 }
 
 QString UninstallerDetailPane::sharedTitle() {
-    return localized("Общий");
+    return Lumora::tr("Общий");
 }
 
 QString UninstallerDetailPane::helperTip() {
-    return localized("Удаляется через помощник");
+    return Lumora::tr("Удаляется через помощник");
 }
 
 QString UninstallerDetailPane::revealTitle() {
-    return localized("Показать в папке");
+    return Lumora::tr("Показать в папке");
 }
 
 void UninstallerDetailPane::toggleFocused() {

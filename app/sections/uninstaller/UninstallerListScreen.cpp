@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QVariantMap>
 
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
@@ -15,7 +16,7 @@ namespace lumora::app {
 namespace {
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("UninstallerListView", text);
+    return Lumora::tr(text);
 }
 
 }  // namespace
@@ -87,19 +88,20 @@ bool UninstallerListScreen::showsAccessNotice() const {
 }
 
 QString UninstallerListScreen::accessNotice() {
-    return localized(
+    return localized(QT_TRANSLATE_NOOP(
+        "Lumora",
         "Без полного доступа к диску часть связанных файлов в защищённых папках не найдена — "
-        "размеры могут быть меньше настоящих.");
+        "размеры могут быть меньше настоящих."));
 }
 
 QString UninstallerListScreen::accessButton() {
-    return localized("Открыть Настройки");
+    return Lumora::tr("Открыть Настройки");
 }
 
 QVariantList UninstallerListScreen::sortOptions() {
-    return {QVariantMap{{"value", QStringLiteral("size")}, {"title", localized("Размер")}},
-            QVariantMap{{"value", QStringLiteral("name")}, {"title", localized("Имя")}},
-            QVariantMap{{"value", QStringLiteral("lastUsed")}, {"title", localized("Запуск")}}};
+    return {QVariantMap{{"value", QStringLiteral("size")}, {"title", Lumora::tr("Размер")}},
+            QVariantMap{{"value", QStringLiteral("name")}, {"title", Lumora::tr("Имя")}},
+            QVariantMap{{"value", QStringLiteral("lastUsed")}, {"title", Lumora::tr("Запуск")}}};
 }
 
 QString UninstallerListScreen::sort() const {
@@ -120,7 +122,7 @@ bool UninstallerListScreen::showsClearSelection() const {
 }
 
 QString UninstallerListScreen::clearSelectionTitle() {
-    return localized("Снять выбор");
+    return Lumora::tr("Снять выбор");
 }
 
 bool UninstallerListScreen::showsNothingFound() const {
@@ -128,11 +130,11 @@ bool UninstallerListScreen::showsNothingFound() const {
 }
 
 QString UninstallerListScreen::nothingFound() {
-    return localized("Ничего не найдено");
+    return Lumora::tr("Ничего не найдено");
 }
 
 QString UninstallerListScreen::systemAppTip() {
-    return localized("Системная программа");
+    return Lumora::tr("Системная программа");
 }
 
 QString UninstallerListScreen::caption() const {
@@ -145,7 +147,7 @@ QString UninstallerListScreen::total() const {
 }
 
 QString UninstallerListScreen::buttonTitle() {
-    return localized("Удалить");
+    return Lumora::tr("Удалить");
 }
 
 bool UninstallerListScreen::actionEnabled() const {
@@ -157,8 +159,8 @@ void UninstallerListScreen::askForAccess() {
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // touched first, so a system with the pane lists the program
     if (!openFullDiskAccessSettings(app.environment().workspace))
-        app.showToast(localized("На этом компьютере нет настроек полного доступа к диску — "
-                                "открывать нечего")
+        app.showToast(Lumora::tr("На этом компьютере нет настроек полного доступа к диску — "
+                                 "открывать нечего")
                           .toStdString(),
                       false);
 }

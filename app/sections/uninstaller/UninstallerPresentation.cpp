@@ -9,15 +9,12 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/LastOpened.h"
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app::uninstaller {
 namespace {
-
-QString tr(const char* text) {
-    return QCoreApplication::translate("Uninstaller", text);
-}
 
 QDateTime moment(double seconds) {
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(seconds * 1000));
@@ -45,7 +42,7 @@ QString sizeText(std::optional<std::int64_t> bytes) {
 }
 
 QString loadingAmount(int loaded) {
-    return tr("Программ: %1").arg(loaded);
+    return Lumora::tr("Программ: %1").arg(loaded);
 }
 
 QString loadingPath(const std::vector<UninstallerAppEntry>& apps) {
@@ -54,8 +51,8 @@ QString loadingPath(const std::vector<UninstallerAppEntry>& apps) {
 }
 
 QString rowCaption(const UninstallerAppEntry& entry, double now) {
-    if (entry.isRunning) return tr("Запущена");
-    if (entry.app.isSystem) return tr("Системная программа");
+    if (entry.isRunning) return Lumora::tr("Запущена");
+    if (entry.app.isSystem) return Lumora::tr("Системная программа");
     std::optional<double> shown =
         entry.app.lastUsed ? entry.app.lastUsed : entry.app.approximateLastUsed;
     std::optional<QDateTime> date;
@@ -81,46 +78,46 @@ double itemRowDelay(int index) {
 }
 
 QString selectUnusedTitle(int count) {
-    return tr("Выбрать неиспользуемые · %1").arg(count);
+    return Lumora::tr("Выбрать неиспользуемые · %1").arg(count);
 }
 
 QString versionLine(const engine::InstalledApp& app) {
-    QString line = tr("Версия %1").arg(QString::fromStdString(app.version));
+    QString line = Lumora::tr("Версия %1").arg(QString::fromStdString(app.version));
     if (app.vendor) line += QStringLiteral(" · ") + QString::fromStdString(*app.vendor);
     return line;
 }
 
 QString lastLaunchText(const UninstallerAppEntry& entry, double now) {
-    if (entry.isRunning) return tr("Сейчас");
+    if (entry.isRunning) return Lumora::tr("Сейчас");
     std::optional<std::int64_t> days = entry.daysSinceLastUse(now);
-    if (!days) return tr("Никогда");
+    if (!days) return Lumora::tr("Никогда");
     const bool estimate = entry.lastUseIsApproximate();
     const std::int64_t d = std::max<std::int64_t>(*days, 0);
     const qlonglong n = d < 30 ? d : d < 365 ? d / 30 : d / 365;
     QString text;
     if (d == 0)
-        text = estimate ? tr("≈ Сегодня") : tr("Сегодня");
+        text = estimate ? Lumora::tr("≈ Сегодня") : Lumora::tr("Сегодня");
     else if (d < 30)
-        text = (estimate ? tr("≈ %1 дн. назад") : tr("%1 дн. назад")).arg(n);
+        text = (estimate ? Lumora::tr("≈ %1 дн. назад") : Lumora::tr("%1 дн. назад")).arg(n);
     else if (d < 365)
-        text = (estimate ? tr("≈ %1 мес. назад") : tr("%1 мес. назад")).arg(n);
+        text = (estimate ? Lumora::tr("≈ %1 мес. назад") : Lumora::tr("%1 мес. назад")).arg(n);
     else
-        text = (estimate ? tr("≈ %1 г. назад") : tr("%1 г. назад")).arg(n);
+        text = (estimate ? Lumora::tr("≈ %1 г. назад") : Lumora::tr("%1 г. назад")).arg(n);
     return text;
 }
 
 std::optional<Notice> appNotice(const UninstallerAppEntry& entry, double now) {
     if (entry.app.isSystem)
-        return Notice{tr("Системные программы защищены системой и не удаляются."),
+        return Notice{Lumora::tr("Системные программы защищены системой и не удаляются."),
                       QStringLiteral("lock")};
     if (entry.isRunning)
-        return Notice{tr("%1 сейчас запущена — перед удалением программа будет закрыта.")
+        return Notice{Lumora::tr("%1 сейчас запущена — перед удалением программа будет закрыта.")
                           .arg(QString::fromStdString(entry.app.name)),
                       QStringLiteral("exclamationmark.triangle")};
     if (entry.app.lastUsed && entry.daysSinceLastUse(now).value_or(0) >= staleDays) {
         const QString opened =
             lastOpenedTextFeminine(moment(*entry.app.lastUsed), moment(now)).text;
-        return Notice{tr("%1 — возможно, она больше не нужна.").arg(opened),
+        return Notice{Lumora::tr("%1 — возможно, она больше не нужна.").arg(opened),
                       QStringLiteral("clock")};
     }
     return std::nullopt;
@@ -128,14 +125,14 @@ std::optional<Notice> appNotice(const UninstallerAppEntry& entry, double now) {
 
 ModePill modePill(bool isSystem, CheckState state, bool removesWhole) {
     const QColor quiet = colors::text(0.64), quietFill = colors::white(0.06);
-    if (isSystem) return {tr("Защищена"), quiet, quietFill};
+    if (isSystem) return {Lumora::tr("Защищена"), quiet, quietFill};
     if (state == CheckState::on)
-        return {tr("Удаляется полностью"), rgb(255, 158, 160), rgb(217, 60, 63, 0.18)};
+        return {Lumora::tr("Удаляется полностью"), rgb(255, 158, 160), rgb(217, 60, 63, 0.18)};
     if (removesWhole)
-        return {tr("Удаляется, часть файлов останется"), colors::warning(),
+        return {Lumora::tr("Удаляется, часть файлов останется"), colors::warning(),
                 rgb(255, 180, 94, 0.16)};
-    if (state == CheckState::off) return {tr("Не выбрана"), quiet, quietFill};
-    return {tr("Только выбранные папки"), accent(), accent(0.18)};
+    if (state == CheckState::off) return {Lumora::tr("Не выбрана"), quiet, quietFill};
+    return {Lumora::tr("Только выбранные папки"), accent(), accent(0.18)};
 }
 
 Tiles tiles(const UninstallerAppEntry& entry, const std::vector<engine::RelatedItem>& items,
@@ -150,22 +147,23 @@ Tiles tiles(const UninstallerAppEntry& entry, const std::vector<engine::RelatedI
 }
 
 QString itemCountText(int count) {
-    return tr("Состав · %1").arg(count).toUpper();
+    return Lumora::tr("Состав · %1").arg(count).toUpper();
 }
 
 QString toggleFocusedTitle(CheckState state) {
-    return state == CheckState::on ? tr("Снять всё") : tr("Выбрать всё");
+    return state == CheckState::on ? Lumora::tr("Снять всё") : Lumora::tr("Выбрать всё");
 }
 
 QString likelyReasonText(engine::RelatedItem::LikelyReason reason) {
     using Reason = engine::RelatedItem::LikelyReason;
     switch (reason) {
         case Reason::nameOnly:
-            return tr("Найдено только по имени папки. Проверьте перед удалением");
+            return Lumora::tr("Найдено только по имени папки. Проверьте перед удалением");
         case Reason::userData:
-            return tr("Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением");
+            return Lumora::tr(
+                "Лежит вне Library: там могут быть ваши файлы. Проверьте перед удалением");
         case Reason::appData:
-            return tr(
+            return Lumora::tr(
                 "Здесь программа хранит ваши данные: модели, образы дисков, библиотеки. "
                 "Проверьте перед удалением");
     }
@@ -175,7 +173,7 @@ QString likelyReasonText(engine::RelatedItem::LikelyReason reason) {
 QString sharedHelp(const std::vector<std::string>& names) {
     QStringList list;
     for (const std::string& name : names) list << QString::fromStdString(name);
-    return tr("Используется также: %1. Удаляется вместе с ними")
+    return Lumora::tr("Используется также: %1. Удаляется вместе с ними")
         .arg(QLocale().createSeparatedList(list));
 }
 
@@ -197,20 +195,22 @@ QString homeAbbreviated(const std::string& location, const std::string& home) {
 
 QString selectionCaption(int apps, int folderCount) {
     QStringList parts;
-    if (apps > 0) parts << tr("программ: %1").arg(apps);
-    if (folderCount >= 1) parts << tr("объектов: %1").arg(folderCount);
-    if (parts.isEmpty()) return tr("Ничего не выбрано");
-    return tr("Выбрано %1").arg(parts.join(QStringLiteral(", ")));
+    if (apps > 0) parts << Lumora::tr("программ: %1").arg(apps);
+    if (folderCount >= 1) parts << Lumora::tr("объектов: %1").arg(folderCount);
+    if (parts.isEmpty()) return Lumora::tr("Ничего не выбрано");
+    return Lumora::tr("Выбрано %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString confirmTitle(const std::vector<UninstallerAppEntry>& apps, int folderCount) {
     const int count = static_cast<int>(apps.size());
-    if (apps.empty()) return tr("Удалить выбранные папки: %1?").arg(folderCount);
+    if (apps.empty()) return Lumora::tr("Удалить выбранные папки: %1?").arg(folderCount);
     if (folderCount == 0) {
-        if (count == 1) return tr("Удалить %1?").arg(QString::fromStdString(apps.front().app.name));
-        return tr("Удалить программы: %1?").arg(count);
+        if (count == 1)
+            return Lumora::tr("Удалить %1?").arg(QString::fromStdString(apps.front().app.name));
+        return Lumora::tr("Удалить программы: %1?").arg(count);
     }
-    return tr("Удалить программы (%1) и папки (%2)?").arg(count).arg(folderCount);
+    return Lumora::tr("Удалить программы (%1) и папки (%2)?")
+        .arg(QString::number(count), QString::number(folderCount));
 }
 
 QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::int64_t bytes,
@@ -220,18 +220,19 @@ QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::in
         first << QString::fromStdString(selected[i].app.name);
     QString names = first.join(QStringLiteral(", "));
     if (selected.size() > 3)
-        names = tr("%1 и ещё %2").arg(names, QString::number(selected.size() - 3));
+        names = Lumora::tr("%1 и ещё %2").arg(names, QString::number(selected.size() - 3));
     const QString size = sizeText(bytes);
     if (toTrash)
-        return tr("%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
-                  "вернуть.")
+        return Lumora::tr(
+                   "%1 — %2 будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
+                   "вернуть.")
             .arg(names, size);
-    return tr("%1 — %2 будет удалено без возможности восстановления.").arg(names, size);
+    return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.").arg(names, size);
 }
 
 QString helperWarning(int itemsNeedingHelper) {
     if (itemsNeedingHelper < 1) return {};
-    return tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
+    return Lumora::tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
         .arg(itemsNeedingHelper);
 }
 

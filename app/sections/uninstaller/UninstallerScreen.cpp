@@ -3,13 +3,14 @@
 #include <QCoreApplication>
 
 #include "app/kit/screens/IntroScreen.h"
+#include "app/kit/text/Lumora.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 
 namespace lumora::app {
 namespace {
 
 QString localized(const char* text) {
-    return QCoreApplication::translate("UninstallerSectionView", text);
+    return Lumora::tr(text);
 }
 
 }  // namespace
@@ -35,30 +36,31 @@ QString UninstallerScreen::screen() const {
 }
 
 QString UninstallerScreen::introTitle() {
-    return localized("Деинсталлятор");
+    return Lumora::tr("Деинсталлятор");
 }
 
 QString UninstallerScreen::introText() {
-    return localized(
+    return localized(QT_TRANSLATE_NOOP(
+        "Lumora",
         "Удаляет программы полностью — вместе с настройками, кэшами и агентами запуска, которые "
-        "обычно остаются на диске.");
+        "обычно остаются на диске."));
 }
 
 QVariantList UninstallerScreen::introFeatures() {
     return {QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("square.grid.2x2"), localized("Несколько программ за раз"),
-                localized("Отмечайте программы целиком или отдельные папки внутри них."))),
+                QStringLiteral("square.grid.2x2"), Lumora::tr("Несколько программ за раз"),
+                Lumora::tr("Отмечайте программы целиком или отдельные папки внутри них."))),
             QVariant::fromValue(IntroFeature::make(
-                QStringLiteral("trash"), localized("Без остатков"),
-                localized("Связанные файлы находятся по базе правил и bundle ID программы.")))};
+                QStringLiteral("trash"), Lumora::tr("Без остатков"),
+                Lumora::tr("Связанные файлы находятся по базе правил и bundle ID программы.")))};
 }
 
 QString UninstallerScreen::introButton() {
-    return localized("Показать программы");
+    return Lumora::tr("Показать программы");
 }
 
 QString UninstallerScreen::verb() {
-    return localized("Составляю список программ");
+    return Lumora::tr("Составляю список программ");
 }
 
 double UninstallerScreen::progress() const {

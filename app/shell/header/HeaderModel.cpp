@@ -2,8 +2,8 @@
 
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SectionModel.h"
-#include "app/shell/runtime/ShellSound.h"
 #include "app/shell/model/ShellText.h"
+#include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
 namespace {
@@ -57,11 +57,11 @@ void HeaderModel::update() {
 }
 
 QString HeaderModel::title() const {
-    return rule_.showsTitle ? translated(app::title(section_), "AppSection") : QString();
+    return rule_.showsTitle ? translated(app::title(section_)) : QString();
 }
 
 QString HeaderModel::placeholder() const {
-    return translated(rule_.placeholder, "HeaderView");
+    return translated(rule_.placeholder);
 }
 
 void HeaderModel::setSearchText(const QString& text) {

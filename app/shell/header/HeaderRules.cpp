@@ -1,11 +1,13 @@
 #include "app/shell/header/HeaderRules.h"
 
+#include <QtGlobal>
+
 namespace lumora::app {
 namespace {
 
-constexpr std::string_view junkPlaceholder = "Поиск по найденному";
-constexpr std::string_view appsPlaceholder = "Поиск программ";
-constexpr std::string_view startupPlaceholder = "Поиск по автозапуску";
+constexpr std::string_view junkPlaceholder = QT_TRANSLATE_NOOP("Lumora", "Поиск по найденному");
+constexpr std::string_view appsPlaceholder = QT_TRANSLATE_NOOP("Lumora", "Поиск программ");
+constexpr std::string_view startupPlaceholder = QT_TRANSLATE_NOOP("Lumora", "Поиск по автозапуску");
 
 // A section whose screen goes back from `listPhase`, where its search field (if any) shows.
 HeaderRule listRule(std::string_view phase, std::string_view listPhase,

@@ -27,7 +27,7 @@ Item {
     HoverLabel {
         id: back
         objectName: "header.back"
-        Accessible.name: qsTr("Назад")
+        Accessible.name: qsTranslate("Lumora", "Назад")
         height: 30
         anchors.verticalCenter: parent.verticalCenter
         x: header.model.showsBack ? 12 : -width
@@ -53,7 +53,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Назад")
+                text: qsTranslate("Lumora", "Назад")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 color: Theme.textSecondary

@@ -55,7 +55,7 @@ Item {
         HoverLabel {
             id: clear
             objectName: "search.clear"
-            Accessible.name: qsTr("Очистить поиск")
+            Accessible.name: qsTranslate("Lumora", "Очистить поиск")
             anchors.verticalCenter: parent.verticalCenter
             visible: field.model.showsClear
             width: 13

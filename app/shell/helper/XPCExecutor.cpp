@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/RemovalBatch.h"
 
@@ -11,7 +12,7 @@ using helper_protocol::HelperOperation;
 using helper_protocol::HelperRequest;
 
 std::string XPCExecutor::fallbackText() {
-    return QCoreApplication::translate("XPCExecutor", "Помощник не отвечает").toStdString();
+    return Lumora::tr("Помощник не отвечает").toStdString();
 }
 
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,

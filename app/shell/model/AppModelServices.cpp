@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/helper/SandboxExecutor.h"
 #include "app/shell/helper/XPCExecutor.h"
@@ -215,10 +216,9 @@ void AppModel::startRelaunch() {
         env_.workspace.terminate();
         return;
     }
-    showToast(QCoreApplication::translate(
-                  "AppModel", "Не получилось перезапустить: откройте программу заново вручную.")
-                  .toStdString(),
-              false);
+    showToast(
+        Lumora::tr("Не получилось перезапустить: откройте программу заново вручную.").toStdString(),
+        false);
 }
 
 }  // namespace lumora::app

@@ -48,8 +48,8 @@ struct ShellEnvironment {
     std::optional<Sandbox> sandbox;
     // The arguments this process was started with (without its name), kept by a relaunch.
     std::vector<std::string> launchArguments;
-    // The user's languages, most wanted first: the language chosen in the settings (the stored
-    // "AppleLanguages", in force from the launch after the choice) ahead of the system's.
+    // The user's languages, most wanted first: the program passes the one interface language
+    // chosen at start-up (LaunchLanguage).
     std::vector<std::string> userLanguages;
     SectionFactories sections;
     std::optional<RulesConfiguration> rules;

@@ -2,11 +2,12 @@
 // as they are, and the interface's Russian source texts looked up in the translations.
 #pragma once
 
-#include <QCoreApplication>
 #include <QString>
 
 #include <string>
 #include <string_view>
+
+#include "app/kit/text/Lumora.h"
 
 namespace lumora::app {
 
@@ -14,9 +15,9 @@ inline QString qtext(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// `source` looked up in the translations under `context`.
-inline QString translated(std::string_view source, const char* context) {
-    return QCoreApplication::translate(context, std::string(source).c_str());
+// `source`, a text its caller marked for the "Lumora" context, looked up in the translations.
+inline QString translated(std::string_view source) {
+    return Lumora::tr(std::string(source).c_str());
 }
 
 }  // namespace lumora::app

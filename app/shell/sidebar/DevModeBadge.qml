@@ -6,7 +6,7 @@ import Lumora.Ui
 Item {
     id: badge
     objectName: "sidebar.devMode"
-    readonly property string help: qsTr("Тестовый режим: файлы не удаляются")
+    readonly property string help: qsTranslate("Lumora", "Тестовый режим: файлы не удаляются")
 
     width: label.width + 18
     height: 22

@@ -9,7 +9,7 @@ RowButton {
 
     objectName: "sidebar.settings"
     height: 40
-    Accessible.name: qsTr("Настройки")
+    Accessible.name: qsTranslate("Lumora", "Настройки")
     Accessible.selected: selected
     Accessible.selectable: true
 
@@ -40,7 +40,7 @@ RowButton {
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Настройки")
+                text: qsTranslate("Lumora", "Настройки")
                 font.family: Theme.fontFamily
                 font.pixelSize: 14
                 font.weight: Font.Medium

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
 
@@ -47,7 +48,7 @@ QVariantList SidebarModel::rows() const {
         QString raw = qtext(rawValue(section));
         list.append(QVariantMap{
             {"section", raw},
-            {"title", translated(title(section), "AppSection")},
+            {"title", translated(title(section))},
             {"symbol", qtext(sidebarSymbol(section))},
             {"objectName", QStringLiteral("sidebar.") + raw},
         });
@@ -93,7 +94,7 @@ QString SidebarModel::volumeName() const {
 
 QString SidebarModel::freeSpaceText() const {
     if (!volume_) return {};
-    return QCoreApplication::translate("SidebarView", "Свободно %1 из %2")
+    return Lumora::tr("Свободно %1 из %2")
         .arg(sizeText(volume_->availableBytes), sizeText(volume_->totalBytes));
 }
 

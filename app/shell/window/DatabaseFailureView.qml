@@ -27,7 +27,7 @@ Rectangle {
             textFormat: Text.PlainText
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Не удалось открыть базу правил")
+            text: qsTranslate("Lumora", "Не удалось открыть базу правил")
             font.family: Theme.fontFamily
             font.pixelSize: 24
             font.weight: Font.Bold
@@ -38,7 +38,7 @@ Rectangle {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.")
+            text: qsTranslate("Lumora", "Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.")
             font.family: Theme.fontFamily
             font.pixelSize: 14
             color: Theme.textSecondary
@@ -60,7 +60,7 @@ Rectangle {
         SecondaryButton {
             objectName: "databaseFailure.close"
             anchors.horizontalCenter: parent.horizontalCenter
-            title: qsTr("Закрыть")
+            title: qsTranslate("Lumora", "Закрыть")
             onAction: Qt.quit()
         }
     }

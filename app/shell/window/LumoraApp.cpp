@@ -14,16 +14,19 @@
 #include <cstdlib>
 
 #include "app/kit/art/WasherIcon.h"
+#include "app/kit/text/Lumora.h"
 #include "app/kit/theme/ReduceMotion.h"
 #include "app/kit/theme/SceneGraphChoice.h"
 #include "app/kit/theme/UiSetup.h"
 #include "app/shell/helper/HelperService.h"
 #include "app/shell/helper/SystemdHelperService.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/LaunchLanguage.h"
 #include "app/shell/model/ShellEnvironment.h"
 #include "app/shell/runtime/PlayerSound.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "app/shell/window/Alert.h"
+#include "app/shell/window/InterfaceTranslations.h"
 #include "app/shell/window/LaunchOptions.h"
 #include "app/shell/window/MoveToApplications.h"
 #include "app/shell/window/RootModel.h"
@@ -37,7 +40,7 @@ std::string userHome() {
     return "/";
 }
 
-std::vector<std::string> userLanguages() {
+std::vector<std::string> desktopLanguages() {
     std::vector<std::string> languages;
     for (const QString& language : QLocale::system().uiLanguages())
         languages.push_back(language.toStdString());
@@ -59,10 +62,14 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
       realHome_(setup_.home.empty() ? userHome() : setup_.home),
       workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
     if (!setup_.volumes) setup_.volumes = [] { return engine::Volume::mounted(false); };
+    settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
+    // The language is chosen before any text is made, the database failure's included.
+    translations_ = std::make_unique<InterfaceTranslations>(
+        launchLanguage(settings_->strings("AppleLanguages").value_or(std::vector<std::string>{}),
+                       setup_.desktopLanguages.value_or(desktopLanguages())));
     database_ = loadBundledDatabase(setup_.bundle);
     if (!database_.database) return;
 
-    settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
     std::shared_ptr<HelperService> helperService = setup_.helperService;
     if (!helperService && setup_.sandbox) helperService = std::make_shared<NoHelperService>();
     if (!helperService) helperService = std::make_shared<SystemdHelperService>();
@@ -78,7 +85,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
                                  realHome_,
                                  setup_.sandbox,
                                  setup_.arguments,
-                                 userLanguages(),
+                                 {translations_->code()},
                                  setup_.sections,
                                  RulesConfiguration::fromBundle(setup_.bundle, realHome_),
                                  updaterRulesCheck(),
@@ -87,7 +94,6 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
                                  {}};
     model_ = std::make_unique<AppModel>(database_.database, std::move(environment));
     model_->observeApplicationState();
-    QLocale::setDefault(QLocale(QString::fromStdString(model_->language())));
     root_ = std::make_unique<RootModel>(*model_, setup_.volumes, systemReduceMotion());
     root_->setSound(player_.get());
 }
@@ -136,9 +142,7 @@ void LumoraApp::offerMove() {
     if (!offer) return;
     window_->raise();
     window_->requestActivate();
-    auto text = [](const char* source) {
-        return QCoreApplication::translate("MoveToApplications", source);
-    };
+    auto text = [](const char* source) { return Lumora::tr(source); };
     Alert* alert =
         showAlert(text(MoveToApplications::offerMessage), text(MoveToApplications::offerText),
                   {text(MoveToApplications::moveButton), text(MoveToApplications::stayButton)});
@@ -193,7 +197,8 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
                    {},
                    {},
                    {},
-                   {}});
+                   {},
+                   std::nullopt});
     if (!app.show()) return 1;
     if (options.firstFrame) {
         QString file = QString::fromStdString(*options.firstFrame);

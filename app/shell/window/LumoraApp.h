@@ -19,16 +19,17 @@
 #include <vector>
 
 #include "app/kit/sound/SoundPlayer.h"
-#include "app/shell/updates/BundledDatabase.h"
-#include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/desktop/Workspace.h"
 #include "app/shell/helper/HelperCaller.h"
-#include "app/shell/window/MainBundle.h"
 #include "app/shell/model/Sandbox.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellLog.h"
-#include "app/shell/sidebar/SidebarModel.h"
 #include "app/shell/runtime/SystemClock.h"
-#include "app/shell/desktop/Workspace.h"
+#include "app/shell/sidebar/SidebarModel.h"
+#include "app/shell/updates/BundledDatabase.h"
+#include "app/shell/window/InterfaceTranslations.h"
+#include "app/shell/window/MainBundle.h"
 
 class QImage;
 
@@ -55,6 +56,8 @@ struct LaunchSetup {
     std::shared_ptr<HelperService> helperService;
     std::optional<HelperCaller> helperCaller;
     std::shared_ptr<Workspace> workspace;
+    // The desktop's languages, most wanted first; by default the system's.
+    std::optional<std::vector<std::string>> desktopLanguages;
 };
 
 class LumoraApp : public QObject {
@@ -96,6 +99,7 @@ class LumoraApp : public QObject {
     LaunchSetup setup_;
     std::string realHome_;
     std::unique_ptr<JsonSettingsStore> settings_;
+    std::unique_ptr<InterfaceTranslations> translations_;
     // The one sound engine: the shell's cues and the confirm overlay's play on it.
     std::shared_ptr<SoundPlayer> player_ = std::make_shared<SoundPlayer>();
     SystemClock clock_;

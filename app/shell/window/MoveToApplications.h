@@ -14,6 +14,8 @@
 #pragma once
 
 #include <functional>
+
+#include <QtGlobal>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,14 +44,17 @@ class MoveToApplications {
         std::optional<std::string> mountPoint;  // the disk image to detach afterwards
     };
 
-    static constexpr const char* offerMessage = "Переместить Lumora в папку «Программы»?";
-    static constexpr const char* offerText =
-        "Оттуда программа сможет обновляться и установить помощника для системных папок.";
-    static constexpr const char* moveButton = "Переместить";
-    static constexpr const char* stayButton = "Не перемещать";
-    static constexpr const char* failureMessage = "Не получилось переместить программу";
-    static constexpr const char* failureText =
-        "Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.";
+    static constexpr const char* offerMessage =
+        QT_TRANSLATE_NOOP("Lumora", "Переместить Lumora в папку «Программы»?");
+    static constexpr const char* offerText = QT_TRANSLATE_NOOP(
+        "Lumora",
+        "Оттуда программа сможет обновляться и установить помощника для системных папок.");
+    static constexpr const char* moveButton = QT_TRANSLATE_NOOP("Lumora", "Переместить");
+    static constexpr const char* stayButton = QT_TRANSLATE_NOOP("Lumora", "Не перемещать");
+    static constexpr const char* failureMessage =
+        QT_TRANSLATE_NOOP("Lumora", "Не получилось переместить программу");
+    static constexpr const char* failureText = QT_TRANSLATE_NOOP(
+        "Lumora", "Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.");
 
     MoveToApplications(std::string executablePath, System system, Workspace& workspace,
                        ShellLog& log);

@@ -90,7 +90,7 @@ Item {
                         id: trashTitle
                         textFormat: Text.PlainText
                         anchors.centerIn: parent
-                        text: qsTr("Открыть Корзину")
+                        text: qsTranslate("Lumora", "Открыть Корзину")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         font.weight: Font.Medium

@@ -1,23 +1,31 @@
 #include "app/shell/window/WindowCommands.h"
 
+#include <QtGlobal>
+
 #include <QVariantMap>
 
 #include "app/shell/model/AppModel.h"
-#include "app/shell/updates/AppUpdates.h"
 #include "app/shell/model/ShellText.h"
+#include "app/shell/updates/AppUpdates.h"
 
 namespace lumora::app {
 WindowCommands::WindowCommands(AppModel* app, QObject* parent) : QObject(parent), app_(app) {}
 
 const std::vector<WindowCommand>& WindowCommands::all() {
     static const std::vector<WindowCommand> commands = {
-        {"checkForUpdates", "Проверить обновления…", "", "", std::nullopt},
-        {"settings", "Настройки…", "Ctrl+,", "", AppSection::settings},
-        {"junk", "Сборка мусора", "Ctrl+1", "Раздел", AppSection::junk},
-        {"largeFiles", "Большие файлы", "Ctrl+2", "Раздел", AppSection::largeFiles},
-        {"uninstaller", "Деинсталлятор", "Ctrl+3", "Раздел", AppSection::uninstaller},
-        {"disk", "Хранилище", "Ctrl+4", "Раздел", AppSection::disk},
-        {"privacy", "Приватность", "Ctrl+5", "Раздел", AppSection::privacy},
+        {"checkForUpdates", QT_TRANSLATE_NOOP("Lumora", "Проверить обновления…"), "", "",
+         std::nullopt},
+        {"settings", QT_TRANSLATE_NOOP("Lumora", "Настройки…"), "Ctrl+,", "", AppSection::settings},
+        {"junk", QT_TRANSLATE_NOOP("Lumora", "Сборка мусора"), "Ctrl+1",
+         QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::junk},
+        {"largeFiles", QT_TRANSLATE_NOOP("Lumora", "Большие файлы"), "Ctrl+2",
+         QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::largeFiles},
+        {"uninstaller", QT_TRANSLATE_NOOP("Lumora", "Деинсталлятор"), "Ctrl+3",
+         QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::uninstaller},
+        {"disk", QT_TRANSLATE_NOOP("Lumora", "Хранилище"), "Ctrl+4",
+         QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::disk},
+        {"privacy", QT_TRANSLATE_NOOP("Lumora", "Приватность"), "Ctrl+5",
+         QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::privacy},
     };
     return commands;
 }
@@ -26,9 +34,9 @@ QVariantList WindowCommands::commands() const {
     QVariantList list;
     for (const WindowCommand& command : all())
         list.append(QVariantMap{{"id", qtext(command.id)},
-                                {"title", translated(command.title, "WindowCommands")},
+                                {"title", translated(command.title)},
                                 {"shortcut", qtext(command.shortcut)},
-                                {"menu", translated(command.menu, "WindowCommands")}});
+                                {"menu", translated(command.menu)}});
     return list;
 }
 

@@ -286,6 +286,16 @@ TEST_F(StartupModelTest, TheOutcomeIsShownAfterTheStatePass) {
     }
 }
 
+TEST_F(StartupModelTest, ANameHoldingAPlaceholderStaysLiteralInTheFailure) {
+    // Both values go in at once: a second substitution would fill the name's own "%1".
+    script.outcome = engine::StartupToggleOutcome::failed("Bootstrap failed: 5");
+    script.result = {job("com.u.%1", StartupKind::userAgent)};
+    scanToList();
+    startup().requestToggle(QString::fromStdString(script.result[0].id));
+    settle();
+    EXPECT_EQ(startup().notice(), "Не получилось переключить «com.u.%1»: Bootstrap failed: 5");
+}
+
 TEST_F(StartupModelTest, ASwitchStartedWhileAPassRunsGetsAFreshPassBeforeItsToast) {
     script.result = {job("com.u.a", StartupKind::userAgent),
                      job("com.u.b", StartupKind::userAgent)};

@@ -80,8 +80,8 @@ Column {
     }
     ConfirmButtons {
         width: parent.width
-        confirmTitle: qsTr("Очистить")
-        cancelTitle: qsTr("Отмена")
+        confirmTitle: qsTranslate("Lumora", "Очистить")
+        cancelTitle: qsTranslate("Lumora", "Отмена")
         destructive: true
         cancelID: "confirm.cancel"
         confirmID: "confirm.ok"

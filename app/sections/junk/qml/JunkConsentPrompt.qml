@@ -26,7 +26,7 @@ Column {
         objectName: "junk.consent.title"
         textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
-        text: qsTr("Нужен полный доступ к диску")
+        text: qsTranslate("Lumora", "Нужен полный доступ к диску")
         font.family: Theme.fontFamily
         font.pixelSize: 17
         font.weight: Font.DemiBold
@@ -38,7 +38,7 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: qsTr("Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.")
+        text: qsTranslate("Lumora", "Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.")
         font.family: Theme.fontFamily
         font.pixelSize: 13
         color: Theme.textSecondary
@@ -49,15 +49,15 @@ Column {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: qsTr("Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.")
+        text: qsTranslate("Lumora", "Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.")
         font.family: Theme.fontFamily
         font.pixelSize: 12
         color: Theme.textFaint
     }
     ConfirmButtons {
         width: parent.width
-        confirmTitle: qsTr("Выдать доступ")
-        cancelTitle: qsTr("Пропустить")
+        confirmTitle: qsTranslate("Lumora", "Выдать доступ")
+        cancelTitle: qsTranslate("Lumora", "Пропустить")
         destructive: false
         cancelID: "junk.consent.skip"
         confirmID: "junk.consent.fullDiskAccess"

@@ -85,7 +85,7 @@ Item {
                 }
                 Pill {
                     visible: root.row.gray
-                    text: qsTr("Осторожно")
+                    text: qsTranslate("Lumora", "Осторожно")
                     textColor: Theme.warning
                     background: Qt.rgba(255 / 255, 180 / 255, 94 / 255, 0.16)
                 }
@@ -96,7 +96,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     name: "lock.shield"
                     color: Theme.textFaint
-                    PlainToolTip { visible: lockHover.hovered; text: qsTr("Удаляется через помощник") }
+                    PlainToolTip { visible: lockHover.hovered; text: qsTranslate("Lumora", "Удаляется через помощник") }
                     HoverHandler { id: lockHover }
                 }
             }
@@ -161,7 +161,7 @@ Item {
         objectName: "junk.entry.menu"
         ContextMenuItem {
             objectName: "junk.entry.reveal"
-            text: qsTr("Показать в папке")
+            text: qsTranslate("Lumora", "Показать в папке")
             onTriggered: root.results.revealRow(root.row.key)
         }
     }

@@ -47,7 +47,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 14
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("По размеру")
+                    text: qsTranslate("Lumora", "По размеру")
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     color: Theme.textFaint
@@ -81,7 +81,7 @@ Item {
                                 x: 6
                                 anchors.verticalCenter: parent.verticalCenter
                                 checkState: card.row.checkState
-                                label: qsTr("Выбрать категорию")
+                                label: qsTranslate("Lumora", "Выбрать категорию")
                                 onAction: results.toggleCategory(card.row.key)
                             }
                             RowButton {
@@ -160,7 +160,7 @@ Item {
                 Text {
                     objectName: results.pane === "search" ? "junk.search.title" : "junk.detail.title"
                     textFormat: Text.PlainText
-                    text: results.pane === "search" ? qsTr("Результаты поиска") : results.detailTitle
+                    text: results.pane === "search" ? qsTranslate("Lumora", "Результаты поиска") : results.detailTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: 26
                     font.weight: Font.Bold
@@ -222,7 +222,7 @@ Item {
                         textFormat: Text.PlainText
                         anchors.right: parent.right
                         y: 10 + (32 - height) / 2
-                        text: qsTr("По размеру")
+                        text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Theme.textSecondary
@@ -277,7 +277,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Ничего не найдено")
+                    text: qsTranslate("Lumora", "Ничего не найдено")
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     color: Theme.textSecondary
@@ -289,9 +289,9 @@ Item {
     ActionBar {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        caption: qsTr("Будет очищено")
+        caption: qsTranslate("Lumora", "Будет очищено")
         total: results.total
-        buttonTitle: qsTr("Очистить")
+        buttonTitle: qsTranslate("Lumora", "Очистить")
         actionEnabled: results.cleanEnabled
         onAction: results.clean()
     }

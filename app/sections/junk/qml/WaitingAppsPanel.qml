@@ -52,7 +52,7 @@ Item {
             Text {
                 textFormat: Text.PlainText
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: qsTr("Осталось закрыть программы")
+                text: qsTranslate("Lumora", "Осталось закрыть программы")
                 font.family: Theme.fontFamily
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
@@ -64,7 +64,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.")
+                text: qsTranslate("Lumora", "Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.")
                 font.family: Theme.fontFamily
                 font.pixelSize: 13
                 color: Theme.textSecondary
@@ -153,7 +153,7 @@ Item {
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                text: qsTr("Программы, закрытые кнопкой, откроются снова, когда очистка закончится.")
+                text: qsTranslate("Lumora", "Программы, закрытые кнопкой, откроются снова, когда очистка закончится.")
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 color: Theme.textFaint
@@ -181,7 +181,7 @@ Item {
                             width: parent.width - 16
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
-                            text: qsTr("Не трогать")
+                            text: qsTranslate("Lumora", "Не трогать")
                             font.family: Theme.fontFamily
                             font.pixelSize: 14
                             font.weight: Font.Medium

@@ -22,7 +22,7 @@ Item {
     Menu {
         id: menu
         MenuItem {
-            text: qsTr("Показать в папке")
+            text: qsTranslate("Lumora", "Показать в папке")
             onTriggered: root.results.revealRow(root.row.key)
         }
     }

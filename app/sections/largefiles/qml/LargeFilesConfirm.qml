@@ -62,7 +62,7 @@ Column {
     ConfirmButtons {
         width: parent.width
         confirmTitle: sheet.confirmTitle
-        cancelTitle: qsTr("Отмена")
+        cancelTitle: qsTranslate("Lumora", "Отмена")
         destructive: true
         cancelID: "confirm.cancel"
         confirmID: "confirm.ok"

@@ -106,7 +106,7 @@ Item {
                     Text {
                         anchors.right: parent.right
                         y: 12 + (32 - height) / 2
-                        text: qsTr("По размеру")
+                        text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Theme.textSecondary
@@ -170,7 +170,7 @@ Item {
                 }
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: qsTr("Файлов больше 50 МБ здесь нет")
+                    text: qsTranslate("Lumora", "Файлов больше 50 МБ здесь нет")
                     font.family: Theme.fontFamily
                     font.pixelSize: 14
                     color: Theme.textSecondary
@@ -216,12 +216,12 @@ Item {
                     objectName: "largeFiles.deleteImmediately"
                     anchors.verticalCenter: parent.verticalCenter
                     isOn: results.deleteImmediately
-                    label: qsTr("Минуя Корзину")
+                    label: qsTranslate("Lumora", "Минуя Корзину")
                     onChange: results.setDeleteImmediately(isOn)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Минуя Корзину")
+                    text: qsTranslate("Lumora", "Минуя Корзину")
                     font.family: Theme.fontFamily
                     font.pixelSize: 13
                     color: Theme.textSecondary

@@ -53,7 +53,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: column.width
-                    text: qsTr("Два разрешения — и можно начинать")
+                    text: qsTranslate("Lumora", "Два разрешения — и можно начинать")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 34
@@ -69,7 +69,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: column.width
-                    text: qsTr("Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
+                    text: qsTranslate("Lumora", "Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 15
@@ -86,9 +86,9 @@ Item {
                 StepCard {
                     number: 1
                     done: onboarding.fullDiskAccess
-                    title: qsTr("Полный доступ к диску")
-                    text: qsTr("Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».")
-                    buttonTitle: qsTr("Открыть Настройки")
+                    title: qsTranslate("Lumora", "Полный доступ к диску")
+                    text: qsTranslate("Lumora", "Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».")
+                    buttonTitle: qsTranslate("Lumora", "Открыть Настройки")
                     identifier: "onboarding.fullDiskAccess"
                     delay: 0.22
                     extra: notInList
@@ -97,8 +97,8 @@ Item {
                 StepCard {
                     number: 2
                     done: onboarding.helperDone
-                    title: qsTr("Помощник для системных папок")
-                    text: qsTr("Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.")
+                    title: qsTranslate("Lumora", "Помощник для системных папок")
+                    text: qsTranslate("Lumora", "Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.")
                     buttonTitle: onboarding.helperButton
                     buttonEnabled: onboarding.helperButtonEnabled
                     identifier: "onboarding.helper"
@@ -115,7 +115,7 @@ Item {
                     PrimaryButton {
                         id: start
                         objectName: "onboarding.start"
-                        title: qsTr("Начать")
+                        title: qsTranslate("Lumora", "Начать")
                         enabled: onboarding.startAllowed
                         height: 48
                         onAction: onboarding.start()
@@ -125,7 +125,7 @@ Item {
                     HoverLabel {
                         objectName: "onboarding.later"
                         height: 48
-                        Accessible.name: qsTr("Позже")
+                        Accessible.name: qsTranslate("Lumora", "Позже")
                         onAction: onboarding.later()
                         Item {
                             width: laterText.implicitWidth + 36
@@ -134,7 +134,7 @@ Item {
                                 id: laterText
                                 textFormat: Text.PlainText
                                 anchors.centerIn: parent
-                                text: qsTr("Позже")
+                                text: qsTranslate("Lumora", "Позже")
                                 font.family: Theme.fontFamily
                                 font.pixelSize: 14
                                 color: Theme.textSecondary
@@ -153,7 +153,7 @@ Item {
                     textFormat: Text.PlainText
                     y: 12
                     width: parent.width
-                    text: qsTr("«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
+                    text: qsTranslate("Lumora", "«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
@@ -198,18 +198,18 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
                 Text {
                     textFormat: Text.PlainText
-                    text: qsTr("Нет в списке? Нажмите «+» или перетащите приложение.")
+                    text: qsTranslate("Lumora", "Нет в списке? Нажмите «+» или перетащите приложение.")
                     font.family: Theme.fontFamily
                     font.pixelSize: 12
                     color: Theme.textFaint
                 }
                 HoverLabel {
                     objectName: "onboarding.reveal"
-                    Accessible.name: qsTr("Показать в папке")
+                    Accessible.name: qsTranslate("Lumora", "Показать в папке")
                     onAction: onboarding.revealApp()
                     Text {
                         textFormat: Text.PlainText
-                        text: qsTr("Показать в папке")
+                        text: qsTranslate("Lumora", "Показать в папке")
                         font.family: Theme.fontFamily
                         font.pixelSize: 12
                         color: Theme.accent

@@ -125,7 +125,7 @@ AppearIn {
                     textFormat: Text.PlainText
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Готово")
+                    text: qsTranslate("Lumora", "Готово")
                     visible: opacity > 0
                     opacity: root.done ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }

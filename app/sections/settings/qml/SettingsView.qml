@@ -36,7 +36,7 @@ Item {
             spacing: 2
             Text {
                 textFormat: Text.PlainText
-                text: qsTr("Настройки")
+                text: qsTranslate("Lumora", "Настройки")
                 font.family: Theme.fontFamily
                 font.pixelSize: 28
                 font.weight: Font.Bold
@@ -130,19 +130,19 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Оформление")
+                    title: qsTranslate("Lumora", "Оформление")
                     SettingsRow {
-                        title: qsTr("Иконка приложения")
-                        subtitle: qsTr("Ruru 2008")
+                        title: qsTranslate("Lumora", "Иконка приложения")
+                        subtitle: "Ruru 2008"
                         AquaIcon { width: 44; height: 44 }
                     }
                     SettingsDivider {}
                     SettingsRow {
-                        title: qsTr("Звуки интерфейса")
-                        subtitle: qsTr("Тихие отклики на действия и окончание очистки")
+                        title: qsTranslate("Lumora", "Звуки интерфейса")
+                        subtitle: qsTranslate("Lumora", "Тихие отклики на действия и окончание очистки")
                         ToggleSwitch {
                             objectName: "settings.sound"
-                            label: qsTr("Звуки интерфейса")
+                            label: qsTranslate("Lumora", "Звуки интерфейса")
                             isOn: root.model.soundEnabled
                             onChange: wanted => root.model.setSound(wanted)
                         }
@@ -154,10 +154,10 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Удаление")
+                    title: qsTranslate("Lumora", "Удаление")
                     SettingsRow {
-                        title: qsTr("Сборка мусора")
-                        subtitle: qsTr("Кэши и журналы пересоздаются, Корзина им не нужна")
+                        title: qsTranslate("Lumora", "Сборка мусора")
+                        subtitle: qsTranslate("Lumora", "Кэши и журналы пересоздаются, Корзина им не нужна")
                         SegmentedPicker {
                             objectName: "settings.junkRemoval"
                             identifier: "settings.junkRemoval"
@@ -169,7 +169,7 @@ Item {
                     }
                     SettingsDivider {}
                     SettingsRow {
-                        title: qsTr("Большие файлы и программы")
+                        title: qsTranslate("Lumora", "Большие файлы и программы")
                         SegmentedPicker {
                             objectName: "settings.otherRemoval"
                             identifier: "settings.otherRemoval"
@@ -181,10 +181,10 @@ Item {
                     }
                     SettingsDivider {}
                     SettingsRow {
-                        title: qsTr("Спрашивать подтверждение перед удалением")
+                        title: qsTranslate("Lumora", "Спрашивать подтверждение перед удалением")
                         ToggleSwitch {
                             objectName: "settings.confirm"
-                            label: qsTr("Спрашивать подтверждение")
+                            label: qsTranslate("Lumora", "Спрашивать подтверждение")
                             isOn: root.model.confirmBeforeDelete
                             onChange: wanted => root.model.setConfirm(wanted)
                         }
@@ -196,11 +196,11 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Язык интерфейса")
+                    title: qsTranslate("Lumora", "Язык интерфейса")
                     SettingsRow {
                         symbol: "globe"
-                        title: qsTr("Язык")
-                        subtitle: root.model.languageChanged ? qsTr("Язык сменится после перезапуска") : ""
+                        title: qsTranslate("Lumora", "Язык")
+                        subtitle: root.model.languageChanged ? qsTranslate("Lumora", "Язык сменится после перезапуска") : ""
                         Row {
                             spacing: 10
                             SecondaryButton {
@@ -227,10 +227,10 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Доступ")
+                    title: qsTranslate("Lumora", "Доступ")
                     SettingsRow {
                         symbol: "checkmark.shield"
-                        title: qsTr("Полный доступ к диску")
+                        title: qsTranslate("Lumora", "Полный доступ к диску")
                         Item {
                             width: screen.fullDiskAccess ? granted.implicitWidth : openSettings.implicitWidth
                             height: 30
@@ -239,14 +239,14 @@ Item {
                                 objectName: "settings.fullDiskAccess.status"
                                 anchors.verticalCenter: parent.verticalCenter
                                 visible: screen.fullDiskAccess
-                                text: qsTr("Разрешён")
+                                text: qsTranslate("Lumora", "Разрешён")
                             }
                             SecondaryButton {
                                 id: openSettings
                                 objectName: "settings.fullDiskAccess"
                                 height: 30
                                 visible: !screen.fullDiskAccess
-                                title: qsTr("Открыть Настройки")
+                                title: qsTranslate("Lumora", "Открыть Настройки")
                                 onAction: screen.askForAccess()
                             }
                         }
@@ -254,7 +254,7 @@ Item {
                     SettingsDivider {}
                     SettingsRow {
                         symbol: "key"
-                        title: qsTr("Помощник для системных папок")
+                        title: qsTranslate("Lumora", "Помощник для системных папок")
                         subtitle: screen.helperSubtitle
                         Item {
                             width: screen.helperCurrent ? current.implicitWidth : helperButton.implicitWidth
@@ -287,7 +287,7 @@ Item {
                 width: parent.width
                 visible: updates.updatesCard.length > 0
                 SettingsSection {
-                    title: qsTr("Обновления")
+                    title: qsTranslate("Lumora", "Обновления")
                     Repeater {
                         model: updates.updatesCard
                         delegate: Loader {
@@ -341,7 +341,7 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Исключения")
+                    title: qsTranslate("Lumora", "Исключения")
                     animatesRows: true
                     Repeater {
                         model: root.model.exclusionCard
@@ -361,7 +361,7 @@ Item {
                                         objectName: "settings.exclusion.remove"
                                         width: 32
                                         height: 32
-                                        Accessible.name: qsTr("Убрать из исключений")
+                                        Accessible.name: qsTranslate("Lumora", "Убрать из исключений")
                                         onAction: root.model.removeExclusion(piece.modelData.path)
                                         SymbolIcon {
                                             anchors.centerIn: parent
@@ -379,7 +379,7 @@ Item {
                                     objectName: "settings.exclusion.add"
                                     width: piece.width
                                     height: 52
-                                    Accessible.name: qsTr("Добавить папку…")
+                                    Accessible.name: qsTranslate("Lumora", "Добавить папку…")
                                     onAction: root.model.addExclusions()
                                     Row {
                                         x: 16
@@ -395,7 +395,7 @@ Item {
                                         Text {
                                             anchors.verticalCenter: parent.verticalCenter
                                             textFormat: Text.PlainText
-                                            text: qsTr("Добавить папку…")
+                                            text: qsTranslate("Lumora", "Добавить папку…")
                                             font.family: Theme.fontFamily
                                             font.pixelSize: 14
                                             color: Theme.accent
@@ -413,7 +413,7 @@ Item {
                 topPadding: 10
                 width: parent.width - 4
                 wrapMode: Text.Wrap
-                text: qsTr("Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.")
+                text: qsTranslate("Lumora", "Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.")
                 font.family: Theme.fontFamily
                 font.pixelSize: 12
                 color: Theme.textFaint
@@ -461,7 +461,7 @@ Item {
                 offset: 8
                 width: parent.width
                 SettingsSection {
-                    title: qsTr("Программа")
+                    title: qsTranslate("Lumora", "Программа")
                     Repeater {
                         model: updates.aboutCard
                         delegate: Loader {

@@ -51,10 +51,10 @@ Item {
                     objectName: "startup.broken." + root.row.tag
                     visible: root.row.broken
                     anchors.verticalCenter: parent.verticalCenter
-                    text: qsTr("Сломан")
+                    text: qsTranslate("Lumora", "Сломан")
                     textColor: Theme.warning
                     background: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 0.14)
-                    PlainToolTip { visible: brokenHover.hovered; text: qsTr("Программа, которую он запускает, удалена") }
+                    PlainToolTip { visible: brokenHover.hovered; text: qsTranslate("Lumora", "Программа, которую он запускает, удалена") }
                     HoverHandler { id: brokenHover }
                 }
                 SymbolIcon {
@@ -64,8 +64,8 @@ Item {
                     height: 10
                     name: "lock.fill"
                     color: Theme.textFaint
-                    Accessible.name: qsTr("Нужны права администратора")
-                    PlainToolTip { visible: adminHover.hovered; text: qsTr("Нужны права администратора") }
+                    Accessible.name: qsTranslate("Lumora", "Нужны права администратора")
+                    PlainToolTip { visible: adminHover.hovered; text: qsTranslate("Lumora", "Нужны права администратора") }
                     HoverHandler { id: adminHover }
                 }
             }
@@ -135,11 +135,11 @@ Item {
                     width: 32
                     height: 32
                     onClicked: root.screen.openLoginItems()
-                    Accessible.name: qsTr("Открыть в Системных настройках")
+                    Accessible.name: qsTranslate("Lumora", "Открыть в Системных настройках")
                     hoverEnabled: true
                     PlainToolTip {
                         visible: parent.containsMouse
-                        text: qsTr("Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа")
+                        text: qsTranslate("Lumora", "Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа")
                     }
                     SymbolIcon {
                         anchors.centerIn: parent
@@ -159,7 +159,7 @@ Item {
                     color: Theme.textFaint
                     PlainToolTip {
                         visible: lockedHover.hovered
-                        text: qsTr("Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно")
+                        text: qsTranslate("Lumora", "Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно")
                     }
                     HoverHandler { id: lockedHover }
                 }
@@ -193,24 +193,24 @@ Item {
             objectName: "startup.menu.settings." + root.row.tag
             visible: root.row.menuSettings
             height: visible ? implicitHeight : 0
-            text: qsTr("Открыть в Системных настройках")
+            text: qsTranslate("Lumora", "Открыть в Системных настройках")
             onTriggered: root.screen.openLoginItems()
         }
         ContextMenuItem {
             objectName: "startup.menu.reveal." + root.row.tag
-            text: qsTr("Показать в папке")
+            text: qsTranslate("Lumora", "Показать в папке")
             onTriggered: root.screen.reveal(root.row.path)
         }
         ContextMenuItem {
             objectName: "startup.menu.copyLabel." + root.row.tag
             visible: root.row.menuCopyLabel
             height: visible ? implicitHeight : 0
-            text: qsTr("Скопировать метку")
+            text: qsTranslate("Lumora", "Скопировать метку")
             onTriggered: root.screen.copy(root.row.label)
         }
         ContextMenuItem {
             objectName: "startup.menu.copyPath." + root.row.tag
-            text: qsTr("Скопировать путь")
+            text: qsTranslate("Lumora", "Скопировать путь")
             onTriggered: root.screen.copy(root.row.path)
         }
     }

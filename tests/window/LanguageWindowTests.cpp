@@ -1,0 +1,285 @@
+// The whole window in each interface language: the settings' general tab pictured per language,
+// and no interface text elided, clipped or wider than its box on the screens a user meets
+// (onboarding, every section's intro, the settings' tabs, the startup list with its filter bar
+// at the window's widths, a junk scan's progress, results and confirmation). Texts that are data
+// (names, paths, sizes) are told apart from interface texts by the translations: a text is the
+// interface's when it is one of the language's translations with its values filled in.
+#include <QFontMetricsF>
+#include <QRegularExpression>
+
+#include <iostream>
+
+#include "TranslationFiles.h"
+#include "WindowFixture.h"
+#include "app/kit/text/Lumora.h"
+#include "app/kit/theme/Fonts.h"
+#include "app/sections/BuiltSections.h"
+#include "app/shell/settings/JsonSettingsStore.h"
+
+namespace {
+
+using namespace lumora::app;
+using namespace lumora::app::testing;
+
+// The interface texts of one language, each as a pattern of the whole text with its source.
+struct Pattern {
+    QRegularExpression text;
+    QString source;
+};
+
+std::vector<Pattern> patterns(const InterfaceLanguage& language) {
+    std::vector<Pattern> all;
+    std::vector<TranslationEntry> entries = readTranslations(language);
+    if (language.code == "ru") {
+        // Russian's file holds its plural forms only; its other texts are the sources.
+        for (TranslationEntry e : readTranslations(interfaceLanguages[1])) {
+            e.forms.clear();
+            entries.push_back(e);
+        }
+    }
+    for (const TranslationEntry& e : entries) {
+        QStringList texts = e.forms;
+        texts << e.source;
+        for (const QString& text : texts) {
+            QString pattern = QRegularExpression::escape(text.trimmed());
+            pattern.replace(QRegularExpression(QStringLiteral(R"(%(\d|n))")), QStringLiteral(".+"));
+            if (text.trimmed().isEmpty() || pattern == QLatin1String(".+")) continue;
+            all.push_back({QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
+                                              QRegularExpression::DotMatchesEverythingOption),
+                           e.source});
+        }
+    }
+    return all;
+}
+
+// The language whose interface texts take the most room: their total width in the interface
+// font, the first form of a counted text standing for it.
+std::string widestLanguage() {
+    fonts::registerBundled();
+    const QFontMetricsF metrics(QFont(fonts::system(), 13));
+    std::string widest;
+    double most = 0;
+    for (const InterfaceLanguage& language : interfaceLanguages) {
+        double total = 0;
+        for (const TranslationEntry& e : readTranslations(language))
+            total += metrics.horizontalAdvance(language.code == "ru" ? e.source : e.forms.value(0));
+        if (language.code == "ru") {
+            // Russian's file holds its plural entries only: measure every source text.
+            total = 0;
+            for (const TranslationEntry& e : readTranslations(interfaceLanguages[1]))
+                total += metrics.horizontalAdvance(e.source);
+        }
+        if (total > most) {
+            most = total;
+            widest = std::string(language.code);
+        }
+    }
+    return widest;
+}
+
+class LanguageWindow : public WindowFixture {
+  protected:
+    // A first start in `code`: a settings file holding only the stored language.
+    void startIn(const std::string& code) {
+        app.reset();
+        const std::string file = JsonSettingsStore::defaultPath(sample() + "/home", "");
+        std::remove(file.c_str());
+        {
+            JsonSettingsStore store(file);
+            store.set("AppleLanguages", std::vector<std::string>{code});
+        }
+        language = findInterfaceLanguage(code);
+        ASSERT_TRUE(language);
+        interfaceTexts = patterns(*language);
+        start(builtSections());
+        ASSERT_EQ(app->model()->language(), code);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return find("onboarding.later") && find("onboarding.later")->isVisible(); },
+            5000));
+    }
+
+    // The source of the interface text `text` shows; empty for data.
+    QString sourceOf(const QString& text) const {
+        const QString shown = text.trimmed();
+        for (const Pattern& p : interfaceTexts)
+            if (p.text.match(shown).hasMatch()) return p.source;
+        return {};
+    }
+
+    // Every interface text now shown that is elided, wider than its box or cut by a clipping
+    // ancestor or the window's edge, with where.
+    QStringList overflowing(const QString& screen, int settleMs = 900) {
+        QTest::qWait(settleMs);  // the screen's entrance settles
+        QStringList found;
+        visit(app->window()->contentItem(), {0, app->window()->width()}, screen, found);
+        return found;
+    }
+
+    void visit(QQuickItem* item, std::pair<double, double> span, const QString& screen,
+               QStringList& found) {
+        if (!item->isVisible() || item->opacity() < 0.01) return;
+        // The item's own rectangle: a text input's bounding rectangle is its content's.
+        const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        if (item->clip())
+            span = {std::max(span.first, box.left()), std::min(span.second, box.right())};
+        if (item->inherits("QQuickText")) check(item, box, span, screen, found);
+        for (QQuickItem* child : item->childItems()) visit(child, span, screen, found);
+    }
+
+    void check(QQuickItem* item, const QRectF& box, std::pair<double, double> span,
+               const QString& screen, QStringList& found) {
+        const QString text = item->property("text").toString();
+        if (text.isEmpty() || text.contains(QLatin1Char('<'))) return;  // none, or rich text
+        const QString source = sourceOf(text);
+        if (source.isEmpty()) return;  // data
+        const QString where = QStringLiteral("%1 / %2: «%3» (key «%4»)")
+                                  .arg(qstring(language->code), screen, text, source);
+        const bool noWrap = item->property("wrapMode").toInt() == 0;
+        if (mayShorten(item)) return;
+        if (item->property("truncated").toBool())
+            found << where + QStringLiteral(" is elided");
+        else if (noWrap && item->implicitWidth() > item->width() + 1)
+            found << where + QStringLiteral(" is %1 wide in a box of %2")
+                                 .arg(item->implicitWidth())
+                                 .arg(item->width());
+        else if (box.width() > 0 && (box.left() < span.first - 1 || box.right() > span.second + 1))
+            found << where + QStringLiteral(" is cut at the edge of its view");
+    }
+
+    // The boxes whose one line may end shortened: the junk category cards' titles, the privacy
+    // category rows' titles (shrunk to 85 % first) and the privacy detail's title.
+    static bool mayShorten(QQuickItem* item) {
+        if (item->objectName() == QLatin1String("privacy.title")) return true;
+        for (QQuickItem* up = item; up; up = up->parentItem())
+            for (const char* box : {"junk.category.", "privacy.category."})
+                if (up->objectName().startsWith(QLatin1String(box))) return true;
+        return false;
+    }
+
+    // Closes the onboarding with its later button and waits until it has gone.
+    void leaveOnboarding() {
+        click(find("onboarding.later"));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QQuickItem* onboarding = find("onboarding");
+                return !onboarding || !onboarding->isVisible() || onboarding->opacity() == 0;
+            },
+            5000));
+    }
+
+    void show(const QString& section) {
+        click(find(QStringLiteral("sidebar.") + section));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return QString::fromUtf8(rawValue(app->model()->section()).data()) == section; },
+            3000))
+            << section.toStdString();
+        QTest::qWait(300);
+        // The settings view makes its tabs once it is shown.
+        if (section == QLatin1String("settings")) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return find("settings.tab.general"); }, 5000));
+        }
+    }
+
+    const InterfaceLanguage* language = nullptr;
+    std::vector<Pattern> interfaceTexts;
+};
+
+TEST_F(LanguageWindow, TheSettingsGeneralTabInEveryLanguage) {
+    for (const InterfaceLanguage& l : interfaceLanguages) {
+        startIn(std::string(l.code));
+        leaveOnboarding();
+        show("settings");
+        click(find("settings.tab.general"));
+        // The language row shows the language's own name and the tab its translated texts.
+        const QStringList texts = [&] {
+            QStringList all;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->isVisible() && item->inherits("QQuickText"))
+                    all << item->property("text").toString();
+                for (QQuickItem* child : item->childItems()) walk(child);
+            };
+            walk(app->window()->contentItem());
+            return all;
+        }();
+        EXPECT_TRUE(texts.contains(qstring(l.name))) << l.code;
+        EXPECT_TRUE(texts.contains(Lumora::tr("Язык"))) << l.code;
+        if (l.code != "ru") {
+            EXPECT_FALSE(texts.contains(QStringLiteral("Язык"))) << l.code;
+        }
+        saveScreen(app->window(), QStringLiteral("settings-general-") + qstring(l.file));
+    }
+}
+
+TEST(Translations, TheWidestLanguageIsNamed) {
+    const std::string widest = widestLanguage();
+    std::cout << "the widest interface language: " << widest << "\n";
+    ::testing::Test::RecordProperty("widest", widest);
+    EXPECT_TRUE(findInterfaceLanguage(widest));
+}
+
+class LanguageOverflow : public LanguageWindow,
+                         public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
+    std::string code(GetParam());
+    if (code == "widest") code = widestLanguage();
+    startIn(code);
+    QStringList found = overflowing("onboarding");
+    leaveOnboarding();
+    for (const char* section : {"junk", "largeFiles", "uninstaller", "disk", "privacy"}) {
+        show(section);
+        found << overflowing(QStringLiteral("%1 intro").arg(section));
+    }
+    show("settings");
+    for (const char* tab : {"general", "exclusions", "about"}) {
+        click(find(QStringLiteral("settings.tab.") + tab));
+        found << overflowing(QStringLiteral("settings %1").arg(tab));
+    }
+
+    app->model()->select(AppSection::startup);
+    found << overflowing("startup intro");
+    click(find("intro.start"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("startup.filter") && find("startup.filter")->isVisible(); }, 30'000));
+    for (int width : {1100, 1040, 1600}) {
+        app->window()->resize(width, 720);
+        found << overflowing(QStringLiteral("startup list at %1").arg(width));
+    }
+    app->window()->resize(1100, 720);
+
+    // The privacy section reads for at least 0.8 s: its progress, then the category column.
+    show("privacy");
+    click(find("intro.start"));
+    found << overflowing("privacy progress", 300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return find("privacy.category.camera") && find("privacy.category.camera")->isVisible();
+        },
+        30'000));
+    found << overflowing("privacy list");
+
+    show("junk");
+    click(find("intro.start"));
+    found << overflowing("junk scan", 200);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    found << overflowing("junk results");
+    click(find("action.primary"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 5000));
+    found << overflowing("junk confirmation");
+    click(find("confirm.cancel"));
+
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageOverflow,
+                         ::testing::Values("widest", "ru", "en", "de", "fr", "es", "it", "pt-BR",
+                                           "pl", "tr", "ja", "ko", "zh-Hans"),
+                         [](const auto& info) {
+                             std::string name(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
+
+}  // namespace
