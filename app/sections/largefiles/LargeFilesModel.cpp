@@ -1,5 +1,6 @@
 // The large files model's state, places, filters and ticks.
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/kit/text/HomeTilde.h"
 
 #include <QUrl>
 
@@ -305,21 +306,7 @@ int LargeFilesModel::checkedCount() const {
 }
 
 std::string LargeFilesModel::homeRelative(const std::string& path) const {
-    const std::string home = platform::path::plain(app_.home());
-    if (home.empty() || home == "/") return path;
-    std::string out;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = path.find(home, from);
-        if (at == std::string::npos) break;
-        const std::size_t end = at + home.size();
-        const bool boundary = end == path.size() || path[end] == '/';
-        out.append(path, from, at - from);
-        out += boundary ? std::string("~") : home;
-        from = end;
-    }
-    out.append(path, from, std::string::npos);
-    return out;
+    return tildeForEveryHome(path, app_.home());
 }
 
 }  // namespace lumora::app

@@ -1,4 +1,5 @@
 #include "app/sections/privacy/PrivacyPresentation.h"
+#include "app/kit/text/HomeTilde.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,11 +39,7 @@ struct ColorRow {
 QString progressPath(const std::string& userDatabase, const std::string& home) {
     std::string path = userDatabase;
     while (path.size() > 1 && path.ends_with('/')) path.pop_back();
-    std::string prefix = home;
-    while (prefix.size() > 1 && prefix.ends_with('/')) prefix.pop_back();
-    if (prefix.size() > 1 && path.starts_with(prefix + "/"))
-        path = "~" + path.substr(prefix.size());
-    return q(path);
+    return q(tildeForLeadingHome(path, home));
 }
 
 QString progressAmount(std::size_t readStores) {

@@ -1,4 +1,5 @@
 #include "app/sections/settings/ExclusionList.h"
+#include "app/kit/text/HomeTilde.h"
 
 #include <algorithm>
 
@@ -30,15 +31,7 @@ std::vector<std::string> without(std::vector<std::string> list, const std::strin
 }
 
 std::string displayedPath(const std::string& path, const std::string& home) {
-    std::string prefix = home;
-    while (prefix.size() > 1 && prefix.back() == '/') prefix.pop_back();
-    // A home of "/" would turn every path into "~..."; such a home abbreviates only itself.
-    if (prefix.empty() || prefix == "/") return path == prefix && !prefix.empty() ? "~" : path;
-    if (path == prefix) return "~";
-    if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0 &&
-        path[prefix.size()] == '/')
-        return "~" + path.substr(prefix.size());
-    return path;
+    return tildeForLeadingHome(path, home);
 }
 
 }  // namespace lumora::app::settings

@@ -1,4 +1,5 @@
 #include "app/sections/startup/StartupPresentation.h"
+#include "app/kit/text/HomeTilde.h"
 
 #include <algorithm>
 
@@ -110,10 +111,7 @@ QString subtitle(const engine::StartupItem& item, const std::string& home) {
     }
     parts << schedule(item);
     if (item.label && *item.label != item.name) parts << q(*item.label);
-    QString path = filePath(item);
-    const QString prefix = q(platform::path::plain(home)) + "/";
-    if (!home.empty() && path.startsWith(prefix)) path = "~" + path.mid(prefix.size() - 1);
-    parts << path;
+    parts << q(tildeForLeadingHome(filePath(item).toStdString(), home));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,4 +1,5 @@
 #include "app/sections/uninstaller/UninstallerPresentation.h"
+#include "app/kit/text/HomeTilde.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -178,19 +179,7 @@ QString sharedHelp(const std::vector<std::string>& names) {
 }
 
 QString homeAbbreviated(const std::string& location, const std::string& home) {
-    const std::string h = platform::path::plain(home);
-    if (h.empty() || h == "/") return QString::fromStdString(location);
-    std::string shown;
-    std::size_t from = 0;
-    for (std::size_t at = location.find(h); at != std::string::npos;
-         at = location.find(h, at + 1)) {
-        const std::size_t end = at + h.size();
-        if (at < from || (end < location.size() && location[end] != '/')) continue;
-        shown.append(location, from, at - from).append("~");
-        from = end;
-    }
-    shown.append(location, from);
-    return QString::fromStdString(shown);
+    return QString::fromStdString(tildeForEveryHome(location, home));
 }
 
 QString selectionCaption(int apps, int folderCount) {
