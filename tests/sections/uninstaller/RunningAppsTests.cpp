@@ -23,9 +23,12 @@ class UninstallerRunningApps : public UninstallerFixture {
   protected:
     void SetUp() override {
         ::chmod(tree.root().c_str(), 0755);  // other users run the program too
+        // CTest runs this file's tests side by side: each process has its own identifier, so
+        // one test never sees the other's program.
+        bundleID = "com.test.x" + std::to_string(::getpid());
         tree.file("X.app/Contents/Info.plist",
-                  "<plist><dict><key>CFBundleIdentifier</key><string>com.test.x</string>"
-                  "</dict></plist>");
+                  "<plist><dict><key>CFBundleIdentifier</key><string>" + bundleID +
+                      "</string></dict></plist>");
         program = tree.path("X.app/Contents/MacOS/X");
         std::filesystem::create_directories(tree.path("X.app/Contents/MacOS"));
         std::filesystem::copy_file("/bin/sleep", program);
@@ -85,6 +88,7 @@ class UninstallerRunningApps : public UninstallerFixture {
     }
 
     TempTree tree;
+    std::string bundleID;
     std::string program;
     DesktopWorkspace desktop;
     std::vector<pid_t> children;
@@ -97,10 +101,10 @@ TEST_F(UninstallerRunningApps, AQuitRequestEndsTheBundlesProgram) {
     ASSERT_TRUE(isRunning(listed, pid));
     EXPECT_EQ(std::find_if(listed.begin(), listed.end(), [pid](auto& a) { return a.pid == pid; })
                   ->bundleID,
-              "com.test.x");
+              bundleID);
 
     std::optional<std::set<std::string>> still;
-    onDesktop().quitRunningApps({"com.test.x"}, [&](std::set<std::string> ids) { still = ids; });
+    onDesktop().quitRunningApps({bundleID}, [&](std::set<std::string> ids) { still = ids; });
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     children.clear();
@@ -119,9 +123,9 @@ TEST_F(UninstallerRunningApps, AnotherUsersProcessIsNeverSignalled) {
     ASSERT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe"), program);
 
     EXPECT_FALSE(isRunning(desktop.runningApplications(), pid));
-    EXPECT_FALSE(desktop.quit({pid, tree.path("X.app"), "com.test.x", "X"}, false));
+    EXPECT_FALSE(desktop.quit({pid, tree.path("X.app"), bundleID, "X"}, false));
     std::optional<std::set<std::string>> still;
-    onDesktop().quitRunningApps({"com.test.x"}, [&](std::set<std::string> ids) { still = ids; });
+    onDesktop().quitRunningApps({bundleID}, [&](std::set<std::string> ids) { still = ids; });
     ASSERT_TRUE(still);  // nothing of this user runs it
     EXPECT_TRUE(still->empty());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
