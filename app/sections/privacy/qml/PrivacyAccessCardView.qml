@@ -57,7 +57,7 @@ Item {
                 Text {
                     text: card.title
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Metrics.textSubhead
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -66,7 +66,7 @@ Item {
                     text: card.text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Item { width: 1; height: 6 }
@@ -88,7 +88,7 @@ Item {
                         Text {
                             text: card.revealTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.textCaption
                             color: Theme.accent
                         }
                     }

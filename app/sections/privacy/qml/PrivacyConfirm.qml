@@ -43,7 +43,7 @@ Column {
         text: sheet.title
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -59,7 +59,7 @@ Column {
         text: sheet.explanation
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item { width: 1; height: 10; visible: sheet.shown }
@@ -71,7 +71,7 @@ Column {
         Text {
             text: sheet.settingsTitle
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             font.weight: Font.Medium
             color: Theme.accent
         }

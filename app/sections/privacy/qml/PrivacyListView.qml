@@ -50,7 +50,7 @@ Item {
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: 12
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
@@ -63,7 +63,7 @@ Item {
                         visible: row.isGroup
                         text: row.isGroup ? row.category.count : ""
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                     SymbolIcon {
@@ -111,7 +111,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             color: note.tint
         }
     }
@@ -150,7 +150,7 @@ Item {
                     horizontalAlignment: Text.AlignHCenter
                     text: list.nothingFoundText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Item {
@@ -219,7 +219,7 @@ Item {
                                 text: list.detail.subtitle
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 color: Theme.textSecondary
                             }
                         }
@@ -266,7 +266,7 @@ Item {
                     wrapMode: Text.Wrap
                     text: list.automationNote
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
                 Item { width: 1; height: 12 }
