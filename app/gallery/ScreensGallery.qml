@@ -78,11 +78,11 @@ Window {
                 amount: "3,27 ГБ"
                 path: "/Users/anna/Library/Caches/com.apple.Safari/WebKitCache/Version 16/Blobs/9F2C1A7E4B8D"
                 steps: [
-                    { id: "userCaches", title: "Кэши пользователя", status: ProgressStep.Done, size: 1830000000 },
-                    { id: "appCaches", title: "Кэши приложений", status: ProgressStep.Done, size: 0 },
-                    { id: "installers", title: "Установщики", status: ProgressStep.Running, size: 0 },
-                    { id: "xcode", title: "Xcode", status: ProgressStep.Waiting, size: 0 },
-                    { id: "userLogs", title: "Журналы пользователя", status: ProgressStep.Waiting, size: 0 }
+                    ProgressStyle.step("userCaches", "Кэши пользователя", ProgressStep.Done, 1830000000),
+                    ProgressStyle.step("appCaches", "Кэши приложений", ProgressStep.Done, 0),
+                    ProgressStyle.step("installers", "Установщики", ProgressStep.Running, 0),
+                    ProgressStyle.step("xcode", "Xcode", ProgressStep.Waiting, 0),
+                    ProgressStyle.step("userLogs", "Журналы пользователя", ProgressStep.Waiting, 0)
                 ]
             }
         }
@@ -94,20 +94,20 @@ Window {
                 anchors.fill: parent
                 anchors.bottomMargin: -30
                 freed: "2,41 ГБ"
-                stats: [ { value: "1 284", label: "файлов удалено" },
-                         { value: "2,41 ГБ", label: "освобождено" },
-                         { value: "7", label: "пропущено" } ]
+                stats: [ DoneStyle.stat("1 284", "файлов удалено"),
+                         DoneStyle.stat("2,41 ГБ", "освобождено"),
+                         DoneStyle.stat("7", "пропущено") ]
                 note: "Некоторые файлы заняты открытыми приложениями."
                 showsFailures: true
                 failures: [
-                    { path: "/Users/anna/Library/Caches/com.spotify.client/Data/index.db", reason: "Файл используется другим процессом" },
-                    { path: "/Library/Caches/com.apple.iconservices.store", reason: "Path is not allowed" },
-                    { path: "/Users/anna/Library/Logs/DiagnosticReports/", reason: "Нет прав на удаление" },
-                    { path: "/Users/anna/Library/Caches/Google/Chrome/Default/Cache/f_00a1b2", reason: "Нет доступа" },
-                    { path: "/private/var/folders/xy/T/com.apple.Safari", reason: "Нет доступа" },
-                    { path: "/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", reason: "Файл был изменён во время очистки" },
-                    { path: "/Users/anna/Library/Caches/pip/http/a/b/c", reason: "Нет доступа" },
-                    { path: "/Users/anna/Library/Caches/pip/http/d/e/f", reason: "Нет доступа" }
+                    DoneStyle.failure("/Users/anna/Library/Caches/com.spotify.client/Data/index.db", "Файл используется другим процессом"),
+                    DoneStyle.failure("/Library/Caches/com.apple.iconservices.store", "Path is not allowed"),
+                    DoneStyle.failure("/Users/anna/Library/Logs/DiagnosticReports/", "Нет прав на удаление"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/Google/Chrome/Default/Cache/f_00a1b2", "Нет доступа"),
+                    DoneStyle.failure("/private/var/folders/xy/T/com.apple.Safari", "Нет доступа"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", "Файл был изменён во время очистки"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/pip/http/a/b/c", "Нет доступа"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/pip/http/d/e/f", "Нет доступа")
                 ]
             }
         }

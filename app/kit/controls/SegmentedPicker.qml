@@ -6,7 +6,7 @@ import Lumora.Ui
 // owner writes back what it holds, so the owner's binding is never replaced.
 Rectangle {
     id: root
-    property var options: []        // [{value, title}]
+    property var options: []        // PickerOption values
     property var selection
     property string identifier: ""
     signal change(var wanted)

@@ -6,9 +6,9 @@ import Lumora.Ui
 Item {
     id: root
     property string freed
-    property var stats: []          // maps {value, label}, one card each
+    property var stats: []          // DoneStat values, one card each
     property string note: ""        // none when empty
-    property var failures: []       // maps {path, reason}
+    property var failures: []       // DoneFailure values
     property bool showsFailures: false
     signal finish()
 

@@ -6,7 +6,7 @@ import Lumora.Ui
 // the reason, at most `limit` lines, then a line counting the rest.
 Rectangle {
     id: root
-    property var failures: []     // maps {path, reason}
+    property var failures: []     // DoneFailure values
     property int limit: DoneStyle.failureLimit
 
     FailureList {

@@ -11,7 +11,7 @@ Item {
     property real progress: 0
     property string amount
     property string path
-    property var steps: []            // maps {id, title, status: ProgressStep.*, size}
+    property var steps: []            // ProgressStepRow values
     signal stop()
 
     ProgressModel {
