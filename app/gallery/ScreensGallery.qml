@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Window
 import Lumora.Ui
+import Lumora.Gallery
 
 // The shared screens of the scanning sections, each in a frame of its own: the intro with three
 // features, the progress screen at 42 % with five steps, the done screen with its failures shown,
 // a destructive confirmation over a result list, and the action bar enabled and disabled.
 Window {
     id: window
-    width: 1840
-    height: 1540
+    width: GalleryMetrics.screensWidth
+    height: GalleryMetrics.screensHeight
     visible: true
     color: Theme.base
     title: "Lumora — экраны"
@@ -16,19 +17,19 @@ Window {
     component Frame: Rectangle {
         property string caption
         default property alias content: holder.data
-        width: 900
-        height: 720
+        width: GalleryMetrics.frameWidth
+        height: GalleryMetrics.frameHeight
         color: "transparent"
         border.color: Qt.rgba(1, 1, 1, 0.08)
         clip: true
         ThemeBackground { anchors.fill: parent; section: "junk" }
         Item { id: holder; anchors.fill: parent }
         Text {
-            x: 12
-            y: parent.height - 22
+            x: GalleryMetrics.frameCaptionLeading
+            y: parent.height - GalleryMetrics.frameCaptionBottom
             text: parent.caption
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             color: Theme.textFaint
         }
     }
@@ -45,10 +46,10 @@ Window {
     }
 
     Grid {
-        x: 14
-        y: 14
+        x: GalleryMetrics.screensInset
+        y: GalleryMetrics.screensInset
         columns: 2
-        spacing: 12
+        spacing: GalleryMetrics.screensSpacing
 
         Frame {
             caption: "intro"
@@ -71,7 +72,7 @@ Window {
             ProgressScreen {
                 objectName: "gallery.progress"
                 anchors.fill: parent
-                anchors.topMargin: 30
+                anchors.topMargin: GalleryMetrics.progressFrameTop
                 art: "washer"
                 verb: "Сканирование"
                 progress: 0.42
@@ -88,11 +89,11 @@ Window {
         }
         Frame {
             caption: "done"
-            height: 790
+            height: GalleryMetrics.doneFrameHeight
             DoneScreen {
                 objectName: "gallery.done"
                 anchors.fill: parent
-                anchors.bottomMargin: -30
+                anchors.bottomMargin: -GalleryMetrics.doneFrameOverhang
                 freed: "2,41 ГБ"
                 stats: [ DoneStyle.stat("1 284", "файлов удалено"),
                          DoneStyle.stat("2,41 ГБ", "освобождено"),
@@ -112,21 +113,21 @@ Window {
             }
         }
         Column {
-            spacing: 12
+            spacing: GalleryMetrics.screensSpacing
             Frame {
                 caption: "confirm"
-                height: 540
+                height: GalleryMetrics.confirmFrameHeight
                 ListCardBackground {
-                    x: 24
-                    y: 24
-                    width: parent.width - 48
-                    height: parent.height - 48
+                    x: GalleryMetrics.confirmCardInset
+                    y: GalleryMetrics.confirmCardInset
+                    width: parent.width - 2 * GalleryMetrics.confirmCardInset
+                    height: parent.height - 2 * GalleryMetrics.confirmCardInset
                     Text {
-                        x: 20
-                        y: 18
+                        x: GalleryMetrics.confirmCardTitleLeading
+                        y: GalleryMetrics.confirmCardTitleTop
                         text: "Кэши приложений · 2,41 ГБ"
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.textSubhead
                         color: Theme.text
                     }
                 }
@@ -137,18 +138,18 @@ Window {
                     Component {
                         id: junkConfirm
                         Column {
-                            spacing: 8
-                            Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 20; font.weight: Font.Bold }
+                            spacing: GalleryMetrics.confirmSpacing
+                            Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Metrics.textTitle; font.weight: Font.Bold }
                             Text {
-                                width: 390
+                                width: ScreenMetrics.confirmWidth
                                 wrapMode: Text.Wrap
                                 color: Theme.textSecondary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости."
                             }
                             ConfirmButtons {
-                                width: 390
+                                width: ScreenMetrics.confirmWidth
                                 confirmTitle: "Очистить"
                                 cancelTitle: "Отмена"
                                 destructive: true
@@ -161,16 +162,16 @@ Window {
             }
             Frame {
                 caption: "action bar"
-                height: 238
+                height: GalleryMetrics.actionFrameHeight
                 Column {
-                    x: 40
-                    y: 20
-                    spacing: 4
+                    x: GalleryMetrics.actionBarsLeading
+                    y: GalleryMetrics.actionBarsTop
+                    spacing: GalleryMetrics.actionBarsSpacing
                     ActionBar {
                         caption: "Выбрано 1 284 файла"
                         total: "2,41 ГБ"
                         buttonTitle: "Очистить"
-                        accessory: Component { SecondaryButton { title: "Подробнее"; height: 32 } }
+                        accessory: Component { SecondaryButton { title: "Подробнее"; height: ControlMetrics.secondaryHeight } }
                     }
                     ActionBar {
                         caption: "Ничего не выбрано"
