@@ -18,12 +18,12 @@ Item {
         id: row
         required property var category
         property bool isGroup: true
-        objectName: "privacy.category." + category.id
+        objectName: "privacy.category." + category.key
         width: 294
         height: 44
         Accessible.name: category.title
         Accessible.selected: category.selected
-        onAction: list.select(category.id)
+        onAction: list.select(category.key)
         HoverRow {
             width: row.width
             height: 44
@@ -135,10 +135,11 @@ Item {
                 Repeater {
                     model: list.categories
                     delegate: AppearIn {
-                        required property var modelData
-                        delay: modelData.delay
+                        id: entry
+                        required property var row
+                        delay: row.delay
                         offset: 8
-                        CategoryRow { category: modelData }
+                        CategoryRow { category: entry.row }
                     }
                 }
                 Text {
@@ -293,12 +294,13 @@ Item {
                 clip: true
                 model: list.rows
                 delegate: AppearIn {
-                    required property var modelData
-                    delay: modelData.delay
+                    id: line
+                    required property var row
+                    delay: row.delay
                     offset: 8
                     PrivacyRow {
                         width: rows.width
-                        row: modelData
+                        row: line.row
                         screen: list
                     }
                 }

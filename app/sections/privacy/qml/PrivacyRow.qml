@@ -8,7 +8,7 @@ Item {
     id: root
     property var row
     property PrivacyListScreen screen
-    objectName: "privacy.row." + row.tag
+    objectName: "privacy.row." + row.key
     implicitHeight: Math.max(56, line.implicitHeight + 16)
 
     Row {
@@ -29,7 +29,7 @@ Item {
             Row {
                 spacing: 6
                 Text {
-                    objectName: "privacy.rowTitle." + root.row.tag
+                    objectName: "privacy.rowTitle." + root.row.key
                     text: root.row.title
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
@@ -85,30 +85,30 @@ Item {
             height: 32
             anchors.verticalCenter: parent.verticalCenter
             ActivityIndicator {
-                objectName: "privacy.progress." + root.row.tag
+                objectName: "privacy.progress." + root.row.key
                 visible: root.row.inFlight
                 anchors.centerIn: parent
                 width: 16
                 height: 16
             }
             SecondaryButton {
-                objectName: "privacy.reset." + root.row.tag
+                objectName: "privacy.reset." + root.row.key
                 visible: !root.row.inFlight && root.row.canRevoke
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 title: root.screen.revokeTitle
                 implicitHeight: 28
-                onAction: root.screen.revoke(root.row.tag)
+                onAction: root.screen.revoke(root.row.key)
             }
             HoverLabel {
                 id: settingsButton
-                objectName: "privacy.settings." + root.row.tag
+                objectName: "privacy.settings." + root.row.key
                 visible: !root.row.inFlight && !root.row.canRevoke
                 anchors.right: parent.right
                 width: 32
                 height: 32
                 Accessible.name: root.screen.settingsTitle
-                onAction: root.screen.openRowSettings(root.row.tag)
+                onAction: root.screen.openRowSettings(root.row.key)
                 SymbolIcon {
                     anchors.centerIn: parent
                     width: 15
@@ -146,27 +146,27 @@ Item {
     ContextMenu {
         id: menu
         ContextMenuItem {
-            objectName: "privacy.menu.revoke." + root.row.tag
+            objectName: "privacy.menu.revoke." + root.row.key
             visible: root.row.canRevoke
             height: visible ? implicitHeight : 0
             enabled: !root.row.inFlight
             text: root.screen.revokeTitle
-            onTriggered: root.screen.revoke(root.row.tag)
+            onTriggered: root.screen.revoke(root.row.key)
         }
         MenuSeparator { visible: root.row.canRevoke; height: visible ? implicitHeight : 0 }
         ContextMenuItem {
             text: root.screen.settingsTitle
-            onTriggered: root.screen.openRowSettings(root.row.tag)
+            onTriggered: root.screen.openRowSettings(root.row.key)
         }
         ContextMenuItem {
             visible: root.row.canReveal
             height: visible ? implicitHeight : 0
             text: root.screen.revealTitle
-            onTriggered: root.screen.reveal(root.row.tag)
+            onTriggered: root.screen.reveal(root.row.key)
         }
         ContextMenuItem {
             text: root.row.copyTitle
-            onTriggered: root.screen.copyID(root.row.tag)
+            onTriggered: root.screen.copyID(root.row.key)
         }
     }
 }
