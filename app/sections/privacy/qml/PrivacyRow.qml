@@ -25,8 +25,9 @@ Item {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: line.width - PrivacyMetrics.clientIconSize - PrivacyMetrics.permissionRowSpacing
-                   - PrivacyMetrics.actionGap - PrivacyMetrics.permissionRowSpacing - PrivacyMetrics.actionWidth
+            // Four children, three gaps between them.
+            width: line.width - PrivacyMetrics.clientIconSize - PrivacyMetrics.actionGap
+                   - PrivacyMetrics.actionWidth - 3 * PrivacyMetrics.permissionRowSpacing
             spacing: PrivacyMetrics.permissionTextSpacing
             Row {
                 spacing: PrivacyMetrics.permissionTitleSpacing
