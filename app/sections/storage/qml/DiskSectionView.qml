@@ -111,7 +111,7 @@ Item {
                             id: label
                             anchors.verticalCenter: parent.verticalCenter
                             text: screen.notice === "needsHelper" ? screen.texts.needsHelper
-                                                                  : screen.texts.protected
+                                                                  : screen.texts.protectedItems
                             font.family: Theme.fontFamily
                             font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary

@@ -124,7 +124,7 @@ Item {
                     }
                     LockMark {
                         id: lock
-                        visible: line.pieces.protected
+                        visible: line.pieces.isProtected
                         anchors.verticalCenter: parent.verticalCenter
                         toolTip: root.screen.texts.locked
                     }
