@@ -44,22 +44,19 @@ class DiskScreen : public QObject {
     // "", "needsHelper" or "protected".
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(double bottomMargin READ bottomMargin NOTIFY changed)
-    // The places column.
-    // DiskPlaceGroup values.
+    // The places column: DiskPlaceGroup values, and the disks' rows keyed.
     Q_PROPERTY(QVariantList places READ places NOTIFY placesChanged)
     Q_PROPERTY(lumora::app::KeyedListModel* disks READ disks CONSTANT)
-    // Header and toolbar.
+    // Header and toolbar; the buttons are DiskToolbarButton values.
     Q_PROPERTY(QString title READ title NOTIFY changed)
-    // DiskToolbarButton values.
     Q_PROPERTY(QVariantList toolbarButtons READ toolbarButtons NOTIFY changed)
     Q_PROPERTY(bool largeRows READ largeRows NOTIFY changed)
     Q_PROPERTY(bool showsHidden READ showsHidden NOTIFY changed)
     Q_PROPERTY(QString sortTitle READ sortTitle NOTIFY changed)
     Q_PROPERTY(int sortKey READ sortKey NOTIFY changed)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
-    // The path bar.
+    // The path bar; the crumbs are DiskCrumb values.
     Q_PROPERTY(double crumbsWidth READ crumbsWidth WRITE setCrumbsWidth NOTIFY crumbsChanged)
-    // DiskCrumb values.
     Q_PROPERTY(QVariantList crumbRow READ crumbRow NOTIFY crumbsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
