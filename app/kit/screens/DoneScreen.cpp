@@ -1,5 +1,6 @@
 #include "app/kit/screens/DoneScreen.h"
 
+#include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
@@ -90,6 +91,12 @@ void FailureList::setLimit(int limit) {
 std::vector<done::Failure> FailureList::values() const {
     std::vector<done::Failure> values;
     for (const QVariant& failure : failures_) {
+        if (failure.metaType() == QMetaType::fromType<DoneFailure>()) {
+            const auto& row = *static_cast<const DoneFailure*>(failure.constData());
+            values.push_back({row.path, row.reason});
+            continue;
+        }
+        // A map {path, reason} from a section not yet typed.
         const QVariantMap map = failure.toMap();
         values.push_back({map.value("path").toString(), map.value("reason").toString()});
     }

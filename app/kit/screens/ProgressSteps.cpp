@@ -1,5 +1,6 @@
 #include "app/kit/screens/ProgressSteps.h"
 
+#include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/theme/Palette.h"
 
@@ -25,13 +26,21 @@ double stepDelay(int index) {
 
 namespace {
 
-ProgressStep::Value valueOf(const QVariantMap& map) {
-    const int status = map.value("status").toInt();
+ProgressStep::Status statusOf(int status) {
+    return status >= ProgressStep::Waiting && status <= ProgressStep::Done
+               ? static_cast<ProgressStep::Status>(status)
+               : ProgressStep::Waiting;
+}
+
+// A typed row, or a map {id, title, status, size} from a section not yet typed.
+ProgressStep::Value valueOf(const QVariant& step) {
+    if (step.metaType() == QMetaType::fromType<ProgressStepRow>()) {
+        const auto& row = *static_cast<const ProgressStepRow*>(step.constData());
+        return {row.id, row.title, statusOf(row.status), row.size};
+    }
+    const QVariantMap map = step.toMap();
     return {map.value("id").toString(), map.value("title").toString(),
-            status >= ProgressStep::Waiting && status <= ProgressStep::Done
-                ? static_cast<ProgressStep::Status>(status)
-                : ProgressStep::Waiting,
-            map.value("size").toLongLong()};
+            statusOf(map.value("status").toInt()), map.value("size").toLongLong()};
 }
 
 bool sameIds(const std::vector<ProgressStep::Value>& a, const std::vector<ProgressStep::Value>& b) {
@@ -52,7 +61,7 @@ QVariantList ProgressSteps::steps() const {
 
 void ProgressSteps::setSteps(const QVariantList& steps) {
     std::vector<ProgressStep::Value> values;
-    for (const QVariant& step : steps) values.push_back(valueOf(step.toMap()));
+    for (const QVariant& step : steps) values.push_back(valueOf(step));
     setValues(std::move(values));
 }
 
