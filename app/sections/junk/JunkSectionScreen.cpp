@@ -109,7 +109,7 @@ QVariantList JunkSectionScreen::steps() const {
         list << QVariant::fromValue(
             ProgressStepRow{.id = QString::fromLatin1(engine::rawValue(step.id).data()),
                             .title = junk::title(step.id),
-                            .status = static_cast<int>(step.status),
+                            .status = static_cast<ProgressStep::Status>(step.status),
                             .size = static_cast<qint64>(step.size)});
     }
     return list;

@@ -25,7 +25,7 @@ TEST(ScreenRows, ProgressStepsReadTypedRowsAndMaps) {
         {"typed, running",
          QVariant::fromValue(ProgressStepRow{"a", "Кэши", ProgressStep::Running, 5}),
          ProgressStep::Running, ""},
-        {"typed, status out of range", QVariant::fromValue(ProgressStepRow{"a", "Кэши", 7, 5}),
+        {"typed, status out of range", QVariant::fromValue(ProgressStepRow{"a", "Кэши", static_cast<ProgressStep::Status>(7), 5}),
          ProgressStep::Waiting, ""},
         {"map",
          QVariantMap{{"id", "a"},
