@@ -4,6 +4,11 @@
 
 namespace lumora::app {
 
+double ArtClock::restingIntervalFor(double pixelsPerSecond) {
+    if (pixelsPerSecond <= unseenStep / longestInterval) return longestInterval;
+    return std::max(restingInterval, unseenStep / pixelsPerSecond);
+}
+
 bool ArtClock::admit(double now, double interval) {
     if (started_ && now < grid_ + interval) return false;
     // On the grid while on time; a frame later than a whole interval starts a new grid.
