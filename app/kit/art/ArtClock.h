@@ -3,8 +3,9 @@
 // minimum interval (1/60 s while busy, 1/30 s at rest) and not at all while paused (reduce motion
 // on, or animations not live). Entries carry wall time, so after a pause the picture jumps to the
 // current time rather than continuing where it stopped. Due times are kept on a grid of the
-// interval, so a late frame does not push every later one back and the rate stays bounded. A
-// picture that moves slowly on screen may take longer intervals: a step of a quarter of a device
+// interval counted from the time source's zero, so a late frame does not push every later one back,
+// the rate stays bounded, and pictures on the same source and interval are drawn in the same frame.
+// A picture that moves slowly on screen may take longer intervals: a step of a quarter of a device
 // pixel looks the same as a smooth glide, and every frame costs a pass over the whole scene.
 namespace lumora::app {
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 
 namespace lumora::app {
@@ -52,8 +54,24 @@ QImage ArtTimeline::render(double ratio) {
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    paintPicture(painter);
+    const auto paint = [this, &image] {
+        QPainter painter(&image);
+        paintPicture(painter);
+    };
+    // Off the global pool, Qt's raster engine hands every large fill to that pool's threads and
+    // waits for them: a picture costs dozens of thread wake-ups, more than its painting. On one of
+    // the pool's threads it paints every fill itself, for one hand-off. The GUI thread waits, so
+    // the picture's caches are never touched by two threads at once; with no thread free it
+    // paints here.
+    QSemaphore painted;
+    if (QThreadPool::globalInstance()->tryStart([&paint, &painted] {
+            paint();
+            painted.release();
+        })) {
+        painted.acquire();
+    } else {
+        paint();
+    }
     return image;
 }
 

@@ -49,6 +49,19 @@ TEST(ArtClock, ALateFrameKeepsTheGridAndALongGapStartsANewOne) {
     EXPECT_TRUE(clock.admit(10.9 * i, i));
 }
 
+// Canvases of one picture appear at slightly different moments; sharing due times they are
+// drawn in one frame of the window instead of one frame each.
+TEST(ArtClock, ClocksStartedApartShareTheirDueTimes) {
+    const double i = ArtClock::restingInterval;
+    ArtClock first, second;
+    EXPECT_TRUE(first.admit(100.004, i));
+    EXPECT_TRUE(second.admit(100.021, i));
+    EXPECT_NEAR(first.untilNext(100.025, i), second.untilNext(100.025, i), 1e-9);
+    EXPECT_TRUE(first.admit(100.05, i));  // late by a while: both are due at the same time again
+    EXPECT_TRUE(second.admit(100.034, i));
+    EXPECT_NEAR(first.untilNext(100.05, i), second.untilNext(100.05, i), 1e-9);
+}
+
 TEST(ArtClock, AChangeOfIntervalAppliesToTheNextFrame) {
     ArtClock clock;
     EXPECT_TRUE(clock.admit(0, ArtClock::restingInterval));
