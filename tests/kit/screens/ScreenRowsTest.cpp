@@ -25,7 +25,8 @@ TEST(ScreenRows, ProgressStepsReadTypedRowsAndMaps) {
         {"typed, running",
          QVariant::fromValue(ProgressStepRow{"a", "Кэши", ProgressStep::Running, 5}),
          ProgressStep::Running, ""},
-        {"typed, status out of range", QVariant::fromValue(ProgressStepRow{"a", "Кэши", static_cast<ProgressStep::Status>(7), 5}),
+        {"typed, status out of range",
+         QVariant::fromValue(ProgressStepRow{"a", "Кэши", static_cast<ProgressStep::Status>(7), 5}),
          ProgressStep::Waiting, ""},
         {"map",
          QVariantMap{{"id", "a"},
@@ -53,10 +54,10 @@ TEST(ScreenRows, FailureListReadsTypedRowsAndMaps) {
          QVariantMap{{"path", "/tmp/b.log"}, {"reason", "Занят"}}});
     const QVariantList lines = list.lines();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].toMap()["name"], "a.db");
-    EXPECT_EQ(lines[0].toMap()["reason"], "Нет доступа");
-    EXPECT_EQ(lines[1].toMap()["name"], "b.log");
-    EXPECT_EQ(lines[1].toMap()["path"], "/tmp/b.log");
+    EXPECT_EQ(lines[0].value<FailureLine>().name, "a.db");
+    EXPECT_EQ(lines[0].value<FailureLine>().reason, "Нет доступа");
+    EXPECT_EQ(lines[1].value<FailureLine>().name, "b.log");
+    EXPECT_EQ(lines[1].value<FailureLine>().path, "/tmp/b.log");
 }
 
 }  // namespace

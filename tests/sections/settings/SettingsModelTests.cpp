@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "PermissionFixture.h"
+#include "app/kit/controls/SegmentedPicker.h"
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/sections/settings/SettingsModel.h"
 #include "app/sections/settings/SettingsRows.h"
@@ -151,10 +152,8 @@ TEST_F(SettingsModelTest, TheSelectedSegmentWritesAndPlaysNothingAndAnotherStore
     SettingsModel& m = settingsModel();
     QVariantList options = SettingsModel::removalOptions();
     ASSERT_EQ(options.size(), 2);
-    EXPECT_EQ(options[0].toMap()["value"], "delete");
-    EXPECT_EQ(options[0].toMap()["title"], "Сразу");
-    EXPECT_EQ(options[1].toMap()["value"], "trash");
-    EXPECT_EQ(options[1].toMap()["title"], "В Корзину");
+    EXPECT_EQ(options[0].value<PickerOption>(), (PickerOption{"delete", "Сразу"}));
+    EXPECT_EQ(options[1].value<PickerOption>(), (PickerOption{"trash", "В Корзину"}));
 
     m.chooseJunkRemoval("delete");
     m.chooseOtherRemoval("trash");

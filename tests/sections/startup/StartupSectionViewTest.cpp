@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "StartupWindow.h"
+#include "app/kit/controls/SegmentedPicker.h"
 #include "app/sections/startup/StartupSection.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -169,7 +170,7 @@ TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog
     ASSERT_TRUE(picker);
     QStringList labels;
     for (const QVariant& option : picker->property("options").toList())
-        labels << option.toMap().value("title").toString();
+        labels << option.value<PickerOption>().title;
     EXPECT_EQ(labels, (QStringList{"Все · 5", "Включены · 4", "Выключены · 1", "Сломанные · 1"}));
     EXPECT_EQ(textOf("startup.status.com.acme.updater"), "Выключен");
     EXPECT_TRUE(window->find("startup.broken.com.gone.helper"));
