@@ -1,7 +1,10 @@
 #include "app/kit/art/ArtPainter.h"
 
+#include "app/kit/art/ArtPainting.h"
+
 #include <QPaintDevice>
 #include <QRect>
+#include <algorithm>
 
 namespace lumora::app::art {
 namespace {
@@ -28,6 +31,7 @@ void StillParts::beginScene(const QString& scene) {
     if (scene == scene_) return;
     scene_ = scene;
     parts_.clear();
+    images_.clear();
 }
 
 StillParts::Part ArtPainter::record(const std::function<void(QPainter&)>& part) const {
@@ -81,12 +85,81 @@ void ArtPainter::still(const std::function<void(QPainter&)>& part) {
         painter_.restore();
         return;
     }
-    const std::size_t index = next_++;
+    const std::size_t index = order_->parts++;
     if (index >= cache_->parts_.size()) {
         cache_->parts_.resize(index + 1);
         cache_->parts_[index] = record(part);
+        ++cache_->drawings_;
     }
     copy(cache_->parts_[index]);
+}
+
+const StillParts::Image& ArtPainter::image(const std::function<StillParts::Image()>& draw) {
+    if (!cache_) return uncached_ = draw();
+    const std::size_t index = order_->images++;
+    if (index >= cache_->images_.size()) cache_->images_.resize(index + 1);
+    StillParts::Image& kept = cache_->images_[index];
+    if (kept.image.isNull() || kept.device != painter_.deviceTransform()) {
+        kept = draw();
+        ++cache_->drawings_;
+    }
+    return kept;
+}
+
+void ArtPainter::sprite(const QRectF& bounds, const QTransform& motion,
+                        const std::function<void(QPainter&)>& shape, double opacity) {
+    if (parts_ == Parts::stillOnly || opacity <= 0) return;
+    const StillParts::Image& drawn = image([&] {
+        const QTransform device = painter_.deviceTransform();
+        const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter inner(&image);
+        inner.setRenderHints(painter_.renderHints());
+        inner.setTransform(device * QTransform::fromTranslate(-area.x(), -area.y()));
+        shape(inner);
+        inner.end();
+        return StillParts::Image{image, area.topLeft(), device};
+    });
+    if (drawn.image.isNull()) return;
+    // Image pixels to the device at rest, back to drawing units, moved, and to the device again.
+    const QTransform placed = QTransform::fromTranslate(drawn.origin.x(), drawn.origin.y()) *
+                              drawn.device.inverted() * motion * drawn.device;
+    const double ratio = painter_.device()->devicePixelRatioF();
+    painter_.save();
+    painter_.setWorldTransform(placed * QTransform::fromScale(1 / ratio, 1 / ratio));
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.setOpacity(painter_.opacity() * std::min(opacity, 1.0));
+    painter_.drawImage(QPointF(0, 0), drawn.image);
+    painter_.restore();
+}
+
+void ArtPainter::layer(const Layer& layer, const std::function<void(ArtPainter&)>& content) {
+    if (parts_ == Parts::stillOnly || layer.opacity <= 0) return;
+    const QRect area = layerArea(painter_, layer);
+    if (area.isEmpty()) return;
+    const QTransform toImage =
+        painter_.deviceTransform() * QTransform::fromTranslate(-area.x(), -area.y());
+    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter inner(&picture);
+    inner.setRenderHints(painter_.renderHints());
+    inner.setTransform(toImage);
+    {
+        ArtPainter art(inner, *this);
+        content(art);
+    }
+    if (layer.clip) {
+        const StillParts::Image& mask = image([&] {
+            return StillParts::Image{layerMask(area, toImage, *layer.clip), area.topLeft(),
+                                     painter_.deviceTransform()};
+        });
+        inner.resetTransform();
+        inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        inner.drawImage(0, 0, mask.image);
+    }
+    inner.end();
+    compositeLayer(painter_, area, layer.opacity, picture);
 }
 
 }  // namespace lumora::app::art

@@ -162,9 +162,6 @@ void floorShadow(QPainter& painter, const QRectF& rect, QPointF centre, double o
     painter.fillPath(ellipse(rect), radial(centre, radius, {{0, black(opacity)}, {1, black(0)}}));
 }
 
-namespace {
-
-// The device pixels a layer may touch: the whole device, or the clip's bounds within it.
 QRect layerArea(const QPainter& painter, const Layer& layer) {
     const QPaintDevice* device = painter.device();
     QRect area(0, 0, device->width(), device->height());
@@ -175,7 +172,25 @@ QRect layerArea(const QPainter& painter, const Layer& layer) {
     return area;
 }
 
-}  // namespace
+QImage layerMask(const QRect& area, const QTransform& toImage, const QPainterPath& clip) {
+    // Raster clipping is not antialiased: a layer is masked with an antialiased coverage image.
+    QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    QPainter maskPainter(&mask);
+    maskPainter.setRenderHint(QPainter::Antialiasing);
+    maskPainter.setTransform(toImage);
+    maskPainter.fillPath(clip, Qt::black);
+    return mask;
+}
+
+void compositeLayer(QPainter& painter, const QRect& area, double opacity, const QImage& image) {
+    const double ratio = painter.device()->devicePixelRatioF();
+    painter.save();
+    painter.resetTransform();
+    painter.setOpacity(painter.opacity() * std::min(opacity, 1.0));
+    painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), image);
+    painter.restore();
+}
 
 void paintLayer(QPainter& painter, const Layer& layer,
                 const std::function<void(QPainter&)>& content) {
@@ -198,25 +213,12 @@ void paintLayer(QPainter& painter, const Layer& layer,
         inner.setTransform(toImage);
         content(inner);
         if (layer.clip) {
-            // Raster clipping is not antialiased: mask with an antialiased coverage image.
-            QImage mask(area.size(), QImage::Format_ARGB32_Premultiplied);
-            mask.fill(Qt::transparent);
-            QPainter maskPainter(&mask);
-            maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.setTransform(toImage);
-            maskPainter.fillPath(*layer.clip, Qt::black);
-            maskPainter.end();
             inner.resetTransform();
             inner.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            inner.drawImage(0, 0, mask);
+            inner.drawImage(0, 0, layerMask(area, toImage, *layer.clip));
         }
     }
-    const double ratio = painter.device()->devicePixelRatioF();
-    painter.save();
-    painter.resetTransform();
-    painter.setOpacity(painter.opacity() * std::min(layer.opacity, 1.0));
-    painter.drawImage(QRectF(QPointF(area.topLeft()) / ratio, QSizeF(area.size()) / ratio), image);
-    painter.restore();
+    compositeLayer(painter, area, layer.opacity, image);
 }
 
 }  // namespace lumora::app::art

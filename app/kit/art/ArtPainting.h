@@ -5,6 +5,7 @@
 // down), the wave outline of the water scenes, the floor shadow, and layers that are composited
 // as one image (one opacity for the whole layer, an antialiased clip that ends with the layer).
 #include <QColor>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QPen>
@@ -80,5 +81,12 @@ struct Layer {
 // nothing at all when the opacity is 0 or less.
 void paintLayer(QPainter& painter, const Layer& layer,
                 const std::function<void(QPainter&)>& content);
+// The device pixels a layer may touch: the whole device, or the clip's bounds within it.
+QRect layerArea(const QPainter& painter, const Layer& layer);
+// The antialiased coverage of `clip` over `area` (device pixels), drawn with `toImage` from the
+// painter's coordinates to the image's.
+QImage layerMask(const QRect& area, const QTransform& toImage, const QPainterPath& clip);
+// Composites a layer's image covering `area` as one, at the layer's opacity.
+void compositeLayer(QPainter& painter, const QRect& area, double opacity, const QImage& image);
 
 }  // namespace lumora::app::art

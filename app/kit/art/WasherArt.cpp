@@ -65,12 +65,44 @@ void paintDoor(QPainter& p) {
                       {{0, rgb(168, 245, 255)}, {0.5, rgb(47, 182, 218)}, {1, rgb(12, 79, 124)}}));
 }
 
-void paintDrum(QPainter& p, const WasherLook& look) {
-    p.fillPath(wavePath(look.waterStart, 142, 10, 24, 8, 214),
-               linear({0, 134}, {0, 214}, {{0, rgb(139, 235, 255, 0.95)}, {1, rgb(20, 120, 178)}}));
-    p.fillPath(wavePath(look.frontWaveStart, 150, 10, 24, 6, 214), rgb(14, 111, 168, 0.45));
-    for (std::size_t i = 0; i < suds.size(); ++i) {
-        p.fillPath(circle(look.suds[i], suds[i].radius), white(suds[i].opacity));
+// Each wave repeats every 48 units: it is drawn once from its leftmost start and slid.
+constexpr double waveStart = -8;
+constexpr double waveWidth = 10 * 24;
+
+void paintDrum(ArtPainter& a, const WasherLook& look) {
+    a.sprite({waveStart, 134, waveWidth, 80},
+             QTransform::fromTranslate(look.waterStart - waveStart, 0), [](QPainter& p) {
+                 p.fillPath(wavePath(waveStart, 142, 10, 24, 8, 214),
+                            linear({0, 134}, {0, 214},
+                                   {{0, rgb(139, 235, 255, 0.95)}, {1, rgb(20, 120, 178)}}));
+             });
+    a.sprite({waveStart, 144, waveWidth, 70},
+             QTransform::fromTranslate(look.frontWaveStart - waveStart, 0), [](QPainter& p) {
+                 p.fillPath(wavePath(waveStart, 150, 10, 24, 6, 214), rgb(14, 111, 168, 0.45));
+             });
+    // The suds turn as one wheel about the door centre.
+    QTransform turn;
+    turn.translate(washerDoorCentre.x(), washerDoorCentre.y());
+    turn.rotateRadians(look.sudsAngle);
+    turn.translate(-washerDoorCentre.x(), -washerDoorCentre.y());
+    const QRectF wheel(washerDoorCentre - QPointF(60, 60), QSizeF(120, 120));
+    a.sprite(wheel, turn, [](QPainter& p) {
+        for (const Sud& sud : suds) {
+            p.fillPath(circle(washerDoorCentre + sud.offset, sud.radius), white(sud.opacity));
+        }
+    });
+}
+
+// A resting bubble only bobs: drawn once where it rests, then slid.
+void paintRestingBubbles(ArtPainter& a, const WasherLook& look) {
+    for (std::size_t i = 0; i < bobbing.size(); ++i) {
+        const RestingBubble& bubble = bobbing[i];
+        const double reach = bubble.radius + 2;
+        const QRectF bounds(bubble.centre - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
+        const QPointF shift = look.bubbles[i].centre - bubble.centre;
+        a.sprite(bounds, QTransform::fromTranslate(shift.x(), shift.y()), [&bubble](QPainter& p) {
+            paintBubble(p, {bubble.centre, bubble.radius, bubble.opacity});
+        });
     }
 }
 
@@ -103,18 +135,20 @@ void paintWasher(ArtPainter& a, bool spinning, double t) {
         paintBody(s, look.lampOpacity);
         paintDoor(s);
     });
-    a.moving([&look](QPainter& p) {
-        paintLayer(p, {1, circle(washerDoorCentre, washerGlassRadius)},
-                   [&look](QPainter& drum) { paintDrum(drum, look); });
-    });
+    a.layer({1, circle(washerDoorCentre, washerGlassRadius)},
+            [&look](ArtPainter& drum) { paintDrum(drum, look); });
     a.still([](QPainter& s) {
         s.strokePath(arc(washerDoorCentre, 46, 212 * pi / 180, 262 * pi / 180),
                      stroke(white(0.6), 7, Qt::RoundCap));
         s.strokePath(circle(washerDoorCentre, washerGlassRadius), stroke(white(0.35), 2));
     });
-    a.moving([&look](QPainter& p) {
-        for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
-    });
+    if (spinning) {  // rising bubbles grow and fade as they climb
+        a.moving([&look](QPainter& p) {
+            for (const Disc& bubble : look.bubbles) paintBubble(p, bubble);
+        });
+    } else {
+        paintRestingBubbles(a, look);
+    }
 }
 
 }  // namespace lumora::app::art
