@@ -3,13 +3,14 @@
 #include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
+#include "app/kit/controls/FloatLift.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/theme/Theme.h"
 
 #include <gtest/gtest.h>
-#include <cmath>
 #include <QQmlEngine>
 #include <QTest>
+#include <cmath>
 
 namespace lumora::app {
 namespace {
@@ -29,6 +30,39 @@ TEST(IntroScreen, ArtFloatsNinePointsUpThreeSecondsEachWay) {
     EXPECT_EQ(idleFloat::offset(false), 0);
     EXPECT_EQ(idleFloat::offset(true), -9);
     EXPECT_EQ(idleFloat::phaseMs, 3000);
+}
+
+TEST(IntroScreen, TheFloatEasesUpAndDownAndRepeats) {
+    struct Case {
+        double ms, rise;
+    };
+    const Case cases[] = {{0, 0}, {1500, -4.5}, {3000, -9}, {4500, -4.5}, {6000, 0}, {7500, -4.5}};
+    for (const Case& c : cases) EXPECT_NEAR(idleFloat::rise(c.ms), c.rise, 1e-9) << c.ms;
+    // Eased: slow near rest and near the top.
+    EXPECT_GT(idleFloat::rise(300), -0.5);
+    EXPECT_LT(idleFloat::rise(2700), -8.5);
+}
+
+// The float wakes only for a step of a whole device pixel, and never sleeps past one.
+TEST(IntroScreen, TheFloatWakesAtEachWholePixelStepAndNotBetween) {
+    for (const double ratio : {1.0, 2.0}) {
+        int steps = 0;
+        for (double ms = 0;;) {
+            const double wait = idleFloat::untilNextStep(ms, ratio);
+            if (ms + wait >= 2 * idleFloat::phaseMs) break;  // the next float
+            const double before = idleFloat::pixelOffset(idleFloat::rise(ms), ratio);
+            const double after = idleFloat::pixelOffset(idleFloat::rise(ms + wait), ratio);
+            EXPECT_NE(after, before) << ms << " ms at " << ratio;
+            EXPECT_NEAR(std::abs(after - before), 1 / ratio, 1e-9) << ms << " ms at " << ratio;
+            EXPECT_EQ(idleFloat::pixelOffset(idleFloat::rise(ms + wait - idleFloat::stepMs), ratio),
+                      before)
+                << ms << " ms at " << ratio;
+            ms += wait;
+            ++steps;
+        }
+        // Nine points up and down in one float: one wake per device pixel each way.
+        EXPECT_EQ(steps, static_cast<int>(2 * 9 * ratio)) << ratio;
+    }
 }
 
 TEST(IntroScreen, EachFeatureHasItsOwnIdentity) {
