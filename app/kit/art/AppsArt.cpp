@@ -69,17 +69,24 @@ void paintApps(ArtPainter& a, bool spinning, double t) {
         p.strokePath(roundedRect({125, 77, 62, 62}, 17),
                      dashed(stroke(white(0.55), 2), 6, 6, look.dashPhase));
     });
-    a.moving([&look](QPainter& p) {
-        const double w = look.shadowHalfWidth;
-        p.fillPath(ellipse({160 - w, 60, 2 * w, 12}), black(0.18));
-        paintLayer(p, {}, [&look](QPainter& tile) {
-            tile.translate(0, look.tileDrop);
-            tile.translate(172, 38);
-            tile.rotate(12);
-            tile.translate(-32, -32);
-            paintFloatingTile(tile);
-        });
+    // The shadow only widens and narrows about its centre, the tile, turned for good, only bobs.
+    constexpr double restingHalfWidth = 30;
+    QTransform widened;
+    widened.translate(160, 66);
+    widened.scale(look.shadowHalfWidth / restingHalfWidth, 1);
+    widened.translate(-160, -66);
+    a.sprite({160 - restingHalfWidth, 60, 2 * restingHalfWidth, 12}, widened, [](QPainter& p) {
+        p.fillPath(ellipse({160 - restingHalfWidth, 60, 2 * restingHalfWidth, 12}), black(0.18));
     });
+    QTransform turned;
+    turned.translate(172, 38);
+    turned.rotate(12);
+    turned.translate(-32, -32);
+    a.sprite(turned.mapRect(QRectF(0, 0, 64, 64)), QTransform::fromTranslate(0, look.tileDrop),
+             [&turned](QPainter& tile) {
+                 tile.setTransform(turned, true);
+                 paintFloatingTile(tile);
+             });
     a.still([](QPainter& s) {
         QPainterPath arrow({112, 36});
         arrow.lineTo(112, 22);

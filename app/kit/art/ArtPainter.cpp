@@ -108,7 +108,7 @@ const StillParts::Image& ArtPainter::image(const std::function<StillParts::Image
 
 void ArtPainter::sprite(const QRectF& bounds, const QTransform& motion,
                         const std::function<void(QPainter&)>& shape, double opacity) {
-    if (parts_ == Parts::stillOnly || opacity <= 0) return;
+    if (parts_ == Parts::stillOnly) return;
     const StillParts::Image& drawn = image([&] {
         const QTransform device = painter_.deviceTransform();
         const QRect area = device.mapRect(bounds).toAlignedRect().adjusted(-1, -1, 1, 1);
@@ -121,6 +121,11 @@ void ArtPainter::sprite(const QRectF& bounds, const QTransform& motion,
         inner.end();
         return StillParts::Image{image, area.topLeft(), device};
     });
+    // Drawn even while hidden: it keeps its place in the order, and showing it costs nothing new.
+    if (opacity > 0) place(drawn, motion, opacity);
+}
+
+void ArtPainter::place(const StillParts::Image& drawn, const QTransform& motion, double opacity) {
     if (drawn.image.isNull()) return;
     // Image pixels to the device at rest, back to drawing units, moved, and to the device again.
     const QTransform placed = QTransform::fromTranslate(drawn.origin.x(), drawn.origin.y()) *
@@ -134,7 +139,8 @@ void ArtPainter::sprite(const QRectF& bounds, const QTransform& motion,
     painter_.restore();
 }
 
-void ArtPainter::layer(const Layer& layer, const std::function<void(ArtPainter&)>& content) {
+void ArtPainter::layer(const Layer& layer, const std::function<void(ArtPainter&)>& content,
+                       const QTransform& motion) {
     if (parts_ == Parts::stillOnly || layer.opacity <= 0) return;
     const QRect area = layerArea(painter_, layer);
     if (area.isEmpty()) return;
@@ -159,7 +165,8 @@ void ArtPainter::layer(const Layer& layer, const std::function<void(ArtPainter&)
         inner.drawImage(0, 0, mask.image);
     }
     inner.end();
-    compositeLayer(painter_, area, layer.opacity, picture);
+    if (motion.isIdentity()) return compositeLayer(painter_, area, layer.opacity, picture);
+    place({picture, area.topLeft(), painter_.deviceTransform()}, motion, layer.opacity);
 }
 
 }  // namespace lumora::app::art

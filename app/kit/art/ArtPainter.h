@@ -67,8 +67,10 @@ class ArtPainter {
     void sprite(const QRectF& bounds, const QTransform& motion,
                 const std::function<void(QPainter&)>& shape, double opacity = 1);
     // A moving layer (see paintLayer) whose content may place sprites; the coverage of its clip,
-    // which stands still, is drawn once.
-    void layer(const Layer& layer, const std::function<void(ArtPainter&)>& content);
+    // is drawn once. The layer is composed where it rests and placed moved by `motion`, so its
+    // clip moves with it.
+    void layer(const Layer& layer, const std::function<void(ArtPainter&)>& content,
+               const QTransform& motion = {});
 
   private:
     struct Order {
@@ -83,6 +85,8 @@ class ArtPainter {
     // The cached image at the next place in order when it was drawn with the painter's device
     // transform; else drawn again by `draw`.
     const StillParts::Image& image(const std::function<StillParts::Image()>& draw);
+    // Draws `drawn` moved by `motion` (in drawing units) at `opacity`.
+    void place(const StillParts::Image& drawn, const QTransform& motion, double opacity);
 
     QPainter& painter_;
     StillParts* cache_;

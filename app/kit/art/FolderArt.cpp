@@ -100,13 +100,16 @@ void paintFolder(ArtPainter& a, bool spinning, double t) {
             back.fillPath(roundedRect({56, 38, 82, 108}, 12), paper);
         });
     });
-    a.moving([&](QPainter& p) {
-        paintLayer(p, {}, [&](QPainter& front) {
-            front.translate(0, look.sheetDrop);
-            rotateAbout(front, {131, 95}, 8);
-            paintFrontSheet(front, paper);
-        });
-    });
+    // The front sheet, turned for good, only bobs.
+    QTransform turned;
+    turned.translate(131, 95);
+    turned.rotate(8);
+    turned.translate(-131, -95);
+    a.sprite(turned.mapRect(QRectF(86, 26, 90, 138)), QTransform::fromTranslate(0, look.sheetDrop),
+             [&paper](QPainter& front) {
+                 rotateAbout(front, {131, 95}, 8);
+                 paintFrontSheet(front, paper);
+             });
     a.still([](QPainter& s) {
         s.fillPath(folderFront(),
                    linear({0, 90}, {30, 205},

@@ -38,39 +38,88 @@ constexpr std::array<BubbleRow, 4> bubbleRows{{
     {2.7, 150, 2.5, 3},
 }};
 
-void paintBadges(QPainter& p, const ShieldLook& look, bool front) {
+// The badges only orbit and grow towards the front: each is drawn once at its largest about a
+// place of its own and moved, its shadow likewise. Every badge keeps its place in the order in
+// both passes, shown or not.
+constexpr double largestBadge = 15;
+constexpr QPointF badgeHome{120, 128};
+
+QTransform badgeMotion(QPointF centre, double radius) {
+    QTransform motion;
+    motion.translate(centre.x(), centre.y());
+    motion.scale(radius / largestBadge, radius / largestBadge);
+    motion.translate(-badgeHome.x(), -badgeHome.y());
+    return motion;
+}
+
+void paintBadges(ArtPainter& a, const ShieldLook& look, bool front) {
+    const double reach = largestBadge + 1;
+    const QRectF bounds(badgeHome - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach));
     for (std::size_t i = 0; i < look.badges.size(); ++i) {
         const OrbitBadge& badge = look.badges[i];
-        if (badge.front != front) continue;
-        const QPointF c = badge.centre;
-        const double r = badge.radius;
-        const QColor colour = badgeKinds[i].colour;
-        QColor faded = colour;
-        faded.setAlphaF(0.7f);
-        p.fillPath(circle(c + QPointF(0, 2), r), black(0.25));
-        p.fillPath(circle(c, r),
-                   linear(c - QPointF(0, r), c + QPointF(0, r), {{0, colour}, {1, faded}}));
-        p.strokePath(circle(c, r), stroke(white(0.6), 1));
-        const double side = 1.05 * r;
-        paintSymbol(&p, QString::fromLatin1(badgeKinds[i].symbol),
-                    QRectF(c.x() - side / 2, c.y() - side / 2, side, side), white(1));
+        const double shown = badge.front == front ? 1 : 0;
+        a.sprite(
+            bounds, badgeMotion(badge.centre + QPointF(0, 2), badge.radius),
+            [](QPainter& p) { p.fillPath(circle(badgeHome, largestBadge), black(0.25)); }, shown);
+        a.sprite(
+            bounds, badgeMotion(badge.centre, badge.radius),
+            [i](QPainter& p) {
+                const QPointF c = badgeHome;
+                const double r = largestBadge;
+                const QColor colour = badgeKinds[i].colour;
+                QColor faded = colour;
+                faded.setAlphaF(0.7f);
+                p.fillPath(circle(c, r),
+                           linear(c - QPointF(0, r), c + QPointF(0, r), {{0, colour}, {1, faded}}));
+                p.strokePath(circle(c, r), stroke(white(0.6), 1));
+                const double side = 1.05 * r;
+                paintSymbol(&p, QString::fromLatin1(badgeKinds[i].symbol),
+                            QRectF(c.x() - side / 2, c.y() - side / 2, side, side), white(1));
+            },
+            shown);
     }
 }
 
-void paintLiquid(QPainter& p, const ShieldLook& look) {
-    const double y0 = look.level;
-    p.fillPath(wavePath(look.waveStarts[0], y0, 8, 24, 7, 230),
-               linear({0, y0}, {0, 214}, {{0, rgb(255, 156, 148, 0.95)}, {1, rgb(158, 42, 51)}}));
-    p.fillPath(wavePath(look.waveStarts[1], y0 + 7, 8, 24, 7, 230), rgb(199, 58, 62, 0.55));
-    for (const ShieldBubble& bubble : look.bubbles) {
-        p.strokePath(circle(bubble.centre, bubble.radius), stroke(white(bubble.opacity), 1.5));
+// Both waves repeat every 48 units and the level only rocks: each wave is drawn once from its
+// leftmost start at the middle level and slid.
+constexpr double waveStart = -18;
+constexpr double middleLevel = 128;
+
+void paintLiquid(ArtPainter& a, const ShieldLook& look) {
+    const double rock = look.level - middleLevel;
+    a.sprite({waveStart, middleLevel - 7, 8 * 24, 230 - (middleLevel - 7)},
+             QTransform::fromTranslate(look.waveStarts[0] - waveStart, rock), [](QPainter& p) {
+                 p.fillPath(wavePath(waveStart, middleLevel, 8, 24, 7, 230),
+                            linear({0, middleLevel}, {0, 214},
+                                   {{0, rgb(255, 156, 148, 0.95)}, {1, rgb(158, 42, 51)}}));
+             });
+    a.sprite({waveStart, middleLevel, 8 * 24, 230 - middleLevel},
+             QTransform::fromTranslate(look.waveStarts[1] - waveStart, rock), [](QPainter& p) {
+                 p.fillPath(wavePath(waveStart, middleLevel + 7, 8, 24, 7, 230),
+                            rgb(199, 58, 62, 0.55));
+             });
+    for (std::size_t i = 0; i < look.bubbles.size(); ++i) {
+        const ShieldBubble& bubble = look.bubbles[i];
+        const QPointF home(bubbleRows[i].x, 196);
+        const double reach = bubble.radius + 1;
+        const QPointF shift = bubble.centre - home;
+        a.sprite(
+            {home - QPointF(reach, reach), QSizeF(2 * reach, 2 * reach)},
+            QTransform::fromTranslate(shift.x(), shift.y()),
+            [home, radius = bubble.radius](QPainter& p) {
+                p.strokePath(circle(home, radius), stroke(white(1), 1.5));
+            },
+            bubble.opacity);
     }
     QTransform turn;
     turn.translate(96, 99);
     turn.rotateRadians(-0.35);
     turn.translate(-96, -99);
-    p.fillPath(turn.map(ellipse({66, 44, 60, 110})),
-               linear({80, 44}, {110, 150}, {{0, white(0.22)}, {1, white(0)}}));
+    const QRectF highlight(66, 44, 60, 110);
+    a.sprite(turn.mapRect(highlight), QTransform(), [&turn, highlight](QPainter& p) {
+        p.fillPath(turn.map(ellipse(highlight)),
+                   linear({80, 44}, {110, 150}, {{0, white(0.22)}, {1, white(0)}}));
+    });
 }
 
 }  // namespace
@@ -119,7 +168,7 @@ void paintShield(ArtPainter& a, bool spinning, double t) {
     const QPainterPath outer = shieldOutline();
     const QPainterPath inner = shieldInnerOutline();
     a.still([](QPainter& s) { floorShadow(s, {48, 214, 144, 20}, {120, 224}, 0.45, 72); });
-    a.moving([&look](QPainter& p) { paintBadges(p, look, false); });
+    paintBadges(a, look, false);
     a.still([&](QPainter& s) {
         s.fillPath(
             outer,
@@ -128,14 +177,12 @@ void paintShield(ArtPainter& a, bool spinning, double t) {
         s.fillPath(inner,
                    linear({120, 40}, {120, 200}, {{0, rgb(63, 31, 43)}, {1, rgb(34, 17, 26)}}));
     });
-    a.moving([&](QPainter& p) {
-        paintLayer(p, {1, inner}, [&look](QPainter& liquid) { paintLiquid(liquid, look); });
-    });
+    a.layer({1, inner}, [&look](ArtPainter& liquid) { paintLiquid(liquid, look); });
     a.still([&outer](QPainter& s) {
         s.strokePath(outer, stroke(white(0.85), 1.5));
         paintSymbol(&s, QStringLiteral("hand.raised.fill"), {94, 74, 52, 58}, white(0.95));
     });
-    a.moving([&look](QPainter& p) { paintBadges(p, look, true); });
+    paintBadges(a, look, true);
 }
 
 }  // namespace lumora::app::art

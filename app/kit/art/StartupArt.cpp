@@ -43,33 +43,76 @@ void paintRowLabel(QPainter& p, const StartupRow& row, std::size_t i) {
     p.fillPath(roundedRect({82, y + 16, 38, 5}, 2.5), white(0.35));
 }
 
-// A row's switch, which turns on and off.
-void paintRowSwitch(QPainter& p, const StartupRow& row) {
+// A row's switch, which turns on and off: its track fades, its knob slides.
+constexpr double knobOff = 156;
+
+void paintRowSwitch(ArtPainter& a, const StartupRow& row) {
     const double y = row.top;
-    const QPainterPath track = roundedRect({154, y + 4, 38, 20}, 10);
-    p.fillPath(track, rgb(130, 182, 255, row.trackOpacity));
-    p.strokePath(track, stroke(white(0.35), 1));
-    const QRectF knob(row.knobX, y + 6, 16, 16);
-    p.fillPath(ellipse(knob.translated(0, 1)), black(0.2));
-    p.fillPath(ellipse(knob), white(1));
+    const QRectF track(154, y + 4, 38, 20);
+    a.sprite(
+        track, QTransform(),
+        [track](QPainter& p) { p.fillPath(roundedRect(track, 10), rgb(130, 182, 255)); },
+        row.trackOpacity);
+    a.sprite(track.adjusted(-1, -1, 1, 1), QTransform(), [track](QPainter& p) {
+        p.strokePath(roundedRect(track, 10), stroke(white(0.35), 1));
+    });
+    const QRectF knob(knobOff, y + 6, 16, 16);
+    a.sprite(knob.adjusted(0, 0, 0, 1), QTransform::fromTranslate(row.knobX - knobOff, 0),
+             [knob](QPainter& p) {
+                 p.fillPath(ellipse(knob.translated(0, 1)), black(0.2));
+                 p.fillPath(ellipse(knob), white(1));
+             });
 }
 
-void paintButton(QPainter& p, const StartupLook& look) {
-    const double cy = look.buttonCentreY;
-    p.fillPath(ellipse({88, 84, 64, 10}), black(look.shadowOpacity));
-    const QPainterPath face = ellipse({84, cy - 36, 72, 72});
-    p.fillPath(face,
-               linearEven({120, cy - 36}, {120, cy + 36}, {rgb(29, 43, 69), rgb(17, 24, 39)}));
-    paintLayer(p, {1, face}, [&look, cy](QPainter& liquid) {
-        liquid.fillPath(wavePath(look.waveStarts[0], look.level, 6, 24, 5, cy + 40),
-                        rgb(156, 200, 255, 0.95));
-        liquid.fillPath(wavePath(look.waveStarts[1], look.level + 5, 6, 24, 5, cy + 40),
-                        rgb(63, 127, 230, 0.6));
-        liquid.fillPath(ellipse({94, cy - 30, 30, 22}),
-                        linearEven({100, cy - 30}, {120, cy - 8}, {white(0.3), white(0)}));
+// The button only bobs: it is drawn where it rests and moved, while its liquid rocks and flows
+// within the face, each wave drawn once from its leftmost start and slid.
+constexpr double restingCentreY = 50;
+constexpr double waveStart = 36;
+
+void paintButton(ArtPainter& a, const StartupLook& look) {
+    constexpr double cy = restingCentreY;
+    const QTransform bob = QTransform::fromTranslate(0, look.buttonCentreY - cy);
+    const QRectF shadow(88, 84, 64, 10);
+    a.sprite(
+        shadow, QTransform(), [shadow](QPainter& p) { p.fillPath(ellipse(shadow), black(1)); },
+        look.shadowOpacity);
+    const QRectF faceBox(84, cy - 36, 72, 72);
+    const QPainterPath face = ellipse(faceBox);
+    a.sprite(faceBox, bob, [&face](QPainter& p) {
+        p.fillPath(face,
+                   linearEven({120, cy - 36}, {120, cy + 36}, {rgb(29, 43, 69), rgb(17, 24, 39)}));
     });
-    p.strokePath(face, stroke(white(0.85), 1.5));
-    paintSymbol(&p, QStringLiteral("power"), {103, cy - 19, 34, 36}, white(1));
+    const double level = look.level - (look.buttonCentreY - cy);  // within the resting face
+    const double restingLevel = cy + 8;
+    a.layer(
+        {1, face},
+        [&look, level, restingLevel](ArtPainter& liquid) {
+            const QRectF waves(waveStart, restingLevel - 5, 6 * 24, cy + 50 - restingLevel);
+            liquid.sprite(
+                waves,
+                QTransform::fromTranslate(look.waveStarts[0] - waveStart, level - restingLevel),
+                [restingLevel](QPainter& p) {
+                    p.fillPath(wavePath(waveStart, restingLevel, 6, 24, 5, cy + 50),
+                               rgb(156, 200, 255, 0.95));
+                });
+            liquid.sprite(
+                waves.translated(0, 5),
+                QTransform::fromTranslate(look.waveStarts[1] - waveStart, level - restingLevel),
+                [restingLevel](QPainter& p) {
+                    p.fillPath(wavePath(waveStart, restingLevel + 5, 6, 24, 5, cy + 55),
+                               rgb(63, 127, 230, 0.6));
+                });
+            const QRectF highlight(94, cy - 30, 30, 22);
+            liquid.sprite(highlight, QTransform(), [highlight](QPainter& p) {
+                p.fillPath(ellipse(highlight),
+                           linearEven({100, cy - 30}, {120, cy - 8}, {white(0.3), white(0)}));
+            });
+        },
+        bob);
+    a.sprite(faceBox.adjusted(-1, -1, 1, 1), bob, [&face](QPainter& p) {
+        p.strokePath(face, stroke(white(0.85), 1.5));
+        paintSymbol(&p, QStringLiteral("power"), {103, cy - 19, 34, 36}, white(1));
+    });
 }
 
 }  // namespace
@@ -104,9 +147,9 @@ void paintStartup(ArtPainter& a, bool spinning, double t) {
     });
     for (std::size_t i = 0; i < look.rows.size(); ++i) {
         a.still([&look, i](QPainter& s) { paintRowLabel(s, look.rows[i], i); });
-        a.moving([&look, i](QPainter& p) { paintRowSwitch(p, look.rows[i]); });
+        paintRowSwitch(a, look.rows[i]);
     }
-    a.moving([&look](QPainter& p) { paintButton(p, look); });
+    paintButton(a, look);
 }
 
 }  // namespace lumora::app::art

@@ -83,6 +83,29 @@ TEST(ArtPainter, CachedFramesOfTheWasherIconMatchDirectPainting) {
     }
 }
 
+// At rest every moving part only slides, turns, grows or fades: its image is drawn in the first
+// frame, and later frames of the scene only place the images.
+TEST(ArtPainter, AtRestMovingPartsAreDrawnOnceThenOnlyPlaced) {
+    for (const art::Kind kind : {art::Kind::washer, art::Kind::folder, art::Kind::apps,
+                                 art::Kind::shield, art::Kind::power}) {
+        for (const double ratio : {1.0, 2.0}) {
+            const Paint paint = [&](QPainter& p, double t, art::StillParts* still) {
+                art::paintSectionArt(p, kind, false, t, 120, still);
+            };
+            art::StillParts still;
+            still.beginScene(QStringLiteral("scene"));
+            render(paint, 120, ratio, 0.4, &still);
+            const int first = still.drawings();
+            EXPECT_GT(first, static_cast<int>(still.size())) << art::name(kind);  // moving ones
+            for (const double t : {1.3, 2.9, 7.9, 31.4}) {
+                render(paint, 120, ratio, t, &still);
+                EXPECT_EQ(still.drawings(), first)
+                    << art::name(kind) << " at " << t << " s, " << ratio << " pixels per point";
+            }
+        }
+    }
+}
+
 TEST(ArtPainter, StillPartsAreDrawnOnceAndAgainForANewScene) {
     art::StillParts still;
     int drawn = 0;
