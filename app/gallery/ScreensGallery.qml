@@ -33,16 +33,8 @@ Window {
         }
     }
 
-    // The application model as the overlay reads it: the junk section asks to confirm.
-    QtObject {
-        id: sampleApp
-        property QtObject junk: QtObject { property bool confirming: true; property bool askingConsent: false }
-        property QtObject largeFiles: QtObject { property bool confirming: false }
-        property QtObject uninstaller: QtObject { property bool confirming: false }
-        property QtObject disk: QtObject { property bool confirming: false }
-        property QtObject privacy: QtObject { property bool confirming: false }
-        property QtObject startup: QtObject { property bool confirming: false }
-    }
+    // A section's request, raised: the overlay shows its card.
+    required property ConfirmRequest sampleRequest
 
     Grid {
         x: 14
@@ -132,11 +124,9 @@ Window {
                 }
                 ConfirmOverlay {
                     anchors.fill: parent
-                    app: sampleApp
-                    panels: ({ "JunkConfirm": junkConfirm })
-                    Component {
-                        id: junkConfirm
-                        Column {
+                    ConfirmPanel {
+                        request: window.sampleRequest
+                        component: Column {
                             spacing: 8
                             Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 20; font.weight: Font.Bold }
                             Text {

@@ -2,6 +2,7 @@
 // hovers the button meant to show hovering, saves the picture and quits. --page screens shows the
 // shared screens of the sections instead; --sounds <folder> writes every sound cue as a WAV file
 // and quits.
+#include "SampleConfirmation.h"
 #include "SoundFiles.h"
 
 #include "app/kit/theme/UiSetup.h"
@@ -61,6 +62,11 @@ int main(int argc, char** argv) {
 
     QQmlApplicationEngine engine;
     lumora::app::setUpInterface(engine);
+    lumora::gallery::SampleConfirmation confirmation;
+    if (screens) {
+        engine.setInitialProperties(
+            {{"sampleRequest", QVariant::fromValue<QObject*>(confirmation.request())}});
+    }
     engine.load(QUrl(screens ? QStringLiteral("qrc:/lumora/gallery/ScreensGallery.qml")
                              : QStringLiteral("qrc:/lumora/gallery/Gallery.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
