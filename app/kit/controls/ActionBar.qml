@@ -63,7 +63,7 @@ Item {
                     textFormat: Text.PlainText
                     text: model.shownCaption
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Metrics.textSmall
                     font.weight: Font.Medium
                     color: Theme.textSecondary
                 }
@@ -118,7 +118,7 @@ Item {
                         anchors.centerIn: parent
                         text: root.buttonTitle
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.textSubhead
                         font.weight: Font.DemiBold
                         color: ButtonStyle.primaryForeground(model.shownEnabled)
                     }

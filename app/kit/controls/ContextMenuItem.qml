@@ -13,7 +13,7 @@ MenuItem {
         textFormat: Text.PlainText
         text: item.text
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: item.enabled ? Theme.text : Theme.textFaint
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight

@@ -1,92 +1,25 @@
 #include "app/kit/controls/KeyedListModel.h"
 
+#include <QMetaProperty>
+
 namespace lumora::app {
 namespace {
 
-QString keyOf(const QVariantMap& row) {
-    return row.value(QStringLiteral("key")).toString();
-}
-
-QStringList keys(const QList<QVariantMap>& rows) {
-    QStringList list;
-    for (const QVariantMap& row : rows) list << keyOf(row);
-    return list;
-}
-
-// Whether `small` is `large` with some entries left out, in the same order.
-bool isSubsequence(const QStringList& small, const QStringList& large) {
-    qsizetype at = 0;
-    for (const QString& key : large)
-        if (at < small.size() && small[at] == key) ++at;
-    return at == small.size();
+// The role of property `i` of the row type; the whole row comes after the properties.
+int roleOf(int property) {
+    return Qt::UserRole + 1 + property;
 }
 
 }  // namespace
 
-KeyedListModel::KeyedListModel(QList<QByteArray> roles, QObject* parent)
-    : QAbstractListModel(parent), roles_(std::move(roles)) {
-    if (!roles_.contains("key")) roles_.prepend("key");
-    roles_.append("row");
-}
+KeyedListModel::KeyedListModel(const QMetaObject& rowType, QObject* parent)
+    : QAbstractListModel(parent), rowType_(rowType) {}
 
-const QVariantMap* KeyedListModel::row(const QString& key) const {
-    for (const QVariantMap& r : rows_)
-        if (keyOf(r) == key) return &r;
-    return nullptr;
-}
-
-void KeyedListModel::setRows(QList<QVariantMap> rows) {
-    const int before = count();
-    const QStringList oldKeys = keys(rows_), newKeys = keys(rows);
-    if (oldKeys == newKeys) {
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            if (rows[i] == rows_[i]) continue;
-            rows_[i] = rows[i];
-            emit dataChanged(index(static_cast<int>(i)), index(static_cast<int>(i)));
-        }
-        return;
-    }
-    if (newKeys.size() > oldKeys.size() && isSubsequence(oldKeys, newKeys)) {
-        insertOnly(rows);
-    } else if (newKeys.size() < oldKeys.size() && isSubsequence(newKeys, oldKeys)) {
-        removeOnly(rows);
-    } else {
-        beginResetModel();
-        rows_ = std::move(rows);
-        endResetModel();
-    }
-    if (count() != before) emit countChanged();
-}
-
-void KeyedListModel::insertOnly(const QList<QVariantMap>& rows) {
-    for (int i = 0; i < rows.size(); ++i) {
-        if (i < rows_.size() && keyOf(rows_[i]) == keyOf(rows[i])) {
-            if (rows_[i] != rows[i]) {
-                rows_[i] = rows[i];
-                emit dataChanged(index(i), index(i));
-            }
-            continue;
-        }
-        beginInsertRows({}, i, i);
-        rows_.insert(i, rows[i]);
-        endInsertRows();
-    }
-}
-
-void KeyedListModel::removeOnly(const QList<QVariantMap>& rows) {
-    for (int i = 0; i < rows_.size();) {
-        if (i < rows.size() && keyOf(rows_[i]) == keyOf(rows[i])) {
-            if (rows_[i] != rows[i]) {
-                rows_[i] = rows[i];
-                emit dataChanged(index(i), index(i));
-            }
-            ++i;
-            continue;
-        }
-        beginRemoveRows({}, i, i);
-        rows_.removeAt(i);
-        endRemoveRows();
-    }
+bool KeyedListModel::isSubsequence(const QStringList& small, const QStringList& large) {
+    qsizetype at = 0;
+    for (const QString& key : large)
+        if (at < small.size() && small[at] == key) ++at;
+    return at == small.size();
 }
 
 int KeyedListModel::rowCount(const QModelIndex& parent) const {
@@ -94,16 +27,18 @@ int KeyedListModel::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant KeyedListModel::data(const QModelIndex& index, int role) const {
-    const int column = role - Qt::UserRole - 1;
-    if (!index.isValid() || index.row() >= count() || column < 0 || column >= roles_.size())
-        return {};
-    if (roles_[column] == "row") return rows_[index.row()];
-    return rows_[index.row()].value(QString::fromLatin1(roles_[column]));
+    const int property = role - roleOf(0);
+    if (!index.isValid() || index.row() >= count() || property < 0) return {};
+    if (property == rowType_.propertyCount()) return variantAt(index.row());
+    if (property > rowType_.propertyCount()) return {};
+    return rowType_.property(property).readOnGadget(gadgetAt(index.row()));
 }
 
 QHash<int, QByteArray> KeyedListModel::roleNames() const {
     QHash<int, QByteArray> names;
-    for (int i = 0; i < roles_.size(); ++i) names.insert(Qt::UserRole + 1 + i, roles_[i]);
+    for (int i = 0; i < rowType_.propertyCount(); ++i)
+        names.insert(roleOf(i), rowType_.property(i).name());
+    names.insert(roleOf(rowType_.propertyCount()), "row");
     return names;
 }
 

@@ -33,7 +33,7 @@ Rectangle {
             textFormat: Text.PlainText
             text: root.text
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             color: Theme.textSecondary
             wrapMode: Text.Wrap
             Layout.fillWidth: true

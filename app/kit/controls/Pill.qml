@@ -18,7 +18,7 @@ Rectangle {
         anchors.centerIn: parent
         text: root.text
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold
         color: root.textColor
     }

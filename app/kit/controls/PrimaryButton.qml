@@ -59,7 +59,7 @@ Item {
                 textFormat: Text.PlainText
                 text: root.title
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Metrics.textSubhead
                 font.weight: Font.DemiBold
                 color: ButtonStyle.primaryForeground(root.enabled)
                 anchors.verticalCenter: parent.verticalCenter

@@ -30,7 +30,7 @@ Item {
             anchors.centerIn: parent
             text: root.title
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             font.weight: Font.Medium
             color: Theme.text
             maximumLineCount: 1

@@ -73,7 +73,7 @@ Rectangle {
                     anchors.centerIn: parent
                     text: picker.title(segment.index)
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     font.weight: Font.Medium
                     color: Theme.text
                     opacity: ControlStyle.segmentTextOpacity(segment.selected)

@@ -63,7 +63,7 @@ Item {
                     anchors.centerIn: parent
                     text: root.cancelTitle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
@@ -93,7 +93,7 @@ Item {
                     anchors.centerIn: parent
                     text: root.confirmTitle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.DemiBold
                     color: ConfirmStyle.confirmText(root.destructive)
                 }

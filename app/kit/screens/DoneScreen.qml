@@ -87,7 +87,7 @@ Item {
                                     text: card.modelData.value
                                     elide: Text.ElideRight
                                     font.family: Theme.numericFamily
-                                    font.pixelSize: 20
+                                    font.pixelSize: Metrics.textTitle
                                     font.weight: Font.Bold
                                     color: Theme.text
                                 }
@@ -97,7 +97,7 @@ Item {
                                     text: card.modelData.label
                                     elide: Text.ElideRight
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 12
+                                    font.pixelSize: Metrics.textCaption
                                     color: Theme.textSecondary
                                 }
                             }
@@ -124,7 +124,7 @@ Item {
                         textFormat: Text.PlainText
                         text: root.note
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                 }
@@ -159,7 +159,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: qsTranslate("Lumora", "Почему пропущено")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 font.weight: Font.Medium
                                 color: Theme.accent
                             }

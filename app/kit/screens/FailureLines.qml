@@ -40,7 +40,7 @@ Rectangle {
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     font.weight: Font.Medium
                     color: Theme.text
                     HoverHandler { id: nameHover }
@@ -54,7 +54,7 @@ Rectangle {
                     maximumLineCount: 2
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textSecondary
                 }
             }
@@ -64,7 +64,7 @@ Rectangle {
             visible: list.overflow !== ""
             text: list.overflow
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             color: Theme.textFaint
         }
     }

@@ -44,11 +44,11 @@ Item {
                 text: root.text
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: 15
+                font.pixelSize: Metrics.textSubhead
                 lineHeightMode: Text.FixedHeight
                 lineHeight: explanationMetrics.height + 4
                 color: Theme.textSecondary
-                FontMetrics { id: explanationMetrics; font.family: Theme.fontFamily; font.pixelSize: 15 }
+                FontMetrics { id: explanationMetrics; font.family: Theme.fontFamily; font.pixelSize: Metrics.textSubhead }
             }
             Item { width: 1; height: 32 }
             Column {
@@ -83,7 +83,7 @@ Item {
                                     text: modelData.title
                                     wrapMode: Text.Wrap
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 15
+                                    font.pixelSize: Metrics.textSubhead
                                     font.weight: Font.DemiBold
                                     color: Theme.text
                                 }
@@ -93,7 +93,7 @@ Item {
                                     text: modelData.text
                                     wrapMode: Text.Wrap
                                     font.family: Theme.fontFamily
-                                    font.pixelSize: 13
+                                    font.pixelSize: Metrics.textBody
                                     lineHeightMode: Text.FixedHeight
                                     lineHeight: featureMetrics.height + 2
                                     color: Theme.textSecondary
@@ -102,7 +102,7 @@ Item {
                         }
                     }
                 }
-                FontMetrics { id: featureMetrics; font.family: Theme.fontFamily; font.pixelSize: 13 }
+                FontMetrics { id: featureMetrics; font.family: Theme.fontFamily; font.pixelSize: Metrics.textBody }
             }
             AppearIn {
                 delay: IntroStyle.extraDelay

@@ -97,7 +97,7 @@ Item {
                 textFormat: Text.PlainText
                 text: model.titleLead
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Metrics.textBody
                 font.weight: Font.Medium
                 color: Theme.textSecondary
                 Accessible.ignored: true
@@ -106,7 +106,7 @@ Item {
                 Accessible.ignored: true
                 text: model.titleNumber
                 font.family: Theme.numericFamily
-                font.pixelSize: 13
+                font.pixelSize: Metrics.textBody
                 font.weight: Font.Medium
                 color: Theme.textSecondary
                 durationMs: model.animationMs
@@ -134,7 +134,7 @@ Item {
             rolls: false
             maximumWidth: 520
             font.family: Theme.monoFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             color: Theme.textFaint
             durationMs: model.animationMs
         }
@@ -210,7 +210,7 @@ Item {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: step.textColor
                             Behavior on color { ColorAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
                         }
@@ -221,7 +221,7 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             text: step.sizeText
                             font.family: Theme.numericFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary
                             opacity: text === "" ? 0 : 1
                             Behavior on opacity { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }

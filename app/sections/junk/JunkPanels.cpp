@@ -135,9 +135,7 @@ void JunkConsent::escape() {
 
 // --- Waiting applications ---
 
-JunkWaitingPanel::JunkWaitingPanel(QObject* parent)
-    : QObject(parent),
-      apps_({"key", "name", "status", "warning", "spinning", "sizeText", "icon", "objectId"}) {}
+JunkWaitingPanel::JunkWaitingPanel(QObject* parent) : QObject(parent) {}
 
 void JunkWaitingPanel::setModel(JunkModel* model) {
     if (model == model_) return;
@@ -148,20 +146,20 @@ void JunkWaitingPanel::setModel(JunkModel* model) {
 }
 
 void JunkWaitingPanel::update() {
-    QList<QVariantMap> rows;
+    QList<JunkWaitingRow> rows;
     if (model_) {
         for (const JunkWaitingApp& app : model_->waitingApps()) {
             const QString id = QString::fromStdString(app.id);
-            rows << QVariantMap{
-                {"key", id},
-                {"name", QString::fromStdString(app.name)},
-                {"status", junk::waitingStatus(app)},
-                {"warning", app.stillOpen},
-                {"spinning", app.closing && !app.stillOpen},
-                {"sizeText", junk::sizeText(app.totalSize())},
-                {"icon",
-                 app.appURL ? fileIconSource(QString::fromStdString(*app.appURL)) : QString()},
-                {"objectId", QStringLiteral("junk.waiting.") + id}};
+            rows << JunkWaitingRow{.key = id,
+                                   .name = QString::fromStdString(app.name),
+                                   .status = junk::waitingStatus(app),
+                                   .warning = app.stillOpen,
+                                   .spinning = app.closing && !app.stillOpen,
+                                   .sizeText = junk::sizeText(app.totalSize()),
+                                   .icon = app.appURL
+                                               ? fileIconSource(QString::fromStdString(*app.appURL))
+                                               : QString(),
+                                   .objectId = QStringLiteral("junk.waiting.") + id};
         }
     }
     apps_.setRows(std::move(rows));

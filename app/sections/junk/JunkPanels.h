@@ -12,6 +12,7 @@
 
 #include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/junk/JunkModel.h"
+#include "app/sections/junk/JunkRows.h"
 #include "engine/removal/RemovalMode.h"
 
 namespace lumora::app {
@@ -103,7 +104,7 @@ class JunkWaitingPanel : public QObject {
     explicit JunkWaitingPanel(QObject* parent = nullptr);
     JunkModel* model() const { return model_; }
     void setModel(JunkModel* model);
-    KeyedListModel* apps() { return &apps_; }
+    KeyedRows<JunkWaitingRow>* apps() { return &apps_; }
     QString quitTitle() const;
     bool quitEnabled() const;
     QString quitTooltip() const;
@@ -119,7 +120,7 @@ class JunkWaitingPanel : public QObject {
     junk::QuitButton button() const;
 
     QPointer<JunkModel> model_;
-    KeyedListModel apps_;
+    KeyedRows<JunkWaitingRow> apps_;
 };
 
 }  // namespace lumora::app

@@ -23,6 +23,13 @@ QColor sizeColor(CheckState state) {
     return colors::text(state == CheckState::off ? 0.48 : 1.0);
 }
 
+// QML reads a list of rows' pictures as a list of values.
+QVariantList iconList(const QList<JunkRowIcon>& icons) {
+    QVariantList list;
+    for (const JunkRowIcon& icon : icons) list << QVariant::fromValue(icon);
+    return list;
+}
+
 }  // namespace
 
 namespace junk {
@@ -57,11 +64,10 @@ double checkInset(int depth) {
     return depth == 0 ? -6 : 34;
 }
 
-QVariantList entryIcons(const engine::JunkEntry& entry) {
+QList<JunkRowIcon> entryIcons(const engine::JunkEntry& entry) {
     auto icon = [](const std::string& path, double size, double offset) {
         const QString shown = QString::fromStdString(path);
-        return QVariantMap{
-            {"path", shown}, {"source", fileIconSource(shown)}, {"size", size}, {"offset", offset}};
+        return JunkRowIcon{shown, fileIconSource(shown), size, offset};
     };
     using Case = engine::JunkEntryKind::Case;
     switch (entry.kind.kind()) {
@@ -72,7 +78,7 @@ QVariantList entryIcons(const engine::JunkEntry& entry) {
             const std::vector<std::string>& urls = entry.kind.asVendor()->appURLs;
             if (urls.empty()) break;
             const double size = urls.size() == 1 ? 28 : 20;
-            QVariantList icons;
+            QList<JunkRowIcon> icons;
             // Last first, so the first lies on top.
             for (int i = static_cast<int>(std::min<std::size_t>(urls.size(), 3)) - 1; i >= 0; --i)
                 icons << icon(urls[static_cast<std::size_t>(i)], size, 4.0 * i);
@@ -130,13 +136,7 @@ QString searchSummary(const QString& text, int hits, std::int64_t bytes) {
 
 }  // namespace junk
 
-JunkResultsScreen::JunkResultsScreen(QObject* parent)
-    : QObject(parent),
-      cards_({"key", "title", "symbol", "gradientLight", "gradientDark", "subtitle", "sizeText",
-              "sizeColor", "checkState", "focused", "delay", "objectId"}),
-      rows_({"key", "title", "caption", "depth", "checkState", "checkInset", "sizeText",
-             "sizeColor", "hasChildren", "expanded", "expandTitle", "chevronAngle", "pill",
-             "pillTooltip", "gray", "needsPrivileges", "icons", "delay"}) {}
+JunkResultsScreen::JunkResultsScreen(QObject* parent) : QObject(parent) {}
 
 void JunkResultsScreen::setModel(JunkModel* model) {
     if (model == model_) return;
@@ -153,8 +153,8 @@ void JunkResultsScreen::setModel(JunkModel* model) {
 }
 
 void JunkResultsScreen::update() {
-    QList<QVariantMap> cards;
-    QList<QVariantMap> rows;
+    QList<JunkCardRow> cards;
+    QList<JunkEntryRow> rows;
     rowEntries_.clear();
     if (model_) {
         const std::vector<JunkSearchHit> hits = model_->searchHits();
@@ -178,7 +178,7 @@ void JunkResultsScreen::update() {
     emit changed();
 }
 
-QVariantMap JunkResultsScreen::cardRow(const engine::JunkCategory& category, int index,
+JunkCardRow JunkResultsScreen::cardRow(const engine::JunkCategory& category, int index,
                                        const std::vector<JunkSearchHit>& hits) const {
     const std::vector<engine::JunkEntry> leaves = category.leaves();
     const CheckState state = model_->selectionState(leaves);
@@ -192,44 +192,44 @@ QVariantMap JunkResultsScreen::cardRow(const engine::JunkCategory& category, int
                         .arg(QString::number(checked), QString::number(leaves.size()));
     const Gradient gradient = junk::gradient(category.id);
     const engine::JunkCategory* focused = model_->focused();
-    return {{"key", raw(category.id)},
-            {"title", junk::title(category.id)},
-            {"symbol", junk::symbol(category.id)},
-            {"gradientLight", gradient.light},
-            {"gradientDark", gradient.dark},
-            {"subtitle", subtitle},
-            {"sizeText", junk::sizeText(category.totalSize())},
-            {"sizeColor", sizeColor(state)},
-            {"checkState", static_cast<int>(state)},
-            {"focused", !searching && focused && focused->id == category.id},
-            {"delay", junk::cardDelay(index)},
-            {"objectId", QStringLiteral("junk.category.") + raw(category.id)}};
+    return {.key = raw(category.id),
+            .title = junk::title(category.id),
+            .symbol = junk::symbol(category.id),
+            .gradientLight = gradient.light,
+            .gradientDark = gradient.dark,
+            .subtitle = subtitle,
+            .sizeText = junk::sizeText(category.totalSize()),
+            .sizeColor = sizeColor(state),
+            .checkState = static_cast<int>(state),
+            .focused = !searching && focused && focused->id == category.id,
+            .delay = junk::cardDelay(index),
+            .objectId = QStringLiteral("junk.category.") + raw(category.id)};
 }
 
-QVariantMap JunkResultsScreen::entryRow(const junk::Row& row, const QString& key, double delay) {
+JunkEntryRow JunkResultsScreen::entryRow(const junk::Row& row, const QString& key, double delay) {
     const engine::JunkEntry& e = row.entry;
     const CheckState state = model_->selectionState(e.leaves());
     const bool expanded = model_->expanded().contains(e.id());
     const auto [pill, tooltip] = junk::notePill(e);
     rowEntries_[key] = e;
-    return {{"key", key},
-            {"title", junk::rowTitle(e)},
-            {"caption", row.caption.value_or(QString())},
-            {"depth", row.depth},
-            {"checkState", static_cast<int>(state)},
-            {"checkInset", junk::checkInset(row.depth)},
-            {"sizeText", junk::sizeText(e.size)},
-            {"sizeColor", sizeColor(state)},
-            {"hasChildren", !e.isLeaf()},
-            {"expanded", expanded},
-            {"expandTitle", expanded ? Lumora::tr("Скрыть") : Lumora::tr("Показать")},
-            {"chevronAngle", expanded ? 180.0 : 0.0},
-            {"pill", pill},
-            {"pillTooltip", tooltip},
-            {"gray", e.isGray},
-            {"needsPrivileges", e.needsPrivileges},
-            {"icons", junk::entryIcons(e)},
-            {"delay", delay}};
+    return {.key = key,
+            .title = junk::rowTitle(e),
+            .caption = row.caption.value_or(QString()),
+            .depth = row.depth,
+            .checkState = static_cast<int>(state),
+            .checkInset = junk::checkInset(row.depth),
+            .sizeText = junk::sizeText(e.size),
+            .sizeColor = sizeColor(state),
+            .hasChildren = !e.isLeaf(),
+            .expanded = expanded,
+            .expandTitle = expanded ? Lumora::tr("Скрыть") : Lumora::tr("Показать"),
+            .chevronAngle = expanded ? 180.0 : 0.0,
+            .pill = pill,
+            .pillTooltip = tooltip,
+            .gray = e.isGray,
+            .needsPrivileges = e.needsPrivileges,
+            .icons = iconList(junk::entryIcons(e)),
+            .delay = delay};
 }
 
 QString JunkResultsScreen::toggleAllTitle() const {

@@ -12,12 +12,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <map>
 
 #include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/junk/JunkModel.h"
+#include "app/sections/junk/JunkRows.h"
 
 namespace lumora::app {
 
@@ -39,9 +39,9 @@ std::vector<Row> detailRows(const engine::JunkCategory& category,
 std::vector<Row> hitRows(const std::vector<JunkSearchHit>& hits);
 // The check box's leading inset: children sit 40 points further right.
 double checkInset(int depth);
-// The icons of an entry: paths with their size and offset in the 28-point frame, drawn last
-// first (the first on top).
-QVariantList entryIcons(const engine::JunkEntry& entry);
+// The icons of an entry: paths with their size and offset in the 28-point
+// frame, drawn last first (the first on top).
+QList<JunkRowIcon> entryIcons(const engine::JunkEntry& entry);
 // "Инструменты разработчика" for a group of developer tools, else the entry's own title.
 QString rowTitle(const engine::JunkEntry& entry);
 // The owner note's pill text and tooltip; empty without a note.
@@ -86,7 +86,7 @@ class JunkResultsScreen : public QObject {
     void setModel(JunkModel* model);
 
     QString toggleAllTitle() const;
-    KeyedListModel* cards() { return &cards_; }
+    KeyedRows<JunkCardRow>* cards() { return &cards_; }
     QString pane() const;
     QString detailKey() const;
     QString detailTitle() const;
@@ -97,7 +97,7 @@ class JunkResultsScreen : public QObject {
     QString selectFoundTitle() const;
     bool selectFoundEnabled() const;
     QString listKey() const;
-    KeyedListModel* rows() { return &rows_; }
+    KeyedRows<JunkEntryRow>* rows() { return &rows_; }
     QString total() const;
     bool cleanEnabled() const;
 
@@ -117,16 +117,16 @@ class JunkResultsScreen : public QObject {
 
   private:
     void update();
-    QVariantMap cardRow(const engine::JunkCategory& category, int index,
+    JunkCardRow cardRow(const engine::JunkCategory& category, int index,
                         const std::vector<JunkSearchHit>& hits) const;
     // Also remembers the row's entry for its actions.
-    QVariantMap entryRow(const junk::Row& row, const QString& key, double delay);
+    JunkEntryRow entryRow(const junk::Row& row, const QString& key, double delay);
     std::vector<engine::JunkEntry> found() const;
     const engine::JunkCategory* category(const QString& raw) const;
 
     QPointer<JunkModel> model_;
-    KeyedListModel cards_;
-    KeyedListModel rows_;
+    KeyedRows<JunkCardRow> cards_;
+    KeyedRows<JunkEntryRow> rows_;
     std::map<QString, engine::JunkEntry> rowEntries_;  // by row key
 };
 

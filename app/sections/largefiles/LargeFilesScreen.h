@@ -10,7 +10,7 @@
 #include <QString>
 #include <QVariantList>
 
-#include "app/kit/controls/KeyedListModel.h"
+#include "app/kit/controls/KeyedMapRows.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 
 namespace lumora::app {
@@ -33,7 +33,7 @@ class LargeFilesScreen : public QObject {
     Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
     Q_PROPERTY(QString placesHeader READ placesHeader CONSTANT)
     Q_PROPERTY(QString addFolderTitle READ addFolderTitle CONSTANT)
-    Q_PROPERTY(lumora::app::KeyedListModel* places READ places CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedMapRows* places READ places CONSTANT)
 
   public:
     explicit LargeFilesScreen(QObject* parent = nullptr);
@@ -54,7 +54,7 @@ class LargeFilesScreen : public QObject {
     QVariantList steps() const;
     static QString placesHeader();
     static QString addFolderTitle();
-    KeyedListModel* places() { return &places_; }
+    KeyedMapRows* places() { return &places_; }
 
     // The intro screen came on screen: the places are read again.
     Q_INVOKABLE void introShown();
@@ -71,7 +71,7 @@ class LargeFilesScreen : public QObject {
     void update();
 
     QPointer<LargeFilesModel> model_;
-    KeyedListModel places_;
+    KeyedMapRows places_;
 };
 
 }  // namespace lumora::app

@@ -22,13 +22,13 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-QVariantMap categoryValues(const engine::PrivacyCategory& category) {
+PrivacyCategoryRow categoryRow(const engine::PrivacyCategory& category) {
     const auto colors = privacy::categoryColors(category.id);
-    return {{"id", q(category.id)},
-            {"title", q(category.title)},
-            {"symbol", q(category.symbol)},
-            {"light", colors[0]},
-            {"dark", colors[1]}};
+    return {.key = q(category.id),
+            .title = q(category.title),
+            .symbol = q(category.symbol),
+            .light = colors[0],
+            .dark = colors[1]};
 }
 
 // The icon the row shows: the client's own when it is there, else a dimmed generic one.
@@ -44,6 +44,8 @@ bool dimmed(const engine::PrivacyClient& client) {
 
 }  // namespace
 
+PrivacyListScreen::PrivacyListScreen(QObject* parent) : QObject(parent) {}
+
 void PrivacyListScreen::setModel(PrivacyModel* model) {
     if (model == model_) return;
     if (model_) {
@@ -54,33 +56,39 @@ void PrivacyListScreen::setModel(PrivacyModel* model) {
     if (model_) {
         for (auto signal : {&PrivacyModel::groupsChanged, &PrivacyModel::selectionChanged,
                             &PrivacyModel::noticeChanged, &PrivacyModel::resettingChanged})
-            connect(model_, signal, this, &PrivacyListScreen::changed);
-        connect(model_, &SectionModel::searchChanged, this, &PrivacyListScreen::changed);
+            connect(model_, signal, this, &PrivacyListScreen::update);
+        connect(model_, &SectionModel::searchChanged, this, &PrivacyListScreen::update);
         connect(&model_->app(), &AppModel::isActiveChanged, this,
                 &PrivacyListScreen::applicationActiveChanged);
     }
     emit modelChanged();
+    update();
+}
+
+void PrivacyListScreen::update() {
+    categories_.setRows(categoryRows());
+    rows_.setRows(permissionRows());
     emit changed();
 }
 
-QVariantList PrivacyListScreen::categories() const {
-    QVariantList list;
+QList<PrivacyCategoryRow> PrivacyListScreen::categoryRows() const {
+    QList<PrivacyCategoryRow> list;
     if (!model_) return list;
     const std::string selected = model_->currentSelection();
     int index = 0;
     for (const engine::PrivacyGroup& group : model_->visibleGroups()) {
-        QVariantMap row = categoryValues(group.category);
-        row["count"] = static_cast<qlonglong>(group.appCount());
-        row["selected"] = group.id() == selected;
-        row["delay"] = privacy::categoryRowDelay(index++);
+        PrivacyCategoryRow row = categoryRow(group.category);
+        row.count = static_cast<qlonglong>(group.appCount());
+        row.selected = group.id() == selected;
+        row.delay = privacy::categoryRowDelay(index++);
         list << row;
     }
     return list;
 }
 
-QVariantMap PrivacyListScreen::location() const {
-    QVariantMap row = categoryValues(engine::PrivacyCatalog::location());
-    row["selected"] = isLocation();
+PrivacyCategoryRow PrivacyListScreen::location() const {
+    PrivacyCategoryRow row = categoryRow(engine::PrivacyCatalog::location());
+    row.selected = isLocation();
     return row;
 }
 
@@ -106,16 +114,20 @@ engine::PrivacyCategory PrivacyListScreen::detailCategory() const {
     return engine::PrivacyCatalog::location();
 }
 
-QVariantMap PrivacyListScreen::detail() const {
-    QVariantMap values = categoryValues(detailCategory());
-    if (isLocation()) {
-        values["subtitle"] = Lumora::tr("Хранятся отдельно от остальных разрешений");
-    } else {
-        const auto group = model_->selectedGroup();
-        values["subtitle"] = Lumora::tr("Программ с доступом: %1")
-                                 .arg(static_cast<qlonglong>(group ? group->appCount() : 0));
-    }
-    return values;
+PrivacyDetailHeader PrivacyListScreen::detail() const {
+    const PrivacyCategoryRow category = categoryRow(detailCategory());
+    return {.title = category.title,
+            .symbol = category.symbol,
+            .light = category.light,
+            .dark = category.dark,
+            .subtitle = detailSubtitle()};
+}
+
+QString PrivacyListScreen::detailSubtitle() const {
+    if (isLocation()) return Lumora::tr("Хранятся отдельно от остальных разрешений");
+    const auto group = model_->selectedGroup();
+    return Lumora::tr("Программ с доступом: %1")
+        .arg(static_cast<qlonglong>(group ? group->appCount() : 0));
 }
 
 QString PrivacyListScreen::settingsTitle() {
@@ -146,8 +158,8 @@ QString PrivacyListScreen::automationNote() const {
     return Lumora::tr("Запрет отзывает у программы управление всеми программами из списка сразу.");
 }
 
-QVariantList PrivacyListScreen::rows() const {
-    QVariantList list;
+QList<PrivacyPermissionRow> PrivacyListScreen::permissionRows() const {
+    QList<PrivacyPermissionRow> list;
     if (!model_) return list;
     const auto group = model_->selectedGroup();
     if (!group) return list;
@@ -156,26 +168,25 @@ QVariantList PrivacyListScreen::rows() const {
         const auto block = item.resetBlock();
         const QString modified =
             item.entry.lastModified ? privacy::modifiedText(*item.entry.lastModified) : QString();
-        QVariantMap row{{"tag", privacy::rowTag(item)},
-                        {"title", privacy::rowTitle(item)},
-                        {"subtitle", privacy::rowSubtitle(item, modified)},
-                        {"icon", iconPath(item.client)},
-                        {"iconDimmed", dimmed(item.client)},
-                        {"hasTarget", item.target.has_value()},
-                        {"isApple", item.client.isApple()},
-                        {"inFlight", model_->resetting().contains(item.id())},
-                        {"canRevoke", !block.has_value()},
-                        {"tip", block ? privacy::blockedExplanation(*block) : QString()},
-                        {"canReveal", item.client.iconURL.has_value() && item.client.isInstalled},
-                        {"copyTitle", item.client.kind == engine::PrivacyClient::Kind::path
-                                          ? Lumora::tr("Скопировать путь")
-                                          : Lumora::tr("Скопировать bundle ID")},
-                        {"delay", privacy::permissionRowDelay(index++)}};
-        if (item.target) {
-            row["targetLabel"] = privacy::targetLabel(*item.target);
-            row["targetIcon"] = iconPath(*item.target);
-            row["targetDimmed"] = dimmed(*item.target);
-        }
+        const PrivacyPermissionRow row{
+            .key = privacy::rowTag(item),
+            .title = privacy::rowTitle(item),
+            .subtitle = privacy::rowSubtitle(item, modified),
+            .icon = iconPath(item.client),
+            .iconDimmed = dimmed(item.client),
+            .hasTarget = item.target.has_value(),
+            .targetLabel = item.target ? privacy::targetLabel(*item.target) : QString(),
+            .targetIcon = item.target ? iconPath(*item.target) : QString(),
+            .targetDimmed = item.target && dimmed(*item.target),
+            .isApple = item.client.isApple(),
+            .inFlight = model_->resetting().contains(item.id()),
+            .canRevoke = !block.has_value(),
+            .tip = block ? privacy::blockedExplanation(*block) : QString(),
+            .canReveal = item.client.iconURL.has_value() && item.client.isInstalled,
+            .copyTitle = item.client.kind == engine::PrivacyClient::Kind::path
+                             ? Lumora::tr("Скопировать путь")
+                             : Lumora::tr("Скопировать bundle ID"),
+            .delay = privacy::permissionRowDelay(index++)};
         list << row;
     }
     return list;

@@ -10,10 +10,10 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariantList>
-#include <QVariantMap>
 
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/privacy/PrivacyModel.h"
+#include "app/sections/privacy/PrivacyRows.h"
 
 namespace lumora::app {
 
@@ -21,45 +21,43 @@ class PrivacyListScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::PrivacyModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // {id, title, symbol, count, selected, delay, light, dark}
-    Q_PROPERTY(QVariantList categories READ categories NOTIFY changed)
-    Q_PROPERTY(QVariantMap location READ location NOTIFY changed)
+    // PrivacyCategoryRow values, one per visible group.
+    Q_PROPERTY(lumora::app::KeyedListModel* categories READ categories CONSTANT)
+    Q_PROPERTY(lumora::app::PrivacyCategoryRow location READ location NOTIFY changed)
     Q_PROPERTY(bool nothingFound READ nothingFound NOTIFY changed)
     Q_PROPERTY(QString nothingFoundText READ nothingFoundText CONSTANT)
     Q_PROPERTY(QString selection READ selection NOTIFY changed)
     Q_PROPERTY(bool isLocation READ isLocation NOTIFY changed)
-    // {id, title, symbol, light, dark, subtitle}
-    Q_PROPERTY(QVariantMap detail READ detail NOTIFY changed)
+    Q_PROPERTY(lumora::app::PrivacyDetailHeader detail READ detail NOTIFY changed)
     Q_PROPERTY(QString settingsTitle READ settingsTitle CONSTANT)
     Q_PROPERTY(QString locationNote READ locationNote CONSTANT)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString failureNote READ failureNote NOTIFY changed)
     Q_PROPERTY(QString automationNote READ automationNote NOTIFY changed)
-    // {tag, title, subtitle, icon, iconDimmed, hasTarget, targetLabel, targetIcon,
-    //  targetDimmed, isApple, inFlight, canRevoke, tip, canReveal, copyTitle, delay}
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    // PrivacyPermissionRow values, keyed by their tag.
+    Q_PROPERTY(lumora::app::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString revokeTitle READ revokeTitle CONSTANT)
     Q_PROPERTY(QString revealTitle READ revealTitle CONSTANT)
 
   public:
-    using QObject::QObject;
+    explicit PrivacyListScreen(QObject* parent = nullptr);
 
     PrivacyModel* model() const { return model_; }
     void setModel(PrivacyModel* model);
 
-    QVariantList categories() const;
-    QVariantMap location() const;
+    KeyedRows<PrivacyCategoryRow>* categories() { return &categories_; }
+    PrivacyCategoryRow location() const;
     bool nothingFound() const;
     static QString nothingFoundText();
     QString selection() const;
     bool isLocation() const;
-    QVariantMap detail() const;
+    PrivacyDetailHeader detail() const;
     static QString settingsTitle();
     static QString locationNote();
     QString notice() const;
     QString failureNote() const;
     QString automationNote() const;
-    QVariantList rows() const;
+    KeyedRows<PrivacyPermissionRow>* rows() { return &rows_; }
     static QString revokeTitle();
     static QString revealTitle();
 
@@ -80,10 +78,17 @@ class PrivacyListScreen : public QObject {
     void changed();
 
   private:
+    // Refreshes both lists, then says the properties changed.
+    void update();
+    QList<PrivacyCategoryRow> categoryRows() const;
+    QList<PrivacyPermissionRow> permissionRows() const;
     std::optional<engine::PrivacyItem> item(const QString& tag) const;
     engine::PrivacyCategory detailCategory() const;
+    QString detailSubtitle() const;
 
     QPointer<PrivacyModel> model_;
+    KeyedRows<PrivacyCategoryRow> categories_;
+    KeyedRows<PrivacyPermissionRow> rows_;
 };
 
 }  // namespace lumora::app

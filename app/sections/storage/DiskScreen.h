@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "app/kit/controls/KeyedListModel.h"
+#include "app/kit/controls/KeyedMapRows.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/PlacesWidthLatch.h"
 #include "engine/storage/DiskEntry.h"
@@ -45,7 +45,7 @@ class DiskScreen : public QObject {
     Q_PROPERTY(double bottomMargin READ bottomMargin NOTIFY changed)
     // The places column.
     Q_PROPERTY(QVariantList places READ places NOTIFY placesChanged)
-    Q_PROPERTY(lumora::app::KeyedListModel* disks READ disks CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedMapRows* disks READ disks CONSTANT)
     // Header and toolbar.
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QVariantList toolbarButtons READ toolbarButtons NOTIFY changed)
@@ -81,7 +81,7 @@ class DiskScreen : public QObject {
     QString notice() const;
     double bottomMargin() const;
     QVariantList places() const;
-    KeyedListModel* disks() { return &disks_; }
+    KeyedMapRows* disks() { return &disks_; }
     QString title() const;
     QVariantList toolbarButtons() const;
     bool largeRows() const;
@@ -150,7 +150,7 @@ class DiskScreen : public QObject {
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;
     storage::PlacesWidthLatch latch_;
-    KeyedListModel disks_{{"key"}, this};
+    KeyedMapRows disks_{{"key"}, this};
     bool shown_ = false;
     std::optional<double> width_;
     double crumbsWidth_ = 0;

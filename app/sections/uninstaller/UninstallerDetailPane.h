@@ -12,7 +12,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/kit/controls/KeyedListModel.h"
+#include "app/kit/controls/KeyedMapRows.h"
 #include "app/sections/uninstaller/UninstallerModel.h"
 
 namespace lumora::app {
@@ -39,7 +39,7 @@ class UninstallerDetailPane : public QObject {
     Q_PROPERTY(QString toggleTitle READ toggleTitle NOTIFY changed)
     // The related items are still being searched for.
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
-    Q_PROPERTY(lumora::app::KeyedListModel* items READ items CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedMapRows* items READ items CONSTANT)
     Q_PROPERTY(QString likelyTitle READ likelyTitle CONSTANT)
     Q_PROPERTY(QString sharedTitle READ sharedTitle CONSTANT)
     Q_PROPERTY(QString helperTip READ helperTip CONSTANT)
@@ -66,7 +66,7 @@ class UninstallerDetailPane : public QObject {
     bool showsToggle() const;
     QString toggleTitle() const;
     bool searching() const;
-    KeyedListModel* items() { return &items_; }
+    KeyedMapRows* items() { return &items_; }
     static QString likelyTitle();
     static QString sharedTitle();
     static QString helperTip();
@@ -95,7 +95,7 @@ class UninstallerDetailPane : public QObject {
     std::optional<UninstallerAppEntry> focused_;
     CheckState state_ = CheckState::off;
     Pill pill_;
-    KeyedListModel items_;
+    KeyedMapRows items_;
 };
 
 }  // namespace lumora::app

@@ -19,7 +19,7 @@ Item {
         opacity: header.model.showsTitle ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         font.weight: Font.DemiBold
         color: Theme.textSecondary
     }
@@ -55,7 +55,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Lumora", "Назад")
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Metrics.textBody
                 color: Theme.textSecondary
             }
         }

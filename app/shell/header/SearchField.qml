@@ -39,7 +39,7 @@ Item {
             text: field.model.searchText
             onTextEdited: field.model.searchText = text
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             color: Theme.textSecondary
             selectionColor: Theme.accent
             Text {

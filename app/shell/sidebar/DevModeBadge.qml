@@ -44,7 +44,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: "DevMode"
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             font.weight: Font.DemiBold
             color: Theme.warning
         }

@@ -43,7 +43,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: card.model.volumeName
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
@@ -74,7 +74,7 @@ Item {
             width: parent.width
             elide: Text.ElideRight
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             color: Theme.textSecondary
         }
     }

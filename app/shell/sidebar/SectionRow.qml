@@ -47,7 +47,7 @@ RowButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: row.title
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Metrics.textLabel
                 font.weight: Font.Medium
                 color: Theme.text
             }

@@ -42,7 +42,7 @@ RowButton {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTranslate("Lumora", "Настройки")
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Metrics.textLabel
                 font.weight: Font.Medium
                 color: Theme.text
             }

@@ -35,7 +35,7 @@ Window {
             wrapMode: Text.Wrap
             text: window.alert.message
             font.family: Theme.fontFamily
-            font.pixelSize: 15
+            font.pixelSize: Metrics.textSubhead
             font.weight: Font.Bold
             color: Theme.text
         }
@@ -46,7 +46,7 @@ Window {
             wrapMode: Text.Wrap
             text: window.alert.informativeText
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             color: Theme.textSecondary
         }
         Item { width: 1; height: 8 }

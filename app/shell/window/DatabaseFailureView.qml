@@ -40,7 +40,7 @@ Rectangle {
             wrapMode: Text.Wrap
             text: qsTranslate("Lumora", "Без неё Lumora не может отличить мусор от нужных файлов, поэтому ничего не сканирует. Установите программу заново, скачав её с сайта.")
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Metrics.textLabel
             color: Theme.textSecondary
         }
         TextEdit {
@@ -53,7 +53,7 @@ Rectangle {
             selectByMouse: true
             text: root.reason
             font.family: Theme.monoFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             color: Theme.textFaint
         }
         Item { width: 1; height: 8 }

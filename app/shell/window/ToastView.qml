@@ -70,7 +70,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: toastLayer.model.text
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.text
                 }
                 HoverLabel {
@@ -92,7 +92,7 @@ Item {
                         anchors.centerIn: parent
                         text: qsTranslate("Lumora", "Открыть Корзину")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         font.weight: Font.Medium
                         color: Theme.text
                     }

@@ -94,9 +94,9 @@ TEST(JunkPresentation, IconsByKindAndTitlesAndPills) {
         SCOPED_TRACE(c.name);
         QStringList paths;
         QList<double> sizes;
-        for (const QVariant& icon : junk::entryIcons(item("/h/e/", 1, c.kind))) {
-            paths << icon.toMap()["path"].toString();
-            sizes << icon.toMap()["size"].toDouble();
+        for (const JunkRowIcon& icon : junk::entryIcons(item("/h/e/", 1, c.kind))) {
+            paths << icon.path;
+            sizes << icon.size;
         }
         EXPECT_EQ(paths, c.paths);
         EXPECT_EQ(sizes, c.sizes);
@@ -202,14 +202,14 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     results.setModel(&junk());
     auto cardKeys = [&] {
         QStringList keys;
-        for (const QVariantMap& row : results.cards()->rows()) keys << row["key"].toString();
+        for (const JunkCardRow& row : results.cards()->rows()) keys << row.key;
         return keys;
     };
     EXPECT_EQ(cardKeys(), (QStringList{"userCaches", "userLogs"}));
     EXPECT_EQ(results.pane(), "detail");
     junk().setSearch("beta");
     EXPECT_EQ(cardKeys(), QStringList{"userLogs"});
-    EXPECT_EQ(results.cards()->rows()[0]["subtitle"], "Совпадений: 1");
+    EXPECT_EQ(results.cards()->rows()[0].subtitle, "Совпадений: 1");
     EXPECT_EQ(results.pane(), "search");
     junk().setSearch("zzz");
     EXPECT_TRUE(cardKeys().isEmpty());
@@ -222,7 +222,7 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     EXPECT_EQ(results.detailCounts(), "2 из 2 выбрано · 1 КБ");
 
     junk().toggle({b});
-    EXPECT_EQ(results.cards()->rows()[1]["sizeColor"].value<QColor>().alphaF(), 1.0);  // c on
+    EXPECT_EQ(results.cards()->rows()[1].sizeColor.alphaF(), 1.0);  // c on
     junk().requestClean();
     JunkConfirmSheet sheet;
     sheet.setModel(&junk());
@@ -245,7 +245,7 @@ TEST_F(JunkScreens, RevealingARowAsksTheFileManagerOnceForAllItsLeaves) {
     results.setModel(&junk());
     results.tapCard("userCaches");
     ASSERT_GE(results.rows()->rows().size(), 1);
-    const QString groupKey = results.rows()->rows()[0]["key"].toString();
+    const QString groupKey = results.rows()->rows()[0].key;
     workspace.asked.clear();
     results.revealRow(groupKey);
     ASSERT_EQ(workspace.asked.size(), 1u);

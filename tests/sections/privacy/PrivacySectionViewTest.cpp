@@ -192,6 +192,11 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
     ASSERT_TRUE(markup);
     EXPECT_EQ(markup->property("text").toString(), "<b>Bold");
     EXPECT_EQ(markup->property("textFormat").toInt(), Qt::PlainText);
+    // The revoke button ends inside its row, not cut by the list's edge.
+    QQuickItem* reset = window->find("privacy.reset.Camera.us.zoom.xos");
+    QQuickItem* row = window->find("privacy.row.Camera.us.zoom.xos");
+    ASSERT_TRUE(reset && row);
+    EXPECT_LE(reset->mapRectToItem(row, reset->boundingRect()).right(), row->width());
     save("5-camera");
 
     // Revoke a user-store permission.

@@ -81,7 +81,7 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
 TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
     DiskScreen screen;
     screen.setModel(&model());
-    KeyedListModel& disks = *screen.disks();
+    KeyedMapRows& disks = *screen.disks();
     auto keys = [&] {
         QStringList list;
         for (const QVariantMap& row : disks.rows()) list << row.value("key").toString();

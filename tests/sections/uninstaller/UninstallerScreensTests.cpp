@@ -14,7 +14,7 @@ namespace {
 
 class UninstallerScreens : public UninstallerFixture {
   protected:
-    QVariantMap row(const KeyedListModel& rows, const std::string& id) {
+    QVariantMap row(const KeyedMapRows& rows, const std::string& id) {
         const QVariantMap* found = rows.row(QString::fromStdString(id));
         return found ? *found : QVariantMap();
     }
@@ -159,7 +159,7 @@ TEST_F(UninstallerScreens, PaneThroughTheCheckStates) {
     EXPECT_EQ(pane.itemCount(), "СОСТАВ · 4");
     EXPECT_EQ(pane.tiles()[0].toMap()["value"], uninstaller::sizeText(std::int64_t{6'220}));
 
-    const KeyedListModel& rows = *pane.items();
+    const KeyedMapRows& rows = *pane.items();
     EXPECT_EQ(row(rows, prefs.url)["objectId"],
               "uninstaller.item.~/Library/Preferences/com.test.A.plist");
     EXPECT_EQ(row(rows, prefs.url)["location"], "~/Library/Preferences");

@@ -27,7 +27,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: sheet.title
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -46,7 +46,7 @@ Column {
                     textFormat: Text.PlainText
                     text: modelData.title
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.text
                 }
                 Text {
@@ -54,7 +54,7 @@ Column {
                     anchors.right: parent.right
                     text: modelData.size
                     font.family: Theme.numericFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
             }
@@ -66,7 +66,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: sheet.note
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Metrics.textCaption
         color: Theme.textFaint
     }
     Item { width: 1; height: 12; visible: banner.visible }

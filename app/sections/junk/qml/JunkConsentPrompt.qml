@@ -28,7 +28,7 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         text: qsTranslate("Lumora", "Нужен полный доступ к диску")
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -40,7 +40,7 @@ Column {
         wrapMode: Text.Wrap
         text: qsTranslate("Lumora", "Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.")
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item { width: 1; height: 8 }
@@ -51,7 +51,7 @@ Column {
         wrapMode: Text.Wrap
         text: qsTranslate("Lumora", "Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.")
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Metrics.textCaption
         color: Theme.textFaint
     }
     ConfirmButtons {

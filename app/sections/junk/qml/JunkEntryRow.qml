@@ -58,7 +58,7 @@ Item {
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     color: Theme.text
                 }
                 Text {
@@ -68,7 +68,7 @@ Item {
                     text: root.row.caption
                     elide: Text.ElideRight
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
             }
@@ -120,7 +120,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.row.expandTitle
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textSecondary
             }
             SymbolIcon {
@@ -143,7 +143,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: root.row.sizeText
         font.family: Theme.numericFamily
-        font.pixelSize: 14
+        font.pixelSize: Metrics.textLabel
         color: root.row.sizeColor
     }
     Rectangle {

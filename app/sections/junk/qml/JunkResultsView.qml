@@ -37,7 +37,7 @@ Item {
                         textFormat: Text.PlainText
                         text: results.toggleAllTitle
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         font.weight: Font.Medium
                         color: Theme.accent
                     }
@@ -49,7 +49,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("Lumora", "По размеру")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
             }
@@ -113,7 +113,7 @@ Item {
                                             text: card.row.title
                                             elide: Text.ElideRight
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 14
+                                            font.pixelSize: Metrics.textLabel
                                             font.weight: Font.Medium
                                             color: Theme.text
                                         }
@@ -122,7 +122,7 @@ Item {
                                             textFormat: Text.PlainText
                                             text: card.row.subtitle
                                             font.family: Theme.numericFamily
-                                            font.pixelSize: 12
+                                            font.pixelSize: Metrics.textCaption
                                             color: Theme.textFaint
                                         }
                                     }
@@ -133,7 +133,7 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         text: card.row.sizeText
                                         font.family: Theme.numericFamily
-                                        font.pixelSize: 14
+                                        font.pixelSize: Metrics.textLabel
                                         color: card.row.sizeColor
                                     }
                                 }
@@ -176,7 +176,7 @@ Item {
                     lineHeightMode: Text.FixedHeight
                     lineHeight: 19
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Text {
@@ -185,7 +185,7 @@ Item {
                     visible: results.pane === "search"
                     text: results.searchSummary
                     font.family: Theme.numericFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Item {
@@ -202,7 +202,7 @@ Item {
                             textFormat: Text.PlainText
                             text: results.pane === "search" ? results.selectFoundTitle : results.detailToggleTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             font.weight: Font.Medium
                             color: Theme.accent
                         }
@@ -215,7 +215,7 @@ Item {
                         y: 10 + (32 - height) / 2
                         text: results.detailCounts
                         font.family: Theme.numericFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textFaint
                     }
                     Text {
@@ -224,7 +224,7 @@ Item {
                         y: 10 + (32 - height) / 2
                         text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textSecondary
                     }
                 }
@@ -279,7 +279,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("Lumora", "Ничего не найдено")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     color: Theme.textSecondary
                 }
             }

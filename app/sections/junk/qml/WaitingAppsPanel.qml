@@ -54,7 +54,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTranslate("Lumora", "Осталось закрыть программы")
                 font.family: Theme.fontFamily
-                font.pixelSize: 17
+                font.pixelSize: Metrics.textHeading
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
@@ -66,7 +66,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTranslate("Lumora", "Их файлы сейчас заняты. Как только программа закроется, очистка продолжится сама.")
                 font.family: Theme.fontFamily
-                font.pixelSize: 13
+                font.pixelSize: Metrics.textBody
                 color: Theme.textSecondary
             }
             Item { width: 1; height: 16 }
@@ -105,7 +105,7 @@ Item {
                                 textFormat: Text.PlainText
                                 text: app.row.name
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Metrics.textLabel
                                 color: Theme.text
                             }
                             Text {
@@ -113,7 +113,7 @@ Item {
                                 visible: app.row.status !== ""
                                 text: app.row.status
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Metrics.textCaption
                                 color: app.row.warning ? Theme.warning : Theme.textFaint
                             }
                         }
@@ -140,7 +140,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: app.row.sizeText
                                 font.family: Theme.numericFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 color: Theme.textSecondary
                             }
                         }
@@ -155,7 +155,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTranslate("Lumora", "Программы, закрытые кнопкой, откроются снова, когда очистка закончится.")
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
             Item { width: 1; height: 20 }
@@ -183,7 +183,7 @@ Item {
                             wrapMode: Text.Wrap
                             text: qsTranslate("Lumora", "Не трогать")
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Metrics.textLabel
                             font.weight: Font.Medium
                             color: Theme.text
                         }
@@ -221,7 +221,7 @@ Item {
                             wrapMode: Text.Wrap
                             text: panel.quitTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Metrics.textLabel
                             font.weight: Font.DemiBold
                             color: "white"
                         }

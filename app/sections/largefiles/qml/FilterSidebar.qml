@@ -33,7 +33,7 @@ Flickable {
                         bottomPadding: 6
                         text: entry.row.title
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Metrics.textSmall
                         font.weight: Font.DemiBold
                         font.letterSpacing: 0.6
                         color: Theme.textFaint
@@ -58,7 +58,7 @@ Flickable {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.row.title
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Metrics.textLabel
                                 color: Theme.text
                             }
                             Text {
@@ -67,7 +67,7 @@ Flickable {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.row.size
                                 font.family: Theme.numericFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Metrics.textCaption
                                 color: Theme.textSecondary
                             }
                         }

@@ -58,7 +58,7 @@ Item {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Metrics.textLabel
                 color: Theme.text
             }
             Text {
@@ -68,7 +68,7 @@ Item {
                 elide: Text.ElideLeft
                 maximumLineCount: 1
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
         }
@@ -78,7 +78,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.lastOpened
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             color: Theme.textSecondary
         }
         Text {
@@ -87,7 +87,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: root.row.size
             font.family: Theme.numericFamily
-            font.pixelSize: 14
+            font.pixelSize: Metrics.textLabel
             color: root.row.checked ? Theme.text : Theme.textSecondary
         }
     }

@@ -36,7 +36,7 @@ Column {
         wrapMode: Text.Wrap
         text: sheet.title
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -47,7 +47,7 @@ Column {
         wrapMode: Text.Wrap
         text: sheet.body
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item { width: 1; height: 12; visible: banner.visible }

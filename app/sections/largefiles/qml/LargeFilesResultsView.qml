@@ -52,7 +52,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.family: Theme.numericFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Row {
@@ -72,7 +72,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: results.refiningText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textSecondary
                     }
                     Text {
@@ -83,7 +83,7 @@ Item {
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         font.family: Theme.monoFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Metrics.textSmall
                         color: Theme.textFaint
                     }
                 }
@@ -98,7 +98,7 @@ Item {
                         Text {
                             text: results.toggleAllTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             font.weight: Font.Medium
                             color: Theme.accent
                         }
@@ -108,7 +108,7 @@ Item {
                         y: 12 + (32 - height) / 2
                         text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textSecondary
                     }
                 }
@@ -172,7 +172,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("Lumora", "Файлов больше 50 МБ здесь нет")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     color: Theme.textSecondary
                 }
             }
@@ -194,7 +194,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: results.walkAmount
                     font.family: Theme.numericFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     color: Theme.textSecondary
                 }
             }
@@ -223,7 +223,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("Lumora", "Минуя Корзину")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
             }

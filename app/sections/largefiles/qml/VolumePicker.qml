@@ -15,7 +15,7 @@ Column {
         leftPadding: 4
         text: root.screen.placesHeader.toUpperCase()
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold
         font.letterSpacing: 0.6
         color: Theme.textFaint
@@ -71,7 +71,7 @@ Column {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Metrics.textLabel
                                 font.weight: Font.DemiBold
                                 color: Theme.text
                             }
@@ -81,7 +81,7 @@ Column {
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Metrics.textCaption
                                 color: Theme.textFaint
                             }
                         }
@@ -114,7 +114,7 @@ Column {
                             horizontalAlignment: Text.AlignRight
                             text: place.row.total
                             font.family: Theme.numericFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary
                         }
                     }
@@ -158,7 +158,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.screen.addFolderTitle
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Metrics.textLabel
                         font.weight: Font.Medium
                         color: Theme.accent
                     }

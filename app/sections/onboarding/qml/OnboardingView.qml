@@ -40,7 +40,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "Lumora"
                         font.family: Theme.fontFamily
-                        font.pixelSize: 17
+                        font.pixelSize: Metrics.textHeading
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }
@@ -72,11 +72,11 @@ Item {
                     text: qsTranslate("Lumora", "Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Metrics.textSubhead
                     lineHeightMode: Text.FixedHeight
                     lineHeight: leadMetrics.height + 4
                     color: Theme.textSecondary
-                    FontMetrics { id: leadMetrics; font.family: Theme.fontFamily; font.pixelSize: 15 }
+                    FontMetrics { id: leadMetrics; font.family: Theme.fontFamily; font.pixelSize: Metrics.textSubhead }
                 }
             }
             Item { width: 1; height: 32 }
@@ -136,7 +136,7 @@ Item {
                                 anchors.centerIn: parent
                                 text: qsTranslate("Lumora", "Позже")
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Metrics.textLabel
                                 color: Theme.textSecondary
                             }
                         }
@@ -156,7 +156,7 @@ Item {
                     text: qsTranslate("Lumora", "«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                     opacity: onboarding.showsStartHint ? 1 : 0
                     visible: opacity > 0
@@ -200,7 +200,7 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTranslate("Lumora", "Нет в списке? Нажмите «+» или перетащите приложение.")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
                 HoverLabel {
@@ -211,7 +211,7 @@ Item {
                         textFormat: Text.PlainText
                         text: qsTranslate("Lumora", "Показать в папке")
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.accent
                     }
                 }

@@ -67,7 +67,7 @@ AppearIn {
                     visible: !root.done
                     text: root.number
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -84,7 +84,7 @@ AppearIn {
                     text: root.title
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Metrics.textSubhead
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -94,7 +94,7 @@ AppearIn {
                     text: root.text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Loader {
@@ -130,7 +130,7 @@ AppearIn {
                     opacity: root.done ? 1 : 0
                     Behavior on opacity { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     font.weight: Font.Medium
                     color: Theme.accent
                 }

@@ -1,10 +1,11 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Privacy
 
 // A privacy category's icon: its white symbol on the category's two-colour gradient.
 Item {
     id: root
-    property real size: 28
+    property real size: PrivacyMetrics.categoryTileSize
     property string symbol
     property color light
     property color dark
@@ -13,13 +14,13 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: 0.5
+        anchors.topMargin: PrivacyMetrics.tileHighlightOffset
         radius: 0.29 * root.size
         color: Qt.rgba(1, 1, 1, 0.35)
     }
     Rectangle {
         anchors.fill: parent
-        anchors.bottomMargin: 0.5
+        anchors.bottomMargin: PrivacyMetrics.tileHighlightOffset
         radius: 0.29 * root.size
         gradient: Gradient {
             orientation: Gradient.Vertical

@@ -1,4 +1,5 @@
 import QtQuick
+import Lumora.Privacy
 
 // The icon of a permission's holder or target, through the shared icon cache; the generic
 // icon of a client that is gone is dimmed.
@@ -6,11 +7,11 @@ Image {
     id: root
     property string path
     property bool dimmed: false
-    property real size: 32
+    property real size: PrivacyMetrics.clientIconSize
     width: size
     height: size
-    sourceSize.width: 64
-    sourceSize.height: 64
+    sourceSize.width: PrivacyMetrics.clientIconPixels
+    sourceSize.height: PrivacyMetrics.clientIconPixels
     source: root.path !== "" ? "image://fileicon/" + root.path : ""
     opacity: root.dimmed ? 0.6 : 1
     asynchronous: false

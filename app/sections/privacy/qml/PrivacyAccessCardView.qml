@@ -8,8 +8,8 @@ Item {
     id: root
     property PrivacyModel model
     objectName: "privacy.noAccess"
-    width: 404
-    implicitHeight: 28 + frame.height
+    width: PrivacyMetrics.accessCardWidth
+    implicitHeight: PrivacyMetrics.accessCardTop + frame.height
 
     PrivacyAccessCard {
         id: card
@@ -24,40 +24,40 @@ Item {
 
     Rectangle {
         id: frame
-        y: 28
+        y: PrivacyMetrics.accessCardTop
         width: parent.width
-        height: content.implicitHeight + 32
-        radius: 16
+        height: content.implicitHeight + 2 * PrivacyMetrics.accessCardPadding
+        radius: PrivacyMetrics.accessCardRadius
         color: Qt.rgba(1, 1, 1, 0.04)
         border.width: 1
         border.color: Qt.rgba(255 / 255, 201 / 255, 138 / 255, 0.35)
 
         Row {
             id: content
-            x: 16
-            y: 16
-            width: parent.width - 32
-            spacing: 14
+            x: PrivacyMetrics.accessCardPadding
+            y: PrivacyMetrics.accessCardPadding
+            width: parent.width - 2 * PrivacyMetrics.accessCardPadding
+            spacing: PrivacyMetrics.accessCardSpacing
             Rectangle {
-                width: 40
-                height: 40
-                radius: 12
+                width: PrivacyMetrics.accessBadgeSize
+                height: PrivacyMetrics.accessBadgeSize
+                radius: PrivacyMetrics.accessBadgeRadius
                 color: Qt.rgba(255 / 255, 201 / 255, 138 / 255, 0.14)
                 SymbolIcon {
                     anchors.centerIn: parent
-                    width: 17
-                    height: 17
+                    width: PrivacyMetrics.accessSymbolSize
+                    height: PrivacyMetrics.accessSymbolSize
                     name: "lock.shield"
                     color: Qt.rgba(255 / 255, 201 / 255, 138 / 255, 1)
                 }
             }
             Column {
-                width: content.width - 54
-                spacing: 4
+                width: content.width - PrivacyMetrics.accessBadgeSize - PrivacyMetrics.accessCardSpacing
+                spacing: PrivacyMetrics.accessTextSpacing
                 Text {
                     text: card.title
                     font.family: Theme.fontFamily
-                    font.pixelSize: 15
+                    font.pixelSize: Metrics.textSubhead
                     font.weight: Font.DemiBold
                     color: Theme.text
                 }
@@ -66,16 +66,16 @@ Item {
                     text: card.text
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
-                Item { width: 1; height: 6 }
+                Item { width: 1; height: PrivacyMetrics.accessButtonsGap }
                 Row {
-                    spacing: 12
+                    spacing: PrivacyMetrics.accessButtonSpacing
                     SecondaryButton {
                         objectName: "privacy.grantAccess"
                         title: card.openTitle
-                        implicitHeight: 30
+                        implicitHeight: PrivacyMetrics.grantButtonHeight
                         onAction: card.openSettings()
                     }
                     HoverLabel {
@@ -88,7 +88,7 @@ Item {
                         Text {
                             text: card.revealTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.textCaption
                             color: Theme.accent
                         }
                     }

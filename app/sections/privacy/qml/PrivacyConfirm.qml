@@ -7,7 +7,7 @@ import Lumora.Privacy
 Column {
     id: root
     property PrivacyModel model
-    width: 390
+    width: PrivacyMetrics.confirmWidth
 
     PrivacyConfirmSheet {
         id: sheet
@@ -17,23 +17,23 @@ Column {
     Item {
         visible: sheet.shown
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 68
-        height: 64
+        width: PrivacyMetrics.confirmIconBoxWidth
+        height: PrivacyMetrics.confirmIconBoxHeight
         ClientIcon {
-            size: 60
+            size: PrivacyMetrics.confirmIconSize
             path: sheet.icon
             dimmed: sheet.iconDimmed
         }
         CategoryTile {
-            x: 60 - 26 + 8
-            y: 64 - 26 + 6 - 4
-            size: 26
+            x: PrivacyMetrics.confirmTileX
+            y: PrivacyMetrics.confirmTileY
+            size: PrivacyMetrics.confirmTileSize
             symbol: sheet.symbol
             light: sheet.light
             dark: sheet.dark
         }
     }
-    Item { width: 1; height: 18; visible: sheet.shown }
+    Item { width: 1; height: PrivacyMetrics.confirmIconGap; visible: sheet.shown }
     Text {
         objectName: "confirm.title"
         visible: sheet.shown
@@ -43,11 +43,11 @@ Column {
         text: sheet.title
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 8; visible: sheet.shown }
+    Item { width: 1; height: PrivacyMetrics.confirmTitleGap; visible: sheet.shown }
     Text {
         objectName: "confirm.explanation"
         visible: sheet.shown
@@ -55,14 +55,14 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         lineHeightMode: Text.FixedHeight
-        lineHeight: 18
+        lineHeight: PrivacyMetrics.confirmLineHeight
         text: sheet.explanation
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
-    Item { width: 1; height: 10; visible: sheet.shown }
+    Item { width: 1; height: PrivacyMetrics.confirmSettingsGap; visible: sheet.shown }
     HoverLabel {
         objectName: "confirm.openSettings"
         visible: sheet.shown
@@ -71,7 +71,7 @@ Column {
         Text {
             text: sheet.settingsTitle
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             font.weight: Font.Medium
             color: Theme.accent
         }

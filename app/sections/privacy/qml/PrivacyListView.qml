@@ -18,60 +18,61 @@ Item {
         id: row
         required property var category
         property bool isGroup: true
-        objectName: "privacy.category." + category.id
-        width: 294
-        height: 44
+        objectName: "privacy.category." + category.key
+        width: PrivacyMetrics.categoryRowWidth
+        height: PrivacyMetrics.categoryRowHeight
         Accessible.name: category.title
         Accessible.selected: category.selected
-        onAction: list.select(category.id)
+        onAction: list.select(category.key)
         HoverRow {
             width: row.width
-            height: 44
+            height: PrivacyMetrics.categoryRowHeight
             selected: row.category.selected
-            cornerRadius: 11
+            cornerRadius: PrivacyMetrics.categoryRowRadius
             Row {
-                x: 10
-                width: row.width - 20
-                height: 44
-                spacing: 12
+                x: PrivacyMetrics.categoryRowPadding
+                width: row.width - 2 * PrivacyMetrics.categoryRowPadding
+                height: PrivacyMetrics.categoryRowHeight
+                spacing: PrivacyMetrics.categoryRowSpacing
                 CategoryTile {
                     anchors.verticalCenter: parent.verticalCenter
-                    size: 28
+                    size: PrivacyMetrics.categoryTileSize
                     symbol: row.category.symbol
                     light: row.category.light
                     dark: row.category.dark
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 28 - 12 - 12 - 40
+                    width: parent.width - PrivacyMetrics.categoryTileSize
+                           - 2 * PrivacyMetrics.categoryRowSpacing - PrivacyMetrics.categoryCountWidth
                     text: row.category.title
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 12
+                    minimumPixelSize: PrivacyMetrics.categoryTitleMinimumSize
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
                 Item {
-                    width: 40
-                    height: 44
+                    width: PrivacyMetrics.categoryCountWidth
+                    height: PrivacyMetrics.categoryRowHeight
                     Text {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: row.isGroup
                         text: row.isGroup ? row.category.count : ""
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                     SymbolIcon {
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         visible: !row.isGroup
-                        width: 11
-                        height: 11
+                        width: PrivacyMetrics.categoryArrowSize
+                        height: PrivacyMetrics.categoryArrowSize
                         name: "arrow.up.forward"
                         color: Theme.textFaint
                     }
@@ -91,75 +92,76 @@ Item {
         property color tint: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 1)
         property string symbol: "exclamationmark.triangle"
         width: parent.width
-        height: noteText.implicitHeight + 20
-        radius: 12
+        height: noteText.implicitHeight + 2 * PrivacyMetrics.noteTextTop
+        radius: PrivacyMetrics.noteRadius
         color: Qt.rgba(tint.r, tint.g, tint.b, 0.12)
         SymbolIcon {
-            x: 14
-            y: 12
-            width: 13
-            height: 13
+            x: PrivacyMetrics.noteIconLeading
+            y: PrivacyMetrics.noteIconTop
+            width: PrivacyMetrics.noteIconSize
+            height: PrivacyMetrics.noteIconSize
             name: note.symbol
             color: note.tint
         }
         Text {
             id: noteText
-            x: 36
-            y: 10
-            width: note.width - 50
+            x: PrivacyMetrics.noteTextLeading
+            y: PrivacyMetrics.noteTextTop
+            width: note.width - PrivacyMetrics.noteTextLeading - PrivacyMetrics.noteTextTrailing
             text: note.text
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             color: note.tint
         }
     }
 
     Row {
         anchors.fill: parent
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 12
+        anchors.rightMargin: PrivacyMetrics.listMargin
+        anchors.bottomMargin: PrivacyMetrics.listMargin
+        spacing: PrivacyMetrics.columnGap
 
         Flickable {
             id: column
-            width: 300
+            width: PrivacyMetrics.categoryColumnWidth
             height: parent.height
-            contentHeight: categories.height + 24
+            contentHeight: categories.height + PrivacyMetrics.categoryColumnTrailing
             clip: true
             Column {
                 id: categories
-                x: 6
-                spacing: 2
+                x: PrivacyMetrics.categoryColumnLeading
+                spacing: PrivacyMetrics.categoryRowGap
                 Repeater {
                     model: list.categories
                     delegate: AppearIn {
-                        required property var modelData
-                        delay: modelData.delay
-                        offset: 8
-                        CategoryRow { category: modelData }
+                        id: entry
+                        required property var row
+                        delay: row.delay
+                        offset: PrivacyMetrics.entranceOffset
+                        CategoryRow { category: entry.row }
                     }
                 }
                 Text {
                     objectName: "privacy.nothingFound"
                     visible: list.nothingFound
-                    width: 294
-                    topPadding: 16
-                    bottomPadding: 16
+                    width: PrivacyMetrics.categoryRowWidth
+                    topPadding: PrivacyMetrics.nothingFoundPadding
+                    bottomPadding: PrivacyMetrics.nothingFoundPadding
                     horizontalAlignment: Text.AlignHCenter
                     text: list.nothingFoundText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
                 Item {
-                    width: 294
-                    height: 13
+                    width: PrivacyMetrics.categoryRowWidth
+                    height: PrivacyMetrics.categorySeparatorHeight
                     Rectangle {
-                        x: 12
-                        y: 6
-                        width: parent.width - 24
+                        x: PrivacyMetrics.categorySeparatorInset
+                        y: PrivacyMetrics.categorySeparatorTop
+                        width: parent.width - 2 * PrivacyMetrics.categorySeparatorInset
                         height: 1
                         color: Qt.rgba(1, 1, 1, 0.06)
                     }
@@ -170,48 +172,48 @@ Item {
 
         CardBackground {
             id: pane
-            width: parent.width - column.width - 12
+            width: parent.width - column.width - PrivacyMetrics.columnGap
             height: parent.height
-            cornerRadius: 20
+            cornerRadius: PrivacyMetrics.paneRadius
             clip: true
 
             Column {
                 id: top
-                x: 28
-                y: 28
-                width: pane.width - 56
+                x: PrivacyMetrics.panePadding
+                y: PrivacyMetrics.panePadding
+                width: pane.width - 2 * PrivacyMetrics.panePadding
                 spacing: 0
 
                 // The header, with the settings button beside it when both fit.
                 Item {
                     id: headerRow
-                    readonly property bool stacked: header.implicitWidth + 16 + 8 + settings.implicitWidth > width
+                    readonly property bool stacked: header.implicitWidth + PrivacyMetrics.headerSettingsGap + settings.implicitWidth > width
                     width: parent.width
-                    height: stacked ? header.height + 14 + settings.height : Math.max(header.height, settings.height)
+                    height: stacked ? header.height + PrivacyMetrics.headerStackGap + settings.height : Math.max(header.height, settings.height)
                     Row {
                         id: header
-                        spacing: 16
-                        height: 48
+                        spacing: PrivacyMetrics.headerSpacing
+                        height: PrivacyMetrics.headerTileSize
                         anchors.verticalCenter: headerRow.stacked ? undefined : parent.verticalCenter
                         CategoryTile {
-                            size: 48
+                            size: PrivacyMetrics.headerTileSize
                             symbol: list.detail.symbol
                             light: list.detail.light
                             dark: list.detail.dark
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 4
+                            spacing: PrivacyMetrics.headerTextSpacing
                             Text {
                                 objectName: "privacy.title"
-                                width: Math.min(implicitWidth, headerRow.width - 64)
+                                width: Math.min(implicitWidth, headerRow.width - PrivacyMetrics.headerTileSize - PrivacyMetrics.headerSpacing)
                                 text: list.detail.title
                                 textFormat: Text.PlainText
                                 elide: Text.ElideRight
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 24
+                                font.pixelSize: PrivacyMetrics.headerTitleSize
                                 font.weight: Font.Bold
-                                font.letterSpacing: -0.4
+                                font.letterSpacing: PrivacyMetrics.headerTitleTracking
                                 color: Theme.text
                             }
                             Text {
@@ -219,7 +221,7 @@ Item {
                                 text: list.detail.subtitle
                                 textFormat: Text.PlainText
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 color: Theme.textSecondary
                             }
                         }
@@ -228,14 +230,14 @@ Item {
                         id: settings
                         objectName: "privacy.openSettings"
                         title: list.settingsTitle
-                        implicitHeight: 30
+                        implicitHeight: PrivacyMetrics.settingsButtonHeight
                         x: headerRow.stacked ? 0 : headerRow.width - width
-                        y: headerRow.stacked ? header.height + 14 : (headerRow.height - height) / 2
+                        y: headerRow.stacked ? header.height + PrivacyMetrics.headerStackGap : (headerRow.height - height) / 2
                         onAction: list.openSettings()
                     }
                 }
 
-                Item { width: 1; height: 20; visible: list.isLocation }
+                Item { width: 1; height: PrivacyMetrics.locationNoteGap; visible: list.isLocation }
                 Note {
                     objectName: "privacy.locationNote"
                     visible: list.isLocation
@@ -244,14 +246,14 @@ Item {
                     symbol: "info.circle"
                 }
 
-                Item { width: 1; height: 14; visible: notice.visible }
+                Item { width: 1; height: PrivacyMetrics.noteGap; visible: notice.visible }
                 Note {
                     id: notice
                     objectName: "privacy.notice"
                     visible: !list.isLocation && list.notice !== ""
                     text: list.notice
                 }
-                Item { width: 1; height: 14; visible: failure.visible }
+                Item { width: 1; height: PrivacyMetrics.noteGap; visible: failure.visible }
                 Note {
                     id: failure
                     objectName: "privacy.storeFailure"
@@ -261,23 +263,23 @@ Item {
                 Text {
                     objectName: "privacy.automationNote"
                     visible: list.automationNote !== ""
-                    topPadding: 12
+                    topPadding: PrivacyMetrics.automationNoteGap
                     width: parent.width
                     wrapMode: Text.Wrap
                     text: list.automationNote
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
-                Item { width: 1; height: 12 }
+                Item { width: 1; height: PrivacyMetrics.headerBottomGap }
             }
 
             Rectangle {
                 id: divider
                 visible: !list.isLocation
-                x: 28
+                x: PrivacyMetrics.panePadding
                 anchors.top: top.bottom
-                width: pane.width - 56
+                width: pane.width - 2 * PrivacyMetrics.panePadding
                 height: 1
                 color: Qt.rgba(1, 1, 1, 0.06)
             }
@@ -285,20 +287,21 @@ Item {
             ListView {
                 id: rows
                 visible: !list.isLocation
-                x: 28
+                x: PrivacyMetrics.panePadding
                 anchors.top: divider.bottom
                 anchors.bottom: parent.bottom
-                anchors.bottomMargin: 28
-                width: pane.width - 56
+                anchors.bottomMargin: PrivacyMetrics.panePadding
+                width: pane.width - 2 * PrivacyMetrics.panePadding
                 clip: true
                 model: list.rows
                 delegate: AppearIn {
-                    required property var modelData
-                    delay: modelData.delay
-                    offset: 8
+                    id: line
+                    required property var row
+                    delay: row.delay
+                    offset: PrivacyMetrics.entranceOffset
                     PrivacyRow {
                         width: rows.width
-                        row: modelData
+                        row: line.row
                         screen: list
                     }
                 }

@@ -8,47 +8,50 @@ Item {
     id: root
     property var row
     property PrivacyListScreen screen
-    objectName: "privacy.row." + row.tag
-    implicitHeight: Math.max(56, line.implicitHeight + 16)
+    objectName: "privacy.row." + row.key
+    implicitHeight: Math.max(PrivacyMetrics.permissionRowMinimumHeight,
+                             line.implicitHeight + 2 * PrivacyMetrics.permissionRowPadding)
 
     Row {
         id: line
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 12
+        spacing: PrivacyMetrics.permissionRowSpacing
         ClientIcon {
             anchors.verticalCenter: parent.verticalCenter
-            size: 32
+            size: PrivacyMetrics.clientIconSize
             path: root.row.icon
             dimmed: root.row.iconDimmed
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: line.width - 32 - 12 - 8 - 12 - 90
-            spacing: 2
+            // Four children, three gaps between them.
+            width: line.width - PrivacyMetrics.clientIconSize - PrivacyMetrics.actionGap
+                   - PrivacyMetrics.actionWidth - 3 * PrivacyMetrics.permissionRowSpacing
+            spacing: PrivacyMetrics.permissionTextSpacing
             Row {
-                spacing: 6
+                spacing: PrivacyMetrics.permissionTitleSpacing
                 Text {
-                    objectName: "privacy.rowTitle." + root.row.tag
+                    objectName: "privacy.rowTitle." + root.row.key
                     text: root.row.title
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
                 SymbolIcon {
                     visible: root.row.hasTarget
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
+                    width: PrivacyMetrics.targetArrowSize
+                    height: PrivacyMetrics.targetArrowSize
                     name: "arrow.right"
                     color: Theme.textFaint
                 }
                 ClientIcon {
                     visible: root.row.hasTarget
                     anchors.verticalCenter: parent.verticalCenter
-                    size: 16
+                    size: PrivacyMetrics.targetIconSize
                     path: root.row.hasTarget ? root.row.targetIcon : ""
                     dimmed: root.row.hasTarget && root.row.targetDimmed
                 }
@@ -57,7 +60,7 @@ Item {
                     text: root.row.hasTarget ? root.row.targetLabel : ""
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
@@ -75,44 +78,44 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
         }
-        Item { width: 8; height: 1 }
+        Item { width: PrivacyMetrics.actionGap; height: 1 }
         Item {
-            width: 90
-            height: 32
+            width: PrivacyMetrics.actionWidth
+            height: PrivacyMetrics.actionHeight
             anchors.verticalCenter: parent.verticalCenter
             ActivityIndicator {
-                objectName: "privacy.progress." + root.row.tag
+                objectName: "privacy.progress." + root.row.key
                 visible: root.row.inFlight
                 anchors.centerIn: parent
-                width: 16
-                height: 16
+                width: PrivacyMetrics.revokeIndicatorSize
+                height: PrivacyMetrics.revokeIndicatorSize
             }
             SecondaryButton {
-                objectName: "privacy.reset." + root.row.tag
+                objectName: "privacy.reset." + root.row.key
                 visible: !root.row.inFlight && root.row.canRevoke
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 title: root.screen.revokeTitle
-                implicitHeight: 28
-                onAction: root.screen.revoke(root.row.tag)
+                implicitHeight: PrivacyMetrics.revokeButtonHeight
+                onAction: root.screen.revoke(root.row.key)
             }
             HoverLabel {
                 id: settingsButton
-                objectName: "privacy.settings." + root.row.tag
+                objectName: "privacy.settings." + root.row.key
                 visible: !root.row.inFlight && !root.row.canRevoke
                 anchors.right: parent.right
-                width: 32
-                height: 32
+                width: PrivacyMetrics.rowSettingsSize
+                height: PrivacyMetrics.rowSettingsSize
                 Accessible.name: root.screen.settingsTitle
-                onAction: root.screen.openRowSettings(root.row.tag)
+                onAction: root.screen.openRowSettings(root.row.key)
                 SymbolIcon {
                     anchors.centerIn: parent
-                    width: 15
-                    height: 15
+                    width: PrivacyMetrics.rowSettingsSymbolSize
+                    height: PrivacyMetrics.rowSettingsSymbolSize
                     name: "arrow.up.forward.app"
                     color: Theme.textSecondary
                 }
@@ -125,7 +128,7 @@ Item {
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.text
                     }
                 }
@@ -146,27 +149,27 @@ Item {
     ContextMenu {
         id: menu
         ContextMenuItem {
-            objectName: "privacy.menu.revoke." + root.row.tag
+            objectName: "privacy.menu.revoke." + root.row.key
             visible: root.row.canRevoke
             height: visible ? implicitHeight : 0
             enabled: !root.row.inFlight
             text: root.screen.revokeTitle
-            onTriggered: root.screen.revoke(root.row.tag)
+            onTriggered: root.screen.revoke(root.row.key)
         }
         MenuSeparator { visible: root.row.canRevoke; height: visible ? implicitHeight : 0 }
         ContextMenuItem {
             text: root.screen.settingsTitle
-            onTriggered: root.screen.openRowSettings(root.row.tag)
+            onTriggered: root.screen.openRowSettings(root.row.key)
         }
         ContextMenuItem {
             visible: root.row.canReveal
             height: visible ? implicitHeight : 0
             text: root.screen.revealTitle
-            onTriggered: root.screen.reveal(root.row.tag)
+            onTriggered: root.screen.reveal(root.row.key)
         }
         ContextMenuItem {
             text: root.row.copyTitle
-            onTriggered: root.screen.copyID(root.row.tag)
+            onTriggered: root.screen.copyID(root.row.key)
         }
     }
 }

@@ -31,7 +31,7 @@ Item {
             text: root.model ? root.model.languageLabel : ""
             textFormat: Text.PlainText
             font.family: Theme.fontFamily
-            font.pixelSize: 13
+            font.pixelSize: Metrics.textBody
             font.weight: Font.Medium
             color: Theme.text
         }
@@ -97,7 +97,7 @@ Item {
                             text: item.modelData.name
                             textFormat: Text.PlainText
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: Theme.text
                         }
                     }

@@ -35,7 +35,7 @@ Item {
             text: root.title
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: 14
+            font.pixelSize: Metrics.textLabel
             color: Theme.text
         }
         Text {
@@ -45,7 +45,7 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.family: Theme.fontFamily
-            font.pixelSize: 12
+            font.pixelSize: Metrics.textCaption
             color: Theme.textFaint
         }
     }

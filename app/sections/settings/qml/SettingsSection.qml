@@ -17,7 +17,7 @@ Column {
         x: 4
         text: root.title.toUpperCase()
         font.family: Theme.fontFamily
-        font.pixelSize: 11
+        font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold
         font.letterSpacing: 0.6
         color: Theme.textFaint

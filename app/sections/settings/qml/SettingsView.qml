@@ -85,7 +85,7 @@ Item {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: tabButton.modelData.title
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 14
+                                font.pixelSize: Metrics.textLabel
                                 font.weight: tabButton.selected ? Font.DemiBold : Font.Normal
                                 color: Theme.text
                             }
@@ -397,7 +397,7 @@ Item {
                                             textFormat: Text.PlainText
                                             text: qsTranslate("Lumora", "Добавить папку…")
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 14
+                                            font.pixelSize: Metrics.textLabel
                                             color: Theme.accent
                                         }
                                     }
@@ -415,7 +415,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: qsTranslate("Lumora", "Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.")
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
         }
@@ -442,7 +442,7 @@ Item {
                         textFormat: Text.PlainText
                         text: "Lumora"
                         font.family: Theme.fontFamily
-                        font.pixelSize: 20
+                        font.pixelSize: Metrics.textTitle
                         font.weight: Font.Bold
                         color: Theme.text
                     }
@@ -451,7 +451,7 @@ Item {
                         textFormat: Text.PlainText
                         text: root.model.versionLine
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                 }
@@ -483,7 +483,7 @@ Item {
                                         textFormat: Text.PlainText
                                         text: piece.modelData.value
                                         font.family: Theme.fontFamily
-                                        font.pixelSize: 13
+                                        font.pixelSize: Metrics.textBody
                                         color: Theme.textSecondary
                                     }
                                 }

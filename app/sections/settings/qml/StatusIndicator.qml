@@ -18,7 +18,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.text
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
 }

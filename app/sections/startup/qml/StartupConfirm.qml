@@ -35,7 +35,7 @@ Column {
         text: screen.confirm.title ?? ""
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -49,7 +49,7 @@ Column {
         text: screen.confirm.text ?? ""
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item { width: 1; height: 18 }

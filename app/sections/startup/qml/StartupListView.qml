@@ -92,7 +92,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.warning
                 }
                 Text {
@@ -104,7 +104,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.screen.noticeSettingsTitle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     font.weight: Font.Medium
                     color: Theme.accent
                     MouseArea {
@@ -173,7 +173,7 @@ Item {
                                             Text {
                                                 text: group.modelData.title
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 15
+                                                font.pixelSize: Metrics.textSubhead
                                                 font.weight: Font.DemiBold
                                                 color: Theme.text
                                             }
@@ -181,7 +181,7 @@ Item {
                                                 anchors.baseline: parent.children[0].baseline
                                                 text: group.modelData.count
                                                 font.family: Theme.fontFamily
-                                                font.pixelSize: 13
+                                                font.pixelSize: Metrics.textBody
                                                 color: Theme.textSecondary
                                             }
                                         }
@@ -190,7 +190,7 @@ Item {
                                             text: group.modelData.explanation
                                             wrapMode: Text.Wrap
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: 12
+                                            font.pixelSize: Metrics.textCaption
                                             color: Theme.textFaint
                                         }
                                     }
@@ -232,7 +232,7 @@ Item {
                             anchors.horizontalCenter: parent.horizontalCenter
                             text: root.screen.emptyText
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Metrics.textLabel
                             color: Theme.textSecondary
                         }
                     }

@@ -43,7 +43,7 @@ Item {
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
                     color: Theme.text
                 }
@@ -75,7 +75,7 @@ Item {
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
                 PlainToolTip { visible: subtitleHover.hovered; text: root.row.path }
                 HoverHandler { id: subtitleHover }
@@ -104,7 +104,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.row.state
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: root.row.on ? Theme.textSecondary : Theme.textFaint
             }
             Item {

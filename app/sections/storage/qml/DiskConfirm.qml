@@ -61,7 +61,7 @@ Column {
         textFormat: Text.PlainText
         text: sheet.title
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -76,7 +76,7 @@ Column {
         lineHeight: 18
         text: sheet.message
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item {
@@ -93,7 +93,7 @@ Column {
             Text {
                 text: screen.texts.iCloud
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.warning
             }
         }
@@ -122,7 +122,7 @@ Column {
                     Text {
                         text: screen.texts.admin
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         font.weight: Font.DemiBold
                         color: Theme.warning
                     }
@@ -137,7 +137,7 @@ Column {
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         font.family: Theme.monoFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Metrics.textSmall
                         color: Theme.textSecondary
                     }
                 }
@@ -145,7 +145,7 @@ Column {
                     visible: sheet.adminMore !== ""
                     text: sheet.adminMore
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Metrics.textSmall
                     color: Theme.textFaint
                 }
             }
@@ -164,7 +164,7 @@ Column {
             Text {
                 text: screen.texts.measuringSize
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
         }

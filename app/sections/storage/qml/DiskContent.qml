@@ -59,7 +59,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 text: root.screen.placeholder.title || ""
                 font.family: Theme.fontFamily
-                font.pixelSize: 14
+                font.pixelSize: Metrics.textLabel
                 font.weight: Font.Medium
                 color: Theme.textSecondary
             }
@@ -70,7 +70,7 @@ Item {
                 wrapMode: Text.Wrap
                 text: root.screen.placeholder.subtitle || ""
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
             Item {

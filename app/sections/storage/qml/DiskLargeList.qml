@@ -81,7 +81,7 @@ Item {
                             elide: Text.ElideMiddle
                             maximumLineCount: 1
                             font.family: Theme.fontFamily
-                            font.pixelSize: 14
+                            font.pixelSize: Metrics.textLabel
                             color: Theme.text
                         }
                         LockMark {
@@ -95,7 +95,7 @@ Item {
                         text: line.pieces.secondLine
                         maximumLineCount: 1
                         font.family: Theme.numericFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textFaint
                     }
                 }
@@ -122,7 +122,7 @@ Item {
                         pieces: line.pieces
                         pendingLabel: root.screen.texts.pending
                         font.family: Theme.numericFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.textSubhead
                         font.weight: Font.DemiBold
                         color: Theme.text
                     }

@@ -113,7 +113,7 @@ Item {
                             text: screen.notice === "needsHelper" ? screen.texts.needsHelper
                                                                   : screen.texts.protected
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary
                         }
                     }

@@ -33,7 +33,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.title
                         font.family: Theme.fontFamily
-                        font.pixelSize: 11
+                        font.pixelSize: Metrics.textSmall
                         font.weight: Font.DemiBold
                         color: Theme.textFaint
                     }
@@ -119,7 +119,7 @@ Item {
                         elide: Text.ElideMiddle
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.text
                     }
                     LockMark {
@@ -149,7 +149,7 @@ Item {
                         pieces: line.pieces
                         pendingLabel: root.screen.texts.pending
                         font.family: Theme.numericFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         color: Theme.textSecondary
                     }
                 }
@@ -160,7 +160,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     font.family: Theme.numericFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textSecondary
                 }
             }

@@ -135,7 +135,7 @@ Column {
                             anchors.verticalCenter: parent.verticalCenter
                             text: root.screen.sortTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary
                         }
                     }
@@ -197,7 +197,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.screen.texts.hiddenFiles
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
             }

@@ -50,7 +50,7 @@ Item {
                         Text {
                             text: "…"
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.textCaption
                             font.weight: Font.DemiBold
                             color: Theme.textSecondary
                         }

@@ -61,7 +61,7 @@ Item {
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     font.weight: root.place.selected ? Font.DemiBold : Font.Normal
                     color: Theme.text
                 }

@@ -26,7 +26,7 @@ Flickable {
             y: parent.group ? parent.group.top : 0
             text: parent.group ? parent.group.title.toUpperCase() : ""
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             font.weight: Font.DemiBold
             font.letterSpacing: 0.6
             color: Theme.textFaint

@@ -56,7 +56,7 @@ Column {
         text: sheet.title
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 17
+        font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
         color: Theme.text
     }
@@ -69,7 +69,7 @@ Column {
         text: sheet.message
         textFormat: Text.PlainText
         font.family: Theme.fontFamily
-        font.pixelSize: 13
+        font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
     Item { width: 1; height: 12; visible: banner.visible }

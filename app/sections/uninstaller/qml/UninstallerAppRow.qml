@@ -76,7 +76,7 @@ HoverRow {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: 14
+                        font.pixelSize: Metrics.textLabel
                         font.weight: Font.Medium
                         color: Theme.text
                     }
@@ -97,7 +97,7 @@ HoverRow {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.textCaption
                             color: root.row.captionColor
                         }
                     }
@@ -122,7 +122,7 @@ HoverRow {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.row.size
                         font.family: Theme.numericFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: root.row.sizeColor
                     }
                 }

@@ -73,7 +73,7 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                 }
@@ -92,7 +92,7 @@ Item {
                         anchors.centerIn: parent
                         text: pane.pillText
                         font.family: Theme.fontFamily
-                        font.pixelSize: 12
+                        font.pixelSize: Metrics.textCaption
                         font.weight: Font.DemiBold
                         color: pane.pillTextColor
                     }
@@ -124,7 +124,7 @@ Item {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 8
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 11
+                                font.pixelSize: Metrics.textSmall
                                 color: Theme.textFaint
                             }
                             Text {
@@ -133,7 +133,7 @@ Item {
                                 fontSizeMode: Text.HorizontalFit
                                 minimumPixelSize: 10
                                 font.family: Theme.numericFamily
-                                font.pixelSize: 15
+                                font.pixelSize: Metrics.textSubhead
                                 font.weight: Font.DemiBold
                                 color: Theme.text
                             }
@@ -168,7 +168,7 @@ Item {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 13
+                    font.pixelSize: Metrics.textBody
                     color: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 1)
                 }
             }
@@ -182,7 +182,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: pane.itemCount
                     font.family: Theme.fontFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Metrics.textSmall
                     font.weight: Font.DemiBold
                     font.letterSpacing: 0.6
                     color: Theme.textFaint
@@ -197,7 +197,7 @@ Item {
                     Text {
                         text: pane.toggleTitle
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         font.weight: Font.Medium
                         color: Theme.accent
                     }

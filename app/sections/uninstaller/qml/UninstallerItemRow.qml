@@ -74,7 +74,7 @@ Item {
                     elide: Text.ElideMiddle
                     maximumLineCount: 1
                     font.family: Theme.fontFamily
-                    font.pixelSize: 14
+                    font.pixelSize: Metrics.textLabel
                     color: Theme.text
                 }
                 Pill {
@@ -105,7 +105,7 @@ Item {
                 elide: Text.ElideMiddle
                 maximumLineCount: 1
                 font.family: Theme.fontFamily
-                font.pixelSize: 12
+                font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
         }
@@ -132,7 +132,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             text: root.row.size
             font.family: Theme.numericFamily
-            font.pixelSize: 14
+            font.pixelSize: Metrics.textLabel
             color: root.row.sizeColor
         }
     }

@@ -71,7 +71,7 @@ Item {
                         Text {
                             text: list.selectUnusedTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 13
+                            font.pixelSize: Metrics.textBody
                             font.weight: Font.Medium
                             color: Theme.accent
                         }
@@ -89,7 +89,7 @@ Item {
                         Text {
                             text: list.clearSelectionTitle
                             font.family: Theme.fontFamily
-                            font.pixelSize: 12
+                            font.pixelSize: Metrics.textCaption
                             color: Theme.textSecondary
                         }
                     }
@@ -126,7 +126,7 @@ Item {
                         y: 24
                         text: list.nothingFound
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
                     }
                 }
