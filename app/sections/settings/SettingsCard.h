@@ -1,17 +1,20 @@
 // A settings card's pieces in order: its rows with one divider between every two of them, none
-// above the first or below the last. A divider is the piece {"kind": "divider"}.
+// above the first or below the last. A divider is the card's row type with kind "divider".
 #pragma once
 
+#include <QList>
+#include <QVariant>
 #include <QVariantList>
-#include <QVariantMap>
 
 namespace lumora::app::settings {
 
-inline QVariantList separated(const QList<QVariantMap>& rows) {
+template <typename Row>
+QVariantList separated(const QList<Row>& rows) {
     QVariantList pieces;
-    for (const QVariantMap& row : rows) {
-        if (!pieces.isEmpty()) pieces.append(QVariantMap{{"kind", QStringLiteral("divider")}});
-        pieces.append(row);
+    for (const Row& row : rows) {
+        if (!pieces.isEmpty())
+            pieces.append(QVariant::fromValue(Row{.kind = QStringLiteral("divider")}));
+        pieces.append(QVariant::fromValue(row));
     }
     return pieces;
 }

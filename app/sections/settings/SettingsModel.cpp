@@ -8,6 +8,7 @@
 #include "app/sections/settings/ExclusionList.h"
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/sections/settings/SettingsCard.h"
+#include "app/sections/settings/SettingsRows.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -45,8 +46,8 @@ QVariantList SettingsModel::tabs() {
     QVariantList list;
     for (SettingsTab tab : allSettingsTabs) {
         SettingsTabInfo i = info(tab);
-        list.append(QVariantMap{
-            {"raw", qtext(i.raw)}, {"title", localized(i.title)}, {"symbol", qtext(i.symbol)}});
+        list.append(QVariant::fromValue(SettingsTabItem{
+            .raw = qtext(i.raw), .title = localized(i.title), .symbol = qtext(i.symbol)}));
     }
     return list;
 }
@@ -121,9 +122,10 @@ void SettingsModel::setConfirm(bool on) {
 QVariantList SettingsModel::languages() const {
     QVariantList list;
     for (const InterfaceLanguage& language : interfaceLanguages)
-        list.append(QVariantMap{{"code", qtext(language.code)},
-                                {"name", qtext(language.name)},
-                                {"checked", language.code == app_.language()}});
+        list.append(
+            QVariant::fromValue(SettingsLanguage{.code = qtext(language.code),
+                                                 .name = qtext(language.name),
+                                                 .checked = language.code == app_.language()}));
     return list;
 }
 
@@ -173,13 +175,13 @@ QString SettingsModel::versionLine() const {
 }
 
 QVariantList SettingsModel::exclusionCard() const {
-    QList<QVariantMap> rows;
+    QList<ExclusionCardRow> rows;
     for (const std::string& path : app_.exclusions())
-        rows.append({{"kind", QStringLiteral("folder")},
-                     {"path", QString::fromStdString(path)},
-                     {"shown", QString::fromStdString(
-                                   settings::displayedPath(path, app_.environment().realHome))}});
-    rows.append({{"kind", QStringLiteral("add")}});
+        rows.append({.kind = QStringLiteral("folder"),
+                     .path = QString::fromStdString(path),
+                     .shown = QString::fromStdString(
+                         settings::displayedPath(path, app_.environment().realHome))});
+    rows.append({.kind = QStringLiteral("add")});
     return settings::separated(rows);
 }
 

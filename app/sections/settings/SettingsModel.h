@@ -29,17 +29,17 @@ class SettingsModel : public SectionModel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the application model")
-    // [{raw, title, symbol}] in the column's order.
+    // SettingsTabItem values in the column's order.
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
     // The raw value of the tab shown.
     Q_PROPERTY(QString tab READ tab NOTIFY changed)
     Q_PROPERTY(bool soundEnabled READ soundEnabled NOTIFY changed)
-    // [{value, title}]: "delete" then "trash".
+    // The segmented picker's [{value, title}]: "delete" then "trash".
     Q_PROPERTY(QVariantList removalOptions READ removalOptions CONSTANT)
     Q_PROPERTY(QString junkRemoval READ junkRemoval NOTIFY changed)
     Q_PROPERTY(QString otherRemoval READ otherRemoval NOTIFY changed)
     Q_PROPERTY(bool confirmBeforeDelete READ confirmBeforeDelete NOTIFY changed)
-    // [{code, name, checked}] in the menu's order.
+    // SettingsLanguage values in the menu's order.
     Q_PROPERTY(QVariantList languages READ languages NOTIFY changed)
     Q_PROPERTY(QString languageLabel READ languageLabel NOTIFY changed)
     Q_PROPERTY(bool languageChanged READ languageChanged NOTIFY changed)
@@ -49,7 +49,7 @@ class SettingsModel : public SectionModel {
     Q_PROPERTY(QString build READ build CONSTANT)
     // "Версия 1.0 (7)" under the program's name.
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
-    // The exclusions card: [{kind: "folder", path, shown} | {kind: "divider"} | {kind: "add"}].
+    // The exclusions card: ExclusionCardRow values, the folders then the add button, divided.
     Q_PROPERTY(QVariantList exclusionCard READ exclusionCard NOTIFY changed)
     // What the view's folder dialog answers to (Qt's dialog, where the portal is not there).
     Q_PROPERTY(QObject* folderPicker READ folderPicker CONSTANT)

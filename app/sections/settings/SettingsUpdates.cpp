@@ -2,11 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLocale>
-#include <QVariantMap>
 
 #include "app/kit/text/Lumora.h"
 #include "app/sections/settings/AboutRows.h"
 #include "app/sections/settings/SettingsCard.h"
+#include "app/sections/settings/SettingsRows.h"
 #include "app/sections/settings/UpdateRows.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -21,14 +21,14 @@ QString localized(const char* text) {
     return Lumora::tr(text);
 }
 
-QVariantMap switchRow(const char* id, const char* symbol, const char* title, const char* subtitle,
-                      bool isOn) {
-    return {{"kind", QStringLiteral("switch")},
-            {"id", QString::fromLatin1(id)},
-            {"symbol", QString::fromLatin1(symbol)},
-            {"title", localized(title)},
-            {"subtitle", subtitle ? localized(subtitle) : QString()},
-            {"isOn", isOn}};
+UpdateCardRow switchRow(const char* id, const char* symbol, const char* title, const char* subtitle,
+                        bool isOn) {
+    return {.kind = QStringLiteral("switch"),
+            .id = QString::fromLatin1(id),
+            .symbol = QString::fromLatin1(symbol),
+            .title = localized(title),
+            .subtitle = subtitle ? localized(subtitle) : QString(),
+            .isOn = isOn};
 }
 
 }  // namespace
@@ -59,7 +59,7 @@ QVariantList SettingsUpdates::updatesCard() const {
     AppModel& app = model_->app();
     const AppUpdates& updates = app.updates();
     const UpdateController* controller = updates.controller();
-    QList<QVariantMap> rows;
+    QList<UpdateCardRow> rows;
     for (settings::UpdateRow row :
          settings::updateRows(controller != nullptr, app.rulesConfiguration().has_value())) {
         switch (row) {
@@ -86,12 +86,12 @@ QVariantList SettingsUpdates::updatesCard() const {
                               app.rulesUpdates().isEnabled()));
                 break;
             case settings::UpdateRow::checkNow:
-                rows.append({{"kind", QStringLiteral("checkNow")},
-                             {"id", QStringLiteral("settings.updates.checkNow")},
-                             {"title", Lumora::tr("Проверить сейчас")},
-                             {"subtitle", settings::lastCheckSubtitle(
-                                              controller->lastUpdateCheckDate(), QLocale(), zone_)},
-                             {"button", Lumora::tr("Проверить")}});
+                rows.append({.kind = QStringLiteral("checkNow"),
+                             .id = QStringLiteral("settings.updates.checkNow"),
+                             .title = Lumora::tr("Проверить сейчас"),
+                             .subtitle = settings::lastCheckSubtitle(
+                                 controller->lastUpdateCheckDate(), QLocale(), zone_),
+                             .button = Lumora::tr("Проверить")});
                 break;
         }
     }
@@ -103,37 +103,37 @@ QVariantList SettingsUpdates::aboutCard() const {
     AppModel& app = model_->app();
     const RulesUpdates& rules = app.rulesUpdates();
     const engine::Database& database = *app.database();
-    QList<QVariantMap> rows;
+    QList<UpdateCardRow> rows;
     for (settings::AboutRow row :
          settings::aboutRows(rules.pending().has_value(), rules.newerLevel().has_value())) {
         switch (row) {
             case settings::AboutRow::database:
                 rows.append(
-                    {{"kind", QStringLiteral("database")},
-                     {"symbol", QStringLiteral("cylinder.split.1x2")},
-                     {"title", Lumora::tr("База правил")},
-                     {"subtitle", settings::databaseCounts(database.ruleCount(),
-                                                           database.appCount(), QLocale())},
-                     {"value",
-                      Lumora::tr("Версия %1").arg(QString::fromStdString(database.version()))}});
+                    {.kind = QStringLiteral("database"),
+                     .symbol = QStringLiteral("cylinder.split.1x2"),
+                     .title = Lumora::tr("База правил"),
+                     .subtitle = settings::databaseCounts(database.ruleCount(), database.appCount(),
+                                                          QLocale()),
+                     .value =
+                         Lumora::tr("Версия %1").arg(QString::fromStdString(database.version()))});
                 break;
             case settings::AboutRow::pending:
-                rows.append({{"kind", QStringLiteral("pending")},
-                             {"id", QStringLiteral("settings.rules.restart")},
-                             {"symbol", QStringLiteral("arrow.down.circle")},
-                             {"title", Lumora::tr("Загружена база правил %1")
-                                           .arg(QString::fromStdString(*rules.pending()))},
-                             {"subtitle", Lumora::tr("Она начнёт работать после перезапуска")},
-                             {"button", Lumora::tr("Перезапустить")}});
+                rows.append({.kind = QStringLiteral("pending"),
+                             .id = QStringLiteral("settings.rules.restart"),
+                             .symbol = QStringLiteral("arrow.down.circle"),
+                             .title = Lumora::tr("Загружена база правил %1")
+                                          .arg(QString::fromStdString(*rules.pending())),
+                             .subtitle = Lumora::tr("Она начнёт работать после перезапуска"),
+                             .button = Lumora::tr("Перезапустить")});
                 break;
             case settings::AboutRow::newer:
                 rows.append(
-                    {{"kind", QStringLiteral("newer")},
-                     {"id", QStringLiteral("settings.rules.updateApp")},
-                     {"symbol", QStringLiteral("sparkles")},
-                     {"title", Lumora::tr("Есть новые правила")},
-                     {"subtitle", Lumora::tr("Они требуют новой версии программы")},
-                     {"button", app.updates().controller() ? Lumora::tr("Обновить") : QString()}});
+                    {.kind = QStringLiteral("newer"),
+                     .id = QStringLiteral("settings.rules.updateApp"),
+                     .symbol = QStringLiteral("sparkles"),
+                     .title = Lumora::tr("Есть новые правила"),
+                     .subtitle = Lumora::tr("Они требуют новой версии программы"),
+                     .button = app.updates().controller() ? Lumora::tr("Обновить") : QString()});
                 break;
         }
     }

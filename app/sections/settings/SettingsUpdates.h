@@ -23,12 +23,11 @@ class SettingsUpdates : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::SettingsModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // The updates card: [{kind: "switch", id, symbol, title, subtitle, isOn} |
-    // {kind: "checkNow", id, title, subtitle, button} | {kind: "divider"}]; empty: no section.
+    // The updates card: UpdateCardRow values, "switch" and "checkNow" pieces with dividers
+    // between them; empty: no section.
     Q_PROPERTY(QVariantList updatesCard READ updatesCard NOTIFY changed)
-    // The "Программа" card: [{kind: "database", symbol, title, subtitle, value} |
-    // {kind: "pending" | "newer", id, symbol, title, subtitle, button} | {kind: "divider"}];
-    // `button` empty: no button.
+    // The "Программа" card: UpdateCardRow values, "database", "pending" and "newer" pieces with
+    // dividers between them.
     Q_PROPERTY(QVariantList aboutCard READ aboutCard NOTIFY changed)
 
   public:

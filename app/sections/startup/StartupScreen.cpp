@@ -2,6 +2,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QVariantMap>
 
 #include <filesystem>
 
@@ -43,12 +44,18 @@ std::optional<std::string> iconFile(const engine::StartupItem& item) {
     return std::nullopt;
 }
 
-QVariantMap icon(const engine::StartupItem& item) {
+// How the item's icon is drawn: faint without an application of its own, faint and grey when
+// off.
+struct Icon {
+    QString file;
+    double opacity = 1;
+    double saturation = 1;
+};
+
+Icon icon(const engine::StartupItem& item) {
     const std::optional<std::string> file = iconFile(item);
     const bool on = startup::isOn(item);
-    return {{"icon", q(file.value_or(item.url))},
-            {"iconOpacity", (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75)},
-            {"iconSaturation", on ? 1.0 : 0.2}};
+    return {q(file.value_or(item.url)), (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75), on ? 1.0 : 0.2};
 }
 
 }  // namespace
@@ -165,36 +172,36 @@ QString StartupScreen::noticeSettingsTitle() {
     return Lumora::tr("Открыть Настройки");
 }
 
-QVariantMap StartupScreen::row(const engine::StartupItem& item, const std::string& home,
-                               bool switching) {
+StartupItemRow StartupScreen::row(const engine::StartupItem& item, const std::string& home,
+                                  bool switching) {
     const bool on = startup::isOn(item);
-    const bool dot = item.label && item.source != engine::StartupSource::legacyLoginItem;
-    QVariantMap row{
-        {"id", q(item.id)},
-        {"tag", startup::rowTag(item)},
-        {"name", q(item.name)},
-        {"subtitle", startup::subtitle(item, home)},
-        {"path", startup::filePath(item)},
-        {"label", q(item.label.value_or(""))},
-        {"broken", item.isBroken},
-        {"needsAdmin", item.needsAdmin()},
-        {"showsDot", dot},
-        {"loaded", item.isLoaded},
-        {"dotTip", item.isLoaded ? Lumora::tr("Загружен в launchd сейчас")
-                                 : Lumora::tr("Сейчас не загружен в launchd")},
-        {"on", on},
-        {"state", on ? Lumora::tr("Включён") : Lumora::tr("Выключен")},
-        {"control", startup::control(item, switching)},
-        {"menu", startup::menu(item)},
-        {"switchTitle", on ? Lumora::tr("Выключить") : Lumora::tr("Включить")},
-        {"switchEnabled", !switching},
-    };
     const QStringList entries = startup::menu(item);
-    row.insert("menuSwitch", entries.contains("switchOff") || entries.contains("switchOn"));
-    row.insert("menuSettings", entries.contains("openSettings"));
-    row.insert("menuCopyLabel", entries.contains("copyLabel"));
-    row.insert(icon(item));
-    return row;
+    const Icon picture = icon(item);
+    return {
+        .id = q(item.id),
+        .tag = startup::rowTag(item),
+        .name = q(item.name),
+        .subtitle = startup::subtitle(item, home),
+        .path = startup::filePath(item),
+        .label = q(item.label.value_or("")),
+        .broken = item.isBroken,
+        .needsAdmin = item.needsAdmin(),
+        .showsDot = item.label && item.source != engine::StartupSource::legacyLoginItem,
+        .loaded = item.isLoaded,
+        .dotTip = item.isLoaded ? Lumora::tr("Загружен в launchd сейчас")
+                                : Lumora::tr("Сейчас не загружен в launchd"),
+        .on = on,
+        .state = on ? Lumora::tr("Включён") : Lumora::tr("Выключен"),
+        .control = startup::control(item, switching),
+        .switchTitle = on ? Lumora::tr("Выключить") : Lumora::tr("Включить"),
+        .switchEnabled = !switching,
+        .menuSwitch = entries.contains("switchOff") || entries.contains("switchOn"),
+        .menuSettings = entries.contains("openSettings"),
+        .menuCopyLabel = entries.contains("copyLabel"),
+        .icon = picture.file,
+        .iconOpacity = picture.opacity,
+        .iconSaturation = picture.saturation,
+    };
 }
 
 QVariantList StartupScreen::groups() const {
@@ -204,16 +211,17 @@ QVariantList StartupScreen::groups() const {
     for (const engine::StartupGroup& group : model_->visibleGroups()) {
         QVariantList rows;
         for (const engine::StartupItem& item : group.items) {
-            QVariantMap entry = row(item, home, model_->switching().count(item.id) > 0);
-            entry.insert("delay", startup::appearDelay(static_cast<int>(rows.size())));
-            rows << entry;
+            StartupItemRow entry = row(item, home, model_->switching().count(item.id) > 0);
+            entry.delay = startup::appearDelay(static_cast<int>(rows.size()));
+            rows << QVariant::fromValue(entry);
         }
-        list << QVariantMap{{"kind", QString::fromLatin1(engine::rawValue(group.kind).data())},
-                            {"symbol", startup::groupSymbol(group.kind)},
-                            {"title", startup::groupTitle(group.kind)},
-                            {"count", QString::number(group.items.size())},
-                            {"explanation", startup::groupExplanation(group.kind)},
-                            {"rows", rows}};
+        list << QVariant::fromValue(
+            StartupGroupRow{.kind = QString::fromLatin1(engine::rawValue(group.kind).data()),
+                            .symbol = startup::groupSymbol(group.kind),
+                            .title = startup::groupTitle(group.kind),
+                            .count = QString::number(group.items.size()),
+                            .explanation = startup::groupExplanation(group.kind),
+                            .rows = rows});
     }
     return list;
 }
@@ -233,16 +241,18 @@ QString StartupScreen::emptyText() const {
                : Lumora::tr("Сторонние программы ничего не запускают автоматически");
 }
 
-QVariantMap StartupScreen::confirm() const {
-    if (!model_ || !model_->pending()) return {{"shown", false}};
+StartupConfirmPanel StartupScreen::confirm() const {
+    if (!model_ || !model_->pending()) return {};
     const engine::StartupItem& item = *model_->pending();
-    QVariantMap panel{{"shown", true},
-                      {"title", startup::confirmTitle(item)},
-                      {"text", startup::explanation(item)},
-                      {"ok", Lumora::tr("Выключить", "confirm")},
-                      {"cancel", Lumora::tr("Отмена")}};
-    panel.insert(icon(item));
-    return panel;
+    const Icon picture = icon(item);
+    return {.shown = true,
+            .title = startup::confirmTitle(item),
+            .text = startup::explanation(item),
+            .ok = Lumora::tr("Выключить", "confirm"),
+            .cancel = Lumora::tr("Отмена"),
+            .icon = picture.file,
+            .iconOpacity = picture.opacity,
+            .iconSaturation = picture.saturation};
 }
 
 void StartupScreen::start() {

@@ -10,9 +10,9 @@
 #include <QPointer>
 #include <QString>
 #include <QVariantList>
-#include <QVariantMap>
 
 #include "app/sections/startup/StartupModel.h"
+#include "app/sections/startup/StartupRows.h"
 
 namespace lumora::app {
 
@@ -29,6 +29,8 @@ class StartupScreen : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString amount READ amount NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
+    // The progress screen's steps and the filter picker's segments, as the kit's controls read
+    // them: [{id, title, status, size}] and [{value, title}].
     Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
     Q_PROPERTY(QVariantList filterOptions READ filterOptions NOTIFY changed)
     Q_PROPERTY(QString filter READ filter WRITE setFilter NOTIFY changed)
@@ -36,11 +38,12 @@ class StartupScreen : public QObject {
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(bool noticeSettings READ noticeSettings NOTIFY changed)
     Q_PROPERTY(QString noticeSettingsTitle READ noticeSettingsTitle CONSTANT)
+    // StartupGroupRow values.
     Q_PROPERTY(QVariantList groups READ groups NOTIFY changed)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
     Q_PROPERTY(QString emptySymbol READ emptySymbol NOTIFY changed)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY changed)
-    Q_PROPERTY(QVariantMap confirm READ confirm NOTIFY changed)
+    Q_PROPERTY(lumora::app::StartupConfirmPanel confirm READ confirm NOTIFY changed)
 
   public:
     using QObject::QObject;
@@ -69,12 +72,12 @@ class StartupScreen : public QObject {
     bool empty() const;
     QString emptySymbol() const;
     QString emptyText() const;
-    // The pending item's panel: {shown, title, text, icon, iconDimmed}; shown false without one.
-    QVariantMap confirm() const;
+    // The pending item's panel; not shown without one.
+    StartupConfirmPanel confirm() const;
 
     // One row as the list shows it.
-    static QVariantMap row(const engine::StartupItem& item, const std::string& home,
-                           bool switching);
+    static StartupItemRow row(const engine::StartupItem& item, const std::string& home,
+                              bool switching);
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();

@@ -1,7 +1,6 @@
 #include "app/sections/uninstaller/UninstallConfirmSheet.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
@@ -32,13 +31,14 @@ QVariantList UninstallConfirmSheet::icons() const {
     if (!model_) return list;
     const std::vector<UninstallerAppEntry> selected = model_->selectedApps();
     const int count = static_cast<int>(selected.size());
-    for (int i = 0; i < count && i < 3; ++i)
-        list << QVariantMap{
-            {"key", QString::fromStdString(selected[static_cast<std::size_t>(i)].id())},
-            {"icon",
-             fileIconSource(QString::fromStdString(selected[static_cast<std::size_t>(i)].app.url))},
-            {"rotation", uninstaller::fanRotation(i, count)},
-            {"appearDelay", i * 0.07}};
+    for (int i = 0; i < count && i < 3; ++i) {
+        const UninstallerAppEntry& app = selected[static_cast<std::size_t>(i)];
+        list << QVariant::fromValue(
+            UninstallerFanIcon{.key = QString::fromStdString(app.id()),
+                               .icon = fileIconSource(QString::fromStdString(app.app.url)),
+                               .rotation = uninstaller::fanRotation(i, count),
+                               .appearDelay = i * 0.07});
+    }
     return list;
 }
 

@@ -11,6 +11,7 @@
 #include <QVariantList>
 
 #include "app/sections/uninstaller/UninstallerModel.h"
+#include "app/sections/uninstaller/UninstallerRows.h"
 
 namespace lumora::app {
 
@@ -18,7 +19,7 @@ class UninstallConfirmSheet : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::UninstallerModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // Up to three {icon, rotation, appearDelay} maps.
+    // Up to three UninstallerFanIcon values.
     Q_PROPERTY(QVariantList icons READ icons NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)

@@ -1,7 +1,6 @@
 #include "app/sections/uninstaller/UninstallerDetailPane.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -25,11 +24,7 @@ const std::vector<engine::RelatedItem> noItems;
 
 }  // namespace
 
-UninstallerDetailPane::UninstallerDetailPane(QObject* parent)
-    : QObject(parent),
-      items_({"key", "objectId", "name", "icon", "location", "isLikely", "likelyTip", "isShared",
-              "sharedTip", "needsPrivileges", "size", "sizeColor", "checked", "locked",
-              "appearDelay"}) {}
+UninstallerDetailPane::UninstallerDetailPane(QObject* parent) : QObject(parent) {}
 
 void UninstallerDetailPane::setModel(UninstallerModel* model) {
     if (model == model_) return;
@@ -60,7 +55,7 @@ const std::vector<engine::RelatedItem>& UninstallerDetailPane::focusedItems() co
 
 void UninstallerDetailPane::update() {
     focused_ = model_ ? model_->focusedApp() : std::nullopt;
-    QList<QVariantMap> rows;
+    QList<UninstallerItemLine> rows;
     if (focused_) {
         const std::vector<engine::RelatedItem>& items = focusedItems();
         state_ = model_->checkState(focused_->id());
@@ -77,23 +72,23 @@ void UninstallerDetailPane::update() {
             const QString id = QString::fromStdString(item.id());
             const QString name = QString::fromStdString(platform::path::lastComponent(item.url));
             const bool checked = model_->checked().contains(item.id());
-            rows << QVariantMap{
-                {"key", id},
-                {"objectId", QStringLiteral("uninstaller.item.%1/%2")
-                                 .arg(QString::fromStdString(item.location), name)},
-                {"name", name},
-                {"icon", fileIconSource(QString::fromStdString(item.url))},
-                {"location", uninstaller::homeAbbreviated(item.location, home)},
-                {"isLikely", item.isLikely},
-                {"likelyTip", uninstaller::likelyReasonText(item.likelyReason)},
-                {"isShared", !item.sharedWith.empty()},
-                {"sharedTip", uninstaller::sharedHelp(model_->sharingAppNames(item))},
-                {"needsPrivileges", item.needsPrivileges},
-                {"size", uninstaller::sizeText(item.size)},
-                {"sizeColor", checked ? colors::text() : colors::text(0.48)},
-                {"checked", checked},
-                {"locked", focused_->app.isSystem},
-                {"appearDelay", uninstaller::itemRowDelay(index++)}};
+            rows << UninstallerItemLine{
+                .key = id,
+                .objectId = QStringLiteral("uninstaller.item.%1/%2")
+                                .arg(QString::fromStdString(item.location), name),
+                .name = name,
+                .icon = fileIconSource(QString::fromStdString(item.url)),
+                .location = uninstaller::homeAbbreviated(item.location, home),
+                .isLikely = item.isLikely,
+                .likelyTip = uninstaller::likelyReasonText(item.likelyReason),
+                .isShared = !item.sharedWith.empty(),
+                .sharedTip = uninstaller::sharedHelp(model_->sharingAppNames(item)),
+                .needsPrivileges = item.needsPrivileges,
+                .size = uninstaller::sizeText(item.size),
+                .sizeColor = checked ? colors::text() : colors::text(0.48),
+                .checked = checked,
+                .locked = focused_->app.isSystem,
+                .appearDelay = uninstaller::itemRowDelay(index++)};
         }
     } else {
         state_ = CheckState::off;
@@ -123,7 +118,7 @@ QVariantList UninstallerDetailPane::tiles() const {
     if (!focused_) return {};
     const uninstaller::Tiles t = uninstaller::tiles(*focused_, focusedItems(), now());
     const auto tile = [](const char* title, const QString& value) {
-        return QVariantMap{{"title", localized(title)}, {"value", value}};
+        return QVariant::fromValue(UninstallerTile{.title = localized(title), .value = value});
     };
     return {tile(QT_TRANSLATE_NOOP("Lumora", "Всего"), t.total),
             tile(QT_TRANSLATE_NOOP("Lumora", "Программа"), t.application),

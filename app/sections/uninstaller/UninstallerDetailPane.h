@@ -12,8 +12,9 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/uninstaller/UninstallerModel.h"
+#include "app/sections/uninstaller/UninstallerRows.h"
 
 namespace lumora::app {
 
@@ -30,7 +31,7 @@ class UninstallerDetailPane : public QObject {
     Q_PROPERTY(QString pillText READ pillText NOTIFY changed)
     Q_PROPERTY(QColor pillTextColor READ pillTextColor NOTIFY changed)
     Q_PROPERTY(QColor pillBackground READ pillBackground NOTIFY changed)
-    // Four {title, value} maps: total, application, data and caches, last launch.
+    // Four UninstallerTile values: total, application, data and caches, last launch.
     Q_PROPERTY(QVariantList tiles READ tiles NOTIFY changed)
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString noticeSymbol READ noticeSymbol NOTIFY changed)
@@ -39,7 +40,7 @@ class UninstallerDetailPane : public QObject {
     Q_PROPERTY(QString toggleTitle READ toggleTitle NOTIFY changed)
     // The related items are still being searched for.
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
-    Q_PROPERTY(lumora::app::KeyedMapRows* items READ items CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* items READ items CONSTANT)
     Q_PROPERTY(QString likelyTitle READ likelyTitle CONSTANT)
     Q_PROPERTY(QString sharedTitle READ sharedTitle CONSTANT)
     Q_PROPERTY(QString helperTip READ helperTip CONSTANT)
@@ -66,7 +67,7 @@ class UninstallerDetailPane : public QObject {
     bool showsToggle() const;
     QString toggleTitle() const;
     bool searching() const;
-    KeyedMapRows* items() { return &items_; }
+    KeyedRows<UninstallerItemLine>* items() { return &items_; }
     static QString likelyTitle();
     static QString sharedTitle();
     static QString helperTip();
@@ -95,7 +96,7 @@ class UninstallerDetailPane : public QObject {
     std::optional<UninstallerAppEntry> focused_;
     CheckState state_ = CheckState::off;
     Pill pill_;
-    KeyedMapRows items_;
+    KeyedRows<UninstallerItemLine> items_;
 };
 
 }  // namespace lumora::app

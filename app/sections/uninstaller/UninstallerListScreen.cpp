@@ -21,11 +21,7 @@ QString localized(const char* text) {
 
 }  // namespace
 
-UninstallerListScreen::UninstallerListScreen(QObject* parent)
-    : QObject(parent),
-      rows_({"key", "objectId", "checkId", "name", "icon", "isSystem", "isRunning", "caption",
-             "captionColor", "measured", "size", "sizeColor", "checkState", "focused",
-             "appearDelay"}) {}
+UninstallerListScreen::UninstallerListScreen(QObject* parent) : QObject(parent) {}
 
 void UninstallerListScreen::setModel(UninstallerModel* model) {
     if (model == model_) return;
@@ -50,7 +46,7 @@ double UninstallerListScreen::now() const {
 }
 
 void UninstallerListScreen::update() {
-    QList<QVariantMap> rows;
+    QList<UninstallerAppLine> rows;
     summary_ = {};
     if (model_) {
         summary_ = model_->selectionSummary();
@@ -61,22 +57,22 @@ void UninstallerListScreen::update() {
             const QString id = QString::fromStdString(e.id());
             const QString name = QString::fromStdString(e.app.name);
             const CheckState state = model_->checkState(e.id());
-            rows << QVariantMap{
-                {"key", id},
-                {"objectId", QStringLiteral("uninstaller.app.") + name},
-                {"checkId", QStringLiteral("uninstaller.app.%1.check").arg(name)},
-                {"name", name},
-                {"icon", fileIconSource(id)},
-                {"isSystem", e.app.isSystem},
-                {"isRunning", e.isRunning},
-                {"caption", uninstaller::rowCaption(e, today)},
-                {"captionColor", uninstaller::rowCaptionColor(e, today)},
-                {"measured", e.size.has_value()},
-                {"size", uninstaller::sizeText(e.size)},
-                {"sizeColor", state == CheckState::off ? colors::text(0.64) : colors::text()},
-                {"checkState", QVariant::fromValue(state)},
-                {"focused", focused && focused->id() == e.id()},
-                {"appearDelay", uninstaller::appRowDelay(index++)}};
+            rows << UninstallerAppLine{
+                .key = id,
+                .objectId = QStringLiteral("uninstaller.app.") + name,
+                .checkId = QStringLiteral("uninstaller.app.%1.check").arg(name),
+                .name = name,
+                .icon = fileIconSource(id),
+                .isSystem = e.app.isSystem,
+                .isRunning = e.isRunning,
+                .caption = uninstaller::rowCaption(e, today),
+                .captionColor = uninstaller::rowCaptionColor(e, today),
+                .measured = e.size.has_value(),
+                .size = uninstaller::sizeText(e.size),
+                .sizeColor = state == CheckState::off ? colors::text(0.64) : colors::text(),
+                .checkState = static_cast<int>(state),
+                .focused = focused && focused->id() == e.id(),
+                .appearDelay = uninstaller::appRowDelay(index++)};
         }
     }
     rows_.setRows(std::move(rows));

@@ -12,8 +12,9 @@
 #include <QString>
 #include <QVariantList>
 
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/uninstaller/UninstallerModel.h"
+#include "app/sections/uninstaller/UninstallerRows.h"
 
 namespace lumora::app {
 
@@ -30,7 +31,7 @@ class UninstallerListScreen : public QObject {
     Q_PROPERTY(bool selectUnusedEnabled READ selectUnusedEnabled NOTIFY changed)
     Q_PROPERTY(bool showsClearSelection READ showsClearSelection NOTIFY changed)
     Q_PROPERTY(QString clearSelectionTitle READ clearSelectionTitle CONSTANT)
-    Q_PROPERTY(lumora::app::KeyedMapRows* rows READ rows CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool showsNothingFound READ showsNothingFound NOTIFY changed)
     Q_PROPERTY(QString nothingFound READ nothingFound CONSTANT)
     Q_PROPERTY(QString systemAppTip READ systemAppTip CONSTANT)
@@ -54,7 +55,7 @@ class UninstallerListScreen : public QObject {
     bool selectUnusedEnabled() const;
     bool showsClearSelection() const;
     static QString clearSelectionTitle();
-    KeyedMapRows* rows() { return &rows_; }
+    KeyedRows<UninstallerAppLine>* rows() { return &rows_; }
     bool showsNothingFound() const;
     static QString nothingFound();
     static QString systemAppTip();
@@ -81,7 +82,7 @@ class UninstallerListScreen : public QObject {
     double now() const;
 
     QPointer<UninstallerModel> model_;
-    KeyedMapRows rows_;
+    KeyedRows<UninstallerAppLine> rows_;
     UninstallSelection summary_;  // computed once per change, not per row
 };
 

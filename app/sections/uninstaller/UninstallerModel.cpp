@@ -29,13 +29,7 @@ bool nameBefore(const UninstallerAppEntry& a, const UninstallerAppEntry& b) {
 }  // namespace
 
 UninstallerModel::UninstallerModel(AppModel& app, UninstallerServices services, QObject* parent)
-    : SectionModel(parent),
-      app_(app),
-      services_(std::move(services)),
-      visibleRows_({"name", "bundleID", "path", "isSystem", "isRunning", "measured", "size",
-                    "lastUseIsApproximate", "isNeverOpened"}),
-      itemRows_({"name", "path", "location", "size", "isDirectory", "needsPrivileges",
-                 "isApplicationBundle", "isLikely", "likelyReason", "sharedWith"}) {}
+    : SectionModel(parent), app_(app), services_(std::move(services)) {}
 
 UninstallerModel::~UninstallerModel() {
     if (load_) load_->stop.request_stop();
@@ -321,25 +315,25 @@ void UninstallerModel::flushRows() {
 
 void UninstallerModel::refreshRows() {
     rowsPending_ = false;
-    QList<QVariantMap> rows;
+    QList<UninstallerVisibleAppRow> rows;
     for (const AppEntry& e : visibleApps()) {
-        rows.append({{"key", QString::fromStdString(e.id())},
-                     {"name", QString::fromStdString(e.app.name)},
-                     {"bundleID", QString::fromStdString(e.app.bundleID)},
-                     {"path", QString::fromStdString(e.app.url)},
-                     {"isSystem", e.app.isSystem},
-                     {"isRunning", e.isRunning},
-                     {"measured", e.size.has_value()},
-                     {"size", static_cast<qint64>(e.size.value_or(0))},
-                     {"lastUseIsApproximate", e.lastUseIsApproximate()},
-                     {"isNeverOpened", e.isNeverOpened()}});
+        rows.append({.key = QString::fromStdString(e.id()),
+                     .name = QString::fromStdString(e.app.name),
+                     .bundleID = QString::fromStdString(e.app.bundleID),
+                     .path = QString::fromStdString(e.app.url),
+                     .isSystem = e.app.isSystem,
+                     .isRunning = e.isRunning,
+                     .measured = e.size.has_value(),
+                     .size = static_cast<qint64>(e.size.value_or(0)),
+                     .lastUseIsApproximate = e.lastUseIsApproximate(),
+                     .isNeverOpened = e.isNeverOpened()});
     }
     visibleRows_.setRows(std::move(rows));
     refreshItemRows();
 }
 
 void UninstallerModel::refreshItemRows() {
-    QList<QVariantMap> rows;
+    QList<UninstallerFocusedItemRow> rows;
     std::optional<AppEntry> focused = focusedApp();
     auto items = focused ? related_.find(focused->id()) : related_.end();
     if (items != related_.end()) {
@@ -347,17 +341,17 @@ void UninstallerModel::refreshItemRows() {
             QStringList sharers;
             for (const std::string& name : sharingAppNames(item))
                 sharers << QString::fromStdString(name);
-            rows.append({{"key", QString::fromStdString(item.id())},
-                         {"name", QString::fromStdString(platform::path::lastComponent(item.url))},
-                         {"path", QString::fromStdString(item.url)},
-                         {"location", QString::fromStdString(item.location)},
-                         {"size", static_cast<qint64>(item.size)},
-                         {"isDirectory", item.isDirectory},
-                         {"needsPrivileges", item.needsPrivileges},
-                         {"isApplicationBundle", item.isApplicationBundle},
-                         {"isLikely", item.isLikely},
-                         {"likelyReason", static_cast<int>(item.likelyReason)},
-                         {"sharedWith", sharers}});
+            rows.append({.key = QString::fromStdString(item.id()),
+                         .name = QString::fromStdString(platform::path::lastComponent(item.url)),
+                         .path = QString::fromStdString(item.url),
+                         .location = QString::fromStdString(item.location),
+                         .size = static_cast<qint64>(item.size),
+                         .isDirectory = item.isDirectory,
+                         .needsPrivileges = item.needsPrivileges,
+                         .isApplicationBundle = item.isApplicationBundle,
+                         .isLikely = item.isLikely,
+                         .likelyReason = static_cast<int>(item.likelyReason),
+                         .sharedWith = sharers});
         }
     }
     itemRows_.setRows(std::move(rows));

@@ -25,12 +25,13 @@
 #include <vector>
 
 #include "app/kit/controls/CheckState.h"
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/uninstaller/UninstallPlan.h"
 #include "app/sections/uninstaller/UninstallToast.h"
 #include "app/sections/uninstaller/UninstallerAppEntry.h"
+#include "app/sections/uninstaller/UninstallerRows.h"
 #include "app/sections/uninstaller/UninstallerServices.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/apps/ScanEnvironment.h"
@@ -72,8 +73,8 @@ class UninstallerModel : public SectionModel {
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     // The rows of `visibleApps`, and those of the focused application's related items, keyed by
     // id.
-    Q_PROPERTY(lumora::app::KeyedMapRows* visibleAppRows READ visibleAppRows CONSTANT)
-    Q_PROPERTY(lumora::app::KeyedMapRows* focusedItemRows READ focusedItemRows CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* visibleAppRows READ visibleAppRows CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* focusedItemRows READ focusedItemRows CONSTANT)
 
   public:
     enum class Phase { intro, loading, list };
@@ -121,8 +122,8 @@ class UninstallerModel : public SectionModel {
     // A load is under way (its measurements not all back).
     bool isLoading() const { return load_ != nullptr; }
     int revision() const { return revision_; }
-    KeyedMapRows* visibleAppRows() { return &visibleRows_; }
-    KeyedMapRows* focusedItemRows() { return &itemRows_; }
+    KeyedRows<UninstallerVisibleAppRow>* visibleAppRows() { return &visibleRows_; }
+    KeyedRows<UninstallerFocusedItemRow>* focusedItemRows() { return &itemRows_; }
     bool testMode() const;
 
     QString phaseName() const;
@@ -268,8 +269,8 @@ class UninstallerModel : public SectionModel {
     int listGeneration_ = 0;      // rises with every load: searches of an older list are dropped
     int revision_ = 0;
     bool rowsPending_ = false;
-    KeyedMapRows visibleRows_;
-    KeyedMapRows itemRows_;
+    KeyedRows<UninstallerVisibleAppRow> visibleRows_;
+    KeyedRows<UninstallerFocusedItemRow> itemRows_;
 };
 
 }  // namespace lumora::app

@@ -5,6 +5,7 @@
 
 #include "SettingsFixture.h"
 #include "app/sections/settings/ExclusionList.h"
+#include "app/sections/settings/SettingsRows.h"
 
 namespace {
 
@@ -131,10 +132,10 @@ TEST_F(ExclusionTest, TheCardHoldsTheRowsWithDividersBetweenAndTheAddRowLast) {
         store->set("exclusions", c.stored);
         QStringList pieces;
         for (const QVariant& piece : settingsModel().exclusionCard()) {
-            QVariantMap map = piece.toMap();
-            pieces << (map["kind"] == "folder" ? map["shown"].toString() : map["kind"].toString());
-            if (map["kind"] == "folder") {
-                const std::string path = map["path"].toString().toStdString();
+            const auto row = piece.value<ExclusionCardRow>();
+            pieces << (row.kind == "folder" ? row.shown : row.kind);
+            if (row.kind == "folder") {
+                const std::string path = row.path.toStdString();
                 EXPECT_NE(std::find(c.stored.begin(), c.stored.end(), path), c.stored.end());
             }
         }

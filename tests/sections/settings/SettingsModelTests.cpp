@@ -5,6 +5,7 @@
 #include "PermissionFixture.h"
 #include "app/sections/settings/InterfaceLanguages.h"
 #include "app/sections/settings/SettingsModel.h"
+#include "app/sections/settings/SettingsRows.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ TEST_F(SettingsModelTest, TheTabsComeInTheirOrderWithTitlesAndSymbols) {
     const QStringList titles{"Основные", "Исключения", "О программе"};
     const QStringList symbols{"gearshape", "folder.badge.minus", "info.circle"};
     for (int i = 0; i < 3; ++i) {
-        QVariantMap tab = tabs[i].toMap();
-        EXPECT_EQ(tab["raw"], raw[i]);
-        EXPECT_EQ(tab["title"], titles[i]);
-        EXPECT_EQ(tab["symbol"], symbols[i]);
+        const auto tab = tabs[i].value<SettingsTabItem>();
+        EXPECT_EQ(tab.raw, raw[i]);
+        EXPECT_EQ(tab.title, titles[i]);
+        EXPECT_EQ(tab.symbol, symbols[i]);
     }
 }
 
@@ -178,10 +179,10 @@ TEST_F(SettingsModelTest, AnotherLanguageIsStoredForTheNextLaunchAndTheCurrentOn
     EXPECT_EQ(m.languageLabel(), "Русский");
     QVariantList languages = m.languages();
     ASSERT_EQ(languages.size(), 12);
-    EXPECT_EQ(languages[0].toMap()["name"], "Русский");
-    EXPECT_TRUE(languages[0].toMap()["checked"].toBool());
-    EXPECT_EQ(languages[11].toMap()["code"], "zh-Hans");
-    EXPECT_EQ(languages[11].toMap()["name"], "简体中文");
+    EXPECT_EQ(languages[0].value<SettingsLanguage>().name, "Русский");
+    EXPECT_TRUE(languages[0].value<SettingsLanguage>().checked);
+    EXPECT_EQ(languages[11].value<SettingsLanguage>().code, "zh-Hans");
+    EXPECT_EQ(languages[11].value<SettingsLanguage>().name, "简体中文");
 
     m.chooseLanguage("ru");
     EXPECT_TRUE(settings.writes().empty());
@@ -194,8 +195,8 @@ TEST_F(SettingsModelTest, AnotherLanguageIsStoredForTheNextLaunchAndTheCurrentOn
     EXPECT_TRUE(m.languageChanged());
     EXPECT_EQ(hearing->cues, std::vector<SoundCue>{SoundCue::click});
     EXPECT_EQ(m.languageLabel(), "Deutsch");
-    EXPECT_TRUE(m.languages()[2].toMap()["checked"].toBool());
-    EXPECT_FALSE(m.languages()[0].toMap()["checked"].toBool());
+    EXPECT_TRUE(m.languages()[2].value<SettingsLanguage>().checked);
+    EXPECT_FALSE(m.languages()[0].value<SettingsLanguage>().checked);
     EXPECT_EQ(m.restartTitle(), "Перезапустить");
 
     // Back to the launch language: stored, and the restart is still offered.
@@ -213,7 +214,7 @@ TEST_F(SettingsModelTest, ALanguageCodeWithoutAnEntryIsItsOwnLabel) {
     SettingsModel& m = settingsModel();
     EXPECT_EQ(m.languageLabel(), "sv");
     for (const QVariant& language : m.languages())
-        EXPECT_FALSE(language.toMap()["checked"].toBool());
+        EXPECT_FALSE(language.value<SettingsLanguage>().checked);
     m.chooseLanguage("ru");  // now any item assigns
     EXPECT_EQ(settings.strings("AppleLanguages"), std::vector<std::string>{"ru"});
 }

@@ -6,6 +6,7 @@
 
 #include "SettingsFixture.h"
 #include "app/sections/settings/AboutRows.h"
+#include "app/sections/settings/SettingsRows.h"
 #include "app/sections/settings/SettingsUpdates.h"
 #include "app/sections/settings/UpdateRows.h"
 #include "app/shell/updates/AppUpdates.h"
@@ -48,14 +49,14 @@ class UpdateSettingsTest : public SettingsFixture {
     static QStringList pieces(const QVariantList& card) {
         QStringList out;
         for (const QVariant& piece : card) {
-            QVariantMap map = piece.toMap();
-            out << (map.contains("id") ? map["id"].toString() : map["kind"].toString());
+            const auto row = piece.value<UpdateCardRow>();
+            out << (row.id.isEmpty() ? row.kind : row.id);
         }
         return out;
     }
-    static QVariantMap piece(const QVariantList& card, const QString& kind) {
+    static UpdateCardRow piece(const QVariantList& card, const QString& kind) {
         for (const QVariant& p : card)
-            if (p.toMap()["kind"] == kind) return p.toMap();
+            if (p.value<UpdateCardRow>().kind == kind) return p.value<UpdateCardRow>();
         return {};
     }
     std::unique_ptr<SettingsUpdates> updates_;
@@ -106,15 +107,15 @@ TEST_F(UpdateSettingsTest, TheSectionShowsTheRowsItsConfigurationServes) {
     settingsModel_.reset();
     finishBackgroundWork();
     card = updates().updatesCard();
-    QVariantMap install = card[2].toMap();
-    EXPECT_EQ(install["title"], "Устанавливать обновления автоматически");
-    EXPECT_EQ(install["subtitle"], "Загружаются в фоне и ставятся, когда вы закрываете программу");
-    EXPECT_EQ(install["symbol"], "arrow.down.circle");
-    EXPECT_EQ(install["isOn"], false);
-    EXPECT_EQ(card[0].toMap()["isOn"], true);
-    EXPECT_EQ(card[0].toMap()["subtitle"], "");
-    EXPECT_EQ(card[4].toMap()["isOn"], true);  // rules updates are on unless stored off
-    EXPECT_EQ(card[6].toMap()["button"], "Проверить");
+    const auto install = card[2].value<UpdateCardRow>();
+    EXPECT_EQ(install.title, "Устанавливать обновления автоматически");
+    EXPECT_EQ(install.subtitle, "Загружаются в фоне и ставятся, когда вы закрываете программу");
+    EXPECT_EQ(install.symbol, "arrow.down.circle");
+    EXPECT_FALSE(install.isOn);
+    EXPECT_TRUE(card[0].value<UpdateCardRow>().isOn);
+    EXPECT_EQ(card[0].value<UpdateCardRow>().subtitle, "");
+    EXPECT_TRUE(card[4].value<UpdateCardRow>().isOn);  // rules updates are on unless stored off
+    EXPECT_EQ(card[6].value<UpdateCardRow>().button, "Проверить");
 }
 
 TEST_F(UpdateSettingsTest, AFlippedSwitchStoresThroughItsObjectAndClicksOnce) {
@@ -187,9 +188,9 @@ TEST_F(UpdateSettingsTest, TheLastCheckShowsDayMonthAndTimeInTheLocale) {
 
     // In the card: the row's subtitle appears once the updater knows a check.
     withUpdater();
-    EXPECT_EQ(piece(updates().updatesCard(), "checkNow")["subtitle"], "");
+    EXPECT_EQ(piece(updates().updatesCard(), "checkNow").subtitle, "");
     updater->lastCheck = aCheck;
-    EXPECT_EQ(piece(updates().updatesCard(), "checkNow")["subtitle"],
+    EXPECT_EQ(piece(updates().updatesCard(), "checkNow").subtitle,
               "Последняя проверка: 9 мар., 16:05");
 }
 
@@ -247,16 +248,16 @@ TEST_F(UpdateSettingsTest, TheAboutCardShowsTheDatabaseAndTheRowsTheRulesChecksF
         QVariantList card = u.aboutCard();
         EXPECT_EQ(pieces(card), c.pieces);
         if (c.pending) {
-            QVariantMap row = piece(card, "pending");
-            EXPECT_EQ(row["title"], "Загружена база правил 2025.2");
-            EXPECT_EQ(row["subtitle"], "Она начнёт работать после перезапуска");
-            EXPECT_EQ(row["button"], "Перезапустить");
+            UpdateCardRow row = piece(card, "pending");
+            EXPECT_EQ(row.title, "Загружена база правил 2025.2");
+            EXPECT_EQ(row.subtitle, "Она начнёт работать после перезапуска");
+            EXPECT_EQ(row.button, "Перезапустить");
         }
         if (c.newerLevel) {
-            QVariantMap row = piece(card, "newer");
-            EXPECT_EQ(row["title"], "Есть новые правила");
-            EXPECT_EQ(row["subtitle"], "Они требуют новой версии программы");
-            EXPECT_EQ(row["button"], c.updateButton);
+            UpdateCardRow row = piece(card, "newer");
+            EXPECT_EQ(row.title, "Есть новые правила");
+            EXPECT_EQ(row.subtitle, "Они требуют новой версии программы");
+            EXPECT_EQ(row.button, c.updateButton);
         }
     }
     // The update button asks the updater, as "Проверить" does.
@@ -270,11 +271,11 @@ TEST_F(UpdateSettingsTest, TheDatabaseRowCountsRulesAndProgramsAndShowsTheVersio
     contents.ruleCount = 1'204;
     contents.appCount = 31;
     bundled = std::make_shared<const lumora::engine::Database>(std::move(contents));
-    QVariantMap row = piece(updates().aboutCard(), "database");
-    EXPECT_EQ(row["title"], "База правил");
-    EXPECT_EQ(row["symbol"], "cylinder.split.1x2");
-    EXPECT_EQ(row["subtitle"], QStringLiteral("1\u00a0204 правила · 31 программа"));
-    EXPECT_EQ(row["value"], "Версия 2024.7");
+    UpdateCardRow row = piece(updates().aboutCard(), "database");
+    EXPECT_EQ(row.title, "База правил");
+    EXPECT_EQ(row.symbol, "cylinder.split.1x2");
+    EXPECT_EQ(row.subtitle, QStringLiteral("1\u00a0204 правила · 31 программа"));
+    EXPECT_EQ(row.value, "Версия 2024.7");
 
     struct Case {
         std::int64_t rules, apps;

@@ -1,7 +1,10 @@
 // How the startup section shows its items, its scan and its confirmation.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/sections/startup/StartupPresentation.h"
+#include "app/sections/startup/StartupScreen.h"
 
 namespace lumora::app::startup {
 namespace {
@@ -194,6 +197,51 @@ TEST(StartupPresentation, ControlMenuAndTag) {
         EXPECT_EQ(control(i, c.switching), QString::fromUtf8(c.control)) << c.name;
         EXPECT_EQ(menu(i), c.menu) << c.name;
         EXPECT_EQ(rowTag(i), QString::fromUtf8(c.tag)) << c.name;
+    }
+}
+
+// The typed row the list shows: the icon of the first application that exists, dimmed without
+// one and dimmed and greyed when off; launchd's dot for a labelled job only; the menu's entries.
+TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
+    const std::string existing = std::filesystem::temp_directory_path().string();
+    struct Case {
+        const char* name;
+        StartupSource source;
+        std::optional<std::string> programApp;
+        bool off;
+        QString icon;
+        double opacity, saturation;
+        bool dot, menuSwitch, menuSettings, menuCopyLabel;
+    };
+    const QString plist = "/Users/ann/Library/LaunchAgents/com.maker.sync.plist";
+    const auto legacy = StartupSource::legacyLoginItem;
+    const std::vector<Case> cases{
+        {"job with its app, on", StartupSource::launchJob, existing, false,
+         QString::fromStdString(existing), 1.0, 1.0, true, true, false, true},
+        {"job with its app, off", StartupSource::launchJob, existing, true,
+         QString::fromStdString(existing), 0.75, 0.2, true, true, false, true},
+        {"job whose app is gone, on", StartupSource::launchJob, "/nowhere/Gone.app", false, plist,
+         0.6, 1.0, true, true, false, true},
+        {"job without an app, off", StartupSource::launchJob, std::nullopt, true, plist, 0.45, 0.2,
+         true, true, false, true},
+        {"legacy login item", legacy, std::nullopt, false, plist, 0.6, 1.0, false, false, false,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::StartupItem i = item(StartupKind::userAgent, c.source);
+        i.programApp = c.programApp;
+        i.disabledInPlist = c.off;
+        const StartupItemRow row = StartupScreen::row(i, "/Users/ann", false);
+        EXPECT_EQ(row.icon, c.icon);
+        EXPECT_DOUBLE_EQ(row.iconOpacity, c.opacity);
+        EXPECT_DOUBLE_EQ(row.iconSaturation, c.saturation);
+        EXPECT_EQ(row.showsDot, c.dot);
+        EXPECT_EQ(row.menuSwitch, c.menuSwitch);
+        EXPECT_EQ(row.menuSettings, c.menuSettings);
+        EXPECT_EQ(row.menuCopyLabel, c.menuCopyLabel);
+        EXPECT_EQ(row.on, !c.off);
+        EXPECT_EQ(row.switchEnabled, true);
     }
 }
 

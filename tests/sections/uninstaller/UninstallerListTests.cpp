@@ -40,7 +40,7 @@ TEST_F(UninstallerList, LoadAppliesSizesInCompletionOrder) {
     EXPECT_TRUE(u.isLoadingItems(QString::fromStdString(idOf("Zeta"))));
     EXPECT_EQ(sound->cues, (std::vector<SoundCue>{SoundCue::scanStarted, SoundCue::scanFinished}));
     EXPECT_EQ(u.visibleAppRows()->count(), 2);
-    EXPECT_EQ(u.visibleAppRows()->rows()[0]["size"].toLongLong(), 4096);
+    EXPECT_EQ(u.visibleAppRows()->rows()[0].size, 4096);
 }
 
 TEST_F(UninstallerList, AnEmptyInventoryStillEndsInTheList) {

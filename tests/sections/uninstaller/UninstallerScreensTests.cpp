@@ -14,9 +14,10 @@ namespace {
 
 class UninstallerScreens : public UninstallerFixture {
   protected:
-    QVariantMap row(const KeyedMapRows& rows, const std::string& id) {
-        const QVariantMap* found = rows.row(QString::fromStdString(id));
-        return found ? *found : QVariantMap();
+    template <typename Row>
+    Row row(const KeyedRows<Row>& rows, const std::string& id) {
+        const Row* found = rows.row(QString::fromStdString(id));
+        return found ? *found : Row();
     }
 };
 
@@ -49,18 +50,18 @@ TEST_F(UninstallerScreens, ListRowsAndButtons) {
     UninstallerListScreen list;
     list.setModel(&uninstaller());
 
-    QVariantMap old = row(*list.rows(), idOf("Old"));
-    EXPECT_EQ(old["objectId"], "uninstaller.app.Old");
-    EXPECT_EQ(old["checkId"], "uninstaller.app.Old.check");
-    EXPECT_EQ(old["caption"], "Не открывалась 6 мес.");
-    EXPECT_EQ(old["captionColor"].value<QColor>(), colors::warning());
-    EXPECT_TRUE(old["focused"].toBool());  // the largest that is not a system application
-    QVariantMap runs = row(*list.rows(), idOf("Runs"));
-    EXPECT_EQ(runs["caption"], "Запущена");
-    EXPECT_EQ(runs["captionColor"].value<QColor>(), colors::text(0.48));
-    EXPECT_EQ(row(*list.rows(), idOf("Never"))["size"], "—");
-    EXPECT_EQ(row(*list.rows(), idOf("Finder"))["caption"], "Системная программа");
-    EXPECT_DOUBLE_EQ(list.rows()->rows().back()["appearDelay"].toDouble(), 0.06 + 3 * 0.024);
+    UninstallerAppLine old = row(*list.rows(), idOf("Old"));
+    EXPECT_EQ(old.objectId, "uninstaller.app.Old");
+    EXPECT_EQ(old.checkId, "uninstaller.app.Old.check");
+    EXPECT_EQ(old.caption, "Не открывалась 6 мес.");
+    EXPECT_EQ(old.captionColor, colors::warning());
+    EXPECT_TRUE(old.focused);  // the largest that is not a system application
+    UninstallerAppLine runs = row(*list.rows(), idOf("Runs"));
+    EXPECT_EQ(runs.caption, "Запущена");
+    EXPECT_EQ(runs.captionColor, colors::text(0.48));
+    EXPECT_EQ(row(*list.rows(), idOf("Never")).size, "—");
+    EXPECT_EQ(row(*list.rows(), idOf("Finder")).caption, "Системная программа");
+    EXPECT_DOUBLE_EQ(list.rows()->rows().back().appearDelay, 0.06 + 3 * 0.024);
 
     EXPECT_EQ(list.selectUnusedTitle(), "Выбрать неиспользуемые · 1");
     EXPECT_TRUE(list.selectUnusedEnabled());
@@ -74,7 +75,7 @@ TEST_F(UninstallerScreens, ListRowsAndButtons) {
     sound->cues.clear();
     list.chooseSort("name");
     EXPECT_EQ(list.sort(), "name");
-    EXPECT_EQ(list.rows()->rows().front()["name"], "Never");
+    EXPECT_EQ(list.rows()->rows().front().name, "Never");
     EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::tap});
 }
 
@@ -145,7 +146,8 @@ TEST_F(UninstallerScreens, PaneThroughTheCheckStates) {
     ASSERT_TRUE(pane.shown());
     EXPECT_TRUE(pane.searching());
     EXPECT_FALSE(pane.showsToggle());
-    EXPECT_EQ(pane.tiles()[0].toMap()["value"], pane.tiles()[1].toMap()["value"]);
+    EXPECT_EQ(pane.tiles()[0].value<UninstallerTile>().value,
+              pane.tiles()[1].value<UninstallerTile>().value);
 
     const engine::RelatedItem caches = item("/home/user/Library/Caches/com.test.A", 300);
     engine::RelatedItem prefs = item("/home/user/Library/Preferences/com.test.A.plist", 20);
@@ -157,17 +159,18 @@ TEST_F(UninstallerScreens, PaneThroughTheCheckStates) {
     answerRelated(idOf("A"), {bundle("A", 5'000), withCaches, prefs, likely});
     EXPECT_FALSE(pane.searching());
     EXPECT_EQ(pane.itemCount(), "СОСТАВ · 4");
-    EXPECT_EQ(pane.tiles()[0].toMap()["value"], uninstaller::sizeText(std::int64_t{6'220}));
+    EXPECT_EQ(pane.tiles()[0].value<UninstallerTile>().value,
+              uninstaller::sizeText(std::int64_t{6'220}));
 
-    const KeyedMapRows& rows = *pane.items();
-    EXPECT_EQ(row(rows, prefs.url)["objectId"],
+    const KeyedRows<UninstallerItemLine>& rows = *pane.items();
+    EXPECT_EQ(row(rows, prefs.url).objectId,
               "uninstaller.item.~/Library/Preferences/com.test.A.plist");
-    EXPECT_EQ(row(rows, prefs.url)["location"], "~/Library/Preferences");
-    EXPECT_EQ(row(rows, caches.url)["objectId"],
+    EXPECT_EQ(row(rows, prefs.url).location, "~/Library/Preferences");
+    EXPECT_EQ(row(rows, caches.url).objectId,
               "uninstaller.item./home/user/Library/Caches/com.test.A");
-    EXPECT_EQ(row(rows, caches.url)["location"], "~/Library/Caches");
-    EXPECT_TRUE(row(rows, likely.url)["isLikely"].toBool());
-    EXPECT_EQ(row(rows, likely.url)["likelyTip"],
+    EXPECT_EQ(row(rows, caches.url).location, "~/Library/Caches");
+    EXPECT_TRUE(row(rows, likely.url).isLikely);
+    EXPECT_EQ(row(rows, likely.url).likelyTip,
               uninstaller::likelyReasonText(engine::RelatedItem::LikelyReason::userData));
 
     struct Step {
@@ -205,7 +208,7 @@ TEST_F(UninstallerScreens, SystemApplicationIsLockedInThePane) {
     EXPECT_EQ(pane.notice(), "Системные программы защищены системой и не удаляются.");
     EXPECT_EQ(pane.noticeSymbol(), "lock");
     EXPECT_FALSE(pane.showsToggle());
-    EXPECT_TRUE(row(*pane.items(), idOf("Finder"))["locked"].toBool());
+    EXPECT_TRUE(row(*pane.items(), idOf("Finder")).locked);
     pane.toggleItem(QString::fromStdString(idOf("Finder")));
     EXPECT_TRUE(uninstaller().checked().empty());
 }
@@ -228,7 +231,7 @@ TEST_F(UninstallerScreens, ConfirmPanelAsksAndCancels) {
     EXPECT_EQ(sheet.message(), "A, B — " + uninstaller::sizeText(std::int64_t{3'000'000}) +
                                    " будет удалено без возможности восстановления.");
     ASSERT_EQ(sheet.icons().size(), 2);
-    EXPECT_EQ(sheet.icons()[0].toMap()["rotation"].toDouble(), -7);
+    EXPECT_EQ(sheet.icons()[0].value<UninstallerFanIcon>().rotation, -7);
     EXPECT_EQ(sheet.helperWarning(), "");
 
     sound->cues.clear();

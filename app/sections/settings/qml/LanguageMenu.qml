@@ -10,8 +10,8 @@ Item {
     property SettingsModel model
 
     objectName: "settings.language"
-    implicitWidth: label.implicitWidth + 28
-    implicitHeight: 30
+    implicitWidth: label.implicitWidth + 2 * SettingsMetrics.languagePadding
+    implicitHeight: SettingsMetrics.controlHeight
     Accessible.role: Accessible.ButtonMenu
     Accessible.name: root.model ? root.model.languageLabel : ""
 
@@ -25,7 +25,7 @@ Item {
     Row {
         id: label
         anchors.centerIn: parent
-        spacing: 6
+        spacing: SettingsMetrics.languageChevronGap
         Text {
             anchors.verticalCenter: parent.verticalCenter
             text: root.model ? root.model.languageLabel : ""
@@ -37,8 +37,8 @@ Item {
         }
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 9
-            height: 9
+            width: SettingsMetrics.languageChevronSize
+            height: SettingsMetrics.languageChevronSize
             name: "chevron.up.chevron.down"
             color: Theme.text
         }
@@ -52,13 +52,13 @@ Item {
     Popup {
         id: menu
         objectName: "settings.language.menu"
-        y: root.height + 4
+        y: root.height + SettingsMetrics.languageMenuOffset
         x: root.width - width
         // Kept inside the window: near its foot the list moves up.
-        margins: 8
-        padding: 5
+        margins: SettingsMetrics.languageMenuMargin
+        padding: SettingsMetrics.languageMenuPadding
         background: Rectangle {
-            radius: 10
+            radius: SettingsMetrics.languageMenuRadius
             color: Qt.rgba(38 / 255, 40 / 255, 46 / 255, 0.98)
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.1)
@@ -70,8 +70,8 @@ Item {
                     id: item
                     required property var modelData
                     objectName: "settings.language." + modelData.code
-                    width: 200
-                    height: 26
+                    width: SettingsMetrics.languageItemWidth
+                    height: SettingsMetrics.languageItemHeight
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.checked
                     onAction: {
@@ -81,18 +81,18 @@ Item {
                     HoverRow {
                         width: item.width
                         height: item.height
-                        cornerRadius: 6
+                        cornerRadius: SettingsMetrics.languageItemRadius
                         SymbolIcon {
-                            x: 8
-                            width: 11
-                            height: 11
+                            x: SettingsMetrics.languageCheckLeading
+                            width: SettingsMetrics.languageCheckSize
+                            height: SettingsMetrics.languageCheckSize
                             anchors.verticalCenter: parent.verticalCenter
                             visible: item.modelData.checked
                             name: "checkmark"
                             color: Theme.text
                         }
                         Text {
-                            x: 26
+                            x: SettingsMetrics.languageNameLeading
                             anchors.verticalCenter: parent.verticalCenter
                             text: item.modelData.name
                             textFormat: Text.PlainText

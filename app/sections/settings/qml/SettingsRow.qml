@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Settings
 
 // One setting: an optional symbol, the title with an optional subtitle under it, and the
 // trailing control. Only the control reacts to input.
@@ -10,14 +11,16 @@ Item {
     property string subtitle: ""
     default property alias trailing: trailingHolder.data
 
-    width: parent ? parent.width : 560
-    height: Math.max(52, Math.max(label.height, trailingHolder.childrenRect.height) + 16)
+    width: parent ? parent.width : SettingsMetrics.bodyWidth
+    height: Math.max(SettingsMetrics.rowMinHeight,
+                     Math.max(label.height, trailingHolder.childrenRect.height)
+                     + 2 * SettingsMetrics.rowPadding)
 
     SymbolIcon {
         id: icon
-        x: 16
-        width: root.symbol !== "" ? 20 : 0
-        height: 15
+        x: SettingsMetrics.rowLeading
+        width: root.symbol !== "" ? SettingsMetrics.rowSymbolWidth : 0
+        height: SettingsMetrics.rowSymbolHeight
         visible: root.symbol !== ""
         anchors.verticalCenter: parent.verticalCenter
         name: root.symbol
@@ -25,10 +28,10 @@ Item {
     }
     Column {
         id: label
-        x: icon.x + (icon.visible ? icon.width + 12 : 0)
-        width: trailingHolder.x - 12 - x
+        x: icon.x + (icon.visible ? icon.width + SettingsMetrics.rowGap : 0)
+        width: trailingHolder.x - SettingsMetrics.rowGap - x
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 2
+        spacing: SettingsMetrics.rowLineSpacing
         Text {
             textFormat: Text.PlainText
             width: parent.width
@@ -53,7 +56,7 @@ Item {
         id: trailingHolder
         width: childrenRect.width
         height: childrenRect.height
-        x: root.width - 12 - width
+        x: root.width - SettingsMetrics.rowTrailing - width
         anchors.verticalCenter: parent.verticalCenter
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Settings
 
 // A titled group of settings: the upper-case header above a card that stacks the rows.
 Column {
@@ -9,17 +10,17 @@ Column {
     property bool animatesRows: false
     default property alias content: card.data
 
-    width: parent ? parent.width : 560
-    spacing: 8
+    width: parent ? parent.width : SettingsMetrics.bodyWidth
+    spacing: SettingsMetrics.sectionTitleGap
 
     Text {
         textFormat: Text.PlainText
-        x: 4
+        x: SettingsMetrics.captionLeading
         text: root.title.toUpperCase()
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
+        font.letterSpacing: SettingsMetrics.sectionTitleTracking
         color: Theme.textFaint
     }
     Item {
@@ -27,7 +28,7 @@ Column {
         height: card.height
         CardBackground {
             anchors.fill: parent
-            cornerRadius: 16
+            cornerRadius: SettingsMetrics.cardRadius
         }
         Column {
             id: card

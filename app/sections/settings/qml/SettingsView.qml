@@ -25,25 +25,25 @@ Item {
 
     Row {
         id: layout
-        width: Math.min(800, root.width)
+        width: Math.min(SettingsMetrics.layoutMaxWidth, root.width)
         height: root.height
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 28
+        spacing: SettingsMetrics.columnGap
 
         Column {
             id: tabBar
-            width: 180
-            spacing: 2
+            width: SettingsMetrics.tabColumnWidth
+            spacing: SettingsMetrics.tabSpacing
             Text {
                 textFormat: Text.PlainText
                 text: qsTranslate("Lumora", "Настройки")
                 font.family: Theme.fontFamily
-                font.pixelSize: 28
+                font.pixelSize: SettingsMetrics.titleSize
                 font.weight: Font.Bold
-                font.letterSpacing: -0.5
+                font.letterSpacing: SettingsMetrics.titleTracking
                 color: Theme.text
             }
-            Item { width: 1; height: 14 }
+            Item { width: 1; height: SettingsMetrics.titleGap }
             Repeater {
                 model: root.model ? root.model.tabs : []
                 delegate: RowButton {
@@ -52,7 +52,7 @@ Item {
                     readonly property bool selected: root.model.tab === modelData.raw
                     objectName: "settings.tab." + modelData.raw
                     width: tabBar.width
-                    height: 34
+                    height: SettingsMetrics.tabHeight
                     Accessible.name: modelData.title
                     Accessible.selected: selected
                     onAction: root.model.chooseTab(modelData.raw)
@@ -60,22 +60,22 @@ Item {
                     Rectangle {
                         width: tabButton.width
                         height: tabButton.height
-                        radius: 9
+                        radius: SettingsMetrics.tabRadius
                         color: "white"
                         opacity: tabButton.selected ? 0.075 : 0
                     }
                     HoverRow {
                         width: tabButton.width
                         height: tabButton.height
-                        cornerRadius: 9
+                        cornerRadius: SettingsMetrics.tabRadius
                         Row {
-                            x: 10
+                            x: SettingsMetrics.tabLeading
                             height: parent.height
-                            spacing: 10
+                            spacing: SettingsMetrics.tabSymbolGap
                             opacity: tabButton.selected ? 1 : 0.64
                             SymbolIcon {
-                                width: 20
-                                height: 14
+                                width: SettingsMetrics.tabSymbolWidth
+                                height: SettingsMetrics.tabSymbolHeight
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: tabButton.modelData.symbol
                                 color: Theme.text
@@ -98,15 +98,15 @@ Item {
         Flickable {
             id: scroller
             objectName: "settings.body"
-            width: Math.min(560, layout.width - tabBar.width - layout.spacing)
+            width: Math.min(SettingsMetrics.bodyWidth, layout.width - tabBar.width - layout.spacing)
             height: layout.height
-            contentHeight: body.height + 36 + 48
+            contentHeight: body.height + SettingsMetrics.bodyTop + SettingsMetrics.bodyBottom
             clip: true
             boundsBehavior: Flickable.StopAtBounds
 
             Loader {
                 id: body
-                y: 36
+                y: SettingsMetrics.bodyTop
                 width: scroller.width
                 active: root.model !== null
                 sourceComponent: !root.model ? null : root.model.tab === "exclusions" ? exclusionsTab
@@ -121,20 +121,20 @@ Item {
     Component {
         id: generalTab
         Column {
-            width: parent ? parent.width : 560
-            topPadding: 24
-            spacing: 24
+            width: parent ? parent.width : SettingsMetrics.bodyWidth
+            topPadding: SettingsMetrics.tabTop
+            spacing: SettingsMetrics.sectionSpacing
 
             AppearIn {
                 delay: 0.06
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Оформление")
                     SettingsRow {
                         title: qsTranslate("Lumora", "Иконка приложения")
                         subtitle: "Ruru 2008"
-                        AquaIcon { width: 44; height: 44 }
+                        AquaIcon { width: SettingsMetrics.appIconSize; height: SettingsMetrics.appIconSize }
                     }
                     SettingsDivider {}
                     SettingsRow {
@@ -151,7 +151,7 @@ Item {
             }
             AppearIn {
                 delay: 0.12
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Удаление")
@@ -161,7 +161,7 @@ Item {
                         SegmentedPicker {
                             objectName: "settings.junkRemoval"
                             identifier: "settings.junkRemoval"
-                            width: 200
+                            width: SettingsMetrics.pickerWidth
                             options: root.model.removalOptions
                             selection: root.model.junkRemoval
                             onChange: wanted => root.model.chooseJunkRemoval(wanted)
@@ -173,7 +173,7 @@ Item {
                         SegmentedPicker {
                             objectName: "settings.otherRemoval"
                             identifier: "settings.otherRemoval"
-                            width: 200
+                            width: SettingsMetrics.pickerWidth
                             options: root.model.removalOptions
                             selection: root.model.otherRemoval
                             onChange: wanted => root.model.chooseOtherRemoval(wanted)
@@ -193,7 +193,7 @@ Item {
             }
             AppearIn {
                 delay: 0.18
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Язык интерфейса")
@@ -202,11 +202,11 @@ Item {
                         title: qsTranslate("Lumora", "Язык")
                         subtitle: root.model.languageChanged ? qsTranslate("Lumora", "Язык сменится после перезапуска") : ""
                         Row {
-                            spacing: 10
+                            spacing: SettingsMetrics.controlSpacing
                             SecondaryButton {
                                 objectName: "settings.restart"
                                 anchors.verticalCenter: parent.verticalCenter
-                                height: 30
+                                height: SettingsMetrics.controlHeight
                                 title: root.model.restartTitle
                                 enabled: root.model.restartEnabled
                                 visible: opacity > 0
@@ -224,7 +224,7 @@ Item {
             }
             AppearIn {
                 delay: 0.24
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Доступ")
@@ -233,7 +233,7 @@ Item {
                         title: qsTranslate("Lumora", "Полный доступ к диску")
                         Item {
                             width: screen.fullDiskAccess ? granted.implicitWidth : openSettings.implicitWidth
-                            height: 30
+                            height: SettingsMetrics.controlHeight
                             StatusIndicator {
                                 id: granted
                                 objectName: "settings.fullDiskAccess.status"
@@ -244,7 +244,7 @@ Item {
                             SecondaryButton {
                                 id: openSettings
                                 objectName: "settings.fullDiskAccess"
-                                height: 30
+                                height: SettingsMetrics.controlHeight
                                 visible: !screen.fullDiskAccess
                                 title: qsTranslate("Lumora", "Открыть Настройки")
                                 onAction: screen.askForAccess()
@@ -258,7 +258,7 @@ Item {
                         subtitle: screen.helperSubtitle
                         Item {
                             width: screen.helperCurrent ? current.implicitWidth : helperButton.implicitWidth
-                            height: 30
+                            height: SettingsMetrics.controlHeight
                             StatusIndicator {
                                 id: current
                                 objectName: "settings.helper.status"
@@ -269,7 +269,7 @@ Item {
                             SecondaryButton {
                                 id: helperButton
                                 objectName: "settings.helper"
-                                height: 30
+                                height: SettingsMetrics.controlHeight
                                 visible: !screen.helperCurrent
                                 enabled: screen.helperButtonEnabled
                                 opacity: enabled ? 1 : 0.5
@@ -283,7 +283,7 @@ Item {
             AppearIn {
                 objectName: "settings.updates"
                 delay: 0.3
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 visible: updates.updatesCard.length > 0
                 SettingsSection {
@@ -318,7 +318,7 @@ Item {
                                     subtitle: piece.modelData.subtitle
                                     SecondaryButton {
                                         objectName: piece.modelData.id
-                                        height: 30
+                                        height: SettingsMetrics.controlHeight
                                         title: piece.modelData.button
                                         onAction: updates.checkForUpdates()
                                     }
@@ -334,11 +334,11 @@ Item {
     Component {
         id: exclusionsTab
         Column {
-            width: parent ? parent.width : 560
-            topPadding: 24
+            width: parent ? parent.width : SettingsMetrics.bodyWidth
+            topPadding: SettingsMetrics.tabTop
             AppearIn {
                 delay: 0.06
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Исключения")
@@ -359,14 +359,14 @@ Item {
                                     title: piece.modelData.shown
                                     HoverLabel {
                                         objectName: "settings.exclusion.remove"
-                                        width: 32
-                                        height: 32
+                                        width: SettingsMetrics.removeTargetSize
+                                        height: SettingsMetrics.removeTargetSize
                                         Accessible.name: qsTranslate("Lumora", "Убрать из исключений")
                                         onAction: root.model.removeExclusion(piece.modelData.path)
                                         SymbolIcon {
                                             anchors.centerIn: parent
-                                            width: 12
-                                            height: 12
+                                            width: SettingsMetrics.removeSymbolSize
+                                            height: SettingsMetrics.removeSymbolSize
                                             name: "xmark"
                                             color: Theme.textFaint
                                         }
@@ -378,17 +378,17 @@ Item {
                                 RowButton {
                                     objectName: "settings.exclusion.add"
                                     width: piece.width
-                                    height: 52
+                                    height: SettingsMetrics.rowMinHeight
                                     Accessible.name: qsTranslate("Lumora", "Добавить папку…")
                                     onAction: root.model.addExclusions()
                                     Row {
-                                        x: 16
-                                        height: 52
-                                        spacing: 12
+                                        x: SettingsMetrics.rowLeading
+                                        height: SettingsMetrics.rowMinHeight
+                                        spacing: SettingsMetrics.rowGap
                                         SymbolIcon {
                                             anchors.verticalCenter: parent.verticalCenter
-                                            width: 14
-                                            height: 14
+                                            width: SettingsMetrics.addSymbolSize
+                                            height: SettingsMetrics.addSymbolSize
                                             name: "plus"
                                             color: Theme.accent
                                         }
@@ -409,9 +409,9 @@ Item {
             }
             Text {
                 textFormat: Text.PlainText
-                x: 4
-                topPadding: 10
-                width: parent.width - 4
+                x: SettingsMetrics.captionLeading
+                topPadding: SettingsMetrics.footnoteTop
+                width: parent.width - SettingsMetrics.captionLeading
                 wrapMode: Text.Wrap
                 text: qsTranslate("Lumora", "Сюда не заглядывают ни сборщик мусора, ни большие файлы, ни деинсталлятор.")
                 font.family: Theme.fontFamily
@@ -424,19 +424,19 @@ Item {
     Component {
         id: aboutTab
         Column {
-            width: parent ? parent.width : 560
-            topPadding: 8
-            spacing: 24
+            width: parent ? parent.width : SettingsMetrics.bodyWidth
+            topPadding: SettingsMetrics.aboutTop
+            spacing: SettingsMetrics.sectionSpacing
             Row {
-                spacing: 16
+                spacing: SettingsMetrics.aboutIconGap
                 AquaIcon {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 64
-                    height: 64
+                    width: SettingsMetrics.aboutIconSize
+                    height: SettingsMetrics.aboutIconSize
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 3
+                    spacing: SettingsMetrics.aboutLineSpacing
                     Text {
                         objectName: "settings.about.name"
                         textFormat: Text.PlainText
@@ -458,7 +458,7 @@ Item {
             }
             AppearIn {
                 delay: 0.06
-                offset: 8
+                offset: SettingsMetrics.appearOffset
                 width: parent.width
                 SettingsSection {
                     title: qsTranslate("Lumora", "Программа")
@@ -497,7 +497,7 @@ Item {
                                     subtitle: piece.modelData.subtitle
                                     SecondaryButton {
                                         objectName: piece.modelData.id
-                                        height: 30
+                                        height: SettingsMetrics.controlHeight
                                         visible: piece.modelData.button !== ""
                                         title: piece.modelData.button
                                         onAction: piece.modelData.kind === "pending" ? updates.restart()

@@ -1,15 +1,16 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Settings
 
 // A granted permission: the green dot and its text.
 Row {
     id: root
     property string text
-    spacing: 6
+    spacing: SettingsMetrics.statusGap
     Rectangle {
-        width: 7
-        height: 7
-        radius: 3.5
+        width: SettingsMetrics.statusDotSize
+        height: SettingsMetrics.statusDotSize
+        radius: width / 2
         anchors.verticalCenter: parent.verticalCenter
         color: Qt.rgba(52 / 255, 199 / 255, 89 / 255, 1)
     }

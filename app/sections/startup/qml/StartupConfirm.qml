@@ -6,7 +6,7 @@ import Lumora.Startup
 Column {
     id: root
     property StartupModel model
-    width: 390
+    width: StartupMetrics.confirmWidth
     visible: screen.confirm.shown
 
     StartupScreen {
@@ -16,17 +16,17 @@ Column {
 
     Item {
         width: parent.width
-        height: 64
+        height: StartupMetrics.confirmIconBox
         Image {
             anchors.centerIn: parent
-            width: 60
-            height: 60
-            sourceSize: Qt.size(120, 120)
+            width: StartupMetrics.confirmIconSize
+            height: StartupMetrics.confirmIconSize
+            sourceSize: Qt.size(2 * StartupMetrics.confirmIconSize, 2 * StartupMetrics.confirmIconSize)
             source: screen.confirm.shown ? "image://fileicon/" + screen.confirm.icon : ""
             opacity: screen.confirm.shown ? screen.confirm.iconOpacity : 0
         }
     }
-    Item { width: 1; height: 18 }
+    Item { width: 1; height: StartupMetrics.confirmSectionGap }
     Text {
         objectName: "confirm.title"
         width: parent.width
@@ -39,7 +39,7 @@ Column {
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: StartupMetrics.confirmTextGap }
     Text {
         objectName: "confirm.text"
         width: parent.width
@@ -52,7 +52,7 @@ Column {
         font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
-    Item { width: 1; height: 18 }
+    Item { width: 1; height: StartupMetrics.confirmSectionGap }
     ConfirmButtons {
         width: parent.width
         confirmTitle: screen.confirm.ok ?? ""

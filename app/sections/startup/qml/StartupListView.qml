@@ -19,33 +19,35 @@ Item {
 
     CardBackground {
         anchors.fill: parent
-        anchors.leftMargin: 2
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
-        cornerRadius: 20
+        anchors.leftMargin: StartupMetrics.cardLeading
+        anchors.rightMargin: StartupMetrics.cardTrailing
+        anchors.bottomMargin: StartupMetrics.cardBottom
+        cornerRadius: StartupMetrics.cardRadius
     }
 
     Column {
         id: content
-        x: 2
-        width: parent.width - 14
-        height: parent.height - 12
+        x: StartupMetrics.cardLeading
+        width: parent.width - StartupMetrics.cardLeading - StartupMetrics.cardTrailing
+        height: parent.height - StartupMetrics.cardBottom
 
         Item {
             id: bar
             width: parent.width
-            readonly property real inner: width - 40
-            readonly property bool wide: inner >= Math.min(520, inner) + 8 + loginItems.implicitWidth
-                                         && inner >= 300 + 8 + loginItems.implicitWidth
+            readonly property real inner: width - 2 * StartupMetrics.contentInset
+            readonly property real beside: StartupMetrics.barGap + loginItems.implicitWidth
+            readonly property bool wide: inner >= Math.min(StartupMetrics.pickerMaxWidth, inner) + beside
+                                         && inner >= StartupMetrics.pickerMinWidth + beside
             height: (wide ? Math.max(picker.height, loginItems.height)
-                          : picker.height + 10 + loginItems.height) + 26
+                          : picker.height + StartupMetrics.barStackGap + loginItems.height)
+                    + StartupMetrics.barTop + StartupMetrics.barBottom
             SegmentedPicker {
                 id: picker
                 objectName: "startup.filter"
                 identifier: "startup.filter"
-                x: 20
-                y: 16
-                width: bar.wide ? Math.min(520, bar.inner - 8 - loginItems.implicitWidth)
+                x: StartupMetrics.contentInset
+                y: StartupMetrics.barTop
+                width: bar.wide ? Math.min(StartupMetrics.pickerMaxWidth, bar.inner - bar.beside)
                                 : bar.inner
                 options: root.screen.filterOptions
                 selection: root.screen.filter
@@ -55,38 +57,40 @@ Item {
                 id: loginItems
                 objectName: "startup.openLoginItems"
                 title: root.screen.loginItemsTitle
-                height: 30
-                x: bar.wide ? bar.width - 20 - width : 20
-                y: bar.wide ? 16 + (picker.height - height) / 2 : picker.y + picker.height + 10
+                height: StartupMetrics.buttonHeight
+                x: bar.wide ? bar.width - StartupMetrics.contentInset - width : StartupMetrics.contentInset
+                y: bar.wide ? StartupMetrics.barTop + (picker.height - height) / 2
+                            : picker.y + picker.height + StartupMetrics.barStackGap
                 onAction: root.screen.openLoginItems()
             }
         }
 
         Item {
             width: parent.width
-            height: root.screen.notice !== "" ? banner.height + 10 : 0
+            height: root.screen.notice !== "" ? banner.height + StartupMetrics.noticeBottom : 0
             visible: root.screen.notice !== ""
             Rectangle {
                 id: banner
-                x: 20
-                width: parent.width - 40
-                height: Math.max(noticeText.implicitHeight, settingsButton.height) + 20
-                radius: 12
+                x: StartupMetrics.contentInset
+                width: parent.width - 2 * StartupMetrics.contentInset
+                height: Math.max(noticeText.implicitHeight, settingsButton.height)
+                        + 2 * StartupMetrics.noticePadding
+                radius: StartupMetrics.noticeRadius
                 color: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 0.12)
                 SymbolIcon {
                     id: noticeSymbol
-                    x: 14
+                    x: StartupMetrics.noticeInset
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 13
-                    height: 13
+                    width: StartupMetrics.noticeSymbolSize
+                    height: StartupMetrics.noticeSymbolSize
                     name: "exclamationmark.triangle"
                     color: Theme.warning
                 }
                 Text {
                     id: noticeText
                     objectName: "startup.notice"
-                    x: noticeSymbol.x + noticeSymbol.width + 6
-                    width: settingsButton.x - 8 - x
+                    x: noticeSymbol.x + noticeSymbol.width + StartupMetrics.noticeSymbolGap
+                    width: settingsButton.x - StartupMetrics.noticeTextGap - x
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.screen.notice
                     textFormat: Text.PlainText
@@ -99,7 +103,7 @@ Item {
                     id: settingsButton
                     objectName: "startup.notice.settings"
                     visible: root.screen.noticeSettings
-                    x: visible ? parent.width - 14 - width : parent.width - 14
+                    x: parent.width - StartupMetrics.noticeInset - (visible ? width : 0)
                     width: visible ? implicitWidth : 0
                     anchors.verticalCenter: parent.verticalCenter
                     text: root.screen.noticeSettingsTitle
@@ -109,7 +113,7 @@ Item {
                     color: Theme.accent
                     MouseArea {
                         anchors.fill: parent
-                        anchors.margins: -4
+                        anchors.margins: -StartupMetrics.noticeButtonReach
                         onClicked: root.screen.openSettings()
                     }
                 }
@@ -117,8 +121,8 @@ Item {
         }
 
         Rectangle {
-            x: 20
-            width: parent.width - 40
+            x: StartupMetrics.contentInset
+            width: parent.width - 2 * StartupMetrics.contentInset
             height: 1
             color: Qt.rgba(1, 1, 1, 0.06)
         }
@@ -132,13 +136,13 @@ Item {
                 id: scroller
                 anchors.fill: parent
                 clip: true
-                contentHeight: groups.height + 24
+                contentHeight: groups.height + StartupMetrics.listBottom
                 boundsBehavior: Flickable.StopAtBounds
 
                 Column {
                     id: groups
-                    x: 20
-                    width: scroller.width - 40
+                    x: StartupMetrics.contentInset
+                    width: scroller.width - 2 * StartupMetrics.contentInset
                     Repeater {
                         model: root.screen.groups
                         Column {
@@ -148,28 +152,33 @@ Item {
                             Item {
                                 objectName: "startup.group." + group.modelData.kind
                                 width: parent.width
-                                height: header.height + 26
+                                height: StartupMetrics.groupHeaderTop + header.height
+                                        + StartupMetrics.groupHeaderBottom
                                 Row {
                                     id: header
-                                    y: 20
-                                    spacing: 12
+                                    y: StartupMetrics.groupHeaderTop
+                                    spacing: StartupMetrics.groupHeaderGap
                                     Item {
-                                        width: 30
-                                        height: 30
-                                        CardBackground { anchors.fill: parent; cornerRadius: 9 }
+                                        width: StartupMetrics.groupBadgeSize
+                                        height: StartupMetrics.groupBadgeSize
+                                        CardBackground {
+                                            anchors.fill: parent
+                                            cornerRadius: StartupMetrics.groupBadgeRadius
+                                        }
                                         SymbolIcon {
                                             anchors.centerIn: parent
-                                            width: 13
-                                            height: 13
+                                            width: StartupMetrics.groupSymbolSize
+                                            height: StartupMetrics.groupSymbolSize
                                             name: group.modelData.symbol
                                             color: Theme.accent
                                         }
                                     }
                                     Column {
-                                        spacing: 2
-                                        width: groups.width - 42
+                                        spacing: StartupMetrics.groupLineSpacing
+                                        width: groups.width - StartupMetrics.groupBadgeSize
+                                               - StartupMetrics.groupHeaderGap
                                         Row {
-                                            spacing: 8
+                                            spacing: StartupMetrics.groupCountGap
                                             Text {
                                                 text: group.modelData.title
                                                 font.family: Theme.fontFamily
@@ -202,7 +211,7 @@ Item {
                                     id: appearing
                                     required property var modelData
                                     delay: modelData.delay
-                                    offset: 8
+                                    offset: StartupMetrics.rowAppearOffset
                                     StartupRow {
                                         width: groups.width
                                         row: appearing.modelData
@@ -216,14 +225,14 @@ Item {
                         objectName: "startup.empty"
                         visible: root.screen.empty
                         width: groups.width
-                        topPadding: 60
-                        spacing: 10
+                        topPadding: StartupMetrics.emptyTop
+                        spacing: StartupMetrics.emptySpacing
                         SymbolIcon {
                             objectName: "startup.empty.symbol"
                             property string symbol: root.screen.emptySymbol
                             anchors.horizontalCenter: parent.horizontalCenter
-                            width: 28
-                            height: 28
+                            width: StartupMetrics.emptySymbolSize
+                            height: StartupMetrics.emptySymbolSize
                             name: symbol
                             color: Theme.textFaint
                         }

@@ -12,33 +12,33 @@ Item {
     property StartupScreen screen
 
     objectName: "startup.row." + row.tag
-    implicitHeight: 56
-    height: Math.max(56, line.implicitHeight + 16)
+    implicitHeight: StartupMetrics.rowHeight
+    height: Math.max(StartupMetrics.rowHeight, line.implicitHeight + 2 * StartupMetrics.rowPadding)
 
     Row {
         id: line
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width
-        spacing: 12
+        spacing: StartupMetrics.rowSpacing
 
         Image {
             anchors.verticalCenter: parent.verticalCenter
-            width: 32
-            height: 32
-            sourceSize: Qt.size(64, 64)
+            width: StartupMetrics.rowIconSize
+            height: StartupMetrics.rowIconSize
+            sourceSize: Qt.size(2 * StartupMetrics.rowIconSize, 2 * StartupMetrics.rowIconSize)
             source: "image://fileicon/" + root.row.icon
             opacity: root.row.iconOpacity
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 2
-            width: line.width - 32 - 12 - trailing.width - 12
+            spacing: StartupMetrics.rowLineSpacing
+            width: line.width - StartupMetrics.rowIconSize - trailing.width - 2 * line.spacing
             Row {
-                spacing: 6
+                spacing: StartupMetrics.rowBadgeSpacing
                 width: parent.width
                 Text {
                     id: name
-                    width: Math.min(implicitWidth, parent.width - 80)
+                    width: Math.min(implicitWidth, parent.width - StartupMetrics.rowBadgeRoom)
                     text: root.row.name
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -60,8 +60,8 @@ Item {
                 SymbolIcon {
                     visible: root.row.needsAdmin
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 10
-                    height: 10
+                    width: StartupMetrics.rowLockBadgeSize
+                    height: StartupMetrics.rowLockBadgeSize
                     name: "lock.fill"
                     color: Theme.textFaint
                     Accessible.name: qsTranslate("Lumora", "Нужны права администратора")
@@ -84,14 +84,14 @@ Item {
         Row {
             id: trailing
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 8
+            spacing: StartupMetrics.rowTrailingSpacing
             Rectangle {
                 objectName: "startup.loaded." + root.row.label
                 visible: root.row.showsDot
                 anchors.verticalCenter: parent.verticalCenter
-                width: 7
-                height: 7
-                radius: 3.5
+                width: StartupMetrics.rowDotSize
+                height: StartupMetrics.rowDotSize
+                radius: width / 2
                 color: root.row.loaded ? Qt.rgba(52 / 255, 199 / 255, 89 / 255, 1) : "transparent"
                 border.width: 1
                 border.color: root.row.loaded ? "transparent" : Theme.textFaint
@@ -108,13 +108,13 @@ Item {
                 color: root.row.on ? Theme.textSecondary : Theme.textFaint
             }
             Item {
-                width: 44
-                height: 32
+                width: StartupMetrics.controlWidth
+                height: StartupMetrics.controlHeight
                 ActivityIndicator {
                     visible: root.row.control === "spinner"
                     anchors.centerIn: parent
-                    width: 16
-                    height: 16
+                    width: StartupMetrics.spinnerSize
+                    height: StartupMetrics.spinnerSize
                 }
                 ToggleSwitch {
                     id: toggle
@@ -132,8 +132,8 @@ Item {
                     objectName: "startup.settings." + root.row.tag
                     visible: root.row.control === "settings"
                     anchors.centerIn: parent
-                    width: 32
-                    height: 32
+                    width: StartupMetrics.settingsTargetSize
+                    height: StartupMetrics.settingsTargetSize
                     onClicked: root.screen.openLoginItems()
                     Accessible.name: qsTranslate("Lumora", "Открыть в Системных настройках")
                     hoverEnabled: true
@@ -143,8 +143,8 @@ Item {
                     }
                     SymbolIcon {
                         anchors.centerIn: parent
-                        width: 15
-                        height: 15
+                        width: StartupMetrics.settingsSymbolSize
+                        height: StartupMetrics.settingsSymbolSize
                         name: "arrow.up.forward.app"
                         color: Theme.textSecondary
                     }
@@ -153,8 +153,8 @@ Item {
                     objectName: "startup.locked." + root.row.tag
                     visible: root.row.control === "lock"
                     anchors.centerIn: parent
-                    width: 13
-                    height: 13
+                    width: StartupMetrics.lockSymbolSize
+                    height: StartupMetrics.lockSymbolSize
                     name: "lock"
                     color: Theme.textFaint
                     PlainToolTip {

@@ -7,7 +7,7 @@ import Lumora.Uninstaller
 Column {
     id: root
     property UninstallerModel model
-    width: 390
+    width: UninstallerMetrics.confirmWidth
 
     UninstallConfirmSheet {
         id: sheet
@@ -16,38 +16,39 @@ Column {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 64
-        spacing: -16
+        height: UninstallerMetrics.fanHeight
+        spacing: -UninstallerMetrics.fanOverlap
         Repeater {
             model: sheet.icons
             AppearIn {
                 required property var modelData
                 delay: modelData.appearDelay
-                offset: 12
-                width: 60
-                height: 64
+                offset: UninstallerMetrics.fanRise
+                width: UninstallerMetrics.fanIconSize
+                height: UninstallerMetrics.fanHeight
                 Image {
-                    y: 2
-                    width: 60
-                    height: 60
-                    sourceSize: Qt.size(120, 120)
+                    y: UninstallerMetrics.fanIconTop
+                    width: UninstallerMetrics.fanIconSize
+                    height: UninstallerMetrics.fanIconSize
+                    sourceSize: Qt.size(2 * UninstallerMetrics.fanIconSize,
+                                        2 * UninstallerMetrics.fanIconSize)
                     source: modelData.icon
                     rotation: modelData.rotation
                     SoftShape {
                         z: -1
                         anchors.fill: parent
-                        anchors.margins: 6 - margin
-                        margin: 24
-                        shapeRadius: 12
-                        blur: 9
-                        dy: 6
+                        anchors.margins: UninstallerMetrics.iconShadowInset - margin
+                        margin: UninstallerMetrics.iconShadowMargin
+                        shapeRadius: UninstallerMetrics.iconShadowRadius
+                        blur: UninstallerMetrics.fanShadowBlur
+                        dy: UninstallerMetrics.iconShadowDrop
                         color: Qt.rgba(0, 0, 0, 0.35)
                     }
                 }
             }
         }
     }
-    Item { width: 1; height: 18 }
+    Item { width: 1; height: UninstallerMetrics.confirmTitleTop }
     Text {
         objectName: "confirm.title"
         width: parent.width
@@ -60,7 +61,7 @@ Column {
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: UninstallerMetrics.confirmMessageTop }
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -72,7 +73,7 @@ Column {
         font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
-    Item { width: 1; height: 12; visible: banner.visible }
+    Item { width: 1; height: UninstallerMetrics.confirmWarningTop; visible: banner.visible }
     NoticeBanner {
         id: banner
         objectName: "confirm.helperMissing"

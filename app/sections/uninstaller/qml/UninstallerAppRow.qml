@@ -11,24 +11,24 @@ HoverRow {
     property UninstallerListScreen screen
 
     selected: row.focused
-    cornerRadius: 12
-    height: 56
+    cornerRadius: UninstallerMetrics.appRowRadius
+    height: UninstallerMetrics.appRowHeight
 
     Row {
-        x: 4
-        width: root.width - 4 - 12
+        x: UninstallerMetrics.appRowLeading
+        width: root.width - UninstallerMetrics.appRowLeading - UninstallerMetrics.appRowTrailing
         height: root.height
-        spacing: 4
+        spacing: UninstallerMetrics.appRowSpacing
 
         Item {
-            width: 32
-            height: 32
+            width: UninstallerMetrics.checkSlot
+            height: UninstallerMetrics.checkSlot
             anchors.verticalCenter: parent.verticalCenter
             SymbolIcon {
                 visible: root.row.isSystem
                 anchors.centerIn: parent
-                width: 11
-                height: 11
+                width: UninstallerMetrics.lockSize
+                height: UninstallerMetrics.lockSize
                 name: "lock.fill"
                 color: Theme.textFaint
                 PlainToolTip { visible: lockHover.hovered; text: root.screen.systemAppTip }
@@ -46,29 +46,30 @@ HoverRow {
 
         RowButton {
             objectName: root.row.objectId
-            width: parent.width - 32 - 4
-            height: 56
+            width: parent.width - UninstallerMetrics.checkSlot - UninstallerMetrics.appRowSpacing
+            height: UninstallerMetrics.appRowHeight
             Accessible.name: root.row.name
             onAction: root.screen.focus(root.row.key)
 
             Item {
                 width: parent.width
-                height: 56
+                height: UninstallerMetrics.appRowHeight
                 Image {
                     id: icon
-                    width: 36
-                    height: 36
+                    width: UninstallerMetrics.appIconSize
+                    height: UninstallerMetrics.appIconSize
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(72, 72)
+                    sourceSize: Qt.size(2 * UninstallerMetrics.appIconSize,
+                                        2 * UninstallerMetrics.appIconSize)
                     source: root.row.icon
                     scale: root.row.focused ? 1.06 : 1
                     Behavior on scale { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
                 }
                 Column {
-                    x: icon.width + 12
-                    width: parent.width - x - 4 - sizeBox.width
+                    x: icon.width + UninstallerMetrics.appIconGap
+                    width: parent.width - x - UninstallerMetrics.appSizeGap - sizeBox.width
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 2
+                    spacing: UninstallerMetrics.lineSpacing
                     Text {
                         width: parent.width
                         text: root.row.name
@@ -81,18 +82,19 @@ HoverRow {
                         color: Theme.text
                     }
                     Row {
-                        spacing: 6
+                        spacing: UninstallerMetrics.runningDotGap
                         width: parent.width
                         Rectangle {
                             visible: root.row.isRunning
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 6
-                            height: 6
-                            radius: 3
+                            width: UninstallerMetrics.runningDotSize
+                            height: UninstallerMetrics.runningDotSize
+                            radius: width / 2
                             color: Qt.rgba(52 / 255, 199 / 255, 89 / 255, 1)
                         }
                         Text {
-                            width: parent.width - (root.row.isRunning ? 12 : 0)
+                            width: parent.width - (root.row.isRunning ? UninstallerMetrics.runningDotSize
+                                                                   + UninstallerMetrics.runningDotGap : 0)
                             text: root.row.caption
                             elide: Text.ElideRight
                             maximumLineCount: 1
@@ -106,13 +108,13 @@ HoverRow {
                     id: sizeBox
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.max(sizeText.implicitWidth, 16)
-                    height: 20
+                    width: Math.max(sizeText.implicitWidth, UninstallerMetrics.sizeMinWidth)
+                    height: UninstallerMetrics.sizeHeight
                     ActivityIndicator {
                         visible: !root.row.measured
                         anchors.centerIn: parent
-                        width: 12
-                        height: 12
+                        width: UninstallerMetrics.rowSpinnerSize
+                        height: UninstallerMetrics.rowSpinnerSize
                         color: Theme.textSecondary
                     }
                     Text {

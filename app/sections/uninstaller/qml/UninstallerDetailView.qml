@@ -18,42 +18,43 @@ Item {
         id: card
         visible: pane.shown
         anchors.fill: parent
-        CardBackground { anchors.fill: parent; cornerRadius: 20 }
+        CardBackground { anchors.fill: parent; cornerRadius: UninstallerMetrics.paneRadius }
         property string shownKey: pane.focusKey
         onShownKeyChanged: fade.restart()
         NumberAnimation { id: fade; target: card; property: "opacity"; from: 0; to: 1; duration: 220 }
 
         Column {
             id: head
-            x: 28
-            y: 28
-            width: parent.width - 56
+            x: UninstallerMetrics.paneInset
+            y: UninstallerMetrics.paneInset
+            width: parent.width - 2 * UninstallerMetrics.paneInset
 
             Row {
                 width: parent.width
-                spacing: 18
+                spacing: UninstallerMetrics.headerSpacing
                 Image {
                     id: appIcon
-                    width: 64
-                    height: 64
+                    width: UninstallerMetrics.headerIconSize
+                    height: UninstallerMetrics.headerIconSize
                     anchors.verticalCenter: parent.verticalCenter
-                    sourceSize: Qt.size(128, 128)
+                    sourceSize: Qt.size(2 * UninstallerMetrics.headerIconSize,
+                                        2 * UninstallerMetrics.headerIconSize)
                     source: pane.icon
                     SoftShape {
                         z: -1
                         anchors.fill: parent
-                        anchors.margins: 6 - margin
-                        margin: 24
-                        shapeRadius: 12
-                        blur: 10
-                        dy: 6
+                        anchors.margins: UninstallerMetrics.iconShadowInset - margin
+                        margin: UninstallerMetrics.iconShadowMargin
+                        shapeRadius: UninstallerMetrics.iconShadowRadius
+                        blur: UninstallerMetrics.headerIconShadowBlur
+                        dy: UninstallerMetrics.iconShadowDrop
                         color: Qt.rgba(0, 0, 0, 0.25)
                     }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    width: parent.width - 64 - 18 - pill.width - 18
-                    spacing: 4
+                    width: parent.width - appIcon.width - pill.width - 2 * UninstallerMetrics.headerSpacing
+                    spacing: UninstallerMetrics.headerTextSpacing
                     Text {
                         width: parent.width
                         text: pane.name
@@ -61,9 +62,9 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                         font.family: Theme.fontFamily
-                        font.pixelSize: 26
+                        font.pixelSize: UninstallerMetrics.appNameSize
                         font.weight: Font.Bold
-                        font.letterSpacing: -0.5
+                        font.letterSpacing: UninstallerMetrics.appNameTracking
                         color: Theme.text
                     }
                     Text {
@@ -81,9 +82,9 @@ Item {
                     id: pill
                     objectName: "uninstaller.modePill"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: pillText.implicitWidth + 20
-                    height: pillText.implicitHeight + 10
-                    radius: 8
+                    width: pillText.implicitWidth + 2 * UninstallerMetrics.modePillPaddingX
+                    height: pillText.implicitHeight + 2 * UninstallerMetrics.modePillPaddingY
+                    radius: UninstallerMetrics.modePillRadius
                     color: pane.pillBackground
                     Accessible.name: pane.pillText
                     Behavior on color { ColorAnimation { duration: Theme.springMs; easing: Theme.spring } }
@@ -99,30 +100,31 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 22 }
+            Item { width: 1; height: UninstallerMetrics.figuresTop }
             Row {
                 id: figures
                 width: parent.width
-                spacing: 10
+                spacing: UninstallerMetrics.tileSpacing
                 Repeater {
                     model: pane.tiles
                     Item {
                         required property var modelData
-                        width: (figures.width - 30) / 4
-                        height: tileColumn.height + 24
-                        CardBackground { anchors.fill: parent; cornerRadius: 12 }
+                        // four figures with three gaps between them
+                        width: (figures.width - 3 * figures.spacing) / 4
+                        height: tileColumn.height + 2 * UninstallerMetrics.tilePaddingY
+                        CardBackground { anchors.fill: parent; cornerRadius: UninstallerMetrics.tileRadius }
                         Column {
                             id: tileColumn
-                            x: 14
-                            y: 12
-                            width: parent.width - 28
-                            spacing: 4
+                            x: UninstallerMetrics.tilePaddingX
+                            y: UninstallerMetrics.tilePaddingY
+                            width: parent.width - 2 * UninstallerMetrics.tilePaddingX
+                            spacing: UninstallerMetrics.tileTextSpacing
                             Text {
                                 width: parent.width
                                 text: modelData.title
                                 elide: Text.ElideRight
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 8
+                                minimumPixelSize: UninstallerMetrics.tileTitleMinSize
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Metrics.textSmall
                                 color: Theme.textFaint
@@ -131,7 +133,7 @@ Item {
                                 width: parent.width
                                 text: modelData.value
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: 10
+                                minimumPixelSize: UninstallerMetrics.tileValueMinSize
                                 font.family: Theme.numericFamily
                                 font.pixelSize: Metrics.textSubhead
                                 font.weight: Font.DemiBold
@@ -142,27 +144,27 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 12; visible: notice.visible }
+            Item { width: 1; height: UninstallerMetrics.noticeTop; visible: notice.visible }
             Rectangle {
                 id: notice
                 visible: pane.notice !== ""
                 width: parent.width
-                height: noticeText.implicitHeight + 20
-                radius: 12
+                height: noticeText.implicitHeight + 2 * UninstallerMetrics.noticePaddingY
+                radius: UninstallerMetrics.noticeRadius
                 color: Qt.rgba(255 / 255, 194 / 255, 122 / 255, 0.12)
                 SymbolIcon {
                     id: noticeSymbol
-                    x: 14
+                    x: UninstallerMetrics.noticePaddingX
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 13
-                    height: 13
+                    width: UninstallerMetrics.noticeSymbolSize
+                    height: UninstallerMetrics.noticeSymbolSize
                     name: pane.noticeSymbol
                     color: Qt.rgba(255 / 255, 211 / 255, 160 / 255, 1)
                 }
                 Text {
                     id: noticeText
-                    x: noticeSymbol.x + noticeSymbol.width + 8
-                    width: parent.width - x - 14
+                    x: noticeSymbol.x + noticeSymbol.width + UninstallerMetrics.noticeSymbolGap
+                    width: parent.width - x - UninstallerMetrics.noticePaddingX
                     anchors.verticalCenter: parent.verticalCenter
                     text: pane.notice
                     textFormat: Text.PlainText
@@ -173,10 +175,10 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 16 }
+            Item { width: 1; height: UninstallerMetrics.itemsHeaderTop }
             Item {
                 width: parent.width
-                height: 32
+                height: UninstallerMetrics.itemsHeaderHeight
                 Text {
                     objectName: "uninstaller.itemCount"
                     anchors.verticalCenter: parent.verticalCenter
@@ -184,7 +186,7 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textSmall
                     font.weight: Font.DemiBold
-                    font.letterSpacing: 0.6
+                    font.letterSpacing: UninstallerMetrics.itemCountTracking
                     color: Theme.textFaint
                 }
                 HoverLabel {
@@ -213,31 +215,31 @@ Item {
         ActivityIndicator {
             visible: pane.searching
             anchors.horizontalCenter: parent.horizontalCenter
-            y: head.y + head.height + 40
-            width: 16
-            height: 16
+            y: head.y + head.height + UninstallerMetrics.searchingSpinnerTop
+            width: UninstallerMetrics.searchingSpinnerSize
+            height: UninstallerMetrics.searchingSpinnerSize
             color: Theme.textSecondary
         }
 
         StaggerList {
             visible: !pane.searching
-            x: 28
+            x: UninstallerMetrics.paneInset
             y: head.y + head.height
-            width: parent.width - 56
+            width: parent.width - 2 * UninstallerMetrics.paneInset
             height: parent.height - y
             key: pane.focusKey
             ListView {
                 objectName: "uninstaller.items"
                 anchors.fill: parent
                 clip: true
-                bottomMargin: 110
+                bottomMargin: UninstallerMetrics.actionBarClearance
                 boundsBehavior: Flickable.StopAtBounds
                 model: pane.items
                 delegate: AppearIn {
                     id: line
                     required property var row
                     delay: row.appearDelay
-                    offset: 8
+                    offset: UninstallerMetrics.rowRise
                     UninstallerItemRow {
                         width: line.ListView.view.width
                         row: line.row

@@ -9,7 +9,7 @@ Item {
     id: root
     property var row: ({})
     property UninstallerDetailPane pane
-    height: 56
+    height: UninstallerMetrics.itemRowHeight
 
     TapHandler {
         acceptedButtons: Qt.RightButton
@@ -24,19 +24,19 @@ Item {
     }
 
     Row {
-        x: -6
-        width: parent.width + 6
+        x: -UninstallerMetrics.itemRowOutdent
+        width: parent.width + UninstallerMetrics.itemRowOutdent
         height: parent.height
 
         Item {
-            width: 32
-            height: 32
+            width: UninstallerMetrics.checkSlot
+            height: UninstallerMetrics.checkSlot
             anchors.verticalCenter: parent.verticalCenter
             SymbolIcon {
                 visible: root.row.locked
                 anchors.centerIn: parent
-                width: 11
-                height: 11
+                width: UninstallerMetrics.lockSize
+                height: UninstallerMetrics.lockSize
                 name: "lock.fill"
                 color: Theme.textFaint
             }
@@ -49,26 +49,29 @@ Item {
                 onAction: root.pane.toggleItem(root.row.key)
             }
         }
-        Item { width: 8; height: 1 }
+        Item { width: UninstallerMetrics.itemCheckGap; height: 1 }
         Image {
-            width: 28
-            height: 28
+            width: UninstallerMetrics.itemIconSize
+            height: UninstallerMetrics.itemIconSize
             anchors.verticalCenter: parent.verticalCenter
-            sourceSize: Qt.size(56, 56)
+            sourceSize: Qt.size(2 * UninstallerMetrics.itemIconSize, 2 * UninstallerMetrics.itemIconSize)
             source: root.row.icon
         }
-        Item { width: 12; height: 1 }
+        Item { width: UninstallerMetrics.itemIconGap; height: 1 }
         Column {
             id: texts
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 32 - 8 - 28 - 12 - 8 - (helperLock.visible ? 19 : 0) - 84
-            spacing: 2
+            width: parent.width - UninstallerMetrics.checkSlot - UninstallerMetrics.itemCheckGap
+                   - UninstallerMetrics.itemIconSize - UninstallerMetrics.itemIconGap
+                   - UninstallerMetrics.itemSizeGap - helperLock.width - UninstallerMetrics.itemSizeWidth
+            spacing: UninstallerMetrics.lineSpacing
             Row {
-                spacing: 8
+                spacing: UninstallerMetrics.badgeSpacing
                 width: parent.width
                 Text {
-                    width: Math.min(implicitWidth, parent.width - (likely.visible ? likely.width + 8 : 0)
-                                                   - (shared.visible ? shared.width + 8 : 0))
+                    width: Math.min(implicitWidth, parent.width
+                        - (likely.visible ? likely.width + UninstallerMetrics.badgeSpacing : 0)
+                        - (shared.visible ? shared.width + UninstallerMetrics.badgeSpacing : 0))
                     text: root.row.name
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -109,16 +112,16 @@ Item {
                 color: Theme.textFaint
             }
         }
-        Item { width: 8; height: 1 }
+        Item { width: UninstallerMetrics.itemSizeGap; height: 1 }
         Item {
             id: helperLock
             visible: root.row.needsPrivileges
-            width: visible ? 19 : 0
-            height: 11
+            width: visible ? UninstallerMetrics.helperLockWidth : 0
+            height: UninstallerMetrics.lockSize
             anchors.verticalCenter: parent.verticalCenter
             SymbolIcon {
-                width: 11
-                height: 11
+                width: UninstallerMetrics.lockSize
+                height: UninstallerMetrics.lockSize
                 name: "lock.shield"
                 color: Theme.textFaint
                 Accessible.name: root.pane.helperTip
@@ -127,7 +130,7 @@ Item {
             }
         }
         Text {
-            width: 84
+            width: UninstallerMetrics.itemSizeWidth
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: root.row.size

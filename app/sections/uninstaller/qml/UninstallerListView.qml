@@ -17,9 +17,9 @@ Item {
     Column {
         id: content
         anchors.fill: parent
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 10
+        anchors.rightMargin: UninstallerMetrics.screenInset
+        anchors.bottomMargin: UninstallerMetrics.screenInset
+        spacing: UninstallerMetrics.noticeSpacing
 
         NoticeBanner {
             id: accessNotice
@@ -35,11 +35,11 @@ Item {
         Row {
             width: parent.width
             height: parent.height - (accessNotice.visible ? accessNotice.height + content.spacing : 0)
-            spacing: 12
+            spacing: UninstallerMetrics.paneSpacing
 
             Column {
                 id: pane
-                width: 320
+                width: UninstallerMetrics.listWidth
                 height: parent.height
 
                 Item {
@@ -49,8 +49,9 @@ Item {
                         id: picker
                         objectName: "uninstaller.sort"
                         identifier: "uninstaller.sort"
-                        x: 6
-                        width: parent.width - 8
+                        x: UninstallerMetrics.pickerLeading
+                        width: parent.width - UninstallerMetrics.pickerLeading
+                               - UninstallerMetrics.pickerTrailing
                         options: list.sortOptions
                         selection: list.sort
                         onChange: wanted => list.chooseSort(wanted)
@@ -59,10 +60,10 @@ Item {
 
                 Item {
                     width: parent.width
-                    height: 36
+                    height: UninstallerMetrics.listButtonsHeight
                     HoverLabel {
                         objectName: "uninstaller.selectUnused"
-                        x: 10
+                        x: UninstallerMetrics.selectUnusedLeading
                         anchors.verticalCenter: parent.verticalCenter
                         enabled: list.selectUnusedEnabled
                         opacity: enabled ? 1 : 0.4
@@ -79,7 +80,7 @@ Item {
                     HoverLabel {
                         objectName: "uninstaller.clearSelection"
                         anchors.right: parent.right
-                        anchors.rightMargin: 8
+                        anchors.rightMargin: UninstallerMetrics.clearSelectionTrailing
                         anchors.verticalCenter: parent.verticalCenter
                         visible: opacity > 0
                         opacity: list.showsClearSelection ? 1 : 0
@@ -97,21 +98,21 @@ Item {
 
                 StaggerList {
                     width: parent.width
-                    height: pane.height - picker.height - 36
+                    height: pane.height - picker.height - UninstallerMetrics.listButtonsHeight
                     key: 0
                     ListView {
                         objectName: "uninstaller.list"
                         anchors.fill: parent
                         clip: true
-                        spacing: 2
-                        bottomMargin: 110
+                        spacing: UninstallerMetrics.appListSpacing
+                        bottomMargin: UninstallerMetrics.actionBarClearance
                         boundsBehavior: Flickable.StopAtBounds
                         model: list.rows
                         delegate: AppearIn {
                             id: line
                             required property var row
                             delay: row.appearDelay
-                            offset: 8
+                            offset: UninstallerMetrics.rowRise
                             UninstallerAppRow {
                                 width: line.ListView.view.width
                                 row: line.row
@@ -123,7 +124,7 @@ Item {
                         objectName: "uninstaller.nothingFound"
                         visible: list.showsNothingFound
                         anchors.horizontalCenter: parent.horizontalCenter
-                        y: 24
+                        y: UninstallerMetrics.nothingFoundTop
                         text: list.nothingFound
                         font.family: Theme.fontFamily
                         font.pixelSize: Metrics.textBody
@@ -133,7 +134,7 @@ Item {
             }
 
             UninstallerDetailView {
-                width: parent.width - pane.width - 12
+                width: parent.width - pane.width - UninstallerMetrics.paneSpacing
                 height: parent.height
                 model: root.model
             }
