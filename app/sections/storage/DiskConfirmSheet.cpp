@@ -2,6 +2,7 @@
 
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskConfirmText.h"
+#include "app/sections/storage/StorageRows.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -54,9 +55,10 @@ QVariantList DiskConfirmSheet::icons() const {
     const std::vector<engine::DiskEntry>& pending = model_->pendingDeletion();
     int count = static_cast<int>(pending.size());
     for (int i = 0; i < std::min(count, 3); ++i)
-        list.append(QVariantMap{{"source", fileIconSource(qtext(pending[i].path))},
-                                {"rotation", iconRotation(i, count)},
-                                {"delay", iconDelay(i)}});
+        list.append(
+            QVariant::fromValue(DiskConfirmIcon{.source = fileIconSource(qtext(pending[i].path)),
+                                                .rotation = iconRotation(i, count),
+                                                .delay = iconDelay(i)}));
     return list;
 }
 

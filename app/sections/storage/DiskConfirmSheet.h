@@ -19,6 +19,7 @@ class DiskConfirmSheet : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::DiskModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // DiskConfirmIcon values, the first three items'.
     Q_PROPERTY(QVariantList icons READ icons NOTIFY changed)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString message READ message NOTIFY changed)

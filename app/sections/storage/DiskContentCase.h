@@ -3,6 +3,7 @@
 // large rows, or the empty-folder placeholder, which says when hidden items are all there is.
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 
 #include <cstdint>
@@ -20,6 +21,13 @@ struct DiskContentInput {
 DiskContentCase contentCase(const DiskContentInput& input);
 
 struct Placeholder {
+    Q_GADGET
+    Q_PROPERTY(QString symbol MEMBER symbol)
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString subtitle MEMBER subtitle)
+    Q_PROPERTY(QString buttonTitle MEMBER buttonTitle)
+
+  public:
     QString symbol;
     QString title;
     QString subtitle;     // empty when none

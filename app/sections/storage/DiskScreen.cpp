@@ -172,32 +172,30 @@ void DiskScreen::openHelperSettings() {
 
 // --- The places column
 
-QVariantList DiskScreen::placeRows(const std::vector<engine::StoragePlace>& places,
-                                   bool disks) const {
-    QVariantList list;
+QList<DiskPlaceRow> DiskScreen::placeRows(const std::vector<engine::StoragePlace>& places,
+                                          bool disks) const {
+    QList<DiskPlaceRow> list;
     std::optional<engine::StoragePlace> current = model_->currentPlace();
     for (const engine::StoragePlace& place : places) {
         bool ejectable = disks && place.volume && place.volume->isEjectable;
         bool ejecting = disks && model_->ejections().contains(place.id());
-        QVariantMap row{
-            {"key", qtext(place.id())},
-            {"rowId", placeRowId(place)},
-            {"path", qtext(place.id())},
-            {"title", placeTitle(place)},
-            {"symbol", placeSymbol(place)},
-            {"toolTip", placeToolTip(place)},
-            {"selected", current && current->id() == place.id()},
-            {"hasVolume", place.volume.has_value()},
-            {"readOnly", isReadOnly(place)},
-            {"showsCapacity", showsCapacity(place)},
-            {"ejectable", ejectable},
-            {"ejecting", ejecting},
-            {"trailingPadding", ejectable ? ejectTrailingPadding : plainTrailingPadding}};
-        if (place.volume) {
-            row["usedFraction"] = capacityFill(*place.volume, 1);
-            row["freeLine"] = freeSpaceLine(*place.volume);
-            row["capacityToolTip"] = capacityToolTip(*place.volume);
-        }
+        DiskPlaceRow row{
+            .key = qtext(place.id()),
+            .rowId = placeRowId(place),
+            .path = qtext(place.id()),
+            .title = placeTitle(place),
+            .symbol = placeSymbol(place),
+            .toolTip = placeToolTip(place),
+            .selected = current && current->id() == place.id(),
+            .hasVolume = place.volume.has_value(),
+            .readOnly = isReadOnly(place),
+            .showsCapacity = showsCapacity(place),
+            .ejectable = ejectable,
+            .ejecting = ejecting,
+            .trailingPadding = ejectable ? ejectTrailingPadding : plainTrailingPadding,
+            .usedFraction = place.volume ? capacityFill(*place.volume, 1) : 0,
+            .freeLine = place.volume ? freeSpaceLine(*place.volume) : QString(),
+            .capacityToolTip = place.volume ? capacityToolTip(*place.volume) : QString()};
         list.append(row);
     }
     return list;
@@ -206,27 +204,32 @@ QVariantList DiskScreen::placeRows(const std::vector<engine::StoragePlace>& plac
 QVariantList DiskScreen::places() const {
     QVariantList groups;
     if (!model_) return groups;
+    auto values = [](const QList<DiskPlaceRow>& rows) {
+        QVariantList list;
+        for (const DiskPlaceRow& row : rows) list.append(QVariant::fromValue(row));
+        return list;
+    };
     bool hasFavorites = !model_->favorites().empty();
     if (hasFavorites)
-        groups.append(QVariantMap{{"title", Lumora::tr("Избранное")},
-                                  {"top", 0},
-                                  {"rows", placeRows(model_->favorites(), false)}});
-    groups.append(QVariantMap{{"title", Lumora::tr("Места")},
-                              {"top", hasFavorites ? 14 : 0},
-                              {"rows", placeRows(model_->locations(), false)}});
+        groups.append(QVariant::fromValue(
+            DiskPlaceGroup{.title = Lumora::tr("Избранное"),
+                           .top = 0,
+                           .rows = values(placeRows(model_->favorites(), false))}));
+    groups.append(
+        QVariant::fromValue(DiskPlaceGroup{.title = Lumora::tr("Места"),
+                                           .top = hasFavorites ? placeGroupGap : 0,
+                                           .rows = values(placeRows(model_->locations(), false))}));
     // The disk rows themselves come from `disks`, keyed, so that mounts and ejections animate.
-    groups.append(QVariantMap{{"title", Lumora::tr("Диски")},
-                              {"top", 14},
-                              {"rows", placeRows(model_->disks(), true)},
-                              {"keyed", true}});
+    groups.append(
+        QVariant::fromValue(DiskPlaceGroup{.title = Lumora::tr("Диски"),
+                                           .top = placeGroupGap,
+                                           .rows = values(placeRows(model_->disks(), true)),
+                                           .keyed = true}));
     return groups;
 }
 
 void DiskScreen::updateDisks() {
-    QList<QVariantMap> rows;
-    if (model_)
-        for (const QVariant& row : placeRows(model_->disks(), true)) rows.append(row.toMap());
-    disks_.setRows(std::move(rows));
+    disks_.setRows(model_ ? placeRows(model_->disks(), true) : QList<DiskPlaceRow>{});
 }
 
 void DiskScreen::openPlace(const QString& place) {
@@ -257,12 +260,12 @@ QVariantList DiskScreen::toolbarButtons() const {
                        model_->folder(), model_->crumbRoot(), model_->loading()};
     for (const ToolbarButtonInfo& info : storage::toolbarButtons()) {
         bool enabled = toolbarEnabled(info.button, input);
-        list.append(QVariantMap{{"title", info.title},
-                                {"symbol", info.symbol},
-                                {"identifier", info.identifier},
-                                {"shortcut", info.shortcut},
-                                {"enabled", enabled},
-                                {"opacity", toolbarOpacity(enabled)}});
+        list.append(QVariant::fromValue(DiskToolbarButton{.title = info.title,
+                                                          .symbol = info.symbol,
+                                                          .identifier = info.identifier,
+                                                          .shortcut = info.shortcut,
+                                                          .enabled = enabled,
+                                                          .opacity = toolbarOpacity(enabled)}));
     }
     return list;
 }
@@ -370,19 +373,23 @@ QVariantList DiskScreen::crumbRow() const {
         if (!index) {
             QVariantList menu;
             for (int hidden : menuIndices(variant, count))
-                menu.append(QVariantMap{{"title", crumbTitles_[hidden]},
-                                        {"path", qtext(crumbPaths_[hidden])}});
-            row.append(QVariantMap{{"menu", true}, {"items", menu}});
+                menu.append(QVariant::fromValue(DiskCrumbMenuItem{
+                    .title = crumbTitles_[hidden], .path = qtext(crumbPaths_[hidden])}));
+            DiskCrumb fold;
+            fold.menu = true;
+            fold.items = menu;
+            row.append(QVariant::fromValue(fold));
             continue;
         }
         QString crumbPath = qtext(crumbPaths_[*index]);
-        row.append(QVariantMap{{"menu", false},
-                               {"index", *index},
-                               {"title", crumbTitles_[*index]},
-                               {"path", crumbPath},
-                               {"icon", fileIconSource(crumbPath)},
-                               {"current", *index == count - 1},
-                               {"font", crumbFont(*index == count - 1)}});
+        row.append(QVariant::fromValue(DiskCrumb{.menu = false,
+                                                 .items = {},
+                                                 .index = *index,
+                                                 .title = crumbTitles_[*index],
+                                                 .path = crumbPath,
+                                                 .icon = fileIconSource(crumbPath),
+                                                 .current = *index == count - 1,
+                                                 .font = crumbFont(*index == count - 1)}));
     }
     return row;
 }
@@ -409,44 +416,40 @@ QString DiskScreen::content() const {
                                         model_->rows().empty(), model_->app().diskLargeRows()}));
 }
 
-QVariantMap DiskScreen::placeholder() const {
+Placeholder DiskScreen::placeholder() const {
     if (!model_) return {};
     DiskContentCase shown =
         contentCase({model_->unreadable(), model_->loading(), model_->rows().empty(), false});
-    Placeholder p = storage::placeholder(shown, model_->hiddenCount());
-    return {{"symbol", p.symbol},
-            {"title", p.title},
-            {"subtitle", p.subtitle},
-            {"buttonTitle", p.buttonTitle}};
+    return storage::placeholder(shown, model_->hiddenCount());
 }
 
 QFont DiskScreen::sizedFont(const QString& family, double pixels, bool semibold) {
     return storage::sizedFont(family, pixels, semibold);
 }
 
-QVariantMap DiskScreen::texts() {
-    return {{"hiddenFiles", Lumora::tr("Скрытые файлы")},
-            {"sort", Lumora::tr("Сортировка")},
-            {"ascending", Lumora::tr("По возрастанию")},
-            {"descending", Lumora::tr("По убыванию")},
-            {"list", Lumora::tr("Список")},
-            {"large", Lumora::tr("Крупно")},
-            {"measuring", Lumora::tr("Считаю размеры…")},
-            {"pending", pendingLabel()},
-            {"eject", Lumora::tr("Извлечь")},
-            {"readOnly", Lumora::tr("Только для чтения")},
-            {"reveal", Lumora::tr("Показать в папке")},
-            {"locked", lockToolTip()},
-            {"needsHelper", needsHelperText()},
-            {"needsHelperToolTip", needsHelperToolTip()},
-            {"protected", protectedText()},
-            {"admin", Lumora::tr("Удаление с правами администратора")},
-            {"iCloud", Lumora::tr("Они удалятся и из iCloud Drive — на всех ваших устройствах.")},
-            {"measuringSize", pendingLabel()},
-            {"cancel", Lumora::tr("Отмена")},
-            {"name", storage::sortTitle(SortKey::name)},
-            {"size", storage::sortTitle(SortKey::size)},
-            {"modified", storage::sortTitle(SortKey::modified)}};
+DiskTexts DiskScreen::texts() {
+    return {.hiddenFiles = Lumora::tr("Скрытые файлы"),
+            .sort = Lumora::tr("Сортировка"),
+            .ascending = Lumora::tr("По возрастанию"),
+            .descending = Lumora::tr("По убыванию"),
+            .list = Lumora::tr("Список"),
+            .large = Lumora::tr("Крупно"),
+            .measuring = Lumora::tr("Считаю размеры…"),
+            .pending = pendingLabel(),
+            .eject = Lumora::tr("Извлечь"),
+            .readOnly = Lumora::tr("Только для чтения"),
+            .reveal = Lumora::tr("Показать в папке"),
+            .locked = lockToolTip(),
+            .needsHelper = needsHelperText(),
+            .needsHelperToolTip = needsHelperToolTip(),
+            .protectedItems = protectedText(),
+            .admin = Lumora::tr("Удаление с правами администратора"),
+            .iCloud = Lumora::tr("Они удалятся и из iCloud Drive — на всех ваших устройствах."),
+            .measuringSize = pendingLabel(),
+            .cancel = Lumora::tr("Отмена"),
+            .name = storage::sortTitle(SortKey::name),
+            .size = storage::sortTitle(SortKey::size),
+            .modified = storage::sortTitle(SortKey::modified)};
 }
 
 void DiskScreen::askForAccess() {
@@ -462,7 +465,7 @@ void DiskScreen::askForAccess() {
 
 // --- Rows
 
-QVariantMap DiskScreen::rowPieces(const QString& rowPath, double, bool) {
+DiskRowLook DiskScreen::rowPieces(const QString& rowPath, double, bool) {
     if (!model_) return {};
     const DiskRowsModel& rows = model_->tableRowsModel();
     int at = rows.indexOf(path(rowPath));
@@ -472,18 +475,18 @@ QVariantMap DiskScreen::rowPieces(const QString& rowPath, double, bool) {
     std::optional<double> tableFill = sizeBarFill(row.size, total, tableBar);
     std::optional<double> largeFill = sizeBarFill(row.size, total, largeBar);
     bool hasRoute = row.entry.isParentLink() || model_->route(row.entry).has_value();
-    return {{"name", rowName(row)},
-            {"icon", rowIcons().iconSource(row.entry)},
-            {"sizeText", rowSizeText(row)},
-            {"sizeToolTip", rowSizeToolTip(row)},
-            {"pending", row.isPending()},
-            {"barOpacity", sizeBarOpacity(row)},
-            {"tableFill", tableFill.value_or(0)},
-            {"largeFill", largeFill.value_or(0)},
-            {"dateText", rowDateText(row)},
-            {"secondLine", rowSecondLine(row)},
-            {"protected", rowProtected(row, hasRoute)},
-            {"opacity", rowOpacity(row)}};
+    return {.name = rowName(row),
+            .icon = rowIcons().iconSource(row.entry),
+            .sizeText = rowSizeText(row),
+            .sizeToolTip = rowSizeToolTip(row),
+            .pending = row.isPending(),
+            .barOpacity = sizeBarOpacity(row),
+            .tableFill = tableFill.value_or(0),
+            .largeFill = largeFill.value_or(0),
+            .dateText = rowDateText(row),
+            .secondLine = rowSecondLine(row),
+            .isProtected = rowProtected(row, hasRoute),
+            .opacity = rowOpacity(row)};
 }
 
 void DiskScreen::clickRow(const QString& rowPath, int modifiers) {
@@ -498,8 +501,8 @@ void DiskScreen::activateRow(const QString& rowPath) {
     model_->openSelection(paths);
 }
 
-QVariantMap DiskScreen::menuFor(const QString& rowPath) {
-    QVariantMap items;
+DiskMenuChoices DiskScreen::menuFor(const QString& rowPath) {
+    DiskMenuChoices items;
     if (!model_) return items;
     std::string clicked = path(rowPath);
     menuIds_.clear();
@@ -507,14 +510,26 @@ QVariantMap DiskScreen::menuFor(const QString& rowPath) {
         menuIds_ = model_->selection().contains(clicked) ? model_->selection()
                                                          : DiskModel::Selection{clicked};
     menuEntries_ = model_->selectedEntries(menuIds_);
-    static const char* const actions[] = {"open", "reveal", "remove", "divider"};
-    for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_)))
-        if (item.action != DiskMenuItem::Action::divider)
-            items.insert(actions[static_cast<int>(item.action)],
-                         QVariantMap{{"title", item.title},
-                                     {"enabled", item.enabled},
-                                     {"destructive", item.destructive},
-                                     {"shortcut", item.shortcut}});
+    for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_))) {
+        DiskMenuChoice choice{.shown = true,
+                              .title = item.title,
+                              .enabled = item.enabled,
+                              .destructive = item.destructive,
+                              .shortcut = item.shortcut};
+        switch (item.action) {
+            case DiskMenuItem::Action::open:
+                items.open = choice;
+                break;
+            case DiskMenuItem::Action::reveal:
+                items.reveal = choice;
+                break;
+            case DiskMenuItem::Action::remove:
+                items.remove = choice;
+                break;
+            case DiskMenuItem::Action::divider:
+                break;
+        }
+    }
     return items;
 }
 

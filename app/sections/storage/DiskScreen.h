@@ -13,16 +13,17 @@
 #include <QPointer>
 #include <QStringList>
 #include <QVariantList>
-#include <QVariantMap>
 
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
+#include "app/sections/storage/DiskContentCase.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/PlacesWidthLatch.h"
+#include "app/sections/storage/StorageRows.h"
 #include "engine/storage/DiskEntry.h"
 
 namespace lumora::app {
@@ -43,10 +44,10 @@ class DiskScreen : public QObject {
     // "", "needsHelper" or "protected".
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(double bottomMargin READ bottomMargin NOTIFY changed)
-    // The places column.
+    // The places column: DiskPlaceGroup values, and the disks' rows keyed.
     Q_PROPERTY(QVariantList places READ places NOTIFY placesChanged)
-    Q_PROPERTY(lumora::app::KeyedMapRows* disks READ disks CONSTANT)
-    // Header and toolbar.
+    Q_PROPERTY(lumora::app::KeyedListModel* disks READ disks CONSTANT)
+    // Header and toolbar; the buttons are DiskToolbarButton values.
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QVariantList toolbarButtons READ toolbarButtons NOTIFY changed)
     Q_PROPERTY(bool largeRows READ largeRows NOTIFY changed)
@@ -54,16 +55,16 @@ class DiskScreen : public QObject {
     Q_PROPERTY(QString sortTitle READ sortTitle NOTIFY changed)
     Q_PROPERTY(int sortKey READ sortKey NOTIFY changed)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY changed)
-    // The path bar.
+    // The path bar; the crumbs are DiskCrumb values.
     Q_PROPERTY(double crumbsWidth READ crumbsWidth WRITE setCrumbsWidth NOTIFY crumbsChanged)
     Q_PROPERTY(QVariantList crumbRow READ crumbRow NOTIFY crumbsChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     // The content.
     Q_PROPERTY(QString content READ content NOTIFY changed)
-    Q_PROPERTY(QVariantMap placeholder READ placeholder NOTIFY changed)
+    Q_PROPERTY(lumora::app::storage::Placeholder placeholder READ placeholder NOTIFY changed)
     // The views' fixed labels and tool tips, by name.
-    Q_PROPERTY(QVariantMap texts READ texts CONSTANT)
+    Q_PROPERTY(lumora::app::DiskTexts texts READ texts CONSTANT)
 
   public:
     using QObject::QObject;
@@ -81,7 +82,7 @@ class DiskScreen : public QObject {
     QString notice() const;
     double bottomMargin() const;
     QVariantList places() const;
-    KeyedMapRows* disks() { return &disks_; }
+    KeyedRows<DiskPlaceRow>* disks() { return &disks_; }
     QString title() const;
     QVariantList toolbarButtons() const;
     bool largeRows() const;
@@ -95,8 +96,8 @@ class DiskScreen : public QObject {
     bool busy() const;
     QString summary() const;
     QString content() const;
-    QVariantMap placeholder() const;
-    static QVariantMap texts();
+    storage::Placeholder placeholder() const;
+    static DiskTexts texts();
 
     // A font of the family `pixels` logical pixels high, for the sizes between whole pixels.
     Q_INVOKABLE static QFont sizedFont(const QString& family, double pixels, bool semibold);
@@ -123,13 +124,14 @@ class DiskScreen : public QObject {
     // The content.
     Q_INVOKABLE void askForAccess();
     // Rows: their pieces (the sizes passed so that a binding follows them).
-    Q_INVOKABLE QVariantMap rowPieces(const QString& path, double bytes, bool complete);
+    Q_INVOKABLE lumora::app::DiskRowLook rowPieces(const QString& path, double bytes,
+                                                   bool complete);
     Q_INVOKABLE void clickRow(const QString& path, int modifiers);
     Q_INVOKABLE void activateRow(const QString& path);
-    // The context menu over a row (empty path: over empty space), by action ("open", "reveal",
-    // "remove"; absent when not offered), each divided from "reveal"; its items act on the rows
+    // The context menu over a row (empty path: over empty space): "open", "reveal" and "remove"
+    // (not `shown` when not offered), each divided from "reveal"; its items act on the rows
     // captured now.
-    Q_INVOKABLE QVariantMap menuFor(const QString& path);
+    Q_INVOKABLE lumora::app::DiskMenuChoices menuFor(const QString& path);
     Q_INVOKABLE void runMenu(const QString& action);
     // The keyboard.
     Q_INVOKABLE void openSelection();
@@ -144,13 +146,14 @@ class DiskScreen : public QObject {
     void watch();
     void folderMayHaveChanged();
     void play(SoundCue cue) const;
-    QVariantList placeRows(const std::vector<engine::StoragePlace>& places, bool disks) const;
+    QList<DiskPlaceRow> placeRows(const std::vector<engine::StoragePlace>& places,
+                                  bool disks) const;
     void updateDisks();
 
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;
     storage::PlacesWidthLatch latch_;
-    KeyedMapRows disks_{{"key"}, this};
+    KeyedRows<DiskPlaceRow> disks_{this};
     bool shown_ = false;
     std::optional<double> width_;
     double crumbsWidth_ = 0;

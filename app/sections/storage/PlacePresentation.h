@@ -31,5 +31,7 @@ bool isReadOnly(const engine::StoragePlace& place);
 inline constexpr double ejectTrailingPadding = 32;
 inline constexpr double plainTrailingPadding = 10;
 inline constexpr double volumeVerticalPadding = 7;
+// The room above a group's title when another group stands over it.
+inline constexpr double placeGroupGap = 14;
 
 }  // namespace lumora::app::storage

@@ -81,10 +81,10 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
 TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
     DiskScreen screen;
     screen.setModel(&model());
-    KeyedMapRows& disks = *screen.disks();
+    KeyedRows<DiskPlaceRow>& disks = *screen.disks();
     auto keys = [&] {
         QStringList list;
-        for (const QVariantMap& row : disks.rows()) list << row.value("key").toString();
+        for (const DiskPlaceRow& row : disks.rows()) list << row.key;
         return list;
     };
     const QStringList before = keys();
@@ -107,7 +107,7 @@ TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
     EXPECT_EQ(inserted.size(), 1);
     EXPECT_GE(changed.size(), 1);
     ASSERT_NE(disks.row("/media/ab"), nullptr);
-    EXPECT_TRUE(disks.row("/media/ab")->value("ejecting").toBool());
+    EXPECT_TRUE(disks.row("/media/ab")->ejecting);
 
     mounted.erase(mounted.begin() + 3);
     watcher->handler({VolumeEvent::Kind::unmounted, "/media/ab", {}});

@@ -455,18 +455,25 @@ TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
     screen.shown();
     ASSERT_TRUE(listed());
 
-    QVariantMap empty = screen.menuFor("");
-    EXPECT_EQ(empty.keys(), QStringList{"reveal"});
-    QVariantMap folder = screen.menuFor(QString::fromStdString(at("Projects")));
-    EXPECT_EQ(folder.keys(), (QStringList{"open", "remove", "reveal"}));
-    EXPECT_TRUE(folder["remove"].toMap()["enabled"].toBool());
-    QVariantMap locked = screen.menuFor(QString::fromStdString(at("system.log")));
-    EXPECT_EQ(locked.keys(), (QStringList{"remove", "reveal"}));
-    EXPECT_FALSE(locked["remove"].toMap()["enabled"].toBool());
+    // Which of "open", "remove" and "reveal" the menu offers.
+    auto shown = [](const DiskMenuChoices& menu) {
+        QStringList list;
+        if (menu.open.shown) list << "open";
+        if (menu.remove.shown) list << "remove";
+        if (menu.reveal.shown) list << "reveal";
+        return list;
+    };
+    EXPECT_EQ(shown(screen.menuFor("")), QStringList{"reveal"});
+    DiskMenuChoices folder = screen.menuFor(QString::fromStdString(at("Projects")));
+    EXPECT_EQ(shown(folder), (QStringList{"open", "remove", "reveal"}));
+    EXPECT_TRUE(folder.remove.enabled);
+    DiskMenuChoices locked = screen.menuFor(QString::fromStdString(at("system.log")));
+    EXPECT_EQ(shown(locked), (QStringList{"remove", "reveal"}));
+    EXPECT_FALSE(locked.remove.enabled);
 
     // A row of the selection opens the menu for the whole selection.
     model->setSelection({at("report.pdf"), at("Projects")});
-    EXPECT_EQ(screen.menuFor(QString::fromStdString(at("Projects"))).keys(),
+    EXPECT_EQ(shown(screen.menuFor(QString::fromStdString(at("Projects")))),
               (QStringList{"remove", "reveal"}));
     screen.runMenu("remove");
     ASSERT_TRUE(model->confirming());
@@ -481,6 +488,36 @@ TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
     model->cancelConfirm();
     screen.openSelection();
     EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
+// The menu a right click opens shows the choices the screen offers for that row.
+TEST_F(StorageScreens, RowMenuOnScreenShowsTheOfferedChoices) {
+    show();
+    ASSERT_TRUE(listed());
+    struct Case {
+        const char* row;
+        bool opens;
+        bool removes;
+    };
+    for (const Case& c : {Case{"Projects", true, true}, Case{"system.log", false, false}}) {
+        SCOPED_TRACE(c.row);
+        QQuickItem* row = window->find(QStringLiteral("disk.row.") + c.row);
+        ASSERT_TRUE(row);
+        QTest::mouseClick(window->window(), Qt::RightButton, {},
+                          row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+        ASSERT_TRUE(waitUntil([&] { return window->find("disk.menu.reveal") != nullptr; }));
+        EXPECT_EQ(text("disk.menu.reveal"), "Показать в папке");
+        EXPECT_EQ(window->find("disk.menu.open") != nullptr, c.opens);
+        if (c.opens) {
+            EXPECT_EQ(text("disk.menu.open"), "Открыть");
+        }
+        QQuickItem* remove = window->find("disk.menu.remove");
+        ASSERT_TRUE(remove);
+        EXPECT_TRUE(text("disk.menu.remove").startsWith("Удалить"));
+        EXPECT_EQ(remove->isEnabled(), c.removes);
+        QTest::keyClick(window->window(), Qt::Key_Escape);
+        ASSERT_TRUE(waitUntil([&] { return window->find("disk.menu.reveal") == nullptr; }));
+    }
 }
 
 }  // namespace

@@ -8,7 +8,7 @@ import Lumora.Storage
 Column {
     id: root
     property DiskModel model
-    width: 390
+    width: StorageMetrics.confirmWidth
 
     DiskConfirmSheet {
         id: sheet
@@ -20,25 +20,25 @@ Column {
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        height: 64
-        spacing: -16
+        height: StorageMetrics.confirmIconsHeight
+        spacing: StorageMetrics.confirmIconOverlap
         Repeater {
             model: sheet.icons
             delegate: AppearIn {
                 required property var modelData
                 delay: modelData.delay
-                offset: 12
+                offset: StorageMetrics.confirmIconRise
                 anchors.verticalCenter: parent.verticalCenter
-                width: 60
-                height: 60
+                width: StorageMetrics.confirmIconSize
+                height: StorageMetrics.confirmIconSize
                 // The shadow follows the icon's own outline, turned with it and dropped 6 points.
                 IconShadow {
                     x: -margin
-                    y: -margin + 6
+                    y: -margin + StorageMetrics.confirmShadowDrop
                     width: parent.width + 2 * margin
                     height: parent.height + 2 * margin
-                    margin: 20
-                    blur: 9
+                    margin: StorageMetrics.confirmShadowMargin
+                    blur: StorageMetrics.confirmShadowBlur
                     color: Qt.rgba(0, 0, 0, 0.35)
                     rotation: modelData.rotation
                     source: modelData.source
@@ -46,7 +46,7 @@ Column {
                 Image {
                     anchors.fill: parent
                     rotation: modelData.rotation
-                    sourceSize: Qt.size(120, 120)
+                    sourceSize: Qt.size(2 * StorageMetrics.confirmIconSize, 2 * StorageMetrics.confirmIconSize)
                     source: modelData.source
                 }
             }
@@ -54,7 +54,7 @@ Column {
     }
     Text {
         objectName: "confirm.title"
-        topPadding: 18
+        topPadding: StorageMetrics.confirmTitleTop
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
@@ -67,13 +67,13 @@ Column {
     }
     Text {
         objectName: "confirm.message"
-        topPadding: 8
+        topPadding: StorageMetrics.confirmMessageTop
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         textFormat: Text.PlainText
         lineHeightMode: Text.FixedHeight
-        lineHeight: 18
+        lineHeight: StorageMetrics.confirmMessageLineHeight
         text: sheet.message
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textBody
@@ -82,14 +82,19 @@ Column {
     Item {
         visible: sheet.iCloud
         width: parent.width
-        height: visible ? cloud.height + 10 : 0
+        height: visible ? cloud.height + StorageMetrics.confirmNoteTop : 0
         Row {
             id: cloud
             objectName: "confirm.iCloud"
-            y: 10
+            y: StorageMetrics.confirmNoteTop
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
-            SymbolIcon { width: 12; height: 12; name: "icloud"; color: Theme.warning }
+            spacing: StorageMetrics.confirmNoteSpacing
+            SymbolIcon {
+                width: StorageMetrics.confirmNoteSymbolSize
+                height: StorageMetrics.confirmNoteSymbolSize
+                name: "icloud"
+                color: Theme.warning
+            }
             Text {
                 text: screen.texts.iCloud
                 font.family: Theme.fontFamily
@@ -101,24 +106,29 @@ Column {
     Item {
         visible: sheet.adminPaths.length > 0
         width: parent.width
-        height: visible ? box.height + 12 : 0
+        height: visible ? box.height + StorageMetrics.adminBoxTop : 0
         Rectangle {
             id: box
-            y: 12
+            y: StorageMetrics.adminBoxTop
             width: parent.width
-            height: adminColumn.height + 20
-            radius: 10
+            height: adminColumn.height + 2 * StorageMetrics.adminBoxPadding
+            radius: StorageMetrics.adminBoxRadius
             color: Qt.rgba(Theme.warning.r, Theme.warning.g, Theme.warning.b, 0.1)
             Column {
                 id: adminColumn
-                x: 10
-                y: 10
-                width: parent.width - 20
-                spacing: 4
+                x: StorageMetrics.adminBoxPadding
+                y: StorageMetrics.adminBoxPadding
+                width: parent.width - 2 * StorageMetrics.adminBoxPadding
+                spacing: StorageMetrics.adminLineSpacing
                 Row {
                     objectName: "confirm.admin"
-                    spacing: 6
-                    SymbolIcon { width: 12; height: 12; name: "lock.shield"; color: Theme.warning }
+                    spacing: StorageMetrics.confirmNoteSpacing
+                    SymbolIcon {
+                        width: StorageMetrics.confirmNoteSymbolSize
+                        height: StorageMetrics.confirmNoteSymbolSize
+                        name: "lock.shield"
+                        color: Theme.warning
+                    }
                     Text {
                         text: screen.texts.admin
                         font.family: Theme.fontFamily
@@ -154,13 +164,17 @@ Column {
     Item {
         visible: sheet.measuring
         width: parent.width
-        height: visible ? 8 + measuringRow.height : 0
+        height: visible ? StorageMetrics.measuringTop + measuringRow.height : 0
         Row {
             id: measuringRow
-            y: 8
+            y: StorageMetrics.measuringTop
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
-            ActivityIndicator { width: 12; height: 12; color: Theme.accent }
+            spacing: StorageMetrics.confirmNoteSpacing
+            ActivityIndicator {
+                width: StorageMetrics.confirmNoteSymbolSize
+                height: StorageMetrics.confirmNoteSymbolSize
+                color: Theme.accent
+            }
             Text {
                 text: screen.texts.measuringSize
                 font.family: Theme.fontFamily
@@ -169,7 +183,7 @@ Column {
             }
         }
     }
-    Item { width: 1; height: 22 }
+    Item { width: 1; height: StorageMetrics.confirmButtonsTop }
     ConfirmButtons {
         width: parent.width
         confirmTitle: sheet.confirmTitle

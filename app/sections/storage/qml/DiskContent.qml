@@ -12,8 +12,8 @@ Item {
     ActivityIndicator {
         visible: root.shown === "spinner"
         anchors.centerIn: parent
-        width: 16
-        height: 16
+        width: StorageMetrics.contentSpinnerSize
+        height: StorageMetrics.contentSpinnerSize
         color: Theme.accent
     }
 
@@ -34,7 +34,7 @@ Item {
 
     Item {
         anchors.fill: parent
-        anchors.bottomMargin: 40
+        anchors.bottomMargin: StorageMetrics.placeholderLift
         opacity: root.shown === "noAccess" || root.shown === "empty" ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
@@ -42,15 +42,15 @@ Item {
         Column {
             objectName: "disk.placeholder"
             anchors.centerIn: parent
-            width: Math.min(360, parent.width)
-            spacing: 10
+            width: Math.min(StorageMetrics.placeholderWidth, parent.width)
+            spacing: StorageMetrics.placeholderSpacing
             Accessible.role: Accessible.StaticText
             Accessible.name: root.screen.placeholder.title + " " + root.screen.placeholder.subtitle
 
             SymbolIcon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: 28
-                height: 28
+                width: StorageMetrics.placeholderSymbolSize
+                height: StorageMetrics.placeholderSymbolSize
                 name: root.screen.placeholder.symbol || "folder"
                 color: Theme.textFaint
             }
@@ -76,11 +76,11 @@ Item {
             Item {
                 visible: (root.screen.placeholder.buttonTitle || "") !== ""
                 width: parent.width
-                height: 30 + 6
+                height: StorageMetrics.placeholderButtonHeight + StorageMetrics.placeholderButtonTop
                 SecondaryButton {
                     objectName: "disk.askForAccess"
-                    y: 6
-                    height: 30
+                    y: StorageMetrics.placeholderButtonTop
+                    height: StorageMetrics.placeholderButtonHeight
                     anchors.horizontalCenter: parent.horizontalCenter
                     title: root.screen.placeholder.buttonTitle || ""
                     onAction: root.screen.askForAccess()

@@ -25,14 +25,14 @@ Item {
             readonly property bool selected: model.selected
             readonly property var pieces: root.screen.rowPieces(model.path, model.bytes, model.complete)
             width: ListView.view.width
-            height: 56
+            height: StorageMetrics.largeRowHeight
 
             HoverRow {
-                x: 12
-                width: parent.width - 24
+                x: StorageMetrics.rowInset
+                width: parent.width - 2 * StorageMetrics.rowInset
                 height: parent.height
                 selected: line.selected
-                cornerRadius: 8
+                cornerRadius: StorageMetrics.largeRowRadius
             }
             MouseArea {
                 anchors.fill: parent
@@ -49,33 +49,34 @@ Item {
             }
 
             Item {
-                x: 12
-                width: parent.width - 24
+                x: StorageMetrics.rowInset
+                width: parent.width - 2 * StorageMetrics.rowInset
                 height: parent.height
                 opacity: line.pieces.opacity
 
                 Image {
                     id: icon
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 36
-                    height: 36
-                    sourceSize: Qt.size(72, 72)
+                    width: StorageMetrics.largeIconSize
+                    height: StorageMetrics.largeIconSize
+                    sourceSize: Qt.size(2 * StorageMetrics.largeIconSize, 2 * StorageMetrics.largeIconSize)
                     source: line.pieces.icon
                     asynchronous: true
                 }
                 Column {
-                    x: icon.width + 12
-                    width: sizeBar.x - 12 - x
+                    x: icon.width + StorageMetrics.largeIconGap
+                    width: sizeBar.x - StorageMetrics.largeBarGap - x
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 3
+                    spacing: StorageMetrics.largeLineSpacing
                     Row {
                         objectName: "disk.row." + line.pieces.name
                         width: parent.width
-                        spacing: 6
+                        spacing: StorageMetrics.largeLockGap
                         Accessible.role: Accessible.StaticText
                         Accessible.name: line.pieces.name
                         Text {
-                            width: Math.min(implicitWidth, parent.width - (lock.visible ? 15 : 0))
+                            width: Math.min(implicitWidth, parent.width
+                                            - (lock.visible ? StorageMetrics.lockSize + StorageMetrics.largeLockGap : 0))
                             text: line.pieces.name
                             textFormat: Text.PlainText
                             elide: Text.ElideMiddle
@@ -86,7 +87,7 @@ Item {
                         }
                         LockMark {
                             id: lock
-                            visible: line.pieces.protected
+                            visible: line.pieces.isProtected
                             anchors.verticalCenter: parent.verticalCenter
                             toolTip: root.screen.texts.locked
                         }
@@ -103,8 +104,8 @@ Item {
                     id: sizeBar
                     x: slot.x - width
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 96
-                    height: 5
+                    width: StorageMetrics.largeBarWidth
+                    height: StorageMetrics.largeBarHeight
                     fill: line.pieces.largeFill
                     opacity: line.pieces.barOpacity
                 }
@@ -112,7 +113,7 @@ Item {
                     id: slot
                     objectName: "disk.size." + line.pieces.name
                     anchors.right: parent.right
-                    width: 96
+                    width: StorageMetrics.largeSizeWidth
                     height: parent.height
                     Accessible.role: Accessible.StaticText
                     Accessible.name: line.pieces.sizeText

@@ -11,7 +11,8 @@ ContextMenu {
     id: menu
     objectName: "disk.menu"
     property DiskScreen screen
-    property var items: ({})
+    // A DiskMenuChoices once opened.
+    property var items: ({ "open": {}, "reveal": {}, "remove": {} })
 
     function openFor(path, x, y) {
         items = screen.menuFor(path)
@@ -20,21 +21,21 @@ ContextMenu {
 
     ContextMenuItem {
         objectName: "disk.menu.open"
-        visible: menu.items.open !== undefined
+        visible: menu.items.open.shown === true
         height: visible ? implicitHeight : 0
         text: visible ? menu.items.open.title : ""
         onTriggered: menu.screen.runMenu("open")
     }
-    MenuSeparator { visible: menu.items.open !== undefined; height: visible ? implicitHeight : 0 }
+    MenuSeparator { visible: menu.items.open.shown === true; height: visible ? implicitHeight : 0 }
     ContextMenuItem {
         objectName: "disk.menu.reveal"
-        text: menu.items.reveal !== undefined ? menu.items.reveal.title : ""
+        text: menu.items.reveal.shown === true ? menu.items.reveal.title : ""
         onTriggered: menu.screen.runMenu("reveal")
     }
-    MenuSeparator { visible: menu.items.remove !== undefined; height: visible ? implicitHeight : 0 }
+    MenuSeparator { visible: menu.items.remove.shown === true; height: visible ? implicitHeight : 0 }
     ContextMenuItem {
         objectName: "disk.menu.remove"
-        visible: menu.items.remove !== undefined
+        visible: menu.items.remove.shown === true
         height: visible ? implicitHeight : 0
         enabled: visible && menu.items.remove.enabled
         text: visible ? menu.items.remove.title + "    " + menu.items.remove.shortcut : ""

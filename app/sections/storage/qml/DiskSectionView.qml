@@ -24,8 +24,8 @@ Item {
     Item {
         id: row
         anchors.fill: parent
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
+        anchors.rightMargin: StorageMetrics.browserMargin
+        anchors.bottomMargin: StorageMetrics.browserMargin
 
         // The column slides in from the leading edge with a fade; the card narrows with it.
         property real placesPresence: screen.showsPlaces ? 1 : 0
@@ -33,7 +33,7 @@ Item {
 
         PlacesList {
             id: places
-            width: 200
+            width: StorageMetrics.placesWidth
             height: parent.height
             x: -width * (1 - row.placesPresence)
             opacity: row.placesPresence
@@ -43,7 +43,7 @@ Item {
 
         ListCardBackground {
             id: card
-            x: (200 + 12) * row.placesPresence
+            x: (StorageMetrics.placesWidth + StorageMetrics.placesGap) * row.placesPresence
             width: parent.width - x
             height: parent.height
 
@@ -54,9 +54,9 @@ Item {
             }
             Rectangle {
                 id: divider
-                x: 16
+                x: StorageMetrics.cardDividerInset
                 y: toolbar.height
-                width: parent.width - 32
+                width: parent.width - 2 * StorageMetrics.cardDividerInset
                 height: 1
                 color: Qt.rgba(1, 1, 1, 0.06)
             }
@@ -79,7 +79,7 @@ Item {
         objectName: "disk.selectionBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 30 - 26
+        anchors.bottomMargin: StorageMetrics.selectionBarMargin
         presented: screen.selectionShown
         visible: presence > 0
         caption: screen.selectionCaption
@@ -99,11 +99,11 @@ Item {
                     Accessible.name: label.text
                     onAction: screen.openHelperSettings()
                     Row {
-                        spacing: 6
+                        spacing: StorageMetrics.noticeSpacing
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 13
-                            height: 13
+                            width: StorageMetrics.noticeSymbolSize
+                            height: StorageMetrics.noticeSymbolSize
                             name: screen.notice === "needsHelper" ? "key" : "lock"
                             color: Theme.textSecondary
                         }
@@ -111,7 +111,7 @@ Item {
                             id: label
                             anchors.verticalCenter: parent.verticalCenter
                             text: screen.notice === "needsHelper" ? screen.texts.needsHelper
-                                                                  : screen.texts.protected
+                                                                  : screen.texts.protectedItems
                             font.family: Theme.fontFamily
                             font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary

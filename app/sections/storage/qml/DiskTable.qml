@@ -8,14 +8,15 @@ import Lumora.Storage
 Item {
     id: root
     property DiskScreen screen
-    readonly property real sizeWidth: 130
-    readonly property real dateWidth: 140
-    readonly property real nameWidth: Math.max(160, list.width - 24 - sizeWidth - dateWidth)
+    readonly property real sizeWidth: StorageMetrics.sizeColumnWidth
+    readonly property real dateWidth: StorageMetrics.dateColumnWidth
+    readonly property real nameWidth: Math.max(StorageMetrics.nameColumnMinWidth,
+                                               list.width - StorageMetrics.tableCellLeading - sizeWidth - dateWidth)
 
     Row {
         id: header
-        x: 12 + 12
-        height: 28
+        x: StorageMetrics.tableCellLeading
+        height: StorageMetrics.tableHeaderHeight
         Repeater {
             model: [{ "key": 0, "width": root.nameWidth, "title": root.screen.texts.name },
                     { "key": 1, "width": root.sizeWidth, "title": root.screen.texts.size },
@@ -24,11 +25,11 @@ Item {
                 required property var modelData
                 objectName: "disk.header." + modelData.key
                 width: modelData.width
-                height: 28
+                height: StorageMetrics.tableHeaderHeight
                 onAction: root.screen.headerClicked(modelData.key)
                 Row {
-                    height: 28
-                    spacing: 4
+                    height: StorageMetrics.tableHeaderHeight
+                    spacing: StorageMetrics.headerSortGap
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.title
@@ -40,8 +41,8 @@ Item {
                     SymbolIcon {
                         visible: root.screen.sortKey === modelData.key
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 8
-                        height: 8
+                        width: StorageMetrics.headerChevronSize
+                        height: StorageMetrics.headerChevronSize
                         rotation: root.screen.sortAscending ? 180 : 0
                         name: "chevron.down"
                         color: Theme.textFaint
@@ -69,14 +70,14 @@ Item {
             readonly property bool selected: model.selected
             readonly property var pieces: root.screen.rowPieces(model.path, model.bytes, model.complete)
             width: ListView.view.width
-            height: 28
+            height: StorageMetrics.tableRowHeight
 
             HoverRow {
-                x: 12
-                width: parent.width - 24
+                x: StorageMetrics.rowInset
+                width: parent.width - 2 * StorageMetrics.rowInset
                 height: parent.height
                 selected: line.selected
-                cornerRadius: 6
+                cornerRadius: StorageMetrics.tableRowRadius
             }
             MouseArea {
                 anchors.fill: parent
@@ -93,27 +94,30 @@ Item {
             }
 
             Row {
-                x: 24
+                x: StorageMetrics.tableCellLeading
                 height: parent.height
                 opacity: line.pieces.opacity
                 Row {
                     objectName: "disk.row." + line.pieces.name
                     width: root.nameWidth
                     height: parent.height
-                    spacing: 8
+                    spacing: StorageMetrics.tableIconGap
                     Accessible.role: Accessible.StaticText
                     Accessible.name: line.pieces.name
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 18
-                        height: 18
-                        sourceSize: Qt.size(36, 36)
+                        width: StorageMetrics.tableIconSize
+                        height: StorageMetrics.tableIconSize
+                        sourceSize: Qt.size(2 * StorageMetrics.tableIconSize, 2 * StorageMetrics.tableIconSize)
                         source: line.pieces.icon
                         asynchronous: true
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, root.nameWidth - 26 - (lock.visible ? 17 : 0) - 8)
+                        width: Math.min(implicitWidth,
+                                        root.nameWidth - StorageMetrics.tableIconSize - StorageMetrics.tableIconGap
+                                        - (lock.visible ? StorageMetrics.lockSize + StorageMetrics.tableIconGap : 0)
+                                        - StorageMetrics.tableNameTrailing)
                         text: line.pieces.name
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
@@ -124,7 +128,7 @@ Item {
                     }
                     LockMark {
                         id: lock
-                        visible: line.pieces.protected
+                        visible: line.pieces.isProtected
                         anchors.verticalCenter: parent.verticalCenter
                         toolTip: root.screen.texts.locked
                     }
@@ -137,14 +141,14 @@ Item {
                     Accessible.name: line.pieces.sizeText
                     SizeBar {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 40
-                        height: 4
+                        width: StorageMetrics.tableBarWidth
+                        height: StorageMetrics.tableBarHeight
                         fill: line.pieces.tableFill
                         opacity: line.pieces.barOpacity
                     }
                     SizeSlot {
                         anchors.right: parent.right
-                        anchors.rightMargin: 10
+                        anchors.rightMargin: StorageMetrics.sizeTrailing
                         anchors.verticalCenter: parent.verticalCenter
                         pieces: line.pieces
                         pendingLabel: root.screen.texts.pending

@@ -8,32 +8,32 @@ import Lumora.Storage
 Column {
     id: root
     property DiskScreen screen
-    topPadding: 24
+    topPadding: StorageMetrics.toolbarTop
 
     Text {
         objectName: "disk.title"
-        x: 28
-        width: root.width - 56
+        x: StorageMetrics.titleLeading
+        width: root.width - 2 * StorageMetrics.titleLeading
         text: root.screen.title
         textFormat: Text.PlainText
         elide: Text.ElideMiddle
         maximumLineCount: 1
         font.family: Theme.fontFamily
-        font.pixelSize: 26
+        font.pixelSize: StorageMetrics.titleTextSize
         font.weight: Font.Bold
-        font.letterSpacing: -0.5
+        font.letterSpacing: StorageMetrics.titleTracking
         color: Theme.text
     }
 
     Item {
-        x: 22
-        width: root.width - 44
-        height: 30 + 10 + 8
+        x: StorageMetrics.toolbarInset
+        width: root.width - 2 * StorageMetrics.toolbarInset
+        height: StorageMetrics.toolbarButtonsTop + StorageMetrics.toolbarButtonSize + StorageMetrics.toolbarBottom
 
         Row {
-            y: 10
-            height: 30
-            spacing: 2
+            y: StorageMetrics.toolbarButtonsTop
+            height: StorageMetrics.toolbarButtonSize
+            spacing: StorageMetrics.toolbarSpacing
             Repeater {
                 model: root.screen.toolbarButtons.slice(0, 4)
                 delegate: ToolbarButton {
@@ -41,29 +41,30 @@ Column {
                     required property int index
                     button: modelData
                     screen: root.screen
-                    width: index === 0 ? 30 + 6 : 30
+                    width: StorageMetrics.toolbarButtonSize
+                           + (index === 0 ? StorageMetrics.placesButtonExtra : 0)
                 }
             }
         }
 
         Row {
             anchors.right: parent.right
-            y: 10
-            height: 30
-            spacing: 2
+            y: StorageMetrics.toolbarButtonsTop
+            height: StorageMetrics.toolbarButtonSize
+            spacing: StorageMetrics.toolbarSpacing
 
             // The view mode: list or large rows.
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
-                width: modes.width + 4
-                height: 30
-                radius: 9
+                width: modes.width + 2 * StorageMetrics.viewPickerInset
+                height: StorageMetrics.toolbarButtonSize
+                radius: StorageMetrics.viewPickerRadius
                 color: Qt.rgba(1, 1, 1, 0.06)
                 Row {
                     id: modes
-                    x: 2
-                    y: 2
-                    spacing: 2
+                    x: StorageMetrics.viewPickerInset
+                    y: StorageMetrics.viewPickerInset
+                    spacing: StorageMetrics.viewPickerInset
                     Repeater {
                         model: [{ "id": "disk.view.list", "symbol": "list.bullet", "large": false,
                                   "title": root.screen.texts.list },
@@ -73,14 +74,14 @@ Column {
                             required property var modelData
                             readonly property bool chosen: root.screen.largeRows === modelData.large
                             objectName: modelData.id
-                            width: 32
-                            height: 26
+                            width: StorageMetrics.viewSegmentWidth
+                            height: StorageMetrics.viewSegmentHeight
                             Accessible.role: Accessible.Button
                             Accessible.name: modelData.title
                             Accessible.selected: chosen
                             Rectangle {
                                 anchors.fill: parent
-                                radius: 7
+                                radius: StorageMetrics.viewSegmentRadius
                                 color: Qt.rgba(1, 1, 1, 0.14)
                                 opacity: parent.chosen ? 1 : 0
                                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
@@ -89,12 +90,12 @@ Column {
                                 anchors.fill: parent
                                 onAction: root.screen.chooseLargeRows(parent.modelData.large)
                                 Item {
-                                    width: 32
-                                    height: 26
+                                    width: StorageMetrics.viewSegmentWidth
+                                    height: StorageMetrics.viewSegmentHeight
                                     SymbolIcon {
                                         anchors.centerIn: parent
-                                        width: 13
-                                        height: 13
+                                        width: StorageMetrics.viewSymbolSize
+                                        height: StorageMetrics.viewSymbolSize
                                         name: modelData.symbol
                                         color: chosen ? Theme.text : Theme.textSecondary
                                     }
@@ -109,25 +110,25 @@ Column {
 
             // The sort menu, only with large rows.
             Item {
-                width: root.screen.largeRows ? sortLabel.width + 6 : 0
-                height: 30
+                width: root.screen.largeRows ? sortLabel.width + StorageMetrics.sortLeading : 0
+                height: StorageMetrics.toolbarButtonSize
                 opacity: root.screen.largeRows ? 1 : 0
                 visible: opacity > 0
                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
                 HoverLabel {
                     id: sortLabel
                     objectName: "disk.sort"
-                    x: 6
+                    x: StorageMetrics.sortLeading
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: root.screen.texts.sort
                     onAction: sortMenu.popup(0, height)
                     Row {
-                        height: 26
-                        spacing: 5
+                        height: StorageMetrics.viewSegmentHeight
+                        spacing: StorageMetrics.sortSpacing
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 11
-                            height: 11
+                            width: StorageMetrics.sortSymbolSize
+                            height: StorageMetrics.sortSymbolSize
                             name: "arrow.up.arrow.down"
                             color: Theme.textSecondary
                         }
@@ -183,9 +184,9 @@ Column {
 
             // Hidden files.
             Row {
-                leftPadding: 12
-                height: 30
-                spacing: 6
+                leftPadding: StorageMetrics.hiddenLeading
+                height: StorageMetrics.toolbarButtonSize
+                spacing: StorageMetrics.hiddenSpacing
                 ToggleSwitch {
                     objectName: "disk.hidden"
                     anchors.verticalCenter: parent.verticalCenter
@@ -203,11 +204,11 @@ Column {
             }
 
             Item {
-                width: 4 + 30
-                height: 30
+                width: StorageMetrics.refreshLeading + StorageMetrics.toolbarButtonSize
+                height: StorageMetrics.toolbarButtonSize
                 ToolbarButton {
-                    x: 4
-                    width: 30
+                    x: StorageMetrics.refreshLeading
+                    width: StorageMetrics.toolbarButtonSize
                     button: root.screen.toolbarButtons[4]
                     screen: root.screen
                 }

@@ -1,12 +1,13 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Storage
 
 // The lock after a protected row's name.
 Item {
     id: root
     property string toolTip
-    width: 9
-    height: 9
+    width: StorageMetrics.lockSize
+    height: StorageMetrics.lockSize
     SymbolIcon {
         anchors.fill: parent
         name: "lock.fill"

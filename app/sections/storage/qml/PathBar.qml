@@ -8,7 +8,7 @@ import Lumora.Storage
 Item {
     id: root
     property DiskScreen screen
-    height: 30
+    height: StorageMetrics.pathBarHeight
 
     Rectangle {
         width: parent.width
@@ -18,8 +18,8 @@ Item {
 
     Item {
         id: crumbsArea
-        x: 14
-        width: status.x - 12 - x
+        x: StorageMetrics.pathBarInset
+        width: status.x - StorageMetrics.crumbsStatusGap - x
         height: parent.height
         clip: true
         onWidthChanged: root.screen.crumbsWidth = width
@@ -27,19 +27,19 @@ Item {
 
         Row {
             height: parent.height
-            spacing: 3
+            spacing: StorageMetrics.crumbSpacing
             Repeater {
                 model: root.screen.crumbRow
                 delegate: Row {
                     required property var modelData
                     required property int index
                     height: crumbsArea.height
-                    spacing: 3
+                    spacing: StorageMetrics.crumbSpacing
                     SymbolIcon {
                         visible: index > 0
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 9
-                        height: 10
+                        width: StorageMetrics.crumbChevronWidth
+                        height: StorageMetrics.crumbChevronHeight
                         name: "chevron.compact.right"
                         color: Theme.textFaint
                     }
@@ -73,15 +73,15 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         onAction: root.screen.openPath(modelData.path)
                         Row {
-                            leftPadding: 3
-                            rightPadding: 3
-                            height: 22
-                            spacing: 4
+                            leftPadding: StorageMetrics.crumbPadding
+                            rightPadding: StorageMetrics.crumbPadding
+                            height: StorageMetrics.crumbHeight
+                            spacing: StorageMetrics.crumbIconGap
                             Image {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 14
-                                height: 14
-                                sourceSize: Qt.size(28, 28)
+                                width: StorageMetrics.crumbIconSize
+                                height: StorageMetrics.crumbIconSize
+                                sourceSize: Qt.size(2 * StorageMetrics.crumbIconSize, 2 * StorageMetrics.crumbIconSize)
                                 source: modelData.menu ? "" : modelData.icon
                             }
                             Text {
@@ -101,15 +101,15 @@ Item {
     Row {
         id: status
         anchors.right: parent.right
-        anchors.rightMargin: 14
+        anchors.rightMargin: StorageMetrics.pathBarInset
         height: parent.height
-        spacing: 6
+        spacing: StorageMetrics.statusSpacing
         ActivityIndicator {
             objectName: "disk.measuring"
             visible: root.screen.busy
             anchors.verticalCenter: parent.verticalCenter
-            width: 10
-            height: 10
+            width: StorageMetrics.statusSpinnerSize
+            height: StorageMetrics.statusSpinnerSize
             color: Theme.accent
             HoverHandler { id: spinHover }
             PlainToolTip { visible: spinHover.hovered; text: root.screen.texts.measuring }
@@ -119,7 +119,7 @@ Item {
             objectName: "disk.summary"
             anchors.verticalCenter: parent.verticalCenter
             text: root.screen.summary
-            font: root.screen.sizedFont(Theme.numericFamily, 11.5, false)
+            font: root.screen.sizedFont(Theme.numericFamily, StorageMetrics.summaryTextSize, false)
             color: Theme.textSecondary
             durationMs: Theme.reduceMotion ? 0 : Theme.springMs
             easing: Theme.spring

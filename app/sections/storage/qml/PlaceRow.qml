@@ -11,7 +11,8 @@ Item {
     property var place
     property DiskScreen screen
     objectName: "disk.place." + place.rowId
-    implicitHeight: Math.max(32, content.implicitHeight + (place.hasVolume ? 14 : 0))
+    implicitHeight: Math.max(StorageMetrics.placeRowHeight, content.implicitHeight
+                             + (place.hasVolume ? 2 * StorageMetrics.placeVolumePadding : 0))
     Accessible.role: Accessible.Button
     Accessible.name: place.title
     Accessible.selected: place.selected
@@ -19,7 +20,7 @@ Item {
     HoverRow {
         anchors.fill: parent
         selected: root.place.selected
-        cornerRadius: 9
+        cornerRadius: StorageMetrics.placeCornerRadius
     }
     RowButton {
         anchors.fill: parent
@@ -36,26 +37,27 @@ Item {
 
     Row {
         id: content
-        x: 10
-        width: parent.width - 10 - root.place.trailingPadding
+        x: StorageMetrics.placeLeading
+        width: parent.width - StorageMetrics.placeLeading - root.place.trailingPadding
         anchors.verticalCenter: parent.verticalCenter
-        spacing: 9
+        spacing: StorageMetrics.placeSymbolGap
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
-            width: 20
-            height: 15
+            width: StorageMetrics.placeSymbolWidth
+            height: StorageMetrics.placeSymbolHeight
             name: root.place.symbol
             color: Theme.accent
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 29
-            spacing: 4
+            width: parent.width - StorageMetrics.placeSymbolWidth - StorageMetrics.placeSymbolGap
+            spacing: StorageMetrics.placeLineSpacing
             Row {
                 width: parent.width
-                spacing: 5
+                spacing: StorageMetrics.placeLockGap
                 Text {
-                    width: Math.min(implicitWidth, parent.width - (lock.visible ? 13 : 0))
+                    width: Math.min(implicitWidth, parent.width
+                                    - (lock.visible ? StorageMetrics.placeLockSize + StorageMetrics.placeLockGap : 0))
                     text: root.place.title
                     textFormat: Text.PlainText
                     elide: Text.ElideMiddle
@@ -69,8 +71,8 @@ Item {
                     id: lock
                     visible: root.place.readOnly
                     anchors.verticalCenter: parent.verticalCenter
-                    width: 8
-                    height: 8
+                    width: StorageMetrics.placeLockSize
+                    height: StorageMetrics.placeLockSize
                     name: "lock.fill"
                     color: Theme.textFaint
                     HoverHandler { id: lockHover }
@@ -80,16 +82,16 @@ Item {
             Item {
                 visible: root.place.showsCapacity
                 width: parent.width
-                height: 3
+                height: StorageMetrics.capacityBarHeight
                 Rectangle {
                     anchors.fill: parent
-                    radius: 1.5
+                    radius: height / 2
                     color: Qt.rgba(1, 1, 1, 0.12)
                 }
                 Rectangle {
                     width: parent.width * (root.place.usedFraction || 0)
                     height: parent.height
-                    radius: 1.5
+                    radius: height / 2
                     gradient: Gradient {
                         orientation: Gradient.Horizontal
                         GradientStop { position: 0; color: Theme.accent }
@@ -102,7 +104,7 @@ Item {
             Text {
                 visible: root.place.showsCapacity
                 text: root.place.freeLine || ""
-                font: root.screen.sizedFont(Theme.numericFamily, 10.5, false)
+                font: root.screen.sizedFont(Theme.numericFamily, StorageMetrics.freeLineTextSize, false)
                 color: Theme.textFaint
             }
         }
@@ -112,27 +114,28 @@ Item {
         objectName: "disk.ejecting." + root.place.rowId
         visible: root.place.ejecting
         anchors.right: parent.right
-        anchors.rightMargin: 6 + 5
+        anchors.rightMargin: StorageMetrics.ejectTrailing
+                             + (StorageMetrics.ejectButtonSize - StorageMetrics.ejectSpinnerSize) / 2
         anchors.verticalCenter: parent.verticalCenter
-        width: 14
-        height: 14
+        width: StorageMetrics.ejectSpinnerSize
+        height: StorageMetrics.ejectSpinnerSize
         color: Theme.textSecondary
     }
     HoverLabel {
         objectName: "disk.eject." + root.place.rowId
         visible: root.place.ejectable && !root.place.ejecting
         anchors.right: parent.right
-        anchors.rightMargin: 6
+        anchors.rightMargin: StorageMetrics.ejectTrailing
         anchors.verticalCenter: parent.verticalCenter
         Accessible.name: root.screen.texts.eject
         onAction: root.screen.ejectPlace(root.place.path)
         Item {
-            width: 24
-            height: 24
+            width: StorageMetrics.ejectButtonSize
+            height: StorageMetrics.ejectButtonSize
             SymbolIcon {
                 anchors.centerIn: parent
-                width: 11
-                height: 11
+                width: StorageMetrics.ejectSymbolSize
+                height: StorageMetrics.ejectSymbolSize
                 name: "eject.fill"
                 color: Theme.textSecondary
             }

@@ -11,7 +11,7 @@ Flickable {
     id: root
     property DiskScreen screen
     clip: true
-    contentHeight: column.height + 8 + 110
+    contentHeight: column.height + StorageMetrics.placesTop + StorageMetrics.placesBottomRoom
     boundsBehavior: Flickable.StopAtBounds
 
     readonly property var disksGroup: root.screen.places.find(group => group.keyed === true)
@@ -19,31 +19,31 @@ Flickable {
     component GroupTitle: Item {
         property var group
         width: column.width
-        height: (group ? group.top : 0) + titleText.height + 4
+        height: (group ? group.top : 0) + titleText.height + StorageMetrics.groupTitleBelow
         Text {
             id: titleText
-            x: 12
+            x: StorageMetrics.groupTitleLeading
             y: parent.group ? parent.group.top : 0
             text: parent.group ? parent.group.title.toUpperCase() : ""
             font.family: Theme.fontFamily
             font.pixelSize: Metrics.textSmall
             font.weight: Font.DemiBold
-            font.letterSpacing: 0.6
+            font.letterSpacing: StorageMetrics.groupTitleTracking
             color: Theme.textFaint
         }
     }
 
     Column {
         id: column
-        y: 8
+        y: StorageMetrics.placesTop
         width: root.width
-        spacing: 2
+        spacing: StorageMetrics.placeSpacing
         Repeater {
             model: root.screen.places.filter(group => group.keyed !== true)
             delegate: Column {
                 required property var modelData
                 width: column.width
-                spacing: 2
+                spacing: StorageMetrics.placeSpacing
                 GroupTitle { group: modelData }
                 Repeater {
                     model: modelData.rows
@@ -66,7 +66,7 @@ Flickable {
             property bool animates: false
             Component.onCompleted: Qt.callLater(() => diskColumn.animates = true)
             width: column.width
-            spacing: 2
+            spacing: StorageMetrics.placeSpacing
             add: Transition {
                 enabled: diskColumn.animates
                 NumberAnimation { property: "opacity"; from: 0; to: 1; duration: Theme.springMs; easing: Theme.spring }

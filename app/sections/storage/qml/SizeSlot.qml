@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Storage
 
 // A row's size: a spinner while its folder is being measured, else the size text, with a tool
 // tip when part of the folder could not be read.
@@ -9,7 +10,7 @@ Item {
     property string pendingLabel
     property alias font: label.font
     property alias color: label.color
-    implicitWidth: pieces.pending ? 12 : label.implicitWidth
+    implicitWidth: pieces.pending ? StorageMetrics.sizeSpinnerSize : label.implicitWidth
     implicitHeight: label.implicitHeight
     width: implicitWidth
     height: implicitHeight
@@ -18,8 +19,8 @@ Item {
         visible: root.pieces.pending
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: 12
-        height: 12
+        width: StorageMetrics.sizeSpinnerSize
+        height: StorageMetrics.sizeSpinnerSize
         color: Theme.accent
         Accessible.name: root.pendingLabel
     }

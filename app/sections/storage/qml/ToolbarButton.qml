@@ -9,22 +9,22 @@ Item {
     property var button
     property DiskScreen screen
     objectName: button ? button.identifier : ""
-    height: 30
+    height: StorageMetrics.toolbarButtonSize
     enabled: button ? button.enabled : false
     Accessible.role: Accessible.Button
     Accessible.name: button ? button.title : ""
 
     HoverLabel {
-        width: 30
-        height: 30
+        width: StorageMetrics.toolbarButtonSize
+        height: StorageMetrics.toolbarButtonSize
         onAction: root.screen.press(root.button.identifier)
         Item {
-            width: 30
-            height: 30
+            width: StorageMetrics.toolbarButtonSize
+            height: StorageMetrics.toolbarButtonSize
             SymbolIcon {
                 anchors.centerIn: parent
-                width: 14
-                height: 14
+                width: StorageMetrics.toolbarSymbolSize
+                height: StorageMetrics.toolbarSymbolSize
                 name: root.button ? root.button.symbol : ""
                 color: Qt.rgba(Theme.text.r, Theme.text.g, Theme.text.b, root.button ? root.button.opacity : 0)
             }
