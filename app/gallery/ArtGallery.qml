@@ -1,44 +1,45 @@
 import QtQuick
 import QtQuick.Layouts
 import Lumora.Ui
+import Lumora.Gallery
 
 // The drawn pictures: every section art kind at rest and busy, the icons and the wordmark.
 ColumnLayout {
-    spacing: 10
+    spacing: GalleryMetrics.artSpacing
 
     Text {
         text: "Рисунки разделов: в покое и в работе"
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Metrics.textSubhead
         font.weight: Font.DemiBold
         color: Theme.text
     }
     Row {
-        spacing: 14
+        spacing: GalleryMetrics.artRowSpacing
         Repeater {
             model: ["washer", "folder", "apps", "shield", "power", "done"]
             delegate: Column {
                 required property string modelData
-                spacing: 4
-                SectionArt { objectName: "gallery.art." + modelData; kind: modelData; size: 140 }
-                SectionArt { objectName: "gallery.art." + modelData + ".busy"; kind: modelData; active: true; size: 140 }
+                spacing: GalleryMetrics.artPairGap
+                SectionArt { objectName: "gallery.art." + modelData; kind: modelData; size: GalleryMetrics.artSize }
+                SectionArt { objectName: "gallery.art." + modelData + ".busy"; kind: modelData; active: true; size: GalleryMetrics.artSize }
                 Text {
                     text: modelData
                     anchors.horizontalCenter: parent.horizontalCenter
                     font.family: Theme.fontFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint
                 }
             }
         }
         Column {
-            spacing: 12
+            spacing: GalleryMetrics.iconsSpacing
             Row {
-                spacing: 12
-                AquaIcon { objectName: "gallery.aquaIcon"; width: 64; height: 64 }
-                WasherIcon { objectName: "gallery.washerIcon"; width: 64; height: 64; margin: 0.1 }
-                WasherIcon { width: 48; height: 64; tall: 1.5 }
-                LiveWasherIcon { objectName: "gallery.liveWasherIcon"; width: 64; height: 64 }
+                spacing: GalleryMetrics.iconsSpacing
+                AquaIcon { objectName: "gallery.aquaIcon"; width: GalleryMetrics.iconSize; height: GalleryMetrics.iconSize }
+                WasherIcon { objectName: "gallery.washerIcon"; width: GalleryMetrics.iconSize; height: GalleryMetrics.iconSize; margin: 0.1 }
+                WasherIcon { width: GalleryMetrics.tallIconWidth; height: GalleryMetrics.iconSize; tall: 1.5 }
+                LiveWasherIcon { objectName: "gallery.liveWasherIcon"; width: GalleryMetrics.iconSize; height: GalleryMetrics.iconSize }
             }
             BrandLogo { objectName: "gallery.brandLogo" }
         }

@@ -2,11 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import QtQuick.Window
 import Lumora.Ui
+import Lumora.Gallery
 
 Window {
     id: window
-    width: 1600
-    height: 1120
+    width: GalleryMetrics.pageWidth
+    height: GalleryMetrics.pageHeight
     visible: true
     color: Theme.base
     title: "Lumora — галерея"
@@ -18,54 +19,54 @@ Window {
 
     component Caption: Text {
         font.family: Theme.fontFamily
-        font.pixelSize: 12
+        font.pixelSize: Metrics.textCaption
         color: Theme.textFaint
     }
     component Heading: Text {
         font.family: Theme.fontFamily
-        font.pixelSize: 15
+        font.pixelSize: Metrics.textSubhead
         font.weight: Font.DemiBold
         color: Theme.text
     }
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 28
-        spacing: 18
+        anchors.margins: GalleryMetrics.pageMargin
+        spacing: GalleryMetrics.groupSpacing
 
         Heading { text: "Разделы: фон, акцент и градиент" }
         RowLayout {
-            spacing: 12
+            spacing: GalleryMetrics.swatchSpacing
             Repeater {
                 model: Theme.sections
                 delegate: Column {
                     required property string modelData
-                    spacing: 6
+                    spacing: GalleryMetrics.swatchCaptionGap
                     ThemeBackground {
                         objectName: "gallery.background." + modelData
-                        width: 156
-                        height: 104
+                        width: GalleryMetrics.swatchWidth
+                        height: GalleryMetrics.swatchHeight
                         section: modelData
                         SectionTile {
-                            x: 12
-                            y: 12
-                            width: 36
-                            height: 36
+                            x: GalleryMetrics.swatchInset
+                            y: GalleryMetrics.swatchInset
+                            width: GalleryMetrics.swatchTileSize
+                            height: GalleryMetrics.swatchTileSize
                             section: modelData
                         }
                         Rectangle {
-                            x: 12
-                            y: 62
-                            width: 28
-                            height: 28
-                            radius: 14
+                            x: GalleryMetrics.swatchInset
+                            y: GalleryMetrics.swatchDotTop
+                            width: GalleryMetrics.swatchDotSize
+                            height: GalleryMetrics.swatchDotSize
+                            radius: GalleryMetrics.swatchDotSize / 2
                             color: Theme.accentOf(modelData)
                         }
                     }
                     Text {
                         text: Theme.title(modelData)
                         font.family: Theme.fontFamily
-                        font.pixelSize: 13
+                        font.pixelSize: Metrics.textBody
                         font.weight: Font.Medium
                         color: Theme.text
                     }
@@ -75,38 +76,38 @@ Window {
 
         Heading { text: "Кнопки" }
         RowLayout {
-            spacing: 22
-            Layout.topMargin: 6
+            spacing: GalleryMetrics.buttonsSpacing
+            Layout.topMargin: GalleryMetrics.buttonsTop
             Column {
-                spacing: 8
+                spacing: GalleryMetrics.sampleCaptionGap
                 PrimaryButton { objectName: "gallery.primary"; title: "Начать очистку"; systemImage: "arrow.right" }
                 Caption { text: "обычная" }
             }
             Column {
-                spacing: 8
+                spacing: GalleryMetrics.sampleCaptionGap
                 PrimaryButton { objectName: "gallery.primary.hovered"; title: "Очистить"; }
                 Caption { text: "под указателем" }
             }
             Column {
-                spacing: 8
+                spacing: GalleryMetrics.sampleCaptionGap
                 PrimaryButton { objectName: "gallery.primary.disabled"; title: "Удалить"; enabled: false }
                 Caption { text: "недоступна" }
             }
             Column {
-                spacing: 8
-                SecondaryButton { objectName: "gallery.secondary"; title: "Остановить"; height: 36 }
+                spacing: GalleryMetrics.sampleCaptionGap
+                SecondaryButton { objectName: "gallery.secondary"; title: "Остановить"; height: GalleryMetrics.secondarySampleHeight }
                 Caption { text: "вторичная" }
             }
             Column {
-                spacing: 8
-                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в папке"; height: 36; enabled: false }
+                spacing: GalleryMetrics.sampleCaptionGap
+                SecondaryButton { objectName: "gallery.secondary.disabled"; title: "Показать в папке"; height: GalleryMetrics.secondarySampleHeight; enabled: false }
                 Caption { text: "вторичная, недоступна" }
             }
             Column {
-                spacing: 8
+                spacing: GalleryMetrics.sampleCaptionGap
                 HoverLabel {
                     objectName: "gallery.link"
-                    Text { text: "Подробнее"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.accent }
+                    Text { text: "Подробнее"; font.family: Theme.fontFamily; font.pixelSize: Metrics.textBody; color: Theme.accent }
                 }
                 Caption { text: "ссылка" }
             }
@@ -114,61 +115,61 @@ Window {
 
         Heading { text: "Карточки и строки" }
         RowLayout {
-            spacing: 16
+            spacing: GalleryMetrics.cardsSpacing
             CardBackground {
                 objectName: "gallery.card"
-                cornerRadius: 16
-                Layout.preferredWidth: 250
-                Layout.preferredHeight: 96
+                cornerRadius: GalleryMetrics.sampleCardRadius
+                Layout.preferredWidth: GalleryMetrics.sampleCardWidth
+                Layout.preferredHeight: GalleryMetrics.sampleCardHeight
                 Column {
-                    x: 16
-                    y: 14
-                    spacing: 4
-                    Text { text: "Карточка"; font.family: Theme.fontFamily; font.pixelSize: 14; font.weight: Font.DemiBold; color: Theme.text }
-                    Text { text: "Освобождено 1,5 ГБ"; font.family: Theme.numericFamily; font.pixelSize: 12; color: Theme.textSecondary }
+                    x: GalleryMetrics.sampleCardLeading
+                    y: GalleryMetrics.sampleCardTop
+                    spacing: GalleryMetrics.sampleCardLineGap
+                    Text { text: "Карточка"; font.family: Theme.fontFamily; font.pixelSize: Metrics.textLabel; font.weight: Font.DemiBold; color: Theme.text }
+                    Text { text: "Освобождено 1,5 ГБ"; font.family: Theme.numericFamily; font.pixelSize: Metrics.textCaption; color: Theme.textSecondary }
                 }
             }
             ListCardBackground {
                 objectName: "gallery.listcard"
-                Layout.preferredWidth: 360
-                Layout.preferredHeight: 96
+                Layout.preferredWidth: GalleryMetrics.sampleListWidth
+                Layout.preferredHeight: GalleryMetrics.sampleCardHeight
                 StaggerList {
                     anchors.fill: parent
                     key: "all"
                     Column {
-                        x: 8
-                        y: 8
-                        width: parent.width - 16
+                        x: GalleryMetrics.sampleListInset
+                        y: GalleryMetrics.sampleListInset
+                        width: parent.width - 2 * GalleryMetrics.sampleListInset
                         HoverRow {
                             objectName: "gallery.row.selected"
                             selected: true
                             width: parent.width
-                            height: 38
+                            height: GalleryMetrics.sampleRowHeight
                             AppearIn {
-                                x: 12
-                                y: 10
-                                Text { text: "Кэши приложений · выбрано"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.text }
+                                x: GalleryMetrics.sampleRowLeading
+                                y: GalleryMetrics.sampleRowTop
+                                Text { text: "Кэши приложений · выбрано"; font.family: Theme.fontFamily; font.pixelSize: Metrics.textBody; color: Theme.text }
                             }
                         }
                         HoverRow {
                             objectName: "gallery.row"
                             width: parent.width
-                            height: 38
+                            height: GalleryMetrics.sampleRowHeight
                             AppearIn {
-                                x: 12
-                                y: 10
+                                x: GalleryMetrics.sampleRowLeading
+                                y: GalleryMetrics.sampleRowTop
                                 delay: 0.05
-                                Text { text: "Журналы · строка списка"; font.family: Theme.fontFamily; font.pixelSize: 13; color: Theme.textSecondary }
+                                Text { text: "Журналы · строка списка"; font.family: Theme.fontFamily; font.pixelSize: Metrics.textBody; color: Theme.textSecondary }
                             }
                         }
                     }
                 }
             }
             Column {
-                spacing: 10
+                spacing: GalleryMetrics.pillsSpacing
                 Layout.alignment: Qt.AlignTop
                 Row {
-                    spacing: 8
+                    spacing: GalleryMetrics.sampleCaptionGap
                     Pill { objectName: "gallery.pill"; text: "Системный"; textColor: Theme.accent; background: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.16) }
                     Pill { text: "Агент"; textColor: Theme.warning; background: Qt.rgba(1, 0.79, 0.54, 0.14) }
                 }
@@ -178,9 +179,9 @@ Window {
 
         Heading { text: "Отметки, переключатели, выбор" }
         RowLayout {
-            spacing: 26
+            spacing: GalleryMetrics.checksSpacing
             Row {
-                spacing: 6
+                spacing: GalleryMetrics.checkRowSpacing
                 CheckButton { objectName: "gallery.check.on"; label: "Кэши"; checkState: CheckStyle.stateOn }
                 CheckButton { objectName: "gallery.check.mixed"; label: "Журналы"; checkState: CheckStyle.stateMixed }
                 CheckButton { objectName: "gallery.check.off"; label: "Корзина"; checkState: CheckStyle.stateOff }
@@ -191,7 +192,7 @@ Window {
                 property bool sounds: true
                 property bool motion: false
                 property var sort: "size"
-                spacing: 6
+                spacing: GalleryMetrics.checkRowSpacing
                 ToggleSwitch {
                     objectName: "gallery.switch.on"; label: "Звуки"
                     isOn: switches.sounds; onChange: wanted => switches.sounds = wanted
@@ -205,7 +206,7 @@ Window {
             SegmentedPicker {
                 objectName: "gallery.picker"
                 identifier: "sort"
-                Layout.preferredWidth: 340
+                Layout.preferredWidth: GalleryMetrics.pickerSampleWidth
                 options: [{ value: "name", title: "По имени" }, { value: "size", title: "По размеру" }, { value: "date", title: "По дате" }]
                 selection: switches.sort
                 onChange: wanted => switches.sort = wanted
@@ -215,14 +216,14 @@ Window {
         Heading { text: "Предупреждения" }
         NoticeBanner {
             objectName: "gallery.banner"
-            Layout.preferredWidth: 720
+            Layout.preferredWidth: GalleryMetrics.bannerSampleWidth
             text: "Без полного доступа к диску часть файлов приложения не будет найдена."
             actionTitle: "Открыть настройки"
             action: function() {}
         }
         NoticeBanner {
             objectName: "gallery.banner.plain"
-            Layout.preferredWidth: 720
+            Layout.preferredWidth: GalleryMetrics.bannerSampleWidth
             text: "Некоторые файлы можно удалить только с помощником: он попросит пароль администратора."
         }
         ArtGallery {}
@@ -232,46 +233,46 @@ Window {
     Row {
         anchors.top: parent.top
         anchors.right: parent.right
-        anchors.margins: 28
-        spacing: 24
+        anchors.margins: GalleryMetrics.pageMargin
+        spacing: GalleryMetrics.waterSpacing
         Repeater {
             model: [{ title: "Вода в покое", boiling: false }, { title: "Вода кипит", boiling: true }]
             delegate: Column {
                 required property var modelData
-                spacing: 10
+                spacing: GalleryMetrics.waterCaptionGap
                 Heading { text: modelData.title }
                 Rectangle {
                     objectName: "gallery.water." + (modelData.boiling ? "boiling" : "calm")
-                    width: 150
-                    height: 640
-                    radius: 14
+                    width: GalleryMetrics.waterWidth
+                    height: GalleryMetrics.waterHeight
+                    radius: GalleryMetrics.waterRadius
                     color: Qt.rgba(1, 1, 1, 0.025)
                     clip: true
-                    WaterState { id: water; restLevel: 380; boiling: modelData.boiling }
+                    WaterState { id: water; restLevel: GalleryMetrics.waterRestLevel; boiling: modelData.boiling }
                     SidebarWater { anchors.fill: parent; water: water }
                     FloatOnWater {
                         id: logo
                         water: water
                         floaterId: "logo"
-                        x: 15; y: 20; width: 120; height: 36
+                        x: GalleryMetrics.logoX; y: GalleryMetrics.logoY; width: GalleryMetrics.logoWidth; height: GalleryMetrics.logoHeight
                         Rectangle {
                             anchors.fill: parent
-                            radius: 11
+                            radius: GalleryMetrics.floaterRadius
                             color: Qt.rgba(1, 1, 1, 0.1)
                             border.color: Theme.accent
-                            Text { anchors.centerIn: parent; text: "Lumora"; color: Theme.text; font.family: Theme.roundedFamily; font.pixelSize: 17; font.bold: true }
+                            Text { anchors.centerIn: parent; text: "Lumora"; color: Theme.text; font.family: Theme.roundedFamily; font.pixelSize: Metrics.textHeading; font.bold: true }
                         }
                     }
                     FloatOnWater {
                         id: badge
                         water: water
                         floaterId: "badge"
-                        x: 78; y: 560; width: 58; height: 22
+                        x: GalleryMetrics.badgeX; y: GalleryMetrics.badgeY; width: GalleryMetrics.badgeWidth; height: GalleryMetrics.badgeHeight
                         Rectangle {
                             anchors.fill: parent
-                            radius: 11
+                            radius: GalleryMetrics.floaterRadius
                             color: Theme.accent
-                            Text { anchors.centerIn: parent; text: "2,4 ГБ"; color: Theme.base; font.family: Theme.fontFamily; font.pixelSize: 11; font.bold: true }
+                            Text { anchors.centerIn: parent; text: "2,4 ГБ"; color: Theme.base; font.family: Theme.fontFamily; font.pixelSize: Metrics.textSmall; font.bold: true }
                         }
                     }
                     Component.onCompleted: {

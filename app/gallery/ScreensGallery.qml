@@ -1,14 +1,15 @@
 import QtQuick
 import QtQuick.Window
 import Lumora.Ui
+import Lumora.Gallery
 
 // The shared screens of the scanning sections, each in a frame of its own: the intro with three
 // features, the progress screen at 42 % with five steps, the done screen with its failures shown,
 // a destructive confirmation over a result list, and the action bar enabled and disabled.
 Window {
     id: window
-    width: 1840
-    height: 1540
+    width: GalleryMetrics.screensWidth
+    height: GalleryMetrics.screensHeight
     visible: true
     color: Theme.base
     title: "Lumora — экраны"
@@ -16,19 +17,19 @@ Window {
     component Frame: Rectangle {
         property string caption
         default property alias content: holder.data
-        width: 900
-        height: 720
+        width: GalleryMetrics.frameWidth
+        height: GalleryMetrics.frameHeight
         color: "transparent"
         border.color: Qt.rgba(1, 1, 1, 0.08)
         clip: true
         ThemeBackground { anchors.fill: parent; section: "junk" }
         Item { id: holder; anchors.fill: parent }
         Text {
-            x: 12
-            y: parent.height - 22
+            x: GalleryMetrics.frameCaptionLeading
+            y: parent.height - GalleryMetrics.frameCaptionBottom
             text: parent.caption
             font.family: Theme.fontFamily
-            font.pixelSize: 11
+            font.pixelSize: Metrics.textSmall
             color: Theme.textFaint
         }
     }
@@ -37,10 +38,10 @@ Window {
     required property ConfirmRequest sampleRequest
 
     Grid {
-        x: 14
-        y: 14
+        x: GalleryMetrics.screensInset
+        y: GalleryMetrics.screensInset
         columns: 2
-        spacing: 12
+        spacing: GalleryMetrics.screensSpacing
 
         Frame {
             caption: "intro"
@@ -63,62 +64,62 @@ Window {
             ProgressScreen {
                 objectName: "gallery.progress"
                 anchors.fill: parent
-                anchors.topMargin: 30
+                anchors.topMargin: GalleryMetrics.progressFrameTop
                 art: "washer"
                 verb: "Сканирование"
                 progress: 0.42
                 amount: "3,27 ГБ"
                 path: "/Users/anna/Library/Caches/com.apple.Safari/WebKitCache/Version 16/Blobs/9F2C1A7E4B8D"
                 steps: [
-                    { id: "userCaches", title: "Кэши пользователя", status: ProgressStep.Done, size: 1830000000 },
-                    { id: "appCaches", title: "Кэши приложений", status: ProgressStep.Done, size: 0 },
-                    { id: "installers", title: "Установщики", status: ProgressStep.Running, size: 0 },
-                    { id: "xcode", title: "Xcode", status: ProgressStep.Waiting, size: 0 },
-                    { id: "userLogs", title: "Журналы пользователя", status: ProgressStep.Waiting, size: 0 }
+                    ProgressStyle.step("userCaches", "Кэши пользователя", ProgressStep.Done, 1830000000),
+                    ProgressStyle.step("appCaches", "Кэши приложений", ProgressStep.Done, 0),
+                    ProgressStyle.step("installers", "Установщики", ProgressStep.Running, 0),
+                    ProgressStyle.step("xcode", "Xcode", ProgressStep.Waiting, 0),
+                    ProgressStyle.step("userLogs", "Журналы пользователя", ProgressStep.Waiting, 0)
                 ]
             }
         }
         Frame {
             caption: "done"
-            height: 790
+            height: GalleryMetrics.doneFrameHeight
             DoneScreen {
                 objectName: "gallery.done"
                 anchors.fill: parent
-                anchors.bottomMargin: -30
+                anchors.bottomMargin: -GalleryMetrics.doneFrameOverhang
                 freed: "2,41 ГБ"
-                stats: [ { value: "1 284", label: "файлов удалено" },
-                         { value: "2,41 ГБ", label: "освобождено" },
-                         { value: "7", label: "пропущено" } ]
+                stats: [ DoneStyle.stat("1 284", "файлов удалено"),
+                         DoneStyle.stat("2,41 ГБ", "освобождено"),
+                         DoneStyle.stat("7", "пропущено") ]
                 note: "Некоторые файлы заняты открытыми приложениями."
                 showsFailures: true
                 failures: [
-                    { path: "/Users/anna/Library/Caches/com.spotify.client/Data/index.db", reason: "Файл используется другим процессом" },
-                    { path: "/Library/Caches/com.apple.iconservices.store", reason: "Path is not allowed" },
-                    { path: "/Users/anna/Library/Logs/DiagnosticReports/", reason: "Нет прав на удаление" },
-                    { path: "/Users/anna/Library/Caches/Google/Chrome/Default/Cache/f_00a1b2", reason: "Нет доступа" },
-                    { path: "/private/var/folders/xy/T/com.apple.Safari", reason: "Нет доступа" },
-                    { path: "/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", reason: "Файл был изменён во время очистки" },
-                    { path: "/Users/anna/Library/Caches/pip/http/a/b/c", reason: "Нет доступа" },
-                    { path: "/Users/anna/Library/Caches/pip/http/d/e/f", reason: "Нет доступа" }
+                    DoneStyle.failure("/Users/anna/Library/Caches/com.spotify.client/Data/index.db", "Файл используется другим процессом"),
+                    DoneStyle.failure("/Library/Caches/com.apple.iconservices.store", "Path is not allowed"),
+                    DoneStyle.failure("/Users/anna/Library/Logs/DiagnosticReports/", "Нет прав на удаление"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/Google/Chrome/Default/Cache/f_00a1b2", "Нет доступа"),
+                    DoneStyle.failure("/private/var/folders/xy/T/com.apple.Safari", "Нет доступа"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", "Файл был изменён во время очистки"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/pip/http/a/b/c", "Нет доступа"),
+                    DoneStyle.failure("/Users/anna/Library/Caches/pip/http/d/e/f", "Нет доступа")
                 ]
             }
         }
         Column {
-            spacing: 12
+            spacing: GalleryMetrics.screensSpacing
             Frame {
                 caption: "confirm"
-                height: 540
+                height: GalleryMetrics.confirmFrameHeight
                 ListCardBackground {
-                    x: 24
-                    y: 24
-                    width: parent.width - 48
-                    height: parent.height - 48
+                    x: GalleryMetrics.confirmCardInset
+                    y: GalleryMetrics.confirmCardInset
+                    width: parent.width - 2 * GalleryMetrics.confirmCardInset
+                    height: parent.height - 2 * GalleryMetrics.confirmCardInset
                     Text {
-                        x: 20
-                        y: 18
+                        x: GalleryMetrics.confirmCardTitleLeading
+                        y: GalleryMetrics.confirmCardTitleTop
                         text: "Кэши приложений · 2,41 ГБ"
                         font.family: Theme.fontFamily
-                        font.pixelSize: 15
+                        font.pixelSize: Metrics.textSubhead
                         color: Theme.text
                     }
                 }
@@ -127,18 +128,18 @@ Window {
                     ConfirmPanel {
                         request: window.sampleRequest
                         component: Column {
-                            spacing: 8
-                            Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: 20; font.weight: Font.Bold }
+                            spacing: GalleryMetrics.confirmSpacing
+                            Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Metrics.textTitle; font.weight: Font.Bold }
                             Text {
-                                width: 390
+                                width: ScreenMetrics.confirmWidth
                                 wrapMode: Text.Wrap
                                 color: Theme.textSecondary
                                 font.family: Theme.fontFamily
-                                font.pixelSize: 13
+                                font.pixelSize: Metrics.textBody
                                 text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости."
                             }
                             ConfirmButtons {
-                                width: 390
+                                width: ScreenMetrics.confirmWidth
                                 confirmTitle: "Очистить"
                                 cancelTitle: "Отмена"
                                 destructive: true
@@ -151,16 +152,16 @@ Window {
             }
             Frame {
                 caption: "action bar"
-                height: 238
+                height: GalleryMetrics.actionFrameHeight
                 Column {
-                    x: 40
-                    y: 20
-                    spacing: 4
+                    x: GalleryMetrics.actionBarsLeading
+                    y: GalleryMetrics.actionBarsTop
+                    spacing: GalleryMetrics.actionBarsSpacing
                     ActionBar {
                         caption: "Выбрано 1 284 файла"
                         total: "2,41 ГБ"
                         buttonTitle: "Очистить"
-                        accessory: Component { SecondaryButton { title: "Подробнее"; height: 32 } }
+                        accessory: Component { SecondaryButton { title: "Подробнее"; height: ControlMetrics.secondaryHeight } }
                     }
                     ActionBar {
                         caption: "Ничего не выбрано"

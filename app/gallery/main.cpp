@@ -2,11 +2,13 @@
 // hovers the button meant to show hovering, saves the picture and quits. --page screens shows the
 // shared screens of the sections instead; --sounds <folder> writes every sound cue as a WAV file
 // and quits.
+#include "GalleryMetrics.h"
 #include "SampleConfirmation.h"
 #include "SoundFiles.h"
 
 #include "app/kit/theme/UiSetup.h"
 
+#include <QtQml/qqml.h>
 #include <QtQml/qqmlextensionplugin.h>
 #include <QDir>
 #include <QFileInfo>
@@ -60,8 +62,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 
+    lumora::gallery::GalleryMetrics metrics;  // outlives the engine
     QQmlApplicationEngine engine;
     lumora::app::setUpInterface(engine);
+    qmlRegisterSingletonInstance("Lumora.Gallery", 1, 0, "GalleryMetrics", &metrics);
     lumora::gallery::SampleConfirmation confirmation;
     if (screens) {
         engine.setInitialProperties(

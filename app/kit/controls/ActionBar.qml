@@ -29,12 +29,12 @@ Item {
     }
 
     implicitWidth: bar.width
-    implicitHeight: bar.height + 26
+    implicitHeight: bar.height + ControlMetrics.actionBarShadowRoom
 
     Item {
         id: bar
-        height: 64
-        width: row.implicitWidth + 24 + 8
+        height: ControlMetrics.actionBarHeight
+        width: row.implicitWidth + ControlMetrics.actionBarLeading + ControlMetrics.actionBarTrailing
         Behavior on width {
             enabled: model.animated
             NumberAnimation { duration: Theme.springMs; easing: Theme.spring }
@@ -43,18 +43,18 @@ Item {
         SoftShape {
             anchors.fill: parent
             anchors.margins: -margin
-            margin: 60
-            blur: 25
-            dy: 18
+            margin: ControlMetrics.actionBarShadowMargin
+            blur: ControlMetrics.actionBarShadowBlur
+            dy: ControlMetrics.actionBarShadowDrop
             color: ActionBarStyle.barShadow
         }
         FrostedGlass { anchors.fill: parent }
 
         Row {
             id: row
-            x: 24
+            x: ControlMetrics.actionBarLeading
             height: parent.height
-            spacing: 20
+            spacing: ControlMetrics.actionBarSpacing
 
             Column {
                 width: Math.max(ActionBarStyle.captionMinWidth, implicitWidth)
@@ -71,9 +71,9 @@ Item {
                     objectName: "action.total"
                     text: model.shownTotal
                     font.family: Theme.numericFamily
-                    font.pixelSize: 19
+                    font.pixelSize: ControlMetrics.actionTotalSize
                     font.weight: Font.Bold
-                    font.letterSpacing: -0.2
+                    font.letterSpacing: ControlMetrics.actionTotalTracking
                     color: Theme.text
                     durationMs: model.animated ? Theme.springMs : 0
                     easing: Theme.spring
@@ -86,8 +86,8 @@ Item {
             }
             Item {
                 objectName: "action.primary"
-                width: label.implicitWidth + 52
-                height: 48
+                width: label.implicitWidth + ControlMetrics.actionButtonPadding
+                height: ControlMetrics.actionButtonHeight
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: model.shownEnabled
                 Accessible.role: Accessible.Button
@@ -97,9 +97,9 @@ Item {
                 SoftShape {
                     anchors.fill: parent
                     anchors.margins: -margin
-                    margin: 30
-                    blur: 12
-                    dy: 6
+                    margin: ControlMetrics.actionButtonShadowMargin
+                    blur: ControlMetrics.actionButtonShadowBlur
+                    dy: ControlMetrics.actionButtonShadowDrop
                     color: ActionBarStyle.buttonShadow(model.shownEnabled, Theme.accent)
                 }
                 Pressable {

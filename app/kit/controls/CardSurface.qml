@@ -1,9 +1,10 @@
 import QtQuick
+import Lumora.Ui
 
 // A faint rounded fill behind the content and a 1-point hairline inside its edge over it.
 Item {
     id: root
-    property real cornerRadius: 16
+    property real cornerRadius: ControlMetrics.cardRadius
     property color fillColor
     property color borderColor
     default property alias content: holder.data

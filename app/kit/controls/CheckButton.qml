@@ -8,8 +8,8 @@ Item {
     property string label
     signal action()
 
-    implicitWidth: 32
-    implicitHeight: 32
+    implicitWidth: ControlMetrics.checkButtonSize
+    implicitHeight: ControlMetrics.checkButtonSize
     opacity: ButtonStyle.rowOpacity(area.pressed)
 
     Accessible.role: Accessible.CheckBox

@@ -7,10 +7,10 @@ import Lumora.Ui
 // with popup(x, y) at the point that was clicked.
 Menu {
     id: menu
-    padding: 5
+    padding: ControlMetrics.menuPadding
     background: Rectangle {
-        implicitWidth: 200
-        radius: 8
+        implicitWidth: ControlMetrics.menuWidth
+        radius: ControlMetrics.menuRadius
         color: Theme.base
         border.width: 1
         border.color: ControlStyle.menuBorder

@@ -6,9 +6,9 @@ import Lumora.Ui
 // the pointer is over it.
 MenuItem {
     id: item
-    implicitHeight: 28
-    leftPadding: 10
-    rightPadding: 10
+    implicitHeight: ControlMetrics.menuItemHeight
+    leftPadding: ControlMetrics.menuItemPadding
+    rightPadding: ControlMetrics.menuItemPadding
     contentItem: Text {
         textFormat: Text.PlainText
         text: item.text
@@ -19,7 +19,7 @@ MenuItem {
         elide: Text.ElideRight
     }
     background: Rectangle {
-        radius: 5
+        radius: ControlMetrics.menuItemRadius
         color: item.highlighted ? ControlStyle.menuHighlight : "transparent"
     }
 }

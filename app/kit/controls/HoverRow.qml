@@ -5,7 +5,7 @@ import Lumora.Ui
 Item {
     id: root
     property bool selected: false
-    property real cornerRadius: 10
+    property real cornerRadius: ControlMetrics.hoverRowRadius
     default property alias content: holder.data
     readonly property bool hovering: hover.hovered
 

@@ -3,7 +3,7 @@ import Lumora.Ui
 
 // The sections' main panels: fainter than a card.
 CardSurface {
-    cornerRadius: 20
+    cornerRadius: ControlMetrics.listCardRadius
     fillColor: ControlStyle.listCardFill
     borderColor: ControlStyle.listCardBorder
 }

@@ -10,23 +10,23 @@ Rectangle {
     property string actionTitle: ""
     property var action: null
 
-    implicitHeight: row.implicitHeight + 18
-    radius: 12
+    implicitHeight: row.implicitHeight + 2 * ControlMetrics.bannerPaddingV
+    radius: ControlMetrics.bannerRadius
     color: ControlStyle.bannerFill
 
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        anchors.topMargin: 9
-        anchors.bottomMargin: 9
-        spacing: 10
+        anchors.leftMargin: ControlMetrics.bannerPaddingH
+        anchors.rightMargin: ControlMetrics.bannerPaddingH
+        anchors.topMargin: ControlMetrics.bannerPaddingV
+        anchors.bottomMargin: ControlMetrics.bannerPaddingV
+        spacing: ControlMetrics.bannerSpacing
         SymbolIcon {
             name: root.symbol
             color: Theme.warning
-            Layout.preferredWidth: 13
-            Layout.preferredHeight: 13
+            Layout.preferredWidth: ControlMetrics.bannerSymbolSize
+            Layout.preferredHeight: ControlMetrics.bannerSymbolSize
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
@@ -43,7 +43,7 @@ Rectangle {
             objectName: root.objectName === "" ? "" : root.objectName + ".action"
             visible: ControlStyle.bannerShowsButton(root.actionTitle, root.action)
             title: root.actionTitle
-            implicitHeight: 28
+            implicitHeight: ControlMetrics.bannerButtonHeight
             Layout.alignment: Qt.AlignVCenter
             onAction: root.action()
         }

@@ -8,9 +8,9 @@ Rectangle {
     property color textColor: Theme.text
     property color background: Qt.rgba(1, 1, 1, 0.1)
 
-    implicitWidth: label.implicitWidth + 14
-    implicitHeight: label.implicitHeight + 4
-    radius: 6
+    implicitWidth: label.implicitWidth + ControlMetrics.pillPaddingH
+    implicitHeight: label.implicitHeight + ControlMetrics.pillPaddingV
+    radius: ControlMetrics.pillRadius
     color: root.background
     Text {
         id: label

@@ -8,7 +8,7 @@ import Lumora.Ui
 ToolTip {
     id: tip
     background: Rectangle {
-        radius: 6
+        radius: ControlMetrics.toolTipRadius
         color: Theme.base
         border.width: 1
         border.color: ControlStyle.menuBorder

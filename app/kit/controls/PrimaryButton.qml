@@ -9,8 +9,8 @@ Item {
     property string systemImage: ""
     signal action()
 
-    implicitWidth: label.implicitWidth + 56
-    implicitHeight: 44
+    implicitWidth: label.implicitWidth + ControlMetrics.primaryPadding
+    implicitHeight: ControlMetrics.primaryHeight
     readonly property bool glassHover: pressable.glassHover
     property bool phase: false
 
@@ -19,12 +19,12 @@ Item {
     Accessible.onPressAction: root.action()
 
     SoftShape {
-        margin: 40
+        margin: ControlMetrics.primaryGlowMargin
         width: root.width + 2 * margin
         height: root.height + 2 * margin
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 6
-        blur: 18
+        anchors.verticalCenterOffset: ControlMetrics.primaryGlowDrop
+        blur: ControlMetrics.primaryGlowBlur
         color: Theme.accent
         opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
         scale: ButtonStyle.glowScale(root.phase, root.enabled, Theme.animationsLive)
@@ -54,7 +54,7 @@ Item {
         Row {
             id: label
             anchors.centerIn: parent
-            spacing: 8
+            spacing: ControlMetrics.primaryIconGap
             Text {
                 textFormat: Text.PlainText
                 text: root.title
@@ -67,8 +67,8 @@ Item {
             SymbolIcon {
                 visible: root.systemImage !== ""
                 name: root.systemImage
-                width: 13
-                height: 13
+                width: ControlMetrics.buttonSymbolSize
+                height: ControlMetrics.buttonSymbolSize
                 color: ButtonStyle.primaryForeground(root.enabled)
                 anchors.verticalCenter: parent.verticalCenter
             }

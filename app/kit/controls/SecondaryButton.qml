@@ -7,8 +7,8 @@ Item {
     property string title
     signal action()
 
-    implicitWidth: caption.implicitWidth + 36
-    implicitHeight: 32
+    implicitWidth: caption.implicitWidth + ControlMetrics.secondaryPadding
+    implicitHeight: ControlMetrics.secondaryHeight
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: root.action()

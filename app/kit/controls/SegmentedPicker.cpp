@@ -1,12 +1,17 @@
 #include "app/kit/controls/SegmentedPicker.h"
 
+#include "app/kit/controls/RowValue.h"
+
 namespace lumora::app {
 
+QVariantList PickerModel::options() const {
+    return rowValues(options_);
+}
+
 void PickerModel::setOptions(const QVariantList& options) {
-    if (options == options_) return;
-    options_ = options;
-    values_.clear();
-    for (const QVariant& option : options) values_ << option.toMap().value("value");
+    QList<PickerOption> rows = rowsFrom<PickerOption>(options);
+    if (rows == options_) return;
+    options_ = std::move(rows);
     emit valuesChanged();
     emit selectionChanged();
 }
@@ -25,15 +30,15 @@ void PickerModel::setIdentifier(const QString& identifier) {
 
 QString PickerModel::title(int index) const {
     if (index < 0 || index >= options_.size()) return {};
-    return options_.at(index).toMap().value("title").toString();
+    return options_.at(index).title;
 }
 
 bool PickerModel::isSelected(int index) const {
-    return index >= 0 && index < values_.size() && values_.at(index) == selection_;
+    return index >= 0 && index < options_.size() && options_.at(index).value == selection_;
 }
 
 int PickerModel::selectedIndex() const {
-    for (int i = 0; i < values_.size(); ++i) {
+    for (int i = 0; i < options_.size(); ++i) {
         if (isSelected(i)) return i;
     }
     return -1;
@@ -45,8 +50,8 @@ QString PickerModel::segmentIdentifier(int index) const {
 }
 
 bool PickerModel::press(int index) {
-    if (index < 0 || index >= values_.size() || isSelected(index)) return false;
-    emit requested(values_.at(index));
+    if (index < 0 || index >= options_.size() || isSelected(index)) return false;
+    emit requested(options_.at(index).value);
     return true;
 }
 

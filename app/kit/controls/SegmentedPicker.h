@@ -5,15 +5,30 @@
 // when the owner writes the new selection back. Segment identifiers are the stem, "." and the
 // position; without a stem they are empty.
 #include <QtQml/qqmlregistration.h>
+#include <QList>
 #include <QObject>
+#include <QString>
 #include <QVariant>
+#include <QVariantList>
 
 namespace lumora::app {
+
+// One segment: the value it stands for and its title.
+struct PickerOption {
+    Q_GADGET
+    Q_PROPERTY(QVariant value MEMBER value)
+    Q_PROPERTY(QString title MEMBER title)
+
+  public:
+    QVariant value;
+    QString title;
+    bool operator==(const PickerOption&) const = default;
+};
 
 class PickerModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    // Each option is a map {value, title}.
+    // PickerOption values (maps with the same names, as written in QML, are read alike).
     Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY valuesChanged)
     Q_PROPERTY(QVariant selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString identifier READ identifier WRITE setIdentifier NOTIFY valuesChanged)
@@ -22,7 +37,7 @@ class PickerModel : public QObject {
   public:
     using QObject::QObject;
 
-    QVariantList options() const { return options_; }
+    QVariantList options() const;
     void setOptions(const QVariantList& options);
     Q_INVOKABLE QString title(int index) const;
     QVariant selection() const { return selection_; }
@@ -44,8 +59,7 @@ class PickerModel : public QObject {
     void requested(const QVariant& value);
 
   private:
-    QVariantList options_;
-    QVariantList values_;
+    QList<PickerOption> options_;
     QVariant selection_;
     QString identifier_;
 };

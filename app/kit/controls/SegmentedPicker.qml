@@ -6,13 +6,13 @@ import Lumora.Ui
 // owner writes back what it holds, so the owner's binding is never replaced.
 Rectangle {
     id: root
-    property var options: []        // [{value, title}]
+    property var options: []        // PickerOption values
     property var selection
     property string identifier: ""
     signal change(var wanted)
 
-    implicitHeight: 32
-    radius: 9
+    implicitHeight: ControlMetrics.pickerHeight
+    radius: ControlMetrics.pickerRadius
     color: ControlStyle.pickerTrack
 
     PickerModel {
@@ -24,36 +24,36 @@ Rectangle {
     }
 
     readonly property real segmentWidth: picker.options.length > 0
-        ? (width - 4 - 2 * (picker.options.length - 1)) / picker.options.length : 0
+        ? (width - 2 * ControlMetrics.pickerInset - ControlMetrics.pickerSegmentGap * (picker.options.length - 1)) / picker.options.length : 0
 
     Item {
         id: highlight
         visible: picker.selectedIndex >= 0
-        x: 2 + Math.max(0, picker.selectedIndex) * (root.segmentWidth + 2)
-        y: 2
+        x: ControlMetrics.pickerInset + Math.max(0, picker.selectedIndex) * (root.segmentWidth + ControlMetrics.pickerSegmentGap)
+        y: ControlMetrics.pickerInset
         width: root.segmentWidth
-        height: root.height - 4
+        height: root.height - 2 * ControlMetrics.pickerInset
         Behavior on x { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
         SoftShape {
             anchors.fill: parent
             anchors.margins: -margin
-            margin: 4
-            shapeRadius: 7
-            blur: 1
-            dy: 1
+            margin: ControlMetrics.pickerShadowMargin
+            shapeRadius: ControlMetrics.pickerHighlightRadius
+            blur: ControlMetrics.pickerShadowBlur
+            dy: ControlMetrics.pickerShadowDrop
             color: ControlStyle.pickerHighlightShadow
         }
         Rectangle {
             anchors.fill: parent
-            radius: 7
+            radius: ControlMetrics.pickerHighlightRadius
             color: ControlStyle.pickerHighlight
         }
     }
 
     Row {
-        x: 2
-        y: 2
-        spacing: 2
+        x: ControlMetrics.pickerInset
+        y: ControlMetrics.pickerInset
+        spacing: ControlMetrics.pickerSegmentGap
         Repeater {
             model: picker.options.length
             delegate: Item {
@@ -62,7 +62,7 @@ Rectangle {
                 readonly property bool selected: picker.selectedIndex >= 0 && picker.isSelected(index)
                 objectName: picker.segmentIdentifier(index)
                 width: root.segmentWidth
-                height: Math.max(28, root.height - 4)
+                height: Math.max(ControlMetrics.pickerSegmentMinHeight, root.height - 2 * ControlMetrics.pickerInset)
                 opacity: ButtonStyle.hoverLabelOpacity(area.pressed, area.containsMouse, root.enabled)
                 Accessible.role: Accessible.PageTab
                 Accessible.name: picker.title(index)

@@ -10,8 +10,8 @@ Item {
     property string label
     signal change(bool wanted)
 
-    implicitWidth: 44
-    implicitHeight: 32
+    implicitWidth: ControlMetrics.switchWidth
+    implicitHeight: ControlMetrics.switchHeight
     opacity: ButtonStyle.rowOpacity(area.pressed)
 
     SwitchModel {
@@ -29,26 +29,26 @@ Item {
 
     Rectangle {
         id: track
-        width: 36
-        height: 22
-        radius: 11
+        width: ControlMetrics.switchTrackWidth
+        height: ControlMetrics.switchTrackHeight
+        radius: ControlMetrics.switchTrackHeight / 2
         anchors.centerIn: parent
         color: ControlStyle.switchTrack(root.isOn, Theme.accent)
         Behavior on color { ColorAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
 
         Item {
             id: knob
-            width: 18
-            height: 18
-            y: 2
-            x: root.isOn ? track.width - width - 2 : 2
+            width: ControlMetrics.switchKnobSize
+            height: ControlMetrics.switchKnobSize
+            y: ControlMetrics.switchKnobInset
+            x: root.isOn ? track.width - width - ControlMetrics.switchKnobInset : ControlMetrics.switchKnobInset
             Behavior on x { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
             SoftShape {
                 anchors.fill: parent
                 anchors.margins: -margin
-                margin: 5
-                blur: 1.5
-                dy: 1
+                margin: ControlMetrics.switchShadowMargin
+                blur: ControlMetrics.switchShadowBlur
+                dy: ControlMetrics.switchShadowDrop
                 color: ControlStyle.knobShadow
             }
             Rectangle {

@@ -31,30 +31,30 @@ Item {
         onConfirm: root.confirm()
     }
 
-    implicitWidth: 390
-    implicitHeight: 24 + Math.max(40, cancelLabel.implicitHeight, confirmLabel.implicitHeight)
+    implicitWidth: ScreenMetrics.confirmWidth
+    implicitHeight: ScreenMetrics.confirmTop + Math.max(ScreenMetrics.confirmButtonHeight, cancelLabel.implicitHeight, confirmLabel.implicitHeight)
 
     Row {
         id: row
-        y: 24
+        y: ScreenMetrics.confirmTop
         width: root.width
-        spacing: 10
+        spacing: ScreenMetrics.confirmButtonGap
         enabled: !latch.pressed
 
         Item {
             objectName: root.cancelID
             width: (row.width - row.spacing) / 2
-            height: root.height - 24
+            height: root.height - ScreenMetrics.confirmTop
             Accessible.role: Accessible.Button
             Accessible.name: root.cancelTitle
             Accessible.onPressAction: if (enabled) latch.pressCancel()
             Pressable {
                 anchors.fill: parent
-                radius: 12
+                radius: ScreenMetrics.confirmButtonRadius
                 onAction: latch.pressCancel()
                 Rectangle {
                     anchors.fill: parent
-                    radius: 12
+                    radius: ScreenMetrics.confirmButtonRadius
                     color: ConfirmStyle.cancelFill
                 }
                 Text {
@@ -72,18 +72,18 @@ Item {
         Item {
             objectName: root.confirmID
             width: (row.width - row.spacing) / 2
-            height: root.height - 24
+            height: root.height - ScreenMetrics.confirmTop
             Accessible.role: Accessible.Button
             Accessible.name: root.confirmTitle
             Accessible.onPressAction: if (enabled) latch.pressConfirm()
             Pressable {
                 id: confirmButton
                 anchors.fill: parent
-                radius: 12
+                radius: ScreenMetrics.confirmButtonRadius
                 onAction: latch.pressConfirm()
                 HoverFill {
                     anchors.fill: parent
-                    radius: 12
+                    radius: ScreenMetrics.confirmButtonRadius
                     color: ConfirmStyle.confirmFill(root.destructive, Theme.accent)
                     hovering: confirmButton.glassHover
                 }

@@ -1,5 +1,6 @@
 #include "app/kit/screens/DoneScreen.h"
 
+#include "app/kit/controls/RowValue.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
@@ -58,12 +59,13 @@ QString fileName(const QString& path) {
     return QString::fromStdString(platform::path::lastComponent(path.toStdString()));
 }
 
-std::vector<Line> shownLines(const std::vector<Failure>& failures, int limit) {
-    const std::size_t shown =
-        std::min(failures.size(), static_cast<std::size_t>(std::max(0, limit)));
-    std::vector<Line> lines;
-    for (std::size_t i = 0; i < shown; ++i) {
-        lines.push_back({fileName(failures[i].path), failures[i].path, failures[i].reason});
+QList<FailureLine> shownLines(const QList<DoneFailure>& failures, int limit) {
+    const qsizetype shown = std::min(failures.size(), static_cast<qsizetype>(std::max(0, limit)));
+    QList<FailureLine> lines;
+    for (qsizetype i = 0; i < shown; ++i) {
+        lines << FailureLine{.name = fileName(failures[i].path),
+                             .path = failures[i].path,
+                             .reason = failures[i].reason};
     }
     return lines;
 }
@@ -75,9 +77,14 @@ QString overflowLine(int count, int limit) {
 
 }  // namespace done
 
+QVariantList FailureList::failures() const {
+    return rowValues(failures_);
+}
+
 void FailureList::setFailures(const QVariantList& failures) {
-    if (failures == failures_) return;
-    failures_ = failures;
+    QList<DoneFailure> rows = rowsFrom<DoneFailure>(failures);
+    if (rows == failures_) return;
+    failures_ = std::move(rows);
     emit changed();
 }
 
@@ -87,21 +94,8 @@ void FailureList::setLimit(int limit) {
     emit changed();
 }
 
-std::vector<done::Failure> FailureList::values() const {
-    std::vector<done::Failure> values;
-    for (const QVariant& failure : failures_) {
-        const QVariantMap map = failure.toMap();
-        values.push_back({map.value("path").toString(), map.value("reason").toString()});
-    }
-    return values;
-}
-
 QVariantList FailureList::lines() const {
-    QVariantList list;
-    for (const done::Line& line : done::shownLines(values(), limit_)) {
-        list << QVariantMap{{"name", line.name}, {"path", line.path}, {"reason", line.reason}};
-    }
-    return list;
+    return rowValues(done::shownLines(failures_, limit_));
 }
 
 QString FailureList::overflow() const {

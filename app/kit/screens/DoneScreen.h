@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <vector>
 
+#include "app/kit/screens/ScreenRows.h"
+
 namespace lumora::app {
 
 namespace done {
@@ -29,24 +31,16 @@ QString freedText(const QString& freed);
 QString freedLine(const QString& freed);
 double chevronAngle(bool expanded);  // 90 pointing down, else 0
 
-struct Failure {
-    QString path;
-    QString reason;
-};
-struct Line {
-    QString name;
-    QString path;
-    QString reason;
-};
 // The path's last component, a trailing "/" ignored; the whole path without a "/".
 QString fileName(const QString& path);
-std::vector<Line> shownLines(const std::vector<Failure>& failures, int limit);
+QList<FailureLine> shownLines(const QList<DoneFailure>& failures, int limit);
 // Empty when every failure is shown.
 QString overflowLine(int count, int limit);
 
 }  // namespace done
 
-// The failure list for QML: failures as maps {path, reason}.
+// The failure list for QML: DoneFailure values in (maps with the same names read alike),
+// FailureLine values out.
 class FailureList : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +51,7 @@ class FailureList : public QObject {
 
   public:
     using QObject::QObject;
-    QVariantList failures() const { return failures_; }
+    QVariantList failures() const;
     void setFailures(const QVariantList& failures);
     int limit() const { return limit_; }
     void setLimit(int limit);
@@ -68,9 +62,7 @@ class FailureList : public QObject {
     void changed();
 
   private:
-    std::vector<done::Failure> values() const;
-
-    QVariantList failures_;
+    QList<DoneFailure> failures_;
     int limit_ = done::failureLimit;
 };
 
@@ -102,6 +94,14 @@ class DoneStyle : public QObject {
     Q_INVOKABLE static QString freedText(const QString& freed) { return done::freedText(freed); }
     Q_INVOKABLE static QString freedLine(const QString& freed) { return done::freedLine(freed); }
     Q_INVOKABLE static double chevronAngle(bool expanded) { return done::chevronAngle(expanded); }
+    // A failure and a stat card as QML writes them.
+    Q_INVOKABLE static lumora::app::DoneFailure failure(const QString& path,
+                                                        const QString& reason) {
+        return {.path = path, .reason = reason};
+    }
+    Q_INVOKABLE static lumora::app::DoneStat stat(const QString& value, const QString& label) {
+        return {.value = value, .label = label};
+    }
 };
 
 }  // namespace lumora::app

@@ -6,15 +6,15 @@ import Lumora.Ui
 Item {
     id: root
     property string freed
-    property var stats: []          // maps {value, label}, one card each
+    property var stats: []          // DoneStat values, one card each
     property string note: ""        // none when empty
-    property var failures: []       // maps {path, reason}
+    property var failures: []       // DoneFailure values
     property bool showsFailures: false
     signal finish()
 
     Item {
         anchors.fill: parent
-        anchors.bottomMargin: 56
+        anchors.bottomMargin: ScreenMetrics.doneBottom
 
         Column {
             anchors.centerIn: parent
@@ -23,11 +23,11 @@ Item {
                 objectName: "sectionArt"
                 kind: "done"
                 active: false
-                size: 200
+                size: ScreenMetrics.doneArtSize
                 anchors.horizontalCenter: parent.horizontalCenter
             }
 
-            Item { width: 1; height: 24 }
+            Item { width: 1; height: ScreenMetrics.doneTitleGap }
             AppearIn {
                 delay: DoneStyle.titleDelay
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -35,14 +35,14 @@ Item {
                     textFormat: Text.PlainText
                     text: qsTranslate("Lumora", "Готово", "heading")
                     font.family: Theme.fontFamily
-                    font.pixelSize: 34
+                    font.pixelSize: ScreenMetrics.titleSize
                     font.weight: Font.Bold
-                    font.letterSpacing: -0.7
+                    font.letterSpacing: ScreenMetrics.titleTracking
                     color: Theme.text
                 }
             }
 
-            Item { width: 1; height: 10 }
+            Item { width: 1; height: ScreenMetrics.doneFreedGap }
             AppearIn {
                 delay: DoneStyle.freedDelay
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -51,14 +51,14 @@ Item {
                     text: DoneStyle.freedLine(root.freed)
                     textFormat: Text.RichText
                     font.family: Theme.fontFamily
-                    font.pixelSize: 16
+                    font.pixelSize: ScreenMetrics.freedSize
                     color: Theme.textSecondary
                     Accessible.role: Accessible.StaticText
                     Accessible.name: DoneStyle.freedText(root.freed)
                 }
             }
 
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: ScreenMetrics.doneCardsGap }
             Row {
                 width: DoneStyle.rowWidth
                 spacing: DoneStyle.cardGap
@@ -72,14 +72,14 @@ Item {
                         delay: DoneStyle.statDelay(index)
                         CardBackground {
                             width: DoneStyle.statCardWidth(root.stats.length)
-                            height: cardColumn.implicitHeight + 32
-                            cornerRadius: 16
+                            height: cardColumn.implicitHeight + 2 * ScreenMetrics.statCardPaddingV
+                            cornerRadius: ScreenMetrics.statCardRadius
                             Column {
                                 id: cardColumn
-                                x: 18
-                                y: 16
-                                width: parent.width - 36
-                                spacing: 4
+                                x: ScreenMetrics.statCardPaddingH
+                                y: ScreenMetrics.statCardPaddingV
+                                width: parent.width - 2 * ScreenMetrics.statCardPaddingH
+                                spacing: ScreenMetrics.statLineGap
                                 Text {
                                     objectName: "done.stat." + card.index
                                     textFormat: Text.PlainText
@@ -106,16 +106,16 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 16; visible: root.note !== "" }
+            Item { width: 1; height: ScreenMetrics.doneNoteGap; visible: root.note !== "" }
             AppearIn {
                 visible: root.note !== ""
                 delay: DoneStyle.noteDelay
                 anchors.horizontalCenter: parent.horizontalCenter
                 Row {
-                    spacing: 6
+                    spacing: ScreenMetrics.doneIconGap
                     SymbolIcon {
-                        width: 13
-                        height: 13
+                        width: ScreenMetrics.noteIconSize
+                        height: ScreenMetrics.noteIconSize
                         anchors.verticalCenter: parent.verticalCenter
                         name: "exclamationmark.triangle"
                         color: Theme.textSecondary
@@ -130,14 +130,14 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 16; visible: root.failures.length > 0 }
+            Item { width: 1; height: ScreenMetrics.doneNoteGap; visible: root.failures.length > 0 }
             AppearIn {
                 visible: root.failures.length > 0
                 delay: DoneStyle.failuresDelay
                 anchors.horizontalCenter: parent.horizontalCenter
                 Column {
                     width: DoneStyle.rowWidth
-                    spacing: 6
+                    spacing: ScreenMetrics.doneIconGap
                     HoverLabel {
                         id: failuresToggle
                         objectName: "done.failures"
@@ -145,10 +145,10 @@ Item {
                         Accessible.onPressAction: failuresToggle.action()
                         onAction: root.showsFailures = !root.showsFailures
                         Row {
-                            spacing: 6
+                            spacing: ScreenMetrics.doneIconGap
                             SymbolIcon {
-                                width: 10
-                                height: 10
+                                width: ScreenMetrics.chevronSize
+                                height: ScreenMetrics.chevronSize
                                 anchors.verticalCenter: parent.verticalCenter
                                 name: "chevron.right"
                                 color: Theme.accent
@@ -184,14 +184,14 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: ScreenMetrics.doneFinishGap }
             AppearIn {
                 delay: DoneStyle.finishDelay
                 anchors.horizontalCenter: parent.horizontalCenter
                 PrimaryButton {
                     objectName: "done.finish"
                     title: qsTranslate("Lumora", "Готово")
-                    height: 44
+                    height: ScreenMetrics.finishButtonHeight
                     onAction: root.finish()
                 }
             }

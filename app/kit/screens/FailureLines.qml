@@ -6,7 +6,7 @@ import Lumora.Ui
 // the reason, at most `limit` lines, then a line counting the rest.
 Rectangle {
     id: root
-    property var failures: []     // maps {path, reason}
+    property var failures: []     // DoneFailure values
     property int limit: DoneStyle.failureLimit
 
     FailureList {
@@ -15,23 +15,23 @@ Rectangle {
         limit: root.limit
     }
 
-    implicitHeight: column.implicitHeight + 24
-    radius: 12
+    implicitHeight: column.implicitHeight + 2 * ScreenMetrics.failurePadding
+    radius: ScreenMetrics.failureRadius
     color: Qt.rgba(1, 1, 1, 0.06)
 
     Column {
         id: column
-        x: 12
-        y: 12
-        width: root.width - 24
-        spacing: 4
+        x: ScreenMetrics.failurePadding
+        y: ScreenMetrics.failurePadding
+        width: root.width - 2 * ScreenMetrics.failurePadding
+        spacing: ScreenMetrics.failureLineGap
         Repeater {
             model: list.lines
             delegate: Row {
                 id: line
                 required property var modelData
                 width: column.width
-                spacing: 8
+                spacing: ScreenMetrics.failureNameGap
                 Text {
                     id: name
                     textFormat: Text.PlainText
@@ -48,7 +48,7 @@ Rectangle {
                 }
                 Text {
                     textFormat: Text.PlainText
-                    width: column.width - name.width - 8
+                    width: column.width - name.width - ScreenMetrics.failureNameGap
                     text: line.modelData.reason
                     wrapMode: Text.Wrap
                     maximumLineCount: 2

@@ -17,13 +17,13 @@ Item {
     Item {
         id: area
         anchors.fill: parent
-        anchors.leftMargin: 44
-        anchors.rightMargin: 36
-        anchors.bottomMargin: 24
+        anchors.leftMargin: ScreenMetrics.introLeading
+        anchors.rightMargin: ScreenMetrics.introTrailing
+        anchors.bottomMargin: ScreenMetrics.introBottom
 
         Column {
             id: column
-            width: 404
+            width: ScreenMetrics.introColumnWidth
             anchors.verticalCenter: parent.verticalCenter
 
             Text {
@@ -32,12 +32,12 @@ Item {
                 text: root.title
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
-                font.pixelSize: 34
+                font.pixelSize: ScreenMetrics.titleSize
                 font.weight: Font.Bold
-                font.letterSpacing: -0.7
+                font.letterSpacing: ScreenMetrics.titleTracking
                 color: Theme.text
             }
-            Item { width: 1; height: 14 }
+            Item { width: 1; height: ScreenMetrics.introTitleGap }
             Text {
                 textFormat: Text.PlainText
                 width: column.width
@@ -46,37 +46,37 @@ Item {
                 font.family: Theme.fontFamily
                 font.pixelSize: Metrics.textSubhead
                 lineHeightMode: Text.FixedHeight
-                lineHeight: explanationMetrics.height + 4
+                lineHeight: explanationMetrics.height + ScreenMetrics.introLineExtra
                 color: Theme.textSecondary
                 FontMetrics { id: explanationMetrics; font.family: Theme.fontFamily; font.pixelSize: Metrics.textSubhead }
             }
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: ScreenMetrics.introFeaturesGap }
             Column {
-                spacing: 22
+                spacing: ScreenMetrics.featureSpacing
                 Repeater {
                     model: root.features
                     delegate: AppearIn {
                         required property var modelData
                         required property int index
                         delay: IntroStyle.featureDelay(index)
-                        offset: 8
+                        offset: ScreenMetrics.appearOffset
                         Row {
-                            spacing: 16
+                            spacing: ScreenMetrics.featureIconGap
                             CardBackground {
-                                width: 40
-                                height: 40
-                                cornerRadius: 12
+                                width: ScreenMetrics.featureTileSize
+                                height: ScreenMetrics.featureTileSize
+                                cornerRadius: ScreenMetrics.featureTileRadius
                                 SymbolIcon {
                                     anchors.centerIn: parent
-                                    width: 17
-                                    height: 17
+                                    width: ScreenMetrics.featureSymbolSize
+                                    height: ScreenMetrics.featureSymbolSize
                                     name: modelData.symbol
                                     color: Theme.accent
                                 }
                             }
                             Column {
-                                spacing: 4
-                                width: column.width - 56
+                                spacing: ScreenMetrics.featureTextGap
+                                width: column.width - (ScreenMetrics.featureTileSize + ScreenMetrics.featureIconGap)
                                 Text {
                                     textFormat: Text.PlainText
                                     width: parent.width
@@ -95,7 +95,7 @@ Item {
                                     font.family: Theme.fontFamily
                                     font.pixelSize: Metrics.textBody
                                     lineHeightMode: Text.FixedHeight
-                                    lineHeight: featureMetrics.height + 2
+                                    lineHeight: featureMetrics.height + ScreenMetrics.featureLineExtra
                                     color: Theme.textSecondary
                                 }
                             }
@@ -106,19 +106,19 @@ Item {
             }
             AppearIn {
                 delay: IntroStyle.extraDelay
-                offset: 8
+                offset: ScreenMetrics.appearOffset
                 Loader { sourceComponent: root.extra }
             }
-            Item { width: 1; height: 36 }
+            Item { width: 1; height: ScreenMetrics.introButtonGap }
             AppearIn {
                 delay: IntroStyle.buttonDelay
-                offset: 8
+                offset: ScreenMetrics.appearOffset
                 PrimaryButton {
                     objectName: "intro.start"
                     title: root.buttonTitle
                     systemImage: "chevron.right"
                     enabled: root.canStart
-                    height: 52
+                    height: ScreenMetrics.introButtonHeight
                     onAction: if (IntroStyle.startsOnPress(root.canStart)) root.start()
                 }
             }
@@ -126,7 +126,7 @@ Item {
 
         // The art takes the width the column leaves and stands in its middle.
         Item {
-            x: column.width + 16
+            x: column.width + ScreenMetrics.introArtGap
             width: area.width - x
             height: area.height
             IdleFloat {
@@ -135,7 +135,7 @@ Item {
                     objectName: "sectionArt"
                     kind: root.art
                     active: false
-                    size: 300
+                    size: ScreenMetrics.introArtSize
                 }
             }
         }

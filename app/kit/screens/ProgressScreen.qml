@@ -11,7 +11,7 @@ Item {
     property real progress: 0
     property string amount
     property string path
-    property var steps: []            // maps {id, title, status: ProgressStep.*, size}
+    property var steps: []            // ProgressStepRow values
     signal stop()
 
     ProgressModel {
@@ -39,53 +39,53 @@ Item {
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
 
-        Item { width: 1; height: 12 }
+        Item { width: 1; height: ScreenMetrics.progressTop }
         Item {
             id: ring
-            width: 240
-            height: 240
+            width: ScreenMetrics.ringSize
+            height: ScreenMetrics.ringSize
             anchors.horizontalCenter: parent.horizontalCenter
 
             RingStroke {
                 anchors.fill: parent
                 anchors.margins: -inset
-                inset: 2
+                inset: ScreenMetrics.ringTrackInset
                 color: Qt.rgba(1, 1, 1, 0.08)
-                lineWidth: 4
+                lineWidth: ScreenMetrics.ringLineWidth
             }
             RingStroke {
                 anchors.fill: parent
                 anchors.margins: -inset
-                inset: 20
+                inset: ScreenMetrics.ringArcInset
                 color: Theme.accent
-                lineWidth: 4
+                lineWidth: ScreenMetrics.ringLineWidth
                 roundCaps: true
                 trimEnd: root.arcShown
                 glowColor: Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
-                glowRadius: 6
+                glowRadius: ScreenMetrics.ringGlowRadius
             }
             SlowSpin {
                 anchors.fill: parent
-                anchors.margins: 20
+                anchors.margins: ScreenMetrics.ringArcInset
                 RingStroke {
                     anchors.fill: parent
                     anchors.margins: -inset
                     inset: 1
                     color: Qt.rgba(1, 1, 1, 0.08)
                     lineWidth: 1
-                    dash: 4
+                    dash: ScreenMetrics.ringDashLength
                 }
             }
             SectionArt {
                 objectName: "sectionArt"
                 kind: root.art
                 active: true
-                size: 170
+                size: ScreenMetrics.progressArtSize
                 anchors.centerIn: parent
             }
         }
 
-        Item { width: 1; height: 22 }
+        Item { width: 1; height: ScreenMetrics.progressTitleGap }
         Row {
             objectName: "progress.title"
             readonly property string text: model.title
@@ -114,40 +114,40 @@ Item {
             }
         }
 
-        Item { width: 1; height: 2 }
+        Item { width: 1; height: ScreenMetrics.progressAmountGap }
         ChangingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: model.shownAmount
             font.family: Theme.numericFamily
-            font.pixelSize: 44
+            font.pixelSize: ScreenMetrics.amountSize
             font.weight: Font.Bold
-            font.letterSpacing: -0.9
+            font.letterSpacing: ScreenMetrics.amountTracking
             color: Theme.text
             durationMs: model.animationMs
             delayMs: model.animationDelayMs
         }
 
-        Item { width: 1; height: 4 }
+        Item { width: 1; height: ScreenMetrics.progressPathGap }
         ChangingText {
             anchors.horizontalCenter: parent.horizontalCenter
             text: model.shownPath
             rolls: false
-            maximumWidth: 520
+            maximumWidth: ScreenMetrics.progressPathWidth
             font.family: Theme.monoFamily
             font.pixelSize: Metrics.textCaption
             color: Theme.textFaint
             durationMs: model.animationMs
         }
 
-        Item { width: 1; height: 28 }
+        Item { width: 1; height: ScreenMetrics.progressStepsGap }
         Grid {
             id: grid
             // Always two 260-point columns: a lone step stands in the left one.
-            width: 560
+            width: ScreenMetrics.stepGridWidth
             anchors.horizontalCenter: parent.horizontalCenter
             columns: 2
-            columnSpacing: 40
-            rowSpacing: 8
+            columnSpacing: ScreenMetrics.stepColumnGap
+            rowSpacing: ScreenMetrics.stepRowGap
             Repeater {
                 model: stepList
                 delegate: AppearIn {
@@ -158,26 +158,26 @@ Item {
                     required property string sizeText
                     required property color textColor
                     delay: ProgressStyle.stepDelay(index)
-                    offset: 8
+                    offset: ScreenMetrics.appearOffset
                     Item {
-                        width: 260
-                        height: 24
+                        width: ScreenMetrics.stepWidth
+                        height: ScreenMetrics.stepHeight
                         Item {
                             id: mark
-                            width: 16
-                            height: 16
+                            width: ScreenMetrics.stepMarkSize
+                            height: ScreenMetrics.stepMarkSize
                             anchors.verticalCenter: parent.verticalCenter
                             Rectangle {
                                 anchors.centerIn: parent
-                                width: 5
-                                height: 5
-                                radius: 2.5
+                                width: ScreenMetrics.stepDotSize
+                                height: ScreenMetrics.stepDotSize
+                                radius: ScreenMetrics.stepDotSize / 2
                                 color: Theme.textFaint
                                 visible: step.status === ProgressStep.Waiting
                             }
                             ActivityIndicator {
                                 anchors.fill: parent
-                                anchors.margins: 1
+                                anchors.margins: ScreenMetrics.stepSpinnerInset
                                 color: Theme.accent
                                 visible: step.status === ProgressStep.Running
                                 RotationAnimator on rotation {
@@ -190,8 +190,8 @@ Item {
                             }
                             SymbolIcon {
                                 anchors.centerIn: parent
-                                width: 11
-                                height: 11
+                                width: ScreenMetrics.stepCheckSize
+                                height: ScreenMetrics.stepCheckSize
                                 name: "checkmark"
                                 color: Theme.accent
                                 readonly property bool shown: step.status === ProgressStep.Done
@@ -203,8 +203,8 @@ Item {
                         }
                         Text {
                             textFormat: Text.PlainText
-                            x: mark.width + 10
-                            width: parent.width - x - (size.text === "" ? 0 : size.implicitWidth + 10)
+                            x: mark.width + ScreenMetrics.stepTextGap
+                            width: parent.width - x - (size.text === "" ? 0 : size.implicitWidth + ScreenMetrics.stepTextGap)
                             anchors.verticalCenter: parent.verticalCenter
                             text: step.title
                             elide: Text.ElideRight
@@ -231,12 +231,12 @@ Item {
             }
         }
 
-        Item { width: 1; height: 28 }
+        Item { width: 1; height: ScreenMetrics.progressStopGap }
         SecondaryButton {
             objectName: "progress.stop"
             anchors.horizontalCenter: parent.horizontalCenter
             title: qsTranslate("Lumora", "Остановить")
-            height: 36
+            height: ScreenMetrics.stopButtonHeight
             onAction: root.stop()
         }
     }

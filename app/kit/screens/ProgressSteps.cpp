@@ -1,5 +1,6 @@
 #include "app/kit/screens/ProgressSteps.h"
 
+#include "app/kit/controls/RowValue.h"
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/theme/Palette.h"
 
@@ -25,16 +26,14 @@ double stepDelay(int index) {
 
 namespace {
 
-ProgressStep::Value valueOf(const QVariantMap& map) {
-    const int status = map.value("status").toInt();
-    return {map.value("id").toString(), map.value("title").toString(),
-            status >= ProgressStep::Waiting && status <= ProgressStep::Done
-                ? static_cast<ProgressStep::Status>(status)
-                : ProgressStep::Waiting,
-            map.value("size").toLongLong()};
+ProgressStepRow valueOf(const QVariant& value) {
+    ProgressStepRow row = rowFrom<ProgressStepRow>(value);
+    if (row.status < ProgressStep::Waiting || row.status > ProgressStep::Done)
+        row.status = ProgressStep::Waiting;
+    return row;
 }
 
-bool sameIds(const std::vector<ProgressStep::Value>& a, const std::vector<ProgressStep::Value>& b) {
+bool sameIds(const std::vector<ProgressStepRow>& a, const std::vector<ProgressStepRow>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](const auto& x, const auto& y) { return x.id == y.id; });
 }
@@ -42,21 +41,16 @@ bool sameIds(const std::vector<ProgressStep::Value>& a, const std::vector<Progre
 }  // namespace
 
 QVariantList ProgressSteps::steps() const {
-    QVariantList list;
-    for (const ProgressStep::Value& v : values_) {
-        list << QVariantMap{
-            {"id", v.id}, {"title", v.title}, {"status", v.status}, {"size", v.size}};
-    }
-    return list;
+    return rowValues(QList<ProgressStepRow>(values_.begin(), values_.end()));
 }
 
 void ProgressSteps::setSteps(const QVariantList& steps) {
-    std::vector<ProgressStep::Value> values;
-    for (const QVariant& step : steps) values.push_back(valueOf(step.toMap()));
+    std::vector<ProgressStepRow> values;
+    for (const QVariant& step : steps) values.push_back(valueOf(step));
     setValues(std::move(values));
 }
 
-void ProgressSteps::setValues(std::vector<ProgressStep::Value> values) {
+void ProgressSteps::setValues(std::vector<ProgressStepRow> values) {
     if (values == values_) return;
     if (!sameIds(values, values_)) {
         beginResetModel();
@@ -80,7 +74,7 @@ int ProgressSteps::rowCount(const QModelIndex& parent) const {
 
 QVariant ProgressSteps::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const ProgressStep::Value& v = values_[static_cast<std::size_t>(index.row())];
+    const ProgressStepRow& v = values_[static_cast<std::size_t>(index.row())];
     switch (role) {
         case IdRole:
             return v.id;

@@ -2,33 +2,19 @@
 // The progress screen's list of steps, keyed by id: a new list with the same ids in the same
 // order updates the rows in place (so a change of status animates), any other list replaces
 // them. A row says its title, its status, and its size only once it is done: the shared size
-// text for one byte or more, an em dash otherwise. The section hands in maps
-// {id, title, status, size}, the status as a ProgressStep value.
+// text for one byte or more, an em dash otherwise. The section hands in ProgressStepRow values
+// (maps with the same names, as written in QML, are read alike); a status out of range is
+// taken as waiting.
 #include <QtQml/qqmlregistration.h>
 #include <QAbstractListModel>
 #include <QColor>
 #include <QString>
+#include <QVariantList>
 #include <vector>
 
+#include "app/kit/screens/ScreenRows.h"
+
 namespace lumora::app {
-
-class ProgressStep : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("an enumeration")
-
-  public:
-    enum Status { Waiting, Running, Done };
-    Q_ENUM(Status)
-
-    struct Value {
-        QString id;
-        QString title;
-        Status status = Waiting;
-        qint64 size = 0;
-        bool operator==(const Value&) const = default;
-    };
-};
 
 namespace progress {
 // Empty while the step is not done.
@@ -48,8 +34,8 @@ class ProgressSteps : public QAbstractListModel {
     using QAbstractListModel::QAbstractListModel;
     QVariantList steps() const;
     void setSteps(const QVariantList& steps);
-    void setValues(std::vector<ProgressStep::Value> values);
-    const std::vector<ProgressStep::Value>& values() const { return values_; }
+    void setValues(std::vector<ProgressStepRow> values);
+    const std::vector<ProgressStepRow>& values() const { return values_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -59,7 +45,7 @@ class ProgressSteps : public QAbstractListModel {
     void stepsChanged();
 
   private:
-    std::vector<ProgressStep::Value> values_;
+    std::vector<ProgressStepRow> values_;
 };
 
 class ProgressStyle : public QObject {
@@ -70,6 +56,14 @@ class ProgressStyle : public QObject {
   public:
     using QObject::QObject;
     Q_INVOKABLE static double stepDelay(int index) { return progress::stepDelay(index); }
+    // A step as QML writes one.
+    Q_INVOKABLE static lumora::app::ProgressStepRow step(const QString& id, const QString& title,
+                                                         int status, qint64 size) {
+        return {.id = id,
+                .title = title,
+                .status = static_cast<ProgressStep::Status>(status),
+                .size = size};
+    }
 };
 
 }  // namespace lumora::app

@@ -8,7 +8,7 @@ import Lumora.Shell
 Item {
     id: header
     required property HeaderModel model
-    height: 52
+    height: ShellMetrics.headerHeight
 
     Text {
         objectName: "header.title"
@@ -28,9 +28,9 @@ Item {
         id: back
         objectName: "header.back"
         Accessible.name: qsTranslate("Lumora", "Назад")
-        height: 30
+        height: ShellMetrics.backHeight
         anchors.verticalCenter: parent.verticalCenter
-        x: header.model.showsBack ? 12 : -width
+        x: header.model.showsBack ? ShellMetrics.headerInset : -width
         visible: opacity > 0
         enabled: header.model.showsBack
         opacity: header.model.showsBack ? 1 : 0
@@ -40,15 +40,15 @@ Item {
 
         Row {
             id: backRow
-            x: 8
-            height: 30
-            spacing: 2
+            x: ShellMetrics.backPadding
+            height: ShellMetrics.backHeight
+            spacing: ShellMetrics.backSpacing
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "chevron.left"
                 color: Theme.textSecondary
-                width: 12
-                height: 12
+                width: ShellMetrics.backChevronSize
+                height: ShellMetrics.backChevronSize
             }
             Text {
                 textFormat: Text.PlainText
@@ -59,12 +59,12 @@ Item {
                 color: Theme.textSecondary
             }
         }
-        width: backRow.implicitWidth + 16
+        width: backRow.implicitWidth + 2 * ShellMetrics.backPadding
     }
 
     Loader {
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: ShellMetrics.headerInset
         anchors.verticalCenter: parent.verticalCenter
         active: header.model.showsSearch
         opacity: header.model.showsSearch ? 1 : 0

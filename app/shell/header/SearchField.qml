@@ -7,12 +7,12 @@ import Lumora.Shell
 Item {
     id: field
     required property HeaderModel model
-    width: 220
-    height: 32
+    width: ShellMetrics.searchWidth
+    height: ShellMetrics.searchHeight
 
     Rectangle {
         anchors.fill: parent
-        radius: 10
+        radius: ShellMetrics.searchRadius
         color: Qt.rgba(1, 1, 1, 0.06)
         border.width: 1
         border.color: input.activeFocus ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
@@ -20,21 +20,21 @@ Item {
     }
     Row {
         anchors.fill: parent
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        spacing: 8
+        anchors.leftMargin: ShellMetrics.searchPadding
+        anchors.rightMargin: ShellMetrics.searchPadding
+        spacing: ShellMetrics.searchSpacing
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: "magnifyingglass"
             color: Theme.textSecondary
-            width: 13
-            height: 13
+            width: ShellMetrics.searchIconSize
+            height: ShellMetrics.searchIconSize
         }
         TextInput {
             id: input
             objectName: "search.field"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 13 - 8 - (clear.visible ? clear.width + 8 : 0)
+            width: parent.width - ShellMetrics.searchIconSize - ShellMetrics.searchSpacing - (clear.visible ? clear.width + ShellMetrics.searchSpacing : 0)
             clip: true
             text: field.model.searchText
             onTextEdited: field.model.searchText = text
@@ -58,8 +58,8 @@ Item {
             Accessible.name: qsTranslate("Lumora", "Очистить поиск")
             anchors.verticalCenter: parent.verticalCenter
             visible: field.model.showsClear
-            width: 13
-            height: 13
+            width: ShellMetrics.searchIconSize
+            height: ShellMetrics.searchIconSize
             onAction: field.model.clearSearch()
             SymbolIcon {
                 anchors.fill: parent

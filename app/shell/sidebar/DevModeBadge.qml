@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Lumora.Ui
+import Lumora.Shell
 
 // The test-mode badge: "DevMode" with a test tube in the warning colour on a faint capsule.
 Item {
@@ -8,8 +9,8 @@ Item {
     objectName: "sidebar.devMode"
     readonly property string help: qsTranslate("Lumora", "Тестовый режим: файлы не удаляются")
 
-    width: label.width + 18
-    height: 22
+    width: label.width + ShellMetrics.badgePadding
+    height: ShellMetrics.badgeHeight
     Accessible.role: Accessible.StaticText
     Accessible.name: "DevMode"
     Accessible.description: help
@@ -29,15 +30,15 @@ Item {
     }
     Row {
         id: label
-        x: 9
+        x: ShellMetrics.badgeLeading
         height: parent.height
-        spacing: 4
+        spacing: ShellMetrics.badgeIconGap
         SymbolIcon {
             anchors.verticalCenter: parent.verticalCenter
             name: "testtube.2"
             color: Theme.warning
-            width: 11
-            height: 11
+            width: ShellMetrics.badgeIconSize
+            height: ShellMetrics.badgeIconSize
         }
         Text {
             textFormat: Text.PlainText

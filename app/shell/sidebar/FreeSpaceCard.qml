@@ -8,35 +8,35 @@ Item {
     id: card
     required property SidebarModel model
     objectName: "sidebar.freeSpace"
-    height: content.height + 28
+    height: content.height + 2 * ShellMetrics.freeSpacePadding
 
     Rectangle {
         anchors.fill: parent
-        radius: 14
+        radius: ShellMetrics.freeSpaceRadius
         color: Qt.rgba(1, 1, 1, 0.04)
     }
     Rectangle {
         anchors.fill: parent
         anchors.margins: 0.5
-        radius: 14
+        radius: ShellMetrics.freeSpaceRadius
         color: "transparent"
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.075)
     }
     Column {
         id: content
-        x: 14
-        y: 14
-        width: parent.width - 28
-        spacing: 8
+        x: ShellMetrics.freeSpacePadding
+        y: ShellMetrics.freeSpacePadding
+        width: parent.width - 2 * ShellMetrics.freeSpacePadding
+        spacing: ShellMetrics.freeSpaceSpacing
         Row {
-            spacing: 6
+            spacing: ShellMetrics.freeSpaceIconGap
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 name: "internaldrive"
                 color: Theme.text
-                width: 12
-                height: 12
+                width: ShellMetrics.freeSpaceIconSize
+                height: ShellMetrics.freeSpaceIconSize
             }
             Text {
                 textFormat: Text.PlainText
@@ -50,16 +50,16 @@ Item {
         }
         Item {
             width: parent.width
-            height: 4
+            height: ShellMetrics.capacityBarHeight
             Rectangle {
                 anchors.fill: parent
-                radius: 2
+                radius: ShellMetrics.capacityBarHeight / 2
                 color: Qt.rgba(1, 1, 1, 0.12)
             }
             Rectangle {
                 height: parent.height
                 width: parent.width * card.model.usedFraction
-                radius: 2
+                radius: ShellMetrics.capacityBarHeight / 2
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: Theme.accent }

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Shell
 
 // One section in the sidebar: the section's tile (a little larger while selected) and its
 // title; the whole 44-point row is the button.
@@ -9,7 +10,7 @@ RowButton {
     property string title
     property bool selected: false
 
-    height: 44
+    height: ShellMetrics.sectionRowHeight
     Accessible.name: title
     Accessible.selected: selected
     Accessible.selectable: true
@@ -18,23 +19,23 @@ RowButton {
         width: row.width
         height: row.height
         selected: false
-        cornerRadius: 11
+        cornerRadius: ShellMetrics.sectionRowRadius
 
         Row {
-            x: 10
+            x: ShellMetrics.sectionRowLeading
             height: parent.height
-            spacing: 12
+            spacing: ShellMetrics.sectionRowSpacing
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 28
-                height: 28
+                width: ShellMetrics.sectionIconSize
+                height: ShellMetrics.sectionIconSize
                 scale: row.selected ? 1.08 : 1
                 Behavior on scale { NumberAnimation { duration: Theme.bounceMs; easing: Theme.bounce } }
                 Rectangle {
                     anchors.fill: parent
-                    anchors.topMargin: 0.5
-                    anchors.bottomMargin: -0.5
-                    radius: 8
+                    anchors.topMargin: ShellMetrics.sectionIconNudge
+                    anchors.bottomMargin: -ShellMetrics.sectionIconNudge
+                    radius: ShellMetrics.sectionIconRadius
                     color: Qt.rgba(1, 1, 1, 0.35)
                 }
                 SectionTile {

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Shell
 
 // The settings button below the badge bar: a gear that turns a quarter while settings shows.
 RowButton {
@@ -8,7 +9,7 @@ RowButton {
     property real turn: 0
 
     objectName: "sidebar.settings"
-    height: 40
+    height: ShellMetrics.settingsRowHeight
     Accessible.name: qsTranslate("Lumora", "Настройки")
     Accessible.selected: selected
     Accessible.selectable: true
@@ -17,20 +18,20 @@ RowButton {
         width: button.width
         height: button.height
         selected: button.selected
-        cornerRadius: 11
+        cornerRadius: ShellMetrics.sectionRowRadius
 
         Row {
-            x: 10
+            x: ShellMetrics.sectionRowLeading
             height: parent.height
-            spacing: 12
+            spacing: ShellMetrics.sectionRowSpacing
             Item {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 28
-                height: 28
+                width: ShellMetrics.sectionIconSize
+                height: ShellMetrics.sectionIconSize
                 SymbolIcon {
                     anchors.centerIn: parent
-                    width: 16
-                    height: 16
+                    width: ShellMetrics.settingsGearSize
+                    height: ShellMetrics.settingsGearSize
                     name: "gearshape"
                     color: Theme.textSecondary
                     rotation: button.turn

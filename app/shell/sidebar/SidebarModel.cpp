@@ -1,10 +1,9 @@
 #include "app/shell/sidebar/SidebarModel.h"
 
-#include <QVariantMap>
-
 #include <algorithm>
 #include <cmath>
 
+#include "app/kit/controls/RowValue.h"
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AppModel.h"
@@ -42,18 +41,20 @@ const std::vector<AppSection>& SidebarModel::rowSections() {
     return sections;
 }
 
-QVariantList SidebarModel::rows() const {
-    QVariantList list;
+QList<SidebarRow> SidebarModel::sectionRows() const {
+    QList<SidebarRow> list;
     for (AppSection section : rowSections()) {
-        QString raw = qtext(rawValue(section));
-        list.append(QVariantMap{
-            {"section", raw},
-            {"title", translated(title(section))},
-            {"symbol", qtext(sidebarSymbol(section))},
-            {"objectName", QStringLiteral("sidebar.") + raw},
-        });
+        const QString raw = qtext(rawValue(section));
+        list << SidebarRow{.section = raw,
+                           .title = translated(title(section)),
+                           .symbol = qtext(sidebarSymbol(section)),
+                           .objectName = QStringLiteral("sidebar.") + raw};
     }
     return list;
+}
+
+QVariantList SidebarModel::rows() const {
+    return rowValues(sectionRows());
 }
 
 QString SidebarModel::section() const {

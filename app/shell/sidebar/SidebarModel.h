@@ -25,6 +25,7 @@
 
 #include "app/kit/theme/AppSection.h"
 #include "app/kit/water/MotionSensor.h"
+#include "app/shell/sidebar/SidebarRows.h"
 #include "engine/records/Volume.h"
 
 namespace lumora::app {
@@ -68,7 +69,8 @@ class SidebarModel : public QObject {
     // The sections that have a row, in order.
     static const std::vector<AppSection>& rowSections();
     // Each row: section (raw value), title, symbol and objectName ("sidebar." + raw value).
-    QVariantList rows() const;
+    QList<SidebarRow> sectionRows() const;
+    QVariantList rows() const;  // the section rows as values, for QML
     QString section() const;
     Q_INVOKABLE bool isSelected(const QString& raw) const;
     bool settingsSelected() const;

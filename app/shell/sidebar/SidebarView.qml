@@ -18,11 +18,11 @@ Item {
     // The panel: a faint fill over frosted glass.
     FrostedGlass {
         anchors.fill: parent
-        radius: 18
+        radius: ShellMetrics.sidebarRadius
     }
     Rectangle {
         anchors.fill: parent
-        radius: 18
+        radius: ShellMetrics.sidebarRadius
         color: Qt.rgba(1, 1, 1, 0.035)
     }
 
@@ -60,7 +60,7 @@ Item {
     onHeightChanged: floatAll()
     SidebarWater {
         anchors.fill: parent
-        radius: 18
+        radius: ShellMetrics.sidebarRadius
         water: tankWater
     }
 
@@ -68,19 +68,19 @@ Item {
     // logo's size changes.
     Item {
         id: column
-        x: 10
-        width: parent.width - 20
+        x: ShellMetrics.sidebarInset
+        width: parent.width - 2 * ShellMetrics.sidebarInset
 
         Item {
             id: logoBox
-            y: 30
+            y: ShellMetrics.logoTop
             width: parent.width
             height: logo.implicitHeight
             FloatOnWater {
                 id: logoFloat
                 water: tankWater
                 floaterId: "logo"
-                x: 6
+                x: ShellMetrics.logoLeading
                 width: logo.implicitWidth
                 height: logo.implicitHeight
                 BrandLogo {
@@ -93,7 +93,7 @@ Item {
         }
         Item {
             id: list
-            y: logoBox.y + logoBox.height + 18
+            y: logoBox.y + logoBox.height + ShellMetrics.logoToRows
             width: parent.width
             height: rows.height
 
@@ -101,8 +101,8 @@ Item {
             Rectangle {
                 id: highlight
                 width: parent.width
-                height: 44
-                radius: 11
+                height: ShellMetrics.sectionRowHeight
+                radius: ShellMetrics.sectionRowRadius
                 color: Qt.rgba(1, 1, 1, 0.075)
                 visible: currentRow !== null
                 property Item currentRow: null
@@ -112,7 +112,7 @@ Item {
             Column {
                 id: rows
                 width: parent.width
-                spacing: 2
+                spacing: ShellMetrics.sectionRowGap
                 Repeater {
                     model: tank.model.rows
                     delegate: SectionRow {
@@ -152,19 +152,19 @@ Item {
         anchors.bottom: parent.bottom
         // The free-space card's arrival moves the badges: their rest frames follow.
         onYChanged: tank.floatAll()
-        anchors.leftMargin: 10
-        anchors.rightMargin: 10
-        anchors.bottomMargin: 10
+        anchors.leftMargin: ShellMetrics.sidebarInset
+        anchors.rightMargin: ShellMetrics.sidebarInset
+        anchors.bottomMargin: ShellMetrics.sidebarInset
 
         Item {
             width: parent.width
-            height: badgeBar.height + 8
+            height: badgeBar.height + ShellMetrics.badgeBarGap
             Row {
                 id: badgeBar
                 objectName: "sidebar.badges"
                 anchors.right: parent.right
-                anchors.rightMargin: 8
-                spacing: 6
+                anchors.rightMargin: ShellMetrics.badgeBarTrailing
+                spacing: ShellMetrics.badgeSpacing
                 Repeater {
                     id: badgeFloats
                     model: tank.model.badges
@@ -187,19 +187,19 @@ Item {
             turn: tank.model.gearTurn
             onAction: tank.model.select("settings")
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ShellMetrics.sidebarFooterGap }
         FreeSpaceCard {
             width: parent.width
             visible: tank.model.hasVolume
             model: tank.model
         }
-        Item { width: 1; height: tank.model.hasVolume ? 8 : 0 }
+        Item { width: 1; height: tank.model.hasVolume ? ShellMetrics.sidebarFooterGap : 0 }
     }
 
     Rectangle {
         anchors.fill: parent
         anchors.margins: 0.5
-        radius: 18
+        radius: ShellMetrics.sidebarRadius
         color: "transparent"
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.07)

@@ -10,8 +10,8 @@ Window {
     required property Alert alert
 
     objectName: "alert"
-    width: 420
-    height: content.height + 48
+    width: ShellMetrics.alertWidth
+    height: content.height + 2 * ShellMetrics.alertPadding
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -24,10 +24,10 @@ Window {
 
     Column {
         id: content
-        x: 24
-        y: 24
-        width: parent.width - 48
-        spacing: 10
+        x: ShellMetrics.alertPadding
+        y: ShellMetrics.alertPadding
+        width: parent.width - 2 * ShellMetrics.alertPadding
+        spacing: ShellMetrics.alertSpacing
         Text {
             objectName: "alert.message"
             textFormat: Text.PlainText
@@ -49,10 +49,10 @@ Window {
             font.pixelSize: Metrics.textBody
             color: Theme.textSecondary
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ShellMetrics.alertButtonsGap }
         Row {
             anchors.right: parent.right
-            spacing: 10
+            spacing: ShellMetrics.alertSpacing
             layoutDirection: Qt.RightToLeft
             Repeater {
                 model: window.alert.buttons

@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Shell
 
 // Replaces the whole window when the shipped rules database cannot be opened; "Закрыть" (and
 // Return) quits.
@@ -13,15 +14,15 @@ Rectangle {
 
     Column {
         anchors.centerIn: parent
-        width: Math.min(460, parent.width - 80)
-        spacing: 14
+        width: Math.min(ShellMetrics.failureWidth, parent.width - 2 * ShellMetrics.failureMargin)
+        spacing: ShellMetrics.failureSpacing
 
         SymbolIcon {
             anchors.horizontalCenter: parent.horizontalCenter
             name: "exclamationmark.octagon"
             color: Theme.warning
-            width: 44
-            height: 44
+            width: ShellMetrics.failureIconSize
+            height: ShellMetrics.failureIconSize
         }
         Text {
             textFormat: Text.PlainText
@@ -29,7 +30,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTranslate("Lumora", "Не удалось открыть базу правил")
             font.family: Theme.fontFamily
-            font.pixelSize: 24
+            font.pixelSize: ShellMetrics.failureTitleSize
             font.weight: Font.Bold
             color: Theme.text
         }
@@ -56,7 +57,7 @@ Rectangle {
             font.pixelSize: Metrics.textSmall
             color: Theme.textFaint
         }
-        Item { width: 1; height: 8 }
+        Item { width: 1; height: ShellMetrics.failureButtonGap }
         SecondaryButton {
             objectName: "databaseFailure.close"
             anchors.horizontalCenter: parent.horizontalCenter

@@ -10,10 +10,10 @@ Window {
     required property RootModel root
     required property string failure
 
-    width: 1100
-    height: 720
-    minimumWidth: 1040
-    minimumHeight: 680
+    width: ShellMetrics.windowWidth
+    height: ShellMetrics.windowHeight
+    minimumWidth: ShellMetrics.windowMinimumWidth
+    minimumHeight: ShellMetrics.windowMinimumHeight
     visible: true
     title: "Lumora"
     color: Theme.base

@@ -12,16 +12,16 @@ Item {
     Item {
         id: area
         anchors.fill: parent
-        anchors.leftMargin: 256
-        anchors.bottomMargin: 112
+        anchors.leftMargin: ShellMetrics.toastLeading
+        anchors.bottomMargin: ShellMetrics.toastBottom
     }
 
     Repeater {
         model: toastLayer.model.present ? [toastLayer.model.toastId] : []
         delegate: Item {
             id: toast
-            width: row.width + 16 + toastLayer.model.trailingPadding
-            height: 44
+            width: row.width + ShellMetrics.toastLeadingPadding + toastLayer.model.trailingPadding
+            height: ShellMetrics.toastHeight
             x: area.x + (area.width - width) / 2
             y: area.y + area.height - height + (shown ? 0 : height)
             property bool shown: false
@@ -33,13 +33,13 @@ Item {
             Component.onCompleted: shown = true
 
             SoftShape {
-                margin: 30
+                margin: ShellMetrics.toastShadowMargin
                 width: toast.width + 2 * margin
                 height: toast.height + 2 * margin
                 anchors.centerIn: parent
                 shapeRadius: -1
-                blur: 18
-                dy: 10
+                blur: ShellMetrics.toastShadowBlur
+                dy: ShellMetrics.toastShadowDrop
                 color: Qt.rgba(0, 0, 0, 0.35)
             }
             FrostedGlass {
@@ -48,16 +48,16 @@ Item {
             }
             Row {
                 id: row
-                x: 16
+                x: ShellMetrics.toastLeadingPadding
                 height: parent.height
-                spacing: 10
+                spacing: ShellMetrics.toastSpacing
                 SymbolIcon {
                     id: check
                     anchors.verticalCenter: parent.verticalCenter
                     name: "checkmark"
                     color: Theme.accent
-                    width: 12
-                    height: 12
+                    width: ShellMetrics.toastCheckSize
+                    height: ShellMetrics.toastCheckSize
                     SequentialAnimation on scale {
                         running: Theme.animationsLive
                         NumberAnimation { from: 1; to: 1.3; duration: 120; easing.type: Easing.OutQuad }
@@ -77,8 +77,8 @@ Item {
                     objectName: "toast.trash"
                     visible: toastLayer.model.offersTrash
                     anchors.verticalCenter: parent.verticalCenter
-                    width: trashTitle.implicitWidth + 24
-                    height: 30
+                    width: trashTitle.implicitWidth + ShellMetrics.toastButtonPadding
+                    height: ShellMetrics.toastButtonHeight
                     Accessible.name: trashTitle.text
                     onAction: toastLayer.model.openTrash()
                     Rectangle {

@@ -2,8 +2,7 @@
 
 #include <QtGlobal>
 
-#include <QVariantMap>
-
+#include "app/kit/controls/RowValue.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/updates/AppUpdates.h"
@@ -30,14 +29,18 @@ const std::vector<WindowCommand>& WindowCommands::all() {
     return commands;
 }
 
-QVariantList WindowCommands::commands() const {
-    QVariantList list;
+QList<WindowCommandRow> WindowCommands::commandRows() {
+    QList<WindowCommandRow> list;
     for (const WindowCommand& command : all())
-        list.append(QVariantMap{{"id", qtext(command.id)},
-                                {"title", translated(command.title)},
-                                {"shortcut", qtext(command.shortcut)},
-                                {"menu", translated(command.menu)}});
+        list << WindowCommandRow{.id = qtext(command.id),
+                                 .title = translated(command.title),
+                                 .shortcut = qtext(command.shortcut),
+                                 .menu = translated(command.menu)};
     return list;
+}
+
+QVariantList WindowCommands::commands() const {
+    return rowValues(commandRows());
 }
 
 const WindowCommand* WindowCommands::find(const QString& id) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/kit/theme/AppSection.h"
+#include "app/shell/window/WindowRows.h"
 
 namespace lumora::app {
 
@@ -44,7 +45,8 @@ class WindowCommands : public QObject {
 
     static const std::vector<WindowCommand>& all();
     // Each command: id, title, shortcut and menu.
-    QVariantList commands() const;
+    static QList<WindowCommandRow> commandRows();
+    QVariantList commands() const;  // the command rows as values, for QML
     Q_INVOKABLE bool isEnabled(const QString& id);
     Q_INVOKABLE void trigger(const QString& id);
 

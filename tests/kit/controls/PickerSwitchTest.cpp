@@ -10,7 +10,9 @@ namespace {
 
 QVariantList options(std::initializer_list<const char*> values) {
     QVariantList list;
-    for (const char* v : values) list << QVariantMap{{"value", v}, {"title", QString(v).toUpper()}};
+    for (const char* v : values)
+        list << QVariant::fromValue(
+            PickerOption{.value = QString(v), .title = QString(v).toUpper()});
     return list;
 }
 

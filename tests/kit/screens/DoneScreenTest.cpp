@@ -55,11 +55,11 @@ TEST(FailureLines, NameIsTheLastComponent) {
     for (const Row& row : rows) EXPECT_EQ(done::fileName(row.path), row.name) << row.path;
 }
 
-std::vector<done::Failure> failures(int count) {
-    std::vector<done::Failure> list;
-    for (int i = 0; i < count; ++i) {
-        list.push_back({QStringLiteral("/Users/a/f%1.log").arg(i), "Нет доступа"});
-    }
+QList<DoneFailure> failures(int count) {
+    QList<DoneFailure> list;
+    for (int i = 0; i < count; ++i)
+        list << DoneFailure{.path = QStringLiteral("/Users/a/f%1.log").arg(i),
+                            .reason = "Нет доступа"};
     return list;
 }
 
@@ -67,7 +67,7 @@ TEST(FailureLines, CutAfterTheLimitWithALineCountingTheRest) {
     struct Row {
         int count;
         int limit;
-        std::size_t lines;
+        qsizetype lines;
         const char* overflow;
     };
     const Row rows[] = {
@@ -90,18 +90,18 @@ const char* doneBody = R"(
         objectName: "done"
         anchors.fill: parent
         freed: "2,41 ГБ"
-        stats: [ { value: "1 284", label: "файлов удалено" },
-                 { value: "2,41 ГБ", label: "освобождено" },
-                 { value: "7", label: "пропущено" } ]
+        stats: [ DoneStyle.stat("1 284", "файлов удалено"),
+                 DoneStyle.stat("2,41 ГБ", "освобождено"),
+                 DoneStyle.stat("7", "пропущено") ]
         note: "Некоторые файлы заняты открытыми приложениями."
         failures: [
-            { path: "/Users/anna/Library/Caches/com.spotify.client/Data/index.db", reason: "Файл используется другим процессом" },
-            { path: "/Library/Caches/com.apple.iconservices.store", reason: "Path is not allowed" },
-            { path: "/Users/anna/Library/Logs/DiagnosticReports/", reason: "Нет прав на удаление: папка принадлежит системе и защищена от изменений" },
-            { path: "/Users/anna/Library/Caches/Google/Chrome/Default/Cache/Cache_Data/f_00a1b2", reason: "Нет доступа" },
-            { path: "/private/var/folders/xy/T/com.apple.Safari", reason: "Нет доступа" },
-            { path: "/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", reason: "Файл был изменён во время очистки" },
-            { path: "/Users/anna/Library/Caches/pip/http/a/b/c", reason: "Нет доступа" }
+            DoneStyle.failure("/Users/anna/Library/Caches/com.spotify.client/Data/index.db", "Файл используется другим процессом"),
+            DoneStyle.failure("/Library/Caches/com.apple.iconservices.store", "Path is not allowed"),
+            DoneStyle.failure("/Users/anna/Library/Logs/DiagnosticReports/", "Нет прав на удаление: папка принадлежит системе и защищена от изменений"),
+            DoneStyle.failure("/Users/anna/Library/Caches/Google/Chrome/Default/Cache/Cache_Data/f_00a1b2", "Нет доступа"),
+            DoneStyle.failure("/private/var/folders/xy/T/com.apple.Safari", "Нет доступа"),
+            DoneStyle.failure("/Users/anna/Library/Caches/Homebrew/downloads/openssl.tar.gz", "Файл был изменён во время очистки"),
+            DoneStyle.failure("/Users/anna/Library/Caches/pip/http/a/b/c", "Нет доступа")
         ]
         onFinish: window.actions++
     })";

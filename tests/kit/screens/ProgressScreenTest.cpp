@@ -3,9 +3,9 @@
 #include "kit/Screen.h"
 
 #include "app/kit/controls/Appear.h"
+#include "app/kit/controls/RingStroke.h"
 #include "app/kit/screens/ProgressScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
-#include "app/kit/controls/RingStroke.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -167,8 +167,9 @@ TEST(ProgressModel, NotANumberChangesNothing) {
     EXPECT_EQ(shown.model.display().peak, 0.45);
 }
 
-QVariantMap step(const char* id, const char* title, ProgressStep::Status status, qint64 size) {
-    return {{"id", id}, {"title", title}, {"status", status}, {"size", size}};
+QVariant step(const char* id, const char* title, ProgressStep::Status status, qint64 size) {
+    return QVariant::fromValue(
+        ProgressStepRow{.id = id, .title = title, .status = status, .size = size});
 }
 
 TEST(ProgressSteps, SameIdsUpdateInPlaceOthersReplace) {
@@ -189,6 +190,17 @@ TEST(ProgressSteps, SameIdsUpdateInPlaceOthersReplace) {
     EXPECT_EQ(resets.count(), 1);
     EXPECT_EQ(steps.rowCount(), 1);
     EXPECT_EQ(steps.data(steps.index(0), ProgressSteps::IdRole), "c");
+}
+
+TEST(ProgressSteps, AStatusOutOfRangeIsWaiting) {
+    ProgressSteps steps;
+    steps.setSteps({QVariantMap{{"id", "a"}, {"status", 7}, {"size", 5}},
+                    QVariantMap{{"id", "b"}, {"status", -1}},
+                    QVariantMap{{"id", "c"}, {"status", 2}}});
+    ASSERT_EQ(steps.values().size(), 3u);
+    EXPECT_EQ(steps.values()[0].status, ProgressStep::Waiting);
+    EXPECT_EQ(steps.values()[1].status, ProgressStep::Waiting);
+    EXPECT_EQ(steps.values()[2].status, ProgressStep::Done);
 }
 
 const char* progressBody = R"(

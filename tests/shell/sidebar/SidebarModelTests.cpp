@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
-#include <QVariantMap>
 
 #include "app/shell/helper/HelperSensorSwitch.h"
 #include "app/shell/sidebar/SidebarModel.h"
@@ -80,11 +79,9 @@ class SidebarModelTest : public ShellFixture {
 
 TEST_F(SidebarModelTest, FiveSectionRowsWithTheirTitlesSymbolsAndIdentifiers) {
     std::vector<std::vector<QString>> rows;
-    for (const QVariant& row : sidebar().rows()) {
-        QVariantMap map = row.toMap();
-        rows.push_back({map["section"].toString(), map["title"].toString(),
-                        map["symbol"].toString(), map["objectName"].toString()});
-    }
+    for (const SidebarRow& row : sidebar().sectionRows())
+        rows.push_back({row.section, row.title, row.symbol, row.objectName});
+    EXPECT_EQ(sidebar().rows().size(), sidebar().sectionRows().size());
     const std::vector<std::vector<QString>> expected = {
         {"junk", "Сборка мусора", "washer", "sidebar.junk"},
         {"largeFiles", "Большие файлы", "doc.text.magnifyingglass", "sidebar.largeFiles"},

@@ -2,8 +2,6 @@
 // application model.
 #include <gtest/gtest.h>
 
-#include <QVariantMap>
-
 #include "app/shell/updates/AppUpdates.h"
 #include "app/shell/window/WindowCommands.h"
 #include "shell/ShellFixture.h"
@@ -30,11 +28,8 @@ using WindowCommandsTest = ShellFixture;
 TEST_F(WindowCommandsTest, ShortcutsSelectTheFirstFiveSectionsAndSettings) {
     WindowCommands commands(&model());
     std::vector<std::vector<QString>> table;
-    for (const QVariant& c : commands.commands()) {
-        QVariantMap m = c.toMap();
-        table.push_back({m["id"].toString(), m["title"].toString(), m["shortcut"].toString(),
-                         m["menu"].toString()});
-    }
+    for (const WindowCommandRow& c : WindowCommands::commandRows())
+        table.push_back({c.id, c.title, c.shortcut, c.menu});
     const std::vector<std::vector<QString>> expected = {
         {"checkForUpdates", "Проверить обновления…", "", ""},
         {"settings", "Настройки…", "Ctrl+,", ""},
