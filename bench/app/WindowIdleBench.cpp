@@ -1,10 +1,13 @@
-// What the window costs at rest: for the junk section's intro, its results over the sample and a
-// section with nothing built yet (the disk browser), the CPU used per second of rest (in % of one
-// core) and the resident memory, once the screen has settled. Offscreen always; under a virtual X
+// What the window costs at rest: for the junk section's intro and its results over the sample, the
+// uninstaller's application list over the sample, and the first screen of every other section,
+// the CPU used per second of rest (in % of one core) and the resident memory, once the screen has
+// settled. Offscreen always; under a virtual X
 // server too when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a
 // GPU).
 //
-//   WindowIdleBench [--seconds N]   (N seconds of rest measured per screen, 10 by default)
+//   WindowIdleBench [--seconds N] [--platform offscreen|xcb] [SCREEN...]
+// N seconds of rest are measured per screen, 10 by default; every screen unless some are named;
+// on both platforms unless one is named.
 // Each screen runs in a program of its own on a sample Mac written once into a temporary folder,
 // which is removed however the run ends.
 #include <poll.h>
@@ -18,11 +21,13 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "AppBench.h"
 #include "app/kit/water/WaterState.h"
 #include "app/sections/BuiltModules.h"
 #include "app/sections/junk/JunkModel.h"
+#include "app/sections/uninstaller/UninstallerSection.h"
 #include "app/shell/model/AppModel.h"
 
 namespace {
@@ -30,12 +35,11 @@ namespace {
 using lumora::app::AppSection;
 using lumora::app::JunkModel;
 using lumora::app::LumoraApp;
+using lumora::app::UninstallerModel;
 namespace bench = lumora::bench;
 
 // Entry animations are over by then.
 constexpr int settleMs = 5000;
-const char* const screens[] = {"intro", "results", "blank"};
-
 // Calls `then` once `ready` holds, looking every 100 ms.
 void whenReady(std::function<bool()> ready, std::function<void()> then) {
     if (ready()) return then();
@@ -44,18 +48,55 @@ void whenReady(std::function<bool()> ready, std::function<void()> then) {
     });
 }
 
-// Brings the window to `screen`; `done` runs once it shows.
-void goTo(LumoraApp& app, const std::string& screen, std::function<void()> done) {
-    if (screen == "blank") {
-        app.model()->select(AppSection::disk);
-        return done();
-    }
-    app.model()->select(AppSection::junk);
-    if (screen == "intro") return done();
+// A screen: the section it is in and, for a screen past the section's first, how to reach it
+// (`done` runs once it shows).
+struct Screen {
+    const char* name;
+    AppSection section;
+    void (*reach)(LumoraApp& app, std::function<void()> done);
+};
+
+void junkResults(LumoraApp& app, std::function<void()> done) {
     JunkModel* junk = lumora::app::junkModel(*app.model());
     junk->scanTapped();
     whenReady([junk] { return junk->currentPhase() == JunkModel::Phase::results; },
               std::move(done));
+}
+
+void uninstallerList(LumoraApp& app, std::function<void()> done) {
+    UninstallerModel* uninstaller = lumora::app::uninstallerModel(*app.model());
+    uninstaller->load();
+    whenReady(
+        [uninstaller] {
+            return uninstaller->currentPhase() == UninstallerModel::Phase::list &&
+                   !uninstaller->isLoading();
+        },
+        std::move(done));
+}
+
+const Screen screens[] = {
+    {"intro", AppSection::junk, nullptr},
+    {"results", AppSection::junk, junkResults},
+    {"apps", AppSection::uninstaller, uninstallerList},
+    {"large", AppSection::largeFiles, nullptr},
+    {"unintro", AppSection::uninstaller, nullptr},
+    {"disk", AppSection::disk, nullptr},
+    {"privacy", AppSection::privacy, nullptr},
+    {"startup", AppSection::startup, nullptr},
+    {"settings", AppSection::settings, nullptr},
+};
+
+const Screen* screenNamed(const std::string& name) {
+    for (const Screen& screen : screens)
+        if (name == screen.name) return &screen;
+    return nullptr;
+}
+
+// Brings the window to `screen`; `done` runs once it shows.
+void goTo(LumoraApp& app, const Screen& screen, std::function<void()> done) {
+    app.model()->select(screen.section);
+    if (!screen.reach) return done();
+    screen.reach(app, std::move(done));
 }
 
 // Calls `then` once the sidebar's water sleeps, or after a minute.
@@ -69,8 +110,7 @@ void whenStill(LumoraApp& app, std::function<void()> then) {
               std::move(then));
 }
 
-int measure(int argc, char** argv, const std::string& screen, const std::string& sample,
-            int seconds) {
+int measure(int argc, char** argv, const Screen& screen, const std::string& sample, int seconds) {
     LumoraApp::prepareProcess();
     QGuiApplication application(argc, argv);
     LumoraApp::prepareApplication();
@@ -92,7 +132,7 @@ int measure(int argc, char** argv, const std::string& screen, const std::string&
                         const bool software = app->window()->rendererInterface()->graphicsApi() ==
                                               QSGRendererInterface::Software;
                         std::printf("%-10s %-8s %-9s %8.1f %% %8.0f MB\n",
-                                    qPrintable(QGuiApplication::platformName()), screen.c_str(),
+                                    qPrintable(QGuiApplication::platformName()), screen.name,
                                     software ? "software" : "opengl", 100 * cpu / wall,
                                     bench::residentMegabytes());
                         std::fflush(stdout);
@@ -146,14 +186,37 @@ class VirtualDisplay {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 6 && std::string(argv[1]) == "--child")
-        return measure(1, argv, argv[2], argv[3], std::atoi(argv[4]) > 0 ? std::atoi(argv[4]) : 10);
+    if (argc == 6 && std::string(argv[1]) == "--child") {
+        const Screen* screen = screenNamed(argv[2]);
+        if (!screen) return 2;
+        return measure(1, argv, *screen, argv[3], std::atoi(argv[4]) > 0 ? std::atoi(argv[4]) : 10);
+    }
     int seconds = 10;
-    if (argc == 3 && std::string(argv[1]) == "--seconds") seconds = std::atoi(argv[2]);
-    if (seconds < 1 || (argc != 1 && argc != 3)) {
-        std::fprintf(stderr, "usage: %s [--seconds N]\n", argv[0]);
+    std::vector<std::string> chosen;
+    std::string platform;
+    bool usage = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--seconds" && i + 1 < argc)
+            seconds = std::atoi(argv[++i]);
+        else if (argument == "--platform" && i + 1 < argc)
+            platform = argv[++i];
+        else if (screenNamed(argument))
+            chosen.push_back(argument);
+        else
+            usage = true;
+    }
+    if (seconds < 1 || usage ||
+        (!platform.empty() && platform != "offscreen" && platform != "xcb")) {
+        std::fprintf(
+            stderr,
+            "usage: %s [--seconds N] [--platform offscreen|xcb] [SCREEN...]\nscreens:", argv[0]);
+        for (const Screen& screen : screens) std::fprintf(stderr, " %s", screen.name);
+        std::fprintf(stderr, "\n");
         return 2;
     }
+    if (chosen.empty())
+        for (const Screen& screen : screens) chosen.push_back(screen.name);
     bench::catchStopSignals();
     bench::SampleFolder sample;
     if (!sample.written()) return 1;
@@ -162,12 +225,13 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
     int failures = 0;
     auto runAll = [&](const std::vector<std::string>& environment) {
-        for (const char* screen : screens)
+        for (const std::string& screen : chosen)
             if (bench::runChild({"--child", screen, sample.path(), std::to_string(seconds), "x"},
                                 environment) != 0)
                 ++failures;
     };
-    runAll({"QT_QPA_PLATFORM=offscreen"});
+    if (platform != "xcb") runAll({"QT_QPA_PLATFORM=offscreen"});
+    if (platform == "offscreen") return failures == 0 && !bench::stopSignal ? 0 : 1;
     VirtualDisplay xvfb;
     if (xvfb.display().empty())
         std::printf("(no Xvfb: the X11 figures are left out)\n");

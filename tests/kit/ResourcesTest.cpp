@@ -1,16 +1,18 @@
-#include "app/kit/theme/AppSection.h"
 #include "app/kit/controls/Blur.h"
 #include "app/kit/controls/CheckState.h"
+#include "app/kit/theme/AppSection.h"
 #include "app/kit/theme/Fonts.h"
 #include "app/kit/theme/Symbols.h"
 
 #include <gtest/gtest.h>
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QRegularExpression>
+#include <cstdlib>
 
 namespace lumora::app {
 namespace {
@@ -59,6 +61,44 @@ TEST(Symbols, AreTintedInTheColourAsked) {
         }
     }
     EXPECT_GT(inked, 20);
+}
+
+// Animated pictures draw the same symbols in every frame: the image is drawn once, and a symbol
+// asked in another colour or size is not handed the kept one.
+TEST(Symbols, AreDrawnOncePerNameSizeAndColour) {
+    const QColor ink(11, 12, 16);
+    const QImage first = symbolImage("power", {40, 40}, ink);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(symbolImage("power", {40, 40}, ink).cacheKey(), first.cacheKey());
+    struct Other {
+        const char* name;
+        QSize size;
+        QColor colour;
+    };
+    const Other others[] = {
+        {"checkmark", {40, 40}, ink},
+        {"power", {41, 40}, ink},
+        {"power", {40, 40}, QColor(200, 30, 30)},
+        {"power", {40, 40}, QColor(11, 12, 16, 128)},
+    };
+    for (const Other& other : others) {
+        const QImage image = symbolImage(other.name, other.size, other.colour);
+        ASSERT_FALSE(image.isNull()) << other.name;
+        EXPECT_NE(image.cacheKey(), first.cacheKey()) << other.name;
+        EXPECT_EQ(image.size(), other.size) << other.name;
+        // Some fully inked pixel has the colour (up to the rounding of a translucent one).
+        bool tinted = false;
+        for (int y = 0; y < image.height() && !tinted; ++y) {
+            for (int x = 0; x < image.width() && !tinted; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                tinted = c.alpha() == other.colour.alpha() &&
+                         std::abs(c.red() - other.colour.red()) <= 2 &&
+                         std::abs(c.green() - other.colour.green()) <= 2 &&
+                         std::abs(c.blue() - other.colour.blue()) <= 2;
+            }
+        }
+        EXPECT_TRUE(tinted) << other.name;
+    }
 }
 
 TEST(Fonts, BundledFacesLoadAndNumbersDoNotJitter) {

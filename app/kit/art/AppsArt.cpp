@@ -64,9 +64,12 @@ void paintApps(ArtPainter& a, bool spinning, double t) {
         paintTray(s);
         paintTiles(s);
     });
-    a.moving([&look](QPainter& p) {
+    // The place the tile came from: its dashes run only while busy.
+    a.part(spinning, [&look](QPainter& p) {
         p.strokePath(roundedRect({125, 77, 62, 62}, 17),
                      dashed(stroke(white(0.55), 2), 6, 6, look.dashPhase));
+    });
+    a.moving([&look](QPainter& p) {
         const double w = look.shadowHalfWidth;
         p.fillPath(ellipse({160 - w, 60, 2 * w, 12}), black(0.18));
         paintLayer(p, {}, [&look](QPainter& tile) {

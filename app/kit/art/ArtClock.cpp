@@ -1,13 +1,21 @@
 #include "app/kit/art/ArtClock.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora::app {
 
+double ArtClock::restingIntervalFor(double pixelsPerSecond) {
+    if (pixelsPerSecond <= unseenStep / longestInterval) return longestInterval;
+    return std::max(restingInterval, unseenStep / pixelsPerSecond);
+}
+
 bool ArtClock::admit(double now, double interval) {
     if (started_ && now < grid_ + interval) return false;
-    // On the grid while on time; a frame later than a whole interval starts a new grid.
-    grid_ = started_ && now < grid_ + 2 * interval ? grid_ + interval : now;
+    // The grid is shared by every clock of the same time source and interval, so pictures that
+    // move together make their entries in one frame of the window rather than in several. A
+    // late frame keeps the grid; the small allowance keeps a frame due now from rounding down.
+    grid_ = std::floor(now / interval + 1e-6) * interval;
     started_ = true;
     return true;
 }

@@ -3,7 +3,10 @@
 // minimum interval (1/60 s while busy, 1/30 s at rest) and not at all while paused (reduce motion
 // on, or animations not live). Entries carry wall time, so after a pause the picture jumps to the
 // current time rather than continuing where it stopped. Due times are kept on a grid of the
-// interval, so a late frame does not push every later one back and the rate stays bounded.
+// interval counted from the time source's zero, so a late frame does not push every later one back,
+// the rate stays bounded, and pictures on the same source and interval are drawn in the same frame.
+// A picture that moves slowly on screen may take longer intervals: a step of a quarter of a device
+// pixel looks the same as a smooth glide, and every frame costs a pass over the whole scene.
 namespace lumora::app {
 
 class ArtClock {
@@ -13,9 +16,17 @@ class ArtClock {
     // Section art time with reduce motion on.
     static constexpr double stillArtTime = 10;
 
+    // The step below which motion between two entries does not show, in device pixels.
+    static constexpr double unseenStep = 0.25;
+    static constexpr double longestInterval = 1;
+
     static double minimumInterval(bool spinning) {
         return spinning ? busyInterval : restingInterval;
     }
+    // The resting interval, or longer for a picture whose fastest point moves `pixelsPerSecond`
+    // device pixels a second so that no entry moves it more than the unseen step; a second at
+    // most.
+    static double restingIntervalFor(double pixelsPerSecond);
     static bool paused(bool reduceMotion, bool animationsLive) {
         return reduceMotion || !animationsLive;
     }

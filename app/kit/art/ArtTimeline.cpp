@@ -1,5 +1,9 @@
 #include "app/kit/art/ArtTimeline.h"
 
+#include <QPainter>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <cmath>
 
 namespace lumora::app {
@@ -14,7 +18,7 @@ ArtTimeline::ArtTimeline(Now now, QQuickItem* parent)
 void ArtTimeline::setReduceMotion(bool on) {
     if (on == reduceMotion_) return;
     reduceMotion_ = on;
-    update();  // the picture may show its still instant at once
+    repaint();  // the picture may show its still instant at once
     reschedule();
     emit motionChanged();
 }
@@ -29,7 +33,63 @@ void ArtTimeline::setAnimationsLive(bool live) {
 void ArtTimeline::enter(double now) {
     entry_ = now;
     ++entries_;
+    refresh();
+}
+
+void ArtTimeline::repaint() {
+    stale_ = true;
+    ++pictures_;
     update();
+}
+
+void ArtTimeline::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.size() != oldGeometry.size()) repaint();
+}
+
+QImage ArtTimeline::render(double ratio) {
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (pixels.isEmpty()) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    const auto paint = [this, &image] {
+        QPainter painter(&image);
+        paintPicture(painter);
+    };
+    // Off the global pool, Qt's raster engine hands every large fill to that pool's threads and
+    // waits for them: a picture costs dozens of thread wake-ups, more than its painting. On one of
+    // the pool's threads it paints every fill itself, for one hand-off. The GUI thread waits, so
+    // the picture's caches are never touched by two threads at once; with no thread free it
+    // paints here.
+    QSemaphore painted;
+    if (QThreadPool::globalInstance()->tryStart([&paint, &painted] {
+            paint();
+            painted.release();
+        })) {
+        painted.acquire();
+    } else {
+        paint();
+    }
+    return image;
+}
+
+void ArtTimeline::refresh() {
+    // Without a picture shown yet the next frame paints one anyway.
+    if (stale_ || picture_.isNull() || !window()) return repaint();
+    QImage next = render(picture_.devicePixelRatio());
+    if (next == picture_) return;
+    picture_ = std::move(next);
+    ++pictures_;
+    update();
+}
+
+void ArtTimeline::paint(QPainter* painter) {
+    const double ratio = painter->device()->devicePixelRatioF();
+    if (stale_ || picture_.devicePixelRatio() != ratio) picture_ = render(ratio);
+    stale_ = false;
+    if (!picture_.isNull()) painter->drawImage(QPointF(0, 0), picture_);
 }
 
 void ArtTimeline::schedule() {

@@ -2,6 +2,7 @@
 
 #include "app/kit/art/WasherIcon.h"
 
+#include <QQuickWindow>
 #include <chrono>
 
 namespace lumora::app {
@@ -18,10 +19,16 @@ double secondsSinceReferenceDate() {
 LiveWasherIconCanvas::LiveWasherIconCanvas(QQuickItem* parent)
     : ArtTimeline(secondsSinceReferenceDate, parent) {}
 
-void LiveWasherIconCanvas::paint(QPainter* painter) {
-    const QPaintDevice* device = painter->device();
+double LiveWasherIconCanvas::minimumInterval() const {
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+    const double pixelsPerUnit = art::washerIconFit(size(), 0, 1).scale * ratio;
+    return ArtClock::restingIntervalFor(art::washerIconWaterSpeed() * pixelsPerUnit);
+}
+
+void LiveWasherIconCanvas::paintPicture(QPainter& painter) {
+    const QPaintDevice* device = painter.device();
     still_.beginScene(QStringLiteral("%1x%2").arg(device->width()).arg(device->height()));
-    art::paintWasherIcon(*painter, size(), time(), 0, 1, &still_);
+    art::paintWasherIcon(painter, size(), time(), 0, 1, &still_);
 }
 
 }  // namespace lumora::app

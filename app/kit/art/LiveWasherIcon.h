@@ -1,5 +1,6 @@
 #pragma once
-// The washer icon with flowing water: redrawn at most 30 times a second with the time in seconds
+// The washer icon with flowing water: redrawn at most 30 times a second (less often when it is
+// small, as its water then moves slowly on screen: see ArtClock) with the time in seconds
 // since 2001-01-01 00:00:00 UTC, standing still while animations are paused, and at time 0 with
 // reduce motion on. Machine without margin, square. The QML type LiveWasherIcon binds it to the
 // theme's motion settings.
@@ -20,10 +21,10 @@ class LiveWasherIconCanvas : public ArtTimeline {
     explicit LiveWasherIconCanvas(QQuickItem* parent = nullptr);
     // The water's time the icon draws now.
     double time() const { return reduceMotion() ? 0 : entry(); }
-    void paint(QPainter* painter) override;
 
   protected:
-    double minimumInterval() const override { return ArtClock::restingInterval; }
+    double minimumInterval() const override;
+    void paintPicture(QPainter& painter) override;
 
   private:
     art::StillParts still_;  // only the water is painted again in each frame

@@ -71,6 +71,13 @@ std::vector<QRectF> movingAreas(Kind kind, bool spinning) {
         case Kind::folder:
             // The front sheet turned by 8° and bobbing 5 units.
             return {{68, 6, 124, 180}};
+        case Kind::apps:
+            // The floating tile (turned by 12°, bobbing 5 units) and its shadow, with the whole
+            // dashed place below the tile (dashes cut at an area's edge do not meet).
+            return {{123, 0, 90, 141}};
+        case Kind::power:
+            // The bobbing button with its shadow, and the three switches.
+            return {{83, 9, 74, 85}, {153, 95, 40, 22}, {153, 135, 40, 22}, {153, 175, 40, 22}};
         default:
             return {};
     }
@@ -105,14 +112,14 @@ void SectionArtCanvas::setKind(const QString& text) {
     const auto parsed = art::kindNamed(text.toStdString());
     if (!parsed || *parsed == kind_) return;
     kind_ = *parsed;
-    update();
+    repaint();
     emit kindChanged();
 }
 
 void SectionArtCanvas::setSpinning(bool spinning) {
     if (spinning == spinning_) return;
     spinning_ = spinning;
-    update();
+    repaint();
     reschedule();
     emit spinningChanged();
 }
@@ -124,19 +131,19 @@ double SectionArtCanvas::artTime() const {
 void SectionArtCanvas::setSide(qreal side) {
     if (side == side_) return;
     side_ = side;
-    update();
+    repaint();
     emit areaChanged();
 }
 
 void SectionArtCanvas::setArea(const QRectF& area) {
     if (area == area_) return;
     area_ = area;
-    update();
+    repaint();
     emit areaChanged();
 }
 
-void SectionArtCanvas::paint(QPainter* painter) {
-    const QPaintDevice* device = painter->device();
+void SectionArtCanvas::paintPicture(QPainter& painter) {
+    const QPaintDevice* device = painter.device();
     const double side = side_ > 0 ? side_ : width();
     const QString variant = spinning_ ? QStringLiteral("busy") : QStringLiteral("rest");
     still_.beginScene(QStringLiteral("%1 %2 %3x%4 %5 %6,%7")
@@ -146,10 +153,10 @@ void SectionArtCanvas::paint(QPainter* painter) {
                           .arg(side)
                           .arg(area_.x())
                           .arg(area_.y()));
-    painter->save();
-    painter->translate(-area_.topLeft());
-    art::paintSectionArt(*painter, kind_, spinning_, artTime(), side, &still_);
-    painter->restore();
+    painter.save();
+    painter.translate(-area_.topLeft());
+    art::paintSectionArt(painter, kind_, spinning_, artTime(), side, &still_);
+    painter.restore();
 }
 
 SectionArtBackdrop::SectionArtBackdrop(QQuickItem* parent) : QQuickPaintedItem(parent) {

@@ -71,7 +71,6 @@ class SectionArtCanvas : public ArtTimeline {
     void setArea(const QRectF& area);
     // The art time the canvas draws now.
     double artTime() const;
-    void paint(QPainter* painter) override;
 
   signals:
     void kindChanged();
@@ -80,6 +79,7 @@ class SectionArtCanvas : public ArtTimeline {
 
   protected:
     double minimumInterval() const override { return ArtClock::minimumInterval(spinning_); }
+    void paintPicture(QPainter& painter) override;
 
   private:
     art::Kind kind_ = art::Kind::washer;

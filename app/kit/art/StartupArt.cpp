@@ -34,12 +34,18 @@ void paintCard(QPainter& p) {
     p.strokePath(roundedRect({28.75, 70.75, 182.5, 148.5}, 33.25), stroke(white(0.4), 1.5));
 }
 
-void paintRow(QPainter& p, const StartupRow& row, std::size_t i) {
+// A row's tile and name, which stand still.
+void paintRowLabel(QPainter& p, const StartupRow& row, std::size_t i) {
     const double y = row.top;
     p.fillPath(roundedRect({46, y, 26, 26}, 8),
                linearEven({46, y}, {72, y + 26}, {QColor(tiles[i].top), QColor(tiles[i].bottom)}));
     p.fillPath(roundedRect({82, y + 5, 58 - 8 * static_cast<double>(i), 6}, 3), white(0.75));
     p.fillPath(roundedRect({82, y + 16, 38, 5}, 2.5), white(0.35));
+}
+
+// A row's switch, which turns on and off.
+void paintRowSwitch(QPainter& p, const StartupRow& row) {
+    const double y = row.top;
     const QPainterPath track = roundedRect({154, y + 4, 38, 20}, 10);
     p.fillPath(track, rgb(130, 182, 255, row.trackOpacity));
     p.strokePath(track, stroke(white(0.35), 1));
@@ -96,10 +102,11 @@ void paintStartup(ArtPainter& a, bool spinning, double t) {
         floorShadow(s, {30, 214, 180, 22}, {120, 225}, 0.45, 90);
         paintCard(s);
     });
-    a.moving([&look](QPainter& p) {
-        for (std::size_t i = 0; i < look.rows.size(); ++i) paintRow(p, look.rows[i], i);
-        paintButton(p, look);
-    });
+    for (std::size_t i = 0; i < look.rows.size(); ++i) {
+        a.still([&look, i](QPainter& s) { paintRowLabel(s, look.rows[i], i); });
+        a.moving([&look, i](QPainter& p) { paintRowSwitch(p, look.rows[i]); });
+    }
+    a.moving([&look](QPainter& p) { paintButton(p, look); });
 }
 
 }  // namespace lumora::app::art

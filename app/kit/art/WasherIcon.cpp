@@ -27,6 +27,10 @@ constexpr std::array<Sud, 7> suds{{
     {{-0.9, -16}, 1.1, 0.5},
 }};
 
+constexpr double upperWavePeriod = 3.4;  // seconds to drift one 21-unit wave
+constexpr double lowerWavePeriod = 5.2;
+constexpr double sudsTurn = 22;  // seconds per turn
+
 // The body's drop shadow, blurred at the canvas's own resolution rather than the design box's.
 void paintDropShadow(QPainter& p, const QPainterPath& body, double scale) {
     const QPainterPath shape = p.worldTransform().map(body);
@@ -80,15 +84,23 @@ WasherIconFit washerIconFit(QSizeF canvas, double margin, double tall) {
             (u - 2 * m) / 100};
 }
 
+double washerIconWaterSpeed() {
+    double fastest = 21 / std::min(upperWavePeriod, lowerWavePeriod);
+    for (const Sud& sud : suds)
+        fastest = std::max(
+            fastest, 2 * pi / sudsTurn * (std::hypot(sud.offset.x(), sud.offset.y()) + sud.radius));
+    return fastest;
+}
+
 double washerIconDoorY(double tall) {
     return 61 + 0.6 * (100 * tall - 100);
 }
 
 WasherIconWater washerIconWater(double time, double tall) {
     WasherIconWater water{};
-    water.upperStart = 18 - 21 * fract(time / 3.4);
-    water.lowerStart = 21 * fract(time / 5.2) - 4;
-    const double theta = 2 * pi * time / 22;
+    water.upperStart = 18 - 21 * fract(time / upperWavePeriod);
+    water.lowerStart = 21 * fract(time / lowerWavePeriod) - 4;
+    const double theta = 2 * pi * time / sudsTurn;
     const double c = std::cos(theta);
     const double s = std::sin(theta);
     const QPointF centre(50, washerIconDoorY(tall));

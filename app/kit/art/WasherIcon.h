@@ -30,6 +30,9 @@ struct WasherIconWater {
     std::array<QPointF, 7> bubbles;
 };
 WasherIconWater washerIconWater(double time, double tall);
+// The speed of the water's fastest point (a wave's crest or a sud's far edge), in design units per
+// second.
+double washerIconWaterSpeed();
 
 // With `still`, the parts that stand still are copied from there once drawn (the caller starts
 // the scene).

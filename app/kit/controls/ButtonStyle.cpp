@@ -1,5 +1,7 @@
 #include "app/kit/controls/ButtonStyle.h"
 
+#include <cmath>
+
 #include "app/kit/theme/Palette.h"
 
 namespace lumora::app::buttons {
@@ -29,6 +31,16 @@ Glow primaryGlow(bool phase, bool enabled, bool animationsLive) {
     if (!animationsLive) return {enabled ? 0.4 : 0.0, 1.0};
     const Glow glow = phase ? Glow{0.55, 1.04} : Glow{0.28, 0.94};
     return {enabled ? glow.opacity : 0.0, glow.scale};
+}
+
+Glow shownGlow(Glow glow, double width, double ratio) {
+    constexpr double opacitySteps = 64;
+    const double opacity = std::round(glow.opacity * opacitySteps) / opacitySteps;
+    const double pixels = width * ratio;
+    if (pixels <= 0) return {opacity, glow.scale};
+    // The width in an even number of device pixels: each edge moves by whole ones.
+    const double scale = 2 * std::round(glow.scale * pixels / 2) / pixels;
+    return {opacity, scale};
 }
 
 double hoverLabelOpacity(bool pressed, bool hovering, bool enabled) {
@@ -78,6 +90,12 @@ double ButtonStyle::glowOpacity(bool phase, bool enabled, bool animationsLive) {
 }
 double ButtonStyle::glowScale(bool phase, bool enabled, bool animationsLive) {
     return buttons::primaryGlow(phase, enabled, animationsLive).scale;
+}
+double ButtonStyle::shownGlowOpacity(double opacity) {
+    return buttons::shownGlow({opacity, 1}, 0, 1).opacity;
+}
+double ButtonStyle::shownGlowScale(double scale, double width, double ratio) {
+    return buttons::shownGlow({1, scale}, width, ratio).scale;
 }
 double ButtonStyle::hoverLabelOpacity(bool pressed, bool hovering, bool enabled) {
     return buttons::hoverLabelOpacity(pressed, hovering, enabled);

@@ -26,6 +26,11 @@ struct Glow {
 // The primary button's glow for the breathing phase (false, true) while animations run, still
 // at 0.4 otherwise; invisible on a disabled button.
 Glow primaryGlow(bool phase, bool enabled, bool animationsLive);
+// The glow as shown while it eases between two looks: its opacity in steps of 1/64 and its scale
+// in steps that move its edges (a glow `width` points wide, at `ratio` device pixels a point) by
+// whole device pixels. Through an 18-point blur either step changes a pixel by two levels at most,
+// which does not show, and the window is drawn again some 20 times a second instead of 60.
+Glow shownGlow(Glow glow, double width, double ratio);
 
 double hoverLabelOpacity(bool pressed, bool hovering, bool enabled);  // 0.55 / 0.72 / 1
 double rowOpacity(bool pressed);                                      // 0.85 / 1
@@ -64,6 +69,8 @@ class ButtonStyle : public QObject {
     Q_INVOKABLE static QColor primaryFill(bool enabled, const QColor& accent);
     Q_INVOKABLE static double glowOpacity(bool phase, bool enabled, bool animationsLive);
     Q_INVOKABLE static double glowScale(bool phase, bool enabled, bool animationsLive);
+    Q_INVOKABLE static double shownGlowOpacity(double opacity);
+    Q_INVOKABLE static double shownGlowScale(double scale, double width, double ratio);
     Q_INVOKABLE static double hoverLabelOpacity(bool pressed, bool hovering, bool enabled);
     Q_INVOKABLE static double rowOpacity(bool pressed);
     Q_INVOKABLE static int linkCursor(bool enabled);

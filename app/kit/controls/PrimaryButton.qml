@@ -18,7 +18,17 @@ Item {
     Accessible.name: title
     Accessible.onPressAction: root.action()
 
+    // The glow eases between its looks; it is shown in steps too small to see, so that most
+    // ticks of the easing leave the window as it is.
+    QtObject {
+        id: glow
+        property real opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
+        property real scale: ButtonStyle.glowScale(root.phase, root.enabled, Theme.animationsLive)
+        Behavior on opacity { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+        Behavior on scale { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+    }
     SoftShape {
+        id: glowShape
         margin: ControlMetrics.primaryGlowMargin
         width: root.width + 2 * margin
         height: root.height + 2 * margin
@@ -26,10 +36,8 @@ Item {
         anchors.verticalCenterOffset: ControlMetrics.primaryGlowDrop
         blur: ControlMetrics.primaryGlowBlur
         color: Theme.accent
-        opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
-        scale: ButtonStyle.glowScale(root.phase, root.enabled, Theme.animationsLive)
-        Behavior on opacity { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
-        Behavior on scale { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+        opacity: ButtonStyle.shownGlowOpacity(glow.opacity)
+        scale: ButtonStyle.shownGlowScale(glow.scale, glowShape.width, Screen.devicePixelRatio)
     }
     Timer {
         interval: ButtonStyle.glowMs

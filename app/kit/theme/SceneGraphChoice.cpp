@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace lumora::app {
 namespace {
@@ -35,7 +37,31 @@ std::string openGLRenderer() {
     return renderer;
 }
 
+// Whether `folder` holds an entry whose name begins with `prefix` and goes on with what `rest`
+// accepts.
+template <typename Rest>
+bool holdsEntry(const std::filesystem::path& folder, std::string_view prefix, Rest rest) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.starts_with(prefix) && rest(std::string_view(name).substr(prefix.size())))
+            return true;
+    }
+    return false;
+}
+
+bool startsWithDigit(std::string_view text) {
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front()));
+}
+
 }  // namespace
+
+bool listsGpu(std::string_view deviceFolder) {
+    const std::filesystem::path dev(deviceFolder);
+    return holdsEntry(dev / "dri", "renderD", startsWithDigit) ||
+           holdsEntry(dev, "nvidia", startsWithDigit);
+}
 
 bool isSoftwareRasteriser(std::string_view renderer) {
     static constexpr std::array<std::string_view, 5> cpuRasterisers = {
@@ -51,6 +77,7 @@ SceneGraph chooseSceneGraph() {
         return QQuickWindow::graphicsApi() == QSGRendererInterface::Software ? SceneGraph::software
                                                                              : SceneGraph::gpu;
     bool software = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (!software && !listsGpu("/dev")) software = true;
     if (!software) {
         const std::string renderer = openGLRenderer();
         software = renderer.empty() || isSoftwareRasteriser(renderer);

@@ -1,9 +1,13 @@
 #include "app/kit/theme/Symbols.h"
 
+#include <QCache>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QUrlQuery>
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace lumora::app {
@@ -118,9 +122,34 @@ QStringList symbolNames() {
     return names;
 }
 
-QImage symbolImage(const QString& name, QSize size, const QColor& color) {
-    const QString file = symbolFile(name);
-    if (file.isEmpty() || size.isEmpty()) return {};
+namespace {
+
+// Drawing a symbol reads and parses its SVG file; animated pictures draw the same few symbols in
+// every frame, so the tinted images are kept (some 4 MB at most). Image providers draw symbols
+// on their own threads, hence the lock.
+class SymbolImages {
+  public:
+    std::optional<QImage> find(const QString& key) {
+        const QMutexLocker lock(&mutex_);
+        const QImage* image = images_.object(key);
+        return image ? std::optional<QImage>(*image) : std::nullopt;
+    }
+    void keep(const QString& key, const QImage& image) {
+        const QMutexLocker lock(&mutex_);
+        images_.insert(key, new QImage(image), std::max<qsizetype>(1, image.sizeInBytes() / 1024));
+    }
+
+  private:
+    QMutex mutex_;
+    QCache<QString, QImage> images_{4096};  // in KiB
+};
+
+SymbolImages& symbolImages() {
+    static SymbolImages images;
+    return images;
+}
+
+QImage drawSymbol(const QString& file, QSize size, const QColor& color) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QSvgRenderer renderer(file);
@@ -129,6 +158,22 @@ QImage symbolImage(const QString& name, QSize size, const QColor& color) {
     // Tint: keep the symbol's coverage, replace its colour.
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
     painter.fillRect(image.rect(), color);
+    return image;
+}
+
+}  // namespace
+
+QImage symbolImage(const QString& name, QSize size, const QColor& color) {
+    const QString file = symbolFile(name);
+    if (file.isEmpty() || size.isEmpty()) return {};
+    const QString key = QStringLiteral("%1 %2x%3 %4")
+                            .arg(name)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(color.rgba64().toArgb32(), 8, 16);
+    if (std::optional<QImage> kept = symbolImages().find(key)) return *kept;
+    const QImage image = drawSymbol(file, size, color);
+    symbolImages().keep(key, image);
     return image;
 }
 

@@ -4,12 +4,13 @@
 
 #include "app/kit/art/SectionTile.h"
 #include "app/kit/theme/Symbols.h"
+#include "app/sections/junk/JunkMetrics.h"
 #include "app/sections/junk/JunkPresentation.h"
 
 namespace lumora::app {
 
 JunkCategoryTile::JunkCategoryTile(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setImplicitSize(36, 36);
+    setImplicitSize(junk::categoryTileSize, junk::categoryTileSize);
 }
 
 void JunkCategoryTile::setCategory(const QString& raw) {

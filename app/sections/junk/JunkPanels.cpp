@@ -1,7 +1,6 @@
 #include "app/sections/junk/JunkPanels.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -21,7 +20,8 @@ QVariantList confirmLines(const JunkModel& model) {
         for (const engine::JunkEntry& leaf : category.leaves())
             if (model.planned().contains(leaf.id())) bytes += leaf.size;
         if (bytes > 0)
-            lines << QVariantMap{{"title", title(category.id)}, {"size", sizeText(bytes)}};
+            lines << QVariant::fromValue(
+                JunkConfirmLine{.title = title(category.id), .size = sizeText(bytes)});
     }
     return lines;
 }

@@ -18,7 +18,7 @@
 namespace lumora::app {
 
 namespace junk {
-// Categories with planned bytes above 0, in category order: {title, size}.
+// Categories with planned bytes above 0, in category order, as JunkConfirmLine values.
 QVariantList confirmLines(const JunkModel& model);
 QString confirmTitle(std::int64_t total);
 QString removalNote(engine::RemovalMode mode);

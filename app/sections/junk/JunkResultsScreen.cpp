@@ -7,6 +7,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
+#include "app/sections/junk/JunkMetrics.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -72,12 +73,13 @@ QList<JunkRowIcon> entryIcons(const engine::JunkEntry& entry) {
     using Case = engine::JunkEntryKind::Case;
     switch (entry.kind.kind()) {
         case Case::app:
-            if (entry.kind.asApp()->appURL) return {icon(*entry.kind.asApp()->appURL, 28, 0)};
+            if (entry.kind.asApp()->appURL)
+                return {icon(*entry.kind.asApp()->appURL, junk::rowIconSize, 0)};
             break;
         case Case::vendor: {
             const std::vector<std::string>& urls = entry.kind.asVendor()->appURLs;
             if (urls.empty()) break;
-            const double size = urls.size() == 1 ? 28 : 20;
+            const double size = urls.size() == 1 ? junk::rowIconSize : 20;
             QList<JunkRowIcon> icons;
             // Last first, so the first lies on top.
             for (int i = static_cast<int>(std::min<std::size_t>(urls.size(), 3)) - 1; i >= 0; --i)
@@ -85,15 +87,15 @@ QList<JunkRowIcon> entryIcons(const engine::JunkEntry& entry) {
             return icons;
         }
         case Case::system:
-            return {icon("/System/Library/CoreServices/Finder.app", 28, 0)};
+            return {icon("/System/Library/CoreServices/Finder.app", junk::rowIconSize, 0)};
         case Case::developerTools:
-            return {icon("/System/Applications/Utilities/Terminal.app", 28, 0)};
+            return {icon("/System/Applications/Utilities/Terminal.app", junk::rowIconSize, 0)};
         default:
             break;
     }
     engine::JunkEntry plain;
     plain.url = entry.url;
-    return {icon(plain.id(), 28, 0)};
+    return {icon(plain.id(), junk::rowIconSize, 0)};
 }
 
 QString rowTitle(const engine::JunkEntry& entry) {

@@ -1,6 +1,7 @@
 #pragma once
 // The typed rows the junk screens hand to QML: a category card, a line of a results list with
-// its icons, and an application the clean waits for. Each property is a role of its list.
+// its icons, an application the clean waits for, and a line of the confirm sheet. Each property
+// is a role of its list.
 #include <QColor>
 #include <QList>
 #include <QMetaType>
@@ -121,6 +122,18 @@ struct JunkWaitingRow {
     QString icon;
     QString objectId;
     bool operator==(const JunkWaitingRow&) const = default;
+};
+
+// A category in the confirm sheet with the bytes planned in it.
+struct JunkConfirmLine {
+    Q_GADGET
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(QString size MEMBER size)
+
+  public:
+    QString title;
+    QString size;
+    bool operator==(const JunkConfirmLine&) const = default;
 };
 
 }  // namespace lumora::app

@@ -1,10 +1,10 @@
 #include "app/sections/junk/JunkSectionScreen.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 
@@ -106,10 +106,11 @@ QVariantList JunkSectionScreen::steps() const {
     QVariantList list;
     if (!model_) return list;
     for (const JunkStep& step : model_->steps()) {
-        list << QVariantMap{{"id", QString::fromLatin1(engine::rawValue(step.id).data())},
-                            {"title", junk::title(step.id)},
-                            {"status", static_cast<int>(step.status)},
-                            {"size", static_cast<qint64>(step.size)}};
+        list << QVariant::fromValue(
+            ProgressStepRow{.id = QString::fromLatin1(engine::rawValue(step.id).data()),
+                            .title = junk::title(step.id),
+                            .status = static_cast<ProgressStep::Status>(step.status),
+                            .size = static_cast<qint64>(step.size)});
     }
     return list;
 }
@@ -124,11 +125,12 @@ QString JunkSectionScreen::freed() const {
 
 QVariantList JunkSectionScreen::stats() const {
     const engine::CleanReport r = report();
-    return {QVariantMap{{"value", freed()}, {"label", Lumora::tr("освобождено на диске")}},
-            QVariantMap{{"value", QString::number(r.removedCount)},
-                        {"label", Lumora::tr("объектов удалено")}},
-            QVariantMap{{"value", QString::number(r.failures.size())},
-                        {"label", Lumora::tr("пропущено")}}};
+    return {QVariant::fromValue(
+                DoneStat{.value = freed(), .label = Lumora::tr("освобождено на диске")}),
+            QVariant::fromValue(DoneStat{.value = QString::number(r.removedCount),
+                                         .label = Lumora::tr("объектов удалено")}),
+            QVariant::fromValue(DoneStat{.value = QString::number(r.failures.size()),
+                                         .label = Lumora::tr("пропущено")})};
 }
 
 QString JunkSectionScreen::note() const {
@@ -138,8 +140,8 @@ QString JunkSectionScreen::note() const {
 QVariantList JunkSectionScreen::failures() const {
     QVariantList list;
     for (const engine::CleanReport::Failure& f : report().failures)
-        list << QVariantMap{{"path", QString::fromStdString(f.path)},
-                            {"reason", QString::fromStdString(f.reason)}};
+        list << QVariant::fromValue(DoneFailure{.path = QString::fromStdString(f.path),
+                                                .reason = QString::fromStdString(f.reason)});
     return list;
 }
 

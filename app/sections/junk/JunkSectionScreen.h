@@ -36,6 +36,7 @@ class JunkSectionScreen : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString amount READ amount NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
+    // ProgressStepRow, DoneStat and DoneFailure values.
     Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
     Q_PROPERTY(QString freed READ freed NOTIFY changed)
     Q_PROPERTY(QVariantList stats READ stats NOTIFY changed)

@@ -1,7 +1,6 @@
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
@@ -12,8 +11,7 @@
 namespace lumora::app {
 namespace {}  // namespace
 
-LargeFilesResultsScreen::LargeFilesResultsScreen(QObject* parent)
-    : QObject(parent), filters_({"key", "objectId", "header", "title", "size", "selected"}) {}
+LargeFilesResultsScreen::LargeFilesResultsScreen(QObject* parent) : QObject(parent) {}
 
 void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
     if (model == model_) return;
@@ -43,17 +41,17 @@ void LargeFilesResultsScreen::update() {
 }
 
 void LargeFilesResultsScreen::updateFilters() {
-    QList<QVariantMap> rows;
+    QList<LargeFilesFilterRow> rows;
     int header = 0;
     for (const largefiles::FilterGroup& group : largefiles::filterGroups()) {
         ++header;
         if (group.title)
-            rows << QVariantMap{{"key", QStringLiteral("header.%1").arg(header)},
-                                {"objectId", QString()},
-                                {"header", true},
-                                {"title", group.title->toUpper()},
-                                {"size", QString()},
-                                {"selected", false}};
+            rows << LargeFilesFilterRow{.key = QStringLiteral("header.%1").arg(header),
+                                        .objectId = QString(),
+                                        .header = true,
+                                        .title = group.title->toUpper(),
+                                        .size = QString(),
+                                        .selected = false};
         for (const largefiles::FilterItem& item : group.items) {
             const QString id = QString::fromStdString(item.filter.identifier());
             std::int64_t bytes = 0;
@@ -61,12 +59,12 @@ void LargeFilesResultsScreen::updateFilters() {
                 auto found = model_->filterSizes().find(item.filter);
                 if (found != model_->filterSizes().end()) bytes = found->second;
             }
-            rows << QVariantMap{{"key", id},
-                                {"objectId", QStringLiteral("largeFiles.filter.") + id},
-                                {"header", false},
-                                {"title", item.title},
-                                {"size", largefiles::sizeText(bytes)},
-                                {"selected", model_ && model_->filter() == item.filter}};
+            rows << LargeFilesFilterRow{.key = id,
+                                        .objectId = QStringLiteral("largeFiles.filter.") + id,
+                                        .header = false,
+                                        .title = item.title,
+                                        .size = largefiles::sizeText(bytes),
+                                        .selected = model_ && model_->filter() == item.filter};
         }
     }
     filters_.setRows(std::move(rows));

@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesRows.h"
 
@@ -23,7 +23,7 @@ class LargeFilesResultsScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::LargeFilesModel* model READ model WRITE setModel NOTIFY modelChanged)
-    Q_PROPERTY(lumora::app::KeyedMapRows* filters READ filters CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* filters READ filters CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
     Q_PROPERTY(bool refining READ refining NOTIFY changed)
@@ -47,7 +47,7 @@ class LargeFilesResultsScreen : public QObject {
     LargeFilesModel* model() const { return model_; }
     void setModel(LargeFilesModel* model);
 
-    KeyedMapRows* filters() { return &filters_; }
+    KeyedRows<LargeFilesFilterRow>* filters() { return &filters_; }
     QString title() const;
     QString summary() const;
     bool refining() const;
@@ -83,7 +83,7 @@ class LargeFilesResultsScreen : public QObject {
     const engine::LargeFile* shownFile(const QString& id) const;
 
     QPointer<LargeFilesModel> model_;
-    KeyedMapRows filters_;
+    KeyedRows<LargeFilesFilterRow> filters_;
     LargeFilesRows rows_;
 };
 

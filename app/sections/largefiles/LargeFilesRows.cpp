@@ -113,12 +113,17 @@ QHash<int, QByteArray> LargeFilesRows::roleNames() const {
             {size, "size"},     {checked, "checked"},   {delay, "appearDelay"}};
 }
 
-QVariantMap LargeFilesRows::row(int at) const {
-    QVariantMap values;
-    const QHash<int, QByteArray> names = roleNames();
-    for (auto it = names.begin(); it != names.end(); ++it)
-        values.insert(QString::fromLatin1(it.value()), data(index(at), it.key()));
-    return values;
+LargeFileRow LargeFilesRows::row(int at) const {
+    const QModelIndex i = index(at);
+    return {.key = data(i, key).toString(),
+            .objectId = data(i, objectId).toString(),
+            .name = data(i, name).toString(),
+            .folder = data(i, folder).toString(),
+            .path = data(i, path).toString(),
+            .lastOpened = data(i, lastOpened).toString(),
+            .size = data(i, size).toString(),
+            .checked = data(i, checked).toBool(),
+            .appearDelay = data(i, delay).toDouble()};
 }
 
 }  // namespace lumora::app

@@ -1,11 +1,11 @@
 #include "app/sections/largefiles/LargeFilesScreen.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
@@ -16,10 +16,7 @@ using Phase = LargeFilesModel::Phase;
 
 }  // namespace
 
-LargeFilesScreen::LargeFilesScreen(QObject* parent)
-    : QObject(parent),
-      places_({"key", "objectId", "name", "usage", "total", "fraction", "checkState", "symbol",
-               "divider"}) {}
+LargeFilesScreen::LargeFilesScreen(QObject* parent) : QObject(parent) {}
 
 void LargeFilesScreen::setModel(LargeFilesModel* model) {
     if (model == model_) return;
@@ -35,23 +32,23 @@ void LargeFilesScreen::setModel(LargeFilesModel* model) {
 }
 
 void LargeFilesScreen::update() {
-    QList<QVariantMap> rows;
+    QList<LargeFilesPlaceRow> rows;
     if (model_) {
         const auto& volumes = model_->volumes();
         for (std::size_t i = 0; i < volumes.size(); ++i) {
             const engine::Volume& v = volumes[i];
             const bool on = model_->selectedVolumes().contains(v.id());
-            rows << QVariantMap{
-                {"key", QString::fromStdString(v.id())},
-                {"objectId", QStringLiteral("largeFiles.volume.%1").arg(i)},
-                {"name", QString::fromStdString(v.name)},
-                {"usage", largefiles::usageLine(v)},
-                {"total", largefiles::sizeText(v.totalBytes)},
-                {"fraction", largefiles::usageFraction(v)},
-                {"checkState", static_cast<int>(on ? CheckState::on : CheckState::off)},
-                {"symbol",
-                 v.isInternal ? QStringLiteral("internaldrive") : QStringLiteral("externaldrive")},
-                {"divider", i > 0}};
+            rows << LargeFilesPlaceRow{
+                .key = QString::fromStdString(v.id()),
+                .objectId = QStringLiteral("largeFiles.volume.%1").arg(i),
+                .name = QString::fromStdString(v.name),
+                .usage = largefiles::usageLine(v),
+                .total = largefiles::sizeText(v.totalBytes),
+                .fraction = largefiles::usageFraction(v),
+                .checkState = static_cast<int>(on ? CheckState::on : CheckState::off),
+                .symbol = v.isInternal ? QStringLiteral("internaldrive")
+                                       : QStringLiteral("externaldrive"),
+                .divider = i > 0};
         }
     }
     places_.setRows(std::move(rows));
@@ -118,10 +115,10 @@ QVariantList LargeFilesScreen::steps() const {
     if (!model_) return list;
     for (const engine::Volume& v : model_->volumes()) {
         if (!model_->selectedVolumes().contains(v.id())) continue;
-        list << QVariantMap{{"id", QString::fromStdString(v.id())},
-                            {"title", QString::fromStdString(v.name)},
-                            {"status", static_cast<int>(ProgressStep::Running)},
-                            {"size", qint64(0)}};
+        list << QVariant::fromValue(ProgressStepRow{.id = QString::fromStdString(v.id()),
+                                                    .title = QString::fromStdString(v.name),
+                                                    .status = ProgressStep::Running,
+                                                    .size = 0});
     }
     return list;
 }

@@ -10,8 +10,9 @@
 #include <QString>
 #include <QVariantList>
 
-#include "app/kit/controls/KeyedMapRows.h"
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesRows.h"
 
 namespace lumora::app {
 
@@ -30,10 +31,11 @@ class LargeFilesScreen : public QObject {
     Q_PROPERTY(double progress READ progress NOTIFY changed)
     Q_PROPERTY(QString amount READ amount NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
+    // ProgressStepRow values.
     Q_PROPERTY(QVariantList steps READ steps NOTIFY changed)
     Q_PROPERTY(QString placesHeader READ placesHeader CONSTANT)
     Q_PROPERTY(QString addFolderTitle READ addFolderTitle CONSTANT)
-    Q_PROPERTY(lumora::app::KeyedMapRows* places READ places CONSTANT)
+    Q_PROPERTY(lumora::app::KeyedListModel* places READ places CONSTANT)
 
   public:
     explicit LargeFilesScreen(QObject* parent = nullptr);
@@ -54,7 +56,7 @@ class LargeFilesScreen : public QObject {
     QVariantList steps() const;
     static QString placesHeader();
     static QString addFolderTitle();
-    KeyedMapRows* places() { return &places_; }
+    KeyedRows<LargeFilesPlaceRow>* places() { return &places_; }
 
     // The intro screen came on screen: the places are read again.
     Q_INVOKABLE void introShown();
@@ -71,7 +73,7 @@ class LargeFilesScreen : public QObject {
     void update();
 
     QPointer<LargeFilesModel> model_;
-    KeyedMapRows places_;
+    KeyedRows<LargeFilesPlaceRow> places_;
 };
 
 }  // namespace lumora::app

@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QStringList>
-#include <QVariantMap>
 
 #include <algorithm>
 
@@ -50,14 +49,11 @@ double progressFraction(std::size_t readStores) {
     return static_cast<double>(readStores) / static_cast<double>(std::size(engine::allTCCStores));
 }
 
-QVariantList progressSteps(const std::set<engine::TCCStore>& readStores) {
+QList<ProgressStepRow> progressSteps(const std::set<engine::TCCStore>& readStores) {
     const bool user = readStores.contains(engine::TCCStore::user);
     const bool system = readStores.contains(engine::TCCStore::system);
     auto step = [](const char* id, QString title, ProgressStep::Status status) {
-        return QVariantMap{{"id", QString::fromLatin1(id)},
-                           {"title", title},
-                           {"status", static_cast<int>(status)},
-                           {"size", qint64{0}}};
+        return ProgressStepRow{.id = QString::fromLatin1(id), .title = title, .status = status};
     };
     using S = ProgressStep;
     return {step("user", Lumora::tr("Разрешения пользователя"), user ? S::Done : S::Running),

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+#include "app/kit/screens/ScreenRows.h"
 #include "engine/privacy/PrivacyItem.h"
 
 namespace lumora::app::privacy {
@@ -28,7 +29,7 @@ QString progressAmount(std::size_t readStores);
 // Stores read out of all stores.
 double progressFraction(std::size_t readStores);
 // The two steps ("user", "system") as the progress screen takes them.
-QVariantList progressSteps(const std::set<engine::TCCStore>& readStores);
+QList<ProgressStepRow> progressSteps(const std::set<engine::TCCStore>& readStores);
 
 // "<short service>.<client id>", then "→<target id>" for an automation permission.
 QString rowTag(const engine::PrivacyItem& item);

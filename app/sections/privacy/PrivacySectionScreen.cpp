@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/controls/RowValue.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
@@ -98,7 +99,8 @@ QString PrivacySectionScreen::path() const {
 }
 
 QVariantList PrivacySectionScreen::steps() const {
-    return privacy::progressSteps(model_ ? model_->readStores() : std::set<engine::TCCStore>{});
+    return rowValues(
+        privacy::progressSteps(model_ ? model_->readStores() : std::set<engine::TCCStore>{}));
 }
 
 void PrivacySectionScreen::start() {

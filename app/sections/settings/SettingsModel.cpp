@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 #include <QPointer>
-#include <QVariantMap>
 
+#include "app/kit/controls/RowValue.h"
+#include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/settings/ExclusionList.h"
 #include "app/sections/settings/InterfaceLanguages.h"
@@ -83,8 +84,8 @@ void SettingsModel::setSound(bool on) {
 }
 
 QVariantList SettingsModel::removalOptions() {
-    return {QVariantMap{{"value", QStringLiteral("delete")}, {"title", Lumora::tr("Сразу")}},
-            QVariantMap{{"value", QStringLiteral("trash")}, {"title", Lumora::tr("В Корзину")}}};
+    return rowValues(QList<PickerOption>{{QStringLiteral("delete"), Lumora::tr("Сразу")},
+                                         {QStringLiteral("trash"), Lumora::tr("В Корзину")}});
 }
 
 QString SettingsModel::junkRemoval() const {

@@ -2,10 +2,11 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QVariantMap>
 
 #include <filesystem>
 
+#include "app/kit/controls/RowValue.h"
+#include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/text/Lumora.h"
@@ -21,7 +22,7 @@ QString q(const std::string& value) {
     return QString::fromStdString(value);
 }
 
-int stepStatus(startup::LoadingStep::Status status) {
+ProgressStep::Status stepStatus(startup::LoadingStep::Status status) {
     switch (status) {
         case startup::LoadingStep::Status::waiting:
             return ProgressStep::Waiting;
@@ -124,23 +125,21 @@ QString StartupScreen::path() const {
 }
 
 QVariantList StartupScreen::steps() const {
-    QVariantList list;
-    if (!model_) return list;
+    QList<ProgressStepRow> list;
+    if (!model_) return {};
     for (const auto& step : startup::loadingSteps(model_->readKinds(), model_->stateRead()))
-        list << QVariantMap{{"id", q(step.id)},
-                            {"title", step.title},
-                            {"status", stepStatus(step.status)},
-                            {"size", qint64(0)}};
-    return list;
+        list << ProgressStepRow{
+            .id = q(step.id), .title = step.title, .status = stepStatus(step.status)};
+    return rowValues(list);
 }
 
 QVariantList StartupScreen::filterOptions() const {
-    QVariantList list;
+    QList<PickerOption> list;
     for (engine::StartupFilter filter : engine::allStartupFilters)
-        list << QVariantMap{
-            {"value", QString::fromLatin1(engine::rawValue(filter).data())},
-            {"title", startup::filterLabel(filter, model_ ? model_->count(filter) : 0)}};
-    return list;
+        list << PickerOption{
+            .value = QString::fromLatin1(engine::rawValue(filter).data()),
+            .title = startup::filterLabel(filter, model_ ? model_->count(filter) : 0)};
+    return rowValues(list);
 }
 
 QString StartupScreen::filter() const {

@@ -1,8 +1,9 @@
 #include "app/sections/uninstaller/UninstallerListScreen.h"
 
 #include <QCoreApplication>
-#include <QVariantMap>
 
+#include "app/kit/controls/RowValue.h"
+#include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
@@ -95,9 +96,9 @@ QString UninstallerListScreen::accessButton() {
 }
 
 QVariantList UninstallerListScreen::sortOptions() {
-    return {QVariantMap{{"value", QStringLiteral("size")}, {"title", Lumora::tr("Размер")}},
-            QVariantMap{{"value", QStringLiteral("name")}, {"title", Lumora::tr("Имя")}},
-            QVariantMap{{"value", QStringLiteral("lastUsed")}, {"title", Lumora::tr("Запуск")}}};
+    return rowValues(QList<PickerOption>{{QStringLiteral("size"), Lumora::tr("Размер")},
+                                         {QStringLiteral("name"), Lumora::tr("Имя")},
+                                         {QStringLiteral("lastUsed"), Lumora::tr("Запуск")}});
 }
 
 QString UninstallerListScreen::sort() const {

@@ -49,6 +49,19 @@ TEST(ArtClock, ALateFrameKeepsTheGridAndALongGapStartsANewOne) {
     EXPECT_TRUE(clock.admit(10.9 * i, i));
 }
 
+// Canvases of one picture appear at slightly different moments; sharing due times they are
+// drawn in one frame of the window instead of one frame each.
+TEST(ArtClock, ClocksStartedApartShareTheirDueTimes) {
+    const double i = ArtClock::restingInterval;
+    ArtClock first, second;
+    EXPECT_TRUE(first.admit(100.004, i));
+    EXPECT_TRUE(second.admit(100.021, i));
+    EXPECT_NEAR(first.untilNext(100.025, i), second.untilNext(100.025, i), 1e-9);
+    EXPECT_TRUE(first.admit(100.05, i));  // late by a while: both are due at the same time again
+    EXPECT_TRUE(second.admit(100.034, i));
+    EXPECT_NEAR(first.untilNext(100.05, i), second.untilNext(100.05, i), 1e-9);
+}
+
 TEST(ArtClock, AChangeOfIntervalAppliesToTheNextFrame) {
     ArtClock clock;
     EXPECT_TRUE(clock.admit(0, ArtClock::restingInterval));
@@ -63,6 +76,24 @@ TEST(ArtClock, ArtTimeIsWallTimeSinceAppearingOrTheStillInstant) {
     EXPECT_TRUE(ArtClock::paused(true, true));
     EXPECT_TRUE(ArtClock::paused(false, false));
     EXPECT_FALSE(ArtClock::paused(false, true));
+}
+
+TEST(ArtClock, SlowPicturesRestLongerSoThatNoStepShows) {
+    struct Case {
+        double pixelsPerSecond;
+        double interval;
+    };
+    const Case cases[] = {
+        {60, ArtClock::restingInterval},  // a quarter pixel in less than 1/30 s: 30 a second
+        {7.5, ArtClock::restingInterval},
+        {2.5, 0.1},
+        {1, 0.25},
+        {0.1, 1},  // capped at a second
+        {0, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(ArtClock::restingIntervalFor(c.pixelsPerSecond), c.interval, 1e-9)
+            << c.pixelsPerSecond;
 }
 
 // A section art canvas on screen with a clock the test moves by hand.
@@ -135,6 +166,55 @@ TEST(SectionArtCanvas, PausedAnimationsHoldTheFrameThenJumpToTheElapsedTime) {
     f.canvas->setAnimationsLive(true);
     EXPECT_DOUBLE_EQ(f.canvas->artTime(), 6);  // wall time since appearing, not running time
     EXPECT_TRUE(f.canvas->ticking());
+}
+
+// A frame costs a pass over the whole window, so a canvas whose pixels stay the same from one
+// entry to the next must not ask for one.
+TEST(SectionArtCanvas, AsksForAFrameOnlyWhenItsPictureChanges) {
+    struct Case {
+        const char* name;
+        const char* kind;
+        QRectF area;  // in points of a picture 240 points wide: design units
+        double from;  // art time of the first of 30 entries, 1/30 s apart
+        bool changes;
+    };
+    const Case cases[] = {
+        {"the washer's corner", "washer", {0, 0, 24, 24}, 1, false},
+        {"the washer's drum", "washer", art::movingAreas(art::Kind::washer, false)[0], 1, true},
+        {"a switch while it holds", "power", art::movingAreas(art::Kind::power, false)[1], 0.5,
+         false},
+        {"a switch turning", "power", art::movingAreas(art::Kind::power, false)[1], 2.3, true},
+    };
+    for (const Case& c : cases) {
+        testing::Screen screen(
+            QStringLiteral(R"(SectionArtCanvas { objectName: "art"; kind: "%1"; side: 240
+                                                  x: %2; y: %3; width: %4; height: %5
+                                                  area: Qt.rect(x, y, width, height) })")
+                .arg(c.kind)
+                .arg(c.area.x())
+                .arg(c.area.y())
+                .arg(c.area.width())
+                .arg(c.area.height()),
+            {260, 260});
+        auto* canvas = screen.find<SectionArtCanvas>("art");
+        ASSERT_TRUE(canvas) << c.name;
+        double now = 1000;
+        canvas->setClock([&now] { return now; });
+        canvas->setVisible(false);
+        canvas->setVisible(true);
+        now += c.from;
+        canvas->frame();
+        screen.window()->grabWindow();  // the picture is on screen
+        const int pictures = canvas->pictures();
+        for (int entry = 1; entry <= 30; ++entry) {
+            now = 1000 + c.from + entry / 30.0;
+            canvas->frame();
+        }
+        EXPECT_EQ(canvas->pictures() > pictures, c.changes) << c.name;
+        if (c.changes) {
+            EXPECT_GE(canvas->pictures() - pictures, 5) << c.name;
+        }
+    }
 }
 
 TEST(SectionArtCanvas, KindsAreKnownByNameAndAnUnknownOneIsIgnored) {

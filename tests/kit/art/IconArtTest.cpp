@@ -5,8 +5,8 @@
 #include "app/kit/art/LiveWasherIcon.h"
 #include "app/kit/art/WasherIcon.h"
 
-#include "kit/art/ArtPictures.h"
 #include "kit/Screen.h"
+#include "kit/art/ArtPictures.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
@@ -131,6 +131,36 @@ TEST(LiveWasherIcon, FlowsWithTheClockSince2001AndStandsStillWhenAsked) {
     EXPECT_EQ(icon->time(), 0);
     EXPECT_FALSE(icon->ticking());
     screen.save("live-washer-icon-still", 50);
+}
+
+// Small, the icon's water glides a fraction of a pixel a frame: it is drawn less often, so that
+// no step moves it more than a quarter of a device pixel; large, 30 times a second.
+TEST(LiveWasherIcon, TakesFewerEntriesWhereItsWaterMovesSlowlyOnScreen) {
+    struct Case {
+        int side;
+        int fewest, most;  // entries in one second of 60 frames
+    };
+    const Case cases[] = {{26, 5, 9}, {64, 13, 18}, {200, 29, 31}};
+    for (const Case& c : cases) {
+        testing::Screen screen(
+            QStringLiteral(R"(LiveWasherIcon { objectName: "icon"; width: %1; height: %1 })")
+                .arg(c.side),
+            {220, 220});
+        auto* icon = screen.find<LiveWasherIconCanvas>("icon");
+        ASSERT_TRUE(icon);
+        double now = 1000;
+        icon->setClock([&now] { return now; });
+        icon->setVisible(false);
+        icon->setVisible(true);
+        const int first = icon->entries();
+        for (int frame = 1; frame <= 60; ++frame) {
+            now = 1000 + frame / 60.0;
+            icon->frame();
+        }
+        const int entries = icon->entries() - first;
+        EXPECT_GE(entries, c.fewest) << c.side;
+        EXPECT_LE(entries, c.most) << c.side;
+    }
 }
 
 TEST(BrandLogo, ReadsAsOneWordWithTheIconBeforeIt) {

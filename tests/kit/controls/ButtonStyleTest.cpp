@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace lumora::app::buttons {
 namespace {
 
@@ -43,6 +45,32 @@ TEST(ButtonStyle, PrimaryGlowBreathesOnlyWhileAnimationsAreLive) {
     for (const Row& row : rows) {
         EXPECT_EQ(primaryGlow(row.phase, row.enabled, row.live), row.glow)
             << row.phase << row.enabled << row.live;
+    }
+}
+
+TEST(ButtonStyle, TheEasingGlowIsShownInStepsTooSmallToSee) {
+    struct Row {
+        Glow eased;
+        double width, ratio;
+        Glow shown;
+    };
+    const Row rows[] = {
+        {{0.28, 0.94}, 300, 1, {18 / 64.0, 282 / 300.0}},  // 0.28 → 17.92/64; 282 px wide
+        {{0.55, 1.04}, 300, 1, {35 / 64.0, 312 / 300.0}},
+        {{0.4, 1}, 300, 2, {26 / 64.0, 1}},
+        {{0.4, 0.9999}, 334, 1, {26 / 64.0, 1}},           // a hundredth of a pixel: as it was
+        {{0.4, 0.996}, 334, 1, {26 / 64.0, 332 / 334.0}},  // an edge moves by a whole pixel
+        {{0, 1.02}, 0, 1, {0, 1.02}},                      // not laid out yet
+    };
+    for (const Row& row : rows) {
+        const Glow shown = shownGlow(row.eased, row.width, row.ratio);
+        EXPECT_DOUBLE_EQ(shown.opacity, row.shown.opacity) << row.eased.opacity;
+        EXPECT_DOUBLE_EQ(shown.scale, row.shown.scale) << row.eased.scale << " " << row.width;
+        EXPECT_LE(std::abs(shown.opacity - row.eased.opacity), 0.5 / 64 + 1e-12);
+        if (row.width > 0) {
+            const double edge = (shown.scale - row.eased.scale) * row.width * row.ratio / 2;
+            EXPECT_LE(std::abs(edge), 0.5 + 1e-9) << row.eased.scale << " " << row.width;
+        }
     }
 }
 

@@ -228,7 +228,7 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     sheet.setModel(&junk());
     EXPECT_EQ(sheet.title(), "Очистить 1 КБ?");
     ASSERT_EQ(sheet.lines().size(), 1);  // the logs plan only an empty file
-    EXPECT_EQ(sheet.lines()[0].toMap()["title"], "Кэш программ");
+    EXPECT_EQ(sheet.lines()[0].value<JunkConfirmLine>().title, "Кэш программ");
     EXPECT_EQ(sheet.helperBanner(), "");
 }
 

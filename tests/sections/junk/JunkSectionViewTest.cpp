@@ -209,6 +209,9 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_EQ(amount, QStringLiteral("61 КБ"));
     EXPECT_EQ(freed->property("text").toString(), done::freedLine(amount));
     EXPECT_EQ(junk->report()->removedBytes, 45'056 + 16'384);
+    QQuickItem* freedCard = window->find("done.stat.0");
+    ASSERT_TRUE(freedCard);
+    EXPECT_EQ(freedCard->property("text").toString(), amount);
 
     // Exactly the chosen items went, with what they held; nothing else in the sandbox or
     // beside it changed, and nothing reached the real Trash.

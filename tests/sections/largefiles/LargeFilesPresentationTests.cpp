@@ -1,5 +1,6 @@
 // What the views show: the texts with their values, and the results screen's decisions.
 #include "LargeFilesFixture.h"
+#include "app/kit/screens/ScreenRows.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 #include "app/sections/largefiles/LargeFilesScreen.h"
@@ -100,10 +101,10 @@ TEST_F(Screens, TheCardShowsTheWalkNotTheEmptyStateWhileNothingIsListedYet) {
     finishWalk();
     EXPECT_EQ(results.content(), "list");
     ASSERT_EQ(results.rows()->count(), 1);
-    const QVariantMap row = results.rows()->row(0);
-    EXPECT_EQ(row["objectId"], "largeFiles.file.late.mov");
-    EXPECT_EQ(row["folder"], "~/Movies");
-    EXPECT_EQ(row["lastOpened"], "");
+    const LargeFileRow row = results.rows()->row(0);
+    EXPECT_EQ(row.objectId, "largeFiles.file.late.mov");
+    EXPECT_EQ(row.folder, "~/Movies");
+    EXPECT_EQ(row.lastOpened, "");
 
     results.selectFilter("huge");
     EXPECT_EQ(results.content(), "empty");
@@ -118,12 +119,13 @@ TEST_F(Screens, TickAllTitleActionBarAndSidebarFollowTheModel) {
     results.setModel(&large());
     passes.quick = {found("a.mov", 300'000'000), found("b.mov", 200'000'000)};
     scanToResults();
-    const QVariantMap* movies = results.filters()->row("movie");
+    const LargeFilesFilterRow* movies = results.filters()->row("movie");
     ASSERT_TRUE(movies);
-    EXPECT_EQ((*movies)["size"], "500 МБ");
-    EXPECT_EQ((*results.filters()->row("image"))["size"], "—");
-    EXPECT_EQ((*results.filters()->row("all"))["selected"], true);
-    EXPECT_EQ((*results.filters()->row("header.2"))["title"], "ПО ТИПУ");
+    EXPECT_EQ(movies->size, "500 МБ");
+    EXPECT_EQ(results.filters()->row("image")->size, "—");
+    EXPECT_TRUE(results.filters()->row("all")->selected);
+    EXPECT_EQ(results.filters()->row("header.2")->title, "ПО ТИПУ");
+    EXPECT_TRUE(results.filters()->row("header.2")->header);
 
     results.toggleAll();
     EXPECT_EQ(results.toggleAllTitle(), "Снять все");
@@ -150,11 +152,11 @@ TEST_F(Screens, ProgressStepsAreTheSelectedPlacesInPickerOrder) {
     large().toggleVolume(large().volumes()[1]);
     const QVariantList steps = screen.steps();
     ASSERT_EQ(steps.size(), 2);
-    EXPECT_EQ(steps[0].toMap()["title"], "Macintosh HD");
-    EXPECT_EQ(steps[1].toMap()["title"], "USB");
-    EXPECT_EQ(screen.places()->rows()[0]["objectId"], "largeFiles.volume.0");
-    EXPECT_EQ(screen.places()->rows()[0]["divider"], false);
-    EXPECT_EQ(screen.places()->rows()[1]["divider"], true);
+    EXPECT_EQ(steps[0].value<ProgressStepRow>().title, "Macintosh HD");
+    EXPECT_EQ(steps[1].value<ProgressStepRow>().title, "USB");
+    EXPECT_EQ(screen.places()->rows()[0].objectId, "largeFiles.volume.0");
+    EXPECT_FALSE(screen.places()->rows()[0].divider);
+    EXPECT_TRUE(screen.places()->rows()[1].divider);
     large().toggleVolume(large().volumes()[0]);
     large().toggleVolume(large().volumes()[1]);
     EXPECT_FALSE(screen.canStart());

@@ -33,12 +33,12 @@ TEST(PrivacyProgressTest, AmountFractionAndStepsFollowTheStoresRead) {
         SCOPED_TRACE(c.amount);
         EXPECT_EQ(progressAmount(c.read.size()), QString::fromUtf8(c.amount));
         EXPECT_DOUBLE_EQ(progressFraction(c.read.size()), c.fraction);
-        QVariantList steps = progressSteps(c.read);
+        const QList<ProgressStepRow> steps = progressSteps(c.read);
         ASSERT_EQ(steps.size(), 2);
-        EXPECT_EQ(steps[0].toMap()["id"].toString(), "user");
-        EXPECT_EQ(steps[0].toMap()["status"].toInt(), c.user);
-        EXPECT_EQ(steps[1].toMap()["id"].toString(), "system");
-        EXPECT_EQ(steps[1].toMap()["status"].toInt(), c.system);
+        EXPECT_EQ(steps[0].id, "user");
+        EXPECT_EQ(steps[0].status, c.user);
+        EXPECT_EQ(steps[1].id, "system");
+        EXPECT_EQ(steps[1].status, c.system);
     }
 }
 

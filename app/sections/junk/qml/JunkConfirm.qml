@@ -7,7 +7,7 @@ import Lumora.Junk
 Column {
     id: root
     property JunkModel model
-    width: 390
+    width: JunkMetrics.sheetWidth
 
     JunkConfirmSheet {
         id: sheet
@@ -18,9 +18,9 @@ Column {
         anchors.horizontalCenter: parent.horizontalCenter
         kind: "washer"
         spinning: false
-        size: 72
+        size: JunkMetrics.sheetArtSize
     }
-    Item { width: 1; height: 14 }
+    Item { width: 1; height: JunkMetrics.sheetArtGap }
     Text {
         objectName: "junk.confirm.title"
         textFormat: Text.PlainText
@@ -31,10 +31,10 @@ Column {
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 14 }
+    Item { width: 1; height: JunkMetrics.sheetTitleGap }
     Column {
         width: parent.width
-        spacing: 6
+        spacing: JunkMetrics.confirmLineSpacing
         Repeater {
             model: sheet.lines
             Item {
@@ -60,7 +60,7 @@ Column {
             }
         }
     }
-    Item { width: 1; height: 12 }
+    Item { width: 1; height: JunkMetrics.sheetNoteGap }
     Text {
         textFormat: Text.PlainText
         anchors.horizontalCenter: parent.horizontalCenter
@@ -69,7 +69,7 @@ Column {
         font.pixelSize: Metrics.textCaption
         color: Theme.textFaint
     }
-    Item { width: 1; height: 12; visible: banner.visible }
+    Item { width: 1; height: JunkMetrics.bannerGap; visible: banner.visible }
     NoticeBanner {
         id: banner
         objectName: "confirm.helperMissing"

@@ -7,7 +7,7 @@ import Lumora.Junk
 Column {
     id: root
     property JunkModel model
-    width: 390
+    width: JunkMetrics.sheetWidth
 
     JunkConsent {
         id: consent
@@ -16,12 +16,12 @@ Column {
 
     SymbolIcon {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 40
-        height: 40
+        width: JunkMetrics.consentIconSize
+        height: JunkMetrics.consentIconSize
         name: "lock.shield"
         color: Theme.accent
     }
-    Item { width: 1; height: 14 }
+    Item { width: 1; height: JunkMetrics.sheetArtGap }
     Text {
         objectName: "junk.consent.title"
         textFormat: Text.PlainText
@@ -32,7 +32,7 @@ Column {
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 10 }
+    Item { width: 1; height: JunkMetrics.consentTitleGap }
     Text {
         textFormat: Text.PlainText
         width: parent.width
@@ -43,7 +43,7 @@ Column {
         font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: JunkMetrics.consentNoteGap }
     Text {
         textFormat: Text.PlainText
         width: parent.width

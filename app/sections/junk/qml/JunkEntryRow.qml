@@ -10,13 +10,13 @@ Item {
     required property var row
     property JunkResultsScreen results
 
-    height: 52
+    height: JunkMetrics.entryRowHeight
 
     Row {
         anchors.fill: parent
-        spacing: 8
+        spacing: JunkMetrics.entrySpacing
 
-        Item { width: Math.max(0, 6 + root.row.checkInset); height: 1 }
+        Item { width: Math.max(0, JunkMetrics.entryLeading + root.row.checkInset); height: 1 }
         CheckButton {
             objectName: "junk.entry." + root.row.title
             anchors.verticalCenter: parent.verticalCenter
@@ -25,8 +25,8 @@ Item {
             onAction: root.results.toggleRow(root.row.key)
         }
         Item {
-            width: 28
-            height: 28
+            width: JunkMetrics.rowIconSize
+            height: JunkMetrics.rowIconSize
             anchors.verticalCenter: parent.verticalCenter
             Repeater {
                 model: root.row.icons
@@ -37,20 +37,20 @@ Item {
                     width: modelData.size
                     height: modelData.size
                     source: modelData.source
-                    sourceSize: Qt.size(64, 64)
+                    sourceSize: Qt.size(JunkMetrics.iconTextureSize, JunkMetrics.iconTextureSize)
                 }
             }
         }
-        Item { width: 4; height: 1 }
+        Item { width: JunkMetrics.entryIconGap; height: 1 }
         Row {
             id: texts
-            spacing: 8
+            spacing: JunkMetrics.entrySpacing
             anchors.verticalCenter: parent.verticalCenter
-            width: root.width - x - size.width - (expand.visible ? expand.width + 10 : 0)
+            width: root.width - x - size.width - (expand.visible ? expand.width + JunkMetrics.expandGap : 0)
             Column {
-                spacing: 2
+                spacing: JunkMetrics.entryTextSpacing
                 // The title takes what the pills leave.
-                readonly property real room: texts.width - pills.implicitWidth - 8
+                readonly property real room: texts.width - pills.implicitWidth - JunkMetrics.entrySpacing
                 Text {
                     textFormat: Text.PlainText
                     width: Math.min(implicitWidth, parent.room)
@@ -74,7 +74,7 @@ Item {
             }
             Row {
                 id: pills
-                spacing: 8
+                spacing: JunkMetrics.entrySpacing
                 anchors.verticalCenter: parent.verticalCenter
                 Pill {
                     visible: root.row.pill !== ""
@@ -91,8 +91,8 @@ Item {
                 }
                 SymbolIcon {
                     visible: root.row.needsPrivileges
-                    width: 11
-                    height: 11
+                    width: JunkMetrics.lockIconSize
+                    height: JunkMetrics.lockIconSize
                     anchors.verticalCenter: parent.verticalCenter
                     name: "lock.shield"
                     color: Theme.textFaint
@@ -107,14 +107,14 @@ Item {
         objectName: "junk.expand." + root.row.title
         visible: root.row.hasChildren
         anchors.right: size.left
-        anchors.rightMargin: 10
+        anchors.rightMargin: JunkMetrics.expandGap
         anchors.verticalCenter: parent.verticalCenter
         onAction: root.results.expandRow(root.row.key)
         Row {
-            height: 28
-            spacing: 4
-            leftPadding: 8
-            rightPadding: 8
+            height: JunkMetrics.expandHeight
+            spacing: JunkMetrics.expandSpacing
+            leftPadding: JunkMetrics.expandPadding
+            rightPadding: JunkMetrics.expandPadding
             Text {
                 textFormat: Text.PlainText
                 anchors.verticalCenter: parent.verticalCenter
@@ -125,8 +125,8 @@ Item {
             }
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
-                width: 10
-                height: 10
+                width: JunkMetrics.chevronSize
+                height: JunkMetrics.chevronSize
                 name: "chevron.down"
                 color: Theme.textSecondary
                 rotation: root.row.chevronAngle
@@ -137,7 +137,7 @@ Item {
     Text {
         id: size
         textFormat: Text.PlainText
-        width: 84
+        width: JunkMetrics.sizeColumnWidth
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight

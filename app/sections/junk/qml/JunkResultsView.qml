@@ -15,21 +15,21 @@ Item {
 
     Row {
         anchors.fill: parent
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 12
+        anchors.rightMargin: JunkMetrics.resultsInset
+        anchors.bottomMargin: JunkMetrics.resultsInset
+        spacing: JunkMetrics.columnGap
 
         // The category column.
         Item {
-            width: 300
+            width: JunkMetrics.categoryColumnWidth
             height: parent.height
             Item {
                 id: header
                 width: parent.width
-                height: 32
+                height: JunkMetrics.categoryHeaderHeight
                 HoverLabel {
                     objectName: "junk.toggleAll"
-                    x: 14
+                    x: JunkMetrics.categoryHeaderInset
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: results.toggleAllTitle
                     onAction: results.toggleAll()
@@ -45,7 +45,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     anchors.right: parent.right
-                    anchors.rightMargin: 14
+                    anchors.rightMargin: JunkMetrics.categoryHeaderInset
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("Lumora", "По размеру")
                     font.family: Theme.fontFamily
@@ -61,24 +61,24 @@ Item {
                 ListView {
                     anchors.fill: parent
                     clip: true
-                    spacing: 2
-                    topMargin: 4
-                    bottomMargin: 110
+                    spacing: JunkMetrics.cardSpacing
+                    topMargin: JunkMetrics.cardListTop
+                    bottomMargin: JunkMetrics.listBottomClearance
                     boundsBehavior: Flickable.StopAtBounds
                     model: results.cards
                     delegate: AppearIn {
                         id: card
                         required property var row
                         delay: row.delay
-                        offset: 8
+                        offset: JunkMetrics.appearOffset
                         HoverRow {
-                            width: 300
-                            height: 60
+                            width: JunkMetrics.categoryColumnWidth
+                            height: JunkMetrics.cardHeight
                             selected: card.row.focused
-                            cornerRadius: 14
+                            cornerRadius: JunkMetrics.cardRadius
                             CheckButton {
                                 objectName: card.row.objectId + ".check"
-                                x: 6
+                                x: JunkMetrics.cardCheckX
                                 anchors.verticalCenter: parent.verticalCenter
                                 checkState: card.row.checkState
                                 label: qsTranslate("Lumora", "Выбрать категорию")
@@ -86,27 +86,27 @@ Item {
                             }
                             RowButton {
                                 objectName: card.row.objectId
-                                x: 42
-                                width: parent.width - x - 12
-                                height: 60
+                                x: JunkMetrics.cardBodyX
+                                width: parent.width - x - JunkMetrics.cardTrailing
+                                height: JunkMetrics.cardHeight
                                 Accessible.name: card.row.title
                                 onAction: results.tapCard(card.row.key)
                                 Item {
                                     width: parent.width
-                                    height: 60
+                                    height: JunkMetrics.cardHeight
                                     JunkCategoryTile {
-                                        width: 36
-                                        height: 36
+                                        width: JunkMetrics.categoryTileSize
+                                        height: JunkMetrics.categoryTileSize
                                         anchors.verticalCenter: parent.verticalCenter
                                         category: card.row.key
                                         scale: card.row.focused ? 1.06 : 1
                                         Behavior on scale { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
                                     }
                                     Column {
-                                        x: 48
+                                        x: JunkMetrics.cardTextX
                                         anchors.verticalCenter: parent.verticalCenter
-                                        width: parent.width - x - cardSize.implicitWidth - 4
-                                        spacing: 2
+                                        width: parent.width - x - cardSize.implicitWidth - JunkMetrics.cardSizeGap
+                                        spacing: JunkMetrics.cardTextSpacing
                                         Text {
                                             textFormat: Text.PlainText
                                             width: parent.width
@@ -146,35 +146,35 @@ Item {
 
         // The right pane.
         CardBackground {
-            width: parent.width - 312
+            width: parent.width - JunkMetrics.categoryColumnWidth - JunkMetrics.columnGap
             height: parent.height
-            cornerRadius: 20
+            cornerRadius: JunkMetrics.paneRadius
             visible: results.pane !== ""
 
             Column {
                 id: paneHeader
-                x: 28
-                y: 26
-                width: parent.width - 56
-                spacing: 8
+                x: JunkMetrics.paneLeading
+                y: JunkMetrics.paneTop
+                width: parent.width - 2 * JunkMetrics.paneLeading
+                spacing: JunkMetrics.paneHeaderSpacing
                 Text {
                     objectName: results.pane === "search" ? "junk.search.title" : "junk.detail.title"
                     textFormat: Text.PlainText
                     text: results.pane === "search" ? qsTranslate("Lumora", "Результаты поиска") : results.detailTitle
                     font.family: Theme.fontFamily
-                    font.pixelSize: 26
+                    font.pixelSize: JunkMetrics.paneTitleSize
                     font.weight: Font.Bold
-                    font.letterSpacing: -0.5
+                    font.letterSpacing: JunkMetrics.paneTitleTracking
                     color: Theme.text
                 }
                 Text {
                     textFormat: Text.PlainText
                     visible: results.pane === "detail"
-                    width: Math.min(470, parent.width)
+                    width: Math.min(JunkMetrics.blurbMaxWidth, parent.width)
                     text: results.detailBlurb
                     wrapMode: Text.Wrap
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: 19
+                    lineHeight: JunkMetrics.blurbLineHeight
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
@@ -190,10 +190,10 @@ Item {
                 }
                 Item {
                     width: parent.width
-                    height: 42
+                    height: JunkMetrics.toggleRowHeight
                     HoverLabel {
                         objectName: results.pane === "search" ? "junk.selectFound" : "junk.detail.toggleAll"
-                        y: 10 + (32 - height) / 2
+                        y: JunkMetrics.toggleTop + (JunkMetrics.toggleHeight - height) / 2
                         enabled: results.pane === "detail" || results.selectFoundEnabled
                         Accessible.name: toggleText.text
                         onAction: results.pane === "search" ? results.selectFound() : results.toggleDetail()
@@ -211,8 +211,8 @@ Item {
                         objectName: "junk.detail.subtitle"
                         textFormat: Text.PlainText
                         visible: results.pane === "detail"
-                        x: toggleText.implicitWidth + 10
-                        y: 10 + (32 - height) / 2
+                        x: toggleText.implicitWidth + JunkMetrics.countsGap
+                        y: JunkMetrics.toggleTop + (JunkMetrics.toggleHeight - height) / 2
                         text: results.detailCounts
                         font.family: Theme.numericFamily
                         font.pixelSize: Metrics.textCaption
@@ -221,7 +221,7 @@ Item {
                     Text {
                         textFormat: Text.PlainText
                         anchors.right: parent.right
-                        y: 10 + (32 - height) / 2
+                        y: JunkMetrics.toggleTop + (JunkMetrics.toggleHeight - height) / 2
                         text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
                         font.pixelSize: Metrics.textCaption
@@ -236,23 +236,23 @@ Item {
             }
 
             StaggerList {
-                x: 28
+                x: JunkMetrics.paneLeading
                 y: paneHeader.y + paneHeader.height
-                width: parent.width - 56
+                width: parent.width - 2 * JunkMetrics.paneLeading
                 height: parent.height - y
                 key: results.listKey
                 ListView {
                     objectName: "junk.list"
                     anchors.fill: parent
                     clip: true
-                    bottomMargin: 110
+                    bottomMargin: JunkMetrics.listBottomClearance
                     boundsBehavior: Flickable.StopAtBounds
                     model: results.rows
                     delegate: AppearIn {
                         id: line
                         required property var row
                         delay: row.delay
-                        offset: 8
+                        offset: JunkMetrics.appearOffset
                         JunkEntryRow {
                             width: line.ListView.view.width
                             row: line.row
@@ -264,13 +264,13 @@ Item {
 
             Column {
                 visible: results.pane === "search" && results.rows.count === 0
-                y: paneHeader.y + paneHeader.height + 64
+                y: paneHeader.y + paneHeader.height + JunkMetrics.emptyStateTop
                 width: parent.width
-                spacing: 12
+                spacing: JunkMetrics.emptyStateSpacing
                 SymbolIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 28
-                    height: 28
+                    width: JunkMetrics.emptyIconSize
+                    height: JunkMetrics.emptyIconSize
                     name: "magnifyingglass"
                     color: Theme.textFaint
                 }

@@ -22,22 +22,22 @@ Item {
 
     Item {
         id: card
-        width: 390
-        height: content.implicitHeight + 26 + 22
+        width: JunkMetrics.sheetWidth
+        height: content.implicitHeight + JunkMetrics.waitingTop + JunkMetrics.waitingBottom
         anchors.centerIn: parent
 
         SoftShape {
             anchors.fill: parent
             anchors.margins: -margin
-            margin: 80
-            shapeRadius: 22
-            blur: 40
-            dy: 30
+            margin: JunkMetrics.shadowMargin
+            shapeRadius: JunkMetrics.waitingRadius
+            blur: JunkMetrics.shadowBlur
+            dy: JunkMetrics.shadowDrop
             color: Qt.rgba(0, 0, 0, 0.5)
         }
         Rectangle {
             anchors.fill: parent
-            radius: 22
+            radius: JunkMetrics.waitingRadius
             color: Qt.rgba(25 / 255, 27 / 255, 33 / 255, 1)
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.1)
@@ -45,9 +45,9 @@ Item {
 
         Column {
             id: content
-            x: 28
-            y: 26
-            width: parent.width - 56
+            x: JunkMetrics.waitingLeading
+            y: JunkMetrics.waitingTop
+            width: parent.width - 2 * JunkMetrics.waitingLeading
 
             Text {
                 textFormat: Text.PlainText
@@ -58,7 +58,7 @@ Item {
                 font.weight: Font.DemiBold
                 color: Theme.text
             }
-            Item { width: 1; height: 6 }
+            Item { width: 1; height: JunkMetrics.waitingTitleGap }
             Text {
                 textFormat: Text.PlainText
                 width: parent.width
@@ -69,10 +69,10 @@ Item {
                 font.pixelSize: Metrics.textBody
                 color: Theme.textSecondary
             }
-            Item { width: 1; height: 16 }
+            Item { width: 1; height: JunkMetrics.waitingListGap }
             Column {
                 width: parent.width
-                spacing: 8
+                spacing: JunkMetrics.waitingRowSpacing
                 Repeater {
                     model: panel.apps
                     Item {
@@ -80,27 +80,27 @@ Item {
                         required property var row
                         objectName: row.objectId
                         width: parent.width
-                        height: 34
+                        height: JunkMetrics.waitingRowHeight
                         Image {
                             visible: app.row.icon !== ""
-                            width: 28
-                            height: 28
+                            width: JunkMetrics.waitingIconSize
+                            height: JunkMetrics.waitingIconSize
                             anchors.verticalCenter: parent.verticalCenter
                             source: app.row.icon
-                            sourceSize: Qt.size(64, 64)
+                            sourceSize: Qt.size(JunkMetrics.iconTextureSize, JunkMetrics.iconTextureSize)
                         }
                         SymbolIcon {
                             visible: app.row.icon === ""
-                            width: 28
-                            height: 28
+                            width: JunkMetrics.waitingIconSize
+                            height: JunkMetrics.waitingIconSize
                             anchors.verticalCenter: parent.verticalCenter
                             name: "app.dashed"
                             color: Theme.textSecondary
                         }
                         Column {
-                            x: 38
+                            x: JunkMetrics.waitingNameX
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 1
+                            spacing: JunkMetrics.waitingNameSpacing
                             Text {
                                 textFormat: Text.PlainText
                                 text: app.row.name
@@ -120,11 +120,11 @@ Item {
                         Row {
                             anchors.right: parent.right
                             anchors.verticalCenter: parent.verticalCenter
-                            spacing: 10
+                            spacing: JunkMetrics.waitingTrailingSpacing
                             ActivityIndicator {
                                 visible: app.row.spinning
-                                width: 16
-                                height: 16
+                                width: JunkMetrics.spinnerSize
+                                height: JunkMetrics.spinnerSize
                                 anchors.verticalCenter: parent.verticalCenter
                                 color: Theme.textSecondary
                                 RotationAnimator on rotation {
@@ -147,7 +147,7 @@ Item {
                     }
                 }
             }
-            Item { width: 1; height: 14 }
+            Item { width: 1; height: JunkMetrics.waitingNoteGap }
             Text {
                 textFormat: Text.PlainText
                 width: parent.width
@@ -158,27 +158,27 @@ Item {
                 font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
             }
-            Item { width: 1; height: 20 }
+            Item { width: 1; height: JunkMetrics.waitingButtonsGap }
             Row {
                 width: parent.width
-                spacing: 10
+                spacing: JunkMetrics.waitingButtonGap
                 Item {
                     objectName: "junk.waiting.leave"
-                    width: (parent.width - 10) / 2
-                    height: Math.max(40, leaveLabel.implicitHeight + 16)
+                    width: (parent.width - JunkMetrics.waitingButtonGap) / 2
+                    height: Math.max(JunkMetrics.buttonMinHeight, leaveLabel.implicitHeight + JunkMetrics.buttonTextInset)
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.role: Accessible.Button
                     Accessible.name: leaveLabel.text
                     Pressable {
                         anchors.fill: parent
-                        radius: 12
+                        radius: JunkMetrics.buttonRadius
                         onAction: panel.leave()
-                        Rectangle { anchors.fill: parent; radius: 12; color: Qt.rgba(1, 1, 1, 0.1) }
+                        Rectangle { anchors.fill: parent; radius: JunkMetrics.buttonRadius; color: Qt.rgba(1, 1, 1, 0.1) }
                         Text {
                             id: leaveLabel
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
-                            width: parent.width - 16
+                            width: parent.width - JunkMetrics.buttonTextInset
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: qsTranslate("Lumora", "Не трогать")
@@ -191,9 +191,9 @@ Item {
                 }
                 Item {
                     objectName: "junk.waiting.quit"
-                    width: (parent.width - 10) / 2
+                    width: (parent.width - JunkMetrics.waitingButtonGap) / 2
                     // The force-quit title is wider than half the card: it wraps, the button grows.
-                    height: Math.max(40, quitLabel.implicitHeight + 16)
+                    height: Math.max(JunkMetrics.buttonMinHeight, quitLabel.implicitHeight + JunkMetrics.buttonTextInset)
                     anchors.verticalCenter: parent.verticalCenter
                     enabled: panel.quitEnabled
                     opacity: enabled ? 1 : 0.5
@@ -204,11 +204,11 @@ Item {
                     Pressable {
                         id: quitButton
                         anchors.fill: parent
-                        radius: 12
+                        radius: JunkMetrics.buttonRadius
                         onAction: panel.quit()
                         HoverFill {
                             anchors.fill: parent
-                            radius: 12
+                            radius: JunkMetrics.buttonRadius
                             color: Qt.rgba(217 / 255, 60 / 255, 63 / 255, 1)
                             hovering: quitButton.glassHover
                         }
@@ -216,7 +216,7 @@ Item {
                             id: quitLabel
                             textFormat: Text.PlainText
                             anchors.centerIn: parent
-                            width: parent.width - 16
+                            width: parent.width - JunkMetrics.buttonTextInset
                             horizontalAlignment: Text.AlignHCenter
                             wrapMode: Text.Wrap
                             text: panel.quitTitle

@@ -7,7 +7,7 @@ import Lumora.LargeFiles
 Flickable {
     id: root
     property LargeFilesResultsScreen results
-    width: 256
+    width: LargeFilesMetrics.sidebarWidth
     contentHeight: column.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
@@ -15,8 +15,8 @@ Flickable {
     Column {
         id: column
         width: root.width
-        spacing: 2
-        bottomPadding: 110
+        spacing: LargeFilesMetrics.filterSpacing
+        bottomPadding: LargeFilesMetrics.listBottomClearance
         Repeater {
             model: root.results.filters
             delegate: Loader {
@@ -27,15 +27,15 @@ Flickable {
                 Component {
                     id: header
                     Text {
-                        leftPadding: 14
-                        rightPadding: 14
-                        topPadding: 18
-                        bottomPadding: 6
+                        leftPadding: LargeFilesMetrics.filterInset
+                        rightPadding: LargeFilesMetrics.filterInset
+                        topPadding: LargeFilesMetrics.groupHeaderTop
+                        bottomPadding: LargeFilesMetrics.groupHeaderBottom
                         text: entry.row.title
                         font.family: Theme.fontFamily
                         font.pixelSize: Metrics.textSmall
                         font.weight: Font.DemiBold
-                        font.letterSpacing: 0.6
+                        font.letterSpacing: LargeFilesMetrics.headerTracking
                         color: Theme.textFaint
                     }
                 }
@@ -44,17 +44,17 @@ Flickable {
                     RowButton {
                         objectName: entry.row.objectId
                         width: column.width
-                        height: 36
+                        height: LargeFilesMetrics.filterRowHeight
                         Accessible.name: entry.row.title
                         Accessible.selected: entry.row.selected
                         onAction: root.results.selectFilter(entry.row.key)
                         HoverRow {
                             width: column.width
-                            height: 36
+                            height: LargeFilesMetrics.filterRowHeight
                             selected: entry.row.selected
-                            cornerRadius: 10
+                            cornerRadius: LargeFilesMetrics.filterRowRadius
                             Text {
-                                x: 14
+                                x: LargeFilesMetrics.filterInset
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.row.title
                                 font.family: Theme.fontFamily
@@ -63,7 +63,7 @@ Flickable {
                             }
                             Text {
                                 anchors.right: parent.right
-                                anchors.rightMargin: 14
+                                anchors.rightMargin: LargeFilesMetrics.filterInset
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: entry.row.size
                                 font.family: Theme.numericFamily

@@ -9,7 +9,7 @@ Item {
     id: root
     required property var row   // the list's delegate, holding the row's roles
     property LargeFilesResultsScreen results
-    height: 60
+    height: LargeFilesMetrics.fileRowHeight
 
     MouseArea {
         anchors.fill: parent
@@ -28,29 +28,33 @@ Item {
     }
 
     Row {
-        x: -6
-        width: parent.width + 6
+        x: -LargeFilesMetrics.checkOutdent
+        width: parent.width + LargeFilesMetrics.checkOutdent
         height: parent.height
         CheckButton {
+            id: check
             objectName: root.row.objectId
             anchors.verticalCenter: parent.verticalCenter
             checkState: root.row.checked ? CheckStyle.stateOn : CheckStyle.stateOff
             label: root.row.name
             onAction: root.results.toggleRow(root.row.key)
         }
-        Item { width: 8; height: 1 }
+        Item { width: LargeFilesMetrics.fileCheckGap; height: 1 }
         Image {
-            width: 34
-            height: 34
+            width: LargeFilesMetrics.fileIconSize
+            height: LargeFilesMetrics.fileIconSize
             anchors.verticalCenter: parent.verticalCenter
             source: "image://fileicon/" + root.row.path
-            sourceSize: Qt.size(68, 68)
+            sourceSize: Qt.size(LargeFilesMetrics.fileIconTextureSize, LargeFilesMetrics.fileIconTextureSize)
         }
-        Item { width: 12; height: 1 }
+        Item { width: LargeFilesMetrics.fileIconGap; height: 1 }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 32 - 8 - 34 - 12 - 12 - 160 - 84
-            spacing: 2
+            width: parent.width - check.width - LargeFilesMetrics.fileCheckGap -
+                   LargeFilesMetrics.fileIconSize - LargeFilesMetrics.fileIconGap -
+                   LargeFilesMetrics.fileColumnGap - LargeFilesMetrics.lastOpenedWidth -
+                   LargeFilesMetrics.sizeColumnWidth
+            spacing: LargeFilesMetrics.fileTextSpacing
             Text {
                 width: parent.width
                 text: root.row.name
@@ -72,9 +76,9 @@ Item {
                 color: Theme.textFaint
             }
         }
-        Item { width: 12; height: 1 }
+        Item { width: LargeFilesMetrics.fileColumnGap; height: 1 }
         Text {
-            width: 160
+            width: LargeFilesMetrics.lastOpenedWidth
             anchors.verticalCenter: parent.verticalCenter
             text: root.row.lastOpened
             font.family: Theme.fontFamily
@@ -82,7 +86,7 @@ Item {
             color: Theme.textSecondary
         }
         Text {
-            width: 84
+            width: LargeFilesMetrics.sizeColumnWidth
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignRight
             text: root.row.size

@@ -7,7 +7,7 @@ import Lumora.LargeFiles
 Column {
     id: root
     property LargeFilesModel model
-    width: 390
+    width: LargeFilesMetrics.sheetWidth
 
     LargeFilesConfirmSheet {
         id: sheet
@@ -16,19 +16,19 @@ Column {
 
     Rectangle {
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 64
-        height: 64
-        radius: 18
+        width: LargeFilesMetrics.confirmBadgeSize
+        height: LargeFilesMetrics.confirmBadgeSize
+        radius: LargeFilesMetrics.confirmBadgeRadius
         color: Qt.rgba(1, 1, 1, 0.08)
         SymbolIcon {
             anchors.centerIn: parent
-            width: 26
-            height: 26
+            width: LargeFilesMetrics.confirmSymbolSize
+            height: LargeFilesMetrics.confirmSymbolSize
             name: "trash"
             color: Theme.textSecondary
         }
     }
-    Item { width: 1; height: 18 }
+    Item { width: 1; height: LargeFilesMetrics.confirmBadgeGap }
     Text {
         objectName: "confirm.title"
         width: parent.width
@@ -40,7 +40,7 @@ Column {
         font.weight: Font.DemiBold
         color: Theme.text
     }
-    Item { width: 1; height: 8 }
+    Item { width: 1; height: LargeFilesMetrics.confirmTitleGap }
     Text {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
@@ -50,7 +50,7 @@ Column {
         font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
     }
-    Item { width: 1; height: 12; visible: banner.visible }
+    Item { width: 1; height: LargeFilesMetrics.bannerGap; visible: banner.visible }
     NoticeBanner {
         id: banner
         objectName: "confirm.helperMissing"

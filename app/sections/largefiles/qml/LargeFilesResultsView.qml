@@ -16,9 +16,9 @@ Item {
 
     Row {
         anchors.fill: parent
-        anchors.rightMargin: 12
-        anchors.bottomMargin: 12
-        spacing: 12
+        anchors.rightMargin: LargeFilesMetrics.resultsInset
+        anchors.bottomMargin: LargeFilesMetrics.resultsInset
+        spacing: LargeFilesMetrics.columnGap
 
         FilterSidebar {
             height: parent.height
@@ -26,23 +26,23 @@ Item {
         }
 
         ListCardBackground {
-            width: parent.width - 256 - 12
+            width: parent.width - LargeFilesMetrics.sidebarWidth - LargeFilesMetrics.columnGap
             height: parent.height
-            cornerRadius: 20
+            cornerRadius: LargeFilesMetrics.paneRadius
 
             Column {
                 id: header
-                x: 28
-                y: 26
-                width: parent.width - 56
-                spacing: 6
+                x: LargeFilesMetrics.paneLeading
+                y: LargeFilesMetrics.paneTop
+                width: parent.width - 2 * LargeFilesMetrics.paneLeading
+                spacing: LargeFilesMetrics.paneHeaderSpacing
                 Text {
                     objectName: "largeFiles.title"
                     text: results.title
                     font.family: Theme.fontFamily
-                    font.pixelSize: 26
+                    font.pixelSize: LargeFilesMetrics.paneTitleSize
                     font.weight: Font.Bold
-                    font.letterSpacing: -0.5
+                    font.letterSpacing: LargeFilesMetrics.paneTitleTracking
                     color: Theme.text
                 }
                 Text {
@@ -59,11 +59,11 @@ Item {
                     objectName: "largeFiles.refining"
                     visible: results.refining
                     width: parent.width
-                    spacing: 8
+                    spacing: LargeFilesMetrics.refiningSpacing
                     Accessible.name: results.refiningText
                     ActivityIndicator {
-                        width: 12
-                        height: 12
+                        width: LargeFilesMetrics.refiningIndicatorSize
+                        height: LargeFilesMetrics.refiningIndicatorSize
                         anchors.verticalCenter: parent.verticalCenter
                         color: Theme.accent
                     }
@@ -77,7 +77,8 @@ Item {
                     }
                     Text {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: parent.width - 12 - refiningLabel.width - 16
+                        width: parent.width - LargeFilesMetrics.refiningIndicatorSize - refiningLabel.width -
+                           2 * LargeFilesMetrics.refiningSpacing
                         text: results.walkPath
                         textFormat: Text.PlainText
                         elide: Text.ElideMiddle
@@ -89,10 +90,10 @@ Item {
                 }
                 Item {
                     width: parent.width
-                    height: 44
+                    height: LargeFilesMetrics.toggleRowHeight
                     HoverLabel {
                         objectName: "largeFiles.toggleAll"
-                        y: 12 + (32 - height) / 2
+                        y: LargeFilesMetrics.toggleTop + (LargeFilesMetrics.toggleHeight - height) / 2
                         Accessible.name: results.toggleAllTitle
                         onAction: results.toggleAll()
                         Text {
@@ -105,7 +106,7 @@ Item {
                     }
                     Text {
                         anchors.right: parent.right
-                        y: 12 + (32 - height) / 2
+                        y: LargeFilesMetrics.toggleTop + (LargeFilesMetrics.toggleHeight - height) / 2
                         text: qsTranslate("Lumora", "По размеру")
                         font.family: Theme.fontFamily
                         font.pixelSize: Metrics.textCaption
@@ -121,16 +122,16 @@ Item {
 
             StaggerList {
                 visible: results.content === "list"
-                x: 28
+                x: LargeFilesMetrics.paneLeading
                 y: header.y + header.height
-                width: parent.width - 56
+                width: parent.width - 2 * LargeFilesMetrics.paneLeading
                 height: parent.height - y
                 key: results.listKey
                 ListView {
                     objectName: "largeFiles.list"
                     anchors.fill: parent
                     clip: true
-                    bottomMargin: 110
+                    bottomMargin: LargeFilesMetrics.listBottomClearance
                     boundsBehavior: Flickable.StopAtBounds
                     model: results.rows
                     delegate: AppearIn {
@@ -145,7 +146,7 @@ Item {
                         required property bool checked
                         required property real appearDelay
                         delay: appearDelay
-                        offset: 8
+                        offset: LargeFilesMetrics.appearOffset
                         LargeFileRow {
                             width: line.ListView.view.width
                             row: line
@@ -158,13 +159,13 @@ Item {
             Column {
                 objectName: "largeFiles.empty"
                 visible: results.content === "empty"
-                y: header.y + header.height + 64
+                y: header.y + header.height + LargeFilesMetrics.emptyStateTop
                 width: parent.width
-                spacing: 12
+                spacing: LargeFilesMetrics.emptyStateSpacing
                 SymbolIcon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 28
-                    height: 28
+                    width: LargeFilesMetrics.emptyIconSize
+                    height: LargeFilesMetrics.emptyIconSize
                     name: "doc.text.magnifyingglass"
                     color: Theme.textFaint
                 }
@@ -181,13 +182,13 @@ Item {
             Column {
                 objectName: "largeFiles.walking"
                 visible: results.content === "walking"
-                y: header.y + header.height + 64
+                y: header.y + header.height + LargeFilesMetrics.emptyStateTop
                 width: parent.width
-                spacing: 12
+                spacing: LargeFilesMetrics.emptyStateSpacing
                 ActivityIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    width: 28
-                    height: 28
+                    width: LargeFilesMetrics.emptyIconSize
+                    height: LargeFilesMetrics.emptyIconSize
                     color: Theme.accent
                 }
                 Text {
@@ -211,7 +212,7 @@ Item {
         onAction: results.remove()
         accessory: Component {
             Row {
-                spacing: 8
+                spacing: LargeFilesMetrics.switchLabelGap
                 ToggleSwitch {
                     objectName: "largeFiles.deleteImmediately"
                     anchors.verticalCenter: parent.verticalCenter

@@ -7,24 +7,24 @@ import Lumora.LargeFiles
 Column {
     id: root
     property LargeFilesScreen screen
-    width: 460
-    spacing: 8
-    topPadding: 26
+    width: LargeFilesMetrics.pickerWidth
+    spacing: LargeFilesMetrics.pickerSpacing
+    topPadding: LargeFilesMetrics.pickerTop
 
     Text {
-        leftPadding: 4
+        leftPadding: LargeFilesMetrics.pickerHeaderInset
         text: root.screen.placesHeader.toUpperCase()
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold
-        font.letterSpacing: 0.6
+        font.letterSpacing: LargeFilesMetrics.headerTracking
         color: Theme.textFaint
     }
 
     CardBackground {
         width: parent.width
         height: rows.height
-        cornerRadius: 16
+        cornerRadius: LargeFilesMetrics.pickerRadius
 
         Column {
             id: rows
@@ -35,7 +35,7 @@ Column {
                     id: place
                     required property var row
                     width: rows.width
-                    height: 54
+                    height: LargeFilesMetrics.placeRowHeight
                     Rectangle {
                         visible: place.row.divider
                         width: parent.width
@@ -43,11 +43,12 @@ Column {
                         color: Qt.rgba(1, 1, 1, 0.06)
                     }
                     Row {
-                        x: 6
-                        width: parent.width - 6 - 14
+                        x: LargeFilesMetrics.placeLeading
+                        width: parent.width - LargeFilesMetrics.placeLeading - LargeFilesMetrics.placeTrailing
                         height: parent.height
-                        spacing: 10
+                        spacing: LargeFilesMetrics.placeSpacing
                         CheckButton {
+                            id: placeCheck
                             objectName: place.row.objectId
                             anchors.verticalCenter: parent.verticalCenter
                             checkState: place.row.checkState
@@ -56,15 +57,17 @@ Column {
                         }
                         SymbolIcon {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 20
-                            height: 16
+                            width: LargeFilesMetrics.placeSymbolWidth
+                            height: LargeFilesMetrics.placeSymbolHeight
                             name: place.row.symbol
                             color: Theme.textSecondary
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - 32 - 20 - 56 - 72 - 5 * 10
-                            spacing: 2
+                            width: parent.width - placeCheck.width - LargeFilesMetrics.placeSymbolWidth -
+                                   LargeFilesMetrics.usageBarWidth - LargeFilesMetrics.placeTotalWidth -
+                                   5 * LargeFilesMetrics.placeSpacing
+                            spacing: LargeFilesMetrics.placeTextSpacing
                             Text {
                                 width: parent.width
                                 text: place.row.name
@@ -86,18 +89,18 @@ Column {
                             }
                         }
                         Item {
-                            width: 56
-                            height: 4
+                            width: LargeFilesMetrics.usageBarWidth
+                            height: LargeFilesMetrics.usageBarHeight
                             anchors.verticalCenter: parent.verticalCenter
                             Rectangle {
                                 anchors.fill: parent
-                                radius: 2
+                                radius: LargeFilesMetrics.usageBarRadius
                                 color: Qt.rgba(1, 1, 1, 0.12)
                             }
                             Rectangle {
                                 width: parent.width * place.row.fraction
                                 height: parent.height
-                                radius: 2
+                                radius: LargeFilesMetrics.usageBarRadius
                                 gradient: Gradient {
                                     orientation: Gradient.Horizontal
                                     GradientStop { position: 0; color: Theme.accent }
@@ -109,7 +112,7 @@ Column {
                             }
                         }
                         Text {
-                            width: 72
+                            width: LargeFilesMetrics.placeTotalWidth
                             anchors.verticalCenter: parent.verticalCenter
                             horizontalAlignment: Text.AlignRight
                             text: place.row.total
@@ -123,7 +126,7 @@ Column {
             RowButton {
                 objectName: "largeFiles.addFolder"
                 width: rows.width
-                height: 54
+                height: LargeFilesMetrics.placeRowHeight
                 Accessible.name: root.screen.addFolderTitle
                 onAction: root.screen.pickFolder()
                 Rectangle {
@@ -132,25 +135,25 @@ Column {
                     color: Qt.rgba(1, 1, 1, 0.06)
                 }
                 Row {
-                    x: 6
-                    height: 54
-                    spacing: 10
+                    x: LargeFilesMetrics.placeLeading
+                    height: LargeFilesMetrics.placeRowHeight
+                    spacing: LargeFilesMetrics.placeSpacing
                     Item {
-                        width: 32
-                        height: 32
+                        width: LargeFilesMetrics.addMarkSize
+                        height: LargeFilesMetrics.addMarkSize
                         anchors.verticalCenter: parent.verticalCenter
                         SymbolIcon {
                             anchors.centerIn: parent
-                            width: 13
-                            height: 13
+                            width: LargeFilesMetrics.plusSize
+                            height: LargeFilesMetrics.plusSize
                             name: "plus"
                             color: Theme.accent
                         }
                     }
                     SymbolIcon {
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 20
-                        height: 16
+                        width: LargeFilesMetrics.placeSymbolWidth
+                        height: LargeFilesMetrics.placeSymbolHeight
                         name: "folder"
                         color: Theme.accent
                     }

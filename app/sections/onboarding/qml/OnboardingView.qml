@@ -18,22 +18,22 @@ Item {
     Item {
         id: area
         anchors.fill: parent
-        anchors.leftMargin: 80
-        anchors.rightMargin: 72
+        anchors.leftMargin: OnboardingMetrics.leading
+        anchors.rightMargin: OnboardingMetrics.trailing
 
         Column {
             id: column
-            width: 470
+            width: OnboardingMetrics.columnWidth
             anchors.verticalCenter: parent.verticalCenter
 
             AppearIn {
                 delay: 0.05
-                offset: 8
+                offset: OnboardingMetrics.appearOffset
                 Row {
-                    spacing: 10
+                    spacing: OnboardingMetrics.brandSpacing
                     AquaIcon {
-                        width: 48
-                        height: 48
+                        width: OnboardingMetrics.brandIconSize
+                        height: OnboardingMetrics.brandIconSize
                     }
                     Text {
                         textFormat: Text.PlainText
@@ -46,26 +46,26 @@ Item {
                     }
                 }
             }
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: OnboardingMetrics.blockGap }
             AppearIn {
                 delay: 0.1
-                offset: 8
+                offset: OnboardingMetrics.appearOffset
                 Text {
                     textFormat: Text.PlainText
                     width: column.width
                     text: qsTranslate("Lumora", "Два разрешения — и можно начинать")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
-                    font.pixelSize: 34
+                    font.pixelSize: OnboardingMetrics.titleSize
                     font.weight: Font.Bold
-                    font.letterSpacing: -0.7
+                    font.letterSpacing: OnboardingMetrics.titleTracking
                     color: Theme.text
                 }
             }
-            Item { width: 1; height: 14 }
+            Item { width: 1; height: OnboardingMetrics.leadGap }
             AppearIn {
                 delay: 0.15
-                offset: 8
+                offset: OnboardingMetrics.appearOffset
                 Text {
                     textFormat: Text.PlainText
                     width: column.width
@@ -74,15 +74,15 @@ Item {
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textSubhead
                     lineHeightMode: Text.FixedHeight
-                    lineHeight: leadMetrics.height + 4
+                    lineHeight: leadMetrics.height + OnboardingMetrics.leadLineExtra
                     color: Theme.textSecondary
                     FontMetrics { id: leadMetrics; font.family: Theme.fontFamily; font.pixelSize: Metrics.textSubhead }
                 }
             }
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: OnboardingMetrics.blockGap }
             Column {
                 width: column.width
-                spacing: 12
+                spacing: OnboardingMetrics.stepSpacing
                 StepCard {
                     number: 1
                     done: onboarding.fullDiskAccess
@@ -106,30 +106,30 @@ Item {
                     onAction: onboarding.helperAction()
                 }
             }
-            Item { width: 1; height: 32 }
+            Item { width: 1; height: OnboardingMetrics.blockGap }
             AppearIn {
                 delay: 0.38
-                offset: 8
+                offset: OnboardingMetrics.appearOffset
                 Row {
-                    spacing: 8
+                    spacing: OnboardingMetrics.buttonSpacing
                     PrimaryButton {
                         id: start
                         objectName: "onboarding.start"
                         title: qsTranslate("Lumora", "Начать")
                         enabled: onboarding.startAllowed
-                        height: 48
+                        height: OnboardingMetrics.buttonHeight
                         onAction: onboarding.start()
                         HoverHandler { id: startHover }
                         PlainToolTip { visible: startHover.hovered && onboarding.startHelp !== ""; text: onboarding.startHelp }
                     }
                     HoverLabel {
                         objectName: "onboarding.later"
-                        height: 48
+                        height: OnboardingMetrics.buttonHeight
                         Accessible.name: qsTranslate("Lumora", "Позже")
                         onAction: onboarding.later()
                         Item {
-                            width: laterText.implicitWidth + 36
-                            height: 48
+                            width: laterText.implicitWidth + OnboardingMetrics.laterPadding
+                            height: OnboardingMetrics.buttonHeight
                             Text {
                                 id: laterText
                                 textFormat: Text.PlainText
@@ -145,13 +145,13 @@ Item {
             }
             Item {
                 width: column.width
-                height: hint.implicitHeight + 12
+                height: hint.implicitHeight + OnboardingMetrics.hintGap
                 visible: hint.opacity > 0
                 Text {
                     id: hint
                     objectName: "onboarding.startHint"
                     textFormat: Text.PlainText
-                    y: 12
+                    y: OnboardingMetrics.hintGap
                     width: parent.width
                     text: qsTranslate("Lumora", "«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.")
                     wrapMode: Text.Wrap
@@ -167,7 +167,7 @@ Item {
 
         // The art takes the width the column leaves and stands in its middle.
         Item {
-            x: column.width + 40
+            x: column.width + OnboardingMetrics.artGap
             width: area.width - x
             height: area.height
             IdleFloat {
@@ -175,7 +175,7 @@ Item {
                 SectionArt {
                     kind: "washer"
                     active: false
-                    size: 330
+                    size: OnboardingMetrics.artSize
                 }
             }
         }
@@ -185,15 +185,15 @@ Item {
         id: notInList
         Item {
             width: parent ? parent.width : 0
-            height: shown ? line.implicitHeight + 2 : 0
+            height: shown ? line.implicitHeight + OnboardingMetrics.notInListTop : 0
             clip: true
             readonly property bool shown: onboarding.showsNotInList
             Behavior on height { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
             Flow {
                 id: line
-                y: 2
+                y: OnboardingMetrics.notInListTop
                 width: parent.width
-                spacing: 6
+                spacing: OnboardingMetrics.notInListSpacing
                 opacity: parent.shown ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
                 Text {

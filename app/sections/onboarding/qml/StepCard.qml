@@ -1,5 +1,6 @@
 import QtQuick
 import Lumora.Ui
+import Lumora.Onboarding
 
 // One step of onboarding: its badge, title and text, an optional line under the text, and the
 // step's button or, once done, "Готово".
@@ -15,16 +16,16 @@ AppearIn {
     property Component extra: null
     signal action()
 
-    offset: 8
-    width: parent ? parent.width : 470
+    offset: OnboardingMetrics.appearOffset
+    width: parent ? parent.width : OnboardingMetrics.columnWidth
 
     Item {
         width: root.width
-        height: row.height + 36
+        height: row.height + 2 * OnboardingMetrics.stepVertical
 
         Rectangle {
             anchors.fill: parent
-            radius: 16
+            radius: OnboardingMetrics.stepRadius
             color: Qt.rgba(1, 1, 1, 0.04)
             border.width: 1
             border.color: root.done ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.35)
@@ -34,15 +35,15 @@ AppearIn {
 
         Row {
             id: row
-            x: 20
-            y: 18
-            width: parent.width - 38
-            spacing: 16
+            x: OnboardingMetrics.stepLeading
+            y: OnboardingMetrics.stepVertical
+            width: parent.width - OnboardingMetrics.stepLeading - OnboardingMetrics.stepTrailing
+            spacing: OnboardingMetrics.stepPartSpacing
 
             Item {
                 id: badge
-                width: 32
-                height: 32
+                width: OnboardingMetrics.badgeSize
+                height: OnboardingMetrics.badgeSize
                 anchors.verticalCenter: parent.verticalCenter
                 Rectangle {
                     anchors.fill: parent
@@ -52,8 +53,8 @@ AppearIn {
                 }
                 SymbolIcon {
                     anchors.centerIn: parent
-                    width: 13
-                    height: 13
+                    width: OnboardingMetrics.badgeTickSize
+                    height: OnboardingMetrics.badgeTickSize
                     name: "checkmark"
                     color: Qt.rgba(11 / 255, 12 / 255, 16 / 255, 1)
                     opacity: root.done ? 1 : 0
@@ -75,9 +76,9 @@ AppearIn {
 
             Column {
                 id: texts
-                width: row.width - badge.width - trailing.width - 2 * row.spacing - 8
+                width: row.width - badge.width - trailing.width - 2 * row.spacing - OnboardingMetrics.stepTextGap
                 anchors.verticalCenter: parent.verticalCenter
-                spacing: 4
+                spacing: OnboardingMetrics.stepTextSpacing
                 Text {
                     textFormat: Text.PlainText
                     width: parent.width
@@ -106,13 +107,13 @@ AppearIn {
             Item {
                 id: trailing
                 width: root.done ? doneLabel.implicitWidth : button.implicitWidth
-                height: 32
+                height: OnboardingMetrics.stepButtonHeight
                 anchors.verticalCenter: parent.verticalCenter
                 SecondaryButton {
                     id: button
                     objectName: root.identifier
                     anchors.right: parent.right
-                    height: 32
+                    height: OnboardingMetrics.stepButtonHeight
                     title: root.buttonTitle
                     visible: !root.done
                     enabled: root.buttonEnabled
