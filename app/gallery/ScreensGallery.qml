@@ -34,16 +34,8 @@ Window {
         }
     }
 
-    // The application model as the overlay reads it: the junk section asks to confirm.
-    QtObject {
-        id: sampleApp
-        property QtObject junk: QtObject { property bool confirming: true; property bool askingConsent: false }
-        property QtObject largeFiles: QtObject { property bool confirming: false }
-        property QtObject uninstaller: QtObject { property bool confirming: false }
-        property QtObject disk: QtObject { property bool confirming: false }
-        property QtObject privacy: QtObject { property bool confirming: false }
-        property QtObject startup: QtObject { property bool confirming: false }
-    }
+    // A section's request, raised: the overlay shows its card.
+    required property ConfirmRequest sampleRequest
 
     Grid {
         x: GalleryMetrics.screensInset
@@ -133,11 +125,9 @@ Window {
                 }
                 ConfirmOverlay {
                     anchors.fill: parent
-                    app: sampleApp
-                    panels: ({ "JunkConfirm": junkConfirm })
-                    Component {
-                        id: junkConfirm
-                        Column {
+                    ConfirmPanel {
+                        request: window.sampleRequest
+                        component: Column {
                             spacing: GalleryMetrics.confirmSpacing
                             Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.family: Theme.fontFamily; font.pixelSize: Metrics.textTitle; font.weight: Font.Bold }
                             Text {

@@ -3,6 +3,7 @@
 // shared screens of the sections instead; --sounds <folder> writes every sound cue as a WAV file
 // and quits.
 #include "GalleryMetrics.h"
+#include "SampleConfirmation.h"
 #include "SoundFiles.h"
 
 #include "app/kit/theme/UiSetup.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     QQmlApplicationEngine engine;
     lumora::app::setUpInterface(engine);
     qmlRegisterSingletonInstance("Lumora.Gallery", 1, 0, "GalleryMetrics", &metrics);
+    lumora::gallery::SampleConfirmation confirmation;
+    if (screens) {
+        engine.setInitialProperties(
+            {{"sampleRequest", QVariant::fromValue<QObject*>(confirmation.request())}});
+    }
     engine.load(QUrl(screens ? QStringLiteral("qrc:/lumora/gallery/ScreensGallery.qml")
                              : QStringLiteral("qrc:/lumora/gallery/Gallery.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));

@@ -18,17 +18,11 @@ void FakeSectionModel::setAskingConsent(bool on) {
 
 FakeAppModel::FakeAppModel() : sound_(engineOn(device)) {}
 
-QObject* FakeAppModel::section(const QString& name) {
-    asked << name;
-    return model(name);
-}
-
 FakeSectionModel* FakeAppModel::model(const QString& name) {
     auto& slot = sections_[name];
     if (!slot) {
         slot = new FakeSectionModel(name, writes);
         slot->setParent(this);
-        made << name;
     }
     return slot;
 }

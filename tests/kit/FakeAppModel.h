@@ -1,10 +1,10 @@
 #pragma once
-// Stand-ins for the application model and its section models, as the confirm overlay reads them:
-// each section model has the two confirmation flags (notifying only on a change), the
-// application model makes each section model on first use and logs every getter call, and holds
-// a sound engine on a fake device.
+// Stand-ins for the section models the confirm overlay serves: each has the two confirmation
+// flags (notifying only on a change, every write logged) and a request for each; the application
+// model holds them by name and a sound engine on a fake device.
 #include "kit/sound/FakeAudioOutput.h"
 
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundPlayer.h"
 
 #include <QObject>
@@ -15,9 +15,12 @@ namespace lumora::app::testing {
 
 class FakeSectionModel : public QObject {
     Q_OBJECT
+    // Written by the tests, and false by a panel's own cancel.
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
     Q_PROPERTY(
         bool askingConsent READ askingConsent WRITE setAskingConsent NOTIFY askingConsentChanged)
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
+    Q_PROPERTY(lumora::app::ConfirmRequest* consentRequest READ consentRequest CONSTANT)
 
   public:
     FakeSectionModel(QString name, QStringList& writes) : name_(std::move(name)), writes_(writes) {}
@@ -25,6 +28,8 @@ class FakeSectionModel : public QObject {
     void setConfirming(bool on);
     bool askingConsent() const { return askingConsent_; }
     void setAskingConsent(bool on);
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
+    ConfirmRequest* consentRequest() { return &consentRequest_; }
 
   signals:
     void confirmingChanged();
@@ -35,41 +40,36 @@ class FakeSectionModel : public QObject {
     QStringList& writes_;
     bool confirming_ = false;
     bool askingConsent_ = false;
+    ConfirmRequest confirmRequest_{this, &FakeSectionModel::confirming,
+                                   &FakeSectionModel::setConfirming,
+                                   &FakeSectionModel::confirmingChanged};
+    ConfirmRequest consentRequest_{this, &FakeSectionModel::askingConsent,
+                                   &FakeSectionModel::setAskingConsent,
+                                   &FakeSectionModel::askingConsentChanged};
 };
 
 class FakeAppModel : public QObject {
     Q_OBJECT
     Q_PROPERTY(QObject* junk READ junk CONSTANT)
-    Q_PROPERTY(QObject* largeFiles READ largeFiles CONSTANT)
-    Q_PROPERTY(QObject* uninstaller READ uninstaller CONSTANT)
     Q_PROPERTY(QObject* disk READ disk CONSTANT)
-    Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
-    Q_PROPERTY(QObject* startup READ startup CONSTANT)
-    Q_PROPERTY(QObject* sound READ sound CONSTANT)
+    Q_PROPERTY(lumora::app::SoundPlayer* sound READ sound CONSTANT)
 
   public:
     FakeAppModel();
-    QObject* junk() { return section("junk"); }
-    QObject* largeFiles() { return section("largeFiles"); }
-    QObject* uninstaller() { return section("uninstaller"); }
-    QObject* disk() { return section("disk"); }
-    QObject* privacy() { return section("privacy"); }
-    QObject* startup() { return section("startup"); }
-    QObject* sound() { return &sound_; }
+    QObject* junk() { return model("junk"); }
+    QObject* disk() { return model("disk"); }
+    SoundPlayer* sound() { return &sound_; }
 
-    // The model by name, without logging a getter call.
+    // The model by name, made on first use.
     FakeSectionModel* model(const QString& name);
     // Voices of the failure cue queued so far.
     int failureCues();
 
-    QStringList asked;   // getter calls, in order
-    QStringList made;    // section models, in the order made
     QStringList writes;  // flag changes, "<model>.<flag>=<value>"
     FakeDevice device;
     SoundPlayer sound_;
 
   private:
-    QObject* section(const QString& name);
     std::map<QString, FakeSectionModel*> sections_;
 };
 

@@ -9,7 +9,7 @@
 
 namespace lumora::app::testing {
 
-Screen::Screen(const QString& body, QSize size) {
+Screen::Screen(const QString& body, QSize size, const QVariantMap& initial) {
     setUpInterface(engine_);
     const QString source = QStringLiteral(R"(
 import QtQuick
@@ -31,7 +31,7 @@ Window {
                                .arg(body);
     QQmlComponent component(&engine_);
     component.setData(source.toUtf8(), QUrl("qrc:/test/Screen.qml"));
-    window_ = qobject_cast<QQuickWindow*>(component.create());
+    window_ = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(initial));
     if (!window_) {
         ADD_FAILURE() << component.errorString().toStdString();
         return;

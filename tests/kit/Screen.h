@@ -1,17 +1,18 @@
 #pragma once
 // An offscreen window holding one piece of QML under test, with the kit's module imported. The
 // window counts `actions` and `changes` for the controls to report into; screenshots go to the
-// build folder's screens/ directory.
+// build folder's screens/ directory. `initial` gives the window's required properties.
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QVariantMap>
 #include <memory>
 
 namespace lumora::app::testing {
 
 class Screen {
   public:
-    explicit Screen(const QString& body, QSize size = {480, 160});
+    explicit Screen(const QString& body, QSize size = {480, 160}, const QVariantMap& initial = {});
     ~Screen();
 
     QQuickWindow* window() const { return window_; }

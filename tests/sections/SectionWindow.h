@@ -1,6 +1,5 @@
 // An offscreen window holding some QML with the kit's and one section's modules, given the
-// section's model under a property of its own and an object standing for the application model
-// (the confirm overlay's `host`, with the model as its property named after the section).
+// section's model under a property of its own.
 // Controls are found by objectName and clicked in their middle; pictures go to the build folder's
 // screens/. Header only: each section's test executable builds from its own folder.
 #pragma once
@@ -26,14 +25,13 @@ class SectionWindow {
         QString module;     // the QML module after "Lumora.", e.g. "Junk"
         QString modelType;  // the model's QML type
         QString property;   // the model's property in the window
-        QString name;       // the section's raw value: the host's property and the background
+        QString name;       // the section's raw value: the background
         QString pictures;   // the pictures' file name prefix
     };
 
     SectionWindow(const Section& section, QObject& model, const QString& body, int width = 1100)
         : section_(section) {
         setUpInterface(engine_);
-        host_.setProperty(section.name.toUtf8().constData(), QVariant::fromValue(&model));
         QQmlComponent component(&engine_);
         component.setData(QStringLiteral(R"(
 import QtQuick
@@ -47,7 +45,6 @@ Window {
     visible: true
     color: Theme.base
     required property %3 %4
-    required property QtObject host
     ThemeBackground { anchors.fill: parent; section: "%5" }
     %6
 }
@@ -61,9 +58,8 @@ Window {
             ADD_FAILURE() << component.errorString().toStdString();
             return;
         }
-        window_ = qobject_cast<QQuickWindow*>(
-            component.createWithInitialProperties({{section.property, QVariant::fromValue(&model)},
-                                                   {"host", QVariant::fromValue(&host_)}}));
+        window_ = qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
+            {{section.property, QVariant::fromValue(&model)}}));
         if (!window_) {
             ADD_FAILURE() << component.errorString().toStdString();
             return;
@@ -112,7 +108,6 @@ Window {
 
   private:
     Section section_;
-    QObject host_;
     QQmlEngine engine_;
     QQuickWindow* window_ = nullptr;
 };

@@ -1,87 +1,93 @@
 #include "app/kit/screens/ConfirmOverlay.h"
 
-#include "app/kit/sound/SoundPlayer.h"
-
-#include <QMetaProperty>
-#include <QVariant>
-
 namespace lumora::app {
-namespace {
 
-QMetaProperty propertyOf(const QObject* object, const char* name) {
-    const QMetaObject* meta = object->metaObject();
-    const int index = meta->indexOfProperty(name);
-    return index >= 0 ? meta->property(index) : QMetaProperty();
+QQmlListProperty<ConfirmPanel> ConfirmState::panels() {
+    return {this,
+            nullptr,
+            &ConfirmState::append,
+            &ConfirmState::count,
+            &ConfirmState::at,
+            &ConfirmState::clear};
 }
 
-}  // namespace
+void ConfirmState::append(QQmlListProperty<ConfirmPanel>* list, ConfirmPanel* panel) {
+    static_cast<ConfirmState*>(list->object)->addPanel(panel);
+}
 
-void ConfirmState::setApp(QObject* app) {
-    if (app == app_) return;
-    app_ = app;
-    emit appChanged();
+qsizetype ConfirmState::count(QQmlListProperty<ConfirmPanel>* list) {
+    return static_cast<ConfirmState*>(list->object)->panels_.size();
+}
+
+ConfirmPanel* ConfirmState::at(QQmlListProperty<ConfirmPanel>* list, qsizetype index) {
+    return static_cast<ConfirmState*>(list->object)->panels_.value(index);
+}
+
+void ConfirmState::clear(QQmlListProperty<ConfirmPanel>* list) {
+    auto* state = static_cast<ConfirmState*>(list->object);
+    state->panels_.clear();
+    state->watch();
+}
+
+void ConfirmState::addPanel(ConfirmPanel* panel) {
+    if (!panel) return;
+    panels_.append(panel);
+    // A panel's request is usually bound after the panel joins the list.
+    connect(panel, &ConfirmPanel::changed, this, &ConfirmState::watch);
     watch();
-    evaluate();
 }
 
-QObject* ConfirmState::sectionModel(const char* name) const {
-    return app_ ? app_->property(name).value<QObject*>() : nullptr;
+void ConfirmState::setSound(SoundPlayer* sound) {
+    if (sound == sound_) return;
+    sound_ = sound;
+    emit soundChanged();
 }
 
-bool ConfirmState::flag(const ConfirmRoute& route) const {
-    const QObject* model = sectionModel(route.model);
-    return model && model->property(route.flag).toBool();
-}
-
-// Subscribes to every flag's change; asking for the models makes them.
+// Subscribes to every request's change, and takes the state the requests are in now.
 void ConfirmState::watch() {
     for (const QMetaObject::Connection& c : watched_) disconnect(c);
     watched_.clear();
-    for (const char* name : confirmModelOrder) sectionModel(name);
-    const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("evaluate()"));
-    for (const ConfirmRoute& route : confirmRoutes) {
-        QObject* model = sectionModel(route.model);
-        const QMetaProperty property = model ? propertyOf(model, route.flag) : QMetaProperty();
-        if (property.hasNotifySignal()) {
-            watched_.push_back(connect(model, property.notifySignal(), this, slot));
+    for (const QPointer<ConfirmPanel>& panel : panels_) {
+        if (ConfirmRequest* request = panel ? panel->request() : nullptr) {
+            watched_.push_back(
+                connect(request, &ConfirmRequest::raisedChanged, this, &ConfirmState::evaluate));
         }
     }
+    evaluate();
+    emit changed();  // the shown panel's component may have changed too
+}
+
+ConfirmPanel* ConfirmState::firstRaised() const {
+    for (const QPointer<ConfirmPanel>& panel : panels_) {
+        if (panel && panel->request() && panel->request()->raised()) return panel;
+    }
+    return nullptr;
 }
 
 void ConfirmState::evaluate() {
     if (dismissing_) return;
-    for (const char* name : confirmModelOrder) sectionModel(name);
-    QString first;
-    for (const ConfirmRoute& route : confirmRoutes) {
-        if (flag(route)) {
-            first = QString::fromLatin1(route.panel);
-            break;
-        }
-    }
-    const bool up = !first.isEmpty();
-    const bool fresh = up && (!up_ || first != panel_);
-    const QString panel = up ? first : panel_;
-    if (up == up_ && panel == panel_) return;
+    ConfirmPanel* first = firstRaised();
+    const bool up = first != nullptr;
+    const bool fresh = up && (!up_ || first != shown_);
+    ConfirmPanel* shown = up ? first : shown_.data();
+    if (up == up_ && shown == shown_) return;
     up_ = up;
-    panel_ = panel;
+    shown_ = shown;
     emit changed();
     if (fresh) emit raised();
 }
 
 void ConfirmState::playFailure() const {
-    QObject* engine = app_ ? app_->property("sound").value<QObject*>() : nullptr;
-    if (auto* sound = qobject_cast<SoundPlayer*>(engine)) {
-        sound->play(SoundCue::failure);
-    }
+    if (sound_) sound_->play(SoundCue::failure);
 }
 
 void ConfirmState::dismiss() {
     dismissing_ = true;
-    for (const ConfirmRoute& route : confirmRoutes) {
-        if (!flag(route)) continue;
+    for (const QPointer<ConfirmPanel>& panel : panels_) {
+        ConfirmRequest* request = panel ? panel->request() : nullptr;
+        if (!request || !request->raised()) continue;
         playFailure();
-        QObject* model = sectionModel(route.model);
-        propertyOf(model, route.flag).write(model, false);
+        request->lower();
     }
     dismissing_ = false;
     evaluate();

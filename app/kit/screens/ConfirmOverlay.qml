@@ -3,17 +3,17 @@ import Lumora.Ui
 
 // The one confirmation layer above the window content: while a section asks for confirmation
 // the window dims and that section's panel rises in a card. A click beside the card or Escape
-// dismisses every pending confirmation.
+// dismisses every pending confirmation. Its children are the ConfirmPanels, in the order of
+// precedence.
 FocusScope {
     id: root
-    property QtObject app               // the application model: section models and `sound`
-    property var panels: ({})           // panel name → Component, from the sections
+    default property alias panels: confirmState.panels
+    property alias sound: confirmState.sound    // the failure cue's engine; silent without one
 
     readonly property bool up: confirmState.up
 
     ConfirmState {
         id: confirmState
-        app: root.app
         onRaised: {
             panel.active = false
             panel.active = true
@@ -83,7 +83,7 @@ FocusScope {
             width: 390
             // A panel on its way out takes no more presses or keys.
             enabled: confirmState.up
-            sourceComponent: root.panels[confirmState.panel] ?? null
+            sourceComponent: confirmState.component
         }
     }
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/kit/controls/CheckState.h"
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/junk/JunkSelection.h"
 #include "app/sections/junk/JunkWaitingList.h"
@@ -78,6 +79,9 @@ class JunkModel : public SectionModel {
     Q_PROPERTY(
         bool askingConsent READ askingConsent WRITE setAskingConsent NOTIFY askingConsentChanged)
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The consent prompt and the clean's confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* consentRequest READ consentRequest CONSTANT)
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
 
   public:
@@ -120,6 +124,8 @@ class JunkModel : public SectionModel {
     bool stopping() const { return stopping_; }
     bool askingConsent() const { return askingConsent_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* consentRequest() { return &consentRequest_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     const std::set<std::string>& planned() const { return planned_; }
     int deferredCleaning() const { return deferredCleaning_; }
     bool isRunning() const { return task_ != nullptr; }
@@ -260,6 +266,10 @@ class JunkModel : public SectionModel {
     std::optional<engine::JunkCategoryID> stepCategory_;
     double stepStartedAt_ = 0;
     bool confirming_ = false;
+    ConfirmRequest consentRequest_{this, &JunkModel::askingConsent, &JunkModel::setAskingConsent,
+                                   &JunkModel::askingConsentChanged};
+    ConfirmRequest confirmRequest_{this, &JunkModel::confirming, &JunkModel::setConfirming,
+                                   &JunkModel::confirmingChanged};
     std::set<std::string> planned_;
 };
 

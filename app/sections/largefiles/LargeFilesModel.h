@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/largefiles/FolderCapacity.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
@@ -71,6 +72,8 @@ class LargeFilesModel : public SectionModel {
     Q_PROPERTY(QString phase READ phaseName NOTIFY phaseChanged)
     // Lowered without a cue by the confirm overlay, which plays its own.
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
     Q_PROPERTY(bool deleteImmediately READ deleteImmediately WRITE setDeleteImmediately NOTIFY
                    deleteImmediatelyChanged)
     Q_PROPERTY(QObject* folderPicker READ folderPicker CONSTANT)
@@ -100,6 +103,7 @@ class LargeFilesModel : public SectionModel {
     int foundCount() const { return foundCount_; }
     const std::string& currentPath() const { return currentPath_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     bool refining() const { return refining_; }
     bool deleting() const { return deleting_; }
     int pendingPrivileged() const { return pendingPrivileged_; }
@@ -210,6 +214,9 @@ class LargeFilesModel : public SectionModel {
     int foundCount_ = 0;
     std::string currentPath_;
     bool confirming_ = false;
+    ConfirmRequest confirmRequest_{this, &LargeFilesModel::confirming,
+                                   &LargeFilesModel::setConfirming,
+                                   &LargeFilesModel::confirmingChanged};
     bool refining_ = false;
     bool deleting_ = false;
     int pendingPrivileged_ = 0;

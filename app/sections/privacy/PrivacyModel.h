@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/privacy/PrivacyEngine.h"
 #include "app/sections/privacy/PrivacyRunners.h"
@@ -55,6 +56,8 @@ class PrivacyModel : public SectionModel {
     Q_PROPERTY(bool hasAccess READ hasAccess NOTIFY hasAccessChanged)
     // Lowered without a cue by the confirm overlay, which plays its own.
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
 
   public:
@@ -83,6 +86,7 @@ class PrivacyModel : public SectionModel {
     bool hasAccess() const { return hasAccess_; }
     const std::set<engine::TCCStore>& readStores() const { return readStores_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     const std::optional<engine::PrivacyItem>& pending() const { return pending_; }
     const std::set<std::string>& resetting() const { return resetting_; }
     const std::optional<Notice>& notice() const { return notice_; }
@@ -187,6 +191,8 @@ class PrivacyModel : public SectionModel {
     bool hasAccess_ = false;
     std::set<engine::TCCStore> readStores_;
     bool confirming_ = false;
+    ConfirmRequest confirmRequest_{this, &PrivacyModel::confirming, &PrivacyModel::setConfirming,
+                                   &PrivacyModel::confirmingChanged};
     std::optional<engine::PrivacyItem> pending_;
     std::set<std::string> resetting_;
     std::optional<Notice> notice_;

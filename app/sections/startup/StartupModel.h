@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/startup/LegacyLoginItems.h"
 #include "app/shell/model/SectionModel.h"
@@ -65,6 +66,8 @@ class StartupModel : public SectionModel {
     Q_PROPERTY(QString phase READ phaseName NOTIFY phaseChanged)
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchChanged)
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
 
   public:
     enum class Phase { intro, loading, list };
@@ -82,6 +85,7 @@ class StartupModel : public SectionModel {
     bool stateRead() const { return stateRead_; }
     const std::set<std::string>& switching() const { return switching_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     const std::optional<engine::StartupItem>& pending() const { return pending_; }
     const std::optional<std::string>& notice() const { return notice_; }
     bool reloading() const { return reloading_; }
@@ -178,6 +182,8 @@ class StartupModel : public SectionModel {
     bool stateRead_ = false;
     std::set<std::string> switching_;
     bool confirming_ = false;
+    ConfirmRequest confirmRequest_{this, &StartupModel::confirming, &StartupModel::setConfirming,
+                                   &StartupModel::confirmingChanged};
     std::optional<engine::StartupItem> pending_;
     std::optional<std::string> notice_;
     std::shared_ptr<engine::SimulatedLaunchctl> sandboxLaunchd_;

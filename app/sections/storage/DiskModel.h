@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/storage/DiskRowsModel.h"
 #include "app/sections/storage/DiskSelection.h"
@@ -63,6 +64,8 @@ class DiskModel : public SectionModel {
     Q_PROPERTY(bool canGoUp READ canGoUp NOTIFY folderChanged)
     // Lowered without a cue by the confirm overlay, which plays its own.
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
     Q_PROPERTY(int sizeEpoch READ sizeEpoch NOTIFY sizeEpochChanged)
     Q_PROPERTY(QObject* tableRows READ tableRowsObject CONSTANT)
 
@@ -119,6 +122,7 @@ class DiskModel : public SectionModel {
     const std::vector<std::string>& backStack() const { return backStack_; }
     const std::vector<std::string>& forwardStack() const { return forwardStack_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     const std::vector<engine::DiskEntry>& pendingDeletion() const { return pendingDeletion_; }
     std::optional<engine::StorageZone> pendingZone() const { return pendingZone_; }
     int sizeEpoch() const { return sizeEpoch_; }
@@ -291,6 +295,8 @@ class DiskModel : public SectionModel {
     std::vector<std::string> backStack_;
     std::vector<std::string> forwardStack_;
     bool confirming_ = false;
+    ConfirmRequest confirmRequest_{this, &DiskModel::confirming, &DiskModel::setConfirming,
+                                   &DiskModel::confirmingChanged};
     std::vector<engine::DiskEntry> pendingDeletion_;
     std::optional<engine::StorageZone> pendingZone_;
     int sizeEpoch_ = 0;

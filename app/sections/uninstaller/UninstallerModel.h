@@ -26,6 +26,7 @@
 
 #include "app/kit/controls/CheckState.h"
 #include "app/kit/controls/KeyedListModel.h"
+#include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/uninstaller/UninstallPlan.h"
 #include "app/sections/uninstaller/UninstallToast.h"
@@ -62,6 +63,8 @@ class UninstallerModel : public SectionModel {
     Q_PROPERTY(int loadedCount READ loadedCount NOTIFY progressChanged)
     Q_PROPERTY(QString focusedID READ focusedAppID NOTIFY focusChanged)
     Q_PROPERTY(bool confirming READ confirming WRITE setConfirming NOTIFY confirmingChanged)
+    // The confirmation, for the confirmation layer.
+    Q_PROPERTY(lumora::app::ConfirmRequest* confirmRequest READ confirmRequest CONSTANT)
     Q_PROPERTY(bool uninstalling READ uninstalling NOTIFY uninstallingChanged)
     Q_PROPERTY(bool scannedWithoutFullDiskAccess READ scannedWithoutFullDiskAccess NOTIFY
                    fullDiskAccessChanged)
@@ -113,6 +116,7 @@ class UninstallerModel : public SectionModel {
     const std::set<std::string>& checked() const { return checked_; }
     const std::set<std::string>& autoShared() const { return autoShared_; }
     bool confirming() const { return confirming_; }
+    ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     bool uninstalling() const { return uninstalling_; }
     bool scannedWithoutFullDiskAccess() const { return withoutFullDiskAccess_; }
     // A load is under way (its measurements not all back).
@@ -256,6 +260,9 @@ class UninstallerModel : public SectionModel {
     std::set<std::string> checked_;
     std::set<std::string> autoShared_;
     bool confirming_ = false;
+    ConfirmRequest confirmRequest_{this, &UninstallerModel::confirming,
+                                   &UninstallerModel::setConfirming,
+                                   &UninstallerModel::confirmingChanged};
     bool uninstalling_ = false;
     bool withoutFullDiskAccess_ = false;
     std::shared_ptr<Load> load_;  // the load whose answers are wanted; none when it is over

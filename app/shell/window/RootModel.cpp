@@ -18,6 +18,9 @@ RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, Q
     for (auto signal :
          {&AppModel::sectionChanged, &AppModel::showOnboardingChanged, &AppModel::isActiveChanged})
         connect(&app_, signal, this, &RootModel::update);
+    // The confirmation layer watches these from the window's first frame: make them now, in the
+    // order it asks for them.
+    for (AppSection section : confirmingSections) app_.sectionModel(section);
     SectionModel& junk = app_.sectionModel(AppSection::junk);
     connect(&junk, &SectionModel::phaseChanged, this, &RootModel::update);
     connect(&junk, &SectionModel::waitingAppsChanged, this, &RootModel::update);
@@ -80,7 +83,7 @@ QObject* RootModel::startup() const {
     return &app_.sectionModel(AppSection::startup);
 }
 
-void RootModel::setSound(QObject* sound) {
+void RootModel::setSound(SoundPlayer* sound) {
     if (sound == sound_) return;
     sound_ = sound;
     emit soundChanged();

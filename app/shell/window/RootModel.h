@@ -13,7 +13,10 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <array>
 
+#include "app/kit/sound/SoundPlayer.h"
+#include "app/kit/theme/AppSection.h"
 #include "app/shell/header/HeaderModel.h"
 #include "app/shell/sidebar/SidebarModel.h"
 #include "app/shell/window/LaunchTasks.h"
@@ -45,17 +48,21 @@ class RootModel : public QObject {
     Q_PROPERTY(lumora::app::LaunchTasks* launchTasks READ launchTasks CONSTANT)
     // The current section's model, which its view shows.
     Q_PROPERTY(QObject* sectionModel READ sectionModel NOTIFY changed)
-    // What the confirm overlay reads: the junk, large files, uninstaller, storage, privacy and
-    // startup sections' models and the sound engine.
+    // What the confirm overlay reads: the confirming sections' models and the sound engine.
     Q_PROPERTY(QObject* junk READ junk CONSTANT)
     Q_PROPERTY(QObject* largeFiles READ largeFiles CONSTANT)
     Q_PROPERTY(QObject* uninstaller READ uninstaller CONSTANT)
     Q_PROPERTY(QObject* disk READ disk CONSTANT)
     Q_PROPERTY(QObject* privacy READ privacy CONSTANT)
     Q_PROPERTY(QObject* startup READ startup CONSTANT)
-    Q_PROPERTY(QObject* sound READ sound NOTIFY soundChanged)
+    Q_PROPERTY(lumora::app::SoundPlayer* sound READ sound NOTIFY soundChanged)
 
   public:
+    // The sections whose models ask for confirmation, made with the root model in this order.
+    static constexpr std::array<AppSection, 6> confirmingSections{
+        AppSection::uninstaller, AppSection::largeFiles, AppSection::junk,
+        AppSection::disk,        AppSection::privacy,    AppSection::startup};
+
     RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, QObject* parent = nullptr);
 
     QString section() const;
@@ -85,8 +92,8 @@ class RootModel : public QObject {
     QObject* privacy() const;
     QObject* startup() const;
     // The sound engine the overlays play on; none until the application gives it.
-    QObject* sound() const { return sound_; }
-    void setSound(QObject* sound);
+    SoundPlayer* sound() const { return sound_; }
+    void setSound(SoundPlayer* sound);
 
   signals:
     void changed();
@@ -111,7 +118,7 @@ class RootModel : public QObject {
     WindowCommands commands_;
     LaunchTasks launchTasks_;
     Shown shown_;
-    QObject* sound_ = nullptr;
+    SoundPlayer* sound_ = nullptr;
 };
 
 }  // namespace lumora::app

@@ -73,21 +73,39 @@ Item {
         model: root.model.toast
     }
 
+    // The sections' confirmations, in the order of precedence (also the order of dismissal).
     ConfirmOverlay {
         objectName: "confirmOverlay"
         anchors.fill: parent
-        app: root.model
-        panels: ({ "JunkConfirm": junkConfirm, "JunkConsentPrompt": junkConsent,
-                   "LargeFilesConfirm": largeFilesConfirm, "DiskConfirm": diskConfirm,
-                   "PrivacyConfirm": privacyConfirm, "StartupConfirm": startupConfirm,
-                   "UninstallConfirm": uninstallConfirm })
-        Component { id: junkConfirm; JunkConfirm { model: root.model.junk } }
-        Component { id: largeFilesConfirm; LargeFilesConfirm { model: root.model.largeFiles } }
-        Component { id: uninstallConfirm; UninstallConfirm { model: root.model.uninstaller } }
-        Component { id: diskConfirm; DiskConfirm { model: root.model.disk } }
-        Component { id: privacyConfirm; PrivacyConfirm { model: root.model.privacy } }
-        Component { id: startupConfirm; StartupConfirm { model: root.model.startup } }
-        Component { id: junkConsent; JunkConsentPrompt { model: root.model.junk } }
+        sound: root.model.sound
+        ConfirmPanel {
+            request: (root.model.junk as JunkModel).consentRequest
+            component: JunkConsentPrompt { model: root.model.junk }
+        }
+        ConfirmPanel {
+            request: (root.model.junk as JunkModel).confirmRequest
+            component: JunkConfirm { model: root.model.junk }
+        }
+        ConfirmPanel {
+            request: (root.model.uninstaller as UninstallerModel).confirmRequest
+            component: UninstallConfirm { model: root.model.uninstaller }
+        }
+        ConfirmPanel {
+            request: (root.model.disk as DiskModel).confirmRequest
+            component: DiskConfirm { model: root.model.disk }
+        }
+        ConfirmPanel {
+            request: (root.model.privacy as PrivacyModel).confirmRequest
+            component: PrivacyConfirm { model: root.model.privacy }
+        }
+        ConfirmPanel {
+            request: (root.model.startup as StartupModel).confirmRequest
+            component: StartupConfirm { model: root.model.startup }
+        }
+        ConfirmPanel {
+            request: (root.model.largeFiles as LargeFilesModel).confirmRequest
+            component: LargeFilesConfirm { model: root.model.largeFiles }
+        }
     }
 
     // The junk section's applications to quit, fading in and out on the theme spring while

@@ -1,22 +1,28 @@
 // The confirm overlay against stand-in section models: which panel it shows, how dismissal and
-// Escape clear every raised flag with one failure cue each, the order it asks for the models; the
-// confirm buttons' latch and looks; and an overlay with a destructive panel on screen.
+// Escape clear every raised flag with one failure cue each, the requests it watches, a panel
+// without its request; the confirm buttons' latch and looks; and an overlay with a destructive
+// panel on screen.
 #include "kit/FakeAppModel.h"
 #include "kit/Screen.h"
 
 #include "app/kit/screens/ConfirmButtons.h"
 #include "app/kit/screens/ConfirmOverlay.h"
+#include "app/kit/theme/UiSetup.h"
 
 #include <gtest/gtest.h>
 #include <QAccessible>
 #include <QJSEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <memory>
 
 namespace lumora::app {
 namespace {
 
 using testing::FakeAppModel;
+using testing::FakeSectionModel;
 using testing::Screen;
 
 // Raises flags written "model.flag".
@@ -26,6 +32,35 @@ void raise(FakeAppModel& app, const QStringList& flags) {
         app.model(parts[0])->setProperty(parts[1].toLatin1(), true);
     }
 }
+
+// The window's panels over stand-in models, in its order of precedence; each panel is named
+// after the view it stands for.
+struct Overlay {
+    explicit Overlay(FakeAppModel& app) {
+        struct Route {
+            const char* model;
+            bool consent;
+            const char* panel;
+        };
+        const Route routes[] = {
+            {"junk", true, "JunkConsentPrompt"},        {"junk", false, "JunkConfirm"},
+            {"uninstaller", false, "UninstallConfirm"}, {"disk", false, "DiskConfirm"},
+            {"privacy", false, "PrivacyConfirm"},       {"startup", false, "StartupConfirm"},
+            {"largeFiles", false, "LargeFilesConfirm"},
+        };
+        for (const Route& route : routes) {
+            FakeSectionModel* model = app.model(route.model);
+            auto* panel = new ConfirmPanel(&state);
+            panel->setObjectName(route.panel);
+            panel->setRequest(route.consent ? model->consentRequest() : model->confirmRequest());
+            state.addPanel(panel);
+        }
+        state.setSound(app.sound());
+    }
+    QString shown() const { return state.panel() ? state.panel()->objectName() : QString(); }
+
+    ConfirmState state;
+};
 
 TEST(ConfirmOverlay, ShowsThePanelOfTheFirstRaisedFlag) {
     struct Row {
@@ -45,83 +80,130 @@ TEST(ConfirmOverlay, ShowsThePanelOfTheFirstRaisedFlag) {
     };
     for (const Row& row : rows) {
         FakeAppModel app;
-        ConfirmState overlay;
-        overlay.setApp(&app);
+        Overlay overlay(app);
         raise(app, row.raised);
-        EXPECT_EQ(overlay.up(), row.up) << row.raised.join(' ').toStdString();
-        EXPECT_EQ(overlay.panel(), row.panel) << row.raised.join(' ').toStdString();
+        EXPECT_EQ(overlay.state.up(), row.up) << row.raised.join(' ').toStdString();
+        EXPECT_EQ(overlay.shown(), row.panel) << row.raised.join(' ').toStdString();
     }
 }
 
 TEST(ConfirmOverlay, DismissalLowersEveryRaisedFlagWithAFailureCueEach) {
     FakeAppModel app;
-    ConfirmState overlay;
-    overlay.setApp(&app);
-    raise(app, {"disk.confirming", "junk.confirming", "junk.askingConsent"});
+    Overlay overlay(app);
+    raise(app, {"largeFiles.confirming", "disk.confirming", "junk.confirming", "junk.askingConsent",
+                "startup.confirming"});
     app.writes.clear();
-    overlay.dismiss();
-    EXPECT_FALSE(overlay.up());
+    overlay.state.dismiss();
+    EXPECT_FALSE(overlay.state.up());
     EXPECT_EQ(app.writes, (QStringList{"junk.askingConsent=false", "junk.confirming=false",
-                                       "disk.confirming=false"}));
-    EXPECT_EQ(app.failureCues(), 3);
-    EXPECT_EQ(overlay.panel(), "JunkConsentPrompt");  // the card leaves with its panel
+                                       "disk.confirming=false", "startup.confirming=false",
+                                       "largeFiles.confirming=false"}));
+    EXPECT_EQ(app.failureCues(), 5);
+    EXPECT_EQ(overlay.shown(), "JunkConsentPrompt");  // the card leaves with its panel
 
-    overlay.dismiss();  // nothing raised: nothing happens
-    EXPECT_EQ(app.writes.size(), 3);
-    EXPECT_EQ(app.failureCues(), 3);
+    overlay.state.dismiss();  // nothing raised: nothing happens
+    EXPECT_EQ(app.writes.size(), 5);
+    EXPECT_EQ(app.failureCues(), 5);
 }
 
 TEST(ConfirmOverlay, EscapeIsAlwaysHandled) {
     FakeAppModel app;
-    ConfirmState overlay;
-    overlay.setApp(&app);
-    EXPECT_TRUE(overlay.escape());  // nothing up: still taken, nothing changes
+    Overlay overlay(app);
+    EXPECT_TRUE(overlay.state.escape());  // nothing up: still taken, nothing changes
     EXPECT_TRUE(app.writes.isEmpty());
     EXPECT_EQ(app.failureCues(), 0);
     raise(app, {"privacy.confirming"});
-    EXPECT_TRUE(overlay.escape());
+    EXPECT_TRUE(overlay.state.escape());
     EXPECT_FALSE(app.model("privacy")->confirming());
     EXPECT_EQ(app.failureCues(), 1);
 }
 
-TEST(ConfirmOverlay, WithSoundOffDismissalIsSilent) {
-    FakeAppModel app;
-    app.sound_.setEnabled(false);
-    ConfirmState overlay;
-    overlay.setApp(&app);
-    raise(app, {"startup.confirming", "largeFiles.confirming"});
-    overlay.dismiss();
-    EXPECT_FALSE(overlay.up());
-    EXPECT_EQ(app.failureCues(), 0);
-    EXPECT_EQ(app.device.starts, 0);
-}
-
-TEST(ConfirmOverlay, AsksForAllSixModelsInItsOrder) {
-    FakeAppModel app;
-    ConfirmState overlay;
-    overlay.setApp(&app);
-    const QStringList order{"uninstaller", "largeFiles", "junk", "disk", "privacy", "startup"};
-    EXPECT_EQ(app.made, order);
-    EXPECT_EQ(app.asked.mid(0, 6), order);
-    app.asked.clear();
-    raise(app, {"junk.confirming"});  // each evaluation asks again
-    EXPECT_EQ(app.asked.mid(0, 6), order);
+TEST(ConfirmOverlay, WithSoundOffOrNoEngineDismissalIsSilent) {
+    for (const bool engine : {true, false}) {
+        FakeAppModel app;
+        app.sound_.setEnabled(false);
+        Overlay overlay(app);
+        if (!engine) overlay.state.setSound(nullptr);
+        raise(app, {"startup.confirming", "largeFiles.confirming"});
+        overlay.state.dismiss();
+        EXPECT_FALSE(overlay.state.up()) << engine;
+        EXPECT_FALSE(app.model("startup")->confirming()) << engine;
+        EXPECT_EQ(app.failureCues(), 0) << engine;
+        EXPECT_EQ(app.device.starts, 0) << engine;
+    }
 }
 
 TEST(ConfirmOverlay, AFreshPanelIsRaisedWhenItComesUpOrChanges) {
     FakeAppModel app;
-    ConfirmState overlay;
-    overlay.setApp(&app);
-    QSignalSpy raised(&overlay, &ConfirmState::raised);
+    Overlay overlay(app);
+    QSignalSpy raised(&overlay.state, &ConfirmState::raised);
     raise(app, {"disk.confirming"});
     EXPECT_EQ(raised.count(), 1);
     raise(app, {"startup.confirming"});  // lower precedence: the card keeps its panel
     EXPECT_EQ(raised.count(), 1);
     raise(app, {"junk.confirming"});
     EXPECT_EQ(raised.count(), 2);
-    overlay.dismiss();
+    overlay.state.dismiss();
     raise(app, {"junk.confirming"});  // shown again after going down
     EXPECT_EQ(raised.count(), 3);
+}
+
+// QML sets a panel's request after the panel joined the overlay, and may set it again.
+TEST(ConfirmOverlay, FollowsTheRequestAPanelHasNow) {
+    FakeAppModel app;
+    ConfirmState state;
+    auto* panel = new ConfirmPanel(&state);
+    state.addPanel(panel);
+    app.model("disk")->setConfirming(true);
+    EXPECT_FALSE(state.up());
+    panel->setRequest(app.model("disk")->confirmRequest());  // already raised: up at once
+    EXPECT_TRUE(state.up());
+    EXPECT_EQ(state.panel(), panel);
+    panel->setRequest(app.model("junk")->confirmRequest());
+    EXPECT_FALSE(state.up());
+    app.model("disk")->setConfirming(false);
+    app.model("disk")->setConfirming(true);  // the old request is no longer watched
+    EXPECT_FALSE(state.up());
+    app.model("junk")->setConfirming(true);
+    EXPECT_TRUE(state.up());
+    state.dismiss();
+    EXPECT_FALSE(app.model("junk")->confirming());
+    EXPECT_TRUE(app.model("disk")->confirming());
+}
+
+// A panel without its request or its view could never show: loading it fails, or says so.
+TEST(ConfirmOverlay, APanelMissingItsRequestOrViewIsReported) {
+    struct Row {
+        const char* panel;
+        bool loads;
+        const char* error;
+    };
+    const Row rows[] = {
+        {"ConfirmPanel { component: Item {} }", false, "request"},
+        {"ConfirmPanel { request: null; component: Item {} }", true, "has no request"},
+        {"ConfirmPanel { request: ({}).confirmRequest; component: Item {} }", true,
+         "has no request"},
+        {"ConfirmPanel { request: null }", false, "component"},
+    };
+    for (const Row& row : rows) {
+        QQmlEngine engine;
+        setUpInterface(engine);
+        engine.setOutputWarningsToStandardError(false);
+        QStringList errors;
+        QObject::connect(&engine, &QQmlEngine::warnings, [&](const QList<QQmlError>& warnings) {
+            for (const QQmlError& warning : warnings) errors << warning.toString();
+        });
+        QQmlComponent component(&engine);
+        component.setData(QStringLiteral("import QtQuick\nimport Lumora.Ui\nConfirmOverlay { %1 }")
+                              .arg(QLatin1String(row.panel))
+                              .toUtf8(),
+                          QUrl("qrc:/test/Panel.qml"));
+        std::unique_ptr<QObject> overlay(component.create());
+        for (const QQmlError& error : component.errors()) errors << error.toString();
+        EXPECT_EQ(overlay != nullptr, row.loads) << row.panel;
+        EXPECT_FALSE(errors.filter(QLatin1String(row.error)).isEmpty())
+            << row.panel << ": " << errors.join('\n').toStdString();
+    }
 }
 
 TEST(ConfirmButtons, OnePressLatchesBoth) {
@@ -175,35 +257,17 @@ TEST(ConfirmButtons, EscapeRouteAndLooks) {
 }
 
 const char* overlayBody = R"(
+    required property QtObject app
     Rectangle { anchors.fill: parent; color: "#1b3440"
         Text { x: 40; y: 40; text: "Содержимое раздела"; color: "white"; font.pixelSize: 22 } }
     ConfirmOverlay {
         id: overlay
         objectName: "overlay"
         anchors.fill: parent
-        panels: ({ "JunkConfirm": junkPanel, "JunkConsentPrompt": consentPanel })
-        Component {
-            id: junkPanel
-            Column {
-                spacing: 8
-                Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold }
-                Text { width: 390; wrapMode: Text.Wrap; color: Theme.textSecondary; font.pixelSize: 13
-                       text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости." }
-                ConfirmButtons {
-                    width: 390
-                    confirmTitle: "Очистить"
-                    cancelTitle: "Отмена"
-                    destructive: true
-                    cancelID: "confirm.cancel"
-                    confirmID: "confirm.ok"
-                    onCancel: { window.changes++; overlay.app.junk.confirming = false }
-                    onConfirm: { window.actions++; overlay.app.junk.confirming = false }
-                }
-            }
-        }
-        Component {
-            id: consentPanel
-            ConfirmButtons {
+        sound: window.app.sound
+        ConfirmPanel {
+            request: window.app.junk.consentRequest
+            component: ConfirmButtons {
                 width: 390
                 confirmTitle: "Выдать доступ"
                 cancelTitle: "Пропустить"
@@ -215,6 +279,29 @@ const char* overlayBody = R"(
                 onConfirm: window.actions++
             }
         }
+        ConfirmPanel {
+            request: window.app.junk.confirmRequest
+            component: Column {
+                spacing: 8
+                Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold }
+                Text { width: 390; wrapMode: Text.Wrap; color: Theme.textSecondary; font.pixelSize: 13
+                       text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости." }
+                ConfirmButtons {
+                    width: 390
+                    confirmTitle: "Очистить"
+                    cancelTitle: "Отмена"
+                    destructive: true
+                    cancelID: "confirm.cancel"
+                    confirmID: "confirm.ok"
+                    onCancel: { window.changes++; window.app.junk.confirming = false }
+                    onConfirm: { window.actions++; window.app.junk.confirming = false }
+                }
+            }
+        }
+        ConfirmPanel {
+            request: window.app.disk.confirmRequest
+            component: Text { text: "Удалить?"; color: Theme.text }
+        }
     })";
 
 // Presses a button as an assistive technology does, through its accessible press action.
@@ -224,17 +311,15 @@ void pressThroughAccessibility(QQuickItem* button) {
     accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// The overlay on screen, reading the given stand-in application model.
-QQuickItem* overlayOn(Screen& screen, FakeAppModel& app) {
-    auto* overlay = screen.find("overlay");
-    if (overlay) overlay->setProperty("app", QVariant::fromValue<QObject*>(&app));
-    return overlay;
+// The overlay's screen over the given stand-in models.
+QVariantMap over(FakeAppModel& app) {
+    return {{"app", QVariant::fromValue<QObject*>(&app)}};
 }
 
 TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
-    Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
-    auto* overlay = overlayOn(screen, app);
+    Screen screen(overlayBody, {900, 600}, over(app));
+    auto* overlay = screen.find("overlay");
     ASSERT_TRUE(overlay);
     EXPECT_FALSE(overlay->isVisible());
 
@@ -268,9 +353,9 @@ TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
 }
 
 TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) {
-    Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
-    auto* overlay = overlayOn(screen, app);
+    Screen screen(overlayBody, {900, 600}, over(app));
+    auto* overlay = screen.find("overlay");
     ASSERT_TRUE(overlay);
 
     app.model("junk")->setAskingConsent(true);
@@ -291,9 +376,9 @@ TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) 
 }
 
 TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
-    Screen screen(overlayBody, {900, 600});
     FakeAppModel app;
-    auto* overlay = overlayOn(screen, app);
+    Screen screen(overlayBody, {900, 600}, over(app));
+    auto* overlay = screen.find("overlay");
     ASSERT_TRUE(overlay);
     app.model("junk")->setConfirming(true);
     QTest::qWait(500);

@@ -58,9 +58,10 @@ TEST_F(JunkPanelsView, SkippingTheQuestionScansWithoutTheProtectedPlaces) {
     JunkWindow window(junk(), R"(
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "JunkConsentPrompt": consent })
-        Component { id: consent; JunkConsentPrompt { model: window.junk } }
+        ConfirmPanel {
+            request: window.junk.consentRequest
+            component: JunkConsentPrompt { model: window.junk }
+        }
     }
 )");
     ASSERT_TRUE(window.window());

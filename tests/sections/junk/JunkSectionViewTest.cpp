@@ -123,10 +123,14 @@ class JunkSectionView : public ::testing::Test {
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "JunkConfirm": confirm, "JunkConsentPrompt": consent })
-        Component { id: confirm; JunkConfirm { model: window.junk } }
-        Component { id: consent; JunkConsentPrompt { model: window.junk } }
+        ConfirmPanel {
+            request: window.junk.consentRequest
+            component: JunkConsentPrompt { model: window.junk }
+        }
+        ConfirmPanel {
+            request: window.junk.confirmRequest
+            component: JunkConfirm { model: window.junk }
+        }
     })");
         ASSERT_TRUE(window->window());
     }

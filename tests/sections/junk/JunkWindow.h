@@ -1,5 +1,4 @@
-// An offscreen window for the junk section's views: the junk model as `junk`, and the host with it
-// as its property "junk".
+// An offscreen window for the junk section's views: the junk model as `junk`.
 #pragma once
 
 #include "app/sections/junk/JunkModel.h"

@@ -141,9 +141,10 @@ class LargeFilesSectionView : public ::testing::Test {
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "LargeFilesConfirm": confirm })
-        Component { id: confirm; LargeFilesConfirm { model: window.model } }
+        ConfirmPanel {
+            request: window.model.confirmRequest
+            component: LargeFilesConfirm { model: window.model }
+        }
     })");
         ASSERT_TRUE(window->window());
     }

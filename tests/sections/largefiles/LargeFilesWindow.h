@@ -1,5 +1,4 @@
-// An offscreen window for the large files section's views: the large files model as `model`, and
-// the host with it as its property "largeFiles".
+// An offscreen window for the large files section's views: the large files model as `model`.
 #pragma once
 
 #include "app/sections/largefiles/LargeFilesModel.h"

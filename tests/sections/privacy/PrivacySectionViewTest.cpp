@@ -121,9 +121,10 @@ class PrivacySectionView : public ::testing::Test {
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "PrivacyConfirm": confirm })
-        Component { id: confirm; PrivacyConfirm { model: window.privacy } }
+        ConfirmPanel {
+            request: window.privacy.confirmRequest
+            component: PrivacyConfirm { model: window.privacy }
+        }
     })");
         ASSERT_TRUE(window->window());
     }

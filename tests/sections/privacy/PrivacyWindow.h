@@ -1,5 +1,4 @@
-// An offscreen window for the privacy section's views: the privacy model as `privacy`, and the host
-// with it as its property "privacy".
+// An offscreen window for the privacy section's views: the privacy model as `privacy`.
 #pragma once
 
 #include "app/sections/privacy/PrivacyModel.h"

@@ -116,9 +116,10 @@ class StartupSectionView : public ::testing::Test {
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "StartupConfirm": confirm })
-        Component { id: confirm; StartupConfirm { model: window.startup } }
+        ConfirmPanel {
+            request: window.startup.confirmRequest
+            component: StartupConfirm { model: window.startup }
+        }
     })",
                                                  width);
         ASSERT_TRUE(window->window());

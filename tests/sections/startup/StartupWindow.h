@@ -1,5 +1,4 @@
-// An offscreen window for the startup section's views: the startup model as `startup`, and the host
-// with it as its property "startup".
+// An offscreen window for the startup section's views: the startup model as `startup`.
 #pragma once
 
 #include "app/sections/startup/StartupModel.h"

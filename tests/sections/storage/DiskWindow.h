@@ -1,5 +1,4 @@
-// An offscreen window for the storage browser's views: the section model as `model`, and the
-// host with it as its property "disk".
+// An offscreen window for the storage browser's views: the section model as `model`.
 #pragma once
 
 #include "app/sections/storage/DiskModel.h"
@@ -22,9 +21,10 @@ inline const char* const diskSectionBody = R"(
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "DiskConfirm": confirm })
-        Component { id: confirm; DiskConfirm { model: window.model } }
+        ConfirmPanel {
+            request: window.model.confirmRequest
+            component: DiskConfirm { model: window.model }
+        }
     })";
 
 }  // namespace lumora::app::testing

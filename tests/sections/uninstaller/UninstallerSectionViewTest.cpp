@@ -141,9 +141,10 @@ class UninstallerSectionView : public ::testing::Test {
     }
     ConfirmOverlay {
         anchors.fill: parent
-        app: window.host
-        panels: ({ "UninstallConfirm": confirm })
-        Component { id: confirm; UninstallConfirm { model: window.model } }
+        ConfirmPanel {
+            request: window.model.confirmRequest
+            component: UninstallConfirm { model: window.model }
+        }
     })");
         ASSERT_TRUE(window->window());
     }

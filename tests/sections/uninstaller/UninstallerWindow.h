@@ -1,5 +1,4 @@
-// An offscreen window for the uninstaller section's views: the uninstaller model as `model`, and
-// the host with it as its property "uninstaller".
+// An offscreen window for the uninstaller section's views: the uninstaller model as `model`.
 #pragma once
 
 #include "app/sections/uninstaller/UninstallerModel.h"

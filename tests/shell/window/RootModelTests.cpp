@@ -1,11 +1,13 @@
-// The root view's decisions: onboarding or the main layout, the background, the waiting panel
-// and whether animations run.
+// The root view's decisions: onboarding or the main layout, the background, the waiting panel,
+// the section models made for the confirmation layer and whether animations run.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QSignalSpy>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/window/RootModel.h"
+#include "shell/ShellFixture.h"
 
 namespace {
 
@@ -58,6 +60,17 @@ TEST_F(RootModelTest, TheWaitingPanelShowsOnlyOverTheJunkSectionWhileItWaits) {
         model().select(c.section);
         EXPECT_EQ(r.junkWaiting(), c.waiting) << c.phase;
         EXPECT_EQ(r.showsWaitingPanel(), c.panel) << rawValue(c.section) << " " << c.phase;
+    }
+}
+
+// The confirmation layer watches their requests from the first frame: the storage browser's
+// model, which nothing else asks for at launch, included.
+TEST_F(RootModelTest, TheConfirmingSectionsModelsAreMadeWithTheRootModel) {
+    model();
+    ASSERT_TRUE(made.empty());
+    root();
+    for (AppSection section : RootModel::confirmingSections) {
+        EXPECT_EQ(std::count(made.begin(), made.end(), section), 1) << rawValue(section);
     }
 }
 
