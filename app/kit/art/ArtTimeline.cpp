@@ -7,12 +7,6 @@
 #include <cmath>
 
 namespace lumora::app {
-namespace {
-
-// Device pixels of the largest picture painted on the GUI thread.
-constexpr int smallPicture = 200 * 200;
-
-}  // namespace
 
 ArtTimeline::ArtTimeline(Now now, QQuickItem* parent)
     : QQuickPaintedItem(parent), now_(std::move(now)), appeared_(now_()), entry_(appeared_) {
@@ -69,12 +63,6 @@ QImage ArtTimeline::render(double ratio) {
     // the pool's threads it paints every fill itself, for one hand-off. The GUI thread waits, so
     // the picture's caches are never touched by two threads at once; with no thread free it
     // paints here.
-    // A small picture has no fill large enough to be handed out: the hand-off would cost more
-    // than the painting.
-    if (pixels.width() * pixels.height() <= smallPicture) {
-        paint();
-        return image;
-    }
     QSemaphore painted;
     if (QThreadPool::globalInstance()->tryStart([&paint, &painted] {
             paint();
