@@ -52,25 +52,25 @@ FocusScope {
 
     Item {
         id: card
-        width: 446
-        height: panel.height + 28 + 22
+        width: ScreenMetrics.confirmCardWidth
+        height: panel.height + ScreenMetrics.confirmCardInset + ScreenMetrics.confirmCardBottom
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: 14 * (1 - root.presence)
+        anchors.verticalCenterOffset: ScreenMetrics.confirmCardRise * (1 - root.presence)
         opacity: root.presence
         scale: 0.94 + 0.06 * root.presence
 
         SoftShape {
             anchors.fill: parent
             anchors.margins: -margin
-            margin: 80
-            shapeRadius: 22
-            blur: 40
-            dy: 30
+            margin: ScreenMetrics.confirmShadowMargin
+            shapeRadius: ScreenMetrics.confirmCardRadius
+            blur: ScreenMetrics.confirmShadowBlur
+            dy: ScreenMetrics.confirmShadowDrop
             color: ConfirmStyle.cardShadow
         }
         Rectangle {
             anchors.fill: parent
-            radius: 22
+            radius: ScreenMetrics.confirmCardRadius
             color: ConfirmStyle.cardFill
             border.width: 1
             border.color: ConfirmStyle.cardBorder
@@ -78,9 +78,9 @@ FocusScope {
         MouseArea { anchors.fill: parent }  // clicks on the card do not reach the backdrop
         Loader {
             id: panel
-            x: 28
-            y: 28
-            width: 390
+            x: ScreenMetrics.confirmCardInset
+            y: ScreenMetrics.confirmCardInset
+            width: card.width - 2 * ScreenMetrics.confirmCardInset
             // A panel on its way out takes no more presses or keys.
             enabled: confirmState.up
             sourceComponent: confirmState.component

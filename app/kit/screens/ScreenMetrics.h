@@ -84,6 +84,14 @@ class ScreenMetrics : public QObject {
     Q_PROPERTY(double failureRadius MEMBER failureRadius CONSTANT)
     Q_PROPERTY(double failureLineGap MEMBER failureLineGap CONSTANT)
     Q_PROPERTY(double failureNameGap MEMBER failureNameGap CONSTANT)
+    Q_PROPERTY(double confirmCardWidth MEMBER confirmCardWidth CONSTANT)
+    Q_PROPERTY(double confirmCardInset MEMBER confirmCardInset CONSTANT)
+    Q_PROPERTY(double confirmCardBottom MEMBER confirmCardBottom CONSTANT)
+    Q_PROPERTY(double confirmCardRadius MEMBER confirmCardRadius CONSTANT)
+    Q_PROPERTY(double confirmCardRise MEMBER confirmCardRise CONSTANT)
+    Q_PROPERTY(double confirmShadowMargin MEMBER confirmShadowMargin CONSTANT)
+    Q_PROPERTY(double confirmShadowBlur MEMBER confirmShadowBlur CONSTANT)
+    Q_PROPERTY(double confirmShadowDrop MEMBER confirmShadowDrop CONSTANT)
 
   public:
     using QObject::QObject;
@@ -165,7 +173,15 @@ class ScreenMetrics : public QObject {
     const double failurePadding = 12;  // the failure list's inset and corner radius
     const double failureRadius = 12;
     const double failureLineGap = 4;
-    const double failureNameGap = 8;  // the name to the reason
+    const double failureNameGap = 8;      // the name to the reason
+    const double confirmCardWidth = 446;  // the confirmation card
+    const double confirmCardInset = 28;   // the panel from the card's top and sides
+    const double confirmCardBottom = 22;  // the panel to the card's bottom
+    const double confirmCardRadius = 22;
+    const double confirmCardRise = 14;      // how far below its place the card comes up from
+    const double confirmShadowMargin = 80;  // room around the card for its shadow
+    const double confirmShadowBlur = 40;
+    const double confirmShadowDrop = 30;
 };
 
 }  // namespace lumora::app

@@ -54,14 +54,14 @@ Item {
 
         SidebarView {
             id: sidebar
-            x: 10
-            y: 10
-            width: 236
-            height: parent.height - 20
+            x: ShellMetrics.windowInset
+            y: ShellMetrics.windowInset
+            width: ShellMetrics.sidebarWidth
+            height: parent.height - 2 * ShellMetrics.windowInset
             model: root.model.sidebar
         }
         ContentArea {
-            x: sidebar.x + sidebar.width + 10
+            x: sidebar.x + sidebar.width + ShellMetrics.windowInset
             width: parent.width - x
             height: parent.height
             root: root.model

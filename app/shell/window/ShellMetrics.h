@@ -15,6 +15,8 @@ class ShellMetrics : public QObject {
     Q_PROPERTY(double windowMinimumWidth MEMBER windowMinimumWidth CONSTANT)
     Q_PROPERTY(double windowMinimumHeight MEMBER windowMinimumHeight CONSTANT)
     Q_PROPERTY(double sidebarRadius MEMBER sidebarRadius CONSTANT)
+    Q_PROPERTY(double windowInset MEMBER windowInset CONSTANT)
+    Q_PROPERTY(double sidebarWidth MEMBER sidebarWidth CONSTANT)
     Q_PROPERTY(double sidebarInset MEMBER sidebarInset CONSTANT)
     Q_PROPERTY(double logoTop MEMBER logoTop CONSTANT)
     Q_PROPERTY(double logoLeading MEMBER logoLeading CONSTANT)
@@ -87,7 +89,10 @@ class ShellMetrics : public QObject {
     const double windowMinimumHeight = 680;
 
     const double sidebarRadius = 18;  // the sidebar panel's corners
-    const double sidebarInset = 10;   // the panel's content from its edges
+    const double windowInset =
+        10;  // the sidebar from the window's edges, and the content from the sidebar
+    const double sidebarWidth = 236;
+    const double sidebarInset = 10;  // the panel's content from its edges
     const double logoTop = 30;
     const double logoLeading = 6;
     const double logoToRows = 18;  // the logo to the section rows
