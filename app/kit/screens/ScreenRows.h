@@ -15,7 +15,8 @@ class ProgressStep : public QObject {
     QML_UNCREATABLE("an enumeration")
 
   public:
-    enum Status { Waiting, Running, Done };
+    // A fixed underlying type: a status read from outside may hold any number, shown as waiting.
+    enum Status : int { Waiting, Running, Done };
     Q_ENUM(Status)
 };
 
