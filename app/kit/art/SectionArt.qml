@@ -11,7 +11,7 @@ Item {
     property alias kind: backdrop.kind
     property alias spinning: backdrop.spinning
     property alias active: backdrop.spinning
-    property real size: 240
+    property real size: ScreenMetrics.sectionArtSize
 
     implicitWidth: size
     implicitHeight: size

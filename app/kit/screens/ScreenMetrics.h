@@ -32,6 +32,7 @@ class ScreenMetrics : public QObject {
     Q_PROPERTY(double introButtonHeight MEMBER introButtonHeight CONSTANT)
     Q_PROPERTY(double introArtGap MEMBER introArtGap CONSTANT)
     Q_PROPERTY(double introArtSize MEMBER introArtSize CONSTANT)
+    Q_PROPERTY(double sectionArtSize MEMBER sectionArtSize CONSTANT)
     Q_PROPERTY(double progressTop MEMBER progressTop CONSTANT)
     Q_PROPERTY(double ringSize MEMBER ringSize CONSTANT)
     Q_PROPERTY(double ringTrackInset MEMBER ringTrackInset CONSTANT)
@@ -118,6 +119,7 @@ class ScreenMetrics : public QObject {
     const double introButtonHeight = 52;
     const double introArtGap = 16;  // the text column to the art's area
     const double introArtSize = 300;
+    const double sectionArtSize = 240;  // a section picture where its user gives no size
 
     const double progressTop = 12;  // above the ring
     const double ringSize = 240;
