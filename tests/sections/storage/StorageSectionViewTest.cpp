@@ -191,7 +191,8 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
     EXPECT_EQ(snapshot(outer), expected);
     EXPECT_EQ(snapshot(realTrash()), trashBefore);
     EXPECT_NE(summary(), summaryBefore);
-    EXPECT_FALSE(window->find("disk.row.report-lumora-e2e.pdf"));
+    // Its row may still be sliding out when the model has settled.
+    EXPECT_TRUE(waitUntil([&] { return !window->find("disk.row.report-lumora-e2e.pdf"); }));
     save("5-removed");
 
     // Into a folder and back: the folder we came from is selected.
