@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/kit/controls/RowValue.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
@@ -22,13 +23,6 @@ QString raw(engine::JunkCategoryID id) {
 // A size dims to 48 % when nothing of it is checked.
 QColor sizeColor(CheckState state) {
     return colors::text(state == CheckState::off ? 0.48 : 1.0);
-}
-
-// QML reads a list of rows' pictures as a list of values.
-QVariantList iconList(const QList<JunkRowIcon>& icons) {
-    QVariantList list;
-    for (const JunkRowIcon& icon : icons) list << QVariant::fromValue(icon);
-    return list;
 }
 
 }  // namespace
@@ -230,7 +224,7 @@ JunkEntryRow JunkResultsScreen::entryRow(const junk::Row& row, const QString& ke
             .pillTooltip = tooltip,
             .gray = e.isGray,
             .needsPrivileges = e.needsPrivileges,
-            .icons = iconList(junk::entryIcons(e)),
+            .icons = rowValues(junk::entryIcons(e)),
             .delay = delay};
 }
 
