@@ -8,7 +8,16 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/CryptoLibrary.h"
+
 namespace lumora::platform {
+
+namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = setUpCryptoLibrary();
+
+}  // namespace
 
 namespace {
 

@@ -4,7 +4,16 @@
 
 #include <stdexcept>
 
+#include "platform/CryptoLibrary.h"
+
 namespace lumora::platform {
+
+namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = setUpCryptoLibrary();
+
+}  // namespace
 
 std::string randomUUID() {
     unsigned char bytes[16];

@@ -4,7 +4,16 @@
 
 #include <stdexcept>
 
+#include "platform/CryptoLibrary.h"
+
 namespace lumora::platform {
+
+namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = setUpCryptoLibrary();
+
+}  // namespace
 
 std::string sha256Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];

@@ -5,7 +5,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/CryptoLibrary.h"
+
 namespace lumora::platform {
+
+namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = setUpCryptoLibrary();
+
+}  // namespace
 
 namespace {
 

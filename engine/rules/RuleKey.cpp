@@ -18,10 +18,14 @@
 #include <vector>
 
 #include "engine/rules/RuleKeyMaterial.h"
+#include "platform/CryptoLibrary.h"
 #include "platform/Text.h"
 
 namespace lumora::engine {
 namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = platform::setUpCryptoLibrary();
 
 namespace material = keymaterial;
 

@@ -8,10 +8,14 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/CryptoLibrary.h"
 #include "platform/RegularFile.h"
 
 namespace lumora::engine {
 namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = platform::setUpCryptoLibrary();
 
 std::string_view prefix(SQLiteDatabase::Failure::Kind kind) {
     switch (kind) {

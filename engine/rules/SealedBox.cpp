@@ -7,7 +7,17 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/CryptoLibrary.h"
+
 namespace lumora::engine::SealedBox {
+
+namespace {
+
+// Before any other use of OpenSSL: see platform/CryptoLibrary.h.
+[[maybe_unused]] const bool cryptoLibraryReady = platform::setUpCryptoLibrary();
+
+}  // namespace
+
 namespace {
 
 using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;

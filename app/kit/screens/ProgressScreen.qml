@@ -160,6 +160,7 @@ Item {
                     delay: ProgressStyle.stepDelay(index)
                     offset: ScreenMetrics.appearOffset
                     Item {
+                        objectName: "progress.step." + step.index
                         width: ScreenMetrics.stepWidth
                         height: ScreenMetrics.stepHeight
                         Item {
