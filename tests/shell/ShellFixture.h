@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
@@ -64,6 +66,12 @@ class FakeSection : public SectionModel {
         emit waitingAppsChanged();
     }
 };
+
+// Waits for the work a model left on Qt's global thread pool, which may still read the test's
+// fakes and sandbox: a fixture calls it before its members go.
+inline void joinBackgroundWork() {
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 inline std::shared_ptr<const engine::Database> databaseOfVersion(const std::string& version) {
     engine::Database::Contents contents;

@@ -74,7 +74,10 @@ class JunkSectionView : public ::testing::Test {
         app->setConfirmBeforeDelete(true);
         junk = junkModel(*app);
     }
-    ~JunkSectionView() override { inventoryGate.count_down(); }
+    ~JunkSectionView() override {
+        inventoryGate.count_down();
+        joinBackgroundWork();
+    }
 
     static std::shared_ptr<const engine::Database> database() {
         static const auto shipped = std::make_shared<const engine::Database>(

@@ -123,6 +123,7 @@ class LargeFilesSectionView : public ::testing::Test {
         inventoryGate.count_down();
         walkGate.count_down();
         if (model) model->cancelScan();
+        joinBackgroundWork();
     }
 
     InventoryScan heldInventory() {

@@ -70,7 +70,10 @@ class StartupSectionView : public ::testing::Test {
         app = std::make_unique<AppModel>(database(), std::move(env));
         startup = startupModel(*app);
     }
-    ~StartupSectionView() override { inventoryGate.count_down(); }
+    ~StartupSectionView() override {
+        inventoryGate.count_down();
+        joinBackgroundWork();
+    }
 
     static std::shared_ptr<const engine::Database> database() {
         static const auto shipped = std::make_shared<const engine::Database>(

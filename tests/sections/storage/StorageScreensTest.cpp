@@ -166,8 +166,11 @@ class StorageScreens : public ::testing::Test {
     ~StorageScreens() override {
         window.reset();
         if (model) model->stopMeasuring();
-        std::lock_guard guard(streamsLock);
-        for (auto& s : streams) s->cancel();
+        {
+            std::lock_guard guard(streamsLock);
+            for (auto& s : streams) s->cancel();
+        }
+        joinBackgroundWork();
     }
 
     std::string at(const std::string& relative) { return mac.path(MacTree::home, relative); }

@@ -122,6 +122,7 @@ class UninstallerSectionView : public ::testing::Test {
         inventoryGate.count_down();
         window.reset();
         app.reset();
+        joinBackgroundWork();
     }
 
     InventoryScan heldInventory() {
