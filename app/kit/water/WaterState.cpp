@@ -86,7 +86,9 @@ void WaterState::ensureSim() {
     const auto width = static_cast<float>(size_.width());
     const auto height = static_cast<float>(size_.height());
     try {
-        sim_ = std::make_unique<fluid::FluidSim>(width, height, static_cast<float>(level), params);
+        // The solver's draws follow this state's seed, so a seeded state repeats exactly.
+        sim_ = std::make_unique<fluid::FluidSim>(width, height, static_cast<float>(level), params,
+                                                 static_cast<std::uint32_t>(random_()));
         busyCount_ = fluid::FluidSim::particleCount(width, height, water::busyLevel, params);
     } catch (const std::invalid_argument& error) {
         // A size the solver cannot hold leaves the sidebar dry rather than ending the program.
