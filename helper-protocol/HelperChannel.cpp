@@ -53,7 +53,9 @@ HelperChannel::Outcome HelperChannel::receive(std::string& payload, std::optiona
     bool begun = reader_.holdsPartialFrame();
     if (begun) deadline = Clock::now() + complete;
     for (;;) {
-        switch (reader_.next(payload)) {
+        HelperFrame::Reader::Status status = reader_.next(payload);
+        partial_ = reader_.holdsPartialFrame();
+        switch (status) {
             case HelperFrame::Reader::Status::frame:
                 return Outcome::ok;
             case HelperFrame::Reader::Status::oversized:
@@ -70,11 +72,17 @@ HelperChannel::Outcome HelperChannel::receive(std::string& payload, std::optiona
         }
         if (n == 0) return Outcome::closed;
         reader_.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+        partial_ = true;
         if (!begun) {
             begun = true;
             deadline = Clock::now() + complete;
         }
     }
+}
+
+bool HelperChannel::peerHungUp() const {
+    pollfd p{socket_.get(), POLLRDHUP, 0};
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
 }
 
 void HelperChannel::shutdown() {

@@ -6,6 +6,7 @@
 // receiving is for one thread.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <mutex>
 #include <optional>
@@ -29,8 +30,11 @@ class HelperChannel {
     Outcome send(std::string_view payload, Duration timeout);
     // Waits `idle` for a frame to begin (for ever when none), then `complete` for the rest.
     Outcome receive(std::string& payload, std::optional<Duration> idle, Duration complete);
-    // Whether a frame has begun to arrive and is not complete yet.
-    bool midFrame() const { return reader_.holdsPartialFrame(); }
+    // Whether a frame has begun to arrive and is not complete yet. Any thread.
+    bool midFrame() const { return partial_.load(); }
+    // Whether the peer has hung up (or shut its sending side): nothing it asked is awaited any
+    // more. Any thread; does not wait.
+    bool peerHungUp() const;
     // Ends both directions: a receive blocked in another thread returns `closed`.
     void shutdown();
 
@@ -38,6 +42,7 @@ class HelperChannel {
     platform::FileDescriptor socket_;
     std::mutex sending_;
     HelperFrame::Reader reader_;
+    std::atomic<bool> partial_{false};
 };
 
 }  // namespace lumora::helper_protocol

@@ -5,6 +5,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "helper-protocol/RemovalBatch.h"
+
 namespace lumora::helper_protocol {
 namespace {
 
@@ -21,29 +23,43 @@ bool holdsNul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
 }
 
-// Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys and
-// NULs here.
+// An object or array being read: the keys seen so far, or the number of elements.
+struct Open {
+    bool array = false;
+    std::size_t elements = 0;
+    std::set<std::string> keys;
+};
+
+// Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys, NULs
+// and arrays longer than a removal's answer could carry here, while parsing, so that a frame
+// of tiny elements never grows to many times its size in memory.
 std::optional<json> parse(std::string_view text) {
-    std::vector<std::set<std::string>> keys;
-    auto check = [&keys](int depth, json::parse_event_t event, json& parsed) {
+    std::vector<Open> open;
+    const std::size_t longest = RemovalBatch::maximumPaths();
+    auto element = [&open, longest] {
+        if (!open.empty() && open.back().array && ++open.back().elements > longest) throw Refused();
+    };
+    auto check = [&open, &element](int depth, json::parse_event_t event, json& parsed) {
         if (depth > maximumDepth) throw Refused();
         switch (event) {
             case json::parse_event_t::object_start:
-                keys.emplace_back();
+            case json::parse_event_t::array_start:
+                element();
+                open.push_back({event == json::parse_event_t::array_start, 0, {}});
                 break;
             case json::parse_event_t::object_end:
-                keys.pop_back();
+            case json::parse_event_t::array_end:
+                open.pop_back();
                 break;
             case json::parse_event_t::key:
                 if (holdsNul(parsed.get_ref<const std::string&>()) ||
-                    !keys.back().insert(parsed.get<std::string>()).second)
+                    !open.back().keys.insert(parsed.get<std::string>()).second)
                     throw Refused();
                 break;
             case json::parse_event_t::value:
+                element();
                 if (parsed.is_string() && holdsNul(parsed.get_ref<const std::string&>()))
                     throw Refused();
-                break;
-            default:
                 break;
         }
         return true;

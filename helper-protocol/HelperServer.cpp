@@ -16,9 +16,14 @@
 namespace lumora::helper_protocol {
 
 struct HelperServer::Connection {
-    std::mutex lock;  // guards `channel`, which the serving thread drops when it ends
+    using Clock = std::chrono::steady_clock;
+    std::mutex lock;  // guards `channel`, which the serving thread drops when it ends, and below
     std::shared_ptr<HelperChannel> channel;
+    bool working = false;  // a request is being dispatched
+    bool closedForAnother = false;
+    Clock::time_point idleSince = Clock::now();
     uid_t uid = 0;
+    bool released = false;  // its place given back, under the server's connectionsLock_
     // Every reply still owed holds a copy: the connection is not idle while one is out.
     std::shared_ptr<int> busy = std::make_shared<int>(0);
     Session session;
@@ -28,17 +33,19 @@ struct HelperServer::Connection {
 
 namespace {
 
-// `busy` is held until the answer is sent, or until the operation drops it unanswered.
+// `busy` is held until the answer is sent, or until the operation drops it unanswered. The
+// answer is awaited while the peer has not hung up.
 template <class T>
 OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id,
                         std::chrono::milliseconds timeout, std::shared_ptr<int> busy) {
     return OneShotReply<T>(
-        [channel = std::move(channel), id, timeout, busy = std::move(busy)](T value) {
+        [channel, id, timeout, busy = std::move(busy)](T value) {
             std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
             // A peer that does not take its answer loses the connection.
             if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
                 channel->shutdown();
-        });
+        },
+        [channel] { return !channel->peerHungUp(); });
 }
 
 void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
@@ -145,15 +152,34 @@ void HelperServer::accept() {
         if (errno == EMFILE || errno == ENFILE) ::usleep(10'000);
         return;
     }
-    if (!options_.admit() || open_ >= options_.maximumConnections) return;
+    if (!options_.admit()) return;
     std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(socket.get());
-    if (!peer || !admitUser(peer->uid)) return;
-    // From here the uid holds a place until the connection is refused or has ended.
+    if (!peer) return;
     auto connection = std::make_shared<Connection>();
     connection->uid = peer->uid;
-    if (!PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return releaseUser(peer->uid);
+    Place place;
+    {
+        std::lock_guard guard(connectionsLock_);
+        place = placeFor(peer->uid);
+    }
+    if (place == Place::refused) return;
+    // From here the uid holds a place until the connection is refused or has ended.
+    auto refuse = [this, &connection] {
+        std::lock_guard guard(connectionsLock_);
+        release(*connection);
+    };
+    if (!PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return refuse();
+    if (place == Place::byClosingAnother) {
+        std::shared_ptr<Connection> idle;
+        {
+            std::lock_guard guard(connectionsLock_);
+            idle = longestIdleOfTheBusiestAccount();
+            if (idle) release(*idle);
+        }
+        if (!idle) return refuse();
+    }
     Session session = options_.open ? options_.open(*peer) : Session{};
-    if (!session.service) return releaseUser(peer->uid);
+    if (!session.service) return refuse();
 
     connection->channel = std::make_shared<HelperChannel>(std::move(socket));
     connection->session = std::move(session);
@@ -163,27 +189,58 @@ void HelperServer::accept() {
         connection->thread = std::thread([this, connection] { serve(connection); });
     } catch (const std::system_error&) {
         --open_;  // no thread to serve it: refused like any other
-        if (--perUser_[connection->uid] == 0) perUser_.erase(connection->uid);
+        release(*connection);
         return;
     }
     connections_.push_back(connection);
 }
 
-bool HelperServer::admitUser(uid_t uid) {
-    std::lock_guard guard(connectionsLock_);
+HelperServer::Place HelperServer::placeFor(uid_t uid) {
     std::size_t& count = perUser_[uid];
-    if (count >= options_.maximumConnectionsPerUser) {
+    Place place = Place::free;
+    if (count >= options_.maximumConnectionsPerUser)
+        place = Place::refused;
+    else if (places_ >= options_.maximumConnections)
+        place = count == 0 && longestIdleOfTheBusiestAccount() ? Place::byClosingAnother
+                                                               : Place::refused;
+    if (place == Place::refused) {
         if (count == 0) perUser_.erase(uid);
-        return false;
+        return place;
     }
     ++count;
-    return true;
+    ++places_;
+    return place;
 }
 
-void HelperServer::releaseUser(uid_t uid) {
-    std::lock_guard guard(connectionsLock_);
-    auto found = perUser_.find(uid);
+std::shared_ptr<HelperServer::Connection> HelperServer::longestIdleOfTheBusiestAccount() {
+    std::shared_ptr<Connection> chosen;
+    std::size_t chosenHolds = 0;
+    for (const std::shared_ptr<Connection>& c : connections_) {
+        if (c->released) continue;
+        std::size_t holds = perUser_[c->uid];
+        if (holds < 2 || holds < chosenHolds) continue;
+        std::lock_guard guard(c->lock);
+        bool idle =
+            c->channel && !c->working && !c->channel->midFrame() && c->busy.use_count() == 1;
+        if (idle && (holds > chosenHolds || c->idleSince < chosen->idleSince)) {
+            chosen = c;
+            chosenHolds = holds;
+        }
+    }
+    return chosen;
+}
+
+// Gives the connection's place back, once; a connection that still runs is closed.
+void HelperServer::release(Connection& connection) {
+    if (connection.released) return;
+    connection.released = true;
+    --places_;
+    auto found = perUser_.find(connection.uid);
     if (found != perUser_.end() && --found->second == 0) perUser_.erase(found);
+    std::lock_guard guard(connection.lock);
+    if (!connection.channel) return;
+    connection.closedForAnother = true;
+    connection.channel->shutdown();
 }
 
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
@@ -199,8 +256,16 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         if (outcome != HelperChannel::Outcome::ok) break;
         std::optional<HelperRequest> request = decodeRequest(payload);
         if (!request || !RemovalBatch::answerFits(*request)) break;
+        {
+            std::lock_guard guard(connection->lock);
+            if (connection->closedForAnother) break;
+            connection->working = true;
+        }
         dispatch(*connection->session.service, *request, channel, options_.replyTimeout,
                  connection->busy);
+        std::lock_guard guard(connection->lock);
+        connection->working = false;
+        connection->idleSince = Connection::Clock::now();
     }
     if (connection->session.ended) connection->session.ended();
     connection->session.ended = nullptr;
@@ -212,7 +277,10 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         std::lock_guard guard(connection->lock);
         connection->channel.reset();
     }
-    releaseUser(connection->uid);
+    {
+        std::lock_guard guard(connectionsLock_);
+        release(*connection);
+    }
     --open_;
     connection->finished = true;
     signal(wake_.get());

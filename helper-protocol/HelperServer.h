@@ -2,10 +2,14 @@
 // serves each with its own service object, one request after another.
 //
 // Before anything is read from a connection the server asks `admit` (the helper's own checks);
-// beyond `maximumConnections` open at once, or `maximumConnectionsPerUser` of the caller's uid,
-// a new one is closed at once, so one account cannot shut the others out; then it checks the
-// caller: the kernel's peer credentials, and the process must run `clientExecutable`
-// (PeerCheck, a first filter only). A refused connection is closed unread. A reply the peer
+// beyond `maximumConnectionsPerUser` of the caller's uid a new one is closed at once, so one
+// account cannot shut the others out. Beyond `maximumConnections` open at once, a caller whose
+// account holds none still gets served: the longest-idle connection (no request being worked
+// on, none awaiting its answer, no frame half read) of the account holding most connections,
+// when it holds more than one, is closed for it; without such a connection the new one is
+// closed. Then it checks the caller: the kernel's peer credentials, and the process must run
+// `clientExecutable` (PeerCheck, a first filter only); only a caller that passes makes room by
+// closing another's connection. A refused connection is closed unread. A reply the peer
 // does not take within `replyTimeout` ends the connection. A connection that sends no frame for
 // `idleTimeout` while none of its requests is being worked on or awaits its answer is closed. A
 // frame too long, a frame begun and not finished within `frameTimeout`, a message that does not
@@ -68,11 +72,14 @@ class HelperServer {
 
   private:
     struct Connection;
+    enum class Place { refused, free, byClosingAnother };
     void accept();
     void serve(const std::shared_ptr<Connection>& connection);
     void reapFinished();
-    bool admitUser(uid_t uid);
-    void releaseUser(uid_t uid);
+    // Under connectionsLock_.
+    Place placeFor(uid_t uid);
+    std::shared_ptr<Connection> longestIdleOfTheBusiestAccount();
+    void release(Connection& connection);
 
     platform::FileDescriptor listener_;
     platform::FileDescriptor wake_;
@@ -81,7 +88,9 @@ class HelperServer {
     std::atomic<bool> stopping_{false};
     std::mutex connectionsLock_;
     std::list<std::shared_ptr<Connection>> connections_;
-    std::map<uid_t, std::size_t> perUser_;  // open connections by uid, under connectionsLock_
+    // Places held (connections open or being checked), all and by uid, under connectionsLock_.
+    std::size_t places_ = 0;
+    std::map<uid_t, std::size_t> perUser_;
 };
 
 }  // namespace lumora::helper_protocol

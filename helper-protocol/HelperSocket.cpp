@@ -28,9 +28,13 @@ platform::FileDescriptor listenOn(const std::string& path) {
     }
     platform::FileDescriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!socket) return {};
-    if (::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::chmod(path.c_str(), 0666) != 0 || ::listen(socket.get(), SOMAXCONN) != 0)
-        return {};
+    // The umask is the process's: set only around the bind, which takes the socket's mode from it.
+    mode_t previous = ::umask(0111);
+    int bound = ::bind(socket.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    int error = errno;
+    ::umask(previous);
+    errno = error;
+    if (bound != 0 || ::listen(socket.get(), SOMAXCONN) != 0) return {};
     return socket;
 }
 

@@ -1,7 +1,8 @@
 // A reply that reaches its receiver at most once.
 //
 // Copies share one state: whichever copy answers first delivers, every later answer is ignored.
-// This is the single-reply rule of every helper operation.
+// This is the single-reply rule of every helper operation. A reply may also tell whether its
+// receiver still waits for it (a peer that hung up does not), so that long work can stop.
 #pragma once
 
 #include <atomic>
@@ -14,8 +15,8 @@ namespace lumora::helper_protocol {
 template <class T>
 class OneShotReply {
   public:
-    explicit OneShotReply(std::function<void(T)> receiver)
-        : state_(std::make_shared<State>(std::move(receiver))) {}
+    explicit OneShotReply(std::function<void(T)> receiver, std::function<bool()> waiting = {})
+        : state_(std::make_shared<State>(std::move(receiver), std::move(waiting))) {}
 
     // Delivers the answer when no copy has answered yet; answers whether it was delivered.
     bool operator()(T value) const {
@@ -28,11 +29,16 @@ class OneShotReply {
 
     bool answered() const { return state_->answered.load(); }
 
+    // Whether an answer would still be taken: not answered yet, and the receiver still there.
+    bool awaited() const { return !answered() && (!state_->waiting || state_->waiting()); }
+
   private:
     struct State {
-        explicit State(std::function<void(T)> r) : receiver(std::move(r)) {}
+        State(std::function<void(T)> r, std::function<bool()> w)
+            : receiver(std::move(r)), waiting(std::move(w)) {}
         std::atomic<bool> answered{false};
         std::function<void(T)> receiver;
+        std::function<bool()> waiting;
     };
     std::shared_ptr<State> state_;
 };

@@ -13,6 +13,11 @@
 #include "helper-protocol/ProgramIntegrity.h"
 #include "platform/FileDescriptor.h"
 
+// Linux 6.5 and later; older headers do not name it.
+#ifndef SO_PEERPIDFD
+#define SO_PEERPIDFD 77
+#endif
+
 namespace lumora::helper_protocol::PeerCheck {
 namespace {
 
@@ -24,6 +29,12 @@ bool stillAlive(int pidfd) {
     return ::syscall(SYS_pidfd_send_signal, pidfd, 0, nullptr, 0) == 0;
 }
 
+std::optional<uid_t> effectiveUID(pid_t pid) {
+    std::optional<std::string> status =
+        platform::readRegularFile("/proc/" + std::to_string(pid) + "/status", {.sizeLimit = 65536});
+    return status ? effectiveUIDIn(*status) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Peer> peerOf(int socket) {
@@ -32,7 +43,39 @@ std::optional<Peer> peerOf(int socket) {
     if (::getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 ||
         size != sizeof credentials || credentials.pid <= 0)
         return std::nullopt;
-    return Peer{credentials.uid, credentials.pid};
+    Peer peer{credentials.uid, credentials.pid};
+    int pidfd = -1;
+    size = sizeof pidfd;
+    if (::getsockopt(socket, SOL_SOCKET, SO_PEERPIDFD, &pidfd, &size) == 0 && pidfd >= 0)
+        peer.pidfd = std::make_shared<const platform::FileDescriptor>(pidfd);
+    else if (errno != ENOPROTOOPT && errno != EINVAL)
+        return std::nullopt;  // the kernel pins peers, and this one is gone
+    return peer;
+}
+
+std::optional<uid_t> effectiveUIDIn(std::string_view status) {
+    // "Uid:" then the real, effective, saved and file-system uids.
+    for (std::size_t at = 0; at < status.size();) {
+        std::size_t end = std::min(status.find('\n', at), status.size());
+        std::string_view line = status.substr(at, end - at);
+        at = end + 1;
+        if (line.substr(0, 4) != "Uid:") continue;
+        line.remove_prefix(4);
+        for (int field = 0; field < 2; ++field) {
+            std::size_t begin = line.find_first_not_of(" \t");
+            if (begin == std::string_view::npos) return std::nullopt;
+            line.remove_prefix(begin);
+            std::size_t stop = std::min(line.find_first_of(" \t"), line.size());
+            if (field == 1) {
+                uid_t uid = 0;
+                auto [ptr, error] = std::from_chars(line.data(), line.data() + stop, uid);
+                if (error != std::errc() || ptr != line.data() + stop) return std::nullopt;
+                return uid;
+            }
+            line.remove_prefix(stop);
+        }
+    }
+    return std::nullopt;
 }
 
 bool isTrustedExecutable(const struct stat& st) {
@@ -68,8 +111,10 @@ std::optional<std::uint64_t> processStartTime(pid_t pid) {
 }
 
 Match executableMatch(Peer& peer, const std::string& executable) {
-    platform::FileDescriptor pidfd(pidfdOpen(peer.pid));
-    if (!pidfd) return Match::differs;
+    platform::FileDescriptor opened;
+    if (!peer.pidfd) opened = platform::FileDescriptor(pidfdOpen(peer.pid));
+    int pidfd = peer.pidfd ? peer.pidfd->get() : opened.get();
+    if (pidfd < 0) return Match::differs;
     struct stat running {};
     struct stat installed {};
     std::string exe = "/proc/" + std::to_string(peer.pid) + "/exe";
@@ -78,8 +123,10 @@ Match executableMatch(Peer& peer, const std::string& executable) {
     if (::stat(executable.c_str(), &installed) != 0 || running.st_dev != installed.st_dev ||
         running.st_ino != installed.st_ino || !isTrustedExecutable(installed))
         return Match::differs;
+    // A process of another user than the one that connected: the pid was given to another.
+    if (effectiveUID(peer.pid) != std::optional<uid_t>(peer.uid)) return Match::differs;
     std::optional<std::uint64_t> started = processStartTime(peer.pid);
-    if (!started || !stillAlive(pidfd.get())) return Match::differs;
+    if (!started || !stillAlive(pidfd)) return Match::differs;
     peer.startTime = *started;
     return Match::runs;
 }

@@ -3,8 +3,11 @@
 // The caller's uid and pid come from SO_PEERCRED, taken when it connected. A pid can be reused
 // once its process is gone: the process is pinned with a pidfd before its executable and its
 // start time are looked at, and must still be alive afterwards, so both belong to the process the
-// pidfd holds. The pid with its start time names that one process for good: an authorisation
-// asked for it cannot be borrowed by a later process given the same pid.
+// pidfd holds. Where the kernel offers it (SO_PEERPIDFD), the pidfd is the socket's own, pinned
+// when the peer connected; elsewhere it is opened from the pid, later, and so might pin another
+// process given the same pid: a pinned process that runs as another user than the socket's
+// credentials say is refused. The pid with its start time names that one process for good: an
+// authorisation asked for it cannot be borrowed by a later process given the same pid.
 //
 // The executable check (the installed one, same device and inode, a regular file owned by root
 // that neither group nor others may write) is a first filter only: any user can run that program
@@ -16,9 +19,12 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "platform/FileDescriptor.h"
 
 namespace lumora::helper_protocol::PeerCheck {
 
@@ -28,14 +34,21 @@ struct Peer {
     // When the process started, in clock ticks after boot (field 22 of /proc/<pid>/stat); 0 when
     // unknown.
     std::uint64_t startTime = 0;
+    // The process as the socket pinned it when it connected; none where the kernel has no such
+    // pin.
+    std::shared_ptr<const platform::FileDescriptor> pidfd = nullptr;
 };
 
-// None when the descriptor is no connected local socket. The start time is not read here.
+// None when the descriptor is no connected local socket, or when its peer's process is gone.
+// The start time is not read here.
 std::optional<Peer> peerOf(int socket);
 
 // The start time of process `pid`, from the text of its /proc/<pid>/stat; none when unreadable.
 std::optional<std::uint64_t> startTimeIn(std::string_view stat);
 std::optional<std::uint64_t> processStartTime(pid_t pid);
+
+// The effective uid in the text of a /proc/<pid>/status; none when there is none.
+std::optional<uid_t> effectiveUIDIn(std::string_view status);
 
 // A regular file owned by root that neither group nor others may write.
 bool isTrustedExecutable(const struct stat& st);

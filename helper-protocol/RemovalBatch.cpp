@@ -36,6 +36,11 @@ bool isRemoval(HelperOperation op) {
 
 }  // namespace
 
+std::size_t maximumPaths() {
+    static const std::size_t paths = room / entrySize(std::string());
+    return paths;
+}
+
 std::size_t largestAnswer(const std::vector<std::string>& paths) {
     std::size_t total = envelope;
     for (const std::string& p : paths) total += entrySize(p);

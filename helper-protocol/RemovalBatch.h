@@ -18,6 +18,10 @@ namespace lumora::helper_protocol::RemovalBatch {
 
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
 
+// The most paths whose answer can fit in one frame, however short the paths. A request holding
+// more is refused while it is read, before all of it is held in memory.
+std::size_t maximumPaths();
+
 // The most bytes the encoded answer to a removal of `paths` can take.
 std::size_t largestAnswer(const std::vector<std::string>& paths);
 

@@ -1,6 +1,23 @@
 #include "helper/CallerAuthorization.h"
 
+#include "helper-protocol/RemovalBatch.h"
+
 namespace lumora::helper {
+
+AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t items,
+                                              const std::string* firstPath) {
+    AuthorizationDetails details{std::move(request), items, std::nullopt};
+    // A path may hold line breaks that would pass for text of the dialog's own.
+    if (firstPath) details.firstPath = helper_protocol::RemovalBatch::shortened(*firstPath);
+    return details;
+}
+
+std::vector<std::pair<std::string, std::string>> AuthorizationDetails::pairs() const {
+    std::vector<std::pair<std::string, std::string>> out = {{"request", request},
+                                                            {"items", std::to_string(items)}};
+    if (firstPath) out.emplace_back("path", *firstPath);
+    return out;
+}
 
 std::optional<std::string_view> actionFor(helper_protocol::HelperOperation op) {
     using helper_protocol::HelperOperation;

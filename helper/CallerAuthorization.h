@@ -6,14 +6,18 @@
 // of the machine's files and ask for none. The caller is the process at the other end of the
 // connection: its pid with its start time, and its uid. Anything but a clear yes (a refusal, a
 // dismissed dialog, no polkit to ask, no answer in time) refuses the request with a text that
-// says which; nothing of the request is done then.
+// says which; nothing of the request is done then. Each question carries what is asked (the kind
+// of request, how many items, the first path), so an authentication agent can show it.
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "helper-protocol/LumoraHelperProtocol.h"
 #include "helper-protocol/PeerCheck.h"
@@ -22,10 +26,24 @@ namespace lumora::helper {
 
 enum class AuthorizationAnswer { authorized, refused, dismissed, unavailable, timedOut };
 
+// What one request asks, for the person who approves it.
+struct AuthorizationDetails {
+    std::string request;  // the kind of request, in a few words
+    std::size_t items = 0;
+    // The first path, control characters as blanks and cut short; none for a request without.
+    std::optional<std::string> firstPath;
+
+    static AuthorizationDetails of(std::string request, std::size_t items,
+                                   const std::string* firstPath);
+    // As polkit's details: "request", "items" and, when there is one, "path".
+    std::vector<std::pair<std::string, std::string>> pairs() const;
+    bool operator==(const AuthorizationDetails&) const = default;
+};
+
 // Asks for `action` on behalf of `caller`, waiting at most `timeout` for the answer.
-using Authorizer =
-    std::function<AuthorizationAnswer(const helper_protocol::PeerCheck::Peer& caller,
-                                      std::string_view action, std::chrono::milliseconds timeout)>;
+using Authorizer = std::function<AuthorizationAnswer(
+    const helper_protocol::PeerCheck::Peer& caller, std::string_view action,
+    const AuthorizationDetails& details, std::chrono::milliseconds timeout)>;
 
 // The polkit action of a request, none for those that need no authorisation.
 std::optional<std::string_view> actionFor(helper_protocol::HelperOperation op);

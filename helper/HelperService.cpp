@@ -60,12 +60,13 @@ std::optional<std::string> HelperService::clientHome() const {
     return entry->home;
 }
 
-std::optional<std::string> HelperService::refusal(helper_protocol::HelperOperation op) const {
+std::optional<std::string> HelperService::refusal(helper_protocol::HelperOperation op,
+                                                  const AuthorizationDetails& details) const {
     std::optional<std::string_view> action = actionFor(op);
     if (!action) return std::nullopt;
     AuthorizationAnswer answer =
         environment_->authorize
-            ? environment_->authorize(caller_, *action, authorizationTimeout(op))
+            ? environment_->authorize(caller_, *action, details, authorizationTimeout(op))
             : AuthorizationAnswer::unavailable;
     if (answer == AuthorizationAnswer::authorized) return std::nullopt;
     return refusalText(answer);
@@ -138,7 +139,9 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
     }
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
-                                           : helper_protocol::HelperOperation::removeChosenItems);
+                                           : helper_protocol::HelperOperation::removeChosenItems,
+                AuthorizationDetails::of(toTrash ? "move to the Trash" : "remove for good",
+                                         paths.size(), &paths.front()));
     if (refused) {
         helper_protocol::RemovalFailures failures;
         for (const std::string& p : paths) failures[p] = *refused;
@@ -148,7 +151,14 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
     std::optional<std::string> home = clientHome();
     std::vector<std::string> own = ownFiles();
     helper_protocol::RemovalFailures failures;
+    bool awaited = true;
     for (const std::string& p : paths) {
+        // The approval may have taken long: whoever asked may be gone by now.
+        if (awaited) awaited = reply.awaited();
+        if (!awaited) {
+            failures[p] = givenUp;
+            continue;
+        }
         std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
         bool allowed = parent.has_value();
         if (allowed && route == Route::privileged)
@@ -174,7 +184,8 @@ void HelperService::unloadLaunchDaemon(
     const std::string& label, const std::string& plistPath, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (std::optional<std::string> refused =
-            refusal(helper_protocol::HelperOperation::unloadLaunchDaemon)) {
+            refusal(helper_protocol::HelperOperation::unloadLaunchDaemon,
+                    AuthorizationDetails::of("unload a launch daemon", 1, &plistPath))) {
         reply(*refused);
         return;
     }
@@ -220,7 +231,8 @@ void HelperService::resetPrivacyPermission(
     const std::string& service, const std::string& bundleID,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (std::optional<std::string> refused =
-            refusal(helper_protocol::HelperOperation::resetPrivacyPermission)) {
+            refusal(helper_protocol::HelperOperation::resetPrivacyPermission,
+                    AuthorizationDetails::of("reset a privacy permission", 1, nullptr))) {
         reply(*refused);
         return;
     }
@@ -236,8 +248,10 @@ void HelperService::resetPrivacyPermission(
 void HelperService::setLaunchJob(const std::string& label, const std::string& plistPath,
                                  bool enabled,
                                  helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (std::optional<std::string> refused =
-            refusal(helper_protocol::HelperOperation::setLaunchJob)) {
+    if (std::optional<std::string> refused = refusal(
+            helper_protocol::HelperOperation::setLaunchJob,
+            AuthorizationDetails::of(enabled ? "switch a launch job on" : "switch a launch job off",
+                                     1, &plistPath))) {
         reply(*refused);
         return;
     }

@@ -7,8 +7,10 @@
 // every path of a removal. Then it is checked again here with the shared policy, whatever the
 // application checked. Replies carry nothing for success and one English text per failure. Removals
 // act on the item's name inside its parent folder as resolved once and opened (following only
-// root's and the caller's symbolic links). A launch-job switch answers from a thread of its
-// own; the service waits for those threads when it goes.
+// root's and the caller's symbolic links). A removal stops between items once no one awaits
+// its answer (the application hung up, or gave the request up): what is left is not touched. A
+// launch-job switch answers from a thread of its own; the service waits for those threads when
+// it goes.
 #pragma once
 
 #include <sys/types.h>
@@ -54,6 +56,7 @@ inline constexpr const char* launchJobNotAllowed = "Launch job is not allowed";
 inline constexpr const char* programReplaceable =
     "The job's program could be replaced by another user: not turning it on";
 inline constexpr const char* resetNotAllowed = "Permission reset is not allowed";
+inline constexpr const char* givenUp = "Not removed: the request was given up";
 // The primary group of a Trash whose user has no passwd entry any more.
 inline constexpr gid_t fallbackTrashGroup = 20;
 
@@ -97,7 +100,8 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
     std::optional<std::string> clientHome() const;
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text.
-    std::optional<std::string> refusal(helper_protocol::HelperOperation op) const;
+    std::optional<std::string> refusal(helper_protocol::HelperOperation op,
+                                       const AuthorizationDetails& details) const;
 
     const helper_protocol::PeerCheck::Peer caller_;
     const std::uint32_t clientUID_;

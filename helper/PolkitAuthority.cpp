@@ -48,15 +48,22 @@ std::string cancellationID() {
     return "lumora-helper-" + std::to_string(::getpid()) + "-" + std::to_string(++next);
 }
 
+bool appendDetails(sd_bus_message* m, const AuthorizationDetails& details) {
+    if (sd_bus_message_open_container(m, 'a', "{ss}") < 0) return false;
+    for (const auto& [key, value] : details.pairs())
+        if (sd_bus_message_append(m, "{ss}", key.c_str(), value.c_str()) < 0) return false;
+    return sd_bus_message_close_container(m) >= 0;
+}
+
 bool appendRequest(sd_bus_message* m, const helper_protocol::PeerCheck::Peer& caller,
-                   std::string_view action, const std::string& cancellation) {
+                   std::string_view action, const AuthorizationDetails& details,
+                   const std::string& cancellation) {
     std::string actionID(action);
     return sd_bus_message_append(m, "(sa{sv})", "unix-process", 3, "pid", "u",
                                  static_cast<std::uint32_t>(caller.pid), "start-time", "t",
                                  static_cast<std::uint64_t>(caller.startTime), "uid", "i",
                                  static_cast<std::int32_t>(caller.uid)) >= 0 &&
-           sd_bus_message_append(m, "s", actionID.c_str()) >= 0 &&
-           sd_bus_message_append(m, "a{ss}", 0) >= 0 &&
+           sd_bus_message_append(m, "s", actionID.c_str()) >= 0 && appendDetails(m, details) &&
            sd_bus_message_append(m, "u", allowUserInteraction) >= 0 &&
            sd_bus_message_append(m, "s", cancellation.c_str()) >= 0;
 }
@@ -89,6 +96,7 @@ void cancel(sd_bus* bus, const std::string& cancellation) {
 
 AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Peer& caller,
                                            std::string_view action,
+                                           const AuthorizationDetails& details,
                                            std::chrono::milliseconds timeout) const {
     Bus bus = connect(busAddress_);
     if (!bus) return AuthorizationAnswer::unavailable;
@@ -98,7 +106,7 @@ AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Pee
         return AuthorizationAnswer::unavailable;
     Message request(raw);
     std::string cancellation = cancellationID();
-    if (!appendRequest(request.get(), caller, action, cancellation))
+    if (!appendRequest(request.get(), caller, action, details, cancellation))
         return AuthorizationAnswer::refused;
     ErrorHolder error;
     sd_bus_message* answer = nullptr;
@@ -116,8 +124,9 @@ AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Pee
 
 Authorizer PolkitAuthority::authorizer() const {
     return [authority = *this](const helper_protocol::PeerCheck::Peer& caller,
-                               std::string_view action, std::chrono::milliseconds timeout) {
-        return authority.check(caller, action, timeout);
+                               std::string_view action, const AuthorizationDetails& details,
+                               std::chrono::milliseconds timeout) {
+        return authority.check(caller, action, details, timeout);
     };
 }
 

@@ -1,8 +1,8 @@
 // polkit's CheckAuthorization, asked over the system bus (sd-bus) for a `unix-process`
-// subject: the caller's pid, its start time and its uid. User interaction is allowed, so polkit
-// may show its authentication dialog to the caller's session. polkit itself checks that the
-// process with that pid still has that start time, so a later process given a recycled pid
-// cannot borrow the caller's authorisation.
+// subject: the caller's pid, its start time and its uid, with the request's details. User
+// interaction is allowed, so polkit may show its authentication dialog to the caller's session.
+// polkit itself checks that the process with that pid still has that start time, so a later process
+// given a recycled pid cannot borrow the caller's authorisation.
 //
 // The bus is the system bus, found the way sd-bus finds it (DBUS_SYSTEM_BUS_ADDRESS, else the
 // standard socket), unless an address is given. A call that times out is cancelled, so no
@@ -22,7 +22,8 @@ class PolkitAuthority {
         : busAddress_(std::move(busAddress)) {}
 
     AuthorizationAnswer check(const helper_protocol::PeerCheck::Peer& caller,
-                              std::string_view action, std::chrono::milliseconds timeout) const;
+                              std::string_view action, const AuthorizationDetails& details,
+                              std::chrono::milliseconds timeout) const;
 
     // This authority as the helper's Authorizer.
     Authorizer authorizer() const;

@@ -4,6 +4,7 @@
 
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperMessage.h"
+#include "helper-protocol/RemovalBatch.h"
 
 namespace {
 
@@ -140,6 +141,26 @@ TEST(HelperMessage, RefusesEverythingButAWellFormedRequest) {
     EXPECT_FALSE(encodeRequest(withNul));
     withNul.paths = {"/a\xff"};
     EXPECT_FALSE(encodeRequest(withNul));
+}
+
+// However short its paths, a removal whose answer could not carry them all is no request.
+TEST(HelperMessage, ARemovalWithMorePathsThanAnAnswerCouldCarryIsRefused) {
+    auto removalOf = [](std::size_t count) {
+        std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";
+        for (std::size_t i = 0; i < count; ++i) json += i ? ",\"\"" : "\"\"";
+        return json + R"(],"toTrash":false}})";
+    };
+    const std::size_t most = RemovalBatch::maximumPaths();
+    ASSERT_GT(most, 1000u);
+    std::optional<HelperRequest> largest = decodeRequest(removalOf(most));
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->paths.size(), most);
+    EXPECT_TRUE(RemovalBatch::answerFits(*largest));
+    EXPECT_FALSE(decodeRequest(removalOf(most + 1)));
+    // A frame's worth of empty paths.
+    std::string flood = removalOf(349'000);
+    ASSERT_LE(flood.size(), HelperFrame::maximumSize);
+    EXPECT_FALSE(decodeRequest(flood));
 }
 
 TEST(HelperMessage, ReplyMustHaveTheOperationsType) {

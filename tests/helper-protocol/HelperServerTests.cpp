@@ -1,14 +1,18 @@
 // The transport end to end in one process: a server on a socket in a temporary folder, this
 // test program as the allowed client executable. Needs root (the executable must be root's).
 #include <dirent.h>
+#include <grp.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -42,10 +46,58 @@ int openDescriptors() {
     return n;
 }
 
-// Answers at once, except the launch-job switch, which answers later from a thread of its own.
+// Connections made by another user, held open by a child process until it is let go.
+class HeldConnections {
+  public:
+    HeldConnections(uid_t uid, int count, const std::string& socketPath) {
+        int ready[2], release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            char done = ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0;
+            std::vector<FileDescriptor> held;
+            for (int i = 0; i < count && done; ++i) {
+                FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM, 0));
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::strcpy(address.sun_path, socketPath.c_str());
+                done =
+                    ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                held.push_back(std::move(s));
+            }
+            ssize_t ignored = ::write(ready[1], &done, 1);
+            ignored = ::read(release[0], &done, 1);
+            (void)ignored;
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        release_ = release[1];
+        char done = 0;
+        connected_ = ::read(ready[0], &done, 1) == 1 && done;
+        ::close(ready[0]);
+    }
+    ~HeldConnections() {
+        if (release_ >= 0) ::close(release_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    bool connected() const { return connected_; }
+
+  private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool connected_ = false;
+};
+
+// Answers at once, except the launch-job switch, which answers later from a thread of its own,
+// and a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered.
 class RecordingService : public LumoraHelperProtocol {
   public:
-    explicit RecordingService(std::atomic<int>& requests) : requests_(requests) {}
+    using Hold = std::function<void(OneShotReply<RemovalFailures>)>;
+    explicit RecordingService(std::atomic<int>& requests, Hold hold = {})
+        : requests_(requests), hold_(std::move(hold)) {}
     ~RecordingService() override {
         for (auto& t : late_) t.join();
     }
@@ -56,9 +108,10 @@ class RecordingService : public LumoraHelperProtocol {
         for (const auto& p : paths) f[p] = "seen";
         reply(f);
     }
-    void removeChosenItems(const std::vector<std::string>&, bool,
+    void removeChosenItems(const std::vector<std::string>&, bool toTrash,
                            OneShotReply<RemovalFailures> reply) override {
         ++requests_;
+        if (toTrash && hold_) return hold_(std::move(reply));
         reply({});
     }
     void unloadLaunchDaemon(const std::string&, const std::string&, bool,
@@ -90,6 +143,7 @@ class RecordingService : public LumoraHelperProtocol {
 
   private:
     std::atomic<int>& requests_;
+    Hold hold_;
     std::vector<std::thread> late_;
 };
 
@@ -118,8 +172,13 @@ class HelperServerTest : public ::testing::Test {
         options.open = [this](const PeerCheck::Peer& peer) {
             std::lock_guard lock(uidsLock);
             uids.push_back(peer.uid);
-            return HelperServer::Session{std::make_shared<RecordingService>(requests),
-                                         [this] { ++ended; }};
+            return HelperServer::Session{
+                std::make_shared<RecordingService>(requests,
+                                                   [this](OneShotReply<RemovalFailures> r) {
+                                                       std::lock_guard lock(uidsLock);
+                                                       held.push_back(std::move(r));
+                                                   }),
+                [this] { ++ended; }};
         };
         server = std::make_unique<HelperServer>(std::move(listener), std::move(options));
         runner = std::thread([this] { server->run(); });
@@ -178,6 +237,7 @@ class HelperServerTest : public ::testing::Test {
     std::atomic<int> ended{0};
     std::mutex uidsLock;
     std::vector<uid_t> uids;
+    std::vector<OneShotReply<RemovalFailures>> held;  // under uidsLock
 };
 
 TEST_F(HelperServerTest, TheAllowedClientIsServedUnderItsOwnUID) {
@@ -236,6 +296,33 @@ TEST_F(HelperServerTest, AnotherExecutableIsRefusedBeforeAnyRequest) {
     EXPECT_TRUE(seenUIDs().empty());
 }
 
+// The mode is the socket's from its bind: a change of mode by path afterwards would reach
+// whatever the path names by then.
+TEST(HelperSocket, TheSocketIsBornWithItsModeAndNothingIsChangedByPathAfterwards) {
+    TempTree tree;
+    FileDescriptor watch(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+    ASSERT_TRUE(watch);
+    ASSERT_GE(::inotify_add_watch(watch.get(), tree.root().c_str(), IN_CREATE | IN_ATTRIB), 0);
+    mode_t before = ::umask(077);
+    FileDescriptor listener = listenOn(tree.path("helper.sock"));
+    mode_t restored = ::umask(before);
+    ASSERT_TRUE(listener) << std::strerror(errno);
+    EXPECT_EQ(restored, 077u) << "the process's umask is left as it was";
+    struct stat st {};
+    ASSERT_EQ(::lstat(tree.path("helper.sock").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 07777, 0666u);
+    std::vector<std::uint32_t> events;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t n = ::read(watch.get(), buffer, sizeof buffer);
+    for (ssize_t at = 0; at < n;) {
+        auto* event = reinterpret_cast<inotify_event*>(buffer + at);
+        events.push_back(event->mask);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    EXPECT_EQ(events, (std::vector<std::uint32_t>{IN_CREATE})) << "changed after its bind";
+}
+
 TEST(PeerCheck, TrustsOnlyRootsRegularFilesThatOthersCannotWrite) {
     struct Case {
         mode_t mode;
@@ -251,6 +338,73 @@ TEST(PeerCheck, TrustsOnlyRootsRegularFilesThatOthersCannotWrite) {
         st.st_mode = c.mode;
         st.st_uid = c.owner;
         EXPECT_EQ(PeerCheck::isTrustedExecutable(st), c.trusted) << std::oct << c.mode;
+    }
+}
+
+TEST(PeerCheck, ReadsTheEffectiveUIDOfAProcessStatus) {
+    EXPECT_EQ(
+        PeerCheck::effectiveUIDIn("Name:\tx\nUmask:\t0022\nUid:\t1000\t65534\t0\t7\nGid:\t0\n"),
+        65534u);
+    EXPECT_EQ(PeerCheck::effectiveUIDIn("Name:\tUid:\t5\nUid:\t1\t2\t3\t4"), 2u);
+    for (const char* status : {"", "Uid:\t1000\n", "Uid:\t1\tx\t0\t0\n", "Gid:\t1\t2\n"})
+        EXPECT_FALSE(PeerCheck::effectiveUIDIn(status)) << status;
+}
+
+// The process that connected is the one judged: a process that runs as another user than the
+// socket's credentials say is not taken for the one that connected.
+TEST(PeerCheck, APeerNowRunningAsAnotherUserIsRefused) {
+    if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "the client executable must be root's";
+    TempTree tree;
+    ::chmod(tree.root().c_str(), 0755);
+    std::string path = tree.path("peer.sock");
+    FileDescriptor listener = listenOn(path);
+    ASSERT_TRUE(listener);
+    struct Case {
+        const char* what;
+        bool dropsToNobody;
+        PeerCheck::Match expected;
+    } cases[] = {
+        {"stays the user that connected", false, PeerCheck::Match::runs},
+        {"becomes nobody after connecting", true, PeerCheck::Match::differs},
+    };
+    for (const Case& c : cases) {
+        int ready[2], release[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(release), 0);
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM, 0));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, path.c_str());
+            char done = ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+            if (c.dropsToNobody &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
+                done = 1;
+            ssize_t ignored = ::write(ready[1], &done, 1);
+            ignored = ::read(release[0], &done, 1);  // until the parent has looked
+            (void)ignored;
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        char done = 1;
+        ASSERT_EQ(::read(ready[0], &done, 1), 1);
+        ::close(ready[0]);
+        FileDescriptor peerSocket(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
+        std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(peerSocket.get());
+        // Judged while the child still lives.
+        std::optional<PeerCheck::Match> match;
+        if (peer) match = PeerCheck::executableMatch(*peer, ownExecutable());
+        ::close(release[1]);
+        ::waitpid(child, nullptr, 0);
+        ASSERT_EQ(done, 0) << c.what << ": the child could not connect or change its user";
+        ASSERT_TRUE(peer) << c.what;
+        EXPECT_EQ(peer->uid, 0u) << c.what << ": the credentials of the moment it connected";
+        EXPECT_EQ(match, c.expected) << c.what;
     }
 }
 
@@ -398,6 +552,42 @@ TEST_F(HelperServerTest, OneUserCannotHoldEveryConnection) {
     EXPECT_EQ(answer, "1.6") << "a place given back is free again";
 }
 
+TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnections = 4;
+        o.maximumConnectionsPerUser = 2;
+    });
+    auto await = [this](std::size_t open) {
+        for (int i = 0; i < 500 && server->openConnections() != open; ++i)
+            std::this_thread::sleep_for(10ms);
+        return server->openConnections() == open;
+    };
+    // Root's first connection is the longest idle, and root holds as many as any account.
+    FileDescriptor oldest = rawConnection();
+    ASSERT_TRUE(await(1));
+    FileDescriptor newer = rawConnection();
+    ASSERT_TRUE(await(2));
+    HeldConnections daemonUsers(1, 2, socketPath);
+    ASSERT_TRUE(daemonUsers.connected());
+    ASSERT_TRUE(await(4));
+    // One that is working on a request is not the one to go.
+    std::string request =
+        *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+                             R"({"paths":["/a"],"toTrash":true}})");
+    ::send(oldest.get(), request.data(), request.size(), MSG_NOSIGNAL);
+    for (int i = 0; i < 500 && requests == 0; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(requests, 1);
+
+    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+        std::string version = versionThrough(endpoint());
+        return version == "1.6" ? "" : "an account holding none was shut out: " + version;
+    }));
+    char buffer[1];
+    EXPECT_EQ(::recv(newer.get(), buffer, 1, MSG_DONTWAIT), 0) << "the longest idle is closed";
+    EXPECT_EQ(::recv(oldest.get(), buffer, 1, MSG_DONTWAIT), -1) << "a busy one stays";
+    EXPECT_EQ(errno, EAGAIN);
+}
+
 TEST_F(HelperServerTest, AnIdleConnectionIsClosedButNotOneWaitingForItsAnswer) {
     start(ownExecutable(), [](HelperServer::Options& o) { o.idleTimeout = 100ms; });
     auto began = std::chrono::steady_clock::now();
@@ -417,6 +607,36 @@ TEST_F(HelperServerTest, AnIdleConnectionIsClosedButNotOneWaitingForItsAnswer) {
               static_cast<ssize_t>(expected.size()));
     EXPECT_EQ(received, expected);
     EXPECT_TRUE(closedUnanswered(busy)) << "idle again once answered";
+    waitUntilIdle();
+}
+
+// A long request can tell that the one who asked has gone, and stop.
+TEST_F(HelperServerTest, AnAnswerIsAwaitedUntilThePeerHangsUp) {
+    start(ownExecutable());
+    for (int how :
+         {static_cast<int>(SHUT_RDWR), -1}) {  // shut down, as a caller giving up does; closed
+        FileDescriptor s = rawConnection();
+        std::string request =
+            *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+                                 R"({"paths":["/a"],"toTrash":true}})");
+        ::send(s.get(), request.data(), request.size(), MSG_NOSIGNAL);
+        std::optional<OneShotReply<RemovalFailures>> reply;
+        for (int i = 0; i < 500 && !reply; ++i) {
+            {
+                std::lock_guard lock(uidsLock);
+                if (!held.empty()) reply = held.back();
+                held.clear();
+            }
+            if (!reply) std::this_thread::sleep_for(10ms);
+        }
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->awaited()) << how;
+        if (how == -1)
+            s = FileDescriptor();
+        else
+            ::shutdown(s.get(), how);
+        EXPECT_FALSE(reply->awaited()) << how;
+    }
     waitUntilIdle();
 }
 

@@ -1,11 +1,12 @@
 // The polkit policy file the installation ships declares exactly the actions the helper asks
-// for, each needing an administrator.
+// for, each needing an administrator, whose approval is kept only in the active session.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "helper/CallerAuthorization.h"
 
@@ -27,10 +28,15 @@ TEST(HelperPolicyFileTest, DeclaresEveryActionTheHelperAsksForWithAdministratorD
          it != std::sregex_iterator(); ++it) {
         declared.insert((*it)[1]);
         const std::string body = (*it)[2];
-        for (const char* kind : {"allow_any", "allow_inactive", "allow_active"})
-            EXPECT_NE(body.find(std::string("<") + kind + ">auth_admin_keep</" + kind + ">"),
+        const std::pair<const char*, const char*> defaults[] = {
+            {"allow_any", "auth_admin"},
+            {"allow_inactive", "auth_admin"},
+            {"allow_active", "auth_admin_keep"},
+        };
+        for (const auto& [kind, answer] : defaults)
+            EXPECT_NE(body.find(std::string("<") + kind + ">" + answer + "</" + kind + ">"),
                       std::string::npos)
-                << (*it)[1] << " " << kind;
+                << (*it)[1] << " " << kind << " is not " << answer;
     }
 
     std::set<std::string> asked;

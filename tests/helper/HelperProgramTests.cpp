@@ -35,6 +35,15 @@ std::string ownExecutable() {
     return std::filesystem::read_symlink("/proc/self/exe");
 }
 
+// The most memory the process has held at once (VmHWM), in bytes; 0 when unknown.
+std::size_t peakMemoryOf(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoul(line.substr(6)) * 1024;
+    return 0;
+}
+
 int descriptorsOf(pid_t pid) {
     int n = 0;
     for (const auto& entry :
@@ -205,6 +214,32 @@ TEST_F(HelperProgramTest, HostileFramesAndFloodsLeaveNoDescriptorBehind) {
     EXPECT_EQ(now, baseline);
 }
 
+// A frame of tiny paths is refused while it is read, before it grows to many times its size.
+TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone) {
+    start(ownExecutable());
+    ASSERT_EQ(version(), "1.6");
+    std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";
+    for (int i = 0; i < 349'000; ++i) json += i ? ",\"\"" : "\"\"";
+    json += R"(],"toTrash":false}})";
+    std::optional<std::string> frame = HelperFrame::encode(json);
+    ASSERT_TRUE(frame) << "one frame's worth";
+    // One after another: each is read, refused and closed before the next comes.
+    const std::size_t idle = peakMemoryOf(pid);
+    ASSERT_GT(idle, 0u);
+    for (int i = 0; i < 32; ++i) {
+        FileDescriptor s = rawConnection();
+        ASSERT_TRUE(s);
+        ::send(s.get(), frame->data(), frame->size(), MSG_NOSIGNAL);
+        char buffer[64];
+        ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
+        ASSERT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET)) << "answered or left open";
+    }
+    // The frame itself is held while it is read: a few MB beside the idle helper.
+    EXPECT_LT(peakMemoryOf(pid), idle + 12 * 1024 * 1024)
+        << "idle " << idle / 1024 << " kB, peak " << peakMemoryOf(pid) / 1024 << " kB";
+    EXPECT_EQ(version(), "1.6");
+}
+
 TEST_F(HelperProgramTest, ReplacingTheExecutableEndsTheHelperWithStatusZero) {
     start(ownExecutable());
     ASSERT_EQ(version(), "1.6");
@@ -290,7 +325,8 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
         std::string line, last;
         while (std::getline(in, line)) last = line;
         EXPECT_EQ(last, "unix-process " + answer.substr(0, bar) +
-                            " 65534 com.zelto.Lumora.Helper.remove-items 1")
+                            " 65534 com.zelto.Lumora.Helper.remove-items 1 items=1 path=" + victim +
+                            " request=remove for good")
             << c.what;
     }
     std::filesystem::remove_all(folder);

@@ -23,6 +23,7 @@ const Peer caller{1234, 4321, 987654};
 struct Question {
     Peer caller;
     std::string action;
+    AuthorizationDetails details;
 };
 
 class HelperAuthorizationTest : public ::testing::Test {
@@ -38,9 +39,10 @@ class HelperAuthorizationTest : public ::testing::Test {
         e->users = [](uid_t) { return UserEntry{"/home/someone", 100}; };
         e->tools.launchctl = launchctl;
         e->tools.tccutil = tccutil;
-        e->authorize = [this, answer](const Peer& p, std::string_view action, auto) {
+        e->authorize = [this, answer](const Peer& p, std::string_view action,
+                                      const AuthorizationDetails& details, auto) {
             std::lock_guard guard(lock);
-            questions.push_back({p, std::string(action)});
+            questions.push_back({p, std::string(action), details});
             return answer;
         };
         return e;
@@ -100,6 +102,29 @@ TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
     }
     std::sort(seen.begin(), seen.end());
     EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "one text for two answers";
+}
+
+TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
+    HelperService service(caller, environment(AuthorizationAnswer::refused));
+    askEverything(service);
+    service.removeItems({"/Library/Caches/line\nbreak", "/b", "/c"}, true,
+                        OneShotReply<RemovalFailures>([](RemovalFailures) {}));
+    service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
+                         OneShotReply<ErrorText>([](ErrorText) {}));
+    const std::string job = "/Library/LaunchDaemons/com.example.job.plist";
+    const std::vector<AuthorizationDetails> expected = {
+        {"remove for good", 1, victim},
+        {"move to the Trash", 1, victim},
+        {"unload a launch daemon", 1, victim},
+        {"reset a privacy permission", 1, std::nullopt},
+        {"switch a launch job on", 1, job},
+        // A line break in a path would read as a line of the dialog's own text.
+        {"move to the Trash", 3, "/Library/Caches/line break"},
+        {"switch a launch job off", 1, "/Library/LaunchAgents/com.example.job.plist"},
+    };
+    ASSERT_EQ(questions.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(questions[i].details, expected[i]) << questions[i].action;
 }
 
 TEST_F(HelperAuthorizationTest, WithoutAnAuthoriserEverythingIsRefused) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -39,7 +40,7 @@ std::shared_ptr<HelperEnvironment> environment() {
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
     e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
     // Authorisation has its own tests: here every request is approved.
-    e->authorize = [](const auto&, std::string_view, auto) {
+    e->authorize = [](const auto&, std::string_view, const auto&, auto) {
         return AuthorizationAnswer::authorized;
     };
     return e;
@@ -84,17 +85,20 @@ class HelperRemovalTest : public ::testing::Test {
         ::chown(tree.path("home/bob/Downloads").c_str(), bob, bobGroup);
     }
 
-    // The failures the service answers, or the child's own failure text.
+    // The failures the service answers, or the child's own failure text. `waiting` says whether
+    // the answer is still awaited.
     std::string removal(uid_t uid, std::vector<std::string> paths, bool toTrash, bool chosen,
-                        const RemovalFailures& expected) {
+                        const RemovalFailures& expected, std::function<bool()> waiting = {}) {
         return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
             HelperService service(uid, environment());
             RemovalFailures answer;
             int replies = 0;
-            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) {
-                answer = std::move(f);
-                ++replies;
-            });
+            OneShotReply<RemovalFailures> reply(
+                [&](RemovalFailures f) {
+                    answer = std::move(f);
+                    ++replies;
+                },
+                waiting);
             if (chosen)
                 service.removeChosenItems(paths, toTrash, reply);
             else
@@ -145,6 +149,28 @@ TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFi
           "Applications/Lumora.app/Contents/MacOS/Lumora",
           "usr/local/libexec/com.zelto.Lumora.Helper", "Users/mallory/secret.txt"})
         EXPECT_TRUE(tree.exists(kept)) << kept;
+}
+
+// Whoever asked hangs up while the first item is being removed: nothing after it is touched.
+TEST_F(HelperRemovalTest, ARemovalStopsBetweenItemsOnceNoOneAwaitsItsAnswer) {
+    const std::string notDone = givenUp;
+    for (bool toTrash : {false, true}) {
+        tree.file("Library/Caches/com.example.first/data");
+        tree.file("Library/Caches/com.example.second/data");
+        tree.file("Library/Caches/com.example.third/data");
+        int asked = 0;
+        lumora::testing::expectChildAnswer(
+            removal(alice,
+                    {"/Library/Caches/com.example.first", "/Library/Caches/com.example.second",
+                     "/Library/Caches/com.example.third"},
+                    toTrash, false,
+                    {{"/Library/Caches/com.example.second", notDone},
+                     {"/Library/Caches/com.example.third", notDone}},
+                    [&asked] { return asked++ == 0; }));
+        EXPECT_FALSE(tree.exists("Library/Caches/com.example.first")) << toTrash;
+        EXPECT_TRUE(tree.exists("Library/Caches/com.example.second/data")) << toTrash;
+        EXPECT_TRUE(tree.exists("Library/Caches/com.example.third/data")) << toTrash;
+    }
 }
 
 TEST_F(HelperRemovalTest, TheTrashIsTheCallersAndWhatGoesInIsHandedToThem) {

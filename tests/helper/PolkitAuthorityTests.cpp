@@ -19,6 +19,7 @@ using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::PolkitMock;
 
 constexpr const char* removal = "com.zelto.Lumora.Helper.remove-items";
+const AuthorizationDetails asked{"remove for good", 2, "/Library/Caches/a"};
 
 Peer self() {
     return Peer{::getuid(), ::getpid(),
@@ -32,7 +33,7 @@ class PolkitAuthorityTest : public ::testing::Test {
         if (!why.empty()) GTEST_SKIP() << why;
     }
     AuthorizationAnswer ask(std::chrono::milliseconds timeout = 5000ms) {
-        return PolkitAuthority(polkit.address()).check(self(), removal, timeout);
+        return PolkitAuthority(polkit.address()).check(self(), removal, asked, timeout);
     }
     PolkitMock polkit;
 };
@@ -71,26 +72,35 @@ TEST_F(PolkitAuthorityTest, NoAnswerInTimeRefuses) {
     EXPECT_EQ(ask(300ms), AuthorizationAnswer::timedOut);
 }
 
-TEST_F(PolkitAuthorityTest, TheSubjectIsTheCallingProcessWithItsStartTime) {
+TEST_F(PolkitAuthorityTest, TheSubjectIsTheCallingProcessWithItsStartTimeAndWhatItAsks) {
     std::string record = polkit.path("asked");
     ASSERT_TRUE(polkit.answerWith(PolkitMock::recordingTo(record, true)));
     Peer caller{1234, 4321, 987654};
-    ASSERT_EQ(PolkitAuthority(polkit.address()).check(caller, removal, 5000ms),
+    ASSERT_EQ(PolkitAuthority(polkit.address()).check(caller, removal, asked, 5000ms),
               AuthorizationAnswer::authorized);
+    AuthorizationDetails noPath{"reset a privacy permission", 1, std::nullopt};
+    ASSERT_EQ(
+        PolkitAuthority(polkit.address())
+            .check(caller, "com.zelto.Lumora.Helper.reset-privacy-permission", noPath, 5000ms),
+        AuthorizationAnswer::authorized);
     std::ifstream in(record);
     std::stringstream text;
     text << in.rdbuf();
     // User interaction allowed (flag 1), so polkit may ask for the password.
-    EXPECT_EQ(text.str(), "unix-process 4321 987654 1234 " + std::string(removal) + " 1\n");
+    EXPECT_EQ(text.str(),
+              "unix-process 4321 987654 1234 " + std::string(removal) +
+                  " 1 items=2 path=/Library/Caches/a request=remove for good\n"
+                  "unix-process 4321 987654 1234 com.zelto.Lumora.Helper.reset-privacy-permission"
+                  " 1 items=1 request=reset a privacy permission\n");
 }
 
 TEST(PolkitAbsentTest, WithoutPolkitOrWithoutABusEverythingIsRefused) {
     PolkitMock bus;
     std::string why = bus.start(false);
     if (!why.empty()) GTEST_SKIP() << why;
-    EXPECT_EQ(PolkitAuthority(bus.address()).check(self(), removal, 5000ms),
+    EXPECT_EQ(PolkitAuthority(bus.address()).check(self(), removal, asked, 5000ms),
               AuthorizationAnswer::unavailable);
-    EXPECT_EQ(PolkitAuthority("unix:path=/nonexistent/bus").check(self(), removal, 5000ms),
+    EXPECT_EQ(PolkitAuthority("unix:path=/nonexistent/bus").check(self(), removal, asked, 5000ms),
               AuthorizationAnswer::unavailable);
 }
 

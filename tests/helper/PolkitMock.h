@@ -103,14 +103,15 @@ class PolkitMock {
                      "string:(sa{sv})sa{ss}us", "string:(bba{ss})", "string:" + code});
     }
 
-    // Python code that writes "<kind> <pid> <start-time> <uid> <action> <flags>" to `file` for
-    // every question and answers `authorized`.
+    // Python code that writes "<kind> <pid> <start-time> <uid> <action> <flags>" and the details
+    // as " key=value" in key order to `file` for every question, and answers `authorized`.
     static std::string recordingTo(const std::string& file, bool authorized) {
         return "s = args[0][1]\n"
+               "d = ''.join(' %s=%s' % kv for kv in sorted(args[2].items()))\n"
                "open('" +
                file +
-               "', 'a').write('%s %d %d %d %s %d\\n' % (args[0][0], s['pid'], "
-               "s['start-time'], s['uid'], args[1], args[3]))\n"
+               "', 'a').write('%s %d %d %d %s %d%s\\n' % (args[0][0], s['pid'], "
+               "s['start-time'], s['uid'], args[1], args[3], d))\n"
                "ret = (" +
                std::string(authorized ? "True" : "False") + ", False, {})\n";
     }
