@@ -60,7 +60,8 @@ HelperCaller HelperCaller::installed() {
 }
 
 std::optional<HelperReplyValue> HelperCaller::exchange(helper_protocol::HelperRequest request,
-                                                       double timeoutSeconds) const {
+                                                       double timeoutSeconds, bool* sent) const {
+    if (sent) *sent = false;
     auto outcome = std::make_shared<CallOutcome>();
     std::shared_ptr<void> timer =
         timer_->start(timeoutSeconds, [outcome] { outcome->finish(std::nullopt); });
@@ -72,6 +73,7 @@ std::optional<HelperReplyValue> HelperCaller::exchange(helper_protocol::HelperRe
     if (auto* connection = std::get_if<HelperConnection>(&opened)) {
         auto shared = std::make_shared<HelperConnection>(std::move(*connection));
         if (outcome->attach(shared)) {
+            if (sent) *sent = true;
             auto reply = shared->call(std::move(request));
             if (auto* value = std::get_if<HelperReplyValue>(&reply))
                 outcome->finish(std::move(*value));

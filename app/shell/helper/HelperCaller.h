@@ -26,8 +26,10 @@ class HelperCaller {
 
     const helper_protocol::HelperEndpoint& endpoint() const { return endpoint_; }
 
+    // With `sent`, whether the request went out on a checked connection: without an answer,
+    // the helper may still have acted on it.
     std::optional<helper_protocol::HelperReplyValue> exchange(
-        helper_protocol::HelperRequest request, double timeoutSeconds) const;
+        helper_protocol::HelperRequest request, double timeoutSeconds, bool* sent = nullptr) const;
 
     template <class T>
     T call(T fallback, double timeoutSeconds, helper_protocol::HelperRequest request) const {

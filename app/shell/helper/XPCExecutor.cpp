@@ -1,6 +1,10 @@
 #include "app/shell/helper/XPCExecutor.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+
+#include <cerrno>
 
 #include "app/kit/text/Lumora.h"
 #include "helper-protocol/HelperFrame.h"
@@ -14,6 +18,16 @@ using helper_protocol::HelperRequest;
 std::string XPCExecutor::fallbackText() {
     return Lumora::tr("Помощник не отвечает").toStdString();
 }
+
+namespace {
+
+// Whether something is still at `path` itself, a symbolic link not followed.
+bool stillThere(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+}  // namespace
 
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                                            const std::vector<std::string>& paths,
@@ -31,11 +45,15 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
             request.op = op;
             request.paths = run;
             request.toTrash = toTrash;
+            bool sent = false;
             std::optional<helper_protocol::HelperReplyValue> reply =
-                caller_.exchange(std::move(request), removalTimeout);
+                caller_.exchange(std::move(request), removalTimeout, &sent);
             if (reply)
                 if (auto* f = std::get_if<helper_protocol::RemovalFailures>(&*reply))
                     answer = std::move(*f);
+            // Sent and not answered: the helper may have removed some of it all the same.
+            if (!reply && sent)
+                std::erase_if(run, [](const std::string& p) { return !stillThere(p); });
             answering = reply.has_value();
         }
         if (!answer) {

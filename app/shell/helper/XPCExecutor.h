@@ -3,10 +3,12 @@
 //
 // Each operation is one request through the helper caller with its own time-out (removals
 // 600 s, the others 30 s) and answers the helper's reply unchanged: the helper's refusals are
-// ordinary replies. When there is no reply (time-out, no connection, a refused connection)
-// every path of a removal, or the single operation, fails with "Помощник не отвечает", whatever
-// the helper may have done meanwhile. An empty removal sends nothing. Blocking; holds no state
-// beyond the caller and may serve several threads at once.
+// ordinary replies. When there is no reply (time-out, no connection, a refused connection) the
+// single operation fails with "Помощник не отвечает", and so does every path of a removal;
+// except that after a request that went out and was not answered, a path that is gone (looked
+// at without following a symbolic link) counts as removed: the helper may have gone on after
+// the time-out. An empty removal sends nothing.
+// Blocking; holds no state beyond the caller and may serve several threads at once.
 #pragma once
 
 #include "app/shell/helper/HelperCaller.h"

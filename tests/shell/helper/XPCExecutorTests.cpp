@@ -2,12 +2,14 @@
 // at the time-out or without a connection, and nothing sent for nothing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <future>
 
 #include "app/shell/helper/XPCExecutor.h"
 #include "helper-protocol/HelperFrame.h"
 #include "shell/FakeHelper.h"
 #include "shell/ShellFakes.h"
+#include "support/TempTree.h"
 
 namespace {
 
@@ -23,8 +25,18 @@ class XPCExecutorTest : public ::testing::Test {
     }
     XPCExecutor executor() const { return XPCExecutor(HelperCaller(helper.endpoint(), clock)); }
 
+    // `count` files in `files`, with paths long enough that they go in several requests.
+    std::vector<std::string> manyFiles(int count) const {
+        std::vector<std::string> paths;
+        std::string folder = std::string(200, 'f') + "/";
+        for (int i = 0; i < count; ++i)
+            paths.push_back(files.file(folder + std::to_string(i) + std::string(200, 'x')));
+        return paths;
+    }
+
     FakeHelper helper;
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    lumora::testing::TempTree files;
 };
 
 TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
@@ -74,11 +86,12 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
         std::string expected;
     };
     std::string fallback = "Помощник не отвечает";
+    std::string a = files.file("a"), b = files.file("b"), c = files.file("c");
     std::vector<Case> cases = {
         {"removal", HelperOperation::removeItems, 600,
-         [](XPCExecutor& x) {
-             auto f = x.removeItems({"/a", "/b", "/a", "/c"}, false);
-             return f.size() == 3 ? f["/a"] + "|" + f["/b"] + "|" + f["/c"] : "wrong size";
+         [&](XPCExecutor& x) {
+             auto f = x.removeItems({a, b, a, c}, false);
+             return f.size() == 3 ? f[a] + "|" + f[b] + "|" + f[c] : "wrong size";
          },
          fallback + "|" + fallback + "|" + fallback},
         {"launch-job switch", HelperOperation::setLaunchJob, 30,
@@ -139,9 +152,7 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
 }
 
 TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
-    std::vector<std::string> paths;
-    for (int i = 0; i < 2500; ++i)
-        paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(600, 'x'));
+    std::vector<std::string> paths = manyFiles(2500);
     helper.script(HelperOperation::removeItems, FakeHelper::Held{});
     XPCExecutor xpc = executor();
     auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, true); });
@@ -151,6 +162,42 @@ TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
     XPCExecutor::Failures failures = answer.get();
     EXPECT_EQ(failures.size(), paths.size());
     EXPECT_EQ(failures[paths.back()], "Помощник не отвечает");
+    EXPECT_EQ(helper.requests().size(), 1u);
+    helper.releaseHeld();
+}
+
+// The helper may go on after the application stopped waiting (a password typed late): what is
+// gone counts as removed, what is still there as failed.
+TEST_F(XPCExecutorTest, ARunHeldPastTheTimeOutCountsWhatWent) {
+    std::vector<std::string> paths = manyFiles(2500);
+    std::string kept = files.file("kept.txt");
+    std::string link = files.link("dangling", files.file("target.txt"));
+    std::string folder = files.folder("gone-folder");
+    files.file("gone-folder/inside.txt");
+    paths.insert(paths.begin(), {kept, link, folder});
+    helper.script(HelperOperation::removeItems, FakeHelper::Held{});
+    XPCExecutor xpc = executor();
+    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, false); });
+    ASSERT_TRUE(clock->awaitTimers(1));
+    ASSERT_TRUE(helper.awaitRequests(1));
+    const std::vector<std::string> firstRun = helper.requests()[0].paths;
+    ASSERT_LT(firstRun.size(), paths.size()) << "more than one run";
+    // Meanwhile the helper removes all of the first run but the kept file and the link, whose
+    // target goes instead.
+    for (const std::string& p : firstRun)
+        if (p != kept && p != link) std::filesystem::remove_all(p);
+    std::filesystem::remove(files.path("target.txt"));
+    // What was never sent stays failed, even where it is gone.
+    std::filesystem::remove(paths.back());
+    clock->advance(600);
+    XPCExecutor::Failures failures = answer.get();
+    const std::string fallback = "Помощник не отвечает";
+    EXPECT_EQ(failures.count(folder), 0u);
+    EXPECT_EQ(failures.count(firstRun.back()), 0u);
+    EXPECT_EQ(failures[kept], fallback);
+    EXPECT_EQ(failures[link], fallback) << "a link is looked at itself, not where it points";
+    EXPECT_EQ(failures[paths.back()], fallback);
+    EXPECT_EQ(failures.size(), 2 + paths.size() - firstRun.size());
     EXPECT_EQ(helper.requests().size(), 1u);
     helper.releaseHeld();
 }
