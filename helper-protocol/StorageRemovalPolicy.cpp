@@ -7,6 +7,7 @@
 #include "helper-protocol/OwnFiles.h"
 #include "helper-protocol/RemovalChecks.h"
 #include "helper-protocol/SafetyPolicy.h"
+#include "helper-protocol/UserVolumes.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -174,16 +175,43 @@ bool isOnOtherVolume(std::string_view p, const platform::FileProbe& probe) {
     return !resolved || *resolved != "/";
 }
 
-bool targetAllowed(std::string_view p, std::string_view home,
-                   const std::vector<std::string>& protectedPaths,
-                   const platform::FileProbe& probe) {
+namespace {
+
+using Mounts = std::vector<platform::MountRecord>;
+using UserVolumes::Placement;
+
+bool allowed(std::string_view p, std::string_view home,
+             const std::vector<std::string>& protectedPaths, const Mounts& mounts,
+             const platform::FileProbe& probe, bool followShown);
+
+// An item on a user volume: the volume's trash folders stay; an item a mount of a folder shows
+// is judged where it lives as well, and refused when that is unknown or shown in turn.
+bool volumeItemAllowed(const Placement& v, std::string_view home,
+                       const std::vector<std::string>& protectedPaths, const Mounts& mounts,
+                       const platform::FileProbe& probe, bool followShown) {
+    std::vector<std::string> below;
+    for (const std::string& c : v.below) below.push_back(lc(c));
+    if (UserVolumes::isTrashFolder(below)) return false;
+    if (!v.showsFolder) return true;
+    return followShown && v.shownAs &&
+           allowed(*v.shownAs, home, protectedPaths, mounts, probe, false);
+}
+
+bool allowed(std::string_view p, std::string_view home,
+             const std::vector<std::string>& protectedPaths, const Mounts& mounts,
+             const platform::FileProbe& probe, bool followShown) {
     if (SafetyPolicy::holdsNul(p)) return false;
     std::string lp = lc(p);
     std::vector<std::string> comps = path::components(lp);
     // Neither "/" nor any entry directly under it, whoever's home it may be.
     if (comps.empty() || SafetyPolicy::isTopLevelEntry(lp)) return false;
+    Placement volume = UserVolumes::place(p, mounts);
+    bool onVolume = volume.kind == Placement::Kind::inside;
+    if (volume.kind != Placement::Kind::elsewhere && !onVolume) return false;
     if (forbidden(lp)) return false;
-    if (SafetyPolicy::isLinuxSystemFolder(p) || SafetyPolicy::isInOtherUsersHome(p, home))
+    // A stick under "/run/media" is the user's, not the system's "/run".
+    if ((SafetyPolicy::isLinuxSystemFolder(p) && !onVolume) ||
+        SafetyPolicy::isInOtherUsersHome(p, home))
         return false;
     for (const std::string& q : protectedPaths) {
         std::string lq = lc(q);
@@ -196,6 +224,8 @@ bool targetAllowed(std::string_view p, std::string_view home,
     // The roots and every folder above one of them stay.
     for (const std::string& r : tables().allowedRoots)
         if (lp == r || path::isInside(r, lp)) return false;
+    if (onVolume)
+        return volumeItemAllowed(volume, home, protectedPaths, mounts, probe, followShown);
     std::string lh = lc(home);
     if (lp == lh) return false;
     if (within(lp, lh)) {
@@ -203,6 +233,28 @@ bool targetAllowed(std::string_view p, std::string_view home,
         return insideHomeAllowed(std::vector<std::string>(comps.begin() + depth, comps.end()));
     }
     return outsideHomeAllowed(p, comps, probe);
+}
+
+// The route of an allowed path. What a mount of a folder shows goes the way the item where it
+// lives would.
+Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
+              const platform::FileProbe& probe) {
+    Placement volume = UserVolumes::place(p, mounts);
+    if (volume.kind == Placement::Kind::inside) {
+        if (!volume.showsFolder) return Route::user;
+        // Allowed, so the item is shown where it lives, which is no mount of a folder again.
+        return routeOf(*volume.shownAs, home, mounts, probe);
+    }
+    if (within(lc(p), lc(home))) return Route::user;
+    return isOnOtherVolume(p, probe) ? Route::user : Route::privileged;
+}
+
+}  // namespace
+
+bool targetAllowed(std::string_view p, std::string_view home,
+                   const std::vector<std::string>& protectedPaths,
+                   const platform::FileProbe& probe) {
+    return allowed(p, home, protectedPaths, probe.mounts(), probe, true);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
@@ -218,10 +270,11 @@ std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
     std::vector<std::string> guarded;
     for (const std::string& q : protectedPaths)
         if (auto nq = normalized(q)) guarded.push_back(*nq);
-    if (!targetAllowed(*np, h, guarded, probe) || !targetAllowed(twin, h, guarded, probe))
+    Mounts mounts = probe.mounts();
+    if (!allowed(*np, h, guarded, mounts, probe, true) ||
+        !allowed(twin, h, guarded, mounts, probe, true))
         return std::nullopt;
-    if (within(lc(*np), lc(h))) return Route::user;
-    return isOnOtherVolume(*np, probe) ? Route::user : Route::privileged;
+    return routeOf(*np, h, mounts, probe);
 }
 
 }  // namespace lumora::helper_protocol::StorageRemovalPolicy

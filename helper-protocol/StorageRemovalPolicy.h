@@ -5,7 +5,12 @@
 // user's own process removes what lies in the home folder or on another volume, the helper
 // everything else. Text compares lower-cased (full Unicode case mapping) under canonical
 // equivalence. Paths below "/private" are judged by the helper's removal check. Only the "/Volumes"
-// entries are read, through the given probe.
+// entries and the mount table are read, through the given probe.
+//
+// On Linux the mounted volumes a user sees (`UserVolumes`) stand where "/Volumes/<name>" does:
+// their mount points and the folders above one are refused, what lies inside is the user's but
+// for the volume's trash folders, and an item a mount of a folder shows is judged, and routed, as
+// the item where it lives as well (refused when that place is not mounted).
 #pragma once
 
 #include <array>

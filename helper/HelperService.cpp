@@ -165,8 +165,8 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
             allowed =
                 helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
         if (allowed && route == Route::chosen)
-            allowed =
-                home && helper_protocol::StorageRemovalPolicy::route(p, parent->path, *home, own);
+            allowed = home && helper_protocol::StorageRemovalPolicy::route(
+                                  p, parent->path, *home, own, *environment_->files);
         if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
         if (!allowed) {
             failures[p] = pathNotAllowed;

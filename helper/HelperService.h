@@ -30,6 +30,7 @@
 #include "helper/HelperTools.h"
 #include "helper/MotionSensor.h"
 #include "helper/UserDatabase.h"
+#include "platform/FileProbe.h"
 
 namespace lumora::helper {
 
@@ -45,6 +46,8 @@ struct HelperEnvironment {
     // Decides the requests that change the machine; none refuses them all.
     Authorizer authorize;
     MotionSensor* motion = nullptr;
+    // The mount table and the "/Volumes" entries the storage route reads.
+    const platform::FileProbe* files = &platform::FileProbe::system();
 
     // The innermost ".app" folder on the executable's path, if any.
     static std::optional<std::string> bundleHolding(const std::string& executable);

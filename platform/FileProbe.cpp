@@ -58,6 +58,7 @@ class SystemFileProbe final : public FileProbe {
         if (holdsNul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
         return fileStatus(st);
     }
+    std::vector<MountRecord> mounts() const override { return MountTable::read(); }
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // Read-only look-ups of the file system that the policies depend on.
 //
-// The policies call realpath and lstat through this interface so that tests can stand a fake in
-// for the machine (a "/Volumes/<name>" that resolves, a root-owned file, a group-writable mode).
+// The policies call realpath and lstat and read the mount table through this interface so that
+// tests can stand a fake in for the machine (a "/Volumes/<name>" that resolves, a root-owned
+// file, a group-writable mode, a stick mounted under "/media").
 // `system()` is the real file system; it answers none for a path holding a NUL, which the
 // system would read only up to the NUL, naming another item.
 #pragma once
@@ -12,6 +13,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "platform/MountTable.h"
 
 namespace lumora::platform {
 
@@ -41,6 +45,8 @@ class FileProbe {
     virtual std::optional<FileStatus> lstat(const std::string& path) const = 0;
     // The item a final symbolic link leads to, or none.
     virtual std::optional<FileStatus> stat(const std::string& path) const = 0;
+    // The mounts of this process's mount namespace, in table order.
+    virtual std::vector<MountRecord> mounts() const = 0;
 
     static const FileProbe& system();
 };

@@ -62,6 +62,7 @@ std::optional<MountRecord> record(std::string_view line) {
         return std::nullopt;
     MountRecord r;
     if (!parseDevice(f[2], r.major, r.minor)) return std::nullopt;
+    r.root = unescaped(f[3]);
     r.mountPoint = unescaped(f[4]);
     r.fileSystemType = separator[1];
     r.source = unescaped(separator[2]);

@@ -18,7 +18,8 @@ struct MountRecord {
     std::string source;  // the device or remote the file system comes from
     unsigned major = 0;  // the device numbers st_dev gives for files on it
     unsigned minor = 0;
-    bool readOnly = false;  // mounted read-only, or the file system itself is
+    bool readOnly = false;   // mounted read-only, or the file system itself is
+    std::string root = "/";  // the folder of the file system the mount shows; "/" for all of it
 
     bool operator==(const MountRecord&) const = default;
 };

@@ -1,10 +1,11 @@
-// A file probe that knows only the "/Volumes" entries a test names: each resolves to the path
-// given, or fails to resolve; every other path resolves to nothing.
+// A file probe that knows only the "/Volumes" entries and the mounts a test names: each entry
+// resolves to the path given, or fails to resolve; every other path resolves to nothing.
 #pragma once
 
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/FileProbe.h"
 
@@ -17,6 +18,11 @@ class FakeVolumes final : public platform::FileProbe {
         entries_["/Volumes/" + name] = std::move(target);
         return *this;
     }
+    // A mount, on top of those named before.
+    FakeVolumes& mount(platform::MountRecord record) {
+        mounts_.push_back(std::move(record));
+        return *this;
+    }
     std::optional<std::string> realPath(const std::string& path) const override {
         auto it = entries_.find(path);
         return it == entries_.end() ? std::nullopt : it->second;
@@ -27,9 +33,11 @@ class FakeVolumes final : public platform::FileProbe {
     std::optional<platform::FileStatus> stat(const std::string&) const override {
         return std::nullopt;
     }
+    std::vector<platform::MountRecord> mounts() const override { return mounts_; }
 
   private:
     std::map<std::string, std::optional<std::string>> entries_;
+    std::vector<platform::MountRecord> mounts_;
 };
 
 }  // namespace lumora::testing

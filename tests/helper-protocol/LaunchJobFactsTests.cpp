@@ -38,6 +38,9 @@ class OwnerOverrides : public FileProbe {
     std::optional<FileStatus> stat(const std::string& p) const override {
         return FileProbe::system().stat(p);
     }
+    std::vector<lumora::platform::MountRecord> mounts() const override {
+        return FileProbe::system().mounts();
+    }
 };
 
 // Folders and files that exist only here.
@@ -61,6 +64,7 @@ class FakeTree : public FileProbe {
         return it->second;
     }
     std::optional<FileStatus> stat(const std::string& p) const override { return lstat(p); }
+    std::vector<lumora::platform::MountRecord> mounts() const override { return {}; }
 };
 
 std::string plist(const std::string& body, std::size_t padding = 0) {

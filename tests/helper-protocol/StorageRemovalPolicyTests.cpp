@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "helper-protocol/FakeVolumes.h"
+#include "helper-protocol/UserVolumeCases.h"
 #include "platform/PathRules.h"
 
 namespace Storage = lumora::helper_protocol::StorageRemovalPolicy;
@@ -119,6 +120,31 @@ TEST_F(StorageRoute, OtherVolumes) {
         {"/Volumes/Backup/.Trashes/501/item", Route::user},
         {"/Volumes", none},
     });
+}
+
+TEST(StorageRemovalPolicy, TheVolumesAUserSeesOnLinux) {
+    const FakeVolumes volumes = lumora::testing::userVolumeMounts();
+    for (const auto& c : lumora::testing::userVolumeCases)
+        EXPECT_EQ(describe(Storage::route(c.path, lumora::platform::path::parent(c.path),
+                                          lumora::testing::userVolumeHome, {}, volumes)),
+                  describe(c.route))
+            << c.path;
+}
+
+TEST(StorageRemovalPolicy, AFolderMountedAgainIsJudgedThroughEitherPlace) {
+    const FakeVolumes volumes = lumora::testing::userVolumeMounts();
+    auto via = [&](const char* path, const char* resolvedParent) {
+        return describe(Storage::route(path, resolvedParent, "/home/bob", {}, volumes));
+    };
+    // A link into the system's "/etc" mounted again refuses as "/etc" does.
+    EXPECT_EQ(via("/home/bob/link/passwd", "/mnt/etc"), "none");
+    EXPECT_EQ(via("/home/bob/link/notes.txt", "/media/bob/USB"), "user");
+    EXPECT_EQ(via("/home/bob/link/USB", "/media/bob"), "none");
+    // Where the mount of a folder shows it, the item goes the way it would where it lives.
+    FakeVolumes optBound = volumes;
+    optBound.mount({"/mnt/opt", "ext4", "/dev/sda1", 8, 1, false, "/opt"});
+    EXPECT_EQ(describe(Storage::route("/mnt/opt/tool", "/mnt/opt", "/home/bob", {}, optBound)),
+              "privileged");
 }
 
 TEST_F(StorageRoute, PathForms) {

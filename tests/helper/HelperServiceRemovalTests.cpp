@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "helper-protocol/UserVolumeCases.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
+#include "platform/PathRules.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -85,12 +88,15 @@ class HelperRemovalTest : public ::testing::Test {
         ::chown(tree.path("home/bob/Downloads").c_str(), bob, bobGroup);
     }
 
-    // The failures the service answers, or the child's own failure text. `waiting` says whether
-    // the answer is still awaited.
+    // The failures the service answers, or the child's own failure text. The storage route
+    // reads `files` when given; `waiting` says whether the answer is still awaited.
     std::string removal(uid_t uid, std::vector<std::string> paths, bool toTrash, bool chosen,
-                        const RemovalFailures& expected, std::function<bool()> waiting = {}) {
+                        const RemovalFailures& expected, std::function<bool()> waiting = {},
+                        const lumora::platform::FileProbe* files = nullptr) {
         return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
-            HelperService service(uid, environment());
+            std::shared_ptr<HelperEnvironment> e = environment();
+            if (files) e->files = files;
+            HelperService service(uid, e);
             RemovalFailures answer;
             int replies = 0;
             OneShotReply<RemovalFailures> reply(
@@ -242,6 +248,29 @@ TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
     EXPECT_FALSE(tree.exists("Users/alice/Documents/report.pdf"));
     EXPECT_FALSE(tree.exists("Library/Caches/real/file.txt"));
     EXPECT_TRUE(tree.exists("Applications/Lumora.app"));
+}
+
+TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsRoutes) {
+    namespace path = lumora::platform::path;
+    const auto volumes = lumora::testing::userVolumeMounts();
+    std::vector<std::string> paths;
+    RemovalFailures refused;
+    for (const auto& c : lumora::testing::userVolumeCases) {
+        paths.push_back(c.path);
+        if (!c.route) refused[c.path] = pathNotAllowed;
+    }
+    // A path with another below it is a folder, the rest files.
+    for (const std::string& p : paths) {
+        bool holds = std::any_of(paths.begin(), paths.end(),
+                                 [&](const std::string& q) { return path::isInside(q, p); });
+        if (holds)
+            tree.folder(p.substr(1));
+        else
+            tree.file(p.substr(1));
+    }
+    lumora::testing::expectChildAnswer(removal(bob, paths, false, true, refused, {}, &volumes));
+    for (const auto& c : lumora::testing::userVolumeCases)
+        EXPECT_EQ(tree.exists(std::string(c.path).substr(1)), !c.route) << c.path;
 }
 
 TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {

@@ -29,8 +29,8 @@ TEST(MountTable, ParsesMountInfoLines) {
         "33 28 0:6 / /no-separator rw ext4 /dev/z rw\n";
     std::vector<MountRecord> expected = {
         {"/", "ext4", "/dev/vda", 254, 0, false},
-        {"/mnt/My Disk", "tmpfs", "none", 0, 26, true},           // read-only by the mount
-        {"/media/u/Back\\up", "vfat", "/dev/sdb1", 8, 17, true},  // by the file system
+        {"/mnt/My Disk", "tmpfs", "none", 0, 26, true},                   // read-only by the mount
+        {"/media/u/Back\\up", "vfat", "/dev/sdb1", 8, 17, true, "/sub"},  // by the file system
     };
     EXPECT_EQ(MountTable::parse(text), expected);
     EXPECT_TRUE(MountTable::parse("").empty());

@@ -58,6 +58,9 @@ struct ResolvingProbe final : platform::FileProbe {
     std::optional<platform::FileStatus> stat(const std::string& path) const override {
         return platform::FileProbe::system().stat(path);
     }
+    std::vector<platform::MountRecord> mounts() const override {
+        return platform::FileProbe::system().mounts();
+    }
 };
 
 }  // namespace lumora::engine::fakes
