@@ -121,7 +121,7 @@ class LargeFilesMetrics : public QObject {
     const double confirmBadgeGap = 18;      // between the badge and the title
     const double confirmTitleGap = 8;       // between the title and the body
     const double bannerGap = 12;            // above the missing-helper banner
-    const double pickerWidth = 460;         // the place picker on the intro screen
+    const double pickerWidth = 480;         // the place picker on the intro screen
     const double pickerSpacing = 8;         // between the picker's header and its card
     const double pickerTop = 26;            // above the picker
     const double pickerHeaderInset = 4;     // the picker's header from its left edge

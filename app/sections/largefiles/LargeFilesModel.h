@@ -6,8 +6,10 @@
 // file index; it finds nothing where there is none) shown no sooner than 1.4 s after it began,
 // then the walk of the disk, whose new files join the list while it is shown ("refining"). Each
 // scan has a generation: results and progress of a scan that was stopped or left come back as
-// queued calls and are dropped. Removal runs through the application's cleaner; files it removes
-// never come back from a walk still running. Each setter signals only a real change.
+// queued calls and are dropped. Leaving the section during the walk keeps the list as it stands,
+// unless it is empty: a walk that never ended gives no empty answer, so the intro comes back.
+// Removal runs through the application's cleaner; files it removes never come back from a walk
+// still running. Each setter signals only a real change.
 //
 // What is removed is always the ticked files among those shown: ticks hidden by the filter stay,
 // neither counted nor removed. The application model makes the model on first use and keeps it
@@ -85,7 +87,8 @@ class LargeFilesModel : public SectionModel {
 
     static constexpr std::int64_t threshold = 50'000'000;
     static constexpr double minimumQuickSeconds = 1.4;
-    static constexpr double quickProgress = 0.92;
+    static constexpr double quickProgress = 0.92;  // shown eased over quickProgressMs
+    static constexpr int quickProgressMs = 1300;
 
     LargeFilesModel(AppModel& app, Services services, QObject* parent = nullptr);
     ~LargeFilesModel() override;

@@ -100,6 +100,10 @@ QString LargeFilesResultsScreen::toggleAllTitle() const {
     return model_ && model_->allChecked() ? Lumora::tr("Снять все") : Lumora::tr("Выбрать все");
 }
 
+bool LargeFilesResultsScreen::toggleAllEnabled() const {
+    return model_ && !model_->shown().empty();
+}
+
 QString LargeFilesResultsScreen::content() const {
     if (model_ && !model_->shown().empty()) return QStringLiteral("list");
     return refining() ? QStringLiteral("walking") : QStringLiteral("empty");

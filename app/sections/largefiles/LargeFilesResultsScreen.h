@@ -31,6 +31,8 @@ class LargeFilesResultsScreen : public QObject {
     Q_PROPERTY(QString walkPath READ walkPath NOTIFY changed)
     Q_PROPERTY(QString walkAmount READ walkAmount NOTIFY changed)
     Q_PROPERTY(QString toggleAllTitle READ toggleAllTitle NOTIFY changed)
+    // Off while nothing is listed: there is nothing to tick.
+    Q_PROPERTY(bool toggleAllEnabled READ toggleAllEnabled NOTIFY changed)
     // "list", "empty" or "walking".
     Q_PROPERTY(QString content READ content NOTIFY changed)
     Q_PROPERTY(QString listKey READ listKey NOTIFY changed)
@@ -55,6 +57,7 @@ class LargeFilesResultsScreen : public QObject {
     QString walkPath() const;
     QString walkAmount() const;
     QString toggleAllTitle() const;
+    bool toggleAllEnabled() const;
     QString content() const;
     QString listKey() const;
     LargeFilesRows* rows() { return &rows_; }

@@ -34,7 +34,7 @@ void LargeFilesModel::startScan() {
     setRefining(false);
     removedDuringRefine_.clear();
     setDeleteImmediately(app_.otherRemoval() == engine::RemovalMode::deletion);
-    // The view eases the bar to this value over 1.3 s.
+    // The view eases the bar to this value.
     setProgressState(quickProgress, 0, 0, currentPath_);
 
     auto task = std::make_shared<Task>();
@@ -155,9 +155,11 @@ void LargeFilesModel::resetToIntro() {
 
 void LargeFilesModel::cancelScan() {
     if (phase_ != Phase::scanning && !refining_) return;
+    // An empty list of a walk that never ended says nothing about the places: no answer is kept.
+    const bool answered = phase_ == Phase::results && !files_.empty();
     cancelTask(true);
     setRefining(false);
-    if (phase_ == Phase::scanning) setPhase(Phase::intro);
+    if (!answered) setPhase(Phase::intro);
 }
 
 }  // namespace lumora::app

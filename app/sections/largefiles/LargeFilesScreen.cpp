@@ -14,6 +14,17 @@ namespace {
 
 using Phase = LargeFilesModel::Phase;
 
+QString screenOf(Phase phase) {
+    switch (phase) {
+        case Phase::scanning:
+            return QStringLiteral("progress");
+        case Phase::results:
+            return QStringLiteral("results");
+        default:
+            return QStringLiteral("intro");
+    }
+}
+
 }  // namespace
 
 LargeFilesScreen::LargeFilesScreen(QObject* parent) : QObject(parent) {}
@@ -53,18 +64,10 @@ void LargeFilesScreen::update() {
     }
     places_.setRows(std::move(rows));
     emit changed();
-}
-
-QString LargeFilesScreen::screen() const {
-    if (!model_) return QStringLiteral("intro");
-    switch (model_->currentPhase()) {
-        case Phase::scanning:
-            return QStringLiteral("progress");
-        case Phase::results:
-            return QStringLiteral("results");
-        default:
-            return QStringLiteral("intro");
-    }
+    const QString shown = screenOf(model_ ? model_->currentPhase() : Phase::intro);
+    if (shown == screen_) return;
+    screen_ = shown;
+    emit screenChanged();
 }
 
 QString LargeFilesScreen::introTitle() {

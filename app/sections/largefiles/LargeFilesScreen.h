@@ -20,8 +20,9 @@ class LargeFilesScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::LargeFilesModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // "intro", "progress" or "results".
-    Q_PROPERTY(QString screen READ screen NOTIFY changed)
+    // "intro", "progress" or "results"; signalled only when it changes, since the intro reads the
+    // places again as it comes up.
+    Q_PROPERTY(QString screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(QString introTitle READ introTitle CONSTANT)
     Q_PROPERTY(QString introText READ introText CONSTANT)
     Q_PROPERTY(QVariantList introFeatures READ introFeatures CONSTANT)
@@ -29,6 +30,8 @@ class LargeFilesScreen : public QObject {
     Q_PROPERTY(bool canStart READ canStart NOTIFY changed)
     Q_PROPERTY(QString verb READ verb CONSTANT)
     Q_PROPERTY(double progress READ progress NOTIFY changed)
+    // The progress screen eases to a new progress in and out over this time.
+    Q_PROPERTY(int progressEaseMs READ progressEaseMs CONSTANT)
     Q_PROPERTY(QString amount READ amount NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
     // ProgressStepRow values.
@@ -43,7 +46,7 @@ class LargeFilesScreen : public QObject {
     LargeFilesModel* model() const { return model_; }
     void setModel(LargeFilesModel* model);
 
-    QString screen() const;
+    QString screen() const { return screen_; }
     static QString introTitle();
     static QString introText();
     static QVariantList introFeatures();
@@ -51,6 +54,7 @@ class LargeFilesScreen : public QObject {
     bool canStart() const;
     static QString verb();
     double progress() const;
+    static int progressEaseMs() { return LargeFilesModel::quickProgressMs; }
     QString amount() const;
     QString path() const;
     QVariantList steps() const;
@@ -67,12 +71,14 @@ class LargeFilesScreen : public QObject {
 
   signals:
     void modelChanged();
+    void screenChanged();
     void changed();
 
   private:
     void update();
 
     QPointer<LargeFilesModel> model_;
+    QString screen_ = QStringLiteral("intro");
     KeyedRows<LargeFilesPlaceRow> places_;
 };
 

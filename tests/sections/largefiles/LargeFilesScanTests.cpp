@@ -113,7 +113,8 @@ TEST_F(Scan, TheWalksProgressShowsWithTheHomeWrittenAsTilde) {
 
 // Each way out at each moment of a scan.
 TEST_F(Scan, WaysOut) {
-    enum class Moment { scanning, refining, finished };
+    // refiningEmpty: the quick pass found nothing (no file index) and the walk runs.
+    enum class Moment { scanning, refining, refiningEmpty, finished };
     enum class Way { stop, reset, leave };
     struct Row {
         Moment moment;
@@ -128,6 +129,7 @@ TEST_F(Scan, WaysOut) {
         {Moment::scanning, Way::leave, Phase::intro, {}, false},
         {Moment::refining, Way::reset, Phase::intro, {SoundCue::tap}, true},
         {Moment::refining, Way::leave, Phase::results, {}, false},
+        {Moment::refiningEmpty, Way::leave, Phase::intro, {}, false},
         {Moment::finished, Way::reset, Phase::intro, {SoundCue::tap}, false},
         {Moment::finished, Way::leave, Phase::results, {}, false},
     };
@@ -136,7 +138,8 @@ TEST_F(Scan, WaysOut) {
                      << static_cast<int>(row.moment) << "/" << static_cast<int>(row.way));
         LargeFilesCase t;
         const engine::LargeFile old = found("/Users/al/old.mov", 70'000'000);
-        t.passes.quick = {found("/Users/al/quick.mov", 90'000'000)};
+        if (row.moment != Moment::refiningEmpty)
+            t.passes.quick = {found("/Users/al/quick.mov", 90'000'000)};
         t.passes.deep = {found("/Users/al/walked.mov", 80'000'000)};
         t.passes.reports = {{"/Users/al/Movies", 5, 400'000'000}};
         if (row.moment == Moment::scanning) {

@@ -8,9 +8,9 @@ namespace lumora::app::testing {
 
 class LargeFilesWindow : public SectionWindow {
   public:
-    LargeFilesWindow(LargeFilesModel& model, const QString& body)
+    LargeFilesWindow(LargeFilesModel& model, const QString& body, int width = 1100)
         : SectionWindow({"LargeFiles", "LargeFilesModel", "model", "largeFiles", "largefiles"},
-                        model, body) {}
+                        model, body, width) {}
 };
 
 }  // namespace lumora::app::testing

@@ -20,6 +20,8 @@
 #include "engine/privacy/PrivacyCatalog.h"
 #include "engine/privacy/TCCFixture.h"
 #include "engine/rules/Database.h"
+#include "sections/SectionLift.h"
+#include "sections/SteppedAnimations.h"
 #include "shell/ShellFixture.h"
 #include "support/MacTree.h"
 
@@ -243,6 +245,18 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
 
     // Nothing was run and no database was changed by the revokes.
     EXPECT_TRUE(fs::exists(engine::TCCDatabase::userDatabase(mac.homeFolder())));
+}
+
+// Each screen of the section comes in lifted out of the blur.
+TEST_F(PrivacySectionView, EachScreenComesInLifted) {
+    ASSERT_TRUE(privacy);
+    writeUserStore();
+    show();
+    ASSERT_TRUE(waitFor([&] { return privacy->hasAccess(); }));
+    SteppedAnimations animations;
+    click("intro.start");
+    ASSERT_EQ(privacy->currentPhase(), Phase::loading);
+    EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }
 
 }  // namespace

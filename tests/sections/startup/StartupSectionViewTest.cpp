@@ -23,6 +23,8 @@
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/SystemClock.h"
 #include "engine/rules/Database.h"
+#include "sections/SectionLift.h"
+#include "sections/SteppedAnimations.h"
 #include "shell/ShellFixture.h"
 #include "support/MacTree.h"
 
@@ -311,6 +313,21 @@ TEST_F(EmptyStartupSectionView, NothingFoundShowsThePowerState) {
     EXPECT_EQ(textOf("startup.empty.text"),
               "Сторонние программы ничего не запускают автоматически");
     save("empty");
+}
+
+// Each screen of the section comes in lifted out of the blur.
+TEST_F(StartupSectionView, EachScreenComesInLifted) {
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    SteppedAnimations animations;
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::loading));
+    EXPECT_GT(sectionLiftLevel(*window), 0.95);
+    for (int i = 0; i < 40; ++i) animations.step(50);
+    EXPECT_EQ(sectionLiftLevel(*window), 0);
+    inventoryGate.count_down();
+    ASSERT_TRUE(waitFor(Phase::list));
+    EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }
 
 }  // namespace

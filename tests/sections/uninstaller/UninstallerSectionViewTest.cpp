@@ -18,6 +18,8 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "engine/uninstall/UninstallFixtures.h"
+#include "sections/SectionLift.h"
+#include "sections/SteppedAnimations.h"
 #include "support/MacTree.h"
 
 namespace lumora::app::testing {
@@ -371,6 +373,20 @@ TEST(UninstallerPictures, ConfirmPanelWithTheHelperWarning) {
     EXPECT_EQ(title->property("text").toString(), "Удалить программы: 5?");
     window.save("15-confirm-helper", 700);
     u.cancelConfirm();
+}
+
+// Each screen of the section comes in lifted out of the blur.
+TEST_F(UninstallerSectionView, EachScreenComesInLifted) {
+    show();
+    SteppedAnimations animations;
+    click("intro.start");
+    ASSERT_EQ(model->currentPhase(), Phase::loading);
+    EXPECT_GT(sectionLiftLevel(*window), 0.95);
+    for (int i = 0; i < 40; ++i) animations.step(50);
+    EXPECT_EQ(sectionLiftLevel(*window), 0);
+    inventoryGate.count_down();
+    ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::list; }));
+    EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Lumora.Ui
 import Lumora.LargeFiles
 
@@ -16,12 +15,13 @@ Item {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         onDoubleClicked: root.results.revealRow(root.row.key)
         onClicked: (mouse) => {
-            if (mouse.button === Qt.RightButton) menu.popup()
+            if (mouse.button === Qt.RightButton) menu.popup(mouse.x, mouse.y)
         }
     }
-    Menu {
+    ContextMenu {
         id: menu
-        MenuItem {
+        ContextMenuItem {
+            objectName: "largeFiles.file.reveal"
             text: qsTranslate("Lumora", "Показать в папке")
             onTriggered: root.results.revealRow(root.row.key)
         }

@@ -4,7 +4,8 @@ import Lumora.LargeFiles
 
 // The results: the filter sidebar beside the card with the filter's title, the summary, the
 // walk's line, the tick-all row and the list (or the empty state, or the walk's progress while
-// nothing is listed yet); the action bar with the removal-mode switch floats over the bottom.
+// nothing is listed yet); the action bar with the removal-mode switch floats over the card's
+// bottom.
 Item {
     id: root
     property LargeFilesModel model
@@ -26,6 +27,7 @@ Item {
         }
 
         ListCardBackground {
+            id: card
             width: parent.width - LargeFilesMetrics.sidebarWidth - LargeFilesMetrics.columnGap
             height: parent.height
             cornerRadius: LargeFilesMetrics.paneRadius
@@ -93,6 +95,8 @@ Item {
                     height: LargeFilesMetrics.toggleRowHeight
                     HoverLabel {
                         objectName: "largeFiles.toggleAll"
+                        enabled: results.toggleAllEnabled
+                        opacity: enabled ? 1 : 0.4
                         y: LargeFilesMetrics.toggleTop + (LargeFilesMetrics.toggleHeight - height) / 2
                         Accessible.name: results.toggleAllTitle
                         onAction: results.toggleAll()
@@ -202,8 +206,10 @@ Item {
         }
     }
 
+    // Over the card it acts on, clear of the sidebar's counts.
     ActionBar {
-        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "largeFiles.actionBar"
+        x: card.x + Math.max(0, (card.width - width) / 2)
         anchors.bottom: parent.bottom
         caption: results.caption
         total: results.total
@@ -218,7 +224,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     isOn: results.deleteImmediately
                     label: qsTranslate("Lumora", "Минуя Корзину")
-                    onChange: results.setDeleteImmediately(isOn)
+                    onChange: wanted => results.setDeleteImmediately(wanted)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

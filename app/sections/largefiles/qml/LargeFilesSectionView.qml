@@ -30,13 +30,20 @@ Item {
     Component {
         id: progress
         ProgressScreen {
+            objectName: "largeFiles.progress"
             art: "folder"
             verb: sectionScreen.verb
-            progress: sectionScreen.progress
+            progress: eased
             amount: sectionScreen.amount
             path: sectionScreen.path
             steps: sectionScreen.steps
             onStop: sectionScreen.stop()
+            // The model's progress moves at once; the screen eases to it, from 0 as it comes up.
+            property real eased: 0
+            Behavior on eased {
+                NumberAnimation { duration: sectionScreen.progressEaseMs; easing: Theme.easeInOut }
+            }
+            Component.onCompleted: eased = Qt.binding(() => sectionScreen.progress)
         }
     }
     Component {
@@ -52,10 +59,7 @@ Item {
             width: lift.width
             height: lift.height
             sourceComponent: ({ "intro": intro, "progress": progress, "results": results })[sectionScreen.screen]
-            onLoaded: {
-                lift.active = true
-                Qt.callLater(() => lift.active = false)
-            }
+            onLoaded: lift.lift()
         }
     }
 

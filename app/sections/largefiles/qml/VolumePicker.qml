@@ -64,9 +64,10 @@ Column {
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
+                            // What the row's other four parts and their four gaps leave.
                             width: parent.width - placeCheck.width - LargeFilesMetrics.placeSymbolWidth -
                                    LargeFilesMetrics.usageBarWidth - LargeFilesMetrics.placeTotalWidth -
-                                   5 * LargeFilesMetrics.placeSpacing
+                                   4 * LargeFilesMetrics.placeSpacing
                             spacing: LargeFilesMetrics.placeTextSpacing
                             Text {
                                 width: parent.width

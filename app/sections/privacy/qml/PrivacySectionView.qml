@@ -54,10 +54,7 @@ Item {
             width: lift.width
             height: lift.height
             sourceComponent: ({ "intro": intro, "progress": progress, "list": list })[screen.screen]
-            onLoaded: {
-                lift.active = true
-                Qt.callLater(() => lift.active = false)
-            }
+            onLoaded: lift.lift()
         }
     }
 }

@@ -48,10 +48,7 @@ Item {
             width: lift.width
             height: lift.height
             sourceComponent: ({ "intro": intro, "loading": loading, "list": list })[presenter.screen]
-            onLoaded: {
-                lift.active = true
-                Qt.callLater(() => lift.active = false)
-            }
+            onLoaded: lift.lift()
         }
     }
 }

@@ -49,10 +49,7 @@ Item {
             width: lift.width
             height: lift.height
             sourceComponent: ({ "intro": intro, "loading": progress, "list": list })[sectionScreen.screen]
-            onLoaded: {
-                lift.active = true
-                Qt.callLater(() => lift.active = false)
-            }
+            onLoaded: lift.lift()
         }
     }
 }
