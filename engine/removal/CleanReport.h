@@ -8,12 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/removal/FailureKind.h"
+
 namespace lumora::engine {
 
 struct CleanReport {
     struct Failure {
         std::string path;
-        std::string reason;  // readable text
+        std::string reason;  // readable text: the system's, the helper's or the cleaner's
+        FailureKind kind = FailureKind::other;
 
         bool operator==(const Failure&) const = default;
     };

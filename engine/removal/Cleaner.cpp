@@ -55,6 +55,7 @@ bool mayUnload(const std::string& label, const std::string& plistPath) {
 struct Parent {
     std::optional<helper_protocol::ResolvedFolder> resolved;
     std::string failure;     // the reason, when not resolved
+    int failureCode = 0;     // its errno
     bool untrusted = false;  // a link on the way belongs to neither root nor the user
 };
 
@@ -66,6 +67,7 @@ Parent resolveParent(const std::string& p, uid_t user) {
         parent.untrusted = true;
     } catch (const AnchoredFiles::Failure& failure) {
         parent.failure = failure.errorDescription();
+        parent.failureCode = failure.code();
     }
     return parent;
 }
@@ -153,7 +155,7 @@ class Cleaner::Run {
                 judgeForHelper(privilegedTargets);
             else if (!cleaner_.privileged_)
                 for (const CleanTarget* target : privilegedTargets)
-                    fail(*target, Localization::text(needsHelperReason));
+                    fail(*target, Localization::text(needsHelperReason), FailureKind::needsHelper);
             else if (!removeWithHelper(privilegedTargets))
                 return cancelled();
         }
@@ -167,7 +169,8 @@ class Cleaner::Run {
     void removeAsUser(const CleanTarget& target, AnchoredFiles::RemovalWatch& watch) {
         std::string p = path::plain(target.url);
         Parent parent = resolveParent(p, user_);
-        if (!userMayRemove(p, parent)) return fail(target, Localization::text(protectedReason));
+        if (!userMayRemove(p, parent))
+            return fail(target, Localization::text(protectedReason), FailureKind::protectedPath);
         const CleanAction& action = target.action;
         if (cleaner_.dryRun_) return count(target);
 
@@ -248,7 +251,8 @@ class Cleaner::Run {
     // it stops part-way is neither counted nor failed.
     void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent,
                          AnchoredFiles::RemovalWatch* watch) {
-        if (!parent.resolved) return fail(target, parent.failure);
+        if (!parent.resolved)
+            return fail(target, parent.failure, failureKindOf(parent.failureCode));
         const helper_protocol::ResolvedFolder& folder = *parent.resolved;
         std::string name = path::lastComponent(p);
         try {
@@ -260,7 +264,7 @@ class Cleaner::Run {
             else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch))
                 return;
         } catch (const AnchoredFiles::Failure& failure) {
-            return fail(target, failure.errorDescription());
+            return fail(target, failure.errorDescription(), failureKindOf(failure.code()));
         }
         count(target);
     }
@@ -308,7 +312,7 @@ class Cleaner::Run {
             if (passes)
                 count(*target);
             else
-                fail(*target, std::string(notAllowedReason));
+                fail(*target, std::string(notAllowedReason), FailureKind::protectedPath);
         }
     }
 
@@ -356,8 +360,10 @@ class Cleaner::Run {
         report_.removed.push_back(path::plain(target.url));
     }
 
-    void fail(const CleanTarget& target, std::string reason) {
-        report_.failures.push_back({path::plain(target.url), std::move(reason)});
+    // The helper answers in text only: its failures are of no known kind.
+    void fail(const CleanTarget& target, std::string reason,
+              FailureKind kind = FailureKind::other) {
+        report_.failures.push_back({path::plain(target.url), std::move(reason), kind});
     }
 
     void progress(double fraction) const {

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 #include <unicode/timezone.h>
 
+#include <iterator>
 #include <memory>
 
 #include "platform/CalendarDays.h"
 
 namespace {
 
+using lumora::platform::CalendarDays;
 using lumora::platform::calendarDays;
 
 // Runs the test in Berlin's time zone, whose clocks go forward on 29 March 2026.
@@ -39,6 +41,11 @@ TEST_F(CalendarDaysTest, WholeDaysOfTheLocalCalendar) {
         {1'774'695'600, 1'774'778'400, 1},
     };
     for (const Case& c : cases) EXPECT_EQ(calendarDays(c.from, c.to), c.days) << c.from;
+    // One calendar for every count, in turn and again backwards, answers as fresh ones do.
+    CalendarDays reused;
+    for (const Case& c : cases) EXPECT_EQ(reused.between(c.from, c.to), c.days) << c.from;
+    for (auto c = std::rbegin(cases); c != std::rend(cases); ++c)
+        EXPECT_EQ(reused.between(c->from, c->to), c->days) << c->from;
 }
 
 }  // namespace

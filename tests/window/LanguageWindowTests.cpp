@@ -146,13 +146,13 @@ class LanguageWindow : public WindowFixture {
             found << where + QStringLiteral(" is cut at the edge of its view");
     }
 
-    // The boxes whose one line may end shortened: the junk category cards' titles, the privacy
-    // category rows' titles (shrunk to 85 % first), the privacy detail's title and a progress
-    // step's title (its column is 260 wide and a finished step's size takes part of it).
+    // The boxes whose one line may end shortened: the privacy category rows' titles (shrunk to
+    // 85 % first), the privacy detail's title and a progress step's title (its column is 260
+    // wide and a finished step's size takes part of it).
     static bool mayShorten(QQuickItem* item) {
         if (item->objectName() == QLatin1String("privacy.title")) return true;
         for (QQuickItem* up = item; up; up = up->parentItem())
-            for (const char* box : {"junk.category.", "privacy.category.", "progress.step."})
+            for (const char* box : {"privacy.category.", "progress.step."})
                 if (up->objectName().startsWith(QLatin1String(box))) return true;
         return false;
     }

@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>auf dem Volume freigegeben</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>Objekte gelöscht</translation>
+        <translation>
+            <numerusform>Objekt gelöscht</numerusform>
+            <numerusform>Objekte gelöscht</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Erstelle die Liste der Apps</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Bereits entfernt</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Keine Berechtigung zum Löschen</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>In Verwendung</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Schreibgeschütztes Volume</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>Für Systemordner ist das Hilfsprogramm nötig</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Systemfehler: %1</translation>
     </message>
 </context>
 <context>

@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>freed on disk</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>items removed</translation>
+        <translation>
+            <numerusform>item removed</numerusform>
+            <numerusform>items removed</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Building the list of apps</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Already gone</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>No permission to remove</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Read-only disk</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>The helper is needed for system folders</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>System error: %1</translation>
     </message>
 </context>
 <context>

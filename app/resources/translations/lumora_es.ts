@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>liberados en el disco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>ítems eliminados</translation>
+        <translation>
+            <numerusform>ítem eliminado</numerusform>
+            <numerusform>ítems eliminados</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Preparando la lista de apps</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Ya no existe</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Sin permiso para eliminar</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Disco de solo lectura</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>Se necesita el asistente para las carpetas del sistema</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Error del sistema: %1</translation>
     </message>
 </context>
 <context>

@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>libérés sur le disque</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>éléments supprimés</translation>
+        <translation>
+            <numerusform>élément supprimé</numerusform>
+            <numerusform>éléments supprimés</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Création de la liste des apps</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Déjà supprimé</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Pas l’autorisation de supprimer</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>En cours d’utilisation</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Disque en lecture seule</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>L’assistant est requis pour les dossiers système</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Erreur système : %1</translation>
     </message>
 </context>
 <context>

@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>liberati sul disco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>elementi rimossi</translation>
+        <translation>
+            <numerusform>elemento rimosso</numerusform>
+            <numerusform>elementi rimossi</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Preparo l’elenco delle app</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Già rimosso</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Nessun permesso di rimozione</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>In uso</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Disco di sola lettura</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>Serve l’helper per le cartelle di sistema</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Errore di sistema: %1</translation>
     </message>
 </context>
 <context>

@@ -610,9 +610,11 @@
         <source>освобождено на диске</source>
         <translation>ディスク上で解放</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>削除した項目</translation>
+        <translation>
+            <numerusform>削除した項目</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1740,6 +1742,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>アプリのリストを作成しています</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>すでに削除済み</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>削除する権限がありません</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>読み出し専用のディスク</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>システムフォルダにはヘルパーが必要です</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>システムエラー: %1</translation>
     </message>
 </context>
 <context>

@@ -610,9 +610,11 @@
         <source>освобождено на диске</source>
         <translation>디스크에서 확보됨</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>제거된 항목</translation>
+        <translation>
+            <numerusform>제거된 항목</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1740,6 +1742,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>앱 목록을 만드는 중</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>이미 제거됨</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>제거할 권한 없음</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>사용 중</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>읽기 전용 디스크</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>시스템 폴더에는 도우미가 필요합니다</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>시스템 오류: %1</translation>
     </message>
 </context>
 <context>

@@ -624,9 +624,13 @@
         <source>освобождено на диске</source>
         <translation>zwolniono na dysku</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>obiektów usunięto</translation>
+        <translation>
+            <numerusform>obiekt usunięty</numerusform>
+            <numerusform>obiekty usunięte</numerusform>
+            <numerusform>obiektów usuniętych</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1758,6 +1762,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Tworzę listę aplikacji</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Już usunięte</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Brak uprawnień do usunięcia</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>W użyciu</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Dysk tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>Potrzebny pomocnik dla folderów systemowych</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Błąd systemu: %1</translation>
     </message>
 </context>
 <context>

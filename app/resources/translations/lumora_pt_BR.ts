@@ -617,9 +617,12 @@
         <source>освобождено на диске</source>
         <translation>liberados no disco</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>itens removidos</translation>
+        <translation>
+            <numerusform>item removido</numerusform>
+            <numerusform>itens removidos</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1749,6 +1752,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Montando a lista de apps</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Já removido</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Sem permissão para remover</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>Em uso</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Disco somente leitura</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>É preciso o assistente para pastas do sistema</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Erro do sistema: %1</translation>
     </message>
 </context>
 <context>

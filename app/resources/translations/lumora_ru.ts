@@ -75,5 +75,13 @@
             <numerusform>%n файлов удалено · %1</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>объектов удалено</source>
+        <translation>
+            <numerusform>объект удалён</numerusform>
+            <numerusform>объекта удалено</numerusform>
+            <numerusform>объектов удалено</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

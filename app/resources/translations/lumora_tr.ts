@@ -610,9 +610,11 @@
         <source>освобождено на диске</source>
         <translation>diskte boşaltıldı</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>öğe silindi</translation>
+        <translation>
+            <numerusform>öğe silindi</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1740,6 +1742,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Uygulama listesi hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>Zaten silinmiş</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>Silme izni yok</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>Kullanımda</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>Salt okunur disk</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>Sistem klasörleri için yardımcı araç gerekli</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>Sistem hatası: %1</translation>
     </message>
 </context>
 <context>

@@ -610,9 +610,11 @@
         <source>освобождено на диске</source>
         <translation>已释放磁盘空间</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>объектов удалено</source>
-        <translation>已移除的项目</translation>
+        <translation>
+            <numerusform>已移除的项目</numerusform>
+        </translation>
     </message>
     <message>
         <source>пропущено</source>
@@ -1740,6 +1742,30 @@
     <message>
         <source>Составляю список программ</source>
         <translation>正在生成应用列表</translation>
+    </message>
+    <message>
+        <source>Уже удалено</source>
+        <translation>已不存在</translation>
+    </message>
+    <message>
+        <source>Нет прав на удаление</source>
+        <translation>没有移除权限</translation>
+    </message>
+    <message>
+        <source>Используется</source>
+        <translation>正在使用</translation>
+    </message>
+    <message>
+        <source>Диск только для чтения</source>
+        <translation>只读磁盘</translation>
+    </message>
+    <message>
+        <source>Нужен помощник для системных папок</source>
+        <translation>系统文件夹需要辅助程序</translation>
+    </message>
+    <message>
+        <source>Ошибка системы: %1</source>
+        <translation>系统错误：%1</translation>
     </message>
 </context>
 <context>

@@ -128,28 +128,32 @@ void JunkModel::cleanNextGroup(const std::shared_ptr<CleanRun>& run) {
         std::weak_ptr<int> life = life_;
         Dispatcher& dispatcher = app_.environment().dispatcher;
         const std::int64_t doneBefore = run->done;
-        dispatcher.background(
-            [this, life, run, bytes, doneBefore, targets = group.targets, &dispatcher] {
-                engine::CleanReport report = run->cleaner->clean(
-                    targets,
-                    [this, life, run, bytes, doneBefore, &dispatcher](double f) {
-                        dispatcher.main([this, life, run, bytes, doneBefore, f] {
+        dispatcher.background([this, life, run, bytes, doneBefore, targets = group.targets,
+                               &dispatcher] {
+            // Each report is shown before the removal goes on, so the screen rises with
+            // the items as they go rather than catching up with a removal long done.
+            engine::CleanReport report = run->cleaner->clean(
+                targets,
+                [this, life, run, bytes, doneBefore, &dispatcher](double f) {
+                    dispatcher.mainAndWait(
+                        [this, life, run, bytes, doneBefore, f] {
                             if (!life.lock() || task_ != run->task || run->task->cancelled())
                                 return;
                             setCleaningProgress(
                                 (f * static_cast<double>(bytes) + static_cast<double>(doneBefore)) /
                                 run->total);
-                        });
-                    },
-                    run->task->stop.get_token());
-                dispatcher.main([this, life, run, bytes, report = std::move(report)] {
-                    if (!life.lock()) return;
-                    run->report.merge(report);
-                    run->done += bytes;
-                    setCleaningProgress(static_cast<double>(run->done) / run->total);
-                    cleanNextGroup(run);
-                });
+                        },
+                        run->task->stop.get_token());
+                },
+                run->task->stop.get_token());
+            dispatcher.main([this, life, run, bytes, report = std::move(report)] {
+                if (!life.lock()) return;
+                run->report.merge(report);
+                run->done += bytes;
+                setCleaningProgress(static_cast<double>(run->done) / run->total);
+                cleanNextGroup(run);
             });
+        });
         return;
     }
     cleanGroupsDone(run);

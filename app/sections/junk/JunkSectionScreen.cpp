@@ -2,11 +2,15 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <limits>
+
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
+#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app {
 namespace {
@@ -29,6 +33,12 @@ QString doneNote(const std::vector<std::string>& skipped) {
     QStringList names;
     for (const std::string& name : skipped) names << QString::fromStdString(name);
     return Lumora::tr("Пропущено, программы были открыты: ") + names.join(QStringLiteral(", "));
+}
+
+QString removedLabel(std::int64_t count) {
+    // Counts past the range of an int take the form of the largest int.
+    const int n = static_cast<int>(std::min<std::int64_t>(count, std::numeric_limits<int>::max()));
+    return Lumora::tr("объектов удалено", nullptr, n);
 }
 
 }  // namespace junk
@@ -128,7 +138,7 @@ QVariantList JunkSectionScreen::stats() const {
     return {QVariant::fromValue(
                 DoneStat{.value = freed(), .label = Lumora::tr("освобождено на диске")}),
             QVariant::fromValue(DoneStat{.value = QString::number(r.removedCount),
-                                         .label = Lumora::tr("объектов удалено")}),
+                                         .label = junk::removedLabel(r.removedCount)}),
             QVariant::fromValue(DoneStat{.value = QString::number(r.failures.size()),
                                          .label = Lumora::tr("пропущено")})};
 }
@@ -140,8 +150,8 @@ QString JunkSectionScreen::note() const {
 QVariantList JunkSectionScreen::failures() const {
     QVariantList list;
     for (const engine::CleanReport::Failure& f : report().failures)
-        list << QVariant::fromValue(DoneFailure{.path = QString::fromStdString(f.path),
-                                                .reason = QString::fromStdString(f.reason)});
+        list << QVariant::fromValue(
+            DoneFailure{.path = QString::fromStdString(f.path), .reason = removalFailureText(f)});
     return list;
 }
 

@@ -20,6 +20,8 @@ namespace junk {
 QString progressAmount(const JunkModel& model);
 // The done screen's note: the applications left open, or empty.
 QString doneNote(const std::vector<std::string>& skipped);
+// The label beside the number of removed items, in the plural form of that number.
+QString removedLabel(std::int64_t count);
 }  // namespace junk
 
 class JunkSectionScreen : public QObject {

@@ -5,14 +5,18 @@
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
+#include "app/shell/helper/HelperClient.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
-namespace {}  // namespace
 
 void UninstallConfirmSheet::setModel(UninstallerModel* model) {
     if (model == model_) return;
-    if (model_) disconnect(model_, nullptr, this, nullptr);
+    if (model_) {
+        disconnect(model_, nullptr, this, nullptr);
+        disconnect(&model_->app(), nullptr, this, nullptr);
+        disconnect(&model_->app().helper(), nullptr, this, nullptr);
+    }
     model_ = model;
     if (model_) {
         for (void (UninstallerModel::*signal)() :
@@ -20,6 +24,9 @@ void UninstallConfirmSheet::setModel(UninstallerModel* model) {
               &UninstallerModel::confirmingChanged, &UninstallerModel::uninstallingChanged})
             connect(model_, signal, this, &UninstallConfirmSheet::changed);
         connect(&model_->app(), &AppModel::otherRemovalChanged, this,
+                &UninstallConfirmSheet::changed);
+        // The helper's warning follows each fresh reading of its status.
+        connect(&model_->app().helper(), &HelperClient::statusChanged, this,
                 &UninstallConfirmSheet::changed);
     }
     emit modelChanged();

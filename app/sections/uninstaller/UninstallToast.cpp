@@ -29,7 +29,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     if (outcome.excludedCount > 0) {
         QString text = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
                            .arg(outcome.excludedCount);
-        // The reason is the cleaner's own words, added after the translation.
+        // The reason, already in the interface's words, goes after the translation.
         if (outcome.bundleFailure)
             text += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);
         return {text.toStdString(), movedToTrash};

@@ -1,7 +1,5 @@
 #include "app/sections/uninstaller/UninstallerAppEntry.h"
 
-#include "platform/CalendarDays.h"
-
 namespace lumora::app {
 
 namespace {
@@ -17,9 +15,15 @@ bool UninstallerAppEntry::isNeverOpened() const {
 }
 
 std::optional<std::int64_t> UninstallerAppEntry::daysSinceLastUse(double now) const {
+    platform::CalendarDays days;
+    return daysSinceLastUse(now, days);
+}
+
+std::optional<std::int64_t> UninstallerAppEntry::daysSinceLastUse(
+    double now, platform::CalendarDays& days) const {
     std::optional<double> date = app.lastUsed ? app.lastUsed : app.approximateLastUsed;
     if (!date) return std::nullopt;
-    return platform::calendarDays(*date, now);
+    return days.between(*date, now);
 }
 
 bool UninstallerAppEntry::isUnused(double now) const {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/apps/InstalledApp.h"
+#include "platform/CalendarDays.h"
 
 namespace lumora::app {
 
@@ -24,6 +25,8 @@ struct UninstallerAppEntry {
     // Calendar days from the exact (else the approximate) last use to `now`; none without
     // either date.
     std::optional<std::int64_t> daysSinceLastUse(double now) const;
+    // The same, counted with a calendar kept for many counts.
+    std::optional<std::int64_t> daysSinceLastUse(double now, platform::CalendarDays& days) const;
     // Unused for 180 days or more by its exact last use: not a system application, not running.
     bool isUnused(double now) const;
 

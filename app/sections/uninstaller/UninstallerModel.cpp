@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 
 #include "app/sections/uninstaller/UninstallerRuns.h"
 #include "app/shell/model/AppModel.h"
@@ -47,13 +48,6 @@ double UninstallerModel::now() const {
     return app_.environment().clock.now();
 }
 
-void UninstallerModel::later(std::function<void()> work) {
-    std::weak_ptr<int> life = life_;
-    app_.environment().dispatcher.main([life, work = std::move(work)] {
-        if (life.lock()) work();
-    });
-}
-
 // --- State ---
 
 QString UninstallerModel::phaseName() const {
@@ -81,14 +75,12 @@ void UninstallerModel::setSort(Sort sort) {
     if (sort == sort_) return;
     sort_ = sort;
     emit sortChanged();
-    refreshRows();
 }
 
 void UninstallerModel::setSearch(const std::string& text) {
     if (text == search_) return;
     search_ = text;
     emit searchChanged();
-    refreshRows();
 }
 
 QString UninstallerModel::focusedAppID() const {
@@ -107,7 +99,6 @@ void UninstallerModel::setApps(std::vector<AppEntry> apps) {
     if (apps == apps_) return;
     apps_ = std::move(apps);
     emit appsChanged();
-    refreshRows();
 }
 
 void UninstallerModel::setProgress(int loaded, double progress) {
@@ -121,7 +112,6 @@ void UninstallerModel::setFocusedID(std::optional<std::string> id) {
     if (id == focusedID_) return;
     focusedID_ = std::move(id);
     emit focusChanged();
-    refreshItemRows();
 }
 
 void UninstallerModel::setConfirming(bool on) {
@@ -173,7 +163,6 @@ void UninstallerModel::load() {
     checked_.clear();
     autoShared_.clear();
     bumpRevision();
-    refreshItemRows();
     const bool access =
         services_.fullDiskAccess ? services_.fullDiskAccess() : app_.hasFullDiskAccess();
     setScannedWithoutFullDiskAccess(!testMode() && !access);
@@ -225,11 +214,6 @@ void UninstallerModel::applySize(const std::shared_ptr<Load>& load, const std::s
     if (found != apps_.end() && found->size != bytes) {
         found->size = bytes;
         emit appsChanged();
-        // The rows are shown with the list: while loading, one refresh at the end serves them.
-        if (phase_ == Phase::loading)
-            rowsPending_ = true;
-        else
-            scheduleRows();
     }
     const int loaded = loadedCount_ + 1;
     setProgress(loaded, static_cast<double>(loaded) / std::max(1, load->total));
@@ -238,7 +222,6 @@ void UninstallerModel::applySize(const std::shared_ptr<Load>& load, const std::s
 
 void UninstallerModel::finishLoad() {
     load_.reset();
-    flushRows();
     std::vector<AppEntry> visible = visibleApps();
     setFocusedID(visible.empty() ? std::nullopt : std::optional(visible.front().id()));
     if (focusedID_) loadRelated(*focusedID_, false);
@@ -251,7 +234,6 @@ void UninstallerModel::resetToIntro() {
         load_->stop.request_stop();
         load_.reset();
     }
-    flushRows();
     play(SoundCue::tap);
     setPhase(Phase::intro);
 }
@@ -264,12 +246,17 @@ std::vector<UninstallerAppEntry> UninstallerModel::visibleApps() const {
     for (const AppEntry& e : apps_)
         if (query.empty() || platform::text::lower(e.app.name).find(query) != std::string::npos)
             shown.push_back(e);
-    const double today = now();
-    const auto days = [today](const AppEntry& e) {
-        return e.daysSinceLastUse(today).value_or(std::numeric_limits<std::int64_t>::max());
-    };
+    // The day counts of the "last used" order, each counted once with one calendar.
+    std::map<std::string, std::int64_t> daysOf;
+    if (sort_ == Sort::lastUsed) {
+        platform::CalendarDays calendar;
+        const double today = now();
+        for (const AppEntry& e : shown)
+            daysOf[e.id()] = e.daysSinceLastUse(today, calendar)
+                                 .value_or(std::numeric_limits<std::int64_t>::max());
+    }
     std::stable_sort(shown.begin(), shown.end(),
-                     [this, &days](const AppEntry& a, const AppEntry& b) {
+                     [this, &daysOf](const AppEntry& a, const AppEntry& b) {
                          if (a.app.isSystem != b.app.isSystem) return !a.app.isSystem;
                          switch (sort_) {
                              case Sort::size:
@@ -277,7 +264,7 @@ std::vector<UninstallerAppEntry> UninstallerModel::visibleApps() const {
                              case Sort::name:
                                  return nameBefore(a, b);
                              case Sort::lastUsed:
-                                 return days(a) > days(b);
+                                 return daysOf.at(a.id()) > daysOf.at(b.id());
                          }
                          return false;
                      });
@@ -297,64 +284,6 @@ void UninstallerModel::focus(const std::string& id) {
     play(SoundCue::tap);
     setFocusedID(id);
     loadRelated(id, false);
-}
-
-// --- Rows ---
-
-void UninstallerModel::scheduleRows() {
-    if (rowsPending_) return;
-    rowsPending_ = true;
-    later([this] { flushRows(); });
-}
-
-void UninstallerModel::flushRows() {
-    if (!rowsPending_) return;
-    rowsPending_ = false;
-    refreshRows();
-}
-
-void UninstallerModel::refreshRows() {
-    rowsPending_ = false;
-    QList<UninstallerVisibleAppRow> rows;
-    for (const AppEntry& e : visibleApps()) {
-        rows.append({.key = QString::fromStdString(e.id()),
-                     .name = QString::fromStdString(e.app.name),
-                     .bundleID = QString::fromStdString(e.app.bundleID),
-                     .path = QString::fromStdString(e.app.url),
-                     .isSystem = e.app.isSystem,
-                     .isRunning = e.isRunning,
-                     .measured = e.size.has_value(),
-                     .size = static_cast<qint64>(e.size.value_or(0)),
-                     .lastUseIsApproximate = e.lastUseIsApproximate(),
-                     .isNeverOpened = e.isNeverOpened()});
-    }
-    visibleRows_.setRows(std::move(rows));
-    refreshItemRows();
-}
-
-void UninstallerModel::refreshItemRows() {
-    QList<UninstallerFocusedItemRow> rows;
-    std::optional<AppEntry> focused = focusedApp();
-    auto items = focused ? related_.find(focused->id()) : related_.end();
-    if (items != related_.end()) {
-        for (const engine::RelatedItem& item : items->second) {
-            QStringList sharers;
-            for (const std::string& name : sharingAppNames(item))
-                sharers << QString::fromStdString(name);
-            rows.append({.key = QString::fromStdString(item.id()),
-                         .name = QString::fromStdString(platform::path::lastComponent(item.url)),
-                         .path = QString::fromStdString(item.url),
-                         .location = QString::fromStdString(item.location),
-                         .size = static_cast<qint64>(item.size),
-                         .isDirectory = item.isDirectory,
-                         .needsPrivileges = item.needsPrivileges,
-                         .isApplicationBundle = item.isApplicationBundle,
-                         .isLikely = item.isLikely,
-                         .likelyReason = static_cast<int>(item.likelyReason),
-                         .sharedWith = sharers});
-        }
-    }
-    itemRows_.setRows(std::move(rows));
 }
 
 }  // namespace lumora::app

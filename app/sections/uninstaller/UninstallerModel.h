@@ -25,13 +25,11 @@
 #include <vector>
 
 #include "app/kit/controls/CheckState.h"
-#include "app/kit/controls/KeyedListModel.h"
 #include "app/kit/screens/ConfirmRequest.h"
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/uninstaller/UninstallPlan.h"
 #include "app/sections/uninstaller/UninstallToast.h"
 #include "app/sections/uninstaller/UninstallerAppEntry.h"
-#include "app/sections/uninstaller/UninstallerRows.h"
 #include "app/sections/uninstaller/UninstallerServices.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/apps/ScanEnvironment.h"
@@ -71,10 +69,6 @@ class UninstallerModel : public SectionModel {
     // Rises with every change of the check marks, related items or searches in flight: bindings
     // that call the check and loading queries read it to be evaluated again.
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
-    // The rows of `visibleApps`, and those of the focused application's related items, keyed by
-    // id.
-    Q_PROPERTY(lumora::app::KeyedListModel* visibleAppRows READ visibleAppRows CONSTANT)
-    Q_PROPERTY(lumora::app::KeyedListModel* focusedItemRows READ focusedItemRows CONSTANT)
 
   public:
     enum class Phase { intro, loading, list };
@@ -122,8 +116,6 @@ class UninstallerModel : public SectionModel {
     // A load is under way (its measurements not all back).
     bool isLoading() const { return load_ != nullptr; }
     int revision() const { return revision_; }
-    KeyedRows<UninstallerVisibleAppRow>* visibleAppRows() { return &visibleRows_; }
-    KeyedRows<UninstallerFocusedItemRow>* focusedItemRows() { return &itemRows_; }
     bool testMode() const;
 
     QString phaseName() const;
@@ -220,8 +212,6 @@ class UninstallerModel : public SectionModel {
     // Stores the check marks and related items and signals the revision when they changed.
     void setSelection(std::set<std::string> checked, std::set<std::string> autoShared);
     void bumpRevision();
-    // Runs `work` on the GUI thread later, while this model lives.
-    void later(std::function<void()> work);
 
     void beginLoad(const std::shared_ptr<Load>& load, engine::ScanEnvironment env);
     void applySize(const std::shared_ptr<Load>& load, const std::string& url, std::int64_t bytes);
@@ -234,14 +224,10 @@ class UninstallerModel : public SectionModel {
                       std::shared_ptr<std::function<void(std::set<std::string>)>> done);
 
     std::vector<UninstallPlan> plans() const;
+    // The uninstall once the helper's status is fresh: the cleaner, then the quitting.
+    void beginUninstall(const std::shared_ptr<Uninstall>& run);
     void afterQuitting(const std::shared_ptr<Uninstall>& run, std::set<std::string> stillRunning);
     void afterBundles(const std::shared_ptr<Uninstall>& run, engine::CleanReport report);
-
-    void refreshRows();
-    void refreshItemRows();
-    // One refresh of the rows for all the sizes that come in the same turn of the event loop.
-    void scheduleRows();
-    void flushRows();
 
     AppModel& app_;
     UninstallerServices services_;
@@ -268,9 +254,6 @@ class UninstallerModel : public SectionModel {
     std::shared_ptr<Load> load_;  // the load whose answers are wanted; none when it is over
     int listGeneration_ = 0;      // rises with every load: searches of an older list are dropped
     int revision_ = 0;
-    bool rowsPending_ = false;
-    KeyedRows<UninstallerVisibleAppRow> visibleRows_;
-    KeyedRows<UninstallerFocusedItemRow> itemRows_;
 };
 
 }  // namespace lumora::app

@@ -7,6 +7,7 @@
 #include "app/sections/uninstaller/UninstallerRuns.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellTask.h"
@@ -66,12 +67,18 @@ void UninstallerModel::startUninstall() {
     setConfirming(false);
     if (selectedApps().empty()) return;
     setUninstalling(true);
-    app_.helper().syncStatus();
     auto run = std::make_shared<Uninstall>();
     run->removal.mode = app_.otherRemoval();
-    run->cleaner = app_.makeCleaner(run->removal.mode, engine::RemovalScope::cleaning);
     run->removal.plans = plans();
+    // The cleaner takes the helper or goes without it by the status read now, not an older one.
+    std::weak_ptr<int> life = life_;
+    app_.helper().syncStatus([this, life, run] {
+        if (life.lock()) beginUninstall(run);
+    });
+}
 
+void UninstallerModel::beginUninstall(const std::shared_ptr<Uninstall>& run) {
+    run->cleaner = app_.makeCleaner(run->removal.mode, engine::RemovalScope::cleaning);
     std::vector<std::string> running;
     for (const UninstallPlan& plan : run->removal.plans) {
         if (!plan.bundle) continue;
@@ -188,10 +195,10 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
             outcome.skippedNames.push_back(plan.entry.app.name);
     outcome.excludedCount = static_cast<int>(removal.excluded.size());
     if (!removal.bundles.failures.empty())
-        outcome.bundleFailure = removal.bundles.failures.front().reason;
+        outcome.bundleFailure = removalFailureText(removal.bundles.failures.front()).toStdString();
     outcome.folderFailures = static_cast<int>(removal.folders.failures.size());
     if (!removal.folders.failures.empty())
-        outcome.folderFailure = removal.folders.failures.front().reason;
+        outcome.folderFailure = removalFailureText(removal.folders.failures.front()).toStdString();
     outcome.removedBytes = removal.bundles.removedBytes + removal.folders.removedBytes;
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
     outcome.mode = removal.mode;
@@ -226,7 +233,6 @@ void UninstallerModel::applyUninstall(const std::vector<UninstallPlan>& plans,
     }
     // The newly focused application's items are searched, so its pane does not wait for a click.
     if (focusedID_) loadRelated(*focusedID_, false);
-    refreshItemRows();
 }
 
 }  // namespace lumora::app

@@ -1,71 +1,12 @@
 #pragma once
-// The typed rows the uninstaller hands to QML: the model's applications and related items as
-// data, the list screen's application lines and the detail pane's item lines as shown, the pane's
-// figures and the confirm panel's fanned icons. Each property of a list's row is a role of it.
+// The typed rows the uninstaller hands to QML: the list screen's application lines and the detail
+// pane's item lines as shown, the pane's figures and the confirm panel's fanned icons. Each
+// property of a list's row is a role of it.
 #include <QColor>
 #include <QMetaType>
 #include <QString>
-#include <QStringList>
 
 namespace lumora::app {
-
-// An application of the visible list, as the model knows it.
-struct UninstallerVisibleAppRow {
-    Q_GADGET
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString bundleID MEMBER bundleID)
-    Q_PROPERTY(QString path MEMBER path)
-    Q_PROPERTY(bool isSystem MEMBER isSystem)
-    Q_PROPERTY(bool isRunning MEMBER isRunning)
-    Q_PROPERTY(bool measured MEMBER measured)
-    Q_PROPERTY(qint64 size MEMBER size)
-    Q_PROPERTY(bool lastUseIsApproximate MEMBER lastUseIsApproximate)
-    Q_PROPERTY(bool isNeverOpened MEMBER isNeverOpened)
-
-  public:
-    QString key;  // the bundle's path
-    QString name;
-    QString bundleID;
-    QString path;
-    bool isSystem = false;
-    bool isRunning = false;
-    bool measured = false;
-    qint64 size = 0;  // bytes; 0 until measured
-    bool lastUseIsApproximate = false;
-    bool isNeverOpened = false;
-    bool operator==(const UninstallerVisibleAppRow&) const = default;
-};
-
-// A related item of the focused application, as the model knows it.
-struct UninstallerFocusedItemRow {
-    Q_GADGET
-    Q_PROPERTY(QString key MEMBER key)
-    Q_PROPERTY(QString name MEMBER name)
-    Q_PROPERTY(QString path MEMBER path)
-    Q_PROPERTY(QString location MEMBER location)
-    Q_PROPERTY(qint64 size MEMBER size)
-    Q_PROPERTY(bool isDirectory MEMBER isDirectory)
-    Q_PROPERTY(bool needsPrivileges MEMBER needsPrivileges)
-    Q_PROPERTY(bool isApplicationBundle MEMBER isApplicationBundle)
-    Q_PROPERTY(bool isLikely MEMBER isLikely)
-    Q_PROPERTY(int likelyReason MEMBER likelyReason)
-    Q_PROPERTY(QStringList sharedWith MEMBER sharedWith)
-
-  public:
-    QString key;  // the item's path
-    QString name;
-    QString path;
-    QString location;
-    qint64 size = 0;
-    bool isDirectory = false;
-    bool needsPrivileges = false;
-    bool isApplicationBundle = false;
-    bool isLikely = false;
-    int likelyReason = 0;    // engine::RelatedItem::LikelyReason
-    QStringList sharedWith;  // the names of the other applications that use it
-    bool operator==(const UninstallerFocusedItemRow&) const = default;
-};
 
 // A line of the application list.
 struct UninstallerAppLine {

@@ -48,7 +48,6 @@ void UninstallerModel::storeRelated(const std::string& id, std::vector<engine::R
         setApp(id, true);
     else
         syncSharedItems();
-    refreshItemRows();
 }
 
 CheckState UninstallerModel::checkState(const std::string& id) const {

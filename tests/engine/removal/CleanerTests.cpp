@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -28,6 +29,7 @@ using engine::CleanAction;
 using engine::Cleaner;
 using engine::CleanReport;
 using engine::CleanTarget;
+using engine::FailureKind;
 using engine::RemovalMode;
 using engine::RemovalScope;
 using lumora::testing::expectChildAnswer;
@@ -173,9 +175,11 @@ TEST(Cleaner, ADryRunTouchesNothingAndSaysWhatWouldGo) {
                                             "/Library/Caches/com.example.shared"}));
         EXPECT_EQ(report.removedBytes, 10 + 20 + 30 + 50);
         EXPECT_EQ(report.removedCount, 4);
-        EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{
-                                       {"/etc/passwd", protectedText},
-                                       {"/System/Library/Caches/x", "Path is not allowed"}}));
+        EXPECT_EQ(
+            report.failures,
+            (std::vector<CleanReport::Failure>{
+                {"/etc/passwd", protectedText, FailureKind::protectedPath},
+                {"/System/Library/Caches/x", "Path is not allowed", FailureKind::protectedPath}}));
         EXPECT_FALSE(report.cancelled);
     }
     EXPECT_TRUE(s.exists(junk) && s.exists(agent) && s.exists(device));
@@ -212,7 +216,8 @@ TEST(Cleaner, RefusesWhatThePolicyOfTheScopeForbids) {
             {user(c.target)});
         if (c.refused)
             EXPECT_EQ(report.failures,
-                      (std::vector<CleanReport::Failure>{{c.reported, protectedText}}));
+                      (std::vector<CleanReport::Failure>{
+                          {c.reported, protectedText, FailureKind::protectedPath}}));
         else
             EXPECT_EQ(report.removed, std::vector<std::string>{c.reported});
     }
@@ -263,7 +268,8 @@ TEST(Cleaner, TheFolderStandingForTheRootHasTheApplicationsRule) {
                 EXPECT_FALSE(s.exists(target));
             } else {
                 EXPECT_EQ(report.failures,
-                          (std::vector<CleanReport::Failure>{{target, protectedText}}));
+                          (std::vector<CleanReport::Failure>{
+                              {target, protectedText, FailureKind::protectedPath}}));
                 EXPECT_TRUE(s.exists(target));
             }
         }
@@ -334,8 +340,8 @@ TEST(Cleaner, ALinkOnTheWayIsJudgedWhereItLeads) {
             EXPECT_EQ(report.removed, std::vector<std::string>{target});
             EXPECT_FALSE(s.exists(real));
         } else {
-            EXPECT_EQ(report.failures,
-                      (std::vector<CleanReport::Failure>{{target, protectedText}}));
+            EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{
+                                           {target, protectedText, FailureKind::protectedPath}}));
             EXPECT_EQ(s.t.read(std::string(c.leadsTo) + "/f"), "real");
         }
     }
@@ -353,8 +359,8 @@ TEST(Cleaner, ALinkOfAnotherUserOnTheWayRefusesTheRemoval) {
         for (bool dryRun : {false, true}) {
             CleanReport report =
                 s.clean(s.cleaner(RemovalMode::deletion, dryRun, scope), {user(target)});
-            EXPECT_EQ(report.failures,
-                      (std::vector<CleanReport::Failure>{{target, protectedText}}));
+            EXPECT_EQ(report.failures, (std::vector<CleanReport::Failure>{
+                                           {target, protectedText, FailureKind::protectedPath}}));
         }
         EXPECT_TRUE(s.exists(real));
     }
@@ -494,6 +500,9 @@ TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
         EXPECT_EQ(report.failures[0].reason, "stat missing: No such file or directory");
         EXPECT_EQ(report.failures[1].reason,
                   "open " + s.inHome("Nowhere") + ": No such file or directory");
+        // Both were gone already: the item itself, and the folder it was in.
+        EXPECT_EQ(report.failures[0].kind, FailureKind::gone);
+        EXPECT_EQ(report.failures[1].kind, FailureKind::gone);
         EXPECT_EQ(report.removed, std::vector<std::string>{after});
         s.file("Downloads/after");
     }
@@ -629,14 +638,17 @@ TEST(Cleaner, WithoutAUsableHelperPrivilegedTargetsFail) {
     std::vector<CleanTarget> targets = {root("/Library/Caches/a"), root("/opt/b")};
     CleanReport none =
         s.clean(s.cleaner(RemovalMode::trash, false, RemovalScope::cleaning, {}, false), targets);
-    EXPECT_EQ(none.failures,
-              (std::vector<CleanReport::Failure>{{"/Library/Caches/a", needsHelperText},
-                                                 {"/opt/b", needsHelperText}}));
+    EXPECT_EQ(none.failures, (std::vector<CleanReport::Failure>{
+                                 {"/Library/Caches/a", needsHelperText, FailureKind::needsHelper},
+                                 {"/opt/b", needsHelperText, FailureKind::needsHelper}}));
 
     s.executor->removesChosen = false;  // an executor that cannot remove chosen items
     CleanReport chosen =
         s.clean(s.cleaner(RemovalMode::trash, false, RemovalScope::storage), targets);
-    EXPECT_EQ(chosen.failures, none.failures);
+    // The executor answers in words only: the same words, of no known kind.
+    EXPECT_EQ(chosen.failures, (std::vector<CleanReport::Failure>{
+                                   {"/Library/Caches/a", needsHelperText, FailureKind::other},
+                                   {"/opt/b", needsHelperText, FailureKind::other}}));
     EXPECT_TRUE(s.executor->removeChosen({}, true).empty());
 }
 
@@ -823,6 +835,22 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
     CleanReport empty;
     empty.merge(CleanReport());
     EXPECT_EQ(empty, CleanReport());
+}
+
+TEST(FailureKind, EachErrnoWithAKindOfItsOwn) {
+    struct Case {
+        int code;
+        FailureKind kind;
+    } cases[] = {{ENOENT, FailureKind::gone},
+                 {EACCES, FailureKind::noPermission},
+                 {EPERM, FailureKind::noPermission},
+                 {EBUSY, FailureKind::inUse},
+                 {ETXTBSY, FailureKind::inUse},
+                 {EROFS, FailureKind::readOnly},
+                 {EIO, FailureKind::other},
+                 {ENOTEMPTY, FailureKind::other},
+                 {0, FailureKind::other}};
+    for (const Case& c : cases) EXPECT_EQ(engine::failureKindOf(c.code), c.kind) << c.code;
 }
 
 TEST(RemovalMode, RawValuesMatchExactly) {

@@ -104,6 +104,31 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
     EXPECT_FALSE(exists(free1));
 }
 
+// The removal waits for each report to be shown: the bar rises from 0 with the items as they go,
+// each showing taking place while exactly the items before it are gone.
+TEST_F(JunkCleaning, TheBarRisesAsTheItemsGo) {
+    constexpr int count = 8;
+    std::vector<engine::JunkEntry> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(leaf("Library/Logs/log" + std::to_string(i) + ".log", 100));
+    scan.result = {{JunkCategoryID::userLogs, items}};
+    scanToResults();
+    std::vector<std::pair<double, int>> shown;  // the progress, and how many items were gone
+    QObject::connect(&junk(), &JunkModel::progressChanged, [&] {
+        const int gone = static_cast<int>(
+            std::count_if(items.begin(), items.end(), [](auto& e) { return !exists(e); }));
+        if (shown.empty() || shown.back().first != junk().progress())
+            shown.emplace_back(junk().progress(), gone);
+    });
+    cleanThrough();
+    EXPECT_EQ(junk().currentPhase(), Phase::done);
+    ASSERT_EQ(shown.size(), static_cast<std::size_t>(count + 1));
+    for (int k = 0; k <= count; ++k) {
+        EXPECT_DOUBLE_EQ(shown[k].first, static_cast<double>(k) / count);
+        EXPECT_EQ(shown[k].second, k) << "at " << k << " of " << count;
+    }
+}
+
 TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {
     struct Case {
         double p;

@@ -6,6 +6,7 @@
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkResultsScreen.h"
 #include "app/sections/junk/JunkSectionScreen.h"
+#include "app/shell/window/InterfaceTranslations.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -136,6 +137,26 @@ TEST(JunkPresentation, TextsWithTheirAmounts) {
               "Системных объектов без помощника не удалить: 2. Они будут пропущены.");
     EXPECT_EQ(junk::doneNote({}), "");
     EXPECT_EQ(junk::doneNote({"Alpha", "Zeta"}), "Пропущено, программы были открыты: Alpha, Zeta");
+}
+
+TEST(JunkPresentation, TheRemovedCountsLabelTakesThePluralFormOfItsNumber) {
+    struct Case {
+        const char* language;
+        std::int64_t count;
+        const char* label;
+    } cases[] = {
+        {"ru", 0, "объектов удалено"}, {"ru", 1, "объект удалён"},     {"ru", 2, "объекта удалено"},
+        {"ru", 5, "объектов удалено"}, {"ru", 11, "объектов удалено"}, {"ru", 21, "объект удалён"},
+        {"ru", 23, "объекта удалено"}, {"en", 1, "item removed"},      {"en", 23, "items removed"},
+    };
+    for (const Case& c : cases) {
+        InterfaceTranslations translations(c.language);
+        ASSERT_TRUE(translations.loaded()) << c.language;
+        EXPECT_EQ(junk::removedLabel(c.count), QString::fromUtf8(c.label))
+            << c.language << " " << c.count;
+    }
+    // The other tests run in Russian.
+    InterfaceTranslations russian("ru");
 }
 
 TEST(JunkPresentation, TheQuitButtonAsksThenWaitsThenForces) {

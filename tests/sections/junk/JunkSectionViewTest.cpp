@@ -174,6 +174,16 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     inventoryGate.count_down();
     ASSERT_TRUE(waitFor(Phase::results));
     save("3-results");
+    // Every category's title is shown whole, on two lines where one is not enough.
+    ASSERT_GE(junk->categories().size(), 3u);
+    for (const engine::JunkCategory& category : junk->categories()) {
+        const QString card =
+            QStringLiteral("junk.category.") + engine::rawValue(category.id).data();
+        QQuickItem* title = window->find(card + ".title");
+        ASSERT_TRUE(title) << card.toStdString();
+        EXPECT_EQ(title->property("text").toString(), junk::title(category.id));
+        EXPECT_FALSE(title->property("truncated").toBool()) << card.toStdString();
+    }
     junk->setSearch("acme");
     EXPECT_TRUE(window->find("junk.search.summary"));
     save("3-search");

@@ -58,11 +58,15 @@ class PendingCalls {
 };
 
 // Removes nothing: reports every target removed except the scripted ones, which fail with their
-// reason. Runs on the model's background threads.
+// kind and the system's text. Runs on the model's background threads.
 class ScriptedCleaner {
   public:
-    std::map<std::string, std::string> failing;  // path -> reason
-    std::set<std::string> unreached;             // neither removed nor failed: a stopped run
+    struct Failing {
+        engine::FailureKind kind;
+        std::string reason;  // the system's text
+    };
+    std::map<std::string, Failing> failing;  // by path
+    std::set<std::string> unreached;         // neither removed nor failed: a stopped run
 
     engine::CleanReport clean(const std::vector<engine::CleanTarget>& targets) {
         std::lock_guard guard(lock_);
@@ -75,7 +79,7 @@ class ScriptedCleaner {
             }
             auto failure = failing.find(t.url);
             if (failure != failing.end()) {
-                report.failures.push_back({t.url, failure->second});
+                report.failures.push_back({t.url, failure->second.reason, failure->second.kind});
                 continue;
             }
             report.removedBytes += t.size;

@@ -1,6 +1,9 @@
 // The uninstaller's list: the load with its sizes in completion order, a reset during a load,
 // the visible list's search and sorts, and the focus.
 #include "UninstallerFixture.h"
+#include "app/sections/uninstaller/UninstallerDetailPane.h"
+#include "app/sections/uninstaller/UninstallerListScreen.h"
+#include "app/sections/uninstaller/UninstallerPresentation.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -8,13 +11,24 @@ namespace {
 using Phase = UninstallerModel::Phase;
 using Sort = UninstallerModel::Sort;
 
-class UninstallerList : public UninstallerFixture {};
+class UninstallerList : public UninstallerFixture {
+  protected:
+    // The names of the list's lines, in order.
+    static std::vector<std::string> lineNames(UninstallerListScreen& list) {
+        std::vector<std::string> shown;
+        for (const UninstallerAppLine& line : list.rows()->rows())
+            shown.push_back(line.name.toStdString());
+        return shown;
+    }
+};
 
 TEST_F(UninstallerList, LoadAppliesSizesInCompletionOrder) {
     installed = {appNamed("Zeta"), appNamed("alpha"),
                  engine::InstalledApp("/Library/PreferencePanes/Pane.prefPane", "Pane", "com.p")};
     startLoad();
     UninstallerModel& u = uninstaller();
+    UninstallerListScreen list;
+    list.setModel(&u);
     EXPECT_EQ(u.currentPhase(), Phase::loading);
     EXPECT_TRUE(model().isBusy());
     EXPECT_EQ(names(u.apps()), (std::vector<std::string>{"alpha", "Zeta"}));  // no pane
@@ -26,6 +40,10 @@ TEST_F(UninstallerList, LoadAppliesSizesInCompletionOrder) {
     EXPECT_FALSE(u.apps()[0].size);
     EXPECT_EQ(u.loadedCount(), 1);
     EXPECT_DOUBLE_EQ(u.progress(), 0.5);
+    // The list's lines follow each size as it comes.
+    EXPECT_EQ(lineNames(list), (std::vector<std::string>{"Zeta", "alpha"}));
+    EXPECT_EQ(list.rows()->rows()[0].size, uninstaller::sizeText(4096));
+    EXPECT_FALSE(list.rows()->rows()[1].measured);
     EXPECT_EQ(u.currentPhase(), Phase::loading);
 
     measurer.answer(idOf("alpha"), 0);
@@ -39,8 +57,9 @@ TEST_F(UninstallerList, LoadAppliesSizesInCompletionOrder) {
     EXPECT_EQ(finder.asked(), (std::vector<std::string>{idOf("Zeta")}));
     EXPECT_TRUE(u.isLoadingItems(QString::fromStdString(idOf("Zeta"))));
     EXPECT_EQ(sound->cues, (std::vector<SoundCue>{SoundCue::scanStarted, SoundCue::scanFinished}));
-    EXPECT_EQ(u.visibleAppRows()->count(), 2);
-    EXPECT_EQ(u.visibleAppRows()->rows()[0].size, 4096);
+    EXPECT_EQ(lineNames(list), (std::vector<std::string>{"Zeta", "alpha"}));
+    EXPECT_TRUE(list.rows()->rows()[1].measured);
+    EXPECT_TRUE(list.rows()->rows()[0].focused);
 }
 
 TEST_F(UninstallerList, AnEmptyInventoryStillEndsInTheList) {
@@ -113,6 +132,8 @@ TEST_F(UninstallerList, VisibleAppsBySearchAndSort) {
              {"Beta", 500}, {"alpha", 500}, {"Safari", 900}, {"Disa", 10}})
         measurer.answer(idOf(name), size);
     dispatcher.runMain();  // Sample stays unmeasured
+    UninstallerListScreen list;
+    list.setModel(&uninstaller());
 
     struct Case {
         Sort sort;
@@ -134,8 +155,25 @@ TEST_F(UninstallerList, VisibleAppsBySearchAndSort) {
         uninstaller().setSearch(c.search);
         EXPECT_EQ(names(uninstaller().visibleApps()), c.shown)
             << static_cast<int>(c.sort) << " '" << c.search << "'";
-        EXPECT_EQ(uninstaller().visibleAppRows()->count(), static_cast<int>(c.shown.size()));
+        EXPECT_EQ(lineNames(list), c.shown) << static_cast<int>(c.sort) << " '" << c.search << "'";
+        EXPECT_EQ(list.showsNothingFound(), c.shown.empty());
     }
+}
+
+// Each sort by last use counts every day with one calendar, however many applications it
+// compares.
+TEST_F(UninstallerList, TheLastUseOrderMakesOneCalendarPerSort) {
+    const double now = clock->now();
+    for (int i = 0; i < 40; ++i)
+        installed.push_back(appNamed("App" + std::to_string(i), false, now - (i * 7 % 40) * day));
+    loadList();
+    uninstaller().setSort(Sort::lastUsed);
+    const std::uint64_t before = platform::CalendarDays::calendarsMade();
+    const std::vector<UninstallerAppEntry> shown = uninstaller().visibleApps();
+    EXPECT_EQ(platform::CalendarDays::calendarsMade() - before, 1u);
+    ASSERT_EQ(shown.size(), 40u);
+    for (std::size_t i = 1; i < shown.size(); ++i)
+        EXPECT_GE(*shown[i - 1].daysSinceLastUse(now), *shown[i].daysSinceLastUse(now));
 }
 
 TEST_F(UninstallerList, FocusSearchesTheApplicationOnce) {
@@ -144,6 +182,8 @@ TEST_F(UninstallerList, FocusSearchesTheApplicationOnce) {
     ASSERT_EQ(uninstaller().focusedID(), idOf("A"));
     answerRelated(idOf("A"), {bundle("A")});
     sound->cues.clear();
+    UninstallerDetailPane pane;
+    pane.setModel(&uninstaller());
 
     uninstaller().focus(idOf("A"));
     EXPECT_TRUE(sound->cues.empty());
@@ -152,7 +192,9 @@ TEST_F(UninstallerList, FocusSearchesTheApplicationOnce) {
     EXPECT_EQ(uninstaller().focusedID(), idOf("B"));
     EXPECT_EQ(finder.pending(), std::vector<std::string>{idOf("B")});
     answerRelated(idOf("B"), {bundle("B"), item("/x/B.plist")});
-    EXPECT_EQ(uninstaller().focusedItemRows()->count(), 2);
+    ASSERT_EQ(pane.items()->count(), 2);
+    EXPECT_EQ(pane.items()->rows()[1].name, "B.plist");
+    EXPECT_EQ(pane.name(), "B");
     uninstaller().focus(idOf("A"));
     uninstaller().focus(idOf("B"));
     EXPECT_TRUE(finder.pending().empty());

@@ -1,6 +1,8 @@
 // The uninstall: asking for it, quitting running applications, bundles before folders, what an
 // application that stays keeps, the toast, and the list afterwards.
 #include "UninstallerFixture.h"
+#include "app/sections/uninstaller/UninstallerDetailPane.h"
+#include "app/sections/uninstaller/UninstallerListScreen.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -99,6 +101,7 @@ TEST_F(UninstallerRemoval, AnApplicationThatDoesNotQuitKeepsEverything) {
     workspace.running = {running("A")};
     model().setConfirmBeforeDelete(false);
     u().requestUninstall();
+    runUntil([this] { return !workspace.asked.empty(); });  // once the helper's status is read
     EXPECT_EQ(workspace.asked, std::vector<std::string>{"quit " + idOf("A")});
     finishUninstall();
     EXPECT_EQ(polls(), 25);
@@ -116,6 +119,7 @@ TEST_F(UninstallerRemoval, AnApplicationThatQuitsIsRemoved) {
     workspace.running = {running("A", 7), running("A", 8)};
     model().setConfirmBeforeDelete(false);
     u().requestUninstall();
+    runUntil([this] { return !workspace.asked.empty(); });
     EXPECT_EQ(workspace.asked,
               (std::vector<std::string>{"quit " + idOf("A"), "quit " + idOf("A")}));
     clock->advance(0.2);
@@ -142,11 +146,12 @@ TEST_F(UninstallerRemoval, AFailedBundleKeepsItsApplicationsFiles) {
     twoApps();
     u().setApp(idOf("A"), true);
     u().setApp(idOf("B"), true);
-    cleaner.failing[idOf("A")] = "Операция не позволена";
+    cleaner.failing[idOf("A")] = {engine::FailureKind::noPermission,
+                                  "unlinkat A.app: Operation not permitted"};
     uninstallThrough();
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(toastText(),
-              "Не удалось удалить программ: 1. Их данные не тронуты · Операция не позволена");
+              "Не удалось удалить программ: 1. Их данные не тронуты · Нет прав на удаление");
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
 }
@@ -192,13 +197,35 @@ TEST_F(UninstallerRemoval, OnlyFoldersOfAnApplicationThatStays) {
     EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
 }
 
+// B stays (its bundle is not chosen); of its two chosen items one goes and one could not be
+// removed: that one stays in its list, unchecked, and the pane shows it.
 TEST_F(UninstallerRemoval, FailedItemsStayListed) {
-    twoApps();
-    u().setApp(idOf("B"), true);
-    cleaner.failing["/b/data"] = "Занято";
+    installed = {appNamed("A"), appNamed("B")};
+    loadList({{"A", 5000}});
+    answerRelated(idOf("A"), {bundle("A", 100), item("/a/data", 10)});
+    u().focus(idOf("B"));
+    answerRelated(idOf("B"), {bundle("B", 200), item("/b/data", 20), item("/b/cache", 30)});
+    u().setItem(item("/b/data"), true);
+    u().setItem(item("/b/cache"), true);
+    cleaner.failing["/b/data"] = {engine::FailureKind::inUse,
+                                  "unlinkat data: Device or resource busy"};
+    UninstallerListScreen list;
+    list.setModel(&u());
+    UninstallerDetailPane pane;
+    pane.setModel(&u());
     uninstallThrough();
-    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Занято");
-    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
+    EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/b/data", "/b/cache"}));
+    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Используется");
+    EXPECT_EQ(names(u().apps()), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
+    EXPECT_TRUE(u().checked().empty());
+    ASSERT_TRUE(list.rows()->row(QString::fromStdString(idOf("B"))));
+    EXPECT_EQ(pane.name(), "B");
+    ASSERT_EQ(pane.items()->count(), 2);
+    const UninstallerItemLine* failed = pane.items()->row("/b/data");
+    ASSERT_TRUE(failed);
+    EXPECT_FALSE(failed->checked);
+    EXPECT_FALSE(pane.items()->row("/b/cache"));
 }
 
 // The focused application went: the focus moves to the first one shown, and its items are
@@ -208,12 +235,15 @@ TEST_F(UninstallerRemoval, TheNewlyFocusedApplicationIsSearched) {
     loadList({{"A", 5000}, {"B", 3000}});
     answerRelated(idOf("A"), {bundle("A")});
     u().setApp(idOf("A"), true);
+    UninstallerDetailPane pane;
+    pane.setModel(&u());
     uninstallThrough();
     EXPECT_EQ(u().focusedID(), idOf("B"));
     EXPECT_EQ(finder.pending(), std::vector<std::string>{idOf("B")});
     EXPECT_TRUE(u().isLoadingItems(QString::fromStdString(idOf("B"))));
     answerRelated(idOf("B"), {bundle("B")});
-    EXPECT_EQ(u().focusedItemRows()->count(), 1);
+    EXPECT_EQ(pane.name(), "B");
+    EXPECT_EQ(pane.items()->count(), 1);
 }
 
 TEST_F(UninstallerRemoval, OneUninstallAtATime) {
@@ -225,9 +255,29 @@ TEST_F(UninstallerRemoval, OneUninstallAtATime) {
     ASSERT_TRUE(u().uninstalling());
     u().startUninstall();
     u().requestUninstall();
+    finishUninstall();
     EXPECT_EQ(workspace.asked.size(), 1u);
     EXPECT_EQ(model().removalGeneration(), 1);
+}
+
+// The helper was registered since its status was last read: the cleaner is made only once the
+// fresh reading has come, so it takes the helper.
+TEST_F(UninstallerRemoval, TheCleanerWaitsForTheFreshHelperStatus) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    ASSERT_FALSE(model().helper().status().takesRequests());
+    helperService->setState(HelperService::State::enabled);
+    std::vector<bool> helperAtCleaner;
+    QObject::connect(&model(), &AppModel::removalsInFlightChanged, [&] {
+        if (model().removalsInFlight() > 0)
+            helperAtCleaner.push_back(model().helper().status().takesRequests());
+    });
+    model().setConfirmBeforeDelete(true);
+    u().requestUninstall();
+    u().startUninstall();
     finishUninstall();
+    EXPECT_EQ(helperAtCleaner, std::vector<bool>{true});
+    EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("A")});
 }
 
 TEST(UninstallToastTable, FirstProblemWins) {

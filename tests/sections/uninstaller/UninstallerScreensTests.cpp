@@ -240,5 +240,30 @@ TEST_F(UninstallerScreens, ConfirmPanelAsksAndCancels) {
     EXPECT_EQ(sound->cues, std::vector<SoundCue>{SoundCue::failure});
 }
 
+// The helper was registered since its status was last read: the panel's warning, shown at first
+// from the old reading, goes as soon as the fresh one comes, and the panel hears of it.
+TEST_F(UninstallerScreens, TheHelperWarningFollowsTheFreshStatus) {
+    installed = {appNamed("A")};
+    loadList();
+    engine::RelatedItem daemon = item("/Library/LaunchDaemons/a.plist");
+    daemon.needsPrivileges = true;
+    answerRelated(idOf("A"), {bundle("A"), daemon});
+    uninstaller().toggleApp(idOf("A"));
+    UninstallConfirmSheet sheet;
+    sheet.setModel(&uninstaller());
+    QString shown = sheet.helperWarning();
+    QObject::connect(&sheet, &UninstallConfirmSheet::changed,
+                     [&] { shown = sheet.helperWarning(); });
+    EXPECT_EQ(shown, uninstaller::helperWarning(1));
+
+    helperService->setState(HelperService::State::enabled);
+    model().setConfirmBeforeDelete(true);
+    uninstaller().requestUninstall();
+    ASSERT_TRUE(uninstaller().confirming());
+    settleHelperRead();
+    EXPECT_TRUE(model().helper().status().takesRequests());
+    EXPECT_EQ(shown, "");
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

@@ -107,10 +107,15 @@ Item {
                                         anchors.verticalCenter: parent.verticalCenter
                                         width: parent.width - x - cardSize.implicitWidth - JunkMetrics.cardSizeGap
                                         spacing: JunkMetrics.cardTextSpacing
+                                        // The whole title in the room the figures leave,
+                                        // on a second line where one is not enough.
                                         Text {
+                                            objectName: card.row.objectId + ".title"
                                             textFormat: Text.PlainText
                                             width: parent.width
                                             text: card.row.title
+                                            wrapMode: Text.Wrap
+                                            maximumLineCount: 2
                                             elide: Text.ElideRight
                                             font.family: Theme.fontFamily
                                             font.pixelSize: Metrics.textLabel

@@ -1,0 +1,30 @@
+#include "app/shell/model/RemovalFailureText.h"
+
+#include <QCoreApplication>
+
+#include "app/kit/text/Lumora.h"
+
+namespace lumora::app {
+
+QString removalFailureText(const engine::CleanReport::Failure& failure) {
+    using Kind = engine::FailureKind;
+    switch (failure.kind) {
+        case Kind::gone:
+            return Lumora::tr("Уже удалено");
+        case Kind::noPermission:
+            return Lumora::tr("Нет прав на удаление");
+        case Kind::inUse:
+            return Lumora::tr("Используется");
+        case Kind::readOnly:
+            return Lumora::tr("Диск только для чтения");
+        case Kind::protectedPath:
+            return Lumora::tr("Защищено от удаления");
+        case Kind::needsHelper:
+            return Lumora::tr("Нужен помощник для системных папок");
+        case Kind::other:
+            break;
+    }
+    return Lumora::tr("Ошибка системы: %1").arg(QString::fromStdString(failure.reason));
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,21 @@
+// Why an item could not be removed, as the interface tells it: each kind has words of its own in
+// every language; for `other` the interface adds the system's text, which the report keeps as
+// the failure's reason whatever its kind.
+#pragma once
+
+namespace lumora::engine {
+
+enum class FailureKind {
+    gone,           // nothing at the path any more
+    noPermission,   // the user's rights do not reach it
+    inUse,          // busy: mounted, or a program running from it
+    readOnly,       // on a disk mounted read-only
+    protectedPath,  // refused by the safety policy
+    needsHelper,    // needs root, and no helper takes requests
+    other,
+};
+
+// The kind of a failed system call's errno; `other` for any code without a kind of its own.
+FailureKind failureKindOf(int errnoCode);
+
+}  // namespace lumora::engine

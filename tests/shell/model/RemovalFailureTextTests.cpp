@@ -1,0 +1,34 @@
+// The words of each kind of removal failure, in the interface's language; the system's text only
+// where no kind says more.
+#include <gtest/gtest.h>
+
+#include "app/shell/model/RemovalFailureText.h"
+
+namespace lumora::app {
+namespace {
+
+using engine::FailureKind;
+
+TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
+    const std::string system = "open /Users/me/Library/Caches/a: No such file or directory";
+    struct Case {
+        FailureKind kind;
+        const char* text;
+    } cases[] = {
+        {FailureKind::gone, "Уже удалено"},
+        {FailureKind::noPermission, "Нет прав на удаление"},
+        {FailureKind::inUse, "Используется"},
+        {FailureKind::readOnly, "Диск только для чтения"},
+        {FailureKind::protectedPath, "Защищено от удаления"},
+        {FailureKind::needsHelper, "Нужен помощник для системных папок"},
+        {FailureKind::other,
+         "Ошибка системы: open /Users/me/Library/Caches/a: No such file or directory"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(removalFailureText({"/Users/me/Library/Caches/a", system, c.kind}),
+                  QString::fromUtf8(c.text))
+            << static_cast<int>(c.kind);
+}
+
+}  // namespace
+}  // namespace lumora::app
