@@ -1479,10 +1479,6 @@
         <translation>Sie werden auch aus iCloud Drive gelöscht – auf all deinen Geräten.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Dieses System hat keine Einstellung für Festplattenvollzugriff: Gib den Zugriff auf den Ordner mit den Mitteln des Systems frei.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Name</translation>
     </message>
@@ -1565,10 +1561,6 @@
     <message>
         <source>Системная программа</source>
         <translation>Systemprogramm</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Dieser Computer hat keine Einstellung für Festplattenvollzugriff: Es gibt nichts zu öffnen</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1749,6 +1741,10 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Erstelle die Liste der Apps</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Dieser Computer hat keine macOS-Systemeinstellungen: Es gibt nichts zu öffnen</translation>
     </message>
 </context>
 <context>

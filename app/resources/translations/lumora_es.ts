@@ -1479,10 +1479,6 @@
         <translation>También se eliminarán de iCloud Drive, en todos tus dispositivos.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Este sistema no tiene ajustes de acceso total al disco: da acceso a la carpeta con las herramientas del sistema.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nombre</translation>
     </message>
@@ -1565,10 +1561,6 @@
     <message>
         <source>Системная программа</source>
         <translation>App del sistema</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Este ordenador no tiene ajustes de acceso total al disco: no hay nada que abrir</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1749,6 +1741,10 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Preparando la lista de apps</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Este ordenador no tiene los Ajustes del Sistema de macOS: no hay nada que abrir</translation>
     </message>
 </context>
 <context>

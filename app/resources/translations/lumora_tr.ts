@@ -1470,10 +1470,6 @@
         <translation>Bunlar iCloud Drive’dan da, tüm aygıtlarınızda silinecek.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Bu sistemde Tam Disk Erişimi ayarı yok: klasöre erişimi sistemin kendi araçlarıyla açın.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Ad</translation>
     </message>
@@ -1556,10 +1552,6 @@
     <message>
         <source>Системная программа</source>
         <translation>Sistem uygulaması</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Bu bilgisayarda Tam Disk Erişimi ayarı yok: açılacak bir şey yok</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1740,6 +1732,10 @@
     <message>
         <source>Составляю список программ</source>
         <translation>Uygulama listesi hazırlanıyor</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Bu bilgisayarda macOS Sistem Ayarları yok: açılacak bir şey yok</translation>
     </message>
 </context>
 <context>
