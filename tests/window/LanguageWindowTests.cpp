@@ -1,9 +1,10 @@
 // The whole window in each interface language: the settings' general tab pictured per language,
 // and no interface text elided, clipped or wider than its box on the screens a user meets
 // (onboarding, every section's intro, the settings' tabs, the startup list with its filter bar
-// at the window's widths, a junk scan's progress, results and confirmation). Texts that are data
-// (names, paths, sizes) are told apart from interface texts by the translations: a text is the
-// interface's when it is one of the language's translations with its values filled in.
+// at the window's widths, a junk scan's progress, results and confirmation, the privacy list with
+// its longest category title). Texts that are data (names, paths, sizes) are told apart from
+// interface texts by the translations: a text is the interface's when it is one of the language's
+// translations with its values filled in, or a line of parts joined by " · " one of which is.
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -98,11 +99,14 @@ class LanguageWindow : public WindowFixture {
             5000));
     }
 
-    // The source of the interface text `text` shows; empty for data.
+    // The source of the interface text `text` shows, or of the first interface text among its
+    // parts joined by " · "; empty for data.
     QString sourceOf(const QString& text) const {
-        const QString shown = text.trimmed();
-        for (const Pattern& p : interfaceTexts)
-            if (p.text.match(shown).hasMatch()) return p.source;
+        QStringList shown{text.trimmed()};
+        if (text.contains(QStringLiteral(" · "))) shown << text.split(QStringLiteral(" · "));
+        for (const QString& part : shown)
+            for (const Pattern& p : interfaceTexts)
+                if (p.text.match(part.trimmed()).hasMatch()) return p.source;
         return {};
     }
 
@@ -146,13 +150,11 @@ class LanguageWindow : public WindowFixture {
             found << where + QStringLiteral(" is cut at the edge of its view");
     }
 
-    // The boxes whose one line may end shortened: the privacy category rows' titles (shrunk to
-    // 85 % first), the privacy detail's title and a progress step's title (its column is 260
+    // The boxes whose one line may end shortened: a progress step's title (its column is 260
     // wide and a finished step's size takes part of it).
     static bool mayShorten(QQuickItem* item) {
-        if (item->objectName() == QLatin1String("privacy.title")) return true;
         for (QQuickItem* up = item; up; up = up->parentItem())
-            for (const char* box : {"privacy.category.", "progress.step."})
+            for (const char* box : {"progress.step."})
                 if (up->objectName().startsWith(QLatin1String(box))) return true;
         return false;
     }
@@ -258,6 +260,9 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
         },
         30'000));
     found << overflowing("privacy list");
+    // The longest category title, in the column and over its detail with the rows' subtitles.
+    click(find("privacy.category.screenRecording"));
+    found << overflowing("privacy screen recording");
 
     show("junk");
     click(find("intro.start"));

@@ -82,6 +82,7 @@ QString genericSymbol(FileIconKind kind) {
         case FileIconKind::folder:
             return QStringLiteral("folder.fill");
         case FileIconKind::application:
+        case FileIconKind::executable:
             return QStringLiteral("square.grid.2x2");
         case FileIconKind::document:
             break;
@@ -89,9 +90,28 @@ QString genericSymbol(FileIconKind kind) {
     return QStringLiteral("doc.text");
 }
 
+constexpr FileIconKind allKinds[] = {FileIconKind::document, FileIconKind::folder,
+                                     FileIconKind::application, FileIconKind::executable};
+
 }  // namespace
 
+QString genericIconName(FileIconKind kind) {
+    switch (kind) {
+        case FileIconKind::folder:
+            return QStringLiteral("generic:folder");
+        case FileIconKind::application:
+            return QStringLiteral("generic:application");
+        case FileIconKind::executable:
+            return QStringLiteral("generic:executable");
+        case FileIconKind::document:
+            break;
+    }
+    return QStringLiteral("generic:document");
+}
+
 FileIconKind fileIconKind(const QString& path) {
+    for (FileIconKind kind : allKinds)
+        if (path == genericIconName(kind)) return kind;
     QString name = path;
     while (name.endsWith('/') && name.size() > 1) name.chop(1);
     if (name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))
@@ -105,9 +125,12 @@ QImage fileIcon(const QString& path, int size) {
     QImage image;
     switch (kind) {
         case FileIconKind::application:
-            image = bundleIcon(path, size);
+            if (path != genericIconName(kind)) image = bundleIcon(path, size);
             if (image.isNull())
                 image = themed({"application-x-executable", "application-x-generic"}, size);
+            break;
+        case FileIconKind::executable:
+            image = themed({"application-x-executable", "application-x-generic"}, size);
             break;
         case FileIconKind::folder:
             image = themed({"folder", "inode-directory"}, size);

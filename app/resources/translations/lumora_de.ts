@@ -1482,10 +1482,6 @@
         <translation>Sie werden auch aus iCloud Drive gelöscht – auf all deinen Geräten.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Dieses System hat keine Einstellung für Festplattenvollzugriff: Gib den Zugriff auf den Ordner mit den Mitteln des Systems frei.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Name</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>Systemprogramm</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Dieser Computer hat keine Einstellung für Festplattenvollzugriff: Es gibt nichts zu öffnen</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Systemfehler: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Dieser Computer hat keine macOS-Systemeinstellungen: Es gibt nichts zu öffnen</translation>
     </message>
 </context>
 <context>

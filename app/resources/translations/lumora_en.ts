@@ -1482,10 +1482,6 @@
         <translation>They will also be deleted from iCloud Drive, on all your devices.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>This system has no Full Disk Access settings: give access to the folder with the system’s own tools.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Name</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>System app</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>This computer has no Full Disk Access settings: there is nothing to open</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>System error: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>This computer has no macOS System Settings: there is nothing to open</translation>
     </message>
 </context>
 <context>

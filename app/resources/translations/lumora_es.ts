@@ -1482,10 +1482,6 @@
         <translation>También se eliminarán de iCloud Drive, en todos tus dispositivos.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Este sistema no tiene ajustes de acceso total al disco: da acceso a la carpeta con las herramientas del sistema.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nombre</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>App del sistema</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Este ordenador no tiene ajustes de acceso total al disco: no hay nada que abrir</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Error del sistema: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Este ordenador no tiene los Ajustes del Sistema de macOS: no hay nada que abrir</translation>
     </message>
 </context>
 <context>

@@ -1482,10 +1482,6 @@
         <translation>Ils seront aussi supprimés d’iCloud Drive, sur tous vos appareils.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Ce système n’a pas de réglage d’accès complet au disque : accordez l’accès au dossier avec les outils du système.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nom</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>App système</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Cet ordinateur n’a pas de réglage d’accès complet au disque : rien à ouvrir</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Erreur système : %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Cet ordinateur n’a pas les Réglages Système de macOS : rien à ouvrir</translation>
     </message>
 </context>
 <context>

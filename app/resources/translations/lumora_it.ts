@@ -1482,10 +1482,6 @@
         <translation>Verranno eliminati anche da iCloud Drive, su tutti i tuoi dispositivi.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Questo sistema non ha impostazioni per l’accesso completo al disco: concedi l’accesso alla cartella con gli strumenti del sistema.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nome</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>App di sistema</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Questo computer non ha impostazioni per l’accesso completo al disco: non c’è nulla da aprire</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Errore di sistema: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Questo computer non ha le Impostazioni di Sistema di macOS: non c’è nulla da aprire</translation>
     </message>
 </context>
 <context>

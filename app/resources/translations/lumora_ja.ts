@@ -1472,10 +1472,6 @@
         <translation>iCloud Drive からも、すべてのデバイスで削除されます。</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>このシステムにはフルディスクアクセスの設定がありません。システムの機能でフォルダへのアクセスを許可してください。</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>名前</translation>
     </message>
@@ -1558,10 +1554,6 @@
     <message>
         <source>Системная программа</source>
         <translation>システムのアプリ</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>このコンピュータにはフルディスクアクセスの設定がないため、開くものがありません</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1766,6 +1758,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>システムエラー: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>このコンピュータには macOS のシステム設定がないため、開くものがありません</translation>
     </message>
 </context>
 <context>

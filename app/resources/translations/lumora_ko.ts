@@ -1472,10 +1472,6 @@
         <translation>모든 기기의 iCloud Drive에서도 삭제됩니다.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>이 시스템에는 전체 디스크 접근 권한 설정이 없습니다. 시스템 도구로 폴더 접근을 허용하세요.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>이름</translation>
     </message>
@@ -1558,10 +1554,6 @@
     <message>
         <source>Системная программа</source>
         <translation>시스템 앱</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>이 컴퓨터에는 전체 디스크 접근 권한 설정이 없어 열 항목이 없습니다</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1766,6 +1758,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>시스템 오류: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>이 컴퓨터에는 macOS 시스템 설정이 없어 열 항목이 없습니다</translation>
     </message>
 </context>
 <context>

@@ -1492,10 +1492,6 @@
         <translation>Zostaną usunięte także z iCloud Drive — na wszystkich Twoich urządzeniach.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Ten system nie ma ustawień pełnego dostępu do dysku: otwórz dostęp do folderu narzędziami systemu.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nazwa</translation>
     </message>
@@ -1578,10 +1574,6 @@
     <message>
         <source>Системная программа</source>
         <translation>Program systemowy</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Ten komputer nie ma ustawień pełnego dostępu do dysku — nie ma czego otwierać</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1786,6 +1778,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Błąd systemu: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Ten komputer nie ma Ustawień systemowych macOS — nie ma czego otwierać</translation>
     </message>
 </context>
 <context>

@@ -1482,10 +1482,6 @@
         <translation>Eles também serão apagados do iCloud Drive, em todos os seus dispositivos.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Este sistema não tem ajustes de acesso total ao disco: dê acesso à pasta com as ferramentas do sistema.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Nome</translation>
     </message>
@@ -1568,10 +1564,6 @@
     <message>
         <source>Системная программа</source>
         <translation>App do sistema</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Este computador não tem ajustes de acesso total ao disco: não há nada para abrir</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1776,6 +1768,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Erro do sistema: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Este computador não tem os Ajustes do Sistema do macOS: não há nada para abrir</translation>
     </message>
 </context>
 <context>

@@ -1472,10 +1472,6 @@
         <translation>Bunlar iCloud Drive’dan da, tüm aygıtlarınızda silinecek.</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>Bu sistemde Tam Disk Erişimi ayarı yok: klasöre erişimi sistemin kendi araçlarıyla açın.</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>Ad</translation>
     </message>
@@ -1558,10 +1554,6 @@
     <message>
         <source>Системная программа</source>
         <translation>Sistem uygulaması</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>Bu bilgisayarda Tam Disk Erişimi ayarı yok: açılacak bir şey yok</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1766,6 +1758,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>Sistem hatası: %1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>Bu bilgisayarda macOS Sistem Ayarları yok: açılacak bir şey yok</translation>
     </message>
 </context>
 <context>

@@ -1472,10 +1472,6 @@
         <translation>它们也会从 iCloud 云盘中删除，所有设备上都会删除。</translation>
     </message>
     <message>
-        <source>Настроек полного доступа к диску на этой системе нет: откройте доступ к папке средствами системы.</source>
-        <translation>此系统没有完全磁盘访问权限设置：请使用系统自带的工具开放文件夹访问权限。</translation>
-    </message>
-    <message>
         <source>Имя</source>
         <translation>名称</translation>
     </message>
@@ -1558,10 +1554,6 @@
     <message>
         <source>Системная программа</source>
         <translation>系统应用</translation>
-    </message>
-    <message>
-        <source>На этом компьютере нет настроек полного доступа к диску — открывать нечего</source>
-        <translation>这台电脑没有完全磁盘访问权限设置：没有可打开的内容</translation>
     </message>
     <message>
         <source>Программ: %1</source>
@@ -1766,6 +1758,10 @@
     <message>
         <source>Ошибка системы: %1</source>
         <translation>系统错误：%1</translation>
+    </message>
+    <message>
+        <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
+        <translation>这台电脑没有 macOS 系统设置：没有可打开的内容</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 
 namespace lumora::app {
 namespace {}  // namespace
@@ -82,9 +83,10 @@ void PrivacyConfirmSheet::confirm() {
 }
 
 void PrivacyConfirmSheet::openSettings() {
-    if (shown())
-        openPrivacySettings(model_->app().environment().workspace,
-                            model_->pending()->service.category);
+    if (!shown()) return;
+    AppModel& app = model_->app();
+    sayWhenNoSettingsPane(
+        app, openPrivacySettings(app.environment().workspace, model_->pending()->service.category));
 }
 
 }  // namespace lumora::app

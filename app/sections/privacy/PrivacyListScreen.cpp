@@ -9,6 +9,7 @@
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "engine/privacy/PrivacyCatalog.h"
 
 namespace lumora::app {
@@ -169,7 +170,8 @@ QList<PrivacyPermissionRow> PrivacyListScreen::permissionRows() const {
         const QString modified =
             item.entry.lastModified ? privacy::modifiedText(*item.entry.lastModified) : QString();
         const PrivacyPermissionRow row{
-            .key = privacy::rowTag(item),
+            .key = q(item.id()),
+            .tag = privacy::rowTag(item),
             .title = privacy::rowTitle(item),
             .subtitle = privacy::rowSubtitle(item, modified),
             .icon = iconPath(item.client),
@@ -200,11 +202,12 @@ QString PrivacyListScreen::revealTitle() {
     return Lumora::tr("Показать в папке");
 }
 
-std::optional<engine::PrivacyItem> PrivacyListScreen::item(const QString& tag) const {
+std::optional<engine::PrivacyItem> PrivacyListScreen::item(const QString& id) const {
     if (!model_) return std::nullopt;
+    const std::string wanted = id.toStdString();
     if (const auto group = model_->selectedGroup())
         for (const engine::PrivacyItem& item : group->items)
-            if (privacy::rowTag(item) == tag) return item;
+            if (item.id() == wanted) return item;
     return std::nullopt;
 }
 
@@ -215,26 +218,30 @@ void PrivacyListScreen::select(const QString& id) {
 }
 
 void PrivacyListScreen::openSettings() {
-    if (model_) openPrivacySettings(model_->app().environment().workspace, detailCategory());
+    if (model_) openPane(detailCategory());
 }
 
-void PrivacyListScreen::revoke(const QString& tag) {
-    if (auto found = item(tag)) model_->requestReset(*found);
+void PrivacyListScreen::revoke(const QString& id) {
+    if (auto found = item(id)) model_->requestReset(*found);
 }
 
-void PrivacyListScreen::openRowSettings(const QString& tag) {
-    if (auto found = item(tag))
-        openPrivacySettings(model_->app().environment().workspace, found->service.category);
+void PrivacyListScreen::openRowSettings(const QString& id) {
+    if (auto found = item(id)) openPane(found->service.category);
 }
 
-void PrivacyListScreen::reveal(const QString& tag) {
-    auto found = item(tag);
+void PrivacyListScreen::openPane(const engine::PrivacyCategory& category) {
+    AppModel& app = model_->app();
+    sayWhenNoSettingsPane(app, openPrivacySettings(app.environment().workspace, category));
+}
+
+void PrivacyListScreen::reveal(const QString& id) {
+    auto found = item(id);
     if (found && found->client.iconURL && found->client.isInstalled)
         model_->app().environment().workspace.reveal({*found->client.iconURL});
 }
 
-void PrivacyListScreen::copyID(const QString& tag) {
-    if (auto found = item(tag))
+void PrivacyListScreen::copyID(const QString& id) {
+    if (auto found = item(id))
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->setText(q(found->client.id));
 }

@@ -2,8 +2,9 @@
 // найдено" when a search hides every group, the location row), and the detail of the current
 // selection: its header, the notice, the note on an unreadable system store, the automation
 // note and one row per permission with its title, subtitle, icon, trailing control, tool tip
-// and menu. Rows are addressed by their tag. The list re-reads the stores when the user comes
-// back after being away. Properties change together, signalled once. GUI thread only.
+// and menu. Rows are keyed and acted on by their permission's id. The list re-reads the stores when
+// the user comes back after being away. Properties change together, signalled once. GUI thread
+// only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -34,7 +35,7 @@ class PrivacyListScreen : public QObject {
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
     Q_PROPERTY(QString failureNote READ failureNote NOTIFY changed)
     Q_PROPERTY(QString automationNote READ automationNote NOTIFY changed)
-    // PrivacyPermissionRow values, keyed by their tag.
+    // PrivacyPermissionRow values, keyed by their permission's id.
     Q_PROPERTY(lumora::app::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(QString revokeTitle READ revokeTitle CONSTANT)
     Q_PROPERTY(QString revealTitle READ revealTitle CONSTANT)
@@ -65,10 +66,11 @@ class PrivacyListScreen : public QObject {
     Q_INVOKABLE void select(const QString& id);
     // The detail header's button: the selected category's System Settings pane.
     Q_INVOKABLE void openSettings();
-    Q_INVOKABLE void revoke(const QString& tag);
-    Q_INVOKABLE void openRowSettings(const QString& tag);
-    Q_INVOKABLE void reveal(const QString& tag);
-    Q_INVOKABLE void copyID(const QString& tag);
+    // A row's actions, by its key (the permission's id).
+    Q_INVOKABLE void revoke(const QString& id);
+    Q_INVOKABLE void openRowSettings(const QString& id);
+    Q_INVOKABLE void reveal(const QString& id);
+    Q_INVOKABLE void copyID(const QString& id);
 
     // The application became active: reloads when the user was away long enough.
     void applicationActiveChanged();
@@ -82,8 +84,10 @@ class PrivacyListScreen : public QObject {
     void update();
     QList<PrivacyCategoryRow> categoryRows() const;
     QList<PrivacyPermissionRow> permissionRows() const;
-    std::optional<engine::PrivacyItem> item(const QString& tag) const;
+    std::optional<engine::PrivacyItem> item(const QString& id) const;
     engine::PrivacyCategory detailCategory() const;
+    // The category's System Settings pane, or the toast that this system has none.
+    void openPane(const engine::PrivacyCategory& category);
     QString detailSubtitle() const;
 
     QPointer<PrivacyModel> model_;

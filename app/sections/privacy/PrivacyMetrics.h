@@ -24,7 +24,7 @@ class PrivacyMetrics : public QObject {
     Q_PROPERTY(double categoryRowPadding MEMBER categoryRowPadding CONSTANT)
     Q_PROPERTY(double categoryRowSpacing MEMBER categoryRowSpacing CONSTANT)
     Q_PROPERTY(double categoryTileSize MEMBER categoryTileSize CONSTANT)
-    Q_PROPERTY(double categoryTitleMinimumSize MEMBER categoryTitleMinimumSize CONSTANT)
+    Q_PROPERTY(int categoryTitleLines MEMBER categoryTitleLines CONSTANT)
     Q_PROPERTY(double categoryCountWidth MEMBER categoryCountWidth CONSTANT)
     Q_PROPERTY(double categoryArrowSize MEMBER categoryArrowSize CONSTANT)
     Q_PROPERTY(double nothingFoundPadding MEMBER nothingFoundPadding CONSTANT)
@@ -117,8 +117,8 @@ class PrivacyMetrics : public QObject {
     const double categoryRowPadding = 10;  // left and right inside a row
     const double categoryRowSpacing = 12;  // between the tile, the title and the count
     const double categoryTileSize = 28;
-    const double categoryTitleMinimumSize = 12;  // the size a long title may shrink to
-    const double categoryCountWidth = 40;        // the count, or location's arrow
+    const int categoryTitleLines = 2;      // a long title wraps onto a second line
+    const double categoryCountWidth = 40;  // the count, or location's arrow
     const double categoryArrowSize = 11;
     const double nothingFoundPadding = 16;      // above and below "nothing found"
     const double categorySeparatorHeight = 13;  // the band holding the line above location

@@ -57,6 +57,7 @@ struct PrivacyDetailHeader {
 struct PrivacyPermissionRow {
     Q_GADGET
     Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString tag MEMBER tag)
     Q_PROPERTY(QString title MEMBER title)
     Q_PROPERTY(QString subtitle MEMBER subtitle)
     Q_PROPERTY(QString icon MEMBER icon)
@@ -74,7 +75,10 @@ struct PrivacyPermissionRow {
     Q_PROPERTY(double delay MEMBER delay)
 
   public:
-    QString key;  // the row's tag, which its actions name
+    // The permission's id, which its actions name: one client may hold one service in both
+    // stores, and those two rows share their tag.
+    QString key;
+    QString tag;  // the suffix of the row's object names
     QString title;
     QString subtitle;
     QString icon;  // a path for the icon cache

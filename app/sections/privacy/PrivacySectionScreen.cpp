@@ -8,6 +8,7 @@
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
@@ -138,8 +139,9 @@ void PrivacyAccessCard::openSettings() {
         emit changed();
     }
     if (!model_) return;
-    model_->app().hasFullDiskAccess();
-    openFullDiskAccessSettings(model_->app().environment().workspace);
+    AppModel& app = model_->app();
+    app.hasFullDiskAccess();
+    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 
 void PrivacyAccessCard::revealApp() {

@@ -12,6 +12,7 @@
 
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -311,8 +312,8 @@ int StartupModel::count(engine::StartupFilter filter) const {
 }
 
 void StartupModel::openLoginItemsSettings() {
-    // This desktop has no service-management fall-back: a pane that does not open opens nothing.
-    app_.environment().workspace.openURL(loginItemsPane);
+    // This desktop has no service-management fall-back: a pane that does not open says so.
+    sayWhenNoSettingsPane(app_, app_.environment().workspace.openURL(loginItemsPane));
 }
 
 }  // namespace lumora::app

@@ -10,6 +10,7 @@
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -35,7 +36,7 @@ ProgressStep::Status stepStatus(startup::LoadingStep::Status status) {
 }
 
 // The first of the program's application and the owner's application that exists; none gives
-// the generic, dimmed icon.
+// the generic executable icon, dimmed.
 std::optional<std::string> iconFile(const engine::StartupItem& item) {
     for (const auto& candidate :
          {item.programApp, item.owner ? item.owner->appURL : std::optional<std::string>()}) {
@@ -56,7 +57,8 @@ struct Icon {
 Icon icon(const engine::StartupItem& item) {
     const std::optional<std::string> file = iconFile(item);
     const bool on = startup::isOn(item);
-    return {q(file.value_or(item.url)), (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75), on ? 1.0 : 0.2};
+    return {file ? q(*file) : genericIconName(FileIconKind::executable),
+            (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75), on ? 1.0 : 0.2};
 }
 
 }  // namespace

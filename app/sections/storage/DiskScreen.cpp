@@ -19,6 +19,7 @@
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/settings/SettingsStore.h"
@@ -456,11 +457,7 @@ void DiskScreen::askForAccess() {
     if (!model_) return;
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // asked first, as the system's settings list who asked
-    if (!openFullDiskAccessSettings(app.environment().workspace))
-        app.showToast(Lumora::tr("Настроек полного доступа к диску на этой системе нет: откройте "
-                                 "доступ к папке средствами системы.")
-                          .toStdString(),
-                      false);
+    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 
 // --- Rows

@@ -10,6 +10,7 @@
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
 
@@ -155,11 +156,7 @@ void UninstallerListScreen::askForAccess() {
     if (!model_) return;
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // touched first, so a system with the pane lists the program
-    if (!openFullDiskAccessSettings(app.environment().workspace))
-        app.showToast(Lumora::tr("На этом компьютере нет настроек полного доступа к диску — "
-                                 "открывать нечего")
-                          .toStdString(),
-                      false);
+    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 
 void UninstallerListScreen::chooseSort(const QString& sort) {

@@ -92,6 +92,8 @@ TEST(FileIcon, EveryPathGetsAVisibleIconOfItsKind) {
         {dir.filePath("Folder/"), FileIconKind::folder},
         {dir.filePath("Real.app"), FileIconKind::application},
         {"/System/Library/CoreServices/Finder.app", FileIconKind::application},
+        {genericIconName(FileIconKind::executable), FileIconKind::executable},
+        {genericIconName(FileIconKind::application), FileIconKind::application},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(fileIconKind(c.path), c.kind) << c.path.toStdString();
@@ -108,6 +110,8 @@ TEST(FileIcon, TheThemeGivesEachTypeItsOwnIcon) {
         GTEST_SKIP() << "no freedesktop icon theme installed";
     EXPECT_NE(fileIcon("/a/b.txt", 32), fileIcon("/a/b.png", 32));
     EXPECT_EQ(fileIcon("/a/b.txt", 32), fileIcon("/c/d.txt", 32));
+    // A program without a file of its own shows the generic executable icon, not a document's.
+    EXPECT_NE(fileIcon(genericIconName(FileIconKind::executable), 32), fileIcon("/a/b.plist", 32));
 }
 
 // The file is never opened: a named pipe (which would block a reader) answers at once.

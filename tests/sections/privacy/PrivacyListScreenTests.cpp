@@ -14,7 +14,12 @@ class PrivacyListScreenTest : public PrivacyFixture {
   protected:
     void SetUp() override { screen.setModel(&privacy()); }
 
-    const PrivacyPermissionRow* row(const QString& key) { return screen.rows()->row(key); }
+    // The first row with this tag.
+    const PrivacyPermissionRow* row(const QString& tag) {
+        for (const PrivacyPermissionRow& r : screen.rows()->rows())
+            if (r.tag == tag) return &r;
+        return nullptr;
+    }
 
     PrivacyListScreen screen;
 };
@@ -35,7 +40,7 @@ TEST_F(PrivacyListScreenTest, EachPermissionRowCarriesItsOwnValues) {
                               itemOf("Camera", "/usr/local/bin/tool", "tool"), removed})},
                     {});
     struct Case {
-        const char* key;
+        const char* tag;
         const char* title;
         bool canRevoke;
         bool isApple;
@@ -53,8 +58,8 @@ TEST_F(PrivacyListScreenTest, EachPermissionRowCarriesItsOwnValues) {
     };
     ASSERT_EQ(screen.rows()->count(), 4);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const PrivacyPermissionRow* r = row(QString::fromUtf8(c.key));
+        SCOPED_TRACE(c.tag);
+        const PrivacyPermissionRow* r = row(QString::fromUtf8(c.tag));
         ASSERT_TRUE(r);
         EXPECT_EQ(r->title, QString::fromUtf8(c.title));
         EXPECT_EQ(r->canRevoke, c.canRevoke);
@@ -77,7 +82,7 @@ TEST_F(PrivacyListScreenTest, AnAutomationRowShowsItsTargetByNameOnlyWhileInstal
                               automation("com.runner.app", "com.old.mail", false)})},
                     {});
     struct Case {
-        const char* key;
+        const char* tag;
         const char* label;
         bool dimmed;
     };
@@ -86,8 +91,8 @@ TEST_F(PrivacyListScreenTest, AnAutomationRowShowsItsTargetByNameOnlyWhileInstal
         {"AppleEvents.com.runner.app\u2192com.old.mail", "com.old.mail", true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        const PrivacyPermissionRow* r = row(QString::fromUtf8(c.key));
+        SCOPED_TRACE(c.tag);
+        const PrivacyPermissionRow* r = row(QString::fromUtf8(c.tag));
         ASSERT_TRUE(r);
         EXPECT_TRUE(r->hasTarget);
         EXPECT_EQ(r->targetLabel, QString::fromUtf8(c.label));
@@ -117,7 +122,7 @@ TEST_F(PrivacyListScreenTest, TheCategoryColumnFollowsTheSelectionAndTheSearch) 
     screen.select("microphone");
     EXPECT_EQ(column(), (Column{{"camera", 2, false}, {"microphone", 1, true}}));
     ASSERT_EQ(screen.rows()->count(), 1);
-    EXPECT_EQ(screen.rows()->rows()[0].key, "Microphone.com.skype.skype");
+    EXPECT_EQ(screen.rows()->rows()[0].tag, "Microphone.com.skype.skype");
 
     privacy().setSearch("zoom");
     EXPECT_EQ(column(), (Column{{"camera", 1, true}}));
@@ -145,12 +150,12 @@ TEST_F(PrivacyListScreenTest, ARevokeInFlightUpdatesItsRowInPlace) {
     EXPECT_TRUE(row("Camera.com.zoom.us")->inFlight);
     EXPECT_FALSE(row("Camera.com.skype.skype")->inFlight);
     EXPECT_EQ(resets.count(), 0);
-    // Only the revoked row changed, and QML reads its tag through the role "key".
+    // Only the revoked row changed, and QML reads its permission's id through the role "key".
     ASSERT_EQ(changes.count(), 1);
     const QModelIndex changed = changes[0][0].toModelIndex();
     EXPECT_EQ(changes[0][1].toModelIndex(), changed);
     const int keyRole = screen.rows()->roleNames().key("key");
-    EXPECT_EQ(screen.rows()->data(changed, keyRole).toString().toStdString(), "Camera.com.zoom.us");
+    EXPECT_EQ(screen.rows()->data(changed, keyRole).toString().toStdString(), zoom.id());
     runUntil([&] { return privacy().resetting().empty(); });
 }
 

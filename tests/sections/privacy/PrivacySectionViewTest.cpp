@@ -16,6 +16,7 @@
 #include "PrivacyWindow.h"
 #include "app/sections/privacy/PrivacySection.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "engine/privacy/PrivacyCatalog.h"
 #include "engine/privacy/TCCFixture.h"
@@ -107,10 +108,10 @@ class PrivacySectionView : public ::testing::Test {
                  .client("com.tool.scripter")
                  .indirect(std::string("com.acme.editor"))});
     }
-    void writeSystemStore() {
-        lumora::testing::writeTCCDatabase(
-            engine::TCCDatabase::systemDatabase(mac.root()), TCCSchema::current,
-            {TCCRow{}.service("kTCCServiceAccessibility").client("com.spotify.client")});
+    void writeSystemStore(std::vector<TCCRow> more = {}) {
+        more.push_back(TCCRow{}.service("kTCCServiceAccessibility").client("com.spotify.client"));
+        lumora::testing::writeTCCDatabase(engine::TCCDatabase::systemDatabase(mac.root()),
+                                          TCCSchema::current, more);
     }
 
     void show() {
@@ -135,6 +136,33 @@ class PrivacySectionView : public ::testing::Test {
     }
     bool waitFor(const std::function<bool()>& done) { return PrivacyWindow::waitUntil(done); }
     void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+    // Reads both stores to the list.
+    void readToList() {
+        const auto waiting = clock->pending();  // a toast's time may be among them
+        click("intro.start");
+        ASSERT_TRUE(waitFor([&] { return clock->pending() > waiting; }));
+        clock->advance(PrivacyModel::minimumLoadingSeconds);
+        ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::list; }));
+    }
+    // Every visible item of that name, top to bottom.
+    std::vector<QQuickItem*> findAll(const QString& objectName) {
+        std::vector<QQuickItem*> found;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->objectName() == objectName) found.push_back(item);
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(window->window()->contentItem());
+        std::sort(found.begin(), found.end(), [](QQuickItem* a, QQuickItem* b) {
+            return a->mapToScene({0, 0}).y() < b->mapToScene({0, 0}).y();
+        });
+        return found;
+    }
+    void clickItem(QQuickItem* item) {
+        const QPointF middle(item->width() / 2, item->height() / 2);
+        QTest::mouseClick(window->window(), Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
+        QTest::qWait(30);
+    }
     std::string categoryTitle(const std::string& service) {
         return engine::PrivacyCatalog::service(service).category.title;
     }
@@ -257,6 +285,83 @@ TEST_F(PrivacySectionView, EachScreenComesInLifted) {
     click("intro.start");
     ASSERT_EQ(privacy->currentPhase(), Phase::loading);
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
+}
+
+// This system has no System Settings: every way into them says so in the one toast the other
+// sections show, and the confirmation stays open.
+TEST_F(PrivacySectionView, EveryWayIntoSystemSettingsSaysInAToastThatThisSystemHasNone) {
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    std::string lastToast;
+    const auto says = [&](const QString& control) {
+        SCOPED_TRACE(control.toStdString());
+        const std::size_t tried = workspace.asked.size();
+        click(control);
+        ASSERT_TRUE(app->toast());
+        EXPECT_NE(app->toast()->id, lastToast);  // a toast of its own
+        EXPECT_EQ(app->toast()->text, noSettingsPaneText().toStdString());
+        EXPECT_GT(workspace.asked.size(), tried);  // the pane's links were tried
+        lastToast = app->toast()->id;
+    };
+    says("privacy.grantAccess");
+
+    writeUserStore();
+    ASSERT_TRUE(waitFor([&] { return window->find("privacy.noAccess") == nullptr; }));
+    readToList();
+    ASSERT_FALSE(HasFatalFailure());
+    click("privacy.category.camera");
+    ASSERT_TRUE(
+        waitFor([&] { return window->find("privacy.settings.Camera.com.apple.Terminal"); }));
+    QTest::qWait(600);  // the rows' entrance settles
+    says("privacy.openSettings");
+    says("privacy.settings.Camera.com.apple.Terminal");
+    QQuickItem* row = window->find("privacy.row.Camera.com.apple.Terminal");
+    ASSERT_TRUE(row);
+    QTest::mouseClick(window->window(), Qt::RightButton, {},
+                      row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    says("privacy.menu.settings.Camera.com.apple.Terminal");
+    save("settings-toast");
+
+    click("privacy.reset.Camera.us.zoom.xos");
+    ASSERT_TRUE(privacy->confirming());
+    QTest::qWait(400);  // the panel's entrance
+    says("confirm.openSettings");
+    EXPECT_TRUE(privacy->confirming());
+}
+
+// One client holding one service in both stores gives two rows with the same tag: each row's
+// revoke acts on its own permission.
+TEST_F(PrivacySectionView, TheSecondOfTwoRowsOfOneClientAndServiceRevokesItsOwnStore) {
+    writeUserStore();
+    writeSystemStore({TCCRow{}.service("kTCCServiceCamera").client("us.zoom.xos")});
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(waitFor([&] { return privacy->hasAccess(); }));  // the card's next look
+    readToList();
+    ASSERT_FALSE(HasFatalFailure());
+    click("privacy.category.camera");
+    const QString tag = "privacy.reset.Camera.us.zoom.xos";
+    ASSERT_TRUE(waitFor([&] { return findAll(tag).size() == 2; }));
+    QTest::qWait(600);  // the rows' entrance settles
+    const std::optional<engine::PrivacyGroup> camera = privacy->selectedGroup();
+    ASSERT_TRUE(camera);
+    std::vector<engine::TCCStore> stores;  // of the zoom rows, in the list's order
+    for (const engine::PrivacyItem& item : camera->items)
+        if (item.client.id == "us.zoom.xos") stores.push_back(item.entry.store);
+    ASSERT_EQ(stores.size(), 2u);
+    ASSERT_NE(stores[0], stores[1]);
+
+    clickItem(findAll(tag)[1]);
+    ASSERT_TRUE(privacy->confirming());
+    ASSERT_TRUE(privacy->pending());
+    EXPECT_EQ(privacy->pending()->entry.store, stores[1]);
+    click("confirm.ok");
+    ASSERT_TRUE(waitFor([&] { return privacy->resetting().empty() && app->toast(); }));
+    EXPECT_EQ(contents(mac.root() + "/tccutil-calls.log"),
+              std::string(engine::rawValue(stores[1])) + ": tccutil reset Camera us.zoom.xos\n");
+    // The other store's row stays.
+    EXPECT_TRUE(waitFor([&] { return findAll(tag).size() == 1; }));
+    save("two-stores-one-left");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/sections/startup/StartupScreen.h"
 
@@ -200,8 +201,9 @@ TEST(StartupPresentation, ControlMenuAndTag) {
     }
 }
 
-// The typed row the list shows: the icon of the first application that exists, dimmed without
-// one and dimmed and greyed when off; launchd's dot for a labelled job only; the menu's entries.
+// The typed row the list shows: the icon of the first application that exists, else the generic
+// executable icon (never the item's own property list), dimmed without an application and
+// dimmed and greyed when off; launchd's dot for a labelled job only; the menu's entries.
 TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
     const std::string existing = std::filesystem::temp_directory_path().string();
     struct Case {
@@ -213,18 +215,18 @@ TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
         double opacity, saturation;
         bool dot, menuSwitch, menuSettings, menuCopyLabel;
     };
-    const QString plist = "/Users/ann/Library/LaunchAgents/com.maker.sync.plist";
+    const QString generic = genericIconName(FileIconKind::executable);
     const auto legacy = StartupSource::legacyLoginItem;
     const std::vector<Case> cases{
         {"job with its app, on", StartupSource::launchJob, existing, false,
          QString::fromStdString(existing), 1.0, 1.0, true, true, false, true},
         {"job with its app, off", StartupSource::launchJob, existing, true,
          QString::fromStdString(existing), 0.75, 0.2, true, true, false, true},
-        {"job whose app is gone, on", StartupSource::launchJob, "/nowhere/Gone.app", false, plist,
+        {"job whose app is gone, on", StartupSource::launchJob, "/nowhere/Gone.app", false, generic,
          0.6, 1.0, true, true, false, true},
-        {"job without an app, off", StartupSource::launchJob, std::nullopt, true, plist, 0.45, 0.2,
-         true, true, false, true},
-        {"legacy login item", legacy, std::nullopt, false, plist, 0.6, 1.0, false, false, false,
+        {"job without an app, off", StartupSource::launchJob, std::nullopt, true, generic, 0.45,
+         0.2, true, true, false, true},
+        {"legacy login item", legacy, std::nullopt, false, generic, 0.6, 1.0, false, false, false,
          true},
     };
     for (const Case& c : cases) {

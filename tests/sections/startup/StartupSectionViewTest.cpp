@@ -18,8 +18,10 @@
 
 #include "StartupWindow.h"
 #include "app/kit/controls/SegmentedPicker.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/startup/StartupSection.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/SystemClock.h"
 #include "engine/rules/Database.h"
@@ -144,6 +146,43 @@ class StartupSectionView : public ::testing::Test {
         return item ? item->property("text").toString() : QString();
     }
     std::vector<std::string> callLog() { return lines(mac.root() + "/launchctl-calls.log"); }
+    // Applications with a red icon of their own, each started by a user agent of its label;
+    // the agents of `off` are switched off in their lists.
+    void redApps(const std::vector<std::pair<std::string, bool>>& labels) {
+        QImage red(64, 64, QImage::Format_ARGB32);
+        red.fill(QColor(230, 40, 40));
+        for (const auto& [label, off] : labels) {
+            const std::string app = "Applications/" + label + ".app";
+            MacTree::Bundle bundle = mac.app(MacTree::system, app);
+            bundle.id(label).executable("run").set("CFBundleIconFile", Plist::of("icon.png"));
+            fs::create_directories(bundle.path() + "/Contents/Resources");
+            ASSERT_TRUE(
+                red.save(QString::fromStdString(bundle.path() + "/Contents/Resources/icon.png")));
+            mac.plist(
+                MacTree::home, "Library/LaunchAgents/" + label + ".plist",
+                Plist::dictionary({{"Label", Plist::of(label)},
+                                   {"ProgramArguments",
+                                    Plist::array({Plist::of("/" + app + "/Contents/MacOS/run")})},
+                                   {"Disabled", Plist::of(off)}}));
+        }
+    }
+    // The mean spread between the strongest and the weakest colour channel over the item.
+    double colourSpread(QQuickItem* item) {
+        const QImage screen = window->window()->grabWindow();
+        const qreal scale = screen.devicePixelRatio();
+        const QRect box =
+            item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
+        double total = 0;
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const QColor c = screen.pixelColor(QPoint(x, y) * scale);
+                total += std::max({c.red(), c.green(), c.blue()}) -
+                         std::min({c.red(), c.green(), c.blue()});
+                ++count;
+            }
+        return count ? total / count : 0;
+    }
     void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
 
     MacTree mac;
@@ -294,6 +333,66 @@ TEST_F(StartupSectionView, TheRowsMenuOffersWhatItsItemAllowsAndActsOnIt) {
     click("startup.menu.switch.com.acme.sync");
     ASSERT_TRUE(settled());
     EXPECT_EQ(textOf("startup.status.com.acme.sync"), "Выключен");
+}
+
+// A switched-off item's icon is greyed as well as faint; an item without an application shows
+// the generic executable icon, not its own property list's.
+TEST_F(StartupSectionView, ASwitchedOffItemsIconIsGreyedAndAnItemWithoutAnAppIsGeneric) {
+    redApps({{"com.red.on", false}, {"com.red.off", true}});
+    ASSERT_FALSE(HasFatalFailure());
+    inventoryGate.count_down();
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    ASSERT_EQ(textOf("startup.status.com.red.off"), "Выключен");
+    QQuickItem* on = window->find("startup.icon.com.red.on");
+    QQuickItem* off = window->find("startup.icon.com.red.off");
+    ASSERT_TRUE(on && off);
+    save("icons");
+    const double onSpread = colourSpread(on), offSpread = colourSpread(off);
+    EXPECT_GT(onSpread, 60);
+    // Faint alone would keep three quarters of the colour; greyed keeps a fifth of that.
+    EXPECT_LT(offSpread, 0.3 * onSpread) << onSpread << " " << offSpread;
+
+    QQuickItem* generic = window->find("startup.icon.com.acme.sync");
+    ASSERT_TRUE(generic);
+    EXPECT_EQ(generic->property("path").toString(), genericIconName(FileIconKind::executable));
+}
+
+// This system has no System Settings: the list's login items button, and a login item's
+// settings button and menu entry, say so in the toast every section shows.
+TEST_F(StartupSectionView, EveryWayToTheLoginItemsSaysInAToastThatThisSystemHasNone) {
+    mac.app(MacTree::system, "Applications/Acme.app").id("com.acme.app").executable("Acme");
+    mac.app(MacTree::system, "Applications/Acme.app/Contents/Library/LoginItems/Acme Helper.app")
+        .id("com.acme.loginhelper")
+        .executable("Helper");
+    inventoryGate.count_down();
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    ASSERT_TRUE(StartupWindow::waitUntil(
+        [&] { return window->find("startup.settings.com.acme.loginhelper") != nullptr; }));
+    QTest::qWait(600);  // the rows' entrance settles
+    std::string lastToast;
+    const auto says = [&](const QString& control) {
+        SCOPED_TRACE(control.toStdString());
+        const std::size_t tried = workspace.asked.size();
+        click(control);
+        ASSERT_TRUE(app->toast());
+        EXPECT_NE(app->toast()->id, lastToast);  // a toast of its own
+        EXPECT_EQ(app->toast()->text, noSettingsPaneText().toStdString());
+        EXPECT_GT(workspace.asked.size(), tried);  // the pane's link was tried
+        lastToast = app->toast()->id;
+    };
+    says("startup.openLoginItems");
+    says("startup.settings.com.acme.loginhelper");
+    QQuickItem* row = window->find("startup.row.com.acme.loginhelper");
+    ASSERT_TRUE(row);
+    QTest::mouseClick(window->window(), Qt::RightButton, {},
+                      row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    says("startup.menu.settings.com.acme.loginhelper");
 }
 
 class EmptyStartupSectionView : public StartupSectionView {

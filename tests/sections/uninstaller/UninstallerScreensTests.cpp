@@ -8,6 +8,7 @@
 #include "app/sections/uninstaller/UninstallerListScreen.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 #include "app/sections/uninstaller/UninstallerScreen.h"
+#include "app/shell/model/SettingsPaneToast.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -89,8 +90,7 @@ TEST_F(UninstallerScreens, FullDiskAccessNoticeAndItsButton) {
     EXPECT_TRUE(list.showsAccessNotice());
     list.askForAccess();
     EXPECT_FALSE(workspace.asked.empty());  // the pane's links were tried
-    EXPECT_EQ(toastText(),
-              "На этом компьютере нет настроек полного доступа к диску — открывать нечего");
+    EXPECT_EQ(toastText(), noSettingsPaneText().toStdString());
 }
 
 TEST_F(UninstallerScreens, NoUnusedApplicationDisablesSelectUnused) {

@@ -47,9 +47,9 @@ Item {
                            - 2 * PrivacyMetrics.categoryRowSpacing - PrivacyMetrics.categoryCountWidth
                     text: row.category.title
                     textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    maximumLineCount: PrivacyMetrics.categoryTitleLines
                     elide: Text.ElideRight
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: PrivacyMetrics.categoryTitleMinimumSize
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textLabel
                     font.weight: Font.Medium
@@ -193,7 +193,7 @@ Item {
                     Row {
                         id: header
                         spacing: PrivacyMetrics.headerSpacing
-                        height: PrivacyMetrics.headerTileSize
+                        height: Math.max(PrivacyMetrics.headerTileSize, headerTexts.implicitHeight)
                         anchors.verticalCenter: headerRow.stacked ? undefined : parent.verticalCenter
                         CategoryTile {
                             size: PrivacyMetrics.headerTileSize
@@ -202,14 +202,16 @@ Item {
                             dark: list.detail.dark
                         }
                         Column {
+                            id: headerTexts
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: PrivacyMetrics.headerTextSpacing
+                            // A title longer than the pane is wide takes a second line.
                             Text {
                                 objectName: "privacy.title"
                                 width: Math.min(implicitWidth, headerRow.width - PrivacyMetrics.headerTileSize - PrivacyMetrics.headerSpacing)
                                 text: list.detail.title
                                 textFormat: Text.PlainText
-                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
                                 font.family: Theme.fontFamily
                                 font.pixelSize: PrivacyMetrics.headerTitleSize
                                 font.weight: Font.Bold

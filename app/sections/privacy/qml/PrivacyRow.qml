@@ -8,7 +8,7 @@ Item {
     id: root
     property var row
     property PrivacyListScreen screen
-    objectName: "privacy.row." + row.key
+    objectName: "privacy.row." + row.tag
     implicitHeight: Math.max(PrivacyMetrics.permissionRowMinimumHeight,
                              line.implicitHeight + 2 * PrivacyMetrics.permissionRowPadding)
 
@@ -32,7 +32,7 @@ Item {
             Row {
                 spacing: PrivacyMetrics.permissionTitleSpacing
                 Text {
-                    objectName: "privacy.rowTitle." + root.row.key
+                    objectName: "privacy.rowTitle." + root.row.tag
                     text: root.row.title
                     textFormat: Text.PlainText
                     font.family: Theme.fontFamily
@@ -72,11 +72,13 @@ Item {
                     background: Qt.rgba(1, 1, 1, 0.06)
                 }
             }
+            // The subtitle takes as many lines as it needs: the row grows with it.
             Text {
+                objectName: "privacy.rowSubtitle." + root.row.tag
                 width: parent.width
                 text: root.row.subtitle
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
                 font.family: Theme.fontFamily
                 font.pixelSize: Metrics.textCaption
                 color: Theme.textFaint
@@ -88,14 +90,14 @@ Item {
             height: PrivacyMetrics.actionHeight
             anchors.verticalCenter: parent.verticalCenter
             ActivityIndicator {
-                objectName: "privacy.progress." + root.row.key
+                objectName: "privacy.progress." + root.row.tag
                 visible: root.row.inFlight
                 anchors.centerIn: parent
                 width: PrivacyMetrics.revokeIndicatorSize
                 height: PrivacyMetrics.revokeIndicatorSize
             }
             SecondaryButton {
-                objectName: "privacy.reset." + root.row.key
+                objectName: "privacy.reset." + root.row.tag
                 visible: !root.row.inFlight && root.row.canRevoke
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
@@ -105,7 +107,7 @@ Item {
             }
             HoverLabel {
                 id: settingsButton
-                objectName: "privacy.settings." + root.row.key
+                objectName: "privacy.settings." + root.row.tag
                 visible: !root.row.inFlight && !root.row.canRevoke
                 anchors.right: parent.right
                 width: PrivacyMetrics.rowSettingsSize
@@ -149,7 +151,7 @@ Item {
     ContextMenu {
         id: menu
         ContextMenuItem {
-            objectName: "privacy.menu.revoke." + root.row.key
+            objectName: "privacy.menu.revoke." + root.row.tag
             visible: root.row.canRevoke
             height: visible ? implicitHeight : 0
             enabled: !root.row.inFlight
@@ -158,6 +160,7 @@ Item {
         }
         MenuSeparator { visible: root.row.canRevoke; height: visible ? implicitHeight : 0 }
         ContextMenuItem {
+            objectName: "privacy.menu.settings." + root.row.tag
             text: root.screen.settingsTitle
             onTriggered: root.screen.openRowSettings(root.row.key)
         }

@@ -17,12 +17,12 @@ Column {
     Item {
         width: parent.width
         height: StartupMetrics.confirmIconBox
-        Image {
+        FileIconImage {
             anchors.centerIn: parent
             width: StartupMetrics.confirmIconSize
             height: StartupMetrics.confirmIconSize
-            sourceSize: Qt.size(2 * StartupMetrics.confirmIconSize, 2 * StartupMetrics.confirmIconSize)
-            source: screen.confirm.shown ? "image://fileicon/" + screen.confirm.icon : ""
+            path: screen.confirm.shown ? screen.confirm.icon : ""
+            saturation: screen.confirm.shown ? screen.confirm.iconSaturation : 1
             opacity: screen.confirm.shown ? screen.confirm.iconOpacity : 0
         }
     }

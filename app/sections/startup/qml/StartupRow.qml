@@ -21,12 +21,13 @@ Item {
         width: parent.width
         spacing: StartupMetrics.rowSpacing
 
-        Image {
+        FileIconImage {
+            objectName: "startup.icon." + root.row.tag
             anchors.verticalCenter: parent.verticalCenter
             width: StartupMetrics.rowIconSize
             height: StartupMetrics.rowIconSize
-            sourceSize: Qt.size(2 * StartupMetrics.rowIconSize, 2 * StartupMetrics.rowIconSize)
-            source: "image://fileicon/" + root.row.icon
+            path: root.row.icon
+            saturation: root.row.iconSaturation
             opacity: root.row.iconOpacity
         }
         Column {

@@ -1,0 +1,17 @@
+#include "app/shell/model/SettingsPaneToast.h"
+
+#include "app/kit/text/Lumora.h"
+#include "app/shell/model/AppModel.h"
+
+namespace lumora::app {
+
+QString noSettingsPaneText() {
+    return Lumora::tr("На этом компьютере нет Системных настроек macOS — открывать нечего");
+}
+
+bool sayWhenNoSettingsPane(AppModel& app, bool opened) {
+    if (!opened) app.showToast(noSettingsPaneText().toStdString(), false);
+    return opened;
+}
+
+}  // namespace lumora::app

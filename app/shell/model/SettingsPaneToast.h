@@ -1,0 +1,18 @@
+// A control that opens a pane of the system's settings (Full Disk Access, a privacy category,
+// the login items) never does nothing silently: where this system has no such pane, the same
+// toast says so in every section.
+#pragma once
+
+#include <QString>
+
+namespace lumora::app {
+
+class AppModel;
+
+// The toast's text, in the interface language.
+QString noSettingsPaneText();
+
+// Shows that toast when `opened` is false (none of the pane's links opened); answers `opened`.
+bool sayWhenNoSettingsPane(AppModel& app, bool opened);
+
+}  // namespace lumora::app
