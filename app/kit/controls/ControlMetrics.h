@@ -45,6 +45,8 @@ class ControlMetrics : public QObject {
     Q_PROPERTY(double menuItemHeight MEMBER menuItemHeight CONSTANT)
     Q_PROPERTY(double menuItemPadding MEMBER menuItemPadding CONSTANT)
     Q_PROPERTY(double menuItemRadius MEMBER menuItemRadius CONSTANT)
+    Q_PROPERTY(double menuCheckWidth MEMBER menuCheckWidth CONSTANT)
+    Q_PROPERTY(double menuCheckSize MEMBER menuCheckSize CONSTANT)
     Q_PROPERTY(double bannerPaddingH MEMBER bannerPaddingH CONSTANT)
     Q_PROPERTY(double bannerPaddingV MEMBER bannerPaddingV CONSTANT)
     Q_PROPERTY(double bannerRadius MEMBER bannerRadius CONSTANT)
@@ -114,6 +116,9 @@ class ControlMetrics : public QObject {
     const double menuItemHeight = 28;
     const double menuItemPadding = 10;
     const double menuItemRadius = 5;
+    // A checkable item's column for its mark, before the label.
+    const double menuCheckWidth = 20;
+    const double menuCheckSize = 11;
 
     const double bannerPaddingH = 12;
     const double bannerPaddingV = 9;

@@ -1,10 +1,13 @@
 import QtQuick
 import Lumora.Ui
 
-// A list row that lights up faintly under the pointer and more when selected.
+// A list row that lights up faintly under the pointer and more when selected; a list may light
+// its selected rows in a colour of its own.
 Item {
     id: root
     property bool selected: false
+    property color selectedColor: "white"
+    property real selectedOpacity: MotionStyle.rowHighlight(true, root.hovering)
     property real cornerRadius: ControlMetrics.hoverRowRadius
     default property alias content: holder.data
     readonly property bool hovering: hover.hovered
@@ -23,8 +26,8 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: root.cornerRadius
-        color: "white"
-        opacity: root.selected ? MotionStyle.rowHighlight(true, root.hovering) : 0
+        color: root.selectedColor
+        opacity: root.selected ? root.selectedOpacity : 0
         Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
     }
     Item {

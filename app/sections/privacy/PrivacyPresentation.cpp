@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/DateText.h"
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app::privacy {
@@ -92,9 +93,8 @@ QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified) {
 }
 
 QString modifiedText(double secondsSince1970) {
-    const QDateTime date =
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000));
-    return QLocale().toString(date.date(), QLocale::ShortFormat);
+    return abbreviatedDate(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000)));
 }
 
 QString blockedExplanation(engine::PrivacyResetBlock block) {

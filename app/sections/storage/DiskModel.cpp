@@ -175,11 +175,17 @@ std::optional<engine::StoragePlace> DiskModel::currentPlace() const {
     return engine::StoragePlaces::deepest(folder_, all);
 }
 
-void DiskModel::volumeChanged(const VolumeEvent&) {
+void DiskModel::volumeChanged(const VolumeEvent& event) {
     refreshPlaces();
+    // Whichever volume went (unmounted here or by another program), its folders leave the
+    // history and its sizes the cache; the browsed one also sends the browser home.
+    std::set<std::string> gone;
+    if (event.kind == VolumeEvent::Kind::unmounted) gone.insert(path::plain(event.path));
+    if (event.kind == VolumeEvent::Kind::renamed) gone.insert(path::plain(event.oldPath));
     const bool stillThere = std::any_of(volumes_.begin(), volumes_.end(),
                                         [this](auto& v) { return v.id() == browsedVolume_; });
-    if (!stillThere) volumeGone(browsedVolume_);
+    if (!stillThere) gone.insert(browsedVolume_);
+    for (const std::string& p : gone) volumeGone(p);
 }
 
 void DiskModel::volumeGone(const std::string& p) {

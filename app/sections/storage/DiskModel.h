@@ -187,6 +187,9 @@ class DiskModel : public SectionModel {
     // The table's clicks: plain, Ctrl (toggle) and Shift (range from the anchor).
     void click(const std::string& path, DiskClick kind);
     Q_INVOKABLE void selectAll();
+    // The table's keys: Up, Down, Home and End (with Shift: extending); the cursor row's position
+    // in the table, or -1 when there is none.
+    int step(DiskStep step, bool extend);
     DiskRowsModel& tableRowsModel() { return *tableRowsModel_; }
     QObject* tableRowsObject() const { return tableRowsModel_.get(); }
 
@@ -285,6 +288,7 @@ class DiskModel : public SectionModel {
         std::make_shared<const std::vector<engine::DiskRow>>();
     Selection selection_;
     std::optional<std::string> anchor_;  // where a Shift click's range starts
+    std::optional<std::string> cursor_;  // the row the keys move from
     engine::DiskSort sort_ = engine::DiskSort::byDefault();
     bool loading_ = false;
     bool measuring_ = false;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/DateText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 #include "app/shell/model/ShellText.h"
@@ -35,10 +36,8 @@ QString rowSizeToolTip(const engine::DiskRow& row) {
 }
 
 QString modifiedText(double secondsSince1970) {
-    QDateTime when = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000));
-    QLocale locale;
-    return locale.toString(when.date(), QLocale::ShortFormat) + QStringLiteral(", ") +
-           locale.toString(when.time(), QLocale::ShortFormat);
+    return abbreviatedDateTime(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000)));
 }
 
 QString rowDateText(const engine::DiskRow& row) {

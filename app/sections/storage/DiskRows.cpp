@@ -219,6 +219,20 @@ void DiskModel::click(const std::string& p, DiskClick kind) {
         [&table](int row) { return table.at(row).entry.path; }, p, kind);
     setSelection(std::move(next.paths));
     anchor_ = next.anchor;
+    if (table.indexOf(p) >= 0) cursor_ = p;
+}
+
+int DiskModel::step(DiskStep key, bool extend) {
+    const DiskTable& table = tableRowsModel_->table();
+    DiskStepped next = stepped(
+        {selection_, anchor_}, cursor_, table.count(),
+        [&table](const std::string& path) { return table.indexOf(path); },
+        [&table](int row) { return table.at(row).entry.path; }, key, extend);
+    if (next.cursor.empty()) return -1;
+    setSelection(std::move(next.state.paths));
+    anchor_ = next.state.anchor;
+    cursor_ = next.cursor;
+    return table.indexOf(next.cursor);
 }
 
 void DiskModel::selectAll() {

@@ -541,4 +541,35 @@ void DiskScreen::openSelection() {
     if (model_ && !model_->confirming()) model_->openSelection(model_->selection());
 }
 
+void DiskScreen::selectAll() {
+    if (model_ && !model_->confirming()) model_->selectAll();
+}
+
+void DiskScreen::moveSelection(int key, int modifiers) {
+    if (!model_ || model_->confirming()) return;
+    std::optional<DiskStep> step;
+    switch (key) {
+        case Qt::Key_Up:
+            step = DiskStep::up;
+            break;
+        case Qt::Key_Down:
+            step = DiskStep::down;
+            break;
+        case Qt::Key_Home:
+            step = DiskStep::first;
+            break;
+        case Qt::Key_End:
+            step = DiskStep::last;
+            break;
+        default:
+            return;
+    }
+    int row = model_->step(*step, modifiers & Qt::ShiftModifier);
+    if (row >= 0) emit cursorMoved(row);
+}
+
+void DiskScreen::clearSelection() {
+    if (model_) model_->setSelection({});
+}
+
 }  // namespace lumora::app

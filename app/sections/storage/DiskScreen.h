@@ -135,12 +135,19 @@ class DiskScreen : public QObject {
     Q_INVOKABLE void runMenu(const QString& action);
     // The keyboard.
     Q_INVOKABLE void openSelection();
+    Q_INVOKABLE void selectAll();
+    // Up, Down, Home or End (Shift extends): moves the selection, then `cursorMoved`.
+    Q_INVOKABLE void moveSelection(int key, int modifiers);
+    // A click on the list's empty space.
+    Q_INVOKABLE void clearSelection();
 
   signals:
     void modelChanged();
     void changed();
     void placesChanged();
     void crumbsChanged();
+    // The row the keys reached, for the list to scroll to.
+    void cursorMoved(int row);
 
   private:
     void watch();

@@ -61,6 +61,33 @@ DiskSelectionState clicked(const DiskSelectionState& state, const PositionOf& po
     return state;
 }
 
+DiskStepped stepped(const DiskSelectionState& state, const std::optional<std::string>& cursor,
+                    int count, const PositionOf& positionOf, const PathAt& pathAt, DiskStep step,
+                    bool extend) {
+    if (count <= 0) return {state, {}};
+    const int at = cursor ? positionOf(*cursor) : -1;
+    int to = 0;
+    switch (step) {
+        case DiskStep::up:
+            to = at < 0 ? count - 1 : std::max(at - 1, 0);
+            break;
+        case DiskStep::down:
+            to = at < 0 ? 0 : std::min(at + 1, count - 1);
+            break;
+        case DiskStep::first:
+            to = 0;
+            break;
+        case DiskStep::last:
+            to = count - 1;
+            break;
+    }
+    const std::string reached = pathAt(to);
+    if (!extend) return {{{reached}, reached}, reached};
+    std::optional<std::string> anchor = state.anchor;
+    if (!anchor || positionOf(*anchor) < 0) anchor = at < 0 ? reached : *cursor;
+    return {{range(positionOf, pathAt, anchor, reached), anchor}, reached};
+}
+
 DiskClick clickKind(int modifiers) {
     const bool ctrl = modifiers & (Qt::ControlModifier | Qt::MetaModifier);
     const bool shift = modifiers & Qt::ShiftModifier;

@@ -63,6 +63,8 @@ class StorageMetrics : public QObject {
     Q_PROPERTY(double sortSpacing MEMBER sortSpacing CONSTANT)
     Q_PROPERTY(double sortSymbolSize MEMBER sortSymbolSize CONSTANT)
     Q_PROPERTY(double hiddenLeading MEMBER hiddenLeading CONSTANT)
+    Q_PROPERTY(double toolbarTipGap MEMBER toolbarTipGap CONSTANT)
+    Q_PROPERTY(double selectedRowOpacity MEMBER selectedRowOpacity CONSTANT)
     Q_PROPERTY(double hiddenSpacing MEMBER hiddenSpacing CONSTANT)
     Q_PROPERTY(double refreshLeading MEMBER refreshLeading CONSTANT)
     Q_PROPERTY(double contentSpinnerSize MEMBER contentSpinnerSize CONSTANT)
@@ -144,8 +146,9 @@ class StorageMetrics : public QObject {
     const double placesGap = 12;     // between the places column and the browser card
     // The divider under the toolbar, from each side of the card.
     const double cardDividerInset = 16;
-    // The selection bar 30 over the bottom, less the 26 it keeps under itself.
-    const double selectionBarMargin = 30 - 26;
+    // The selection bar 8 over the path bar (the browser's bottom margin and the bar's 30), less
+    // the 26 it keeps under itself, so the crumbs stay in sight and in reach.
+    const double selectionBarMargin = 12 + 30 + 8 - 26;
     const double noticeSpacing = 6;      // the selection bar's notice: between its symbol and text
     const double noticeSymbolSize = 13;  // the notice's key or lock
 
@@ -198,8 +201,10 @@ class StorageMetrics : public QObject {
     const double sortSpacing = 5;         // between the sort symbol and its title
     const double sortSymbolSize = 11;     // the sort symbol
     const double hiddenLeading = 12;      // the hidden-files switch from the control before it
-    const double hiddenSpacing = 6;       // between the hidden-files switch and its label
-    const double refreshLeading = 4;      // the Refresh button from the hidden-files label
+    // The toolbar's tool tips open under their control, clear of the folder's title above.
+    const double toolbarTipGap = 4;
+    const double hiddenSpacing = 6;   // between the hidden-files switch and its label
+    const double refreshLeading = 4;  // the Refresh button from the hidden-files label
 
     // The content.
     const double contentSpinnerSize = 16;       // the spinner while the first listing runs
@@ -222,9 +227,11 @@ class StorageMetrics : public QObject {
     const double dateColumnWidth = 140;     // the date column
     const double tableRowHeight = 28;       // a table row
     const double tableRowRadius = 6;        // a table row's highlight
-    const double tableIconSize = 18;        // a table row's icon
-    const double tableIconGap = 8;          // between a table row's icon, name and lock
-    const double tableNameTrailing = 8;     // the room after a table row's name
+    // A selected row is lit in the section's accent, so it stands apart from a hovered one.
+    const double selectedRowOpacity = 0.3;
+    const double tableIconSize = 18;     // a table row's icon
+    const double tableIconGap = 8;       // between a table row's icon, name and lock
+    const double tableNameTrailing = 8;  // the room after a table row's name
     const double tableBarWidth = storage::tableBar.width;    // a table row's size bar
     const double tableBarHeight = storage::tableBar.height;  // a table row's size bar
     const double sizeTrailing = 10;     // a table row's size from the size column's trailing edge

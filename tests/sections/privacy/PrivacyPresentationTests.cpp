@@ -121,6 +121,11 @@ TEST(PrivacyRowTest, TitlesAndSubtitles) {
     EXPECT_EQ(targetLabel(clientOf("com.target.app", "Target", false)), "com.target.app");
 }
 
+TEST(PrivacyRowTest, ChangedDateIsTheAbbreviatedDateWithoutTime) {
+    const double noonUtc = 1'699'964'000;  // 14 Nov 2023, 12:13 UTC: the same day in every zone
+    EXPECT_EQ(modifiedText(noonUtc), QString::fromUtf8("14 нояб. 2023\u202fг."));
+}
+
 TEST(PrivacyRowTest, BlockedExplanations) {
     using B = engine::PrivacyResetBlock;
     EXPECT_EQ(blockedExplanation(B::pathClient),

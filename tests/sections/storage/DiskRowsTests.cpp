@@ -214,6 +214,82 @@ TEST(DiskSelectionClicks, PlainCtrlShiftAndTheirMix) {
     EXPECT_EQ(clickKind(Qt::NoModifier), DiskClick::plain);
 }
 
+TEST(DiskSelectionKeys, UpDownHomeEndAndShift) {
+    const std::vector<std::string> order{"a", "b", "c", "d", "e"};
+    auto positionOf = [&order](const std::string& p) {
+        auto found = std::find(order.begin(), order.end(), p);
+        return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+    };
+    auto pathAt = [&order](int i) { return order[static_cast<std::size_t>(i)]; };
+    using S = std::set<std::string>;
+    struct Row {
+        std::string name;
+        DiskSelectionState before;
+        std::optional<std::string> cursor;
+        DiskStep step;
+        bool extend;
+        DiskSelectionState after;
+        std::string reached;
+    };
+    const std::vector<Row> rows{
+        {"down", {{"b"}, "b"}, "b", DiskStep::down, false, {{"c"}, "c"}, "c"},
+        {"up", {{"b"}, "b"}, "b", DiskStep::up, false, {{"a"}, "a"}, "a"},
+        {"down at the end stays", {{"e"}, "e"}, "e", DiskStep::down, false, {{"e"}, "e"}, "e"},
+        {"up at the top stays", {{"a"}, "a"}, "a", DiskStep::up, false, {{"a"}, "a"}, "a"},
+        {"down without a cursor", {}, std::nullopt, DiskStep::down, false, {{"a"}, "a"}, "a"},
+        {"up without a cursor", {}, std::nullopt, DiskStep::up, false, {{"e"}, "e"}, "e"},
+        {"a cursor gone from the table", {}, "zz", DiskStep::down, false, {{"a"}, "a"}, "a"},
+        {"home", {{"c"}, "c"}, "c", DiskStep::first, false, {{"a"}, "a"}, "a"},
+        {"end", {{"c"}, "c"}, "c", DiskStep::last, false, {{"e"}, "e"}, "e"},
+        {"shift down from the anchor",
+         {{"b"}, "b"},
+         "b",
+         DiskStep::down,
+         true,
+         {{"b", "c"}, "b"},
+         "c"},
+        {"shift up shrinks the range",
+         {{"b", "c", "d"}, "b"},
+         "d",
+         DiskStep::up,
+         true,
+         {{"b", "c"}, "b"},
+         "c"},
+        {"shift up past the anchor",
+         {{"b", "c"}, "c"},
+         "b",
+         DiskStep::up,
+         true,
+         {{"a", "b", "c"}, "c"},
+         "a"},
+        {"shift end", {{"b"}, "b"}, "b", DiskStep::last, true, {{"b", "c", "d", "e"}, "b"}, "e"},
+        {"shift without an anchor starts at the cursor",
+         {S{}, std::nullopt},
+         "c",
+         DiskStep::down,
+         true,
+         {{"c", "d"}, "c"},
+         "d"},
+        {"shift without anything",
+         {S{}, std::nullopt},
+         std::nullopt,
+         DiskStep::first,
+         true,
+         {{"a"}, "a"},
+         "a"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        DiskStepped next = stepped(row.before, row.cursor, static_cast<int>(order.size()),
+                                   positionOf, pathAt, row.step, row.extend);
+        EXPECT_EQ(next.state, row.after);
+        EXPECT_EQ(next.cursor, row.reached);
+    }
+    DiskStepped none = stepped({{"a"}, "a"}, "a", 0, positionOf, pathAt, DiskStep::down, false);
+    EXPECT_EQ(none.state, (DiskSelectionState{{"a"}, "a"}));
+    EXPECT_EQ(none.cursor, "");
+}
+
 TEST_F(Rows, ClicksAndSelectAllOnTheTable) {
     tree["/p"] = sample();
     disk.set("/p", sample());

@@ -76,6 +76,25 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
     EXPECT_TRUE(model().backStack().empty());
 }
 
+// A stick ejected by another program: the browser stays where it is, but Back no longer leads
+// onto the stick and the stick's sizes are no longer believed.
+TEST_F(Volumes, AnUnmountedVolumeThatIsNotBrowsedLeavesHistoryAndCache) {
+    model().list("/media/ab", std::nullopt, false);
+    settle();
+    ASSERT_TRUE(model().cache()["/media/ab"].has_value());
+    model().open("/media/a");
+    settle();
+    model().open("/media/a/x");
+    settle();
+    ASSERT_EQ(model().backStack(), (std::vector<std::string>{"/media/ab", "/media/a"}));
+    mounted.erase(mounted.begin() + 1);
+    watcher->handler({VolumeEvent::Kind::unmounted, "/media/ab", {}});
+    settle();
+    EXPECT_EQ(model().backStack(), std::vector<std::string>{"/media/a"});
+    EXPECT_FALSE(model().cache()["/media/ab"].has_value());
+    EXPECT_EQ(model().folder(), "/media/a/x");
+}
+
 // The places column's disk rows follow mounts and ejections row by row, so the view slides the
 // others instead of building the list anew; an ejection starting changes its row in place.
 TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {

@@ -2,6 +2,7 @@
 // places, the toolbar, the sort, the path bar, the content cases, the rows, the menu and the
 // confirm panel.
 #include <gtest/gtest.h>
+#include <QDateTime>
 
 #include "app/sections/storage/DiskConfirmText.h"
 #include "app/sections/storage/DiskContentCase.h"
@@ -374,8 +375,9 @@ TEST(StorageRows, TextsOfRowsAndOfTheParentRow) {
     hidden.entry.isHidden = true;
     EXPECT_DOUBLE_EQ(rowOpacity(hidden), 0.45);
     EXPECT_DOUBLE_EQ(rowOpacity(link), 1);
-    hidden.entry.modified = 1'700'000'000;  // 14.11.2023 22:13 UTC
-    EXPECT_TRUE(rowDateText(hidden).contains("2023")) << rowDateText(hidden).toStdString();
+    hidden.entry.modified = 1'699'964'000;  // 14 Nov 2023, 12:13 UTC: that day in every zone
+    const QString time = QDateTime::fromSecsSinceEpoch(1'699'964'000).toString("HH:mm");
+    EXPECT_EQ(rowDateText(hidden), QString::fromUtf8("14 нояб. 2023\u202fг., ") + time);
     EXPECT_EQ(rowSecondLine(hidden), rowDateText(hidden));
 }
 

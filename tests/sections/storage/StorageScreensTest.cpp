@@ -493,6 +493,153 @@ TEST_F(StorageScreens, MenuOverRowsAndEmptySpaceAndKeysOffWhileConfirming) {
     EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
 }
 
+QRectF sceneRect(const QQuickItem* item) {
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+int distance(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+}
+
+// What lies near each other in the toolbar and at the foot keeps clear: the sort menu's marks and
+// their labels, the toolbar's tool tips and the folder's title, the view picker and the sort
+// label's width, the selection bar and the path bar; and a selected row reads apart from a
+// hovered one.
+TEST_F(StorageScreens, ToolbarMenuTipsAndSelectionBarKeepClearOfTheirNeighbours) {
+    show();
+    ASSERT_TRUE(listed());
+
+    // The picker stays where it is whatever the sort label says.
+    app->setDiskLargeRows(true);
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort") != nullptr; }));
+    std::vector<double> pickerX;
+    for (auto key : {engine::DiskSort::Key::name, engine::DiskSort::Key::size,
+                     engine::DiskSort::Key::modified}) {
+        model->setSort({key, false});
+        QTest::qWait(400);  // the label's change settles
+        pickerX.push_back(sceneRect(window->find("disk.view.list")).x());
+    }
+    EXPECT_EQ(pickerX[0], pickerX[1]);
+    EXPECT_EQ(pickerX[0], pickerX[2]);
+
+    // Each checkable item's mark comes before its label; the marked key shows it.
+    model->setSort({engine::DiskSort::Key::name, true});
+    click("disk.sort");
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort.name") != nullptr; }));
+    for (const char* name : {"disk.sort.name", "disk.sort.size", "disk.sort.modified"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* item = window->find(name);
+        ASSERT_TRUE(item);
+        auto* indicator = item->property("indicator").value<QQuickItem*>();
+        auto* label = item->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(indicator && label);
+        EXPECT_GE(sceneRect(label).left(), sceneRect(indicator).right());
+    }
+    QQuickItem* mark = window->find("menu.check");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(sceneRect(window->find("disk.sort.name")).contains(sceneRect(mark).center()));
+    save("sort-menu");
+    QTest::keyClick(window->window(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort.name") == nullptr; }));
+
+    // Back's tool tip leaves the title readable.
+    app->setDiskLargeRows(false);
+    model->open(at("Projects"));
+    ASSERT_TRUE(waitUntil([&] { return model->canGoBack() && !model->loading(); }));
+    QQuickItem* back = window->find("disk.back");
+    ASSERT_TRUE(back);
+    QTest::mouseMove(window->window(), sceneRect(back).center().toPoint());
+    QQuickItem* tip = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (tip = window->find("toolTip.text")) != nullptr; }));
+    QTest::qWait(300);  // the tip has opened
+    EXPECT_FALSE(sceneRect(tip).intersects(sceneRect(window->find("disk.title"))));
+    save("back-tip");
+
+    // The selection bar floats above the crumbs.
+    model->goBack();
+    ASSERT_TRUE(
+        waitUntil([&] { return model->folder() == mac.homeFolder() && !model->loading(); }));
+    model->setSelection({at("report.pdf")});
+    QQuickItem* bar = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        return (bar = window->find("disk.selectionBar")) &&
+               bar->property("presence").toDouble() == 1;
+    }));
+    const double barBottom = bar->mapToScene(QPointF(0, bar->height() - 26)).y();
+    EXPECT_LE(barBottom, sceneRect(window->find("disk.pathBar")).top());
+
+    // A selected row against a hovered one and a plain one.
+    QQuickItem* hovered = window->find("disk.row.Projects");
+    ASSERT_TRUE(hovered);
+    QTest::mouseMove(window->window(), sceneRect(hovered).center().toPoint());
+    save("selected-and-hovered");
+    const QImage picture = window->window()->grabWindow();
+    auto highlight = [&](const char* row) {
+        QRectF r = sceneRect(window->find(QStringLiteral("disk.row.") + row));
+        return picture.pixelColor(QPointF(r.left() - 4, r.center().y()).toPoint());
+    };
+    const QColor selected = highlight("report.pdf"), hover = highlight("Projects"),
+                 plain = highlight("system.log");
+    EXPECT_GT(distance(selected, hover), 2 * distance(hover, plain))
+        << selected.name().toStdString() << " " << hover.name().toStdString() << " "
+        << plain.name().toStdString();
+}
+
+// The table selects by keys as a file list does, and a click on empty space clears it.
+TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
+    show();
+    ASSERT_TRUE(listed());
+    const DiskRowsModel& table = model->tableRowsModel();
+    auto rowAt = [&](int i) { return table.pathAt(i).toStdString(); };
+    const int last = table.count() - 1;
+    ASSERT_GE(last, 4);
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(window->window(), k, modifiers);
+        QTest::qWait(30);
+    };
+
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->tableSelection().size(), model->rows().size());
+
+    // A click under the last row.
+    QQuickItem* list = window->find("disk.table");
+    ASSERT_TRUE(list);
+    QQuickItem* aRow = window->find("disk.row.Projects");
+    ASSERT_TRUE(aRow);
+    const double below = list->property("count").toInt() * aRow->height() + 10;
+    ASSERT_LT(below, list->height() - 120);
+    QTest::mouseClick(window->window(), Qt::LeftButton, {},
+                      list->mapToScene(QPointF(list->width() / 2, below)).toPoint());
+    QTest::qWait(30);
+    EXPECT_TRUE(model->selection().empty());
+
+    model->click(rowAt(1), DiskClick::plain);
+    key(Qt::Key_Down);
+    EXPECT_EQ(model->selection(), DiskModel::Selection{rowAt(2)});
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(model->selection(), (DiskModel::Selection{rowAt(2), rowAt(3), rowAt(4)}));
+    key(Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(model->selection(), (DiskModel::Selection{rowAt(2), rowAt(3)}));
+    key(Qt::Key_End);
+    EXPECT_EQ(model->selection(), DiskModel::Selection{rowAt(last)});
+    key(Qt::Key_Down);
+    EXPECT_EQ(model->selection(), DiskModel::Selection{rowAt(last)});
+    key(Qt::Key_Home, Qt::ShiftModifier);
+    EXPECT_EQ(model->selection().size(), static_cast<std::size_t>(last + 1));
+    key(Qt::Key_Home);
+    EXPECT_EQ(model->selection(), DiskModel::Selection{rowAt(0)});
+
+    // Keys reach a folder and Return opens it.
+    const int projects = table.indexOf(at("Projects"));
+    ASSERT_GT(projects, 0);
+    for (int i = 0; i < projects; ++i) key(Qt::Key_Down);
+    EXPECT_EQ(model->selection(), DiskModel::Selection{at("Projects")});
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
 // The menu a right click opens shows the choices the screen offers for that row.
 TEST_F(StorageScreens, RowMenuOnScreenShowsTheOfferedChoices) {
     show();

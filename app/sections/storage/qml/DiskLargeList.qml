@@ -16,6 +16,20 @@ Item {
         model: root.screen.model ? root.screen.model.tableRows : null
         bottomMargin: root.screen.bottomMargin
         boundsBehavior: Flickable.StopAtBounds
+        // The space under the last row, inside the list so that it takes clicks as rows do: a
+        // click clears the selection, the right button gives the folder's menu.
+        footer: MouseArea {
+            width: ListView.view.width
+            height: Math.max(0, ListView.view.height - ListView.view.count * StorageMetrics.largeRowHeight)
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: (mouse) => {
+                if (mouse.button === Qt.LeftButton)
+                    root.screen.clearSelection()
+                else
+                    rowMenu.openFor("", mapToItem(root, mouse.x, mouse.y).x,
+                                    mapToItem(root, mouse.x, mouse.y).y)
+            }
+        }
         delegate: Item {
             id: line
             // The row's roles through `model`: it follows the rows' reordering, where required
@@ -32,6 +46,8 @@ Item {
                 width: parent.width - 2 * StorageMetrics.rowInset
                 height: parent.height
                 selected: line.selected
+                selectedColor: Theme.accent
+                selectedOpacity: StorageMetrics.selectedRowOpacity
                 cornerRadius: StorageMetrics.largeRowRadius
             }
             MouseArea {
@@ -144,6 +160,11 @@ Item {
             onClicked: (mouse) => rowMenu.openFor("", mapToItem(root, mouse.x, mouse.y).x,
                                                   mapToItem(root, mouse.x, mouse.y).y)
         }
+    }
+
+    Connections {
+        target: root.screen
+        function onCursorMoved(row) { list.positionViewAtIndex(row, ListView.Contain) }
     }
 
     DiskRowMenu {

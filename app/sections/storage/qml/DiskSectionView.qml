@@ -138,4 +138,27 @@ Item {
         enabled: !screen.confirming
         onActivated: screen.openSelection()
     }
+    // Selecting by keys, as a file list does.
+    Shortcut {
+        sequences: [StandardKey.SelectAll]
+        enabled: !screen.confirming
+        onActivated: screen.selectAll()
+    }
+    Repeater {
+        model: [{ "key": Qt.Key_Up, "name": "Up" }, { "key": Qt.Key_Down, "name": "Down" },
+                { "key": Qt.Key_Home, "name": "Home" }, { "key": Qt.Key_End, "name": "End" }]
+        delegate: Item {
+            required property var modelData
+            Shortcut {
+                sequences: [modelData.name]
+                enabled: !screen.confirming
+                onActivated: screen.moveSelection(modelData.key, Qt.NoModifier)
+            }
+            Shortcut {
+                sequences: ["Shift+" + modelData.name]
+                enabled: !screen.confirming
+                onActivated: screen.moveSelection(modelData.key, Qt.ShiftModifier)
+            }
+        }
+    }
 }

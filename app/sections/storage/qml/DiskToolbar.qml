@@ -102,7 +102,11 @@ Column {
                                 }
                             }
                             HoverHandler { id: modeHover }
-                            PlainToolTip { visible: modeHover.hovered; text: modelData.title }
+                            PlainToolTip {
+                                y: parent.height + StorageMetrics.toolbarTipGap
+                                visible: modeHover.hovered
+                                text: modelData.title
+                            }
                         }
                     }
                 }
@@ -132,16 +136,28 @@ Column {
                             name: "arrow.up.arrow.down"
                             color: Theme.textSecondary
                         }
+                        // As wide as the widest key's title, so the controls before it stay put
+                        // when the key changes.
                         Text {
+                            id: sortTitle
                             anchors.verticalCenter: parent.verticalCenter
+                            width: Math.max(nameWidth.advanceWidth, sizeWidth.advanceWidth,
+                                            modifiedWidth.advanceWidth)
                             text: root.screen.sortTitle
                             font.family: Theme.fontFamily
                             font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary
+                            TextMetrics { id: nameWidth; font: sortTitle.font; text: root.screen.texts.name }
+                            TextMetrics { id: sizeWidth; font: sortTitle.font; text: root.screen.texts.size }
+                            TextMetrics { id: modifiedWidth; font: sortTitle.font; text: root.screen.texts.modified }
                         }
                     }
                     HoverHandler { id: sortHover }
-                    PlainToolTip { visible: sortHover.hovered; text: root.screen.texts.sort }
+                    PlainToolTip {
+                        y: sortLabel.height + StorageMetrics.toolbarTipGap
+                        visible: sortHover.hovered
+                        text: root.screen.texts.sort
+                    }
                     ContextMenu {
                         id: sortMenu
                         ContextMenuItem {

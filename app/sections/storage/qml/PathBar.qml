@@ -8,6 +8,7 @@ import Lumora.Storage
 Item {
     id: root
     property DiskScreen screen
+    objectName: "disk.pathBar"
     height: StorageMetrics.pathBarHeight
 
     Rectangle {

@@ -31,7 +31,11 @@ Item {
         }
     }
     HoverHandler { id: hover }
-    PlainToolTip { visible: hover.hovered; text: root.button ? root.button.title : "" }
+    PlainToolTip {
+        y: root.height + StorageMetrics.toolbarTipGap
+        visible: hover.hovered
+        text: root.button ? root.button.title : ""
+    }
     Shortcut {
         sequence: root.button ? root.button.shortcut : ""
         enabled: root.button ? root.button.shortcut !== "" && root.button.enabled : false

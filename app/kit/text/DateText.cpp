@@ -1,0 +1,64 @@
+#include "app/kit/text/DateText.h"
+
+#include <QTimeZone>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include <unicode/dtptngen.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+namespace lumora::app {
+namespace {
+
+// The locale's best pattern for a skeleton, made once per thread: the pattern generator is slow
+// to make and the rows ask for a date each.
+icu::SimpleDateFormat* formatFor(const QLocale& locale, const char* skeleton, const QString& zone) {
+    using Key = std::tuple<QString, std::string, QString>;
+    thread_local std::map<Key, std::unique_ptr<icu::SimpleDateFormat>> formats;
+    Key key{locale.name(), skeleton, zone};
+    if (auto found = formats.find(key); found != formats.end()) return found->second.get();
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale icuLocale(locale.name().toStdString().c_str());
+    std::unique_ptr<icu::DateTimePatternGenerator> generator(
+        icu::DateTimePatternGenerator::createInstance(icuLocale, status));
+    if (U_FAILURE(status)) return nullptr;
+    const icu::UnicodeString pattern =
+        generator->getBestPattern(icu::UnicodeString(skeleton, -1, US_INV), status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, icuLocale, status);
+    if (U_FAILURE(status)) return nullptr;
+    if (!zone.isEmpty())
+        format->adoptTimeZone(
+            icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(zone.toStdString())));
+    return (formats[key] = std::move(format)).get();
+}
+
+QString formatted(const QDateTime& when, const QLocale& locale, const char* skeleton,
+                  bool withTime) {
+    // Local time is ICU's default zone; any other is named.
+    const QString zone = when.timeSpec() == Qt::LocalTime ? QString()
+                         : when.timeSpec() == Qt::UTC     ? QStringLiteral("UTC")
+                                                          : QString::fromUtf8(when.timeZone().id());
+    icu::SimpleDateFormat* format = formatFor(locale, skeleton, zone);
+    if (!format)
+        return withTime ? locale.toString(when, QLocale::ShortFormat)
+                        : locale.toString(when.date(), QLocale::ShortFormat);
+    icu::UnicodeString text;
+    format->format(static_cast<UDate>(when.toMSecsSinceEpoch()), text);
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
+}  // namespace
+
+QString abbreviatedDate(const QDateTime& when, const QLocale& locale) {
+    return formatted(when, locale, "yMMMd", false);
+}
+
+QString abbreviatedDateTime(const QDateTime& when, const QLocale& locale) {
+    return formatted(when, locale, "yMMMdjmm", true);
+}
+
+}  // namespace lumora::app
