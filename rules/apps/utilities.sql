@@ -25,8 +25,6 @@ INSERT INTO apps (name, bundle_id) VALUES ('espanso', 'com.federicoterzi.espanso
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/espanso');
 INSERT INTO apps (name, bundle_id) VALUES ('PopClip', 'com.pilotmoon.popclip');
 INSERT INTO apps (name, bundle_id) VALUES ('Übersicht', 'tracesOf.Uebersicht');
-INSERT INTO apps (name, bundle_id) VALUES ('Setapp', 'com.setapp.DesktopClient');
-INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/Setapp');
 
 -- Windows and the menu bar.
 INSERT INTO apps (name, bundle_id) VALUES ('Rectangle', 'com.knollsoft.Rectangle');
@@ -76,7 +74,6 @@ INSERT INTO apps (name, bundle_id) VALUES ('iMazing', 'com.DigiDNA.iMazing2Mac')
 INSERT INTO file (role, pattern) VALUES ('data', '~/Library/Application Support/iMazing');
 
 -- Archives.
-INSERT INTO apps (name, bundle_id) VALUES ('The Unarchiver', 'com.macpaw.site.theunarchiver');
 INSERT INTO apps (name, bundle_id) VALUES ('Keka', 'com.aone.keka');
 INSERT INTO apps (name, bundle_id) VALUES ('BetterZip 5', 'com.macitbetter.betterzip5');
 

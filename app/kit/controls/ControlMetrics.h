@@ -62,6 +62,7 @@ class ControlMetrics : public QObject {
     Q_PROPERTY(double pickerInset MEMBER pickerInset CONSTANT)
     Q_PROPERTY(double pickerSegmentGap MEMBER pickerSegmentGap CONSTANT)
     Q_PROPERTY(double pickerSegmentMinHeight MEMBER pickerSegmentMinHeight CONSTANT)
+    Q_PROPERTY(double pickerSegmentPadding MEMBER pickerSegmentPadding CONSTANT)
     Q_PROPERTY(double pickerHighlightRadius MEMBER pickerHighlightRadius CONSTANT)
     Q_PROPERTY(double pickerShadowMargin MEMBER pickerShadowMargin CONSTANT)
     Q_PROPERTY(double pickerShadowBlur MEMBER pickerShadowBlur CONSTANT)
@@ -137,6 +138,7 @@ class ControlMetrics : public QObject {
     const double pickerInset = 2;  // the segments inside the track
     const double pickerSegmentGap = 2;
     const double pickerSegmentMinHeight = 28;
+    const double pickerSegmentPadding = 6;  // a segment's title keeps this far from its edges
     const double pickerHighlightRadius = 7;
     const double pickerShadowMargin = 4;
     const double pickerShadowBlur = 1;

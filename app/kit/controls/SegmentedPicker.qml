@@ -68,9 +68,14 @@ Rectangle {
                 Accessible.name: picker.title(index)
                 Accessible.selected: selected
                 Accessible.onPressAction: picker.press(index)
+                // The title keeps inside the segment's padding; one too long for it is elided,
+                // which the language checks report.
                 Text {
                     textFormat: Text.PlainText
                     anchors.centerIn: parent
+                    width: Math.max(0, parent.width - 2 * ControlMetrics.pickerSegmentPadding)
+                    horizontalAlignment: Text.AlignHCenter
+                    elide: Text.ElideRight
                     text: picker.title(segment.index)
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textCaption

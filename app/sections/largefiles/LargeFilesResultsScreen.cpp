@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/LocaleCase.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/desktop/Workspace.h"
@@ -49,7 +50,7 @@ void LargeFilesResultsScreen::updateFilters() {
             rows << LargeFilesFilterRow{.key = QStringLiteral("header.%1").arg(header),
                                         .objectId = QString(),
                                         .header = true,
-                                        .title = group.title->toUpper(),
+                                        .title = upperCased(*group.title),
                                         .size = QString(),
                                         .selected = false};
         for (const largefiles::FilterItem& item : group.items) {

@@ -10,6 +10,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/LastOpened.h"
+#include "app/kit/text/LocaleCase.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
@@ -148,7 +149,7 @@ Tiles tiles(const UninstallerAppEntry& entry, const std::vector<engine::RelatedI
 }
 
 QString itemCountText(int count) {
-    return Lumora::tr("Состав · %1").arg(count).toUpper();
+    return upperCased(Lumora::tr("Состав · %1").arg(count));
 }
 
 QString toggleFocusedTitle(CheckState state) {

@@ -262,6 +262,12 @@ TEST_P(ShippedVerdictTest, TableOfPaths) {
         // What the rules do not know is the scanners' to judge.
         {"~/Library/Application Support/Acme Widget", Judge::leftovers, Kind::unknown},
         {"~/Library/Caches/com.acme.widget", Judge::caches, Kind::unknown},
+        // Applications the shipped rules leave out, and their data.
+        {"~/Library/Application Support/Setapp", Judge::leftovers, Kind::unknown},
+        {"~/Library/Containers/com.setapp.DesktopClient", Judge::leftovers, Kind::unknown},
+        {"~/Library/Containers/com.macpaw.site.theunarchiver", Judge::leftovers, Kind::unknown},
+        {"~/Library/Preferences/com.macpaw.site.theunarchiver.plist", Judge::leftovers,
+         Kind::unknown},
     };
     for (const auto& c : cases) {
         RuleVerdict verdict = verdictOn(sets_.sets.at(c.judge), *database_, c.path);

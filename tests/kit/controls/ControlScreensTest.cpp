@@ -2,8 +2,8 @@
 // clickable, and saved as a picture under the build folder.
 #include "kit/Screen.h"
 
-#include "app/kit/controls/Appear.h"
 #include "app/kit/art/BubbleStream.h"
+#include "app/kit/controls/Appear.h"
 #include "app/kit/controls/CheckMark.h"
 #include "app/kit/theme/ThemeBackground.h"
 
@@ -264,6 +264,33 @@ TEST(ControlScreens, PillPickerAndSwitch) {
     EXPECT_EQ(access->text(QAccessible::Name), "Звуки");
     EXPECT_EQ(access->text(QAccessible::Description), "включено");
     screen.save("pill-picker-switch");
+}
+
+// A segment's title stays inside the segment's inner padding: a short one whole and centred, one
+// too long for it elided (which the language checks report) rather than running past the edge.
+TEST(ControlScreens, ASegmentsTitleKeepsInsideItsPadding) {
+    Screen screen(R"(
+        SegmentedPicker { objectName: "picker"; identifier: "removal"; x: 20; y: 20; width: 200
+            options: [{ value: "delete", title: "Sofort" },
+                      { value: "trash", title: "In den Papierkorb verschieben" }]
+            selection: "trash" })",
+                  {240, 72});
+    const double padding = 6;
+    for (const char* name : {"removal.0", "removal.1"}) {
+        QQuickItem* segment = screen.find(name);
+        ASSERT_TRUE(segment) << name;
+        QQuickItem* title = nullptr;
+        for (QQuickItem* child : segment->childItems())
+            if (child->inherits("QQuickText")) title = child;
+        ASSERT_TRUE(title) << name;
+        const QRectF box = title->mapRectToItem(segment, QRectF(0, 0, title->width(), 1));
+        const double drawn = std::min(title->implicitWidth(), title->width());
+        const double left = box.center().x() - drawn / 2;
+        EXPECT_GE(left, padding - 0.5) << name;
+        EXPECT_LE(left + drawn, segment->width() - padding + 0.5) << name;
+        EXPECT_EQ(title->property("truncated").toBool(), std::string(name) == "removal.1") << name;
+    }
+    screen.save("picker-long-title");
 }
 
 }  // namespace

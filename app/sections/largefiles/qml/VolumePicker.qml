@@ -13,7 +13,7 @@ Column {
 
     Text {
         leftPadding: LargeFilesMetrics.pickerHeaderInset
-        text: root.screen.placesHeader.toUpperCase()
+        text: LocaleCase.upper(root.screen.placesHeader)
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold

@@ -16,7 +16,7 @@ Column {
     Text {
         textFormat: Text.PlainText
         x: SettingsMetrics.captionLeading
-        text: root.title.toUpperCase()
+        text: LocaleCase.upper(root.title)
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textSmall
         font.weight: Font.DemiBold

@@ -24,7 +24,7 @@ Flickable {
             id: titleText
             x: StorageMetrics.groupTitleLeading
             y: parent.group ? parent.group.top : 0
-            text: parent.group ? parent.group.title.toUpperCase() : ""
+            text: parent.group ? LocaleCase.upper(parent.group.title) : ""
             font.family: Theme.fontFamily
             font.pixelSize: Metrics.textSmall
             font.weight: Font.DemiBold
