@@ -147,8 +147,6 @@ void FluidSim::reserve(int64_t n) {
     gradient_.assign(2 * size, 0);
     cellOf_.assign(size, 0);
     sorted_.assign(size, 0);
-    neighbourCount_.assign(size, 0);
-    neighbours_.assign(neighbourSlots * size, 0);
     pairs_.start.assign(size + 1, 0);
     pairs_.other.assign(neighbourSlots * size, 0);
     for (auto* buffer : {&pairs_.gx, &pairs_.gy, &pairs_.kernel, &pairs_.tension}) {

@@ -211,14 +211,13 @@ class FluidSim {
     std::vector<int32_t> cellStart_, cellFill_;
     int64_t cellCapacity_ = 0;
     std::vector<int32_t> cellOf_, sorted_;
-    std::vector<int32_t> neighbours_;
-    std::vector<int32_t> neighbourCount_;
     std::vector<float> density_, lambda_, dvx_, dvy_;
     std::vector<float> gradient_;
     // The neighbour lists of a substep laid end to end (particle i's pairs from start[i] to
-    // start[i + 1] − 1, the partner in `other`), with what an iteration measures of each pair at
-    // its density pass for its corrections: the kernel, its gradient and the anti-clustering
-    // term. Flat, so that the arithmetic runs over all pairs in one loop.
+    // start[i + 1] − 1, the partner in `other`; at most neighbourSlots each), with what an
+    // iteration measures of each pair at its density pass for its corrections: the kernel, its
+    // gradient and the anti-clustering term. Flat, so that the arithmetic runs over all pairs in
+    // one loop.
     struct PairScratch {
         std::vector<int32_t> start, other;
         std::vector<float> gx, gy, kernel, tension;

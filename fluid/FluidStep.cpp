@@ -60,15 +60,20 @@ void FluidSim::predict(float dt) {
 }
 
 // Every interacting pair once, in the list of its lower index; a body's own particles never
-// interact. At most neighbourSlots per particle, the first met in walk order.
+// interact. At most neighbourSlots per particle, the first met in walk order. The lists are laid
+// end to end as they are found.
 void FluidSim::buildNeighbourLists() {
     const int64_t n = count_ + bodyParticleCount_;
     const float h2 = h_ * h_;
     const float* x = x_.data();
     const float* y = y_.data();
+    int32_t* start = pairs_.start.data();
+    int32_t* other = pairs_.other.data();
+    int32_t laid = 0;
     for (int64_t i = 0; i < n; ++i) {
         const int64_t body = i >= count_ ? bodyOf_[i - count_] : -1;
-        int32_t* list = &neighbours_[i * neighbourSlots];
+        start[i] = laid;
+        int32_t* list = other + laid;
         int32_t stored = 0;
         const float xi = x[i];
         const float yi = y[i];
@@ -84,15 +89,7 @@ void FluidSim::buildNeighbourLists() {
             stored += take ? 1 : 0;
             return stored < neighbourSlots;
         });
-        neighbourCount_[i] = stored;
-    }
-    int32_t* start = pairs_.start.data();
-    int32_t* other = pairs_.other.data();
-    int32_t laid = 0;
-    for (int64_t i = 0; i < n; ++i) {
-        start[i] = laid;
-        const int32_t* list = &neighbours_[i * neighbourSlots];
-        for (int32_t k = 0; k < neighbourCount_[i]; ++k) other[laid++] = list[k];
+        laid += stored;
     }
     start[n] = laid;
 }
@@ -337,10 +334,11 @@ void FluidSim::applyViscosity() {
     std::fill(dvy_.begin(), dvy_.begin() + count_, 0.0f);
     float h2 = h_ * h_;
     float viscosity = parameters_.viscosity;
+    const int32_t* start = pairs_.start.data();
+    const int32_t* other = pairs_.other.data();
     for (int64_t i = 0; i < count_; ++i) {
-        const int32_t* list = &neighbours_[i * neighbourSlots];
-        for (int32_t s = 0; s < neighbourCount_[i]; ++s) {
-            int32_t j = list[s];
+        for (int32_t p = start[i]; p < start[i + 1]; ++p) {
+            int32_t j = other[p];
             if (j >= count_) continue;
             float dx = x_[i] - x_[j];
             float dy = y_[i] - y_[j];

@@ -60,8 +60,8 @@ class FluidSimTestAccess {
         return met;
     }
     static std::vector<int32_t> neighbours(const FluidSim& sim, int64_t i) {
-        auto first = sim.neighbours_.begin() + i * FluidSim::neighbourSlots;
-        return {first, first + sim.neighbourCount_[i]};
+        return {sim.pairs_.other.begin() + sim.pairs_.start[i],
+                sim.pairs_.other.begin() + sim.pairs_.start[i + 1]};
     }
 
     static void buildGrid(FluidSim& sim) { sim.buildGrid(); }

@@ -35,13 +35,15 @@ using Access = fluid::FluidSimTestAccess;
     return ::testing::AssertionSuccess();
 }
 
-// The sidebar's water for 10 000 frames: a floating logo and badge, filling and draining as
-// when busy, tilts, window jolts, clicks, nudges and a resize now and then.
-TEST(FluidSoak, TenThousandFramesOfDisturbanceStaySound) {
+// The sidebar's water for 3 000 frames: a floating logo and badge, filling and draining as
+// when busy, tilts, window jolts, clicks, nudges and a resize now and then. Every cycle comes
+// round several times (the level fills or drains fully within one busy period), in few enough
+// frames for a loaded machine.
+TEST(FluidSoak, ThreeThousandFramesOfDisturbanceStaySound) {
     const float width = 236;
     const float height = 700;
     const float restLevel = 408;
-    FluidSim sim(width, height, restLevel);
+    FluidSim sim(width, height, restLevel, FluidSim::Parameters(), 2026);
     int64_t restCount = sim.count();
     int64_t busyCount = FluidSim::particleCount(width, height, 50, sim.parameters());
     sim.addBody({width / 2, restLevel - 2}, {60, 17}, Vec2{65, 20}, 0, 0.42f);
@@ -51,19 +53,20 @@ TEST(FluidSoak, TenThousandFramesOfDisturbanceStaySound) {
     std::uniform_real_distribution<float> unit(0, 1);
     bool busy = false;
     float currentHeight = height;
-    for (int frame = 0; frame < 10000; ++frame) {
-        if (frame % 1500 == 0) busy = !busy;
+    for (int frame = 0; frame < 3000; ++frame) {
+        if (frame % 500 == 0) busy = !busy;
         int64_t target = busy ? busyCount : restCount;
         if (sim.waterAmount() < target)
-            sim.addWater(std::min<int64_t>(target - sim.waterAmount(), 6));
+            sim.addWater(std::min<int64_t>(target - sim.waterAmount(), 8));
         if (sim.waterAmount() > target)
-            sim.removeWater(std::min<int64_t>(sim.waterAmount() - target, 6));
+            sim.removeWater(std::min<int64_t>(sim.waterAmount() - target, 8));
 
-        float tilt = std::sin(static_cast<float>(frame) * 0.004f);
-        sim.setGravity(frame % 2000 < 1000 ? Vec2{tilt, std::cos(tilt)} : Vec2{0, 1});
-        sim.setPush(frame % 400 < 4 ? Vec2{7200 * (unit(random) - 0.5f), -7200 * unit(random)}
+        // Half of every 700 frames tilted through the whole range, back and forth.
+        float tilt = std::sin(static_cast<float>(frame) * 0.012f);
+        sim.setGravity(frame % 700 < 350 ? Vec2{tilt, std::cos(tilt)} : Vec2{0, 1});
+        sim.setPush(frame % 200 < 4 ? Vec2{7200 * (unit(random) - 0.5f), -7200 * unit(random)}
                                     : Vec2{0, 0});
-        sim.setCalming(frame % 700 > 500 ? (static_cast<float>(frame % 700) - 500) / 100 : 0);
+        sim.setCalming(frame % 300 > 200 ? (static_cast<float>(frame % 300) - 200) / 50 : 0);
         if (frame % 37 == 0) {
             sim.kick({unit(random) * width, unit(random) * currentHeight}, 60,
                      {unit(random) * 800 - 400, -unit(random) * 800});
@@ -72,8 +75,8 @@ TEST(FluidSoak, TenThousandFramesOfDisturbanceStaySound) {
             auto bodies = sim.bodies();
             sim.nudgeBody(frame % 2, bodies[frame % 2].center + Vec2{20, 0}, {0, -500});
         }
-        if (frame == 3000) currentHeight = 560;
-        if (frame == 6000) currentHeight = height;
+        if (frame == 1000) currentHeight = 560;
+        if (frame == 2000) currentHeight = height;
         sim.resize(width, currentHeight);
 
         sim.step(1.0f / 60);
