@@ -105,11 +105,11 @@ LumoraApp::~LumoraApp() {
 
 bool LumoraApp::show() {
     setUpInterface(engine_);
-    QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(windowIcon())));
     engine_.setInitialProperties({{"root", QVariant::fromValue(root_.get())},
                                   {"failure", QString::fromStdString(database_.failureReason())}});
     engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/MainWindow.qml")));
     window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+    if (icon_.valid()) QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_.get())));
     if (!window_) return false;
     connect(window_, &QQuickWindow::frameSwapped, this, &LumoraApp::firstFrame,
             Qt::SingleShotConnection);

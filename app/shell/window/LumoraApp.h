@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QStringList>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,10 @@ class LumoraApp : public QObject {
   private:
     void offerMove();
 
+    // The window icon is painted beside the start-up's other work, from its very beginning, and
+    // set before the window's first frame.
+    std::future<QImage> icon_ =
+        std::async(std::launch::async | std::launch::deferred, &LumoraApp::windowIcon);
     LaunchSetup setup_;
     std::string realHome_;
     std::unique_ptr<JsonSettingsStore> settings_;
