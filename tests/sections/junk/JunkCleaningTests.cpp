@@ -107,7 +107,7 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
 // The removal waits for each report to be shown: the bar rises from 0 with the items as they go,
 // each showing taking place while exactly the items before it are gone.
 TEST_F(JunkCleaning, TheBarRisesAsTheItemsGo) {
-    constexpr int count = 8;
+    constexpr int count = 64;
     std::vector<engine::JunkEntry> items;
     for (int i = 0; i < count; ++i)
         items.push_back(leaf("Library/Logs/log" + std::to_string(i) + ".log", 100));
