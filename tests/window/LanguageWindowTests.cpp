@@ -4,7 +4,8 @@
 // at the window's widths, a junk scan's progress, results and confirmation, the privacy list with
 // its longest category title). Texts that are data (names, paths, sizes) are told apart from
 // interface texts by the translations: a text is the interface's when it is one of the language's
-// translations with its values filled in, or a line of parts joined by " · " one of which is.
+// translations with its values filled in (in a privacy row's subtitle, one of its parts joined by
+// " · ").
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -99,11 +100,11 @@ class LanguageWindow : public WindowFixture {
             5000));
     }
 
-    // The source of the interface text `text` shows, or of the first interface text among its
-    // parts joined by " · "; empty for data.
-    QString sourceOf(const QString& text) const {
+    // The source of the interface text `text` shows, or with `parts` of the first interface text
+    // among its parts joined by " · "; empty for data.
+    QString sourceOf(const QString& text, bool parts = false) const {
         QStringList shown{text.trimmed()};
-        if (text.contains(QStringLiteral(" · "))) shown << text.split(QStringLiteral(" · "));
+        if (parts) shown << text.split(QStringLiteral(" · "));
         for (const QString& part : shown)
             for (const Pattern& p : interfaceTexts)
                 if (p.text.match(part.trimmed()).hasMatch()) return p.source;
@@ -134,7 +135,9 @@ class LanguageWindow : public WindowFixture {
                const QString& screen, QStringList& found) {
         const QString text = item->property("text").toString();
         if (text.isEmpty() || text.contains(QLatin1Char('<'))) return;  // none, or rich text
-        const QString source = sourceOf(text);
+        // A privacy row's subtitle wraps: the interface texts among its parts are checked too.
+        const QString source =
+            sourceOf(text, item->objectName().startsWith(QLatin1String("privacy.rowSubtitle.")));
         if (source.isEmpty()) return;  // data
         const QString where = QStringLiteral("%1 / %2: «%3» (key «%4»)")
                                   .arg(qstring(language->code), screen, text, source);
