@@ -11,6 +11,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <limits>
 #include <numeric>
 #include <system_error>
@@ -30,17 +31,39 @@ namespace path = platform::path;
 constexpr std::array<std::string_view, 4> specialRootNames = {".vol", ".nofollow", ".resolve",
                                                               "dev"};
 
-std::vector<std::string> namesIn(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) throw std::system_error(errno, std::generic_category(), folder);
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        std::string_view name = entry->d_name;
-        if (name != "." && name != "..") names.emplace_back(name);
+// An open folder: its items are examined by name relative to it, not by full path.
+class OpenFolder {
+  public:
+    explicit OpenFolder(const std::string& folder) {
+        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0) throw std::system_error(errno, std::generic_category(), folder);
+        dir_ = ::fdopendir(fd);
+        if (!dir_) {
+            const int error = errno;
+            ::close(fd);
+            throw std::system_error(error, std::generic_category(), folder);
+        }
     }
-    ::closedir(dir);
-    return names;
-}
+    ~OpenFolder() { ::closedir(dir_); }
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    int fd() const { return ::dirfd(dir_); }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        while (const dirent* entry = ::readdir(dir_)) {
+            std::string_view name = entry->d_name;
+            if (name != "." && name != "..") out.emplace_back(name);
+        }
+        return out;
+    }
+
+  private:
+    DIR* dir_ = nullptr;
+};
+
+// Below this many items the ranks are worked out in line; above it beside the examination.
+constexpr std::size_t ranksBesideFrom = 2000;
 
 // Each name's position in the names sorted the Finder's way; equal names keep listing order.
 std::vector<int> nameRanks(const std::vector<std::string>& names) {
@@ -98,18 +121,27 @@ bool isMountRoot(const std::string& p) {
 
 std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& mountRoot) {
     std::string folder = path::plain(folderURL);
-    std::vector<std::string> names = namesIn(folder);
+    OpenFolder dir(folder);
+    const std::vector<std::string> names = dir.names();
     struct stat st;
-    dev_t device = ::lstat(folder.c_str(), &st) == 0 ? st.st_dev : 0;
-    std::vector<int> ranks = nameRanks(names);
+    dev_t device = ::fstat(dir.fd(), &st) == 0 ? st.st_dev : 0;
+    // The collation keys cost about as much as the items' status: a large folder has both at once.
+    std::future<std::vector<int>> ranked =
+        names.size() < ranksBesideFrom
+            ? std::async(std::launch::deferred, [&names] { return nameRanks(names); })
+            : std::async(std::launch::async, [&names] { return nameRanks(names); });
 
     std::vector<DiskEntry> entries;
+    std::vector<std::size_t> listed;  // each entry's place among the names
     entries.reserve(names.size());
+    listed.reserve(names.size());
+    const std::string prefix = folder == "/" ? "/" : folder + "/";
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
+        if (::fstatat(dir.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         DiskEntry e;
-        e.path = path::appending(folder, name);
-        if (::lstat(e.path.c_str(), &st) != 0) continue;
+        e.path.reserve(prefix.size() + name.size());
+        e.path.append(prefix).append(name);
         e.name = name;
         e.kind = kindOf(st, name);
         e.modified =
@@ -119,9 +151,11 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
         e.isSpecial = folder == "/" && std::find(specialRootNames.begin(), specialRootNames.end(),
                                                  name) != specialRootNames.end();
         e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
-        e.nameRank = ranks[i];
         entries.push_back(std::move(e));
+        listed.push_back(i);
     }
+    const std::vector<int> ranks = ranked.get();
+    for (std::size_t k = 0; k < entries.size(); ++k) entries[k].nameRank = ranks[listed[k]];
     return entries;
 }
 
@@ -130,13 +164,24 @@ std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort) {
 }
 
 std::vector<DiskRow> sorted(std::vector<DiskRow>&& rows, DiskSort sort) {
-    struct Keys {
+    std::vector<DiskRow> out;
+    out.reserve(rows.size());
+    for (std::size_t i : order(rows, sort)) out.push_back(std::move(rows[i]));
+    return out;
+}
+
+std::vector<std::size_t> order(const std::vector<DiskRow>& rows, DiskSort sort) {
+    // The keys sorted side by side with their rows' places: no lookups while sorting, and the
+    // place as the last tie-break keeps the order stable.
+    struct Key {
         std::int64_t primary;
         int rank;
+        std::size_t at;
     };
-    std::vector<Keys> keys;
+    std::vector<Key> keys;
     keys.reserve(rows.size());
-    for (const DiskRow& row : rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DiskRow& row = rows[i];
         std::int64_t primary = 0;
         switch (sort.key) {
             case DiskSort::Key::name:
@@ -151,20 +196,19 @@ std::vector<DiskRow> sorted(std::vector<DiskRow>&& rows, DiskSort sort) {
                 primary = std::llround(row.entry.modified * 1000);
                 break;
         }
-        keys.push_back({primary, row.entry.nameRank});
+        keys.push_back({primary, row.entry.nameRank, i});
     }
-    std::vector<std::size_t> order(rows.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        if (keys[a].primary != keys[b].primary)
-            return sort.ascending ? keys[a].primary < keys[b].primary
-                                  : keys[a].primary > keys[b].primary;
-        return keys[a].rank < keys[b].rank;
+    const bool ascending = sort.ascending;
+    std::sort(keys.begin(), keys.end(), [ascending](const Key& a, const Key& b) {
+        if (a.primary != b.primary)
+            return ascending ? a.primary < b.primary : a.primary > b.primary;
+        if (a.rank != b.rank) return a.rank < b.rank;
+        return a.at < b.at;
     });
-    std::vector<DiskRow> out;
-    out.reserve(rows.size());
-    for (std::size_t i : order) out.push_back(std::move(rows[i]));
-    return out;
+    std::vector<std::size_t> positions;
+    positions.reserve(keys.size());
+    for (const Key& key : keys) positions.push_back(key.at);
+    return positions;
 }
 
 std::vector<std::string> trail(std::string_view p, std::string_view root) {

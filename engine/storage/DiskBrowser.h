@@ -2,9 +2,9 @@
 // crumbs and their shortened forms, resolving a path, who may remove an item, and measuring
 // folders as a stream of results.
 //
-// `list` blocks (one directory read, one lstat per item, a statx per possible mount point);
-// the rest is pure or reads little. Names rank in the Finder's order: the current locale's
-// collator with numbers compared by value.
+// `list` blocks (one directory read, one status per item taken on the open folder, a statx per
+// possible mount point); the rest is pure or reads little. Names rank in the Finder's order: the
+// current locale's collator with numbers compared by value.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,8 @@ std::vector<DiskEntry> list(const std::string& folder,
 
 // The rows in order: by the key, ties by name rank ascending in both directions; unmeasured
 // rows last whichever way sizes are sorted. Stable.
+// The positions of the rows in that order, leaving the rows where they are.
+std::vector<std::size_t> order(const std::vector<DiskRow>& rows, DiskSort sort);
 std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort);
 // The same, moving the rows instead of copying them.
 std::vector<DiskRow> sorted(std::vector<DiskRow>&& rows, DiskSort sort);

@@ -1,6 +1,7 @@
 #include "engine/storage/DiskSizeCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_set>
 
 namespace lumora::engine {
@@ -11,7 +12,13 @@ std::optional<DiskSize> DiskSizeCache::operator[](const std::string& path) const
     return found->second;
 }
 
+std::uint64_t DiskSizeCache::nextVersion() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 void DiskSizeCache::set(const std::string& path, std::optional<DiskSize> size) {
+    version_ = nextVersion();
     if (size)
         sizes_[path] = *size;
     else
@@ -31,12 +38,14 @@ std::vector<std::string> DiskSizeCache::ancestors(std::string_view path) {
 }
 
 void DiskSizeCache::store(const DiskMeasurement& measurement) {
+    version_ = nextVersion();
     for (const auto& [path, size] : measurement.folders) sizes_[path] = size;
     sizes_[measurement.path] = measurement.size;
 }
 
 void DiskSizeCache::remove(const std::unordered_map<std::string, std::int64_t>& removed) {
     if (removed.empty()) return;
+    version_ = nextVersion();
     std::erase_if(sizes_, [&removed](const auto& entry) {
         if (removed.count(entry.first)) return true;
         for (const std::string& above : ancestors(entry.first))
@@ -52,6 +61,7 @@ void DiskSizeCache::remove(const std::unordered_map<std::string, std::int64_t>& 
 }
 
 void DiskSizeCache::forget(const std::string& path) {
+    version_ = nextVersion();
     std::vector<std::string> above = ancestors(path);
     std::unordered_set<std::string> totals(above.begin(), above.end());
     std::string prefix = path == "/" ? "/" : path + "/";

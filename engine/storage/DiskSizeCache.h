@@ -35,8 +35,15 @@ class DiskSizeCache {
     // The folders above a path, nearest first: /a/b/c gives /a/b, /a and "/"; a/b gives a.
     static std::vector<std::string> ancestors(std::string_view path);
 
+    // Changes with every write and differs between caches made apart, so whatever was worked out
+    // from a copy still holds while the versions agree.
+    std::uint64_t version() const { return version_; }
+
   private:
+    static std::uint64_t nextVersion();
+
     std::unordered_map<std::string, DiskSize> sizes_;
+    std::uint64_t version_ = nextVersion();
 };
 
 }  // namespace lumora::engine

@@ -26,6 +26,12 @@ struct DiskModel::ListingResult {
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
     std::optional<std::string> resolved;
+    // A large folder's rows, composed right after the listing with the sort, the filter and the
+    // sizes of when it started; they stand while those are still the same.
+    std::optional<Prepared> prepared;
+    engine::DiskSort sort;
+    bool showsHidden = false;
+    std::uint64_t cacheVersion = 0;
 };
 
 namespace {
@@ -100,24 +106,36 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
     listTask_ = listing;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background(
-        [this, life, listing, list = services_.list, resolve = services_.resolved, &dispatcher] {
-            ListingResult result;
-            try {
-                auto entries =
-                    std::make_shared<const std::vector<engine::DiskEntry>>(list(listing->path));
-                result.index = indexOf(*entries);
-                result.entries = std::move(entries);
-                result.resolved = resolve(listing->path);
-                result.read = true;
-            } catch (const std::exception&) {
-                result = ListingResult();
+    const bool showsHidden = app_.diskShowsHidden();
+    dispatcher.background([this, life, listing, list = services_.list, resolve = services_.resolved,
+                           &dispatcher, cache = cache_, sort = sort_, showsHidden,
+                           prepared = base(showsHidden)]() mutable {
+        ListingResult result;
+        try {
+            auto entries =
+                std::make_shared<const std::vector<engine::DiskEntry>>(list(listing->path));
+            result.index = indexOf(*entries);
+            result.entries = std::move(entries);
+            result.resolved = resolve(listing->path);
+            result.read = true;
+            if (result.entries->size() > inlineComposition && !listing->cancelled) {
+                prepared.entries = result.entries;
+                prepared.index = result.index;
+                prepared.sameRows = false;
+                prepare(prepared, cache, sort);
+                result.prepared = std::move(prepared);
+                result.sort = sort;
+                result.showsHidden = showsHidden;
+                result.cacheVersion = cache.version();
             }
-            dispatcher.main([this, life, listing, result = std::move(result)]() mutable {
-                if (!life.lock()) return;
-                applyListing(listing, std::move(result));
-            });
+        } catch (const std::exception&) {
+            result = ListingResult();
+        }
+        dispatcher.main([this, life, listing, result = std::move(result)]() mutable {
+            if (!life.lock()) return;
+            applyListing(listing, std::move(result));
         });
+    });
 
     std::weak_ptr<int> timerLife = life_;
     app_.environment().clock.sleep(staleRowsDelay, std::make_shared<ShellTask>(),
@@ -148,7 +166,15 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
         if (const engine::DiskEntry* e = entry(p); e && (showsHidden || !e->isHidden))
             kept.insert(p);
     setSelection(std::move(kept));
-    rebuild();
+    if (result.prepared && result.sort == sort_ && result.showsHidden == showsHidden &&
+        result.cacheVersion == cache_.version()) {
+        ++rebuildGeneration_;  // a composition still on its way is older than this one
+        publish(*result.prepared);
+        letGo(*result.prepared);
+    } else {
+        if (result.prepared) letGo(*result.prepared);
+        rebuild();
+    }
     if (active_) startMeasuring(measureDelay, false);
 }
 

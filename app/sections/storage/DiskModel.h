@@ -79,6 +79,7 @@ class DiskModel : public SectionModel {
         bool complete = true;
         int hidden = 0;
         int pending = 0;
+        std::vector<int> entryOf;  // each row's place among the entries
         bool operator==(const Composition&) const = default;
     };
     struct SelectionSize {
@@ -253,10 +254,28 @@ class DiskModel : public SectionModel {
     void setEntries(std::vector<engine::DiskEntry> entries);
     void setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>> entries,
                     std::shared_ptr<const std::unordered_map<std::string_view, int>> index);
-    // Publishes a composition whose rows and table are made; `change` and `equal` were worked out
-    // against `baseRows` and `baseTable`, and hold while those are still the ones shown.
-    struct Prepared;
+    // A composition whose rows and table are made; `change` and `equal` were worked out against
+    // `baseRows` and `baseTable`, and hold while those are still the ones shown.
+    struct Prepared {
+        Composition totals;  // without its rows
+        std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
+        std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
+        bool showsHidden = false;
+        DiskTable table;
+        bool ownPositions = false;  // made from the rows, not from the listing's index
+        std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
+        DiskTable baseTable;
+        bool sameRows = false;  // the base's rows are the same listing's, filtered alike
+        std::optional<DiskTableChange> change;
+        std::optional<bool> equal;
+    };
     void publish(const Prepared& prepared);
+    // Lets go of the tables a composition was planned against, off the GUI thread.
+    void letGo(Prepared& prepared);
+    // What the table shown is, for a composition worked out off the GUI thread to plan against.
+    Prepared base(bool showsHidden) const;
+    // Composes off the GUI thread, with the rows, their positions and the change from `base`.
+    static void prepare(Prepared& base, const engine::DiskSizeCache& cache, engine::DiskSort sort);
     // Lets go of a large value off the GUI thread.
     void discard(std::shared_ptr<const void> value);
     struct ListingResult;

@@ -14,8 +14,11 @@ DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& 
                                           bool showsHidden) {
     Composition c;
     std::vector<engine::DiskRow> rows;
+    std::vector<int> entryOf;
     rows.reserve(entries.size());
-    for (const engine::DiskEntry& e : entries) {
+    entryOf.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const engine::DiskEntry& e = entries[i];
         std::optional<engine::DiskSize> size;
         if (!e.isContainer()) {
             size = engine::DiskSize{e.size, true};
@@ -34,21 +37,50 @@ DiskModel::Composition DiskModel::compose(const std::vector<engine::DiskEntry>& 
             if (!showsHidden) continue;
         }
         rows.push_back(engine::DiskRow{e, size});
+        entryOf.push_back(static_cast<int>(i));
     }
-    c.rows = engine::DiskBrowser::sorted(std::move(rows), sort);
+    const std::vector<std::size_t> order = engine::DiskBrowser::order(rows, sort);
+    c.rows.reserve(order.size());
+    c.entryOf.reserve(order.size());
+    for (std::size_t at : order) {
+        c.rows.push_back(std::move(rows[at]));
+        c.entryOf.push_back(entryOf[at]);
+    }
     return c;
 }
 
-struct DiskModel::Prepared {
-    Composition totals;  // without its rows
-    std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
-    bool showsHidden = false;
-    DiskTable table;
-    std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
-    DiskTable baseTable;
-    std::optional<DiskTableChange> change;
-    std::optional<bool> equal;
-};
+DiskModel::Prepared DiskModel::base(bool showsHidden) const {
+    Prepared p;
+    p.entries = entries_;
+    p.index = index_;
+    p.showsHidden = showsHidden;
+    p.sameRows = rowsEntries_ == entries_ && rowsShowHidden_ == showsHidden;
+    p.baseRows = rows_;
+    p.baseTable = tableRowsModel_->table();
+    p.table.folder = folder_;
+    p.table.parentRow = folder_ != crumbRoot();
+    return p;
+}
+
+void DiskModel::prepare(Prepared& p, const engine::DiskSizeCache& cache, engine::DiskSort sort) {
+    Composition c = compose(*p.entries, cache, sort, p.showsHidden);
+    auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
+    // The listing's own index gives the positions: no path is hashed again.
+    p.table.positions = DiskTable::positionsOf(p.index, p.entries, c.entryOf);
+    c.rows.clear();
+    c.entryOf = {};
+    p.totals = std::move(c);
+    p.table.rows = rows;
+    p.equal = *rows == *p.baseRows;
+    p.change = DiskTableChange::between(p.baseTable, p.table, p.sameRows);
+}
+
+void DiskModel::letGo(Prepared& p) {
+    // The table it was planned against may be the last hold on a large value.
+    discard(std::move(p.baseRows));
+    discard(std::move(p.baseTable.rows));
+    discard(std::move(p.baseTable.positions));
+}
 
 void DiskModel::rebuild() {
     const int generation = ++rebuildGeneration_;
@@ -57,33 +89,15 @@ void DiskModel::rebuild() {
         return apply(compose(*entries_, cache_, sort_, showsHidden));
     // A large folder: the rows, their positions and the change from the table shown are all
     // worked out off the GUI thread, which then only swaps them in.
-    Prepared base;
-    base.entries = entries_;
-    base.showsHidden = showsHidden;
-    const bool sameRows = rowsEntries_ == entries_ && rowsShowHidden_ == showsHidden;
-    base.baseRows = rows_;
-    base.baseTable = tableRowsModel_->table();
-    base.table.folder = folder_;
-    base.table.parentRow = folder_ != crumbRoot();
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, generation, entries = entries_, cache = cache_, sort = sort_,
-                           showsHidden, sameRows, base = std::move(base), &dispatcher]() mutable {
-        Composition c = compose(*entries, cache, sort, showsHidden);
-        auto rows = std::make_shared<const std::vector<engine::DiskRow>>(std::move(c.rows));
-        c.rows.clear();
-        base.totals = std::move(c);
-        base.table.positions = DiskTable::positionsOf(*rows);
-        base.table.rows = rows;
-        base.equal = *rows == *base.baseRows;
-        base.change = DiskTableChange::between(base.baseTable, base.table, sameRows);
-        dispatcher.main([this, life, generation, prepared = std::move(base)]() mutable {
+    dispatcher.background([this, life, generation, cache = cache_, sort = sort_,
+                           prepared = base(showsHidden), &dispatcher]() mutable {
+        prepare(prepared, cache, sort);
+        dispatcher.main([this, life, generation, prepared = std::move(prepared)]() mutable {
             if (!life.lock()) return;
             if (rebuildGeneration_ == generation) publish(prepared);
-            // The table it was planned against may be the last hold on a large value.
-            discard(std::move(prepared.baseRows));
-            discard(std::move(prepared.baseTable.rows));
-            discard(std::move(prepared.baseTable.positions));
+            letGo(prepared);
         });
     });
 }
@@ -94,8 +108,16 @@ void DiskModel::apply(const Composition& c) {
     prepared.entries = entries_;
     prepared.showsHidden = app_.diskShowsHidden();
     auto rows = std::make_shared<const std::vector<engine::DiskRow>>(c.rows);
-    prepared.table =
-        DiskTable{rows, DiskTable::positionsOf(*rows), folder_, folder_ != crumbRoot()};
+    // A composition of this listing carries its rows' entries; any other is keyed by its rows.
+    const bool fromListing = c.entryOf.size() == c.rows.size() &&
+                             std::all_of(c.entryOf.begin(), c.entryOf.end(), [this](int e) {
+                                 return e >= 0 && static_cast<std::size_t>(e) < entries_->size();
+                             });
+    prepared.ownPositions = !fromListing;
+    prepared.table = DiskTable{rows,
+                               fromListing ? DiskTable::positionsOf(index_, entries_, c.entryOf)
+                                           : DiskTable::positionsOf(*rows),
+                               folder_, folder_ != crumbRoot()};
     publish(prepared);
 }
 
@@ -124,7 +146,9 @@ void DiskModel::publish(const Prepared& p) {
             DiskTable next = p.table;
             next.rows = rows_;
             next.parentRow = parent;
-            if (equal) next.positions = DiskTable::positionsOf(*rows_);
+            // The shown rows keep their places; positions keyed by views of the new rows' own
+            // paths must be made again for them.
+            if (equal && p.ownPositions) next.positions = DiskTable::positionsOf(*rows_);
             const bool planned = !equal && p.change && shown.rows == p.baseTable.rows &&
                                  shown.folder == p.baseTable.folder &&
                                  shown.parentRow == p.baseTable.parentRow &&

@@ -27,12 +27,36 @@ const engine::DiskRow& parentLinkRow() {
 
 }  // namespace
 
+DiskTable::Positions::Positions(std::shared_ptr<const Keys> keys, std::vector<int> rowOfKey,
+                                std::shared_ptr<const void> owner)
+    : keys_(std::move(keys)), rowOfKey_(std::move(rowOfKey)), owner_(std::move(owner)) {}
+
+int DiskTable::Positions::find(std::string_view path) const {
+    auto found = keys_->find(path);
+    if (found == keys_->end()) return -1;
+    const auto key = static_cast<std::size_t>(found->second);
+    return key < rowOfKey_.size() ? rowOfKey_[key] : -1;
+}
+
 std::shared_ptr<const DiskTable::Positions> DiskTable::positionsOf(const Rows& rows) {
-    auto positions = std::make_shared<Positions>();
-    positions->reserve(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        positions->emplace(rows[i].entry.path, static_cast<int>(i));
-    return positions;
+    auto keys = std::make_shared<Positions::Keys>();
+    keys->reserve(rows.size());
+    std::vector<int> rowOfKey(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        keys->emplace(rows[i].entry.path, static_cast<int>(i));
+        rowOfKey[i] = static_cast<int>(i);
+    }
+    return std::make_shared<const Positions>(std::move(keys), std::move(rowOfKey));
+}
+
+std::shared_ptr<const DiskTable::Positions> DiskTable::positionsOf(
+    std::shared_ptr<const Positions::Keys> keys, std::shared_ptr<const void> owner,
+    const std::vector<int>& entryOf) {
+    std::vector<int> rowOfKey(keys->size(), -1);
+    for (std::size_t row = 0; row < entryOf.size(); ++row)
+        rowOfKey[static_cast<std::size_t>(entryOf[row])] = static_cast<int>(row);
+    return std::make_shared<const Positions>(std::move(keys), std::move(rowOfKey),
+                                             std::move(owner));
 }
 
 const engine::DiskRow& DiskTable::at(int row) const {
@@ -45,9 +69,9 @@ const engine::DiskRow& DiskTable::at(int row) const {
 
 int DiskTable::indexOf(const std::string& path) const {
     if (parentRow && path == engine::DiskEntry::parentLink().path) return 0;
-    auto found = positions->find(path);
-    if (found == positions->end()) return -1;
-    return found->second + (parentRow ? 1 : 0);
+    const int found = positions->find(path);
+    if (found < 0) return -1;
+    return found + (parentRow ? 1 : 0);
 }
 
 DiskTableChange DiskTableChange::between(const DiskTable& from, const DiskTable& to,

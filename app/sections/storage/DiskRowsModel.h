@@ -25,16 +25,39 @@ namespace lumora::app {
 
 struct DiskTable {
     using Rows = std::vector<engine::DiskRow>;
-    // Keyed by views of the paths in `rows`, which never change: one is made with the other.
-    using Positions = std::unordered_map<std::string_view, int>;
+    // Where each path stands in `rows` (without ".."): a map from path to a key, and each key's
+    // row. The map may be a listing's own (path to entry), made once and shared by every table
+    // made from that listing, so a new order costs a number per entry, not a hash of every path.
+    class Positions {
+      public:
+        using Keys = std::unordered_map<std::string_view, int>;
+        Positions() = default;
+        // `owner` holds what the keys' views point into, when the table's rows do not.
+        Positions(std::shared_ptr<const Keys> keys, std::vector<int> rowOfKey,
+                  std::shared_ptr<const void> owner = nullptr);
+        // -1 when the path is not a row.
+        int find(std::string_view path) const;
+        bool contains(std::string_view path) const { return find(path) >= 0; }
+
+      private:
+        std::shared_ptr<const Keys> keys_ = std::make_shared<const Keys>();
+        std::vector<int> rowOfKey_;
+        std::shared_ptr<const void> owner_;
+    };
 
     std::shared_ptr<const Rows> rows = std::make_shared<const Rows>();
     std::shared_ptr<const Positions> positions = std::make_shared<const Positions>();
     std::string folder;
     bool parentRow = false;
 
-    // Positions made from the rows (index in `rows`, without "..").
+    // Positions made from the rows (keyed by views of their paths, which never change: one is
+    // made with the other).
     static std::shared_ptr<const Positions> positionsOf(const Rows& rows);
+    // Positions over a listing's keys (path to entry), `entryOf` giving each row's entry; `owner`
+    // holds the listing.
+    static std::shared_ptr<const Positions> positionsOf(std::shared_ptr<const Positions::Keys> keys,
+                                                        std::shared_ptr<const void> owner,
+                                                        const std::vector<int>& entryOf);
     int count() const { return static_cast<int>(rows->size()) + (parentRow ? 1 : 0); }
     const engine::DiskRow& at(int row) const;
     // -1 when the path is not a row.

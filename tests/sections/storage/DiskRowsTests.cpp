@@ -100,11 +100,15 @@ TEST_F(Rows, UpTo3000EntriesComposeAtOnceAboveInTheBackground) {
             EXPECT_EQ(model().rows().size(), 3000u);
             EXPECT_EQ(model().rowsFolder(), folder);
         } else {
-            EXPECT_NE(model().rowsFolder(), folder);
-            ASSERT_TRUE(dispatcher.awaitMain());
+            // Composed off the GUI thread with the listing, the rows land with it.
             EXPECT_EQ(model().rows().size(), 3001u);
             EXPECT_EQ(model().rowsFolder(), folder);
             EXPECT_EQ(model().itemCount(), 3001);
+            // A new order is composed off the GUI thread too.
+            model().setSort({engine::DiskSort::Key::name, true});
+            EXPECT_EQ(model().rows().front().entry.name, "f3000");
+            ASSERT_TRUE(dispatcher.awaitMain());
+            EXPECT_EQ(model().rows().front().entry.name, "f0");
         }
     }
 }
@@ -113,7 +117,7 @@ TEST_F(Rows, OfTwoQuickSortsOnlyTheSecondIsApplied) {
     big("/big", 3001);
     model().list("/big", std::nullopt, false);
     settle();
-    ASSERT_TRUE(dispatcher.awaitMain());
+    ASSERT_EQ(model().rows().size(), 3001u);
     QSignalSpy changes(&model(), &DiskModel::rowsChanged);
     model().setSort({engine::DiskSort::Key::name, false});
     model().setSort({engine::DiskSort::Key::name, true});
@@ -130,7 +134,7 @@ TEST_F(Rows, ALargeCompositionOfTheFolderLeftNeverLandsInTheNewOne) {
     disk.set("/a", tree["/a"]);
     model().list("/big", std::nullopt, false);
     settle();
-    ASSERT_TRUE(dispatcher.awaitMain());
+    ASSERT_EQ(model().rows().size(), 3001u);
     model().setSort({engine::DiskSort::Key::name, true});  // composing in the background
     disk.hold("/a");
     model().list("/a", std::nullopt, false);
@@ -142,6 +146,71 @@ TEST_F(Rows, ALargeCompositionOfTheFolderLeftNeverLandsInTheNewOne) {
     settle();
     EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/a/x"});
     EXPECT_EQ(model().rowsFolder(), "/a");
+}
+
+// However a large folder's rows come (with its listing, or composed again for a new order, a
+// filter or sizes that changed while it was listed), they are the full composition's, the table
+// finds every row where it stands, and the selection stays.
+TEST_F(Rows, LargeFolderRowsAreTheFullCompositionsWhateverChangedMeanwhile) {
+    using Key = engine::DiskSort::Key;
+    big("/big", 3001);
+    tree["/big"][5] = diskEntry("/big/.hidden", Kind::file, 5, 5);
+    tree["/big"][9] = diskEntry("/big/sub", Kind::folder, 0, 9);
+    disk.set("/big", tree["/big"]);
+    disk.set("/big/sub", std::vector<DiskEntry>{});
+    auto full = [&] {
+        return DiskModel::compose(model().entries(), model().cache(), model().sort(),
+                                  model().app().diskShowsHidden())
+            .rows;
+    };
+    auto expectTheFullComposition = [&] {
+        EXPECT_EQ(model().rows(), full());
+        const DiskRowsModel& table = model().tableRowsModel();
+        const int offset = model().parentRow() ? 1 : 0;
+        for (std::size_t i = 0; i < model().rows().size(); i += 97)
+            EXPECT_EQ(table.indexOf(model().rows()[i].entry.path), static_cast<int>(i) + offset);
+        EXPECT_EQ(table.indexOf("/big/.hidden") >= 0, model().app().diskShowsHidden());
+    };
+    struct Case {
+        std::string name;
+        std::function<void()> meanwhile;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}},
+        {"a new order",
+         [&] {
+             model().setSort({Key::name, true});
+         }},
+        {"hidden items shown", [&] { model().setShowsHidden(true); }},
+        {"a size forgotten (a volume there went)", [&] { model().volumeGone("/big/sub"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setSort(engine::DiskSort::byDefault());
+        model().setShowsHidden(false);
+        // The empty subfolder, listed, leaves its size in the cache.
+        model().list("/big/sub", std::nullopt, false);
+        settle();
+        ASSERT_TRUE(model().cache()["/big/sub"]);
+        disk.hold("/big");
+        model().list("/big", "/big/f7", false);
+        c.meanwhile();
+        disk.release("/big");
+        settle();
+        dispatcher.joinBackground();
+        dispatcher.runMain();
+        expectTheFullComposition();
+        EXPECT_EQ(model().selection(), DiskModel::Selection{"/big/f7"});
+
+        model().setSelection({"/big/f7", "/big/f2999"});
+        model().setSort({Key::modified, false});
+        model().setSort({Key::name, false});
+        dispatcher.joinBackground();
+        dispatcher.runMain();
+        expectTheFullComposition();
+        EXPECT_EQ(model().selection(), (DiskModel::Selection{"/big/f7", "/big/f2999"}));
+        EXPECT_EQ(model().tableSelection(), model().selection());
+    }
 }
 
 TEST_F(Rows, TheParentRowAndTheTable) {
