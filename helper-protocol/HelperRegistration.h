@@ -9,8 +9,9 @@ namespace lumora::helper_protocol {
 struct HelperRegistration {
     // The registration error is shown only when the helper neither runs nor merely waits for
     // the user's approval.
-    static std::optional<std::string> errorToShow(const std::optional<std::string>& thrown,
-                                                  bool awaitingApproval, bool enabled) {
+    template <class Error>
+    static std::optional<Error> errorToShow(const std::optional<Error>& thrown,
+                                            bool awaitingApproval, bool enabled) {
         if (thrown && !awaitingApproval && !enabled) return thrown;
         return std::nullopt;
     }

@@ -5,7 +5,8 @@
                             unfinished, vanished ones go) and lists what is left to translate
   translations.py check     fails when a refresh would change a file, or when an entry is
                             unfinished or empty, loses a placeholder of its source or leaves a
-                            plural form empty, or when a Russian literal is given to no lookup
+                            plural form empty, breaks a rule of its language's writing (below), or
+                            when a Russian literal is given to no lookup
 
 Two contexts: "Lumora", the application's texts (Lumora::tr, qsTranslate("Lumora", ...)), and
 "LumoraKit", the engine's (Localization::text and Localization::key literals, passed to lupdate
@@ -121,6 +122,16 @@ def messages(path):
     return found
 
 
+# What a language's texts must not hold, with why: Japanese quotes names with 「」, and in
+# Brazilian Portuguese interfaces "excluir" means delete, which a cleaning program must never seem
+# to say where it means leave out.
+WRITING = {
+    "lumora_ja.ts": [(re.compile("[\u201c\u201d\u00ab\u00bb\"]"), "quotes are 「」")],
+    "lumora_pt_BR.ts": [(re.compile(r"\bexclu(?:ir|i|a|as|am|ído|ída|ídos|ídas)\b", re.I),
+                         "«excluir» reads as delete: leave out is «deixar de fora»")],
+}
+
+
 def placeholders(text):
     return sorted(set(re.findall(r"%(?:L?n|\d+)", text)))
 
@@ -140,6 +151,9 @@ def problems(path):
             elif placeholders(form) != wanted:
                 found.append(where + ": placeholders %s, the source has %s" %
                              (placeholders(form), wanted))
+            for pattern, why in WRITING.get(name, []):
+                if pattern.search(form):
+                    found.append(where + ": «%s»: %s" % (form, why))
     return found
 
 

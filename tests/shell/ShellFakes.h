@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/shell/helper/CallTimer.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/helper/HelperService.h"
-#include "app/shell/settings/SettingsStore.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellLog.h"
+#include "app/shell/settings/SettingsStore.h"
 
 namespace lumora::app::testing {
 
@@ -285,18 +285,19 @@ class FakeHelperService : public HelperService {
         std::lock_guard guard(lock_);
         return stateThreads_;
     }
-    std::optional<std::string> registerService() override {
+    std::optional<HelperFailure> registerService() override {
         std::lock_guard guard(lock_);
         calls_.push_back("register");
         state_ = registeredState_;
         return registerError_;
     }
-    std::optional<std::string> unregisterService() override {
+    std::optional<HelperFailure> unregisterService() override {
         std::lock_guard guard(lock_);
         calls_.push_back("unregister");
         state_ = State::notRegistered;
-        return std::string("not registered");
+        return HelperFailure{HelperFailure::Kind::installFailed, "not registered"};
     }
+    std::optional<HelperFailure> cannotRegister() const override { return blocked; }
     bool openApprovalSettings() override {
         std::lock_guard guard(lock_);
         calls_.push_back("approval");
@@ -307,8 +308,10 @@ class FakeHelperService : public HelperService {
         std::lock_guard guard(lock_);
         state_ = state;
     }
+    // Why no registration can be tried, as in test mode; set before the model is made.
+    std::optional<HelperFailure> blocked;
     // What registering leads to.
-    void registering(State state, std::optional<std::string> error = std::nullopt) {
+    void registering(State state, std::optional<HelperFailure> error = std::nullopt) {
         registeredState_ = state;
         registerError_ = std::move(error);
     }
@@ -321,7 +324,7 @@ class FakeHelperService : public HelperService {
     mutable std::mutex lock_;
     State state_ = State::notRegistered;
     State registeredState_ = State::enabled;
-    std::optional<std::string> registerError_;
+    std::optional<HelperFailure> registerError_;
     std::vector<std::string> calls_;
     mutable std::vector<std::thread::id> stateThreads_;
     std::shared_future<void> gate_;
@@ -388,6 +391,23 @@ class FakeWorkspace : public Workspace {
         asked.push_back(line);
         return launches;
     }
+    // A replacement is recorded like a detached launch, prefixed "replace"; its window shows at
+    // once unless the test holds the answer (`holdReplacement`) to give it with `replacementShown`.
+    bool launchReplacement(const std::string& program, const std::vector<std::string>& arguments,
+                           std::function<void(bool shown)> answered) override {
+        std::string line = "replace " + program;
+        for (const std::string& a : arguments) line += " [" + a + "]";
+        asked.push_back(line);
+        if (!launches) return false;
+        if (holdReplacement)
+            pendingReplacement = std::move(answered);
+        else
+            answered(true);
+        return true;
+    }
+    void replacementShown(bool shown) { std::exchange(pendingReplacement, nullptr)(shown); }
+    bool holdReplacement = false;
+    std::function<void(bool shown)> pendingReplacement;
     void terminate() override { ++terminations; }
 };
 

@@ -186,6 +186,18 @@ class LanguageWindow : public WindowFixture {
         }
     }
 
+    // Every text now shown in the window.
+    QStringList visibleTexts() const {
+        QStringList all;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (!item->isVisible() || item->opacity() < 0.01) return;
+            if (item->inherits("QQuickText")) all << item->property("text").toString();
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(app->window()->contentItem());
+        return all;
+    }
+
     const InterfaceLanguage* language = nullptr;
     std::vector<Pattern> interfaceTexts;
 };
@@ -213,6 +225,58 @@ TEST_F(LanguageWindow, TheSettingsGeneralTabInEveryLanguage) {
             EXPECT_FALSE(texts.contains(QStringLiteral("Язык"))) << l.code;
         }
         saveScreen(app->window(), QStringLiteral("settings-general-") + qstring(l.file));
+    }
+}
+
+// Upper case through the interface language's locale: Turkish dots its capital i.
+TEST_F(LanguageWindow, SectionHeadersAreUpperCasedInTheInterfaceLanguage) {
+    startIn("tr");
+    leaveOnboarding();
+    show("settings");
+    click(find("settings.tab.general"));
+    const QStringList texts = visibleTexts();
+    EXPECT_TRUE(texts.contains(QStringLiteral("SİLME"))) << texts.join(" | ").toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("ARAYÜZ DİLİ")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("SILME")));
+    saveScreen(app->window(), QStringLiteral("settings-headers-tr"));
+}
+
+// The first screen speaks of the system the program runs on, in every language.
+TEST_F(LanguageWindow, OnboardingSpeaksOfNoMac) {
+    const QRegularExpression mac(QStringLiteral(R"(\b(?:Mac|macOS)\b)"));
+    for (const InterfaceLanguage& l : interfaceLanguages) {
+        startIn(std::string(l.code));
+        QTest::qWait(600);  // the steps appear in turn
+        for (const QString& text : visibleTexts())
+            EXPECT_FALSE(mac.match(text).hasMatch()) << l.code << ": " << text.toStdString();
+        if (l.code == "ja") saveScreen(app->window(), QStringLiteral("onboarding-ja"));
+    }
+}
+
+// Test mode uses no helper: step 2 and the settings' helper row keep their button, disabled,
+// and say why in the interface language; pressing it starts nothing.
+TEST_F(LanguageWindow, InTestModeTheHelperButtonsSayWhyTheyRest) {
+    for (const char* code : {"ru", "de"}) {
+        startIn(code);
+        const QString why = Lumora::tr("В тестовом режиме помощник не используется");
+        if (std::string(code) != "ru") {
+            EXPECT_NE(why, QStringLiteral("В тестовом режиме помощник не используется"));
+        }
+        QQuickItem* button = find("onboarding.helper");
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->isEnabled());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts().contains(why); }, 3000)) << code;
+        click(button);
+        EXPECT_FALSE(app->model()->helper().registering());
+        saveScreen(app->window(), QStringLiteral("onboarding-test-mode-") + code);
+
+        leaveOnboarding();
+        show("settings");
+        click(find("settings.tab.general"));
+        QQuickItem* row = find("settings.helper");
+        ASSERT_TRUE(row);
+        EXPECT_FALSE(row->isEnabled());
+        EXPECT_TRUE(visibleTexts().contains(why)) << code;
     }
 }
 

@@ -109,16 +109,8 @@
         <translation>Zwei Berechtigungen, und es kann losgehen</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora arbeitet nur auf diesem Mac und sendet nichts ins Netz. Ohne diese Berechtigungen sieht es keine Caches und Protokolle.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Festplattenvollzugriff</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Um Caches und Protokolle in ~/Library zu sehen. Aktiviere den Schalter bei Lumora in der Liste „Festplattenvollzugriff“.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Hilfsprogramm für Systemordner</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Löscht Dateien in /Library mit Administratorrechten. macOS bittet einmal um Erlaubnis.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>„Starten“ wird verfügbar, sobald beide Schritte erledigt sind. Auch „Später“ geht: Berechtigungen lassen sich jederzeit in den Einstellungen erteilen.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Nicht in der Liste? Klicke auf „+“ oder ziehe die App hierher.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Dieser Computer hat keine macOS-Systemeinstellungen: Es gibt nichts zu öffnen</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora arbeitet nur auf diesem Computer und sendet nichts ins Netz. Ohne diese Berechtigungen sieht es keine Caches und Protokolle.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Um Caches und Protokolle in ~/Library zu sehen. Sperrt das System sie, gib Lumora mit den Mitteln des Systems Zugriff darauf.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Löscht Dateien in /Library mit Administratorrechten. Das System bittet einmal um Erlaubnis.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Nicht in der Liste? Füge die App von Hand hinzu.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>Der Administrator hat die Installation des Hilfsprogramms nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>Dem System fehlten die Rechte, das Hilfsprogramm zu installieren</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>Das Hilfsprogramm wurde nicht installiert</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Zur Installation des Hilfsprogramms wird polkit benötigt, das auf diesem System fehlt</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>Im Testmodus wird kein Hilfsprogramm verwendet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Neustart …</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>Papierkorb</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Two permissions and you’re ready</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora works only on this Mac and sends nothing to the network. Without these permissions it can’t see caches and logs.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Full Disk Access</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>To see caches and logs in ~/Library. Turn on the switch next to Lumora in the “Full Disk Access” list.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Helper for system folders</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Removes files in /Library with administrator rights. macOS asks you to allow it once.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>“Start” becomes available once both steps are done. You can also choose “Later”: permissions can be granted in Settings at any time.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Not in the list? Press “+” or drag the app in.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>This computer has no macOS System Settings: there is nothing to open</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora works only on this computer and sends nothing to the network. Without these permissions it can’t see caches and logs.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>To see caches and logs in ~/Library. If the system keeps them closed, give Lumora access to them with the system’s own tools.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Removes files in /Library with administrator rights. The system asks you to allow it once.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Not in the list? Add the app by hand.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>The administrator did not allow installing the helper</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>The system lacked the rights to install the helper</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>The helper was not installed</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Installing the helper needs polkit, which this system lacks</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>Test mode uses no helper</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Restarting…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>To Trash</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Dos permisos y listo para empezar</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora funciona solo en este Mac y no envía nada a la red. Sin estos permisos no verá las cachés ni los registros.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Acceso total al disco</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Para ver las cachés y los registros de ~/Library. Activa el interruptor de Lumora en la lista «Acceso total al disco».</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Asistente para carpetas del sistema</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Elimina archivos de /Library con derechos de administrador. macOS pedirá permiso una sola vez.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>«Empezar» estará disponible cuando ambos pasos estén hechos. También puedes elegir «Más tarde»: los permisos se conceden en Ajustes en cualquier momento.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>¿No está en la lista? Pulsa «+» o arrastra la app.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Este ordenador no tiene los Ajustes del Sistema de macOS: no hay nada que abrir</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora funciona solo en este ordenador y no envía nada a la red. Sin estos permisos no verá las cachés ni los registros.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Para ver las cachés y los registros de ~/Library. Si el sistema los bloquea, da acceso a Lumora con las herramientas del sistema.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Elimina archivos de /Library con derechos de administrador. El sistema pedirá permiso una sola vez.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>¿No está en la lista? Añade la app a mano.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>El administrador no permitió instalar el asistente</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>El sistema no tenía permisos para instalar el asistente</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>El asistente no se instaló</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Para instalar el asistente hace falta polkit, que no está en el sistema</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>El modo de prueba no usa el asistente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Reiniciando…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>A la Papelera</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Deux autorisations et c’est parti</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora fonctionne uniquement sur ce Mac et n’envoie rien sur le réseau. Sans ces autorisations, il ne voit ni les caches ni les journaux.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Accès complet au disque</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Pour voir les caches et les journaux dans ~/Library. Activez l’interrupteur de Lumora dans la liste « Accès complet au disque ».</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Assistant pour les dossiers système</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Supprime les fichiers de /Library avec les droits d’administrateur. macOS vous demandera une seule fois de l’autoriser.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>« Commencer » sera disponible une fois les deux étapes terminées. Vous pouvez aussi choisir « Plus tard » : les autorisations s’accordent dans les Réglages à tout moment.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Absente de la liste ? Cliquez sur « + » ou faites glisser l’app.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -958,7 +942,7 @@
     </message>
     <message>
         <source>Сразу</source>
-        <translation>Immédiatement</translation>
+        <translation>Tout de suite</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Cet ordinateur n’a pas les Réglages Système de macOS : rien à ouvrir</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora fonctionne uniquement sur cet ordinateur et n’envoie rien sur le réseau. Sans ces autorisations, il ne voit ni les caches ni les journaux.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Pour voir les caches et les journaux dans ~/Library. Si le système les verrouille, ouvrez-en l’accès à Lumora avec les outils du système.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Supprime les fichiers de /Library avec les droits d’administrateur. Le système vous demandera une seule fois de l’autoriser.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Absente de la liste ? Ajoutez l’app à la main.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>L’administrateur n’a pas autorisé l’installation de l’assistant</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>Le système n’avait pas les droits pour installer l’assistant</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>L’assistant n’a pas été installé</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>L’installation de l’assistant nécessite polkit, absent de ce système</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>Le mode test n’utilise pas d’assistant</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Redémarrage…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>À la Corbeille</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Due permessi e si parte</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora funziona solo su questo Mac e non invia nulla in rete. Senza questi permessi non vede cache e log.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Accesso completo al disco</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Per vedere cache e log in ~/Library. Attiva l’interruttore di Lumora nell’elenco «Accesso completo al disco».</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Helper per le cartelle di sistema</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Rimuove file in /Library con i diritti di amministratore. macOS chiederà di autorizzarlo una sola volta.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>«Inizia» sarà disponibile quando entrambi i passaggi saranno completati. Si può anche scegliere «Più tardi»: i permessi si concedono nelle Impostazioni in qualsiasi momento.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Non è nell’elenco? Premi «+» o trascina l’app.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Questo computer non ha le Impostazioni di Sistema di macOS: non c’è nulla da aprire</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora funziona solo su questo computer e non invia nulla in rete. Senza questi permessi non vede cache e log.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Per vedere cache e log in ~/Library. Se il sistema li blocca, concedi a Lumora l’accesso con gli strumenti del sistema.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Rimuove file in /Library con i diritti di amministratore. Il sistema chiederà di autorizzarlo una sola volta.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Non è nell’elenco? Aggiungi l’app a mano.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>L’amministratore non ha consentito l’installazione dell’helper</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>Al sistema mancavano i diritti per installare l’helper</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>L’helper non è stato installato</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Per installare l’helper serve polkit, che manca in questo sistema</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>La modalità di prova non usa l’helper</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Riavvio…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>Nel Cestino</translation>
     </message>
 </context>
 <context>

@@ -34,7 +34,7 @@
     </message>
     <message>
         <source>Без него Lumora не может проверить данные других программ, «Загрузки», «Рабочий стол», «Документы» и iCloud Drive.</source>
-        <translation>これがないと、Lumora はほかのアプリのデータ、“ダウンロード”、“デスクトップ”、“書類”、iCloud Drive を確認できません。</translation>
+        <translation>これがないと、Lumora はほかのアプリのデータ、「ダウンロード」、「デスクトップ」、「書類」、iCloud Drive を確認できません。</translation>
     </message>
     <message>
         <source>Когда доступ будет выдан, сканирование начнётся само. Или пропустите эти места: мусор в них не найдётся.</source>
@@ -109,16 +109,8 @@
         <translation>2 つの許可で準備完了</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora はこの Mac 上だけで動作し、ネットワークには何も送信しません。これらの許可がないと、キャッシュやログを確認できません。</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>フルディスクアクセス</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>~/Library のキャッシュとログを確認するためです。“フルディスクアクセス”のリストで Lumora のスイッチをオンにしてください。</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>システムフォルダ用ヘルパー</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>管理者権限で /Library のファイルを削除します。許可を求められるのは一度だけです。</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -142,11 +130,7 @@
     </message>
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
-        <translation>両方の手順が済むと“始める”を押せるようになります。“後で”を選ぶこともできます。許可は“設定”でいつでも与えられます。</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>リストにありませんか？“+”を押すか、アプリをドラッグしてください。</translation>
+        <translation>両方の手順が済むと「始める」を押せるようになります。「後で」を選ぶこともできます。許可は「設定」でいつでも与えられます。</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -416,7 +400,7 @@
     </message>
     <message>
         <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Apple メニューの“強制終了”と同じです。保存されていない変更は失われます</translation>
+        <translation>Apple メニューの「強制終了」と同じです。保存されていない変更は失われます</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -476,7 +460,7 @@
     </message>
     <message>
         <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>この Mac にもうないアプリの設定、データ、キャッシュ。大きなデータフォルダには“注意”の印があります。書類が含まれている可能性があります。</translation>
+        <translation>この Mac にもうないアプリの設定、データ、キャッシュ。大きなデータフォルダには「注意」の印があります。書類が含まれている可能性があります。</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -536,7 +520,7 @@
     </message>
     <message>
         <source>«%1» · найдено %2 · %3</source>
-        <translation>“%1” · %2 件 · %3</translation>
+        <translation>「%1」 · %2 件 · %3</translation>
     </message>
     <message>
         <source>Совпадений: %1</source>
@@ -730,7 +714,7 @@
     </message>
     <message>
         <source>Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник можно в Настройках.</source>
-        <translation>ヘルパーなしでは削除できないファイル：%1。これらはそのまま残ります。ヘルパーは“設定”でインストールできます。</translation>
+        <translation>ヘルパーなしでは削除できないファイル：%1。これらはそのまま残ります。ヘルパーは「設定」でインストールできます。</translation>
     </message>
     <message>
         <source>Не удалось удалить: %1 · %2</source>
@@ -876,7 +860,7 @@
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
-        <translation>%2 の“%1”へのアクセスを拒否しますか？</translation>
+        <translation>%2 の「%1」へのアクセスを拒否しますか？</translation>
     </message>
     <message>
         <source>%1 сразу потеряет доступ и сможет запросить его снова позже.</source>
@@ -904,7 +888,7 @@
     </message>
     <message>
         <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>カメラ、マイク、画面、ファイルなどのデータへのアクセスをどのアプリに与えたかを表示します。システム設定の“プライバシーとセキュリティ”と同じ内容を 1 つの画面で確認できます。</translation>
+        <translation>カメラ、マイク、画面、ファイルなどのデータへのアクセスをどのアプリに与えたかを表示します。システム設定の「プライバシーとセキュリティ」と同じ内容を 1 つの画面で確認できます。</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
@@ -932,7 +916,7 @@
     </message>
     <message>
         <source>macOS хранит разрешения в защищённой базе. Включите Lumora в списке «Полный доступ к диску» — раздел откроется сам.</source>
-        <translation>macOS は許可を保護されたデータベースに保存しています。“フルディスクアクセス”のリストで Lumora をオンにすると、このセクションが自動的に開きます。</translation>
+        <translation>macOS は許可を保護されたデータベースに保存しています。「フルディスクアクセス」のリストで Lumora をオンにすると、このセクションが自動的に開きます。</translation>
     </message>
     <message>
         <source>Запущена старая версия %1. Обновите помощника, чтобы удаление системных папок работало полностью</source>
@@ -1056,7 +1040,7 @@
     </message>
     <message>
         <source>Выключить «%1»?</source>
-        <translation>“%1”をオフにしますか？</translation>
+        <translation>「%1」をオフにしますか？</translation>
     </message>
     <message>
         <source>Это системная служба: Lumora остановит её и выключит через помощника с правами администратора.</source>
@@ -1104,7 +1088,7 @@
     </message>
     <message>
         <source>Объекты входа в Настройках</source>
-        <translation>“設定”のログイン項目</translation>
+        <translation>「設定」のログイン項目</translation>
     </message>
     <message>
         <source>Загружен в launchd сейчас</source>
@@ -1141,11 +1125,11 @@
     </message>
     <message>
         <source>Помощник устарел: обновите его в Настройках, чтобы переключать системные агенты и службы.</source>
-        <translation>ヘルパーが古くなっています。システムエージェントとサービスを切り替えるには、“設定”でアップデートしてください。</translation>
+        <translation>ヘルパーが古くなっています。システムエージェントとサービスを切り替えるには、「設定」でアップデートしてください。</translation>
     </message>
     <message>
         <source>Для системных агентов и служб нужен помощник: установите его в Настройках.</source>
-        <translation>システムエージェントとサービスにはヘルパーが必要です。“設定”でインストールしてください。</translation>
+        <translation>システムエージェントとサービスにはヘルパーが必要です。「設定」でインストールしてください。</translation>
     </message>
     <message>
         <source>Этот объект нельзя переключить из Lumora.</source>
@@ -1153,7 +1137,7 @@
     </message>
     <message>
         <source>Не получилось переключить «%1»: %2</source>
-        <translation>“%1”を切り替えられませんでした：%2</translation>
+        <translation>「%1」を切り替えられませんでした：%2</translation>
     </message>
     <message>
         <source>Включено: %1</source>
@@ -1205,7 +1189,7 @@
     </message>
     <message>
         <source>Переместить Lumora в папку «Программы»?</source>
-        <translation>Lumora を“アプリケーション”フォルダに移動しますか？</translation>
+        <translation>Lumora を「アプリケーション」フォルダに移動しますか？</translation>
     </message>
     <message>
         <source>Оттуда программа сможет обновляться и установить помощника для системных папок.</source>
@@ -1225,7 +1209,7 @@
     </message>
     <message>
         <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Finder で Lumora を“アプリケーション”フォルダにドラッグし、そこから開いてください。</translation>
+        <translation>Finder で Lumora を「アプリケーション」フォルダにドラッグし、そこから開いてください。</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1349,11 +1333,11 @@
     </message>
     <message>
         <source>Переместить «%1» в Корзину?</source>
-        <translation>“%1”をゴミ箱に移動しますか？</translation>
+        <translation>「%1」をゴミ箱に移動しますか？</translation>
     </message>
     <message>
         <source>Удалить «%1» навсегда?</source>
-        <translation>“%1”を完全に削除しますか？</translation>
+        <translation>「%1」を完全に削除しますか？</translation>
     </message>
     <message>
         <source>Переместить в Корзину объекты: %1?</source>
@@ -1397,7 +1381,7 @@
     </message>
     <message>
         <source>Не удалось извлечь «%1»: %2</source>
-        <translation>“%1”を取り出せませんでした：%2</translation>
+        <translation>「%1」を取り出せませんでした：%2</translation>
     </message>
     <message>
         <source>Часть папок внутри недоступна: размер может быть больше</source>
@@ -1513,7 +1497,7 @@
     </message>
     <message>
         <source>Вне папки пользователя удаляет помощник с правами администратора. Установите его в Настройках.</source>
-        <translation>ユーザフォルダの外では、ヘルパーが管理者権限で削除します。“設定”でインストールしてください。</translation>
+        <translation>ユーザフォルダの外では、ヘルパーが管理者権限で削除します。「設定」でインストールしてください。</translation>
     </message>
     <message>
         <source>диск не найден в системе</source>
@@ -1763,6 +1747,56 @@
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>このコンピュータには macOS のシステム設定がないため、開くものがありません</translation>
     </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora はこのコンピュータ上だけで動作し、ネットワークには何も送信しません。これらの許可がないと、キャッシュやログを確認できません。</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>~/Library のキャッシュとログを確認するためです。システムがアクセスを制限している場合は、システムの機能で Lumora にアクセスを許可してください。</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>管理者権限で /Library のファイルを削除します。許可を求められるのは一度だけです。</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>リストにありませんか？アプリを手動で追加してください。</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>管理者がヘルパーのインストールを許可しませんでした</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>ヘルパーをインストールする権限がシステムにありませんでした</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>ヘルパーはインストールされませんでした</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>ヘルパーのインストールには polkit が必要ですが、このシステムにはありません</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>テストモードではヘルパーを使用しません</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>再起動中…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>ゴミ箱へ</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>
@@ -1880,15 +1914,15 @@
     </message>
     <message>
         <source>Папка «Документы»</source>
-        <translation>“書類”フォルダ</translation>
+        <translation>「書類」フォルダ</translation>
     </message>
     <message>
         <source>Папка «Загрузки»</source>
-        <translation>“ダウンロード”フォルダ</translation>
+        <translation>「ダウンロード」フォルダ</translation>
     </message>
     <message>
         <source>Папка «Рабочий стол»</source>
-        <translation>“デスクトップ”フォルダ</translation>
+        <translation>「デスクトップ」フォルダ</translation>
     </message>
     <message>
         <source>Полный доступ к диску</source>

@@ -109,16 +109,8 @@
         <translation>권한 두 개면 시작할 수 있습니다</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora는 이 Mac에서만 작동하며 네트워크로 아무것도 보내지 않습니다. 이 권한이 없으면 캐시와 로그를 볼 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>전체 디스크 접근 권한</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>~/Library의 캐시와 로그를 보기 위해 필요합니다. ‘전체 디스크 접근 권한’ 목록에서 Lumora 스위치를 켜세요.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>시스템 폴더용 도우미</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>관리자 권한으로 /Library의 파일을 제거합니다. macOS가 한 번만 허용을 요청합니다.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>두 단계를 모두 마치면 ‘시작’을 누를 수 있습니다. ‘나중에’를 선택해도 됩니다. 권한은 설정에서 언제든지 허용할 수 있습니다.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>목록에 없나요? ‘+’를 누르거나 앱을 끌어다 놓으세요.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1762,6 +1746,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>이 컴퓨터에는 macOS 시스템 설정이 없어 열 항목이 없습니다</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora는 이 컴퓨터에서만 작동하며 네트워크로 아무것도 보내지 않습니다. 이 권한이 없으면 캐시와 로그를 볼 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>~/Library의 캐시와 로그를 보기 위해 필요합니다. 시스템이 접근을 막고 있다면 시스템 도구로 Lumora에 접근 권한을 주세요.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>관리자 권한으로 /Library의 파일을 제거합니다. 시스템이 한 번만 허용을 요청합니다.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>목록에 없나요? 앱을 직접 추가하세요.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>관리자가 도우미 설치를 허용하지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>시스템에 도우미를 설치할 권한이 없었습니다</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>도우미가 설치되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>도우미를 설치하려면 polkit이 필요하지만 시스템에 없습니다</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>테스트 모드에서는 도우미를 사용하지 않습니다</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>재시동 중…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>휴지통으로</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Dwa pozwolenia i można zaczynać</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora działa tylko na tym Macu i niczego nie wysyła do sieci. Bez tych pozwoleń nie zobaczy pamięci podręcznych ani dzienników.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Pełny dostęp do dysku</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Aby widzieć pamięci podręczne i dzienniki w ~/Library. Włącz przełącznik przy Lumora na liście „Pełny dostęp do dysku”.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Pomocnik dla folderów systemowych</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Usuwa pliki w /Library z uprawnieniami administratora. macOS poprosi o zgodę tylko raz.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>„Zacznij” będzie dostępne, gdy oba kroki zostaną wykonane. Można też wybrać „Później”: pozwolenia da się przyznać w Ustawieniach w dowolnej chwili.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Nie ma na liście? Kliknij „+” lub przeciągnij aplikację.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1782,6 +1766,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Ten komputer nie ma Ustawień systemowych macOS — nie ma czego otwierać</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora działa tylko na tym komputerze i niczego nie wysyła do sieci. Bez tych pozwoleń nie zobaczy pamięci podręcznych ani dzienników.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Aby widzieć pamięci podręczne i dzienniki w ~/Library. Jeśli system je blokuje, daj Lumora dostęp do nich narzędziami systemu.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Usuwa pliki w /Library z uprawnieniami administratora. System poprosi o zgodę tylko raz.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Nie ma na liście? Dodaj aplikację ręcznie.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>Administrator nie zezwolił na instalację pomocnika</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>System nie miał uprawnień, by zainstalować pomocnika</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>Pomocnik nie został zainstalowany</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Do instalacji pomocnika potrzebny jest polkit, którego nie ma w systemie</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>Tryb testowy nie używa pomocnika</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Ponowne uruchamianie…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>Do Kosza</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>Duas permissões e pronto para começar</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>O Lumora funciona só neste Mac e não envia nada para a rede. Sem essas permissões, ele não vê caches e registros.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Acesso total ao disco</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>Para ver caches e registros em ~/Library. Ative a chave do Lumora na lista “Acesso Total ao Disco”.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Assistente para pastas do sistema</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>Remove arquivos em /Library com privilégios de administrador. O macOS pedirá para autorizá-lo uma única vez.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>“Começar” ficará disponível quando as duas etapas estiverem concluídas. Também dá para escolher “Mais tarde”: as permissões podem ser concedidas nos Ajustes a qualquer momento.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Não está na lista? Clique em “+” ou arraste o app.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -958,7 +942,7 @@
     </message>
     <message>
         <source>Сразу</source>
-        <translation>Imediatamente</translation>
+        <translation>De imediato</translation>
     </message>
     <message>
         <source>Перезапуск после удаления…</source>
@@ -1295,7 +1279,7 @@
     </message>
     <message>
         <source>Исключить</source>
-        <translation>Excluir</translation>
+        <translation>Deixar de fora</translation>
     </message>
     <message>
         <source>Проверять обновления автоматически</source>
@@ -1772,6 +1756,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Este computador não tem os Ajustes do Sistema do macOS: não há nada para abrir</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>O Lumora funciona só neste computador e não envia nada para a rede. Sem essas permissões, ele não vê caches e registros.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Para ver caches e registros em ~/Library. Se o sistema os bloquear, dê acesso ao Lumora com as ferramentas do sistema.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Remove arquivos em /Library com privilégios de administrador. O sistema pedirá para autorizá-lo uma única vez.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Não está na lista? Adicione o app manualmente.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>O administrador não permitiu instalar o assistente</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>O sistema não tinha permissões para instalar o assistente</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>O assistente não foi instalado</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Instalar o assistente exige o polkit, que não está no sistema</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>O modo de teste não usa o assistente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Reiniciando…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>Para a Lixeira</translation>
     </message>
 </context>
 <context>

@@ -109,16 +109,8 @@
         <translation>İki izin verin, başlayabilirsiniz</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora yalnızca bu Mac’te çalışır ve ağa hiçbir şey göndermez. Bu izinler olmadan önbellekleri ve günlükleri göremez.</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>Tam Disk Erişimi</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>~/Library’deki önbellekleri ve günlükleri görmek için. “Tam Disk Erişimi” listesinde Lumora’nın anahtarını açın.</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>Sistem klasörleri için yardımcı araç</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>/Library’deki dosyaları yönetici yetkisiyle siler. macOS ona izin vermenizi bir kez ister.</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>“Başla”, iki adım da tamamlanınca etkin olur. “Sonra” da seçilebilir: izinler Ayarlar’dan istenildiği zaman verilebilir.</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>Listede yok mu? “+” simgesine basın ya da uygulamayı sürükleyin.</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1762,6 +1746,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>Bu bilgisayarda macOS Sistem Ayarları yok: açılacak bir şey yok</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora yalnızca bu bilgisayarda çalışır ve ağa hiçbir şey göndermez. Bu izinler olmadan önbellekleri ve günlükleri göremez.</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>~/Library’deki önbellekleri ve günlükleri görmek için. Sistem bunları kapatıyorsa, Lumora’ya sistemin kendi araçlarıyla erişim verin.</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>/Library’deki dosyaları yönetici yetkisiyle siler. Sistem ona izin vermenizi bir kez ister.</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>Listede yok mu? Uygulamayı elle ekleyin.</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>Yönetici, yardımcı aracın yüklenmesine izin vermedi</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>Sistemin yardımcı aracı yüklemeye yetkisi yetmedi</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>Yardımcı araç yüklenmedi</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>Yardımcı aracı yüklemek için polkit gerekiyor, ancak sistemde yok</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>Test modunda yardımcı araç kullanılmaz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>Yeniden başlatılıyor…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>Çöp Sepeti’ne</translation>
     </message>
 </context>
 <context>

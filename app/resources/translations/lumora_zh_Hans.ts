@@ -109,16 +109,8 @@
         <translation>两项权限即可开始</translation>
     </message>
     <message>
-        <source>Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
-        <translation>Lumora 只在这台 Mac 上运行，不向网络发送任何内容。没有这些权限，它就看不到缓存和日志。</translation>
-    </message>
-    <message>
         <source>Полный доступ к диску</source>
         <translation>完全磁盘访问权限</translation>
-    </message>
-    <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».</source>
-        <translation>用于查看 ~/Library 中的缓存和日志。请在“完全磁盘访问权限”列表中打开 Lumora 的开关。</translation>
     </message>
     <message>
         <source>Открыть Настройки</source>
@@ -127,10 +119,6 @@
     <message>
         <source>Помощник для системных папок</source>
         <translation>系统文件夹辅助程序</translation>
-    </message>
-    <message>
-        <source>Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.</source>
-        <translation>以管理员权限移除 /Library 中的文件。macOS 只会请求一次授权。</translation>
     </message>
     <message>
         <source>Начать</source>
@@ -143,10 +131,6 @@
     <message>
         <source>«Начать» станет доступна, когда оба шага выполнены. Можно и «Позже» — разрешения выдаются в Настройках в любой момент.</source>
         <translation>两个步骤都完成后即可使用“开始”。也可以选择“稍后”：随时都能在设置中授予权限。</translation>
-    </message>
-    <message>
-        <source>Нет в списке? Нажмите «+» или перетащите приложение.</source>
-        <translation>不在列表中？请点按“+”或拖入应用。</translation>
     </message>
     <message>
         <source>Настройки</source>
@@ -1762,6 +1746,56 @@
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
         <translation>这台电脑没有 macOS 系统设置：没有可打开的内容</translation>
+    </message>
+    <message>
+        <source>Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.</source>
+        <translation>Lumora 只在这台电脑上运行，不向网络发送任何内容。没有这些权限，它就看不到缓存和日志。</translation>
+    </message>
+    <message>
+        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>用于查看 ~/Library 中的缓存和日志。如果系统限制了访问，请用系统自带的工具为 Lumora 开放访问权限。</translation>
+    </message>
+    <message>
+        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>以管理员权限移除 /Library 中的文件。系统只会请求一次授权。</translation>
+    </message>
+    <message>
+        <source>Нет в списке? Добавьте программу вручную.</source>
+        <translation>不在列表中？请手动添加应用。</translation>
+    </message>
+    <message>
+        <source>Администратор не разрешил установить помощника</source>
+        <translation>管理员未允许安装辅助程序</translation>
+    </message>
+    <message>
+        <source>Системе не хватило прав, чтобы установить помощника</source>
+        <translation>系统没有安装辅助程序的权限</translation>
+    </message>
+    <message>
+        <source>Помощник не установился</source>
+        <translation>辅助程序未安装</translation>
+    </message>
+    <message>
+        <source>Для установки помощника нужен polkit, а его в системе нет</source>
+        <translation>安装辅助程序需要 polkit，但系统中没有</translation>
+    </message>
+    <message>
+        <source>В тестовом режиме помощник не используется</source>
+        <translation>测试模式不使用辅助程序</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a failure with the system&apos;s words</comment>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>Перезапуск…</source>
+        <translation>正在重新启动…</translation>
+    </message>
+    <message>
+        <source>В Корзину</source>
+        <comment>removal mode</comment>
+        <translation>移到废纸篓</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,6 @@
 #include "app/shell/window/RootModel.h"
 
 namespace lumora::app {
-namespace {}  // namespace
-
 QString onboarding::helperButtonTitle(const HelperStatus& status) {
     switch (status.kind) {
         case HelperStatus::Kind::outdated:
@@ -56,7 +54,13 @@ QString OnboardingModel::helperButton() const {
 }
 
 bool OnboardingModel::helperButtonEnabled() const {
-    return app_ && !app_->helper().registering();
+    return app_ && !app_->helper().registering() && !app_->helper().cannotRegister();
+}
+
+QString OnboardingModel::helperNote() const {
+    if (!app_ || helperDone()) return {};
+    std::optional<HelperFailure> cannot = app_->helper().cannotRegister();
+    return cannot ? helperFailureText(*cannot) : QString();
 }
 
 QString OnboardingModel::startHelp() const {

@@ -6,7 +6,8 @@
 // the application is active; a change either way plays `click`. The same beat re-reads the
 // helper's status from its service (no call to the helper); only a change to `enabled` plays
 // `click`, and an outdated helper stays outdated. Step 2's button follows the status and is
-// disabled while a registration runs. Both finishing buttons store "onboarded" = true and end
+// disabled while a registration runs, and where none can be tried (test mode), with the reason
+// under the step's text. Both finishing buttons store "onboarded" = true and end
 // onboarding; no sound. Properties change together, signalled once. GUI thread only.
 #pragma once
 
@@ -38,6 +39,7 @@ class OnboardingModel : public QObject {
     Q_PROPERTY(bool helperDone READ helperDone NOTIFY changed)
     Q_PROPERTY(QString helperButton READ helperButton NOTIFY changed)
     Q_PROPERTY(bool helperButtonEnabled READ helperButtonEnabled NOTIFY changed)
+    Q_PROPERTY(QString helperNote READ helperNote NOTIFY changed)
     Q_PROPERTY(bool showsNotInList READ showsNotInList NOTIFY changed)
     Q_PROPERTY(bool startAllowed READ startAllowed NOTIFY changed)
     Q_PROPERTY(bool showsStartHint READ showsStartHint NOTIFY changed)
@@ -58,6 +60,8 @@ class OnboardingModel : public QObject {
     bool helperDone() const;
     QString helperButton() const;
     bool helperButtonEnabled() const;
+    // Why step 2's button cannot act here; empty where it can.
+    QString helperNote() const;
     bool showsNotInList() const { return askedForAccess_ && !fullDiskAccess_; }
     bool startAllowed() const { return fullDiskAccess_ && helperDone(); }
     bool showsStartHint() const { return !startAllowed(); }

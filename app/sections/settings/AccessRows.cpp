@@ -13,14 +13,14 @@ QString localized(const char* text) {
     return Lumora::tr(text);
 }
 
-QString subtitle(const HelperStatus& status, const std::optional<std::string>& visibleError) {
+QString subtitle(const HelperStatus& status, const std::optional<HelperFailure>& failure) {
     if (status.kind == HelperStatus::Kind::outdated)
         return localized(QT_TRANSLATE_NOOP("Lumora",
                                            "Запущена старая версия %1. Обновите помощника, чтобы "
                                            "удаление системных папок "
                                            "работало полностью"))
             .arg(QString::fromStdString(status.running));
-    if (visibleError) return QString::fromStdString(*visibleError);  // the system's own words
+    if (failure) return helperFailureText(*failure);
     return {};
 }
 
@@ -40,13 +40,13 @@ QString button(HelperStatus::Kind kind) {
 
 }  // namespace
 
-HelperRow helperRow(const HelperStatus& status, const std::optional<std::string>& visibleError) {
+HelperRow helperRow(const HelperStatus& status, const std::optional<HelperFailure>& failure) {
     if (status.kind == HelperStatus::Kind::enabled)
-        return {subtitle(status, visibleError),
+        return {subtitle(status, failure),
                 true,
                 Lumora::tr("Установлен · %1").arg(qtext(helper_protocol::HelperConstants::version)),
                 {}};
-    return {subtitle(status, visibleError), false, {}, button(status.kind)};
+    return {subtitle(status, failure), false, {}, button(status.kind)};
 }
 
 }  // namespace lumora::app::settings

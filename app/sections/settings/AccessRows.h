@@ -1,5 +1,6 @@
 // What the settings' access rows say: the helper row's subtitle (an outdated helper's text
-// first, else the registration error as it came, else none) and its trailing part by status
+// first, else the failure's text in the interface language, else none) and its trailing part by
+// status
 // (the green dot with "Установлен · 1.6" for a current helper, else the button of the next
 // step).
 #pragma once
@@ -7,8 +8,8 @@
 #include <QString>
 
 #include <optional>
-#include <string>
 
+#include "app/shell/helper/HelperFailure.h"
 #include "app/shell/helper/HelperStatus.h"
 
 namespace lumora::app::settings {
@@ -21,6 +22,7 @@ struct HelperRow {
     bool operator==(const HelperRow&) const = default;
 };
 
-HelperRow helperRow(const HelperStatus& status, const std::optional<std::string>& visibleError);
+// `failure`: the registration error to show, or why none can be tried here.
+HelperRow helperRow(const HelperStatus& status, const std::optional<HelperFailure>& failure);
 
 }  // namespace lumora::app::settings

@@ -35,7 +35,8 @@ SettingsModel::SettingsModel(AppModel& app, std::shared_ptr<FolderPicker> picker
     for (auto signal : {&AppModel::soundEnabledChanged, &AppModel::junkRemovalChanged,
                         &AppModel::exclusionsChanged, &AppModel::otherRemovalChanged,
                         &AppModel::confirmBeforeDeleteChanged, &AppModel::languageSettingChanged,
-                        &AppModel::languageChangedChanged, &AppModel::relaunchWaitingChanged})
+                        &AppModel::languageChangedChanged, &AppModel::relaunchWaitingChanged,
+                        &AppModel::relaunchingChanged})
         connect(&app_, signal, this, &SettingsModel::changed);
 }
 
@@ -84,8 +85,9 @@ void SettingsModel::setSound(bool on) {
 }
 
 QVariantList SettingsModel::removalOptions() {
-    return rowValues(QList<PickerOption>{{QStringLiteral("delete"), Lumora::tr("Сразу")},
-                                         {QStringLiteral("trash"), Lumora::tr("В Корзину")}});
+    return rowValues(
+        QList<PickerOption>{{QStringLiteral("delete"), Lumora::tr("Сразу")},
+                            {QStringLiteral("trash"), Lumora::tr("В Корзину", "removal mode")}});
 }
 
 QString SettingsModel::junkRemoval() const {
@@ -146,12 +148,13 @@ void SettingsModel::chooseLanguage(const QString& code) {
 }
 
 QString SettingsModel::restartTitle() const {
+    if (app_.relaunching()) return Lumora::tr("Перезапуск…");
     return app_.relaunchWaiting() ? Lumora::tr("Перезапуск после удаления…")
                                   : Lumora::tr("Перезапустить");
 }
 
 bool SettingsModel::restartEnabled() const {
-    return !app_.relaunchWaiting();
+    return !app_.relaunchWaiting() && !app_.relaunching();
 }
 
 void SettingsModel::restart() {

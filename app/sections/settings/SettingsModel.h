@@ -6,7 +6,8 @@
 // A control already in the chosen state changes, writes and plays nothing; a changed setting
 // plays `click`, except sounds switched on, which play `scanFinished` (sounds switched off play
 // nothing, and nothing is heard from then on). Choosing another language stores it for the next
-// launch and offers the restart, which waits while a removal runs. Folders are excluded through
+// launch and offers the restart, which waits while a removal runs and says "Перезапуск…" until
+// the new run's window has shown. Folders are excluded through
 // the folder picker, several at once, with `checkOn` once the chooser was not cancelled (also
 // when every chosen folder was excluded already); removing one plays `checkOff`. Properties
 // signal together.

@@ -28,11 +28,13 @@ void SettingsScreen::setModel(SettingsModel* model) {
 settings::HelperRow SettingsScreen::helperRow() const {
     if (!model_) return {};
     const HelperClient& helper = model_->app().helper();
-    return settings::helperRow(helper.status(), helper.visibleError());
+    std::optional<HelperFailure> cannot = helper.cannotRegister();
+    return settings::helperRow(helper.status(), cannot ? cannot : helper.visibleError());
 }
 
 bool SettingsScreen::helperButtonEnabled() const {
-    return model_ && !model_->app().helper().registering();
+    return model_ && !model_->app().helper().registering() &&
+           !model_->app().helper().cannotRegister();
 }
 
 void SettingsScreen::askForAccess() {

@@ -1,8 +1,8 @@
 // The settings view's own state while it is on screen: Full Disk Access (probed when the view is
 // made, then every 2.0 s while the application is active, with the helper's status re-read from
 // its service at the same beat and once on appearing) and the access rows built from it. The
-// helper's buttons are disabled while a registration runs. Properties signal together. GUI
-// thread only.
+// helper's buttons are disabled while a registration runs and where none can be tried (test
+// mode, which the subtitle then says). Properties signal together. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

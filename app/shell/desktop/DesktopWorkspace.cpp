@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "app/shell/desktop/FileRevealer.h"
+#include "app/shell/desktop/ReplacementLaunch.h"
 #include "app/shell/desktop/Workspace.h"
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
@@ -99,6 +100,12 @@ bool DesktopWorkspace::launchDetached(const std::string& program,
     QStringList list;
     for (const std::string& argument : arguments) list << QString::fromStdString(argument);
     return QProcess::startDetached(QString::fromStdString(program), list);
+}
+
+bool DesktopWorkspace::launchReplacement(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         std::function<void(bool shown)> answered) {
+    return app::launchReplacement(program, arguments, std::move(answered));
 }
 
 void DesktopWorkspace::terminate() {

@@ -37,6 +37,12 @@ class Workspace {
     // Starts a program that goes on after this process ends; false when it did not start.
     virtual bool launchDetached(const std::string& program,
                                 const std::vector<std::string>& arguments) = 0;
+    // Starts this program again beside this process (ReplacementLaunch): `answered` runs once
+    // on the GUI thread with whether the new instance's window has shown; false, and no answer,
+    // when it did not start.
+    virtual bool launchReplacement(const std::string& program,
+                                   const std::vector<std::string>& arguments,
+                                   std::function<void(bool shown)> answered) = 0;
     // Ends this application through its event loop.
     virtual void terminate() = 0;
 };
@@ -59,6 +65,8 @@ class DesktopWorkspace : public Workspace {
     bool reveal(const std::vector<std::string>& paths) override;
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override;
+    bool launchReplacement(const std::string& program, const std::vector<std::string>& arguments,
+                           std::function<void(bool shown)> answered) override;
     void terminate() override;
 
   private:

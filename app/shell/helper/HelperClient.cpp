@@ -31,7 +31,7 @@ HelperClient::HelperClient(std::shared_ptr<HelperService> service, HelperCaller 
     syncStatus();
 }
 
-std::optional<std::string> HelperClient::visibleError() const {
+std::optional<HelperFailure> HelperClient::visibleError() const {
     return helper_protocol::HelperRegistration::errorToShow(
         registerError_, status_.kind == Kind::needsApproval, status_.kind == Kind::enabled);
 }
@@ -42,7 +42,7 @@ void HelperClient::setStatus(HelperStatus status) {
     emit statusChanged();
 }
 
-void HelperClient::setRegisterError(std::optional<std::string> error) {
+void HelperClient::setRegisterError(std::optional<HelperFailure> error) {
     if (error == registerError_) return;
     registerError_ = std::move(error);
     emit registerErrorChanged();
@@ -140,16 +140,18 @@ void HelperClient::registerHelper(std::function<void()> done) {
     QPointer<HelperClient> self(this);
     dispatcher_.background(
         [&dispatcher = dispatcher_, self, service = service_, done = std::move(done)] {
-            std::optional<std::string> error = service->registerService();
+            std::optional<HelperFailure> error = service->registerService();
             dispatcher.main([self, error, done] {
                 if (self) self->registered(error, done);
             });
         });
 }
 
-void HelperClient::registered(const std::optional<std::string>& error, std::function<void()> done) {
+void HelperClient::registered(const std::optional<HelperFailure>& error,
+                              std::function<void()> done) {
     if (error)
-        log_.write(LogCategory::helper, LogLevel::error, "helper register failed: " + *error);
+        log_.write(LogCategory::helper, LogLevel::error,
+                   "helper register failed: " + helperFailureLogText(*error));
     setRegisterError(error);
     // Registering lasts until the service's new state is known.
     syncStatus([this, done = std::move(done)] {
@@ -177,7 +179,7 @@ void HelperClient::reinstall() {
 }
 
 void HelperClient::takeNextStep() {
-    if (registering_ || status_.kind == Kind::enabled) return;
+    if (registering_ || status_.kind == Kind::enabled || cannotRegister()) return;
     if (status_.kind == Kind::outdated)
         reinstall();
     else

@@ -9,9 +9,10 @@
 // makes it enabled again. `refresh` asks an enabled or outdated helper for its version (10 s),
 // pauses 2 s and asks once more when there is no answer, then gives up with one error line.
 // Registering and unregistering run off the GUI thread and apply their outcome on it;
-// `registerError` keeps the last failure's text until a registration succeeds; `registering`
+// `registerError` keeps the last failure until a registration succeeds; `registering`
 // holds from the start of a registration (or a reinstall) until its outcome is applied, so the
-// screens can refuse a second install meanwhile. Every request
+// screens can refuse a second install meanwhile. Where no registration can be tried at all (test
+// mode), `cannotRegister` says why and the next step does nothing. Every request
 // goes through `caller()`, a connection per request. GUI thread only; signals fire only on a
 // real change.
 #pragma once
@@ -45,9 +46,10 @@ class HelperClient : public QObject {
                  Dispatcher& dispatcher, ShellLog& log, QObject* parent = nullptr);
 
     const HelperStatus& status() const { return status_; }
-    const std::optional<std::string>& registerError() const { return registerError_; }
+    const std::optional<HelperFailure>& registerError() const { return registerError_; }
     // The registration error, except while the helper awaits approval or runs.
-    std::optional<std::string> visibleError() const;
+    std::optional<HelperFailure> visibleError() const;
+    std::optional<HelperFailure> cannotRegister() const { return service_->cannotRegister(); }
     const HelperCaller& caller() const { return caller_; }
     bool registering() const { return registering_; }
 
@@ -63,7 +65,7 @@ class HelperClient : public QObject {
     void reinstall();
     // The next step towards a current helper, as the permission screens offer it: an outdated
     // helper is reinstalled, one that is not enabled is registered; nothing while a
-    // registration runs or once the helper is enabled.
+    // registration runs, once the helper is enabled, or where none can be tried.
     void takeNextStep();
 
   signals:
@@ -74,12 +76,12 @@ class HelperClient : public QObject {
   private:
     void setStatus(HelperStatus status);
     void applyState(HelperService::State state, std::uint64_t read);
-    void setRegisterError(std::optional<std::string> error);
+    void setRegisterError(std::optional<HelperFailure> error);
     void setRegistering(bool on);
     void askVersion(bool lastTry, std::function<void()> done);
     void versionAnswered(const std::optional<std::string>& version, bool lastTry,
                          std::function<void()> done);
-    void registered(const std::optional<std::string>& error, std::function<void()> done);
+    void registered(const std::optional<HelperFailure>& error, std::function<void()> done);
 
     std::shared_ptr<HelperService> service_;
     HelperCaller caller_;
@@ -87,7 +89,7 @@ class HelperClient : public QObject {
     Dispatcher& dispatcher_;
     ShellLog& log_;
     HelperStatus status_;
-    std::optional<std::string> registerError_;
+    std::optional<HelperFailure> registerError_;
     bool registering_ = false;
     std::uint64_t readsStarted_ = 0;
     std::uint64_t readsAnswered_ = 0;

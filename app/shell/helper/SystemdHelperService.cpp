@@ -22,13 +22,13 @@ bool isFolder(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-// pkexec's own exit statuses: the dialog dismissed, or no authorisation.
-std::string pkexecFailure(int status, const std::string& error) {
-    if (status == 126) return "the administrator's approval was not given";
-    if (status == 127) return "not authorised to install the helper: " + firstLine(error);
-    std::string why = firstLine(error);
-    return "the helper's installation ended with status " + std::to_string(status) +
-           (why.empty() ? "" : ": " + why);
+// pkexec's own exit statuses: the dialog dismissed, or no authorisation; any other is the
+// script's.
+HelperFailure pkexecFailure(int status, const std::string& error) {
+    using Kind = HelperFailure::Kind;
+    if (status == 126) return {Kind::notApproved, {}};
+    if (status == 127) return {Kind::notAuthorised, firstLine(error)};
+    return {Kind::installFailed, firstLine(error)};
 }
 
 }  // namespace
@@ -71,22 +71,23 @@ HelperService::State SystemdHelperService::state() const {
     return stateFor(result->output, result->status, result->error);
 }
 
-std::optional<std::string> SystemdHelperService::runAsRoot(std::vector<std::string> command) const {
+std::optional<HelperFailure> SystemdHelperService::runAsRoot(
+    std::vector<std::string> command) const {
     // No time-out worth the name: polkit waits for the user as long as the user needs.
     ChildProcess::Request request{system_.pkexec, std::move(command),
                                   ChildProcess::ErrorOutput::capture, ChildProcess::Seconds(3600)};
     std::optional<ChildProcess::Result> result = ChildProcess::run(request);
-    if (!result) return "pkexec cannot be run: polkit is not installed";
+    if (!result) return HelperFailure{HelperFailure::Kind::noPolkit, {}};
     if (result->status != 0) return pkexecFailure(result->status, result->error);
     return std::nullopt;
 }
 
-std::optional<std::string> SystemdHelperService::registerService() {
+std::optional<HelperFailure> SystemdHelperService::registerService() {
     if (system_.helperProgram.empty()) return runAsRoot({system_.installScript});
     return runAsRoot({system_.installScript, system_.helperProgram});
 }
 
-std::optional<std::string> SystemdHelperService::unregisterService() {
+std::optional<HelperFailure> SystemdHelperService::unregisterService() {
     return runAsRoot({system_.uninstallScript});
 }
 

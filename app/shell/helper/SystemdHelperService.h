@@ -37,15 +37,15 @@ class SystemdHelperService : public HelperService {
     explicit SystemdHelperService(System system = installedSystem()) : system_(std::move(system)) {}
 
     State state() const override;
-    std::optional<std::string> registerService() override;
-    std::optional<std::string> unregisterService() override;
+    std::optional<HelperFailure> registerService() override;
+    std::optional<HelperFailure> unregisterService() override;
     bool openApprovalSettings() override { return false; }
 
     // The state for systemctl's answer (its first line, exit status and error output).
     static State stateFor(const std::string& answer, int status, const std::string& error);
 
   private:
-    std::optional<std::string> runAsRoot(std::vector<std::string> command) const;
+    std::optional<HelperFailure> runAsRoot(std::vector<std::string> command) const;
 
     System system_;
 };

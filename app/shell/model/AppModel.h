@@ -9,7 +9,8 @@
 // systemd is used. Section models, the rules loop and the software updates are made on first
 // use and live as long as the model. A relaunch asked for while a removal is in flight waits
 // (`relaunchWaiting`) until the last one has ended, so no removal is cut off and its report
-// lost; scans do not hold it back. GUI thread only.
+// lost; scans do not hold it back. The new run starts beside this one, which keeps its window
+// (`relaunching`) until the new run's window has shown, then ends. GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -109,9 +110,12 @@ class AppModel : public QObject {
     // Where test mode's tools write their call logs; none outside test mode.
     std::optional<std::string> callLogFolder() const;
     // Starts the program again with this run's arguments once no removal is in flight, and ends
-    // this one; a toast says so when the new run cannot be started.
+    // this one once the new run's window has shown; a toast says so when the new run cannot be
+    // started or ends before showing its window, and this one goes on.
     void relaunch();
     bool relaunchWaiting() const { return relaunchWaiting_; }
+    // The new run has started and this one waits for its window.
+    bool relaunching() const { return relaunching_; }
     void finishOnboarding();
     // Whether the application holds Full Disk Access now (the probe of the real home).
     bool hasFullDiskAccess() const;
@@ -132,6 +136,7 @@ class AppModel : public QObject {
     void languageChangedChanged();
     void removalsInFlightChanged();
     void relaunchWaitingChanged();
+    void relaunchingChanged();
     void busyChanged();
 
   private:
@@ -176,6 +181,7 @@ class AppModel : public QObject {
     double inventoryTaken_ = 0;
     int removalsInFlight_ = 0;
     bool relaunchWaiting_ = false;
+    bool relaunching_ = false;
 };
 
 }  // namespace lumora::app

@@ -1,7 +1,5 @@
 // The services the application model gives the sections: their models, the busy state, section
 // changes, toasts, cleaners, scan environments and the inventory, and relaunching.
-#include <unistd.h>
-
 #include <QCoreApplication>
 
 #include "app/kit/text/Lumora.h"
@@ -195,7 +193,7 @@ void AppModel::scanEnvironment(std::function<void(engine::ScanEnvironment)> done
 }
 
 void AppModel::relaunch() {
-    if (relaunchWaiting_) return;
+    if (relaunchWaiting_ || relaunching_) return;
     if (removalsInFlight_ > 0) {
         // The last removal to end starts it (setRemovalsInFlight).
         assign(relaunchWaiting_, true, &AppModel::relaunchWaitingChanged);
@@ -205,20 +203,20 @@ void AppModel::relaunch() {
 }
 
 void AppModel::startRelaunch() {
-    // Waits for this process to end, then starts the program again with its arguments.
-    std::vector<std::string> arguments = {
-        "-c",
-        "while kill -0 \"$1\" 2>/dev/null; do sleep 0.1; done; program=\"$2\"; shift 2; "
-        "exec \"$program\" \"$@\"",
-        "relaunch", std::to_string(::getpid()), env_.bundle.executablePath};
-    arguments.insert(arguments.end(), env_.launchArguments.begin(), env_.launchArguments.end());
-    if (env_.workspace.launchDetached("/bin/sh", arguments)) {
-        env_.workspace.terminate();
-        return;
-    }
-    showToast(
-        Lumora::tr("Не получилось перезапустить: откройте программу заново вручную.").toStdString(),
-        false);
+    const std::string failed =
+        Lumora::tr("Не получилось перезапустить: откройте программу заново вручную.").toStdString();
+    assign(relaunching_, true, &AppModel::relaunchingChanged);
+    std::weak_ptr<int> life = life_;
+    const bool started = env_.workspace.launchReplacement(
+        env_.bundle.executablePath, env_.launchArguments, [this, life, failed](bool shown) {
+            if (!life.lock()) return;
+            assign(relaunching_, false, &AppModel::relaunchingChanged);
+            if (shown) return env_.workspace.terminate();
+            showToast(failed, false);
+        });
+    if (started) return;
+    assign(relaunching_, false, &AppModel::relaunchingChanged);
+    showToast(failed, false);
 }
 
 }  // namespace lumora::app

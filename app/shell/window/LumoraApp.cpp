@@ -18,6 +18,7 @@
 #include "app/kit/theme/ReduceMotion.h"
 #include "app/kit/theme/SceneGraphChoice.h"
 #include "app/kit/theme/UiSetup.h"
+#include "app/shell/desktop/ReplacementLaunch.h"
 #include "app/shell/helper/HelperService.h"
 #include "app/shell/helper/SystemdHelperService.h"
 #include "app/shell/model/AppModel.h"
@@ -185,6 +186,8 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
         std::fprintf(stderr, "lumora: %s\n", options.error->c_str());
         return 2;
     }
+    // Before anything is started, so that no child holds the relaunching instance's end.
+    std::optional<int> replacing = takeReplacementReady();
     prepareProcess();
     QGuiApplication application(argc, argv);
     prepareApplication();
@@ -200,6 +203,9 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
                    {},
                    std::nullopt});
     if (!app.show()) return 1;
+    if (replacing)
+        connect(&app, &LumoraApp::firstFrame, &app,
+                [descriptor = *replacing] { tellReplacementShown(descriptor); });
     if (options.firstFrame) {
         QString file = QString::fromStdString(*options.firstFrame);
         connect(&app, &LumoraApp::firstFrame, &app, [&app, file] {

@@ -154,6 +154,23 @@ TEST_F(OnboardingTest, StepTwosButtonRegistersOnceAndIsDisabledMeanwhile) {
     EXPECT_TRUE(hearing->cues.empty());
 }
 
+// Test mode uses no helper: step 2 keeps its button, disabled, and says why under its text.
+TEST_F(OnboardingTest, InTestModeStepTwosButtonIsDisabledAndSaysWhy) {
+    helperService->blocked = HelperFailure{HelperFailure::Kind::testMode, {}};
+    helperService->setState(State::notFound);
+    OnboardingModel& s = screen();
+    EXPECT_EQ(s.helperButton(), "Установить");
+    EXPECT_FALSE(s.helperButtonEnabled());
+    EXPECT_EQ(s.helperNote(), "В тестовом режиме помощник не используется");
+    s.helperAction();
+    EXPECT_FALSE(model().helper().registering());
+    EXPECT_TRUE(helperService->calls().empty());
+
+    helperService->blocked.reset();  // a system with a helper: no note
+    EXPECT_TRUE(s.helperButtonEnabled());
+    EXPECT_EQ(s.helperNote(), "");
+}
+
 TEST_F(OnboardingTest, StartIsAllowedOnlyWithBothStepsDoneAndTheHintSaysWhy) {
     OnboardingModel& s = screen();
     EXPECT_FALSE(s.startAllowed());

@@ -233,7 +233,23 @@ TEST_F(SettingsModelTest, TheRestartWaitsForARemovalAndSaysSo) {
     EXPECT_EQ(workspace.terminations, 1);
     EXPECT_TRUE(m.restartEnabled());
     ASSERT_EQ(workspace.asked.size(), 1u);
-    EXPECT_NE(workspace.asked[0].find("[/opt/lumora/lumora] [--flag]"), std::string::npos);
+    EXPECT_NE(workspace.asked[0].find("/opt/lumora/lumora [--flag]"), std::string::npos);
+}
+
+// The new run starts beside this one: until its window shows, the button says so and rests.
+TEST_F(SettingsModelTest, TheRestartSaysSoUntilTheNewWindowShows) {
+    SettingsModel& m = settingsModel();
+    m.chooseLanguage("de");
+    workspace.holdReplacement = true;
+    int changes = 0;
+    QObject::connect(&m, &SettingsModel::changed, [&] { ++changes; });
+    m.restart();
+    EXPECT_EQ(m.restartTitle(), "Перезапуск…");
+    EXPECT_FALSE(m.restartEnabled());
+    EXPECT_GE(changes, 1);
+    EXPECT_EQ(workspace.terminations, 0);
+    workspace.replacementShown(true);
+    EXPECT_EQ(workspace.terminations, 1);
 }
 
 TEST_F(SettingsModelTest, VersionAndBuildComeFromTheInfoPlistOrADash) {

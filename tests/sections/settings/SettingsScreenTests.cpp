@@ -1,6 +1,7 @@
 // The settings view's access rows: the 2.0 s poll that sleeps while the application is
 // inactive, the helper status re-read on appearing, and what the helper row says and offers by
-// status, with and without a registration error.
+// status, with and without a registration error (a text of the interface per kind, the system's
+// words beside it where it gave some), and test mode, where no registration can be tried.
 #include <gtest/gtest.h>
 
 #include "PermissionFixture.h"
@@ -14,6 +15,7 @@ using namespace lumora::app::testing;
 using Kind = HelperStatus::Kind;
 using State = HelperService::State;
 using settings::HelperRow;
+using Failure = HelperFailure::Kind;
 
 class SettingsScreenTest : public PermissionFixture {
   protected:
@@ -66,19 +68,38 @@ TEST_F(SettingsScreenTest, TheHelperRowSaysWhatTheStatusAndTheErrorCallFor) {
         "полностью";
     struct Case {
         HelperStatus status;
-        std::optional<std::string> error;
+        std::optional<HelperFailure> error;
         HelperRow row;
     };
+    const HelperStatus missing = HelperStatus::of(Kind::notInstalled);
     const std::vector<Case> cases = {
         {HelperStatus::of(Kind::enabled), {}, {"", true, "Установлен · 1.6", ""}},
-        {HelperStatus::of(Kind::notInstalled), {}, {"", false, "", "Установить"}},
-        {HelperStatus::of(Kind::notInstalled),
-         "Operation not permitted",
-         {"Operation not permitted", false, "", "Установить"}},
+        {missing, {}, {"", false, "", "Установить"}},
+        {missing,
+         HelperFailure{Failure::notApproved, {}},
+         {"Администратор не разрешил установить помощника", false, "", "Установить"}},
+        {missing,
+         HelperFailure{Failure::notAuthorised, "Not authorized"},
+         {"Системе не хватило прав, чтобы установить помощника (Not authorized)", false, "",
+          "Установить"}},
+        {missing,
+         HelperFailure{Failure::installFailed, "systemctl: unit not found"},
+         {"Помощник не установился (systemctl: unit not found)", false, "", "Установить"}},
+        {missing,
+         HelperFailure{Failure::installFailed, {}},
+         {"Помощник не установился", false, "", "Установить"}},
+        {missing,
+         HelperFailure{Failure::noPolkit, {}},
+         {"Для установки помощника нужен polkit, а его в системе нет", false, "", "Установить"}},
+        {HelperStatus::of(Kind::unavailable),
+         HelperFailure{Failure::testMode, {}},
+         {"В тестовом режиме помощник не используется", false, "", "Установить"}},
         {HelperStatus::of(Kind::unavailable), {}, {"", false, "", "Установить"}},
         {HelperStatus::of(Kind::needsApproval), {}, {"", false, "", "Разрешить в Настройках"}},
         {HelperStatus::outdated("1.5"), {}, {qtext(outdatedText), false, "", "Обновить"}},
-        {HelperStatus::outdated("1.5"), "refused", {qtext(outdatedText), false, "", "Обновить"}},
+        {HelperStatus::outdated("1.5"),
+         HelperFailure{Failure::installFailed, "refused"},
+         {qtext(outdatedText), false, "", "Обновить"}},
     };
     for (const Case& c : cases) {
         HelperRow row = settings::helperRow(c.status, c.error);
@@ -90,7 +111,8 @@ TEST_F(SettingsScreenTest, TheHelperRowSaysWhatTheStatusAndTheErrorCallFor) {
 }
 
 TEST_F(SettingsScreenTest, ARefusedRegistrationShowsItsErrorUntilApprovalHidesIt) {
-    helperService->registering(State::notRegistered, "Operation not permitted");
+    helperService->registering(State::notRegistered,
+                               HelperFailure{Failure::notAuthorised, "Operation not permitted"});
     SettingsScreen& s = screen();
     settleHelperRead();  // the read on appearing
     EXPECT_EQ(s.helperButton(), "Установить");
@@ -101,7 +123,8 @@ TEST_F(SettingsScreenTest, ARefusedRegistrationShowsItsErrorUntilApprovalHidesIt
     settleHelperRead();                   // and the service's new state read
     EXPECT_TRUE(s.helperButtonEnabled());
     EXPECT_EQ(helperService->calls(), std::vector<std::string>{"register"});
-    EXPECT_EQ(s.helperSubtitle(), "Operation not permitted");
+    EXPECT_EQ(s.helperSubtitle(),
+              "Системе не хватило прав, чтобы установить помощника (Operation not permitted)");
     EXPECT_EQ(s.helperButton(), "Установить");
 
     helperService->setState(State::requiresApproval);
@@ -109,6 +132,19 @@ TEST_F(SettingsScreenTest, ARefusedRegistrationShowsItsErrorUntilApprovalHidesIt
     settleHelperRead();
     EXPECT_EQ(s.helperSubtitle(), "");  // waiting for approval hides the error
     EXPECT_EQ(s.helperButton(), "Разрешить в Настройках");
+}
+
+// Test mode uses no helper: the button stays, disabled, and the subtitle says why.
+TEST_F(SettingsScreenTest, InTestModeTheHelperButtonIsDisabledAndSaysWhy) {
+    helperService->blocked = HelperFailure{Failure::testMode, {}};
+    SettingsScreen& s = screen();
+    settleHelperRead();
+    EXPECT_EQ(s.helperButton(), "Установить");
+    EXPECT_FALSE(s.helperButtonEnabled());
+    EXPECT_EQ(s.helperSubtitle(), "В тестовом режиме помощник не используется");
+    s.helperAction();
+    EXPECT_FALSE(model().helper().registering());
+    EXPECT_EQ(model().helper().registerError(), std::nullopt);
 }
 
 TEST_F(SettingsScreenTest, OpenSettingsProbesAndTriesBothLinksButChangesNothingByItself) {

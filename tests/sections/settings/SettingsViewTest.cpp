@@ -90,4 +90,37 @@ TEST_F(SettingsViewTest, NeitherUpdaterNorRulesServiceLeavesTheSectionOut) {
     EXPECT_EQ(w.find("settings.updates.check"), nullptr);
 }
 
+// The language capsule and the rows of its list light up under the pointer.
+TEST_F(SettingsViewTest, TheLanguageMenuAndItsRowsShowTheirHover) {
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.click("settings.tab.general"));
+    QQuickItem* capsule = nullptr;
+    ASSERT_TRUE(SectionWindow::waitUntil([&] { return (capsule = w.find("settings.language")); }));
+    // The hover layer of the control: itself or the first item below it that has one.
+    std::function<bool(QQuickItem*)> hovering = [&](QQuickItem* item) {
+        if (item->property("hovering").isValid()) return item->property("hovering").toBool();
+        for (QQuickItem* child : item->childItems()) {
+            if (child->property("hovering").isValid()) return child->property("hovering").toBool();
+            if (hovering(child)) return true;
+        }
+        return false;
+    };
+    auto moveTo = [&](QQuickItem* item) {
+        QTest::mouseMove(
+            w.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        QTest::qWait(50);
+    };
+    EXPECT_FALSE(hovering(capsule));
+    moveTo(capsule);
+    EXPECT_TRUE(hovering(capsule));
+    w.save("language-capsule-hover", 300);
+
+    ASSERT_TRUE(w.click("settings.language"));
+    QQuickItem* row = nullptr;
+    ASSERT_TRUE(SectionWindow::waitUntil([&] { return (row = w.find("settings.language.de")); }));
+    moveTo(row);
+    EXPECT_TRUE(hovering(row));
+    w.save("language-menu-hover", 300);
+}
+
 }  // namespace

@@ -213,9 +213,10 @@ TEST_F(HelperClientTest, RefreshAsksNothingOfAHelperThatDoesNotRun) {
 
 TEST_F(HelperClientTest, ARegistrationErrorIsShownUntilTheHelperRuns) {
     auto client = unreachableClient();
-    service->registering(State::notRegistered, "the administrator's approval was not given");
+    const HelperFailure refused{HelperFailure::Kind::notApproved, {}};
+    service->registering(State::notRegistered, refused);
     registerUntilDone(*client);
-    EXPECT_EQ(client->registerError(), "the administrator's approval was not given");
+    EXPECT_EQ(client->registerError(), refused);
     EXPECT_EQ(client->visibleError(), client->registerError());
     EXPECT_EQ(messages(LogLevel::error),
               std::vector<std::string>{

@@ -62,15 +62,18 @@ TEST_F(SystemdHelperServiceTest, WithoutSystemdOrSystemctlTheServiceIsNotFound) 
 }
 
 TEST_F(SystemdHelperServiceTest, RegisteringRunsTheScriptsThroughPkexec) {
+    using Kind = HelperFailure::Kind;
     struct Case {
         int status;
-        std::optional<std::string> error;
+        std::optional<HelperFailure> error;
     };
+    // The dialog dismissed says nothing more; polkit's refusal and the script's error come with
+    // the tool's first error line.
     const std::vector<Case> cases = {
         {0, std::nullopt},
-        {126, "the administrator's approval was not given"},
-        {127, "not authorised to install the helper: refused"},
-        {1, "the helper's installation ended with status 1: refused"},
+        {126, HelperFailure{Kind::notApproved, {}}},
+        {127, HelperFailure{Kind::notAuthorised, "refused"}},
+        {1, HelperFailure{Kind::installFailed, "refused"}},
     };
     for (const Case& c : cases) {
         tree.tool("bin/pkexec", "echo \"$@\" >>" + tree.path("pkexec.log") +
@@ -87,7 +90,8 @@ TEST_F(SystemdHelperServiceTest, RegisteringRunsTheScriptsThroughPkexec) {
 
     SystemdHelperService::System noPolkit = system();
     noPolkit.pkexec = tree.path("bin/none");
-    EXPECT_TRUE(SystemdHelperService(noPolkit).registerService());
+    EXPECT_EQ(SystemdHelperService(noPolkit).registerService(),
+              (HelperFailure{Kind::noPolkit, {}}));
 }
 
 TEST(SystemdHelperServiceInstalledTest, AnInstalledApplicationRegistersOnlyWhatRootInstalled) {

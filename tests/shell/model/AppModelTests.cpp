@@ -319,30 +319,53 @@ TEST_F(AppModelTest, WithoutABundleIdentifierTheOwnBundleIsLumora) {
     EXPECT_EQ(model().protectedPaths(), expected);
 }
 
-TEST_F(AppModelTest, RelaunchStartsTheProgramAgainOnceThisOneEnded) {
+TEST_F(AppModelTest, RelaunchStartsTheProgramAgainAndEndsThisOneOnceItsWindowShows) {
     AppModel& app = model();
+    workspace.holdReplacement = true;
+    int relaunchingChanges = 0;
+    QObject::connect(&app, &AppModel::relaunchingChanged, [&] { ++relaunchingChanges; });
     app.relaunch();
     ASSERT_EQ(workspace.asked.size(), 1u);
-    EXPECT_EQ(workspace.asked[0],
-              "/bin/sh [-c] [while kill -0 \"$1\" 2>/dev/null; do sleep 0.1; done; "
-              "program=\"$2\"; shift 2; exec \"$program\" \"$@\"] [relaunch] [" +
-                  std::to_string(::getpid()) + "] [/opt/lumora/lumora] [--flag]");
+    EXPECT_EQ(workspace.asked[0], "replace /opt/lumora/lumora [--flag]");
+    // This window stays until the new one has shown.
+    EXPECT_TRUE(app.relaunching());
+    EXPECT_EQ(workspace.terminations, 0);
+    app.relaunch();  // asked again meanwhile: nothing more is started
+    EXPECT_EQ(workspace.asked.size(), 1u);
+    workspace.replacementShown(true);
     EXPECT_EQ(workspace.terminations, 1);
+    EXPECT_EQ(relaunchingChanges, 2);  // on, and off as this run ends
     EXPECT_FALSE(app.toast());
+}
 
+TEST_F(AppModelTest, ARelaunchWhoseNewRunCannotStartOrShowSaysSoAndThisOneGoesOn) {
+    AppModel& app = model();
     workspace.launches = false;
     app.relaunch();
-    EXPECT_EQ(workspace.terminations, 1);
+    EXPECT_EQ(workspace.terminations, 0);
+    EXPECT_FALSE(app.relaunching());
     ASSERT_TRUE(app.toast());
     EXPECT_EQ(app.toast()->text, "Не получилось перезапустить: откройте программу заново вручную.");
+
+    // Started, but it ended before its window showed.
+    clock->advance(AppModel::toastLifetime);
+    ASSERT_FALSE(app.toast());
+    workspace.launches = true;
+    workspace.holdReplacement = true;
+    app.relaunch();
+    EXPECT_TRUE(app.relaunching());
+    workspace.replacementShown(false);
+    EXPECT_FALSE(app.relaunching());
+    EXPECT_EQ(workspace.terminations, 0);
+    ASSERT_TRUE(app.toast());
+    EXPECT_EQ(app.toast()->text, "Не получилось перезапустить: откройте программу заново вручную.");
+    app.relaunch();  // and may be tried again
+    EXPECT_EQ(workspace.asked.size(), 3u);
 }
 
 TEST_F(AppModelTest, ARelaunchWaitsForTheRemovalsInFlightButNotForScans) {
     AppModel& app = model();
-    const std::string launch =
-        "/bin/sh [-c] [while kill -0 \"$1\" 2>/dev/null; do sleep 0.1; done; "
-        "program=\"$2\"; shift 2; exec \"$program\" \"$@\"] [relaunch] [" +
-        std::to_string(::getpid()) + "] [/opt/lumora/lumora] [--flag]";
+    const std::string launch = "replace /opt/lumora/lumora [--flag]";
     int waitingChanges = 0;
     QObject::connect(&app, &AppModel::relaunchWaitingChanged, [&] { ++waitingChanges; });
     {

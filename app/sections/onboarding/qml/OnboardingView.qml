@@ -69,7 +69,7 @@ Item {
                 Text {
                     textFormat: Text.PlainText
                     width: column.width
-                    text: qsTranslate("Lumora", "Lumora работает только на этом Mac и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
+                    text: qsTranslate("Lumora", "Lumora работает только на этом компьютере и ничего не отправляет в сеть. Без этих разрешений он не увидит кэши и журналы.")
                     wrapMode: Text.Wrap
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textSubhead
@@ -87,7 +87,7 @@ Item {
                     number: 1
                     done: onboarding.fullDiskAccess
                     title: qsTranslate("Lumora", "Полный доступ к диску")
-                    text: qsTranslate("Lumora", "Чтобы видеть кэши и журналы в ~/Library. Включите переключатель у Lumora в списке «Полный доступ к диску».")
+                    text: qsTranslate("Lumora", "Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.")
                     buttonTitle: qsTranslate("Lumora", "Открыть Настройки")
                     identifier: "onboarding.fullDiskAccess"
                     delay: 0.22
@@ -98,11 +98,12 @@ Item {
                     number: 2
                     done: onboarding.helperDone
                     title: qsTranslate("Lumora", "Помощник для системных папок")
-                    text: qsTranslate("Lumora", "Удаляет файлы в /Library с правами администратора. macOS попросит разрешить его один раз.")
+                    text: qsTranslate("Lumora", "Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.")
                     buttonTitle: onboarding.helperButton
                     buttonEnabled: onboarding.helperButtonEnabled
                     identifier: "onboarding.helper"
                     delay: 0.3
+                    extra: helperNote
                     onAction: onboarding.helperAction()
                 }
             }
@@ -182,6 +183,23 @@ Item {
     }
 
     Component {
+        id: helperNote
+        Text {
+            objectName: "onboarding.helper.note"
+            width: parent ? parent.width : 0
+            height: text === "" ? 0 : implicitHeight
+            visible: text !== ""
+            topPadding: OnboardingMetrics.notInListTop
+            textFormat: Text.PlainText
+            text: onboarding.helperNote
+            wrapMode: Text.Wrap
+            font.family: Theme.fontFamily
+            font.pixelSize: Metrics.textCaption
+            color: Theme.textFaint
+        }
+    }
+
+    Component {
         id: notInList
         Item {
             width: parent ? parent.width : 0
@@ -198,7 +216,7 @@ Item {
                 Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.easeOut } }
                 Text {
                     textFormat: Text.PlainText
-                    text: qsTranslate("Lumora", "Нет в списке? Нажмите «+» или перетащите приложение.")
+                    text: qsTranslate("Lumora", "Нет в списке? Добавьте программу вручную.")
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textCaption
                     color: Theme.textFaint

@@ -4,7 +4,8 @@ import Lumora.Ui
 import Lumora.Settings
 
 // The interface language: a capsule with the current language's name that opens the list of
-// the twelve languages, the current one checked.
+// the twelve languages, the current one checked; the capsule and the rows light up under the
+// pointer.
 Item {
     id: root
     property SettingsModel model
@@ -21,6 +22,12 @@ Item {
         color: Qt.rgba(1, 1, 1, 0.06)
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.075)
+    }
+    // Lights up under the pointer, as the list's rows do.
+    HoverRow {
+        objectName: "settings.language.hover"
+        anchors.fill: parent
+        cornerRadius: height / 2
     }
     Row {
         id: label
@@ -66,39 +73,43 @@ Item {
         contentItem: Column {
             Repeater {
                 model: root.model ? root.model.languages : []
-                delegate: RowButton {
+                // The row's own hover layer takes the pointer: the press area on top asks for no
+                // hover, which would otherwise keep it from the layer.
+                delegate: HoverRow {
                     id: item
                     required property var modelData
                     objectName: "settings.language." + modelData.code
                     width: SettingsMetrics.languageItemWidth
                     height: SettingsMetrics.languageItemHeight
+                    cornerRadius: SettingsMetrics.languageItemRadius
+                    Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
                     Accessible.checked: modelData.checked
-                    onAction: {
-                        menu.close()
-                        root.model.chooseLanguage(modelData.code)
+                    SymbolIcon {
+                        x: SettingsMetrics.languageCheckLeading
+                        width: SettingsMetrics.languageCheckSize
+                        height: SettingsMetrics.languageCheckSize
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: item.modelData.checked
+                        name: "checkmark"
+                        color: Theme.text
                     }
-                    HoverRow {
+                    Text {
+                        x: SettingsMetrics.languageNameLeading
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: item.modelData.name
+                        textFormat: Text.PlainText
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Metrics.textBody
+                        color: Theme.text
+                    }
+                    MouseArea {
                         width: item.width
                         height: item.height
-                        cornerRadius: SettingsMetrics.languageItemRadius
-                        SymbolIcon {
-                            x: SettingsMetrics.languageCheckLeading
-                            width: SettingsMetrics.languageCheckSize
-                            height: SettingsMetrics.languageCheckSize
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: item.modelData.checked
-                            name: "checkmark"
-                            color: Theme.text
-                        }
-                        Text {
-                            x: SettingsMetrics.languageNameLeading
-                            anchors.verticalCenter: parent.verticalCenter
-                            text: item.modelData.name
-                            textFormat: Text.PlainText
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Metrics.textBody
-                            color: Theme.text
+                        cursorShape: ButtonStyle.linkCursor(true)
+                        onClicked: {
+                            menu.close()
+                            root.model.chooseLanguage(item.modelData.code)
                         }
                     }
                 }
