@@ -173,16 +173,33 @@ bool runUntil(const std::function<bool()>& done) {
     return true;
 }
 
+// The scratch folder, removed on every way out (a failed file included).
+std::string scratchFolder;
+
+void removeScratch() {
+    if (!scratchFolder.empty()) lumora::bench::removeTree(scratchFolder);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const int entries = argc > 1 ? std::atoi(argv[1]) : 100'000;
     const long treeFiles = argc > 2 ? std::atol(argv[2]) : 500'000;
+    // The tree's four large files lie in its first four folders of 100 files.
+    if (argc > 3 || entries < 1 || treeFiles < 400) {
+        std::fprintf(stderr,
+                     "usage: %s [entries] [treeFiles]\nentries at least 1, treeFiles at least 400 "
+                     "(100000 and 500000 by default)\n",
+                     argv[0]);
+        return 2;
+    }
     std::printf("cores: %d (measuring %d folders at once)\n", QThread::idealThreadCount(),
                 engine::DiskBrowser::parallelism());
 
     const std::string scratch = lumora::bench::makeScratchFolder("lumora-diskbench");
+    scratchFolder = scratch;
+    std::atexit(removeScratch);
     const std::string wide = scratch + "/wide", tree = scratch + "/tree";
     makeWideFolder(wide, entries);
     makeTree(tree, treeFiles);
@@ -291,7 +308,6 @@ int main(int argc, char** argv) {
         treeFiles, children.size(), engineMs, modelMs, modelMs - engineMs, mismatches);
     std::printf("  longest GUI-thread stretch %.2f ms (%s)   target 16 ms\n", stretches.longest,
                 stretches.what.c_str());
-    lumora::bench::removeTree(scratch);
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }

@@ -160,11 +160,7 @@ class VirtualDisplay {
             ::_exit(127);
         }
         ::close(pipe[1]);
-        pollfd ready{pipe[0], POLLIN, 0};
-        char number[16] = {};
-        if (pid_ > 0 && ::poll(&ready, 1, 10'000) > 0 &&
-            ::read(pipe[0], number, sizeof number - 1) > 0)
-            display_ = ":" + std::to_string(std::atoi(number));
+        if (pid_ > 0) display_ = readDisplayLine(pipe[0]);
         ::close(pipe[0]);
     }
     ~VirtualDisplay() {
@@ -179,6 +175,24 @@ class VirtualDisplay {
     const std::string& display() const { return display_; }
 
   private:
+    // Xvfb writes the number and the line's end in separate writes and gives up when the pipe
+    // is closed in between: the whole line is read, for at most 10 s. Empty when none came.
+    static std::string readDisplayLine(int fd) {
+        std::string line;
+        QElapsedTimer waited;
+        waited.start();
+        while (line.size() < 16) {
+            const auto left = static_cast<int>(10'000 - waited.elapsed());
+            pollfd ready{fd, POLLIN, 0};
+            char c = 0;
+            if (left <= 0 || ::poll(&ready, 1, left) <= 0 || ::read(fd, &c, 1) != 1) break;
+            if (c == '\n') return line.empty() ? line : ":" + line;
+            if (c < '0' || c > '9') break;
+            line += c;
+        }
+        return {};
+    }
+
     pid_t pid_ = -1;
     std::string display_;
 };

@@ -159,11 +159,15 @@ void WaterState::moveBubbles(float dt) {
             break;
         }
 
-        // A bubble pressed under a badge above the water line survives.
+        // A bubble pressed under a badge above the water line survives, unless the badge holds
+        // it against the container's side, where it could slide no further and would stay for
+        // ever.
         const bool pressed = b.touched && *b.touched < static_cast<int64_t>(bodies.size()) &&
                              water::bodyContains(bodies[static_cast<std::size_t>(*b.touched)],
                                                  b.position, b.radius + 3);
-        if (wet.fill < 0.25f && !pressed) {
+        const bool cornered =
+            pressed && (b.position.x <= b.radius + 0.5f || b.position.x >= width - b.radius - 0.5f);
+        if ((wet.fill < 0.25f && !pressed) || cornered) {
             pops_.push_back({b.position, b.radius, 0});
             sim_->kick(b.position, 14, up * (b.radius * 12));
             bubbles_.erase(bubbles_.begin() + static_cast<std::ptrdiff_t>(i));

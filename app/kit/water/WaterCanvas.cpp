@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QQuickWindow>
 #include <cmath>
 
 namespace lumora::app {
@@ -91,8 +92,11 @@ void WaterCanvas::updateFrames() {
 
 void WaterCanvas::frame() {
     if (!water_) return;
-    if (!reduceMotion_) water_->tick(water_->now());
-    update();
+    if (window()) water_->setDevicePixelRatio(window()->effectiveDevicePixelRatio());
+    if (reduceMotion_) return update();
+    water_->tick(water_->now());
+    // A step that changed nothing visible leaves the picture on screen as it is.
+    if (water_->pictureChanged()) update();
 }
 
 void WaterCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
@@ -118,28 +122,14 @@ void WaterCanvas::paint(QPainter* painter) {
         shape.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
         painter->setClipPath(shape);
     }
-    paintWater(painter, *water_, accent_, mask_);
+    paintWater(painter, *water_, accent_);
 }
 
-void WaterCanvas::paintWater(QPainter* painter, const WaterState& water, const QColor& accent,
-                             LiquidMask& scratch) {
+void WaterCanvas::paintWater(QPainter* painter, const WaterState& water, const QColor& accent) {
     const fluid::FluidSim* sim = water.sim();
     if (!sim) return;
     const QSizeF size = water.size();
-    const double spacing = sim->parameters().spacing;
-    scratch.begin(QSize(static_cast<int>(std::ceil(size.width())),
-                        static_cast<int>(std::ceil(size.height()))),
-                  water::mergeBlur(spacing));
-    const float* x = sim->x();
-    const float* y = sim->y();
-    const float* weight = sim->weight();
-    for (int64_t i = 0; i < sim->count(); ++i) {
-        if (const auto radius = water::particleRadius(spacing, weight[i])) {
-            scratch.addDisc(x[i], y[i], *radius);
-        }
-    }
-    scratch.finish();
-    const QImage liquid = liquidPicture(scratch, accent, water::shades(water.murk()),
+    const QImage liquid = liquidPicture(water.mask(), accent, water::shades(water.murk()),
                                         water::gradientAxis(size, sim->gravity()));
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(QPointF(0, 0), liquid);

@@ -3,9 +3,9 @@
 // pops' rings, tinted with the accent. Its size is the water's container (a canvas over 20 points
 // wide and 80 high). `frame()` is called once per displayed frame while `framesRunning`: it
 // advances the water, unless reduce motion is on (the water is then drawn as it stands), and
-// repaints. Frames stop while the water sleeps, while reduce motion is on and while animations
-// are not live. A `cornerRadius` clips the drawing to its rounded rectangle (the sidebar's
-// panel).
+// repaints when the step changed what the water shows. Frames stop while the water sleeps, while
+// reduce motion is on and while animations are not live. A `cornerRadius` clips the drawing to its
+// rounded rectangle (the sidebar's panel).
 #include "app/kit/water/LiquidMask.h"
 #include "app/kit/water/WaterState.h"
 
@@ -46,8 +46,7 @@ class WaterCanvas : public QQuickPaintedItem {
     void paint(QPainter* painter) override;
 
     // Paints a water state at its size; the canvas and the tests' pictures use it.
-    static void paintWater(QPainter* painter, const WaterState& water, const QColor& accent,
-                           LiquidMask& scratch);
+    static void paintWater(QPainter* painter, const WaterState& water, const QColor& accent);
 
   signals:
     void waterChanged();
@@ -69,7 +68,6 @@ class WaterCanvas : public QQuickPaintedItem {
     bool animationsLive_ = true;
     bool framesRunning_ = false;
     qreal cornerRadius_ = 0;
-    LiquidMask mask_;
 };
 
 }  // namespace lumora::app

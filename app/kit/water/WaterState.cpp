@@ -1,9 +1,12 @@
 #include "app/kit/water/WaterState.h"
 
+#include "app/kit/water/WaterPicture.h"
+
 #include <QtGlobal>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <numbers>
 #include <stdexcept>
 
 namespace lumora::app {
@@ -109,6 +112,7 @@ void WaterState::ensureSim() {
 void WaterState::measure(QSizeF canvas) {
     if (!(canvas.width() > 20 && canvas.height() > 80) || canvas == size_) return;
     size_ = canvas;
+    maskStale_ = true;
     if (sim_) {
         sim_->resize(static_cast<float>(canvas.width()), static_cast<float>(canvas.height()));
     } else {
@@ -160,7 +164,41 @@ void WaterState::syncFloaters() {
         }
     }
     if (flips) emit flippedChanged();
+    maskStale_ = true;
     emit stepped();
+}
+
+const LiquidMask& WaterState::mask() const {
+    if (!maskStale_) return mask_;
+    maskStale_ = false;
+    mask_.begin(QSize(static_cast<int>(std::ceil(size_.width())),
+                      static_cast<int>(std::ceil(size_.height()))),
+                sim_ ? water::mergeBlur(sim_->parameters().spacing) : 0);
+    if (sim_) {
+        const double spacing = sim_->parameters().spacing;
+        const float* x = sim_->x();
+        const float* y = sim_->y();
+        const float* weight = sim_->weight();
+        for (int64_t i = 0; i < sim_->count(); ++i) {
+            if (const auto radius = water::particleRadius(spacing, weight[i])) {
+                mask_.addDisc(x[i], y[i], *radius);
+            }
+        }
+    }
+    mask_.finish();
+    return mask_;
+}
+
+std::vector<water::SeenPose> WaterState::seenPoses() const {
+    std::vector<water::SeenPose> poses;
+    for (const QString& id : floaterOrder_) {
+        const Floater& f = floaters_[id];
+        if (!f.body) continue;
+        const double reach = 0.5 * std::hypot(f.rest.width(), f.rest.height());
+        poses.push_back(
+            {f.offset, f.angle + (flipped_.contains(id) ? std::numbers::pi : 0.0), reach});
+    }
+    return poses;
 }
 
 QSizeF WaterState::offset(const QString& id) const {
@@ -213,6 +251,7 @@ void WaterState::setBoiling(bool boiling) {
 
 void WaterState::wake() {
     quietFor_ = 0;
+    seen_.forget();
     lastDisturbance_ = clock_();
     if (sleeping_) {
         lastStep_.reset();  // the next tick only records its time
@@ -249,8 +288,14 @@ void WaterState::tick(double now) {
     advanceBubbles(dt);
     syncFloaters();
 
-    const bool still = sim_->calming() >= 1 && motion.typical < 6 && motion.fastest < 90 &&
-                       pops_.empty() && murk_ < 0.01f;
+    pictureChanged_ = seen_.changed(mask(), seenPoses(), murk_, devicePixelRatio_) ||
+                      !bubbles_.empty() || !pops_.empty();
+    // Calmed water may still jitter somewhere under its surface, and a picture that no longer
+    // changes is still water too, however its particles jitter.
+    const bool calmed = sim_->calming() >= 1 && motion.typical < 6 && motion.fastest < 90;
+    const int64_t target = boiling_ ? busyCount_ : restCount_;
+    const bool still = (calmed || !pictureChanged_) && pops_.empty() && bubbles_.empty() &&
+                       !boiling_ && sim_->waterAmount() == target && murk_ < 0.01f;
     if (!still) {
         quietFor_ = 0;
         return;

@@ -5,9 +5,13 @@
 // calm amount of water or, while `boiling`, the amount of the high busy level, hands the solver
 // gravity and the inertial push of the window's motion, advances it once per displayed frame
 // (`tick`, steps of at most 0.05 s), mirrors the floating bodies onto the badges (which keep
-// apart from one another and below `floatTop`, also while the water boils up past it) and falls
-// asleep once the water has been still for half a second; `wake` ends the sleep. Bubbles, pokes
-// and holds are in WaterBubbles.cpp. Times are seconds on the state's clock. GUI thread only.
+// apart from one another and below `floatTop`, also while the water boils up past it), draws
+// the liquid's silhouette (`mask`) and falls asleep once nothing of it has moved visibly (see
+// SeenMotion) for half a second, with no bubbles, no pops, no murk and the level where it
+// belongs; `wake` ends the sleep. Bubbles, pokes and holds are in WaterBubbles.cpp. Times are
+// seconds on the state's clock. GUI thread only.
+#include "app/kit/water/LiquidMask.h"
+#include "app/kit/water/SeenMotion.h"
 #include "app/kit/water/WaterBubbles.h"
 #include "app/kit/water/WaterInput.h"
 #include "fluid/FluidSim.h"
@@ -121,6 +125,13 @@ class WaterState : public QObject, public WaterInput {
     float murk() const { return murk_; }
     float boilDebt() const { return boilDebt_; }
     const std::array<float, 7>& boilSites() const { return boilSites_; }
+    // The liquid's silhouette as the water stands now, one pixel per point.
+    const LiquidMask& mask() const;
+    // Whether the last step changed what the water shows (its silhouette, badges, tint, bubbles
+    // or pops) by a quarter of a device pixel or more.
+    bool pictureChanged() const { return pictureChanged_; }
+    // Device pixels per point where the water is shown.
+    void setDevicePixelRatio(double ratio) { devicePixelRatio_ = ratio > 0 ? ratio : 1; }
     std::optional<double> lastStep() const { return lastStep_; }
     double lastDisturbance() const { return lastDisturbance_; }
     float quietFor() const { return quietFor_; }
@@ -147,6 +158,7 @@ class WaterState : public QObject, public WaterInput {
     void moveBubbles(float dt);
     void addBubble(fluid::Vec2 at, float radius, float delay);
     std::optional<int64_t> bodyIndex(fluid::Vec2 at, float margin) const;
+    std::vector<water::SeenPose> seenPoses() const;
     double uniform(double low, double high);
 
     WaterClock clock_;
@@ -177,6 +189,11 @@ class WaterState : public QObject, public WaterInput {
     double lastDisturbance_ = 0;
     float quietFor_ = 0;
     qreal floatTop_ = -1;
+    mutable LiquidMask mask_;
+    mutable bool maskStale_ = true;
+    water::SeenMotion seen_;
+    bool pictureChanged_ = true;
+    double devicePixelRatio_ = 1;
 };
 
 }  // namespace lumora::app

@@ -3,8 +3,8 @@
 #include "kit/Screen.h"
 #include "kit/water/WaterFixture.h"
 
-#include "app/kit/water/FloaterPose.h"
 #include "app/kit/theme/Theme.h"
+#include "app/kit/water/FloaterPose.h"
 #include "app/kit/water/WaterCanvas.h"
 
 #include <gtest/gtest.h>
@@ -189,8 +189,7 @@ TEST(WaterCanvas, WithReduceMotionTheWaterIsDrawnButNeverAdvances) {
     QImage image(236, 560, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    LiquidMask mask;
-    WaterCanvas::paintWater(&painter, *tank.water, QColor(91, 214, 232), mask);
+    WaterCanvas::paintWater(&painter, *tank.water, QColor(91, 214, 232));
     painter.end();
     EXPECT_GT(qAlpha(image.pixel(20, 500)), 0);
     EXPECT_EQ(qAlpha(image.pixel(20, 200)), 0);

@@ -97,8 +97,6 @@ TEST(WaterState, SleepsWhenStillAndAWakeMakesTheNextTickOnlyRecord) {
     WaterTank tank;
     WaterState& water = *tank.water;
     QSignalSpy sleeps(&water, &WaterState::sleepingChanged);
-    tank.run(4.5);
-    EXPECT_FALSE(water.sleeping());  // calming only completes 4.5 s after the last stir
     tank.run(6);
     ASSERT_TRUE(water.sleeping());
     EXPECT_EQ(sleeps.count(), 1);
@@ -114,6 +112,39 @@ TEST(WaterState, SleepsWhenStillAndAWakeMakesTheNextTickOnlyRecord) {
     tank.frame(3);
     EXPECT_EQ(water.lastStep(), tank.time.seconds);
     EXPECT_EQ(water.quietFor(), 0);  // only recorded: no step was taken
+}
+
+// The solver's water never quite stops, somewhere under its surface. On every seed, after a
+// click into it and after a boil, the water falls asleep: once calmed, or once its picture has
+// not changed by a quarter of a pixel for half a second.
+TEST(WaterState, ComesToRestOnEverySeed) {
+    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
+        WaterTank tank(seed);
+        WaterState& water = *tank.water;
+        water.registerFloater("logo", {16, 30, 150, 36}, true);
+        water.registerFloater("badge", {146, 480, 72, 22}, false);
+        // Frames until the water sleeps, at most `limit` seconds; the seconds they took.
+        auto untilAsleep = [&](double limit) {
+            const double from = tank.time.seconds;
+            while (!water.sleeping() && tank.time.seconds - from < limit) tank.frame(1.0 / 60);
+            EXPECT_TRUE(water.sleeping()) << "seed " << seed;
+            return tank.time.seconds - from;
+        };
+        untilAsleep(20);
+        water.poke({60, 420});
+        // The click's bubbles rise for a few seconds; then 2.5 + 2 s until calmed at the latest.
+        EXPECT_LT(untilAsleep(20), 12) << "seed " << seed;
+        if (seed == 5) {
+            water.setBoiling(true);
+            tank.run(1);
+            water.setBoiling(false);
+            untilAsleep(30);
+            EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
+            EXPECT_TRUE(water.bubbles().empty());
+            EXPECT_LT(water.murk(), 0.01f);
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST(WaterState, BoilingChangesDatesAndWakesOnlyWhenItChanges) {
@@ -158,7 +189,7 @@ TEST(WaterState, BoilingFillsToTheBusyCountSmoothlyAndStoppingDrainsBack) {
     EXPECT_LT(water.murk(), 0.01f);
 }
 
-TEST(WaterState, SleepCannotBeginSoonerThanItsDelaysAfterTheBoilEnds) {
+TEST(WaterState, SleepWaitsForTheLevelTheBubblesAndTheMurkAfterABoil) {
     WaterTank tank;
     WaterState& water = *tank.water;
     water.setBoiling(true);
@@ -167,8 +198,12 @@ TEST(WaterState, SleepCannotBeginSoonerThanItsDelaysAfterTheBoilEnds) {
     const double stopped = tank.time.seconds;
     while (!water.sleeping() && tank.time.seconds < stopped + 30) tank.run(1.0 / 60);
     ASSERT_TRUE(water.sleeping());
-    // 1.3 s of afterglow, 2.5 + 2 s of calming and 0.5 s of stillness.
-    EXPECT_GE(tank.time.seconds - stopped, 1.3 + 4.5 + 0.5);
+    EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
+    EXPECT_TRUE(water.bubbles().empty());
+    EXPECT_TRUE(water.pops().empty());
+    EXPECT_LT(water.murk(), 0.01f);
+    // The bubbles rising after the boil keep it awake at least that long.
+    EXPECT_GE(tank.time.seconds - stopped, water::boilAfterglow);
 }
 
 TEST(WaterState, TheWindowsAccelerationPushesTheWaterTheOtherWay) {
