@@ -214,8 +214,22 @@ TEST_F(HelperProgramTest, HostileFramesAndFloodsLeaveNoDescriptorBehind) {
     EXPECT_EQ(now, baseline);
 }
 
+// The address sanitizer keeps freed memory in quarantine, so a peak says nothing under it.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool peaksAreMeaningful = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool peaksAreMeaningful = false;
+#else
+constexpr bool peaksAreMeaningful = true;
+#endif
+#else
+constexpr bool peaksAreMeaningful = true;
+#endif
+
 // A frame of tiny paths is refused while it is read, before it grows to many times its size.
 TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone) {
+    if (!peaksAreMeaningful) GTEST_SKIP() << "freed memory is held in the sanitizer's quarantine";
     start(ownExecutable());
     ASSERT_EQ(version(), "1.6");
     std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";

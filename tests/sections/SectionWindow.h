@@ -93,6 +93,20 @@ Window {
         return true;
     }
 
+    // Waits until the item stands still with a size: a menu opens and lays its entries out over
+    // a few frames, and a click before that lands on another entry.
+    bool waitUntilSettled(const QString& objectName) {
+        QPointF last(-1, -1);
+        return waitUntil([&] {
+            QQuickItem* item = find(objectName);
+            if (!item || item->height() <= 0 || !item->isVisible()) return false;
+            const QPointF at = item->mapToScene({0, 0});
+            const bool still = at == last;
+            last = at;
+            return still;
+        });
+    }
+
     // Runs the event loop until `done` holds; false when it did not within a minute.
     static bool waitUntil(const std::function<bool()>& done) {
         for (int turn = 0; turn < 3000 && !done(); ++turn) QTest::qWait(20);

@@ -319,6 +319,7 @@ TEST_F(PrivacySectionView, EveryWayIntoSystemSettingsSaysInAToastThatThisSystemH
     ASSERT_TRUE(row);
     QTest::mouseClick(window->window(), Qt::RightButton, {},
                       row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    ASSERT_TRUE(window->waitUntilSettled("privacy.menu.settings.Camera.com.apple.Terminal"));
     says("privacy.menu.settings.Camera.com.apple.Terminal");
     save("settings-toast");
 

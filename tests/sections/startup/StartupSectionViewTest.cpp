@@ -392,6 +392,7 @@ TEST_F(StartupSectionView, EveryWayToTheLoginItemsSaysInAToastThatThisSystemHasN
     ASSERT_TRUE(row);
     QTest::mouseClick(window->window(), Qt::RightButton, {},
                       row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    ASSERT_TRUE(window->waitUntilSettled("startup.menu.settings.com.acme.loginhelper"));
     says("startup.menu.settings.com.acme.loginhelper");
 }
 
