@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/kit/screens/FollowModel.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/screens/ScreenRows.h"
@@ -44,17 +45,8 @@ QString removedLabel(std::int64_t count) {
 }  // namespace junk
 
 void JunkSectionScreen::setModel(JunkModel* model) {
-    if (model == model_) return;
-    if (model_) disconnect(model_, nullptr, this, nullptr);
-    model_ = model;
-    if (model_) {
-        for (void (JunkModel::*signal)() : std::initializer_list<void (JunkModel::*)()>{
-                 &JunkModel::phaseChanged, &JunkModel::progressChanged, &JunkModel::reportChanged,
-                 &JunkModel::plannedChanged})
-            connect(model_, signal, this, &JunkSectionScreen::changed);
-    }
-    emit modelChanged();
-    emit changed();
+    followModel(*this, model_, model, &JunkModel::phaseChanged, &JunkModel::progressChanged,
+                &JunkModel::reportChanged, &JunkModel::plannedChanged);
 }
 
 QString JunkSectionScreen::screen() const {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/kit/controls/RowValue.h"
+#include "app/kit/screens/FollowModel.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
@@ -21,16 +22,8 @@ QString viewText(const char* text) {
 }  // namespace
 
 void PrivacySectionScreen::setModel(PrivacyModel* model) {
-    if (model == model_) return;
-    if (model_) disconnect(model_, nullptr, this, nullptr);
-    model_ = model;
-    if (model_) {
-        connect(model_, &SectionModel::phaseChanged, this, &PrivacySectionScreen::changed);
-        for (auto signal : {&PrivacyModel::hasAccessChanged, &PrivacyModel::readStoresChanged})
-            connect(model_, signal, this, &PrivacySectionScreen::changed);
-    }
-    emit modelChanged();
-    emit changed();
+    followModel(*this, model_, model, &SectionModel::phaseChanged, &PrivacyModel::hasAccessChanged,
+                &PrivacyModel::readStoresChanged);
 }
 
 QString PrivacySectionScreen::screen() const {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/screens/FollowModel.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
@@ -16,19 +17,9 @@ QString localized(const char* text) {
 }  // namespace
 
 void UninstallerScreen::setModel(UninstallerModel* model) {
-    if (model == model_) return;
-    if (model_) disconnect(model_, nullptr, this, nullptr);
-    model_ = model;
-    if (model_) {
-        for (void (UninstallerModel::*signal)() :
-             {&UninstallerModel::progressChanged, &UninstallerModel::appsChanged})
-            connect(model_, signal, this, &UninstallerScreen::changed);
-        for (void (SectionModel::*signal)() :
-             {&SectionModel::phaseChanged, &SectionModel::searchChanged})
-            connect(model_, signal, this, &UninstallerScreen::changed);
-    }
-    emit modelChanged();
-    emit changed();
+    followModel(*this, model_, model, &UninstallerModel::progressChanged,
+                &UninstallerModel::appsChanged, &SectionModel::phaseChanged,
+                &SectionModel::searchChanged);
 }
 
 QString UninstallerScreen::screen() const {

@@ -8,18 +8,13 @@
 #include <QTest>
 
 #include <filesystem>
-#include <latch>
-#include <map>
 
 #include "JunkWindow.h"
 #include "app/kit/screens/DoneScreen.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkSection.h"
-#include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/Dispatcher.h"
-#include "engine/rules/Database.h"
-#include "shell/ShellFixture.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -28,75 +23,18 @@ namespace fs = std::filesystem;
 using lumora::testing::MacTree;
 using Phase = JunkModel::Phase;
 
-// Every file, folder and link below `folder`: its kind, and a file's size and modification time
-// (a folder's own time changes with what it holds).
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> items;
-    if (!fs::exists(folder)) return items;
-    for (auto it = fs::recursive_directory_iterator(folder);
-         it != fs::recursive_directory_iterator(); ++it) {
-        const fs::directory_entry& e = *it;
-        std::string what = e.is_symlink()     ? "link " + fs::read_symlink(e.path()).string()
-                           : e.is_directory() ? "folder"
-                                              : "file " + std::to_string(e.file_size());
-        if (e.is_regular_file() && !e.is_symlink())
-            what += " " + std::to_string(e.last_write_time().time_since_epoch().count());
-        items[e.path().string()] = what;
-    }
-    return items;
-}
-
-class JunkSectionView : public ::testing::Test {
+class JunkSectionView : public SectionViewFixture<JunkWindow> {
   protected:
     JunkSectionView() {
         buildSandbox();
-        ShellEnvironment env{settings,
-                             *clock,
-                             dispatcher,
-                             log,
-                             workspace,
-                             sound,
-                             helperService,
-                             HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
-                             MainBundle{},
-                             mac.homeFolder(),
-                             Sandbox{mac.homeFolder(), mac.root()},
-                             {},
-                             {"ru-RU"},
-                             {},
-                             std::nullopt,
-                             {},
-                             heldInventory(),
-                             {},
-                             {}};
+        ShellEnvironment env = environment(heldInventory());
         env.sections[AppSection::junk] = junkSectionFactory(junkScanners());
-        app = std::make_unique<AppModel>(database(), std::move(env));
+        app = std::make_unique<AppModel>(shippedRules(), std::move(env));
         app->setConfirmBeforeDelete(true);
         junk = junkModel(*app);
     }
-    ~JunkSectionView() override {
-        inventoryGate.count_down();
-        joinBackgroundWork();
-    }
-
-    static std::shared_ptr<const engine::Database> database() {
-        static const auto shipped = std::make_shared<const engine::Database>(
-            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
-        return shipped;
-    }
-
-    // The inventory, taken by the engine once the test lets it: the scan waits for it, so the
-    // progress screen can be seen.
-    InventoryScan heldInventory() {
-        return [this](const std::string& home, const std::string& root, bool useLaunchServices) {
-            inventoryGate.wait();
-            return engineInventoryScan()(home, root, useLaunchServices);
-        };
-    }
 
     void buildSandbox() {
-        outer = fs::path(mac.root()).parent_path().string();
-        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
         mac.libraries();
         mac.app(MacTree::system, "Applications/Acme Editor.app")
             .id("com.acme.editor")
@@ -118,7 +56,7 @@ class JunkSectionView : public ::testing::Test {
     }
 
     void show() {
-        window = std::make_unique<JunkWindow>(*junk, R"(
+        open(*junk, R"(
     JunkSectionView {
         anchors.fill: parent
         anchors.topMargin: 52
@@ -135,34 +73,12 @@ class JunkSectionView : public ::testing::Test {
             component: JunkConfirm { model: window.junk }
         }
     })");
-        ASSERT_TRUE(window->window());
-    }
-    void click(const QString& objectName) {
-        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
     }
     bool waitFor(Phase phase) {
         return JunkWindow::waitUntil([&] { return junk->currentPhase() == phase; });
     }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
 
-    static std::string realTrash() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "/root") + "/.local/share/Trash";
-    }
-
-    MacTree mac;
-    std::string outer;
-    std::latch inventoryGate{1};
-    MemorySettings settings;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
     JunkModel* junk = nullptr;
-    std::unique_ptr<JunkWindow> window;
 };
 
 TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGone) {
@@ -171,7 +87,7 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     click("intro.start");
     ASSERT_EQ(junk->currentPhase(), Phase::scanning);
     save("2-scanning");
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitFor(Phase::results));
     save("3-results");
     // Every category's title is shown whole, on two lines where one is not enough.
@@ -280,7 +196,7 @@ TEST_F(JunkSectionView, RowsShowTheirIconsAndTextsFromTheDiskAsTyped) {
     const QtMessageHandler before = qInstallMessageHandler(keepProviderWarnings);
     show();
     click("intro.start");
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitFor(Phase::results));
     QTest::qWait(900);  // the cards are in place
     click("junk.category.userLogs");

@@ -12,15 +12,12 @@
 
 #include <ctime>
 #include <filesystem>
-#include <latch>
-#include <map>
 
 #include "LargeFilesFixture.h"
 #include "LargeFilesWindow.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
-#include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -30,23 +27,6 @@ using lumora::testing::MacTree;
 using Phase = LargeFilesModel::Phase;
 
 constexpr off_t allocated = 52 * 1024 * 1024;  // above the 50 MB threshold
-
-// Every file, folder and link below `folder`: its kind, and a file's size and modification time.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> items;
-    if (!fs::exists(folder)) return items;
-    for (auto it = fs::recursive_directory_iterator(folder);
-         it != fs::recursive_directory_iterator(); ++it) {
-        const fs::directory_entry& e = *it;
-        std::string what = e.is_symlink()     ? "link " + fs::read_symlink(e.path()).string()
-                           : e.is_directory() ? "folder"
-                                              : "file " + std::to_string(e.file_size());
-        if (e.is_regular_file() && !e.is_symlink())
-            what += " " + std::to_string(e.last_write_time().time_since_epoch().count());
-        items[e.path().string()] = what;
-    }
-    return items;
-}
 
 // A file whose blocks are reserved without writing them, last opened `days` ago; false when the
 // file system cannot reserve blocks.
@@ -62,12 +42,10 @@ bool allocatedFile(const std::string& path, off_t bytes, int days) {
     return ok;
 }
 
-class LargeFilesSectionView : public ::testing::Test {
+class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
   protected:
     LargeFilesSectionView() {
         clock->setNow(static_cast<double>(std::time(nullptr)));  // the files' dates are real ones
-        outer = fs::path(mac.root()).parent_path().string();
-        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
         mac.file(MacTree::home, "Documents/Letter.txt", 4'000)
             .file(MacTree::home, "Downloads/small-installer.dmg", 3'000'000);
         for (const auto& [relative, days] :
@@ -77,25 +55,8 @@ class LargeFilesSectionView : public ::testing::Test {
                                                       {"Documents/Scans-lumora-e2e.pdf", 2}})
             sandboxed &= allocatedFile(mac.path(MacTree::home, relative), allocated, days);
 
-        ShellEnvironment env{settings,
-                             *clock,
-                             dispatcher,
-                             log,
-                             workspace,
-                             sound,
-                             helperService,
-                             HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
-                             MainBundle{},
-                             mac.homeFolder(),
-                             Sandbox{mac.homeFolder(), mac.root()},
-                             {},
-                             {"ru-RU"},
-                             {},
-                             std::nullopt,
-                             {},
-                             heldInventory(),
-                             {},
-                             {}};
+        ShellEnvironment env = environment(heldInventory(
+            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); }));
         env.sections[AppSection::largeFiles] = [this](AppModel& app) {
             LargeFilesServices services =
                 LargeFilesServices::system(std::make_shared<FolderDialogPicker>());
@@ -120,21 +81,14 @@ class LargeFilesSectionView : public ::testing::Test {
         model = largeFilesModel(*app);
     }
     ~LargeFilesSectionView() override {
-        inventoryGate.count_down();
-        walkGate.count_down();
+        inventoryGate.open();
+        walkGate.open();
         if (model) model->cancelScan();
-        joinBackgroundWork();
-    }
-
-    InventoryScan heldInventory() {
-        return [this](const std::string&, const std::string&, bool) {
-            inventoryGate.wait();
-            return engine::AppInventory();
-        };
+        joinBackgroundWork();  // the walk waits at walkGate
     }
 
     void show() {
-        window = std::make_unique<LargeFilesWindow>(*model, R"(
+        open(*model, R"(
     LargeFilesSectionView {
         anchors.fill: parent
         anchors.topMargin: 52
@@ -147,35 +101,11 @@ class LargeFilesSectionView : public ::testing::Test {
             component: LargeFilesConfirm { model: window.model }
         }
     })");
-        ASSERT_TRUE(window->window());
-    }
-    void click(const QString& objectName) {
-        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
-    }
-    bool waitUntil(const std::function<bool()>& done) { return LargeFilesWindow::waitUntil(done); }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
-    std::string home(const std::string& relative) { return mac.path(MacTree::home, relative); }
-
-    static std::string realTrash() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "/root") + "/.local/share/Trash";
     }
 
-    MacTree mac;
-    std::string outer;
     bool sandboxed = true;
-    std::latch inventoryGate{1};
-    std::latch walkGate{1};
-    MemorySettings settings;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
+    Gate walkGate;
     LargeFilesModel* model = nullptr;
-    std::unique_ptr<LargeFilesWindow> window;
 };
 
 TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGone) {
@@ -187,7 +117,7 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     save("2-progress");
 
     // The quick pass (no file index here) finds nothing; the walk is held: the list refines.
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitUntil([&] { return clock->pending() > 0; }));
     clock->advance(LargeFilesModel::minimumQuickSeconds);
     ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::results; }));
@@ -195,7 +125,7 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     EXPECT_TRUE(window->find("largeFiles.walking"));
     EXPECT_FALSE(window->find("largeFiles.empty"));
     save("3-refining");
-    walkGate.count_down();
+    walkGate.open();
     ASSERT_TRUE(waitUntil([&] { return !model->refining(); }));
     ASSERT_EQ(model->files().size(), 4u);
     save("4-results");

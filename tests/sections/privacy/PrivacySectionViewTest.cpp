@@ -15,16 +15,13 @@
 
 #include "PrivacyWindow.h"
 #include "app/sections/privacy/PrivacySection.h"
-#include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "engine/privacy/PrivacyCatalog.h"
 #include "engine/privacy/TCCFixture.h"
-#include "engine/rules/Database.h"
 #include "sections/SectionLift.h"
 #include "sections/SteppedAnimations.h"
-#include "shell/ShellFixture.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -42,7 +39,7 @@ std::string contents(const std::string& path) {
     return text.str();
 }
 
-class PrivacySectionView : public ::testing::Test {
+class PrivacySectionView : public SectionViewFixture<PrivacyWindow> {
   protected:
     PrivacySectionView() {
         mac.app(MacTree::system, "Applications/zoom.us.app").id("us.zoom.xos").executable("zoom");
@@ -61,35 +58,10 @@ class PrivacySectionView : public ::testing::Test {
         mac.file(MacTree::system, "usr/local/bin/tool", 100);
         writeSystemStore();
 
-        ShellEnvironment env{
-            settings,
-            *clock,
-            dispatcher,
-            log,
-            workspace,
-            sound,
-            helperService,
-            HelperCaller({mac.root() + "/no-helper.sock", "/proc/self/exe"}, clock),
-            MainBundle{},
-            mac.homeFolder(),
-            Sandbox{mac.homeFolder(), mac.root()},
-            {},
-            {"ru-RU"},
-            {},
-            std::nullopt,
-            {},
-            engineInventoryScan(),
-            {},
-            {}};
+        ShellEnvironment env = environment(engineInventoryScan());
         env.sections[AppSection::privacy] = privacySectionFactory();
-        app = std::make_unique<AppModel>(database(), std::move(env));
+        app = std::make_unique<AppModel>(shippedRules(), std::move(env));
         privacy = privacyModel(*app);
-    }
-
-    static std::shared_ptr<const engine::Database> database() {
-        static const auto shipped = std::make_shared<const engine::Database>(
-            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
-        return shipped;
     }
 
     void writeUserStore() {
@@ -115,7 +87,7 @@ class PrivacySectionView : public ::testing::Test {
     }
 
     void show() {
-        window = std::make_unique<PrivacyWindow>(*privacy, R"(
+        open(*privacy, R"(
     Binding { target: Theme; property: "section"; value: "privacy" }
     PrivacySectionView {
         anchors.fill: parent
@@ -129,13 +101,8 @@ class PrivacySectionView : public ::testing::Test {
             component: PrivacyConfirm { model: window.privacy }
         }
     })");
-        ASSERT_TRUE(window->window());
     }
-    void click(const QString& objectName) {
-        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
-    }
-    bool waitFor(const std::function<bool()>& done) { return PrivacyWindow::waitUntil(done); }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
+    bool waitFor(const std::function<bool()>& done) { return waitUntil(done); }
     // Reads both stores to the list.
     void readToList() {
         const auto waiting = clock->pending();  // a toast's time may be among them
@@ -167,17 +134,7 @@ class PrivacySectionView : public ::testing::Test {
         return engine::PrivacyCatalog::service(service).category.title;
     }
 
-    MacTree mac;
-    MemorySettings settings;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
     PrivacyModel* privacy = nullptr;
-    std::unique_ptr<PrivacyWindow> window;
 };
 
 TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndTheLogHoldsBoth) {

@@ -12,7 +12,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <latch>
 
 #include <unistd.h>
 
@@ -20,15 +19,12 @@
 #include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/startup/StartupSection.h"
-#include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/SystemClock.h"
-#include "engine/rules/Database.h"
 #include "sections/SectionLift.h"
 #include "sections/SteppedAnimations.h"
-#include "shell/ShellFixture.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -45,52 +41,22 @@ std::vector<std::string> lines(const std::string& file) {
     return all;
 }
 
-class StartupSectionView : public ::testing::Test {
+class StartupSectionView : public SectionViewFixture<StartupWindow> {
   protected:
     explicit StartupSectionView(bool withJobs = true) {
         mac.libraries();
         if (withJobs) buildSandbox();
-        ShellEnvironment env{settings,
-                             clock,
-                             dispatcher,
-                             log,
-                             workspace,
-                             sound,
-                             helperService,
-                             HelperCaller({mac.root() + "/../no-helper.sock", "/proc/self/exe"},
-                                          std::make_shared<FakeClock>()),
-                             MainBundle{},
-                             mac.homeFolder(),
-                             Sandbox{mac.homeFolder(), mac.root()},
-                             {},
-                             {"ru-RU"},
-                             {},
-                             std::nullopt,
-                             {},
-                             heldInventory(),
-                             {},
-                             {}};
+        ShellEnvironment env = environment(heldInventory(), systemClock);
         env.sections[AppSection::startup] = startupSectionFactory();
-        app = std::make_unique<AppModel>(database(), std::move(env));
+        app = std::make_unique<AppModel>(shippedRules(), std::move(env));
         startup = startupModel(*app);
     }
+    // The model goes before the clock it runs on.
     ~StartupSectionView() override {
-        inventoryGate.count_down();
+        inventoryGate.open();
         joinBackgroundWork();
-    }
-
-    static std::shared_ptr<const engine::Database> database() {
-        static const auto shipped = std::make_shared<const engine::Database>(
-            engine::Database::load(std::string(LUMORA_RESOURCES_DIR) + "/database.sqlite"));
-        return shipped;
-    }
-
-    // The inventory waits until the test lets it, so the loading screen can be seen.
-    InventoryScan heldInventory() {
-        return [this](const std::string& home, const std::string& root, bool useLaunchServices) {
-            inventoryGate.wait();
-            return engineInventoryScan()(home, root, useLaunchServices);
-        };
+        window.reset();
+        app.reset();
     }
 
     void buildSandbox() {
@@ -115,7 +81,7 @@ class StartupSectionView : public ::testing::Test {
     }
 
     void show(int width = 1100) {
-        window = std::make_unique<StartupWindow>(*startup, R"(
+        open(*startup, R"(
     StartupSectionView {
         anchors.fill: parent
         anchors.topMargin: 52
@@ -128,11 +94,7 @@ class StartupSectionView : public ::testing::Test {
             component: StartupConfirm { model: window.startup }
         }
     })",
-                                                 width);
-        ASSERT_TRUE(window->window());
-    }
-    void click(const QString& objectName) {
-        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
+             width);
     }
     bool waitFor(Phase phase) {
         return StartupWindow::waitUntil([&] { return startup->currentPhase() == phase; });
@@ -183,20 +145,9 @@ class StartupSectionView : public ::testing::Test {
             }
         return count ? total / count : 0;
     }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
 
-    MacTree mac;
-    std::latch inventoryGate{1};
-    MemorySettings settings;
-    SystemClock clock;
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
+    SystemClock systemClock;
     StartupModel* startup = nullptr;
-    std::unique_ptr<StartupWindow> window;
 };
 
 TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog) {
@@ -207,7 +158,7 @@ TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog
     click("intro.start");
     ASSERT_TRUE(waitFor(Phase::loading));
     save("progress", 400);
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitFor(Phase::list));
     save("list");
 
@@ -281,7 +232,7 @@ TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog
 }
 
 TEST_F(StartupSectionView, AFailedSwitchShowsItsNoticeAndANarrowWindowStacksTheFilterBar) {
-    inventoryGate.count_down();
+    inventoryGate.open();
     show(640);
     ASSERT_FALSE(HasFatalFailure());
     click("intro.start");
@@ -304,7 +255,7 @@ TEST_F(StartupSectionView, AFailedSwitchShowsItsNoticeAndANarrowWindowStacksTheF
 }
 
 TEST_F(StartupSectionView, TheRowsMenuOffersWhatItsItemAllowsAndActsOnIt) {
-    inventoryGate.count_down();
+    inventoryGate.open();
     show();
     ASSERT_FALSE(HasFatalFailure());
     click("intro.start");
@@ -340,7 +291,7 @@ TEST_F(StartupSectionView, TheRowsMenuOffersWhatItsItemAllowsAndActsOnIt) {
 TEST_F(StartupSectionView, ASwitchedOffItemsIconIsGreyedAndAnItemWithoutAnAppIsGeneric) {
     redApps({{"com.red.on", false}, {"com.red.off", true}});
     ASSERT_FALSE(HasFatalFailure());
-    inventoryGate.count_down();
+    inventoryGate.open();
     show();
     ASSERT_FALSE(HasFatalFailure());
     click("intro.start");
@@ -367,7 +318,7 @@ TEST_F(StartupSectionView, EveryWayToTheLoginItemsSaysInAToastThatThisSystemHasN
     mac.app(MacTree::system, "Applications/Acme.app/Contents/Library/LoginItems/Acme Helper.app")
         .id("com.acme.loginhelper")
         .executable("Helper");
-    inventoryGate.count_down();
+    inventoryGate.open();
     show();
     ASSERT_FALSE(HasFatalFailure());
     click("intro.start");
@@ -402,7 +353,7 @@ class EmptyStartupSectionView : public StartupSectionView {
 };
 
 TEST_F(EmptyStartupSectionView, NothingFoundShowsThePowerState) {
-    inventoryGate.count_down();
+    inventoryGate.open();
     show();
     ASSERT_FALSE(HasFatalFailure());
     click("intro.start");
@@ -425,7 +376,7 @@ TEST_F(StartupSectionView, EachScreenComesInLifted) {
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
     for (int i = 0; i < 40; ++i) animations.step(50);
     EXPECT_EQ(sectionLiftLevel(*window), 0);
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitFor(Phase::list));
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }

@@ -9,14 +9,11 @@
 #include <QTest>
 
 #include <filesystem>
-#include <map>
 
 #include "DiskWindow.h"
 #include "app/sections/storage/DiskSection.h"
-#include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/Dispatcher.h"
-#include "shell/ShellFixture.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -24,28 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using lumora::testing::MacTree;
 
-// Every file, folder and link below `folder`: its kind, and a file's size and modification time.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> items;
-    if (!fs::exists(folder)) return items;
-    for (auto it = fs::recursive_directory_iterator(folder);
-         it != fs::recursive_directory_iterator(); ++it) {
-        const fs::directory_entry& e = *it;
-        std::string what = e.is_symlink()     ? "link " + fs::read_symlink(e.path()).string()
-                           : e.is_directory() ? "folder"
-                                              : "file " + std::to_string(e.file_size());
-        if (e.is_regular_file() && !e.is_symlink())
-            what += " " + std::to_string(e.last_write_time().time_since_epoch().count());
-        items[e.path().string()] = what;
-    }
-    return items;
-}
-
-class StorageSectionView : public ::testing::Test {
+class StorageSectionView : public SectionViewFixture<DiskWindow> {
   protected:
     StorageSectionView() {
-        outer = fs::path(mac.root()).parent_path().string();
-        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
         mac.file(MacTree::home, "Documents/Projects-lumora-e2e/plan.txt", 40'000)
             .file(MacTree::home, "Documents/Projects-lumora-e2e/notes/a.txt", 9'000)
             .file(MacTree::home, "Documents/report-lumora-e2e.pdf", 120'000)
@@ -53,26 +31,8 @@ class StorageSectionView : public ::testing::Test {
             .file(MacTree::home, "Documents/.hidden-lumora-e2e", 1'000)
             .file(MacTree::home, "Documents/budget-lumora-e2e.csv", 3'000);
 
-        ShellEnvironment env{
-            settings,
-            *clock,
-            dispatcher,
-            log,
-            workspace,
-            sound,
-            helperService,
-            HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
-            MainBundle{},
-            mac.homeFolder(),
-            Sandbox{mac.homeFolder(), mac.root()},
-            {},
-            {"ru-RU"},
-            {},
-            std::nullopt,
-            {},
-            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
-            {},
-            {}};
+        ShellEnvironment env = environment(
+            [](const std::string&, const std::string&, bool) { return engine::AppInventory(); });
         env.sections[AppSection::disk] = [](AppModel& app) {
             DiskServices services = DiskServices::system();
             services.mountedVolumes = [] {
@@ -96,10 +56,7 @@ class StorageSectionView : public ::testing::Test {
         if (model) model->stopMeasuring();
     }
 
-    void show() {
-        window = std::make_unique<DiskWindow>(*model, diskSectionBody);
-        ASSERT_TRUE(window->window());
-    }
+    void show() { open(*model, diskSectionBody); }
     void click(const QString& objectName, Qt::KeyboardModifiers modifiers = {}) {
         QQuickItem* item = nullptr;
         ASSERT_TRUE(waitUntil([&] { return (item = window->find(objectName)) != nullptr; }))
@@ -121,29 +78,12 @@ class StorageSectionView : public ::testing::Test {
             return !model->loading() && !model->measuring() && !window->find("disk.measuring");
         });
     }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
-    std::string home(const std::string& relative) { return mac.path(MacTree::home, relative); }
-    static std::string realTrash() {
-        const char* home = std::getenv("HOME");
-        return std::string(home ? home : "/root") + "/.local/share/Trash";
-    }
     QString summary() {
         QQuickItem* item = window->find("disk.summary");
         return item ? item->property("text").toString() : QString();
     }
 
-    MacTree mac;
-    std::string outer;
-    MemorySettings settings;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
     DiskModel* model = nullptr;
-    std::unique_ptr<DiskWindow> window;
 };
 
 TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {

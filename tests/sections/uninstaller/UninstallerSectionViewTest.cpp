@@ -10,17 +10,15 @@
 
 #include <ctime>
 #include <filesystem>
-#include <latch>
 #include <map>
 
 #include "UninstallerFixture.h"
 #include "UninstallerWindow.h"
-#include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "engine/uninstall/UninstallFixtures.h"
 #include "sections/SectionLift.h"
 #include "sections/SteppedAnimations.h"
 #include "support/MacTree.h"
+#include "support/SectionViewFixture.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -30,20 +28,6 @@ using lumora::testing::MacTree;
 using Phase = UninstallerModel::Phase;
 using engine::uninstall_tests::literal;
 using engine::uninstall_tests::Role;
-
-// Every file, folder and link below `folder`: its kind, and a file's size.
-std::map<std::string, std::string> snapshot(const std::string& folder) {
-    std::map<std::string, std::string> items;
-    if (!fs::exists(folder)) return items;
-    for (auto it = fs::recursive_directory_iterator(folder);
-         it != fs::recursive_directory_iterator(); ++it) {
-        const fs::directory_entry& e = *it;
-        items[e.path().string()] = e.is_symlink() ? "link " + fs::read_symlink(e.path()).string()
-                                   : e.is_directory() ? "folder"
-                                                      : "file " + std::to_string(e.file_size());
-    }
-    return items;
-}
 
 // Takes a removed item and everything below it out of a snapshot; false when it was not there.
 bool erase(std::map<std::string, std::string>& items, const std::string& path) {
@@ -57,12 +41,10 @@ bool erase(std::map<std::string, std::string>& items, const std::string& path) {
 const char* const alphaID = "com.lumora-e2e.alpha";
 const char* const betaID = "com.lumora-e2e.beta";
 
-class UninstallerSectionView : public ::testing::Test {
+class UninstallerSectionView : public SectionViewFixture<UninstallerWindow> {
   protected:
     UninstallerSectionView() {
         clock->setNow(static_cast<double>(std::time(nullptr)));
-        outer = fs::path(mac.root()).parent_path().string();
-        lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
         for (const auto& [name, id] : std::vector<std::pair<std::string, std::string>>{
                  {"Alpha Editor", alphaID},
                  {"Beta Viewer", betaID},
@@ -92,25 +74,7 @@ class UninstallerSectionView : public ::testing::Test {
         beta.files = {literal("~/Library/Application Support/Lumora E2E Shared", std::nullopt,
                               Role::file, {alphaID})};
 
-        ShellEnvironment env{settings,
-                             *clock,
-                             dispatcher,
-                             log,
-                             workspace,
-                             sound,
-                             helperService,
-                             HelperCaller({outer + "/no-helper.sock", "/proc/self/exe"}, clock),
-                             MainBundle{},
-                             mac.homeFolder(),
-                             Sandbox{mac.homeFolder(), mac.root()},
-                             {},
-                             {"ru-RU"},
-                             {},
-                             std::nullopt,
-                             {},
-                             heldInventory(),
-                             {},
-                             {}};
+        ShellEnvironment env = environment(heldInventory());
         env.sections[AppSection::uninstaller] = [this](AppModel& app) {
             return std::make_unique<UninstallerModel>(app, UninstallerServices::engine(dispatcher));
         };
@@ -121,21 +85,17 @@ class UninstallerSectionView : public ::testing::Test {
         model = uninstallerModel(*app);
     }
     ~UninstallerSectionView() override {
-        inventoryGate.count_down();
+        inventoryGate.open();
         window.reset();
         app.reset();
-        joinBackgroundWork();
     }
-
-    InventoryScan heldInventory() {
-        return [this](const std::string& home, const std::string& root, bool launchServices) {
-            inventoryGate.wait();
-            return engineInventoryScan()(home, root, launchServices);
-        };
+    // Files are compared by kind and size alone.
+    static std::map<std::string, std::string> snapshot(const std::string& folder) {
+        return testing::snapshot(folder, false);
     }
 
     void show() {
-        window = std::make_unique<UninstallerWindow>(*model, R"(
+        open(*model, R"(
     UninstallerSectionView {
         anchors.fill: parent
         anchors.topMargin: 52
@@ -149,15 +109,8 @@ class UninstallerSectionView : public ::testing::Test {
             component: UninstallConfirm { model: window.model }
         }
     })");
-        ASSERT_TRUE(window->window());
     }
-    void click(const QString& objectName) {
-        ASSERT_TRUE(window->click(objectName)) << objectName.toStdString();
-    }
-    bool waitUntil(const std::function<bool()>& done) { return UninstallerWindow::waitUntil(done); }
-    void save(const QString& name, int settleMs = 900) { window->save(name, settleMs); }
     std::string root(const std::string& relative) { return mac.path(MacTree::system, relative); }
-    std::string home(const std::string& relative) { return mac.path(MacTree::home, relative); }
     std::string appID(const std::string& name) { return root("Applications/" + name + ".app"); }
 
     bool hasItems(const std::string& id) { return model->related().contains(id); }
@@ -178,24 +131,7 @@ class UninstallerSectionView : public ::testing::Test {
         ASSERT_TRUE(waitUntil([&] { return !model->uninstalling(); }));
     }
 
-    static std::string realTrash() {
-        const char* h = std::getenv("HOME");
-        return std::string(h ? h : "/root") + "/.local/share/Trash";
-    }
-
-    MacTree mac;
-    std::string outer;
-    std::latch inventoryGate{1};
-    MemorySettings settings;
-    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
-    QtDispatcher dispatcher;
-    RecordingLog log;
-    FakeWorkspace workspace;
-    std::shared_ptr<RecordingSound> sound = std::make_shared<RecordingSound>();
-    std::shared_ptr<FakeHelperService> helperService = std::make_shared<FakeHelperService>();
-    std::unique_ptr<AppModel> app;
     UninstallerModel* model = nullptr;
-    std::unique_ptr<UninstallerWindow> window;
 };
 
 TEST_F(UninstallerSectionView, RemovesTwoApplicationsWholeThenOneFolderOfAThird) {
@@ -204,7 +140,7 @@ TEST_F(UninstallerSectionView, RemovesTwoApplicationsWholeThenOneFolderOfAThird)
     click("intro.start");
     ASSERT_EQ(model->currentPhase(), Phase::loading);
     save("2-loading");
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::list; }));
     ASSERT_EQ(model->apps().size(), 4u);
 
@@ -384,7 +320,7 @@ TEST_F(UninstallerSectionView, EachScreenComesInLifted) {
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
     for (int i = 0; i < 40; ++i) animations.step(50);
     EXPECT_EQ(sectionLiftLevel(*window), 0);
-    inventoryGate.count_down();
+    inventoryGate.open();
     ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::list; }));
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }
