@@ -9,6 +9,7 @@
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 
 namespace lumora::app {
 namespace junk {
@@ -122,7 +123,8 @@ void JunkConsent::applicationActiveChanged() {
 
 void JunkConsent::grant() {
     if (model_ && model_->askingConsent())
-        openFullDiskAccessSettings(model_->app().environment().workspace);
+        sayWhenNoSettingsPane(model_->app(),
+                              openFullDiskAccessSettings(model_->app().environment().workspace));
 }
 
 void JunkConsent::skip() {

@@ -5,6 +5,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/settings/SettingsStore.h"
 #include "app/shell/window/RootModel.h"
@@ -74,7 +75,7 @@ void OnboardingModel::askForAccess() {
         emit changed();
     }
     app_->hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
-    openFullDiskAccessSettings(app_->environment().workspace);
+    sayWhenNoSettingsPane(*app_, openFullDiskAccessSettings(app_->environment().workspace));
 }
 
 void OnboardingModel::revealApp() {

@@ -7,6 +7,7 @@
 
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -180,7 +181,7 @@ void PrivacyModel::start() {
     if (!hasAccess_) {
         // The probe lets the system list the program under Full Disk Access.
         app_.hasFullDiskAccess();
-        openFullDiskAccessSettings(app_.environment().workspace);
+        sayWhenNoSettingsPane(app_, openFullDiskAccessSettings(app_.environment().workspace));
         return;
     }
     play(SoundCue::scanStarted);

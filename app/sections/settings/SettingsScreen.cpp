@@ -2,6 +2,7 @@
 
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 
 namespace lumora::app {
 
@@ -41,7 +42,7 @@ void SettingsScreen::askForAccess() {
     if (!model_) return;
     AppModel& app = model_->app();
     app.hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
-    openFullDiskAccessSettings(app.environment().workspace);
+    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 
 void SettingsScreen::helperAction() {

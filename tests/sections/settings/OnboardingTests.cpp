@@ -4,6 +4,7 @@
 
 #include "PermissionFixture.h"
 #include "app/sections/onboarding/OnboardingModel.h"
+#include "app/shell/model/SettingsPaneToast.h"
 
 namespace {
 
@@ -226,6 +227,8 @@ TEST_F(OnboardingTest, AskingForAccessProbesOpensThePaneAndOffersTheWayToTheProg
     s.askForAccess();
     EXPECT_EQ(probes, probesBefore + 1);
     EXPECT_TRUE(s.showsNotInList());
+    ASSERT_TRUE(model().toast());  // nothing opened, and the toast says so
+    EXPECT_EQ(model().toast()->text, noSettingsPaneText().toStdString());
     // Neither settings link opens on this system: both were tried, the older first.
     EXPECT_EQ(workspace.asked,
               (std::vector<std::string>{

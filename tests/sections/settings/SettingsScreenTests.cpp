@@ -6,6 +6,7 @@
 
 #include "PermissionFixture.h"
 #include "app/sections/settings/SettingsScreen.h"
+#include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/model/ShellText.h"
 
 namespace {
@@ -153,6 +154,9 @@ TEST_F(SettingsScreenTest, OpenSettingsProbesAndTriesBothLinksButChangesNothingB
     s.askForAccess();
     EXPECT_EQ(probes, before + 1);
     EXPECT_EQ(workspace.asked.size(), 2u);
+    // Neither link opens here: the toast every section shows says so.
+    ASSERT_TRUE(model().toast());
+    EXPECT_EQ(model().toast()->text, noSettingsPaneText().toStdString());
     granted = true;
     EXPECT_FALSE(s.fullDiskAccess());  // until the next beat
     clock->advance(2.0);
