@@ -5,13 +5,27 @@
 
 #include <QAnimationDriver>
 #include <QCoreApplication>
+#include <QVariantAnimation>
 
 namespace lumora::app::testing {
 
 class SteppedAnimations : public QAnimationDriver {
   public:
-    SteppedAnimations() { install(); }
-    ~SteppedAnimations() override { uninstall(); }
+    SteppedAnimations() {
+        install();
+        // Once no animation runs, Qt stops the driver and counts on with the wall clock, so the
+        // next one would start by jumping through the time the test took: one that never ends
+        // keeps the driver running (a pause alone would not: Qt times pauses otherwise).
+        keepRunning_.setStartValue(0);
+        keepRunning_.setEndValue(1);
+        keepRunning_.setDuration(1000);
+        keepRunning_.setLoopCount(-1);
+        keepRunning_.start();
+    }
+    ~SteppedAnimations() override {
+        keepRunning_.stop();
+        uninstall();
+    }
     SteppedAnimations(const SteppedAnimations&) = delete;
     SteppedAnimations& operator=(const SteppedAnimations&) = delete;
 
@@ -25,6 +39,7 @@ class SteppedAnimations : public QAnimationDriver {
 
   private:
     qint64 elapsed_ = 0;
+    QVariantAnimation keepRunning_;
 };
 
 }  // namespace lumora::app::testing

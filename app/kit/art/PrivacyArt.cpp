@@ -111,15 +111,17 @@ void paintLiquid(ArtPainter& a, const ShieldLook& look) {
             },
             bubble.opacity);
     }
+}
+
+// The glint on the glass, over the liquid and within the shield's inner outline.
+void paintHighlight(QPainter& p) {
     QTransform turn;
     turn.translate(96, 99);
     turn.rotateRadians(-0.35);
     turn.translate(-96, -99);
     const QRectF highlight(66, 44, 60, 110);
-    a.sprite(turn.mapRect(highlight), QTransform(), [&turn, highlight](QPainter& p) {
-        p.fillPath(turn.map(ellipse(highlight)),
-                   linear({80, 44}, {110, 150}, {{0, white(0.22)}, {1, white(0)}}));
-    });
+    p.fillPath(turn.map(ellipse(highlight)),
+               linear({80, 44}, {110, 150}, {{0, white(0.22)}, {1, white(0)}}));
 }
 
 }  // namespace
@@ -178,6 +180,9 @@ void paintShield(ArtPainter& a, bool spinning, double t) {
                    linear({120, 40}, {120, 200}, {{0, rgb(63, 31, 43)}, {1, rgb(34, 17, 26)}}));
     });
     a.layer({1, inner}, [&look](ArtPainter& liquid) { paintLiquid(liquid, look); });
+    // A still part of its own rather than in the liquid's layer: the top of the shield, where
+    // only the glint lies, then stands outside the places where the picture moves.
+    a.still([&inner](QPainter& s) { paintLayer(s, {1, inner}, paintHighlight); });
     a.still([&outer](QPainter& s) {
         s.strokePath(outer, stroke(white(0.85), 1.5));
         paintSymbol(&s, QStringLiteral("hand.raised.fill"), {94, 74, 52, 58}, white(0.95));

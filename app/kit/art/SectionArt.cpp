@@ -75,6 +75,10 @@ std::vector<QRectF> movingAreas(Kind kind, bool spinning) {
             // The floating tile (turned by 12°, bobbing 5 units) and its shadow, with the whole
             // dashed place below the tile (dashes cut at an area's edge do not meet).
             return {{123, 0, 90, 141}};
+        case Kind::shield:
+            // The band the badges orbit in, with their shadows, down to the bottom of the liquid,
+            // whose top rocks well within it; above it only the glint lies, which stands still.
+            return {{3, 76, 234, 130}};
         case Kind::power:
             // The bobbing button with its shadow, and the three switches.
             return {{83, 9, 74, 85}, {153, 95, 40, 22}, {153, 135, 40, 22}, {153, 175, 40, 22}};
@@ -164,10 +168,19 @@ SectionArtBackdrop::SectionArtBackdrop(QQuickItem* parent) : QQuickPaintedItem(p
     updateAreas();
 }
 
+QRegion SectionArtBackdrop::outside() const {
+    QRegion outside(
+        QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
+    for (const QRectF& area : areas_) outside -= area.toAlignedRect();
+    return outside;
+}
+
 void SectionArtBackdrop::updateAreas() {
     std::vector<QRectF> areas = areasInPoints();
     if (areas == areas_) return;
     areas_ = std::move(areas);
+    // Where the canvases cover it all, a backdrop would only be one more layer to compose.
+    setFlag(ItemHasContents, !outside().isEmpty());
     emit areasChanged();
 }
 
@@ -220,12 +233,10 @@ void SectionArtBackdrop::geometryChange(const QRectF& newGeometry, const QRectF&
 
 void SectionArtBackdrop::paint(QPainter* painter) {
     // The canvases above paint everything within their areas, still parts too.
-    QRegion outside(
-        QRect(0, 0, static_cast<int>(std::ceil(width())), static_cast<int>(std::ceil(height()))));
-    for (const QRectF& area : areas_) outside -= area.toAlignedRect();
-    if (outside.isEmpty()) return;
+    const QRegion shown = outside();
+    if (shown.isEmpty()) return;
     painter->save();
-    painter->setClipRegion(outside);
+    painter->setClipRegion(shown);
     art::paintSectionArt(*painter, kind_, spinning_, 0, width(), nullptr,
                          art::ArtPainter::Parts::stillOnly);
     painter->restore();

@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QQuickPaintedItem>
 #include <QRectF>
+#include <QRegion>
 #include <QVariantList>
 #include <array>
 #include <optional>
@@ -125,6 +126,8 @@ class SectionArtBackdrop : public QQuickPaintedItem {
 
   private:
     void updateAreas();
+    // The picture outside the moving areas, in points.
+    QRegion outside() const;
 
     art::Kind kind_ = art::Kind::washer;
     bool spinning_ = false;

@@ -85,18 +85,6 @@ QColor ButtonStyle::primaryForeground(bool enabled) {
 QColor ButtonStyle::primaryFill(bool enabled, const QColor& accent) {
     return buttons::primaryFill(enabled, accent);
 }
-double ButtonStyle::glowOpacity(bool phase, bool enabled, bool animationsLive) {
-    return buttons::primaryGlow(phase, enabled, animationsLive).opacity;
-}
-double ButtonStyle::glowScale(bool phase, bool enabled, bool animationsLive) {
-    return buttons::primaryGlow(phase, enabled, animationsLive).scale;
-}
-double ButtonStyle::shownGlowOpacity(double opacity) {
-    return buttons::shownGlow({opacity, 1}, 0, 1).opacity;
-}
-double ButtonStyle::shownGlowScale(double scale, double width, double ratio) {
-    return buttons::shownGlow({1, scale}, width, ratio).scale;
-}
 double ButtonStyle::hoverLabelOpacity(bool pressed, bool hovering, bool enabled) {
     return buttons::hoverLabelOpacity(pressed, hovering, enabled);
 }

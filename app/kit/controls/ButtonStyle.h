@@ -67,10 +67,6 @@ class ButtonStyle : public QObject {
     Q_INVOKABLE static bool showsBubbles(bool bubbly, bool reduceMotion);
     Q_INVOKABLE static QColor primaryForeground(bool enabled);
     Q_INVOKABLE static QColor primaryFill(bool enabled, const QColor& accent);
-    Q_INVOKABLE static double glowOpacity(bool phase, bool enabled, bool animationsLive);
-    Q_INVOKABLE static double glowScale(bool phase, bool enabled, bool animationsLive);
-    Q_INVOKABLE static double shownGlowOpacity(double opacity);
-    Q_INVOKABLE static double shownGlowScale(double scale, double width, double ratio);
     Q_INVOKABLE static double hoverLabelOpacity(bool pressed, bool hovering, bool enabled);
     Q_INVOKABLE static double rowOpacity(bool pressed);
     Q_INVOKABLE static int linkCursor(bool enabled);

@@ -12,20 +12,19 @@ Item {
     implicitWidth: label.implicitWidth + ControlMetrics.primaryPadding
     implicitHeight: ControlMetrics.primaryHeight
     readonly property bool glassHover: pressable.glassHover
-    property bool phase: false
 
     Accessible.role: Accessible.Button
     Accessible.name: title
     Accessible.onPressAction: root.action()
 
-    // The glow eases between its looks; it is shown in steps too small to see, so that most
-    // ticks of the easing leave the window as it is.
-    QtObject {
+    // The glow breathes on the art's frame clock, in steps too small to see.
+    GlowBreath {
         id: glow
-        property real opacity: ButtonStyle.glowOpacity(root.phase, root.enabled, Theme.animationsLive)
-        property real scale: ButtonStyle.glowScale(root.phase, root.enabled, Theme.animationsLive)
-        Behavior on opacity { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
-        Behavior on scale { NumberAnimation { duration: ButtonStyle.glowMs; easing: Theme.easeInOut } }
+        enabled: root.enabled
+        animationsLive: Theme.animationsLive
+        running: root.visible
+        width: glowShape.width
+        ratio: Screen.devicePixelRatio
     }
     SoftShape {
         id: glowShape
@@ -36,16 +35,8 @@ Item {
         anchors.verticalCenterOffset: ControlMetrics.primaryGlowDrop
         blur: ControlMetrics.primaryGlowBlur
         color: Theme.accent
-        opacity: ButtonStyle.shownGlowOpacity(glow.opacity)
-        scale: ButtonStyle.shownGlowScale(glow.scale, glowShape.width, Screen.devicePixelRatio)
-    }
-    Timer {
-        interval: ButtonStyle.glowMs
-        repeat: true
-        running: Theme.animationsLive
-        triggeredOnStart: true
-        onTriggered: root.phase = !root.phase
-        onRunningChanged: if (!running) root.phase = false
+        opacity: glow.opacity
+        scale: glow.scale
     }
 
     Pressable {
