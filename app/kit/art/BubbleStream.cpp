@@ -41,9 +41,26 @@ int BubbleModel::emitterPass(double now) {
     return std::uniform_int_distribution<int>(140, 240)(random_);
 }
 
+double BubbleModel::lastEnd() const {
+    double end = 0;
+    for (const Bubble& b : bubbles_) end = std::max(end, b.born + b.life);
+    return end;
+}
+
 BubbleStream::BubbleStream(QQuickItem* parent) : QQuickPaintedItem(parent) {
     emitter_.setSingleShot(true);
     connect(&emitter_, &QTimer::timeout, this, &BubbleStream::pass);
+    faded_.setSingleShot(true);
+    connect(&faded_, &QTimer::timeout, this, [this] {
+        setRising(false);
+        update();  // the last frame drew the last bubble at its faintest
+    });
+}
+
+void BubbleStream::setRising(bool rising) {
+    if (rising == rising_) return;
+    rising_ = rising;
+    emit risingChanged();
 }
 
 double BubbleStream::now() const {
@@ -53,7 +70,14 @@ double BubbleStream::now() const {
 void BubbleStream::setActive(bool active) {
     if (active == this->active()) return;
     emitter_.stop();  // at most one emitter: a new one replaces the old
-    if (active) pass();
+    faded_.stop();
+    if (active) {
+        setRising(true);
+        pass();
+    } else {
+        const double left = model_.lastEnd() - now();
+        faded_.start(static_cast<int>(std::ceil(std::max(left, 0.0) * 1000)));
+    }
     emit activeChanged();
 }
 

@@ -36,6 +36,8 @@ class BubbleModel {
     // in milliseconds (140…240).
     int emitterPass(double now);
     const std::vector<Bubble>& bubbles() const { return bubbles_; }
+    // When the last bubble's life is over; 0 without bubbles.
+    double lastEnd() const;
 
   private:
     std::mt19937 random_;
@@ -43,12 +45,15 @@ class BubbleModel {
 };
 
 // The emitter's life cycle: activating starts exactly one emitter (a running one is replaced),
-// deactivating stops it, and expired bubbles stay until the next pass.
+// deactivating stops it, and expired bubbles stay until the next pass. The drawing is redrawn
+// every frame only while bubbles rise: from activation until the last one's life is over, not
+// for as long as expired ones wait in the list, which would keep the window drawing at rest.
 class BubbleStream : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
     Q_PROPERTY(bool hasBubbles READ hasBubbles NOTIFY hasBubblesChanged)
+    Q_PROPERTY(bool rising READ rising NOTIFY risingChanged)
     Q_PROPERTY(qreal canvasHeight READ canvasHeight CONSTANT)
     Q_PROPERTY(qreal canvasRise READ canvasRise CONSTANT)
 
@@ -58,6 +63,8 @@ class BubbleStream : public QQuickPaintedItem {
     bool active() const { return emitter_.isActive(); }
     void setActive(bool active);
     bool hasBubbles() const { return !model_.bubbles().empty(); }
+    // Whether any bubble may still be drawn: while emitting and until the last one has faded.
+    bool rising() const { return rising_; }
     static qreal canvasHeight() { return BubbleModel::canvasHeight; }
     static qreal canvasRise() { return BubbleModel::canvasRise; }
     int emitterCount() const { return emitter_.isActive() ? 1 : 0; }
@@ -67,13 +74,17 @@ class BubbleStream : public QQuickPaintedItem {
   signals:
     void activeChanged();
     void hasBubblesChanged();
+    void risingChanged();
 
   private:
     void pass();
     double now() const;
+    void setRising(bool rising);
 
     BubbleModel model_;
     QTimer emitter_;
+    QTimer faded_;  // the last bubble's life is over
+    bool rising_ = false;
     std::chrono::steady_clock::time_point epoch_ = std::chrono::steady_clock::now();
 };
 

@@ -33,7 +33,7 @@ Item {
             y: -canvasRise
         }
         FrameAnimation {
-            running: stream.visible && stream.hasBubbles
+            running: stream.visible && stream.rising
             onTriggered: stream.update()
         }
     }

@@ -1,6 +1,7 @@
 #include "app/kit/art/BubbleStream.h"
 
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 #include <QTest>
 #include <numbers>
 
@@ -76,6 +77,24 @@ TEST(BubbleStream, ActivatingEmitsAtOnceAndTogglingNeverRunsTwoEmitters) {
     QTest::qWait(300);  // no emitter: nothing is added or removed
     EXPECT_EQ(stream.model().bubbles().size(), inFlight);
     EXPECT_TRUE(stream.hasBubbles());
+}
+
+// The drawing is redrawn every frame while bubbles rise and no longer once the last has faded,
+// though the expired ones stay listed until the next pass.
+TEST(BubbleStream, RisesUntilTheLastBubbleHasFadedThenRests) {
+    BubbleStream stream;
+    EXPECT_FALSE(stream.rising());
+    stream.setActive(true);
+    EXPECT_TRUE(stream.rising());
+    stream.setActive(false);
+    EXPECT_TRUE(stream.rising());  // the bubble just born still rises
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !stream.rising(); }, 5000));
+    EXPECT_GE(waited.elapsed(), 800);  // a bubble lives 0.9 s at least
+    EXPECT_TRUE(stream.hasBubbles());
+    stream.setActive(true);
+    EXPECT_TRUE(stream.rising());
 }
 
 }  // namespace
