@@ -48,8 +48,8 @@ std::optional<Peer> peerOf(int socket) {
     size = sizeof pidfd;
     if (::getsockopt(socket, SOL_SOCKET, SO_PEERPIDFD, &pidfd, &size) == 0 && pidfd >= 0)
         peer.pidfd = std::make_shared<const platform::FileDescriptor>(pidfd);
-    else if (errno != ENOPROTOOPT && errno != EINVAL)
-        return std::nullopt;  // the kernel pins peers, and this one is gone
+    else if (errno != ENOPROTOOPT)
+        return std::nullopt;  // the kernel pins peers (EINVAL: this one is gone)
     return peer;
 }
 

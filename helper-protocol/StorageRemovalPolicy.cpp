@@ -50,7 +50,7 @@ using Names = std::unordered_set<std::string>;
 
 // Lower case in composed form: byte equality is then canonical equivalence.
 std::string lc(std::string_view s) {
-    return text::nfc(text::lower(s));
+    return text::folded(s);
 }
 
 bool startsWith(std::string_view s, std::string_view prefix) {

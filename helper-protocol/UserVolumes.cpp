@@ -10,7 +10,7 @@ namespace path = platform::path;
 using platform::MountRecord;
 
 std::string lc(std::string_view s) {
-    return platform::text::nfc(platform::text::lower(s));
+    return platform::text::folded(s);
 }
 
 bool isUserVolume(const MountRecord& m) {

@@ -135,13 +135,11 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
     std::vector<std::size_t> listed;  // each entry's place among the names
     entries.reserve(names.size());
     listed.reserve(names.size());
-    const std::string prefix = folder == "/" ? "/" : folder + "/";
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
         if (::fstatat(dir.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         DiskEntry e;
-        e.path.reserve(prefix.size() + name.size());
-        e.path.append(prefix).append(name);
+        e.path = path::appending(folder, name);
         e.name = name;
         e.kind = kindOf(st, name);
         e.modified =

@@ -34,11 +34,11 @@ std::vector<DiskEntry> list(const std::string& folder,
 
 // The rows in order: by the key, ties by name rank ascending in both directions; unmeasured
 // rows last whichever way sizes are sorted. Stable.
-// The positions of the rows in that order, leaving the rows where they are.
-std::vector<std::size_t> order(const std::vector<DiskRow>& rows, DiskSort sort);
 std::vector<DiskRow> sorted(const std::vector<DiskRow>& rows, DiskSort sort);
 // The same, moving the rows instead of copying them.
 std::vector<DiskRow> sorted(std::vector<DiskRow>&& rows, DiskSort sort);
+// The positions of the rows in that order, leaving the rows where they are.
+std::vector<std::size_t> order(const std::vector<DiskRow>& rows, DiskSort sort);
 
 // The paths from the root down to the path; [path] when it is the root or outside it.
 std::vector<std::string> trail(std::string_view path, std::string_view root);

@@ -1,9 +1,15 @@
 #include "app/kit/art/ArtClock.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace lumora::app {
+
+double ArtClock::steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
 
 double ArtClock::restingIntervalFor(double pixelsPerSecond) {
     if (pixelsPerSecond <= unseenStep / longestInterval) return longestInterval;

@@ -20,6 +20,10 @@ class ArtClock {
     static constexpr double unseenStep = 0.25;
     static constexpr double longestInterval = 1;
 
+    // The time source of the section art and of what breathes beside it, in seconds: one
+    // source, so that their entries share a grid.
+    static double steadySeconds();
+
     static double minimumInterval(bool spinning) {
         return spinning ? busyInterval : restingInterval;
     }

@@ -10,7 +10,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 namespace lumora::app::art {
@@ -96,16 +95,9 @@ QRectF areaInPoints(const QRectF& area, double side) {
 }  // namespace lumora::app::art
 
 namespace lumora::app {
-namespace {
 
-double steadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
-SectionArtCanvas::SectionArtCanvas(QQuickItem* parent) : ArtTimeline(steadySeconds, parent) {}
+SectionArtCanvas::SectionArtCanvas(QQuickItem* parent)
+    : ArtTimeline(ArtClock::steadySeconds, parent) {}
 
 QString SectionArtCanvas::kind() const {
     const std::string_view text = art::name(kind_);
@@ -177,11 +169,12 @@ QRegion SectionArtBackdrop::outside() const {
 
 void SectionArtBackdrop::updateAreas() {
     std::vector<QRectF> areas = areasInPoints();
-    if (areas == areas_) return;
+    const bool changed = areas != areas_;
     areas_ = std::move(areas);
-    // Where the canvases cover it all, a backdrop would only be one more layer to compose.
+    // Where the canvases cover it all, a backdrop would only be one more layer to compose. The
+    // height counts too, which the areas do not follow.
     setFlag(ItemHasContents, !outside().isEmpty());
-    emit areasChanged();
+    if (changed) emit areasChanged();
 }
 
 int SectionArtBackdrop::mostAreas() {

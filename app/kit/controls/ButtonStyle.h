@@ -48,7 +48,6 @@ class ButtonStyle : public QObject {
     Q_PROPERTY(int hoverMs READ hoverMs CONSTANT)
     Q_PROPERTY(int linkHoverMs READ linkHoverMs CONSTANT)
     Q_PROPERTY(int linkPressMs READ linkPressMs CONSTANT)
-    Q_PROPERTY(int glowMs READ glowMs CONSTANT)
     Q_PROPERTY(QColor secondaryFill READ secondaryFill CONSTANT)
     Q_PROPERTY(QColor secondaryStroke READ secondaryStroke CONSTANT)
 

@@ -2,20 +2,9 @@
 
 #include "app/kit/theme/Timing.h"
 
-#include <chrono>
 #include <cmath>
 
 namespace lumora::app {
-namespace {
-
-// The section art's time source, so that both keep one grid.
-double steadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-}  // namespace
-
 double GlowBreath::Ease::at(double now) const {
     const double elapsed = (now - start) / glowSeconds();
     if (elapsed >= 1) return to;
@@ -33,7 +22,8 @@ bool GlowBreath::Ease::over(double now) const {
     return now >= start + glowSeconds();
 }
 
-GlowBreath::GlowBreath(QObject* parent) : GlowBreath(steadySeconds, parent) {}
+// The section art's time source, so that both keep one grid.
+GlowBreath::GlowBreath(QObject* parent) : GlowBreath(ArtClock::steadySeconds, parent) {}
 
 GlowBreath::GlowBreath(Now now, QObject* parent) : QObject(parent), now_(std::move(now)) {
     const buttons::Glow look = target();
@@ -128,6 +118,12 @@ void GlowBreath::tick() {
         if (missed % 2 != 0) phase_ = !phase_;
         nextFlip_ += static_cast<double>(missed) * glowSeconds();
         phase_ = !phase_;
+        if (missed > 0) {
+            // Had it breathed on, the last flip would have found the other phase's full look.
+            const buttons::Glow before = buttons::primaryGlow(!phase_, enabled_, live_);
+            opacity_ = {before.opacity, before.opacity, nextFlip_};
+            scale_ = {before.scale, before.scale, nextFlip_};
+        }
         retarget(nextFlip_);
         nextFlip_ += glowSeconds();
     }

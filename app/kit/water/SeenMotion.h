@@ -3,6 +3,7 @@
 // badges and its tint compared with the picture last seen change. A change below a quarter of a
 // device pixel does not show, so it does not count; the picture that did change becomes the one
 // compared with next. Slow drifts therefore count once they add up to a quarter of a pixel.
+#include "app/kit/art/ArtClock.h"
 #include "app/kit/water/LiquidMask.h"
 
 #include <QSizeF>
@@ -21,7 +22,7 @@ struct SeenPose {
 class SeenMotion {
   public:
     // The step below which a change does not show, in device pixels.
-    static constexpr double unseenStep = 0.25;
+    static constexpr double unseenStep = ArtClock::unseenStep;
 
     // Whether this picture differs visibly from the last one that did; if so it is remembered.
     // `devicePixelRatio` device pixels make a point. The first picture after forget() counts.

@@ -6,10 +6,10 @@
 // gravity and the inertial push of the window's motion, advances it once per displayed frame
 // (`tick`, steps of at most 0.05 s), mirrors the floating bodies onto the badges (which keep
 // apart from one another and below `floatTop`, also while the water boils up past it), draws
-// the liquid's silhouette (`mask`) and falls asleep once nothing of it has moved visibly (see
-// SeenMotion) for half a second, with no bubbles, no pops, no murk and the level where it
-// belongs; `wake` ends the sleep. Bubbles, pokes and holds are in WaterBubbles.cpp. Times are
-// seconds on the state's clock. GUI thread only.
+// the liquid's silhouette (`mask`) and falls asleep once it has calmed or nothing of it has
+// moved visibly (see SeenMotion) for half a second, with no bubbles, no pops, no murk and the level
+// where it belongs; `wake` ends the sleep. Bubbles, pokes and holds are in WaterBubbles.cpp. Times
+// are seconds on the state's clock. GUI thread only.
 #include "app/kit/water/LiquidMask.h"
 #include "app/kit/water/SeenMotion.h"
 #include "app/kit/water/WaterBubbles.h"

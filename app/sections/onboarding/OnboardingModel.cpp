@@ -74,8 +74,7 @@ void OnboardingModel::askForAccess() {
         askedForAccess_ = true;
         emit changed();
     }
-    app_->hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
-    sayWhenNoSettingsPane(*app_, openFullDiskAccessSettings(app_->environment().workspace));
+    askForFullDiskAccess(*app_);
 }
 
 void OnboardingModel::revealApp() {

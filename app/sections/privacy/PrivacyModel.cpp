@@ -5,7 +5,6 @@
 
 #include <unistd.h>
 
-#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -179,9 +178,7 @@ void PrivacyModel::recheckAccess() {
 void PrivacyModel::start() {
     recheckAccess();
     if (!hasAccess_) {
-        // The probe lets the system list the program under Full Disk Access.
-        app_.hasFullDiskAccess();
-        sayWhenNoSettingsPane(app_, openFullDiskAccessSettings(app_.environment().workspace));
+        askForFullDiskAccess(app_);
         return;
     }
     play(SoundCue::scanStarted);

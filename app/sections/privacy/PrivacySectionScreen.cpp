@@ -132,9 +132,7 @@ void PrivacyAccessCard::openSettings() {
         emit changed();
     }
     if (!model_) return;
-    AppModel& app = model_->app();
-    app.hasFullDiskAccess();
-    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
+    askForFullDiskAccess(model_->app());
 }
 
 void PrivacyAccessCard::revealApp() {

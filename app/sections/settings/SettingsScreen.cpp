@@ -1,6 +1,5 @@
 #include "app/sections/settings/SettingsScreen.h"
 
-#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 
@@ -40,9 +39,7 @@ bool SettingsScreen::helperButtonEnabled() const {
 
 void SettingsScreen::askForAccess() {
     if (!model_) return;
-    AppModel& app = model_->app();
-    app.hasFullDiskAccess();  // touched before the pane opens, so the system lists the program
-    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
+    askForFullDiskAccess(model_->app());
 }
 
 void SettingsScreen::helperAction() {

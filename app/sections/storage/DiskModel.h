@@ -262,7 +262,6 @@ class DiskModel : public SectionModel {
         std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
         bool showsHidden = false;
         DiskTable table;
-        bool ownPositions = false;  // made from the rows, not from the listing's index
         std::shared_ptr<const std::vector<engine::DiskRow>> baseRows;
         DiskTable baseTable;
         bool sameRows = false;  // the base's rows are the same listing's, filtered alike

@@ -108,16 +108,8 @@ void DiskModel::apply(const Composition& c) {
     prepared.entries = entries_;
     prepared.showsHidden = app_.diskShowsHidden();
     auto rows = std::make_shared<const std::vector<engine::DiskRow>>(c.rows);
-    // A composition of this listing carries its rows' entries; any other is keyed by its rows.
-    const bool fromListing = c.entryOf.size() == c.rows.size() &&
-                             std::all_of(c.entryOf.begin(), c.entryOf.end(), [this](int e) {
-                                 return e >= 0 && static_cast<std::size_t>(e) < entries_->size();
-                             });
-    prepared.ownPositions = !fromListing;
-    prepared.table = DiskTable{rows,
-                               fromListing ? DiskTable::positionsOf(index_, entries_, c.entryOf)
-                                           : DiskTable::positionsOf(*rows),
-                               folder_, folder_ != crumbRoot()};
+    prepared.table = DiskTable{rows, DiskTable::positionsOf(index_, entries_, c.entryOf), folder_,
+                               folder_ != crumbRoot()};
     publish(prepared);
 }
 
@@ -146,9 +138,6 @@ void DiskModel::publish(const Prepared& p) {
             DiskTable next = p.table;
             next.rows = rows_;
             next.parentRow = parent;
-            // The shown rows keep their places; positions keyed by views of the new rows' own
-            // paths must be made again for them.
-            if (equal && p.ownPositions) next.positions = DiskTable::positionsOf(*rows_);
             const bool planned = !equal && p.change && shown.rows == p.baseTable.rows &&
                                  shown.folder == p.baseTable.folder &&
                                  shown.parentRow == p.baseTable.parentRow &&

@@ -16,7 +16,6 @@
 #include "app/sections/storage/PlacePresentation.h"
 #include "app/sections/storage/RowIcons.h"
 #include "app/sections/storage/SelectionBar.h"
-#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
@@ -455,9 +454,7 @@ DiskTexts DiskScreen::texts() {
 
 void DiskScreen::askForAccess() {
     if (!model_) return;
-    AppModel& app = model_->app();
-    app.hasFullDiskAccess();  // asked first, as the system's settings list who asked
-    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
+    askForFullDiskAccess(model_->app());
 }
 
 // --- Rows

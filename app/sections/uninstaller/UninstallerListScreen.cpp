@@ -8,7 +8,6 @@
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
-#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/ShellClock.h"
@@ -154,9 +153,7 @@ bool UninstallerListScreen::actionEnabled() const {
 
 void UninstallerListScreen::askForAccess() {
     if (!model_) return;
-    AppModel& app = model_->app();
-    app.hasFullDiskAccess();  // touched first, so a system with the pane lists the program
-    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
+    askForFullDiskAccess(model_->app());
 }
 
 void UninstallerListScreen::chooseSort(const QString& sort) {

@@ -1,6 +1,7 @@
 #include "app/shell/model/SettingsPaneToast.h"
 
 #include "app/kit/text/Lumora.h"
+#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
@@ -12,6 +13,11 @@ QString noSettingsPaneText() {
 bool sayWhenNoSettingsPane(AppModel& app, bool opened) {
     if (!opened) app.showToast(noSettingsPaneText().toStdString(), false);
     return opened;
+}
+
+void askForFullDiskAccess(AppModel& app) {
+    app.hasFullDiskAccess();
+    sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 
 }  // namespace lumora::app

@@ -108,6 +108,17 @@ TEST(GlowBreath, StandsStillWhileHiddenAndGoesOnInStepWithItsBreath) {
     EXPECT_NEAR(b.glow.opacity(), 0.55, opacityStep);
     b.runFor(0.8);
     EXPECT_NEAR(b.glow.opacity(), 0.415, opacityStep);
+
+    // Hidden over an odd number of turns it comes back mid-breath too: at 4.9 s it left the
+    // bright look at 4.8 s and is half way down at 5.6 s.
+    Breath odd;
+    odd.runFor(1.6);
+    odd.glow.setRunning(false);
+    odd.now += 4.9 - 1.6;
+    odd.glow.setRunning(true);
+    EXPECT_NEAR(odd.glow.opacity(), 0.55, 2 * opacityStep);
+    odd.runFor(0.7);
+    EXPECT_NEAR(odd.glow.opacity(), 0.415, opacityStep);
 }
 
 }  // namespace

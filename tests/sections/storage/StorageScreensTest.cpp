@@ -599,12 +599,20 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
         QTest::qWait(30);
     };
 
-    key(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(model->tableSelection().size(), model->rows().size());
-
-    // A click under the last row.
+    // A folder shorter than the list does not scroll, whatever room the selection bar takes.
     QQuickItem* list = window->find("disk.table");
     ASSERT_TRUE(list);
+    auto scrolls = [list] {
+        return list->property("contentHeight").toDouble() +
+                   list->property("bottomMargin").toDouble() >
+               list->height() + 0.5;
+    };
+    EXPECT_FALSE(scrolls());
+    key(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(model->tableSelection().size(), model->rows().size());
+    EXPECT_FALSE(scrolls());
+
+    // A click under the last row.
     QQuickItem* aRow = window->find("disk.row.Projects");
     ASSERT_TRUE(aRow);
     const double below = list->property("count").toInt() * aRow->height() + 10;

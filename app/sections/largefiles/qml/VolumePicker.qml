@@ -64,7 +64,7 @@ Column {
                         }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
-                            // What the row's other four parts and their four gaps leave.
+                            // What the row's other four items and their four gaps leave.
                             width: parent.width - placeCheck.width - LargeFilesMetrics.placeSymbolWidth -
                                    LargeFilesMetrics.usageBarWidth - LargeFilesMetrics.placeTotalWidth -
                                    4 * LargeFilesMetrics.placeSpacing

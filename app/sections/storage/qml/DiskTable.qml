@@ -65,7 +65,9 @@ Item {
         // click clears the selection, the right button gives the folder's menu.
         footer: MouseArea {
             width: ListView.view.width
-            height: Math.max(0, ListView.view.height - ListView.view.count * StorageMetrics.tableRowHeight)
+            // Within the bottom margin, so that a short folder does not scroll.
+            height: Math.max(0, ListView.view.height - ListView.view.bottomMargin
+                                - ListView.view.count * StorageMetrics.tableRowHeight)
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: (mouse) => {
                 if (mouse.button === Qt.LeftButton)
