@@ -608,6 +608,11 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
                list->height() + 0.5;
     };
     EXPECT_FALSE(scrolls());
+    // The date column, the last, ends within a row's highlight (12 points in from each side).
+    QQuickItem* dateHeader = window->find("disk.header.2");
+    ASSERT_TRUE(dateHeader);
+    EXPECT_LE(dateHeader->mapToItem(list, QPointF(dateHeader->width(), 0)).x(),
+              list->width() - 12);
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model->tableSelection().size(), model->rows().size());
     EXPECT_FALSE(scrolls());

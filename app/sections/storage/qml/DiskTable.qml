@@ -10,8 +10,9 @@ Item {
     property DiskScreen screen
     readonly property real sizeWidth: StorageMetrics.sizeColumnWidth
     readonly property real dateWidth: StorageMetrics.dateColumnWidth
+    // The cells keep as far inside a row's highlight at its end as at its start.
     readonly property real nameWidth: Math.max(StorageMetrics.nameColumnMinWidth,
-                                               list.width - StorageMetrics.tableCellLeading - sizeWidth - dateWidth)
+                                               list.width - 2 * StorageMetrics.tableCellLeading - sizeWidth - dateWidth)
 
     Row {
         id: header
