@@ -23,21 +23,21 @@ bool holdsNul(std::string_view s) {
     return s.find('\0') != std::string_view::npos;
 }
 
-// An object or array being read: the keys seen so far, or the number of elements.
+// An object or array being read: its elements or members so far, and an object's keys.
 struct Open {
-    bool array = false;
     std::size_t elements = 0;
     std::set<std::string> keys;
 };
 
-// Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys, NULs
-// and arrays longer than a removal's answer could carry here, while parsing, so that a frame
-// of tiny elements never grows to many times its size in memory.
+// Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys, NULs,
+// and arrays or objects longer than a removal's answer could carry here, while parsing, so that
+// a frame of tiny elements or members never grows to many times its size in memory.
 std::optional<json> parse(std::string_view text) {
     std::vector<Open> open;
     const std::size_t longest = RemovalBatch::maximumPaths();
+    // Every element of an array and every member of an object ends in one of these events.
     auto element = [&open, longest] {
-        if (!open.empty() && open.back().array && ++open.back().elements > longest) throw Refused();
+        if (!open.empty() && ++open.back().elements > longest) throw Refused();
     };
     auto check = [&open, &element](int depth, json::parse_event_t event, json& parsed) {
         if (depth > maximumDepth) throw Refused();
@@ -45,7 +45,7 @@ std::optional<json> parse(std::string_view text) {
             case json::parse_event_t::object_start:
             case json::parse_event_t::array_start:
                 element();
-                open.push_back({event == json::parse_event_t::array_start, 0, {}});
+                open.push_back({});
                 break;
             case json::parse_event_t::object_end:
             case json::parse_event_t::array_end:

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/MountTableWatch.h"
+
 namespace lumora::platform {
 
 bool FileStatus::isRegular() const {
@@ -58,7 +60,10 @@ class SystemFileProbe final : public FileProbe {
         if (holdsNul(path) || ::stat(path.c_str(), &st) != 0) return std::nullopt;
         return fileStatus(st);
     }
-    std::vector<MountRecord> mounts() const override { return MountTable::read(); }
+    std::vector<MountRecord> mounts() const override { return mounts_.current(); }
+
+  private:
+    mutable MountTableWatch mounts_;
 };
 
 }  // namespace

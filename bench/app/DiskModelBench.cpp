@@ -4,6 +4,7 @@
 //   a sort change on it until its rows are applied
 //   the root of a 500,000-file tree: its child sizes shown by the model against the engine's
 //   own measuring stream over the same children, values compared
+//   the wide folder listed and sorted again with the tree's sizes known
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -308,6 +309,24 @@ int main(int argc, char** argv) {
         treeFiles, children.size(), engineMs, modelMs, modelMs - engineMs, mismatches);
     std::printf("  longest GUI-thread stretch %.2f ms (%s)   target 16 ms\n", stretches.longest,
                 stretches.what.c_str());
+
+    // 3. The wide folder again with every folder of the tree measured: what a listing and a sort
+    // cost the GUI thread while many sizes are known.
+    stretches = {};
+    start = Clock::now();
+    stretches.time("list()", [&] { model.list(wide, std::nullopt, false); });
+    ok &= runUntil(applied(wide, static_cast<std::size_t>(entries)));
+    const double relisted = msSince(start);
+    const double relistStretch = stretches.longest;
+    const std::string relistWhat = stretches.what;
+    stretches = {};
+    const std::string firstListed = model.rows().front().entry.path;
+    stretches.time("setSort()", [&] { model.setSort({engine::DiskSort::Key::name, false}); });
+    ok &= runUntil([&] { return model.rows().front().entry.path != firstListed; });
+    std::printf("with %zu sizes known: list() to applied rows %.1f ms\n", model.cache().count(),
+                relisted);
+    std::printf("  longest GUI-thread stretch %.2f ms (%s), for a sort %.2f ms (%s)\n",
+                relistStretch, relistWhat.c_str(), stretches.longest, stretches.what.c_str());
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }

@@ -6,10 +6,22 @@
 
 namespace lumora::engine {
 
+DiskSizeCache::DiskSizeCache() : sizes_(std::make_shared<Sizes>()) {}
+
 std::optional<DiskSize> DiskSizeCache::operator[](const std::string& path) const {
-    auto found = sizes_.find(path);
-    if (found == sizes_.end()) return std::nullopt;
+    auto found = sizes_->find(path);
+    if (found == sizes_->end()) return std::nullopt;
     return found->second;
+}
+
+DiskSizeCache::Sizes& DiskSizeCache::own() {
+    if (sizes_.use_count() > 1) {
+        sizes_ = std::make_shared<Sizes>(*sizes_);
+    } else {
+        // The last other copy may have been let go on another thread: what it read comes first.
+        std::atomic_thread_fence(std::memory_order_acquire);
+    }
+    return *sizes_;
 }
 
 std::uint64_t DiskSizeCache::nextVersion() {
@@ -20,9 +32,9 @@ std::uint64_t DiskSizeCache::nextVersion() {
 void DiskSizeCache::set(const std::string& path, std::optional<DiskSize> size) {
     version_ = nextVersion();
     if (size)
-        sizes_[path] = *size;
+        own()[path] = *size;
     else
-        sizes_.erase(path);
+        own().erase(path);
 }
 
 std::vector<std::string> DiskSizeCache::ancestors(std::string_view path) {
@@ -39,14 +51,16 @@ std::vector<std::string> DiskSizeCache::ancestors(std::string_view path) {
 
 void DiskSizeCache::store(const DiskMeasurement& measurement) {
     version_ = nextVersion();
-    for (const auto& [path, size] : measurement.folders) sizes_[path] = size;
-    sizes_[measurement.path] = measurement.size;
+    Sizes& sizes = own();
+    for (const auto& [path, size] : measurement.folders) sizes[path] = size;
+    sizes[measurement.path] = measurement.size;
 }
 
 void DiskSizeCache::remove(const std::unordered_map<std::string, std::int64_t>& removed) {
     if (removed.empty()) return;
     version_ = nextVersion();
-    std::erase_if(sizes_, [&removed](const auto& entry) {
+    Sizes& sizes = own();
+    std::erase_if(sizes, [&removed](const auto& entry) {
         if (removed.count(entry.first)) return true;
         for (const std::string& above : ancestors(entry.first))
             if (removed.count(above)) return true;
@@ -54,8 +68,8 @@ void DiskSizeCache::remove(const std::unordered_map<std::string, std::int64_t>& 
     });
     for (const auto& [path, freed] : removed)
         for (const std::string& above : ancestors(path)) {
-            auto cached = sizes_.find(above);
-            if (cached != sizes_.end())
+            auto cached = sizes.find(above);
+            if (cached != sizes.end())
                 cached->second.bytes = std::max<std::int64_t>(cached->second.bytes - freed, 0);
         }
 }
@@ -65,7 +79,7 @@ void DiskSizeCache::forget(const std::string& path) {
     std::vector<std::string> above = ancestors(path);
     std::unordered_set<std::string> totals(above.begin(), above.end());
     std::string prefix = path == "/" ? "/" : path + "/";
-    std::erase_if(sizes_, [&](const auto& entry) {
+    std::erase_if(own(), [&](const auto& entry) {
         return entry.first == path || entry.first.starts_with(prefix) || totals.count(entry.first);
     });
 }

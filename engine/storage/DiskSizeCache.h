@@ -1,6 +1,8 @@
 // Every folder size the storage browser has measured, by path, kept truthful after removals.
 //
-// A value without a lock: its owner keeps it on one thread. Storing a measurement records its
+// A value without a lock: each copy is kept on one thread. Copies share their entries until one
+// of them is written, so handing the cache to a background job costs nothing however many
+// folders a large measurement recorded. Storing a measurement records its
 // subfolders and then the folder's own total. Removing items drops their entries and those
 // below them and takes the freed bytes off every cached folder above them (never below 0,
 // completeness kept). Forgetting a path drops it, everything below it and every total above it.
@@ -8,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,11 +24,18 @@ namespace lumora::engine {
 
 class DiskSizeCache {
   public:
+    using Sizes = std::unordered_map<std::string, DiskSize>;
+
+    DiskSizeCache();
+    // A moved cache is copied: a copy is as cheap, and no cache is ever left without entries.
+    DiskSizeCache(const DiskSizeCache&) = default;
+    DiskSizeCache& operator=(const DiskSizeCache&) = default;
+
     std::optional<DiskSize> operator[](const std::string& path) const;
     // Sets the entry, or clears it with none.
     void set(const std::string& path, std::optional<DiskSize> size);
-    std::size_t count() const { return sizes_.size(); }
-    const std::unordered_map<std::string, DiskSize>& sizes() const { return sizes_; }
+    std::size_t count() const { return sizes_->size(); }
+    const Sizes& sizes() const { return *sizes_; }
 
     void store(const DiskMeasurement& measurement);
     // Removed path -> the bytes its removal freed.
@@ -41,8 +51,10 @@ class DiskSizeCache {
 
   private:
     static std::uint64_t nextVersion();
+    // The entries to write, this copy's own from now on.
+    Sizes& own();
 
-    std::unordered_map<std::string, DiskSize> sizes_;
+    std::shared_ptr<Sizes> sizes_;  // written only through own()
     std::uint64_t version_ = nextVersion();
 };
 

@@ -163,6 +163,21 @@ TEST(HelperMessage, ARemovalWithMorePathsThanAnAnswerCouldCarryIsRefused) {
     EXPECT_FALSE(decodeRequest(flood));
 }
 
+// Nor is an answer naming more failures than a removal could have paths, however short.
+TEST(HelperMessage, ARemovalAnswerWithMoreFailuresThanPathsCouldBeIsRefused) {
+    auto answerOf = [](std::size_t count) {
+        std::string json = R"({"id":1,"reply":{)";
+        for (std::size_t i = 0; i < count; ++i)
+            json += (i ? ",\"" : "\"") + std::to_string(i) + R"(":"")";
+        return json + "}}";
+    };
+    const std::size_t most = RemovalBatch::maximumPaths();
+    std::optional<HelperReply> largest = decodeReply(answerOf(most), HelperOperation::removeItems);
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(std::get<RemovalFailures>(largest->value).size(), most);
+    EXPECT_FALSE(decodeReply(answerOf(most + 1), HelperOperation::removeItems));
+}
+
 TEST(HelperMessage, ReplyMustHaveTheOperationsType) {
     struct {
         const char* json;

@@ -1,14 +1,19 @@
 #include "platform/MountTable.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "platform/MountTableWatch.h"
 #include "platform/VolumeCatalog.h"
+#include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace platform = lumora::platform;
@@ -150,6 +155,33 @@ TEST(VolumeCatalog, TheMachinesOwnTableHoldsTheRootVolume) {
         EXPECT_EQ(v.resources->isRootFileSystem, true);
     }
     EXPECT_EQ(roots, 1);
+}
+
+// The watch keeps its table while nothing is mounted and sees a mount and an unmount at once:
+// a stale table would judge a newly plugged stick as the folder it covers.
+TEST(MountTableWatch, ReadsAgainAfterEveryMountAndUnmountOnly) {
+    TempTree tree;
+    const std::string point = tree.folder("stick");
+    auto holds = [&point](const std::vector<platform::MountRecord>& table) {
+        return std::any_of(table.begin(), table.end(),
+                           [&](const platform::MountRecord& r) { return r.mountPoint == point; });
+    };
+    lumora::testing::expectChildAnswer(lumora::testing::runInChild([&]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0 ||
+            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+            return "skip: no private mount namespace";
+        platform::MountTableWatch watch;
+        std::vector<platform::MountRecord> before = watch.current();
+        if (before != platform::MountTable::read()) return "the first answer is not the table";
+        if (watch.current() != before) return "an unchanged table was answered differently";
+        if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=1m") != 0)
+            return "skip: tmpfs cannot be mounted";
+        bool seenMounted = holds(watch.current());
+        ::umount2(point.c_str(), MNT_DETACH);
+        if (!seenMounted) return "the mount was not seen";
+        if (holds(watch.current())) return "the unmount was not seen";
+        return watch.current() == before ? "" : "the table after the unmount differs";
+    }));
 }
 
 }  // namespace

@@ -51,6 +51,9 @@ QString helperFailureText(const HelperFailure& failure) {
 
 std::string helperFailureLogText(const HelperFailure& failure) {
     std::string text = kindName(failure.kind);
+    // A script may fail without a word: its status is then all the log can say.
+    if (failure.exitStatus != 0)
+        text += " (exit status " + std::to_string(failure.exitStatus) + ")";
     return failure.detail.empty() ? text : text + ": " + failure.detail;
 }
 

@@ -21,6 +21,7 @@ struct HelperFailure {
 
     Kind kind;
     std::string detail;  // the system's words; empty where it gave none
+    int exitStatus = 0;  // the install script's, when it ended with an error
 
     bool operator==(const HelperFailure&) const = default;
 };

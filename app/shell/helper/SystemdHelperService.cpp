@@ -28,7 +28,7 @@ HelperFailure pkexecFailure(int status, const std::string& error) {
     using Kind = HelperFailure::Kind;
     if (status == 126) return {Kind::notApproved, {}};
     if (status == 127) return {Kind::notAuthorised, firstLine(error)};
-    return {Kind::installFailed, firstLine(error)};
+    return {Kind::installFailed, firstLine(error), status};
 }
 
 }  // namespace

@@ -84,4 +84,48 @@ TEST(DiskSizeCache, ForgettingDropsTheSubtreeAndEveryTotalAbove) {
     EXPECT_EQ(contents(cache), expected);
 }
 
+// Copies share their entries until one is written; every kind of write leaves the other copy
+// as it was, whichever of the two is written, and a moved-from cache is still a cache.
+TEST(DiskSizeCache, ACopyIsAValueWhicheverSideIsWritten) {
+    const std::map<std::string, DiskSize> start = {{"/", {9, true}}, {"/a", {8, true}}};
+    struct Write {
+        const char* name;
+        void (*apply)(DiskSizeCache&);
+    };
+    const Write writes[] = {
+        {"set",
+         [](DiskSizeCache& c) {
+             c.set("/b", DiskSize{1, true});
+         }},
+        {"clear", [](DiskSizeCache& c) { c.set("/a", std::nullopt); }},
+        {"store",
+         [](DiskSizeCache& c) {
+             c.store({"/a", {3, true}, {{"/a/x", {2, true}}}});
+         }},
+        {"remove",
+         [](DiskSizeCache& c) {
+             c.remove({{"/a", 8}});
+         }},
+        {"forget", [](DiskSizeCache& c) { c.forget("/a"); }},
+    };
+    for (const Write& w : writes) {
+        for (bool writeTheCopy : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (writeTheCopy ? " on the copy" : " on the first"));
+            DiskSizeCache first = filled(start);
+            DiskSizeCache copy = first;
+            DiskSizeCache& written = writeTheCopy ? copy : first;
+            const DiskSizeCache& kept = writeTheCopy ? first : copy;
+            w.apply(written);
+            EXPECT_EQ(contents(kept), start);
+            EXPECT_NE(contents(written), start);
+            EXPECT_NE(written.version(), kept.version());
+        }
+    }
+    DiskSizeCache moved = filled(start);
+    DiskSizeCache target = std::move(moved);
+    moved.set("/c", DiskSize{1, true});  // NOLINT(bugprone-use-after-move): still a cache
+    EXPECT_EQ(contents(target), start);
+    EXPECT_EQ(moved.count(), 3u);
+}
+
 }  // namespace

@@ -73,7 +73,7 @@ TEST_F(SystemdHelperServiceTest, RegisteringRunsTheScriptsThroughPkexec) {
         {0, std::nullopt},
         {126, HelperFailure{Kind::notApproved, {}}},
         {127, HelperFailure{Kind::notAuthorised, "refused"}},
-        {1, HelperFailure{Kind::installFailed, "refused"}},
+        {3, HelperFailure{Kind::installFailed, "refused", 3}},
     };
     for (const Case& c : cases) {
         tree.tool("bin/pkexec", "echo \"$@\" >>" + tree.path("pkexec.log") +
@@ -81,6 +81,13 @@ TEST_F(SystemdHelperServiceTest, RegisteringRunsTheScriptsThroughPkexec) {
         SystemdHelperService service(system());
         EXPECT_EQ(service.registerService(), c.error) << c.status;
     }
+    // A script that fails without a word leaves its status for the log.
+    tree.tool("bin/pkexec", "exit 2");
+    std::optional<HelperFailure> silent = SystemdHelperService(system()).registerService();
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(helperFailureLogText(*silent), "the helper's installation failed (exit status 2)");
+    EXPECT_EQ(helperFailureLogText({Kind::installFailed, "refused", 1}),
+              "the helper's installation failed (exit status 1): refused");
     tree.tool("bin/pkexec", "echo \"$@\" >" + tree.path("pkexec.log"));
     EXPECT_EQ(SystemdHelperService(system()).unregisterService(), std::nullopt);
     EXPECT_EQ(tree.read("pkexec.log"), "/opt/lumora/uninstall-helper.sh\n");
