@@ -111,10 +111,12 @@ TEST_F(LastOpenedTest, FeminineCaptionsForApplicationsWithDayCounts) {
 }
 
 TEST_F(LastOpenedTest, EstimatesArePrefixedOnlyWithADate) {
-    EXPECT_EQ(lastOpenedCaption(daysAgo(3), true, now).text, "≈ Открывалась 3 дн. назад");
-    EXPECT_EQ(lastOpenedCaption(daysAgo(3), true, now).days, 3);
-    EXPECT_EQ(lastOpenedCaption(daysAgo(3), false, now), lastOpenedTextFeminine(daysAgo(3), now));
-    EXPECT_EQ(lastOpenedCaption(std::nullopt, true, now).text, "Не открывалась никогда");
+    EXPECT_EQ(lastOpenedCaption(3, true).text, "≈ Открывалась 3 дн. назад");
+    EXPECT_EQ(lastOpenedCaption(3, true).days, 3);
+    EXPECT_EQ(lastOpenedCaption(3, false), lastOpenedTextFeminine(daysAgo(3), now));
+    EXPECT_EQ(lastOpenedCaption(std::nullopt, true).text, "Не открывалась никогда");
+    // A date ahead of the clock counts as today.
+    EXPECT_EQ(lastOpenedCaption(-2, false), (Caption{"Открывалась сегодня", 0}));
 }
 
 }  // namespace

@@ -16,6 +16,16 @@ int count(long long n) {
     return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
 }
 
+Caption feminine(std::optional<long long> days) {
+    if (!days) return {Lumora::tr("Не открывалась никогда"), std::nullopt};
+    const long long d = *days;
+    if (d <= 0) return {Lumora::tr("Открывалась сегодня"), 0};
+    if (d <= 29) return {Lumora::tr("Открывалась %n дн. назад", nullptr, count(d)), d};
+    if (d <= 179) return {Lumora::tr("Открывалась %n мес. назад", nullptr, count(d / 30)), d};
+    if (d <= 364) return {Lumora::tr("Не открывалась %n мес.", nullptr, count(d / 30)), d};
+    return {Lumora::tr("Не открывалась %n г.", nullptr, count(d / 365)), d};
+}
+
 }  // namespace
 
 long long elapsedDays(const QDateTime& then, const QDateTime& now) {
@@ -35,19 +45,12 @@ QString lastOpenedTextMasculine(const std::optional<QDateTime>& date, const QDat
 }
 
 Caption lastOpenedTextFeminine(const std::optional<QDateTime>& date, const QDateTime& now) {
-    if (!date) return {Lumora::tr("Не открывалась никогда"), std::nullopt};
-    const long long d = elapsedDays(*date, now);
-    if (d <= 0) return {Lumora::tr("Открывалась сегодня"), 0};
-    if (d <= 29) return {Lumora::tr("Открывалась %n дн. назад", nullptr, count(d)), d};
-    if (d <= 179) return {Lumora::tr("Открывалась %n мес. назад", nullptr, count(d / 30)), d};
-    if (d <= 364) return {Lumora::tr("Не открывалась %n мес.", nullptr, count(d / 30)), d};
-    return {Lumora::tr("Не открывалась %n г.", nullptr, count(d / 365)), d};
+    return lastOpenedCaption(date ? std::optional(elapsedDays(*date, now)) : std::nullopt, false);
 }
 
-Caption lastOpenedCaption(const std::optional<QDateTime>& date, bool showsEstimate,
-                          const QDateTime& now) {
-    Caption caption = lastOpenedTextFeminine(date, now);
-    if (showsEstimate && date) caption.text.prepend(QStringLiteral("≈ "));
+Caption lastOpenedCaption(std::optional<long long> days, bool showsEstimate) {
+    Caption caption = feminine(days);
+    if (showsEstimate && days) caption.text.prepend(QStringLiteral("≈ "));
     return caption;
 }
 

@@ -20,8 +20,8 @@ long long elapsedDays(const QDateTime& then, const QDateTime& now);
 
 QString lastOpenedTextMasculine(const std::optional<QDateTime>& date, const QDateTime& now);
 Caption lastOpenedTextFeminine(const std::optional<QDateTime>& date, const QDateTime& now);
-// The feminine caption, prefixed "≈ " when the date is an estimate and present.
-Caption lastOpenedCaption(const std::optional<QDateTime>& date, bool showsEstimate,
-                          const QDateTime& now);
+// The feminine caption for D already counted (none without a date, 0 or less for today),
+// prefixed "≈ " when the date is an estimate and present.
+Caption lastOpenedCaption(std::optional<long long> days, bool showsEstimate);
 
 }  // namespace lumora::app

@@ -49,15 +49,20 @@ double UninstallerListScreen::now() const {
 void UninstallerListScreen::update() {
     QList<UninstallerAppLine> rows;
     summary_ = {};
+    unusedCount_ = 0;
     if (model_) {
         summary_ = model_->selectionSummary();
+        unusedCount_ = static_cast<int>(model_->unusedApps().size());
         const double today = now();
+        platform::CalendarDays calendar;
         const std::optional<UninstallerAppEntry> focused = model_->focusedApp();
         int index = 0;
         for (const UninstallerAppEntry& e : model_->visibleApps()) {
             const QString id = QString::fromStdString(e.id());
             const QString name = QString::fromStdString(e.app.name);
             const CheckState state = model_->checkState(e.id());
+            const uninstaller::RowCaption caption =
+                uninstaller::rowCaption(e, e.daysSinceLastUse(today, calendar));
             rows << UninstallerAppLine{
                 .key = id,
                 .objectId = QStringLiteral("uninstaller.app.") + name,
@@ -66,8 +71,8 @@ void UninstallerListScreen::update() {
                 .icon = fileIconSource(id),
                 .isSystem = e.app.isSystem,
                 .isRunning = e.isRunning,
-                .caption = uninstaller::rowCaption(e, today),
-                .captionColor = uninstaller::rowCaptionColor(e, today),
+                .caption = caption.text,
+                .captionColor = caption.color,
                 .measured = e.size.has_value(),
                 .size = uninstaller::sizeText(e.size),
                 .sizeColor = state == CheckState::off ? colors::text(0.64) : colors::text(),
@@ -106,12 +111,11 @@ QString UninstallerListScreen::sort() const {
 }
 
 QString UninstallerListScreen::selectUnusedTitle() const {
-    return uninstaller::selectUnusedTitle(model_ ? static_cast<int>(model_->unusedApps().size())
-                                                 : 0);
+    return uninstaller::selectUnusedTitle(unusedCount_);
 }
 
 bool UninstallerListScreen::selectUnusedEnabled() const {
-    return model_ && !model_->unusedApps().empty();
+    return unusedCount_ > 0;
 }
 
 bool UninstallerListScreen::showsClearSelection() const {

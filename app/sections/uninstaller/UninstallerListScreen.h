@@ -84,6 +84,7 @@ class UninstallerListScreen : public QObject {
     QPointer<UninstallerModel> model_;
     KeyedRows<UninstallerAppLine> rows_;
     UninstallSelection summary_;  // computed once per change, not per row
+    int unusedCount_ = 0;         // likewise: each counts calendar days for every application
 };
 
 }  // namespace lumora::app

@@ -52,23 +52,17 @@ QString loadingPath(const std::vector<UninstallerAppEntry>& apps) {
     return QString::fromStdString(platform::path::parent(apps.front().app.url));
 }
 
-QString rowCaption(const UninstallerAppEntry& entry, double now) {
-    if (entry.isRunning) return Lumora::tr("Запущена");
-    if (entry.app.isSystem) return Lumora::tr("Системная программа");
-    std::optional<double> shown =
-        entry.app.lastUsed ? entry.app.lastUsed : entry.app.approximateLastUsed;
-    std::optional<QDateTime> date;
-    if (shown) date = moment(*shown);
-    return lastOpenedCaption(date, entry.lastUseIsApproximate(), moment(now)).text;
+RowCaption rowCaption(const UninstallerAppEntry& entry, std::optional<std::int64_t> days) {
+    const QColor color =
+        isStale(entry, days) || entry.isNeverOpened() ? colors::warning() : colors::text(0.48);
+    if (entry.isRunning) return {Lumora::tr("Запущена"), color};
+    if (entry.app.isSystem) return {Lumora::tr("Системная программа"), color};
+    return {lastOpenedCaption(days, entry.lastUseIsApproximate()).text, color};
 }
 
-bool isStale(const UninstallerAppEntry& entry, double now) {
+bool isStale(const UninstallerAppEntry& entry, std::optional<std::int64_t> days) {
     if (entry.app.isSystem || entry.isRunning || !entry.app.lastUsed) return false;
-    return entry.daysSinceLastUse(now).value_or(0) >= staleDays;
-}
-
-QColor rowCaptionColor(const UninstallerAppEntry& entry, double now) {
-    return isStale(entry, now) || entry.isNeverOpened() ? colors::warning() : colors::text(0.48);
+    return days.value_or(0) >= staleDays;
 }
 
 double appRowDelay(int index) {

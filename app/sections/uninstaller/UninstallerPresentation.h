@@ -27,13 +27,19 @@ QString sizeText(std::optional<std::int64_t> bytes);
 QString loadingAmount(int loaded);
 QString loadingPath(const std::vector<UninstallerAppEntry>& apps);
 
+// `days` is the entry's `daysSinceLastUse`, counted once for all three: a count of calendar
+// days costs more than the rest of a row.
+struct RowCaption {
+    QString text;
+    QColor color;
+    bool operator==(const RowCaption&) const = default;
+};
 // The application row's caption: "Запущена" for a running application, "Системная программа"
-// for a system one, else when it was last opened ("≈ " first for an estimate).
-QString rowCaption(const UninstallerAppEntry& entry, double now);
+// for a system one, else when it was last opened ("≈ " first for an estimate); orange when
+// stale or never opened, else light text at 0.48.
+RowCaption rowCaption(const UninstallerAppEntry& entry, std::optional<std::int64_t> days);
 // Not a system application, not running, last opened by its exact date 180 days ago or more.
-bool isStale(const UninstallerAppEntry& entry, double now);
-// Orange when stale or never opened, else light text at 0.48.
-QColor rowCaptionColor(const UninstallerAppEntry& entry, double now);
+bool isStale(const UninstallerAppEntry& entry, std::optional<std::int64_t> days);
 // The entry delays of the list's rows and of the pane's item rows (0-based).
 double appRowDelay(int index);
 double itemRowDelay(int index);

@@ -217,9 +217,9 @@ TEST(UninstallerTexts, StaleCaptionByExactDatesOnly) {
              {"never opened", entry(std::nullopt), false, "Не открывалась никогда",
               colors::warning()}}) {
         SCOPED_TRACE(row.name);
-        EXPECT_EQ(isStale(row.entry, now), row.stale);
-        EXPECT_EQ(rowCaption(row.entry, now), row.caption);
-        EXPECT_EQ(rowCaptionColor(row.entry, now), row.color);
+        const std::optional<std::int64_t> days = row.entry.daysSinceLastUse(now);
+        EXPECT_EQ(isStale(row.entry, days), row.stale);
+        EXPECT_EQ(rowCaption(row.entry, days), (RowCaption{row.caption, row.color}));
     }
 }
 
