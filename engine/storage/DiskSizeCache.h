@@ -2,10 +2,10 @@
 //
 // A value without a lock: each copy is kept on one thread. Copies share their entries until one
 // of them is written, so handing the cache to a background job costs nothing however many
-// folders a large measurement recorded. Storing a measurement records its
-// subfolders and then the folder's own total. Removing items drops their entries and those
-// below them and takes the freed bytes off every cached folder above them (never below 0,
-// completeness kept). Forgetting a path drops it, everything below it and every total above it.
+// folders a large measurement recorded. Storing a measurement records its subfolders and then
+// the folder's own total. Removing items drops their entries and those below them and takes the
+// freed bytes off every cached folder above them (never below 0, completeness kept). Forgetting
+// a path drops it, everything below it and every total above it.
 #pragma once
 
 #include <cstddef>

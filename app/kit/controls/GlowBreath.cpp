@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace lumora::app {
+
 double GlowBreath::Ease::at(double now) const {
     const double elapsed = (now - start) / glowSeconds();
     if (elapsed >= 1) return to;
@@ -55,12 +56,13 @@ void GlowBreath::componentComplete() {
     const buttons::Glow look = target();
     opacity_ = {look.opacity, look.opacity};
     scale_ = {look.scale, look.scale};
-    show(now_());
-    if (!live_) return schedule(now_());
+    const double now = now_();
+    show(now);
+    if (!live_) return schedule(now);
     // Breathing starts with a flip.
     phase_ = true;
-    nextFlip_ = now_() + glowSeconds();
-    retarget(now_());
+    nextFlip_ = now + glowSeconds();
+    retarget(now);
     tick();
 }
 

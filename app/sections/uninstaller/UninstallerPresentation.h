@@ -27,8 +27,8 @@ QString sizeText(std::optional<std::int64_t> bytes);
 QString loadingAmount(int loaded);
 QString loadingPath(const std::vector<UninstallerAppEntry>& apps);
 
-// `days` is the entry's `daysSinceLastUse`, counted once for all three: a count of calendar
-// days costs more than the rest of a row.
+// `days` below is the entry's `daysSinceLastUse`, counted once per row by the caller: a count of
+// calendar days costs more than the rest of a row.
 struct RowCaption {
     QString text;
     QColor color;
