@@ -29,17 +29,34 @@ struct Open {
     std::set<std::string> keys;
 };
 
+// What the largest legal message holds: every value (arrays and objects included) and every
+// member's key counts one. A removal request holds a dozen besides its paths; a removal's answer,
+// a key and a text per path.
+constexpr std::size_t envelopeItems = 16;
+std::size_t requestBudget() {
+    return RemovalBatch::maximumPaths() + envelopeItems;
+}
+std::size_t replyBudget() {
+    return 2 * RemovalBatch::maximumPaths() + envelopeItems;
+}
+
 // Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys, NULs,
-// and arrays or objects longer than a removal's answer could carry here, while parsing, so that
-// a frame of tiny elements or members never grows to many times its size in memory.
-std::optional<json> parse(std::string_view text) {
+// arrays or objects longer than a removal's answer could carry, and more items in the whole
+// message than `budget`, here while parsing, so that a frame of tiny elements, members or nested
+// empty arrays never grows to many times its size in memory.
+std::optional<json> parse(std::string_view text, std::size_t budget) {
     std::vector<Open> open;
+    std::size_t items = 0;
     const std::size_t longest = RemovalBatch::maximumPaths();
+    auto counted = [&items, budget] {
+        if (++items > budget) throw Refused();
+    };
     // Every element of an array and every member of an object ends in one of these events.
-    auto element = [&open, longest] {
+    auto element = [&open, &counted, longest] {
+        counted();
         if (!open.empty() && ++open.back().elements > longest) throw Refused();
     };
-    auto check = [&open, &element](int depth, json::parse_event_t event, json& parsed) {
+    auto check = [&open, &element, &counted](int depth, json::parse_event_t event, json& parsed) {
         if (depth > maximumDepth) throw Refused();
         switch (event) {
             case json::parse_event_t::object_start:
@@ -52,6 +69,7 @@ std::optional<json> parse(std::string_view text) {
                 open.pop_back();
                 break;
             case json::parse_event_t::key:
+                counted();
                 if (holdsNul(parsed.get_ref<const std::string&>()) ||
                     !open.back().keys.insert(parsed.get<std::string>()).second)
                     throw Refused();
@@ -230,7 +248,7 @@ std::optional<std::string> encodeRequest(const HelperRequest& request) {
 }
 
 std::optional<HelperRequest> decodeRequest(std::string_view text) {
-    std::optional<json> message = parse(text);
+    std::optional<json> message = parse(text, requestBudget());
     if (!message || !hasExactly(*message, {"id", "op", "args"})) return std::nullopt;
     const json& id = message->at("id");
     const json& op = message->at("op");
@@ -256,7 +274,7 @@ std::optional<std::string> encodeReply(const HelperReply& reply) {
 }
 
 std::optional<HelperReply> decodeReply(std::string_view text, HelperOperation op) {
-    std::optional<json> message = parse(text);
+    std::optional<json> message = parse(text, replyBudget());
     if (!message || !hasExactly(*message, {"id", "reply"})) return std::nullopt;
     const json& id = message->at("id");
     if (!id.is_number_unsigned()) return std::nullopt;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperMessage.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "support/HostileFrames.h"
 
 namespace {
 
@@ -176,6 +178,27 @@ TEST(HelperMessage, ARemovalAnswerWithMoreFailuresThanPathsCouldBeIsRefused) {
     ASSERT_TRUE(largest);
     EXPECT_EQ(std::get<RemovalFailures>(largest->value).size(), most);
     EXPECT_FALSE(decodeReply(answerOf(most + 1), HelperOperation::removeItems));
+}
+
+// A frame's worth of tiny items, each run of them short enough, is refused while it is read,
+// before the message built from it grows to many times the frame's size.
+TEST(HelperMessage, AFrameOfCountlessTinyItemsIsRefusedWithinAFewMegabytes) {
+    constexpr std::size_t fewMegabytes = 4u << 20;
+    for (const auto& frame : lumora::testing::HostileFrames::all(HelperFrame::maximumSize)) {
+        ASSERT_GT(frame.json.size(), HelperFrame::maximumSize - 64) << frame.what;
+        ASSERT_LE(frame.json.size(), HelperFrame::maximumSize) << frame.what;
+        {
+            lumora::testing::AllocationMeter meter;
+            EXPECT_FALSE(decodeRequest(frame.json)) << frame.what;
+            EXPECT_LT(meter.peakBeyondStart(), fewMegabytes) << frame.what << " as a request";
+        }
+        // The same items as an answer: {"id":1,"reply":{...}}.
+        std::string answer =
+            R"({"id":1,"reply":)" + frame.json.substr(frame.json.find("\"args\":") + 7);
+        lumora::testing::AllocationMeter meter;
+        EXPECT_FALSE(decodeReply(answer, HelperOperation::removeItems)) << frame.what;
+        EXPECT_LT(meter.peakBeyondStart(), fewMegabytes) << frame.what << " as an answer";
+    }
 }
 
 TEST(HelperMessage, ReplyMustHaveTheOperationsType) {

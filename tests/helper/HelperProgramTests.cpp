@@ -21,6 +21,7 @@
 #include "helper-protocol/PeerCheck.h"
 #include "helper/PolkitMock.h"
 #include "support/ChildProcess.h"
+#include "support/HostileFrames.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -227,7 +228,8 @@ constexpr bool peaksAreMeaningful = true;
 constexpr bool peaksAreMeaningful = true;
 #endif
 
-// A frame of tiny paths is refused while it is read, before it grows to many times its size.
+// A frame of tiny items (paths, nested empty objects or arrays, empty strings) is refused while
+// it is read, before it grows to many times its size.
 TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone) {
     if (!peaksAreMeaningful) GTEST_SKIP() << "freed memory is held in the sanitizer's quarantine";
     start(ownExecutable());
@@ -235,22 +237,29 @@ TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone)
     std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";
     for (int i = 0; i < 349'000; ++i) json += i ? ",\"\"" : "\"\"";
     json += R"(],"toTrash":false}})";
-    std::optional<std::string> frame = HelperFrame::encode(json);
-    ASSERT_TRUE(frame) << "one frame's worth";
-    // One after another: each is read, refused and closed before the next comes.
+    std::vector<lumora::testing::HostileFrames::Frame> frames = {{"empty paths", json}};
+    for (auto& f : lumora::testing::HostileFrames::all(HelperFrame::maximumSize))
+        frames.push_back(std::move(f));
     const std::size_t idle = peakMemoryOf(pid);
     ASSERT_GT(idle, 0u);
-    for (int i = 0; i < 32; ++i) {
-        FileDescriptor s = rawConnection();
-        ASSERT_TRUE(s);
-        ::send(s.get(), frame->data(), frame->size(), MSG_NOSIGNAL);
-        char buffer[64];
-        ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
-        ASSERT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET)) << "answered or left open";
+    for (const auto& [what, payload] : frames) {
+        std::optional<std::string> frame = HelperFrame::encode(payload);
+        ASSERT_TRUE(frame) << what << ": one frame's worth";
+        // One after another: each is read, refused and closed before the next comes.
+        for (int i = 0; i < 32; ++i) {
+            FileDescriptor s = rawConnection();
+            ASSERT_TRUE(s);
+            ::send(s.get(), frame->data(), frame->size(), MSG_NOSIGNAL);
+            char buffer[64];
+            ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
+            ASSERT_TRUE(n == 0 || (n < 0 && errno == ECONNRESET))
+                << what << ": answered or left open";
+        }
+        // The frame itself is held while it is read: a few MB beside the idle helper.
+        EXPECT_LT(peakMemoryOf(pid), idle + 12 * 1024 * 1024)
+            << what << ": idle " << idle / 1024 << " kB, peak " << peakMemoryOf(pid) / 1024
+            << " kB";
     }
-    // The frame itself is held while it is read: a few MB beside the idle helper.
-    EXPECT_LT(peakMemoryOf(pid), idle + 12 * 1024 * 1024)
-        << "idle " << idle / 1024 << " kB, peak " << peakMemoryOf(pid) / 1024 << " kB";
     EXPECT_EQ(version(), "1.6");
 }
 
