@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <system_error>
 
+#include "helper-protocol/DecisionWait.h"
 #include "helper-protocol/HelperChannel.h"
 #include "helper-protocol/HelperMessage.h"
 #include "helper-protocol/RemovalBatch.h"
@@ -19,7 +20,8 @@ struct HelperServer::Connection {
     using Clock = std::chrono::steady_clock;
     std::mutex lock;  // guards `channel`, which the serving thread drops when it ends, and below
     std::shared_ptr<HelperChannel> channel;
-    bool working = false;  // a request is being dispatched
+    bool working = false;                    // a request is being dispatched
+    std::shared_ptr<DecisionWait> decision;  // the request being dispatched's
     bool closedForAnother = false;
     Clock::time_point idleSince = Clock::now();
     uid_t uid = 0;
@@ -37,7 +39,8 @@ namespace {
 // answer is awaited while the peer has not hung up.
 template <class T>
 OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id,
-                        std::chrono::milliseconds timeout, std::shared_ptr<int> busy) {
+                        std::chrono::milliseconds timeout, std::shared_ptr<int> busy,
+                        std::shared_ptr<DecisionWait> decision) {
     return OneShotReply<T>(
         [channel, id, timeout, busy = std::move(busy)](T value) {
             std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
@@ -45,38 +48,40 @@ OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id
             if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
                 channel->shutdown();
         },
-        [channel] { return !channel->peerHungUp(); });
+        [channel] { return !channel->peerHungUp(); }, std::move(decision));
 }
 
 void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
               const std::shared_ptr<HelperChannel>& channel, std::chrono::milliseconds timeout,
-              const std::shared_ptr<int>& busy) {
+              const std::shared_ptr<int>& busy, const std::shared_ptr<DecisionWait>& decision) {
     switch (r.op) {
         case HelperOperation::removeItems:
             service.removeItems(r.paths, r.toTrash,
-                                replyTo<RemovalFailures>(channel, r.id, timeout, busy));
+                                replyTo<RemovalFailures>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::removeChosenItems:
-            service.removeChosenItems(r.paths, r.toTrash,
-                                      replyTo<RemovalFailures>(channel, r.id, timeout, busy));
+            service.removeChosenItems(
+                r.paths, r.toTrash,
+                replyTo<RemovalFailures>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::unloadLaunchDaemon:
             service.unloadLaunchDaemon(r.label, r.plistPath, r.toTrash,
-                                       replyTo<ErrorText>(channel, r.id, timeout, busy));
+                                       replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::version:
-            service.version(replyTo<std::string>(channel, r.id, timeout, busy));
+            service.version(replyTo<std::string>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::setMotionSensor:
-            service.setMotionSensor(r.enabled, replyTo<bool>(channel, r.id, timeout, busy));
+            service.setMotionSensor(r.enabled,
+                                    replyTo<bool>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::resetPrivacyPermission:
-            service.resetPrivacyPermission(r.service, r.bundleID,
-                                           replyTo<ErrorText>(channel, r.id, timeout, busy));
+            service.resetPrivacyPermission(
+                r.service, r.bundleID, replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
             break;
         case HelperOperation::setLaunchJob:
             service.setLaunchJob(r.label, r.plistPath, r.enabled,
-                                 replyTo<ErrorText>(channel, r.id, timeout, busy));
+                                 replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
             break;
     }
 }
@@ -166,20 +171,13 @@ void HelperServer::accept() {
     // From here the uid holds a place until the connection is refused or has ended.
     auto refuse = [this, &connection] {
         std::lock_guard guard(connectionsLock_);
-        release(*connection);
+        release(*connection, true);
     };
     if (!PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return refuse();
-    if (place == Place::byClosingAnother) {
-        std::shared_ptr<Connection> idle;
-        {
-            std::lock_guard guard(connectionsLock_);
-            idle = longestIdleOfTheBusiestAccount();
-            if (idle) release(*idle);
-        }
-        if (!idle) return refuse();
-    }
     Session session = options_.open ? options_.open(*peer) : Session{};
     if (!session.service) return refuse();
+    // Only a caller about to be served takes another's place.
+    if (place == Place::byClosingAnother && !giveUpOne()) return refuse();
 
     connection->channel = std::make_shared<HelperChannel>(std::move(socket));
     connection->session = std::move(session);
@@ -189,7 +187,7 @@ void HelperServer::accept() {
         connection->thread = std::thread([this, connection] { serve(connection); });
     } catch (const std::system_error&) {
         --open_;  // no thread to serve it: refused like any other
-        release(*connection);
+        release(*connection, true);
         return;
     }
     connections_.push_back(connection);
@@ -201,8 +199,7 @@ HelperServer::Place HelperServer::placeFor(uid_t uid) {
     if (count >= options_.maximumConnectionsPerUser)
         place = Place::refused;
     else if (places_ >= options_.maximumConnections)
-        place = count == 0 && longestIdleOfTheBusiestAccount() ? Place::byClosingAnother
-                                                               : Place::refused;
+        place = count == 0 && connectionToGiveUp() ? Place::byClosingAnother : Place::refused;
     if (place == Place::refused) {
         if (count == 0) perUser_.erase(uid);
         return place;
@@ -212,26 +209,66 @@ HelperServer::Place HelperServer::placeFor(uid_t uid) {
     return place;
 }
 
-std::shared_ptr<HelperServer::Connection> HelperServer::longestIdleOfTheBusiestAccount() {
+std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {
+    // Ranked by the connections its account holds, then idle before waiting for a decision,
+    // then the longest idle.
+    struct Rank {
+        std::size_t holds = 0;
+        bool idle = false;
+        Connection::Clock::time_point since;
+        bool operator>(const Rank& o) const {
+            if (holds != o.holds) return holds > o.holds;
+            if (idle != o.idle) return idle;
+            return since < o.since;
+        }
+    };
     std::shared_ptr<Connection> chosen;
-    std::size_t chosenHolds = 0;
+    Rank best;
     for (const std::shared_ptr<Connection>& c : connections_) {
         if (c->released) continue;
-        std::size_t holds = perUser_[c->uid];
-        if (holds < 2 || holds < chosenHolds) continue;
+        auto held = perUser_.find(c->uid);
+        Rank rank;
+        rank.holds = held == perUser_.end() ? 0 : held->second;
         std::lock_guard guard(c->lock);
-        bool idle =
-            c->channel && !c->working && !c->channel->midFrame() && c->busy.use_count() == 1;
-        if (idle && (holds > chosenHolds || c->idleSince < chosen->idleSince)) {
+        if (!c->channel) continue;
+        // Between requests, perhaps with the next one half read: nothing of it is under way.
+        rank.idle = !c->working && c->busy.use_count() == 1;
+        bool atDecision = c->working && c->decision && c->decision->waiting();
+        if (!rank.idle && !atDecision) continue;
+        rank.since = c->idleSince;
+        if (!chosen || rank > best) {
             chosen = c;
-            chosenHolds = holds;
+            best = rank;
         }
     }
     return chosen;
 }
 
-// Gives the connection's place back, once; a connection that still runs is closed.
-void HelperServer::release(Connection& connection) {
+bool HelperServer::giveUpOne() {
+    std::lock_guard guard(connectionsLock_);
+    // A request found waiting may have had its decision meanwhile: then look again.
+    while (std::shared_ptr<Connection> victim = connectionToGiveUp()) {
+        std::shared_ptr<DecisionWait> decision;
+        {
+            std::lock_guard connectionGuard(victim->lock);
+            if (victim->working) decision = victim->decision;
+        }
+        if (!decision) {
+            release(*victim, true);
+            return true;
+        }
+        // Refused as not authorised; the connection ends once that answer is sent.
+        if (decision->withdraw()) {
+            release(*victim, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Gives the connection's place back, once. A connection that still runs is marked closed for
+// another and, with `close`, shut at once.
+void HelperServer::release(Connection& connection, bool close) {
     if (connection.released) return;
     connection.released = true;
     --places_;
@@ -240,7 +277,7 @@ void HelperServer::release(Connection& connection) {
     std::lock_guard guard(connection.lock);
     if (!connection.channel) return;
     connection.closedForAnother = true;
-    connection.channel->shutdown();
+    if (close) connection.channel->shutdown();
 }
 
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
@@ -256,22 +293,29 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         if (outcome != HelperChannel::Outcome::ok) break;
         std::optional<HelperRequest> request = decodeRequest(payload);
         if (!request || !RemovalBatch::answerFits(*request)) break;
+        auto decision = std::make_shared<DecisionWait>(channel);
         {
             std::lock_guard guard(connection->lock);
             if (connection->closedForAnother) break;
             connection->working = true;
+            connection->decision = decision;
         }
         dispatch(*connection->session.service, *request, channel, options_.replyTimeout,
-                 connection->busy);
+                 connection->busy, decision);
         std::lock_guard guard(connection->lock);
         connection->working = false;
+        connection->decision.reset();
         connection->idleSince = Connection::Clock::now();
+        // Its place went to another while it waited for a decision: answered, it ends.
+        if (connection->closedForAnother) break;
     }
     if (connection->session.ended) connection->session.ended();
     connection->session.ended = nullptr;
     // The service goes first: answers still in flight (a launch-job switch) are sent before the
     // channel closes.
     connection->session.service.reset();
+    // Ended for the peer too, whatever copy of the descriptor a forked process may hold.
+    channel->shutdown();
     channel.reset();
     {
         std::lock_guard guard(connection->lock);
@@ -279,7 +323,7 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
     }
     {
         std::lock_guard guard(connectionsLock_);
-        release(*connection);
+        release(*connection, true);
     }
     --open_;
     connection->finished = true;

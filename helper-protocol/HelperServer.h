@@ -4,20 +4,22 @@
 // Before anything is read from a connection the server asks `admit` (the helper's own checks);
 // beyond `maximumConnectionsPerUser` of the caller's uid a new one is closed at once, so one
 // account cannot shut the others out. Beyond `maximumConnections` open at once, a caller whose
-// account holds none still gets served: the longest-idle connection (no request being worked
-// on, none awaiting its answer, no frame half read) of the account holding most connections,
-// when it holds more than one, is closed for it; without such a connection the new one is
-// closed. Then it checks the caller: the kernel's peer credentials, and the process must run
-// `clientExecutable` (PeerCheck, a first filter only); only a caller that passes makes room by
-// closing another's connection. A refused connection is closed unread. A reply the peer
+// account holds none is still served: the account holding most connections gives one up, its
+// longest idle one (no request under way, none awaiting its answer; a frame half read counts as
+// idle), else one whose request waits for the administrator's decision (DecisionWait: withdrawn,
+// and answered as not authorised before it closes); a request past its decision is never cut
+// off. Then it checks the caller: the kernel's peer credentials, and the process must run
+// `clientExecutable` (PeerCheck, a first filter only); only a caller that passes and whose
+// session opens takes another's place. A refused connection is closed unread. A reply the peer
 // does not take within `replyTimeout` ends the connection. A connection that sends no frame for
 // `idleTimeout` while none of its requests is being worked on or awaits its answer is closed. A
 // frame too long, a frame begun and not finished within `frameTimeout`, a message that does not
 // decode, or a removal whose answer could not fit in one frame (RemovalBatch) ends the
 // connection; nothing is answered to it and nothing of it is done. Each connection has one
 // thread that runs its requests in order; an operation may answer later from a thread of its
-// own, and replies carry the request's id. When the connection ends, its `ended` handler runs
-// once, after the last request it ran.
+// own, and replies carry the request's id; each request's reply carries its DecisionWait, which
+// also ends when the caller hangs up. When the connection ends, its `ended` handler runs once,
+// after the last request it ran.
 #pragma once
 
 #include <atomic>
@@ -51,7 +53,7 @@ class HelperServer {
         std::size_t maximumConnections = 32;
         std::size_t maximumConnectionsPerUser = 8;
         std::chrono::milliseconds idleTimeout{30'000};
-        std::chrono::milliseconds frameTimeout{10'000};
+        std::chrono::milliseconds frameTimeout{3'000};
         std::chrono::milliseconds replyTimeout{10'000};
         std::function<bool()> admit = [] { return true; };
         std::function<Session(const PeerCheck::Peer&)> open;
@@ -78,8 +80,10 @@ class HelperServer {
     void reapFinished();
     // Under connectionsLock_.
     Place placeFor(uid_t uid);
-    std::shared_ptr<Connection> longestIdleOfTheBusiestAccount();
-    void release(Connection& connection);
+    std::shared_ptr<Connection> connectionToGiveUp();
+    void release(Connection& connection, bool close);
+    // Takes connectionsLock_.
+    bool giveUpOne();
 
     platform::FileDescriptor listener_;
     platform::FileDescriptor wake_;

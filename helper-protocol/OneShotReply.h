@@ -2,7 +2,8 @@
 //
 // Copies share one state: whichever copy answers first delivers, every later answer is ignored.
 // This is the single-reply rule of every helper operation. A reply may also tell whether its
-// receiver still waits for it (a peer that hung up does not), so that long work can stop.
+// receiver still waits for it (a peer that hung up does not), so that long work can stop, and
+// carry the request's wait for a decision, through which the request may be withdrawn.
 #pragma once
 
 #include <atomic>
@@ -10,13 +11,17 @@
 #include <memory>
 #include <utility>
 
+#include "helper-protocol/DecisionWait.h"
+
 namespace lumora::helper_protocol {
 
 template <class T>
 class OneShotReply {
   public:
-    explicit OneShotReply(std::function<void(T)> receiver, std::function<bool()> waiting = {})
-        : state_(std::make_shared<State>(std::move(receiver), std::move(waiting))) {}
+    explicit OneShotReply(std::function<void(T)> receiver, std::function<bool()> waiting = {},
+                          std::shared_ptr<DecisionWait> decision = nullptr)
+        : state_(std::make_shared<State>(std::move(receiver), std::move(waiting))),
+          decision_(std::move(decision)) {}
 
     // Delivers the answer when no copy has answered yet; answers whether it was delivered.
     bool operator()(T value) const {
@@ -32,6 +37,9 @@ class OneShotReply {
     // Whether an answer would still be taken: not answered yet, and the receiver still there.
     bool awaited() const { return !answered() && (!state_->waiting || state_->waiting()); }
 
+    // The request's wait for a decision; none for a request that cannot be withdrawn.
+    DecisionWait* decision() const { return decision_.get(); }
+
   private:
     struct State {
         State(std::function<void(T)> r, std::function<bool()> w)
@@ -41,6 +49,7 @@ class OneShotReply {
         std::function<bool()> waiting;
     };
     std::shared_ptr<State> state_;
+    std::shared_ptr<DecisionWait> decision_;
 };
 
 }  // namespace lumora::helper_protocol

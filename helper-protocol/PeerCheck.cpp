@@ -1,5 +1,6 @@
 #include "helper-protocol/PeerCheck.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
@@ -128,7 +129,17 @@ Match executableMatch(Peer& peer, const std::string& executable) {
     std::optional<std::uint64_t> started = processStartTime(peer.pid);
     if (!started || !stillAlive(pidfd)) return Match::differs;
     peer.startTime = *started;
+    if (!peer.pidfd)
+        peer.pidfd = std::make_shared<const platform::FileDescriptor>(std::move(opened));
     return Match::runs;
+}
+
+bool processGone(const Peer& peer) {
+    if (!peer.pidfd) return false;
+    // A pidfd turns readable once its process has exited, reaped or not (a zombie still takes
+    // signals).
+    pollfd p{peer.pidfd->get(), POLLIN, 0};
+    return ::poll(&p, 1, 0) != 0 || !stillAlive(peer.pidfd->get());
 }
 
 bool isRootOnlyFolder(const std::string& path) {

@@ -34,8 +34,8 @@ struct Peer {
     // When the process started, in clock ticks after boot (field 22 of /proc/<pid>/stat); 0 when
     // unknown.
     std::uint64_t startTime = 0;
-    // The process as the socket pinned it when it connected; none where the kernel has no such
-    // pin.
+    // The process as the socket pinned it when it connected, or as `executableMatch` pinned it
+    // where the kernel has no such pin; none for a peer known by its uid alone.
     std::shared_ptr<const platform::FileDescriptor> pidfd = nullptr;
 };
 
@@ -56,13 +56,19 @@ bool isTrustedExecutable(const struct stat& st);
 // Whether the peer's process runs `executable` and `executable` is trusted; `hidden` when the
 // system does not show this process which executable the peer runs (another user's process to
 // an unprivileged one).
-// With `runs`, the peer's start time is filled in while its process is pinned.
+// With `runs`, the peer's start time is filled in while its process is pinned, and the peer
+// keeps the pin.
 enum class Match { runs, differs, hidden };
 Match executableMatch(Peer& peer, const std::string& executable);
 
 inline bool runsExecutable(Peer& peer, const std::string& executable) {
     return executableMatch(peer, executable) == Match::runs;
 }
+
+// Whether the pinned process of the peer has exited: a request that comes after the process that
+// connected has gone (its socket handed to a child) is not that process's. False for a peer
+// without a pin.
+bool processGone(const Peer& peer);
 
 // A folder owned by root that neither group nor others may write: only root can have put a
 // socket there.

@@ -52,6 +52,11 @@ std::string refusalText(AuthorizationAnswer answer) {
                    "approval";
         case AuthorizationAnswer::timedOut:
             return "Not authorized: polkit gave no answer in time";
+        case AuthorizationAnswer::withdrawn:
+            return "Not authorized: the request was withdrawn before the administrator's "
+                   "decision";
+        case AuthorizationAnswer::callerGone:
+            return "Not authorized: the process that connected has exited";
     }
     return "Not authorized";
 }

@@ -5,9 +5,10 @@
 // polkit policy file declares them); the version and the motion-sensor switch change nothing
 // of the machine's files and ask for none. The caller is the process at the other end of the
 // connection: its pid with its start time, and its uid. Anything but a clear yes (a refusal, a
-// dismissed dialog, no polkit to ask, no answer in time) refuses the request with a text that
-// says which; nothing of the request is done then. Each question carries what is asked (the kind
-// of request, how many items, the first path), so an authentication agent can show it.
+// dismissed dialog, no polkit to ask, no answer in time, a request withdrawn while it waited, a
+// caller gone) refuses the request with a text that says which; nothing of the request is done
+// then. Each question carries what is asked (the kind of request, how many items, the first path),
+// so an authentication agent can show it.
 #pragma once
 
 #include <chrono>
@@ -19,12 +20,23 @@
 #include <utility>
 #include <vector>
 
+#include "helper-protocol/DecisionWait.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 #include "helper-protocol/PeerCheck.h"
 
 namespace lumora::helper {
 
-enum class AuthorizationAnswer { authorized, refused, dismissed, unavailable, timedOut };
+// `withdrawn`: the caller hung up, or the helper gave the request's place to another account,
+// before the decision came; `callerGone`: the process that connected has exited.
+enum class AuthorizationAnswer {
+    authorized,
+    refused,
+    dismissed,
+    unavailable,
+    timedOut,
+    withdrawn,
+    callerGone
+};
 
 // What one request asks, for the person who approves it.
 struct AuthorizationDetails {
@@ -40,10 +52,13 @@ struct AuthorizationDetails {
     bool operator==(const AuthorizationDetails&) const = default;
 };
 
-// Asks for `action` on behalf of `caller`, waiting at most `timeout` for the answer.
+// Asks for `action` on behalf of `caller`, waiting at most `timeout` for the answer, and only
+// while `wait` (when there is one) is not abandoned: then the question is cancelled and the answer
+// is `withdrawn`.
 using Authorizer = std::function<AuthorizationAnswer(
     const helper_protocol::PeerCheck::Peer& caller, std::string_view action,
-    const AuthorizationDetails& details, std::chrono::milliseconds timeout)>;
+    const AuthorizationDetails& details, std::chrono::milliseconds timeout,
+    const helper_protocol::DecisionWait* wait)>;
 
 // The polkit action of a request, none for those that need no authorisation.
 std::optional<std::string_view> actionFor(helper_protocol::HelperOperation op);

@@ -61,13 +61,18 @@ std::optional<std::string> HelperService::clientHome() const {
 }
 
 std::optional<std::string> HelperService::refusal(helper_protocol::HelperOperation op,
-                                                  const AuthorizationDetails& details) const {
+                                                  const AuthorizationDetails& details,
+                                                  helper_protocol::DecisionWait* wait) const {
     std::optional<std::string_view> action = actionFor(op);
     if (!action) return std::nullopt;
+    // The socket outlived the process that connected (handed to a child): no one to ask for.
+    if (helper_protocol::PeerCheck::processGone(caller_))
+        return refusalText(AuthorizationAnswer::callerGone);
+    if (!environment_->authorize) return refusalText(AuthorizationAnswer::unavailable);
+    if (wait) wait->begin();
     AuthorizationAnswer answer =
-        environment_->authorize
-            ? environment_->authorize(caller_, *action, details, authorizationTimeout(op))
-            : AuthorizationAnswer::unavailable;
+        environment_->authorize(caller_, *action, details, authorizationTimeout(op), wait);
+    if (wait && !wait->end()) answer = AuthorizationAnswer::withdrawn;
     if (answer == AuthorizationAnswer::authorized) return std::nullopt;
     return refusalText(answer);
 }
@@ -141,7 +146,8 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
                 AuthorizationDetails::of(toTrash ? "move to the Trash" : "remove for good",
-                                         paths.size(), &paths.front()));
+                                         paths.size(), &paths.front()),
+                reply.decision());
     if (refused) {
         helper_protocol::RemovalFailures failures;
         for (const std::string& p : paths) failures[p] = *refused;
@@ -183,9 +189,9 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
 void HelperService::unloadLaunchDaemon(
     const std::string& label, const std::string& plistPath, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (std::optional<std::string> refused =
-            refusal(helper_protocol::HelperOperation::unloadLaunchDaemon,
-                    AuthorizationDetails::of("unload a launch daemon", 1, &plistPath))) {
+    if (std::optional<std::string> refused = refusal(
+            helper_protocol::HelperOperation::unloadLaunchDaemon,
+            AuthorizationDetails::of("unload a launch daemon", 1, &plistPath), reply.decision())) {
         reply(*refused);
         return;
     }
@@ -230,9 +236,9 @@ void HelperService::connectionEnded() {
 void HelperService::resetPrivacyPermission(
     const std::string& service, const std::string& bundleID,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (std::optional<std::string> refused =
-            refusal(helper_protocol::HelperOperation::resetPrivacyPermission,
-                    AuthorizationDetails::of("reset a privacy permission", 1, nullptr))) {
+    if (std::optional<std::string> refused = refusal(
+            helper_protocol::HelperOperation::resetPrivacyPermission,
+            AuthorizationDetails::of("reset a privacy permission", 1, nullptr), reply.decision())) {
         reply(*refused);
         return;
     }
@@ -251,7 +257,8 @@ void HelperService::setLaunchJob(const std::string& label, const std::string& pl
     if (std::optional<std::string> refused = refusal(
             helper_protocol::HelperOperation::setLaunchJob,
             AuthorizationDetails::of(enabled ? "switch a launch job on" : "switch a launch job off",
-                                     1, &plistPath))) {
+                                     1, &plistPath),
+            reply.decision())) {
         reply(*refused);
         return;
     }

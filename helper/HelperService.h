@@ -4,13 +4,15 @@
 //
 // Every request that changes the machine is first authorised for the calling process
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
-// every path of a removal. Then it is checked again here with the shared policy, whatever the
-// application checked. Replies carry nothing for success and one English text per failure. Removals
-// act on the item's name inside its parent folder as resolved once and opened (following only
-// root's and the caller's symbolic links). A removal stops between items once no one awaits
-// its answer (the application hung up, or gave the request up): what is left is not touched. A
-// launch-job switch answers from a thread of its own; the service waits for those threads when
-// it goes.
+// every path of a removal. A request that comes once the process that connected has exited (its
+// socket handed to a child) is refused before polkit is asked; one withdrawn while it waits for
+// the decision (its reply's DecisionWait) is refused whatever the decision. Then it is checked
+// again here with the shared policy, whatever the application checked. Replies carry nothing for
+// success and one English text per failure. Removals act on the item's name inside its parent
+// folder as resolved once and opened (following only root's and the caller's symbolic links). A
+// removal stops between items once no one awaits its answer (the application hung up, or gave the
+// request up): what is left is not touched. A launch-job switch answers from a thread of its own;
+// the service waits for those threads when it goes.
 #pragma once
 
 #include <sys/types.h>
@@ -102,9 +104,11 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
     std::vector<std::string> ownFiles() const;
-    // None when the calling process may have `op` done, else the refusal text.
+    // None when the calling process may have `op` done, else the refusal text. While it waits
+    // for the decision, the request may be withdrawn through `wait`.
     std::optional<std::string> refusal(helper_protocol::HelperOperation op,
-                                       const AuthorizationDetails& details) const;
+                                       const AuthorizationDetails& details,
+                                       helper_protocol::DecisionWait* wait) const;
 
     const helper_protocol::PeerCheck::Peer caller_;
     const std::uint32_t clientUID_;

@@ -1,12 +1,15 @@
 #include "helper/PolkitAuthority.h"
 
+#include <poll.h>
 #include <systemd/sd-bus.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace lumora::helper {
 namespace {
@@ -25,11 +28,6 @@ struct MessageUnref {
     void operator()(sd_bus_message* m) const { sd_bus_message_unref(m); }
 };
 using Message = std::unique_ptr<sd_bus_message, MessageUnref>;
-
-struct ErrorHolder {
-    sd_bus_error error = SD_BUS_ERROR_NULL;
-    ~ErrorHolder() { sd_bus_error_free(&error); }
-};
 
 Bus connect(const std::optional<std::string>& address) {
     sd_bus* bus = nullptr;
@@ -92,12 +90,52 @@ void cancel(sd_bus* bus, const std::string& cancellation) {
                              cancellation.c_str());
 }
 
+struct SlotUnref {
+    void operator()(sd_bus_slot* slot) const { sd_bus_slot_unref(slot); }
+};
+using Slot = std::unique_ptr<sd_bus_slot, SlotUnref>;
+
+// The answer to the call, once it has come.
+struct Pending {
+    bool done = false;
+    Message answer;
+};
+
+int received(sd_bus_message* m, void* userdata, sd_bus_error*) {
+    auto* pending = static_cast<Pending*>(userdata);
+    pending->done = true;
+    pending->answer = Message(sd_bus_message_ref(m));
+    return 0;
+}
+
+enum class Outcome { answered, abandoned, timedOut, failed };
+
+// Runs the bus until the answer has come, the wait is abandoned, or `deadline` has passed.
+Outcome awaitAnswer(sd_bus* bus, const Pending& pending, const helper_protocol::DecisionWait* wait,
+                    std::chrono::steady_clock::time_point deadline) {
+    while (!pending.done) {
+        int r = sd_bus_process(bus, nullptr);
+        if (r < 0) return Outcome::failed;
+        if (r > 0) continue;
+        if (wait && wait->abandoned()) return Outcome::abandoned;
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now());
+        if (left.count() <= 0) return Outcome::timedOut;
+        std::vector<pollfd> fds = wait ? wait->watched() : std::vector<pollfd>{};
+        fds.push_back({sd_bus_get_fd(bus), static_cast<short>(sd_bus_get_events(bus)), 0});
+        int limit = static_cast<int>(std::min<long long>(left.count(), 60'000));
+        if (::poll(fds.data(), fds.size(), limit) < 0 && errno != EINTR) return Outcome::failed;
+    }
+    return Outcome::answered;
+}
+
 }  // namespace
 
 AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Peer& caller,
                                            std::string_view action,
                                            const AuthorizationDetails& details,
-                                           std::chrono::milliseconds timeout) const {
+                                           std::chrono::milliseconds timeout,
+                                           const helper_protocol::DecisionWait* wait) const {
     Bus bus = connect(busAddress_);
     if (!bus) return AuthorizationAnswer::unavailable;
     sd_bus_message* raw = nullptr;
@@ -108,26 +146,41 @@ AuthorizationAnswer PolkitAuthority::check(const helper_protocol::PeerCheck::Pee
     std::string cancellation = cancellationID();
     if (!appendRequest(request.get(), caller, action, details, cancellation))
         return AuthorizationAnswer::refused;
-    ErrorHolder error;
-    sd_bus_message* answer = nullptr;
-    auto usec = std::chrono::duration_cast<std::chrono::microseconds>(timeout).count();
-    int r = sd_bus_call(bus.get(), request.get(), static_cast<std::uint64_t>(usec > 0 ? usec : 1),
-                        &error.error, &answer);
-    if (r == -ETIMEDOUT) {
-        cancel(bus.get(), cancellation);
-        return AuthorizationAnswer::timedOut;
+    auto deadline = std::chrono::steady_clock::now() + timeout;
+    Pending pending;
+    sd_bus_slot* rawSlot = nullptr;
+    // The bus's own time-out comes after ours, which cancels the question.
+    auto busTimeout =
+        std::chrono::duration_cast<std::chrono::microseconds>(timeout + std::chrono::seconds(5));
+    if (sd_bus_call_async(bus.get(), &rawSlot, request.get(), received, &pending,
+                          static_cast<std::uint64_t>(busTimeout.count())) < 0)
+        return AuthorizationAnswer::unavailable;
+    Slot slot(rawSlot);
+    switch (awaitAnswer(bus.get(), pending, wait, deadline)) {
+        case Outcome::answered:
+            break;
+        // No one awaits the decision any more, or it came too late: no dialog stays open.
+        case Outcome::abandoned:
+            cancel(bus.get(), cancellation);
+            return AuthorizationAnswer::withdrawn;
+        case Outcome::timedOut:
+            cancel(bus.get(), cancellation);
+            return AuthorizationAnswer::timedOut;
+        case Outcome::failed:
+            return AuthorizationAnswer::unavailable;
     }
-    if (r < 0) return AuthorizationAnswer::unavailable;
-    Message reply(answer);
-    return readAnswer(reply.get());
+    if (sd_bus_message_is_method_error(pending.answer.get(), nullptr))
+        return AuthorizationAnswer::unavailable;
+    return readAnswer(pending.answer.get());
 }
 
 Authorizer PolkitAuthority::authorizer() const {
-    return [authority = *this](const helper_protocol::PeerCheck::Peer& caller,
-                               std::string_view action, const AuthorizationDetails& details,
-                               std::chrono::milliseconds timeout) {
-        return authority.check(caller, action, details, timeout);
-    };
+    return
+        [authority = *this](const helper_protocol::PeerCheck::Peer& caller, std::string_view action,
+                            const AuthorizationDetails& details, std::chrono::milliseconds timeout,
+                            const helper_protocol::DecisionWait* wait) {
+            return authority.check(caller, action, details, timeout, wait);
+        };
 }
 
 }  // namespace lumora::helper

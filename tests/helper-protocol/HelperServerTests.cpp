@@ -2,6 +2,7 @@
 // test program as the allowed client executable. Needs root (the executable must be root's).
 #include <dirent.h>
 #include <grp.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -46,10 +47,12 @@ int openDescriptors() {
     return n;
 }
 
-// Connections made by another user, held open by a child process until it is let go.
+// Connections made by another user, each sent `bytes`, held open by a child process until it is
+// let go.
 class HeldConnections {
   public:
-    HeldConnections(uid_t uid, int count, const std::string& socketPath) {
+    HeldConnections(uid_t uid, int count, const std::string& socketPath,
+                    const std::string& bytes = {}) {
         int ready[2], release[2];
         if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
         pid_ = ::fork();
@@ -65,6 +68,9 @@ class HeldConnections {
                 std::strcpy(address.sun_path, socketPath.c_str());
                 done =
                     ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                if (done && !bytes.empty())
+                    done = ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                           static_cast<ssize_t>(bytes.size());
                 held.push_back(std::move(s));
             }
             ssize_t ignored = ::write(ready[1], &done, 1);
@@ -92,7 +98,9 @@ class HeldConnections {
 };
 
 // Answers at once, except the launch-job switch, which answers later from a thread of its own,
-// and a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered.
+// a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered, and a
+// permission reset for the service "at polkit", which waits for a decision that never comes
+// until its request is withdrawn or its caller hangs up.
 class RecordingService : public LumoraHelperProtocol {
   public:
     using Hold = std::function<void(OneShotReply<RemovalFailures>)>;
@@ -130,6 +138,7 @@ class RecordingService : public LumoraHelperProtocol {
     void resetPrivacyPermission(const std::string& service, const std::string&,
                                 OneShotReply<ErrorText> reply) override {
         ++requests_;
+        if (service == "at polkit") return awaitDecision(std::move(reply));
         if (service != "silent") reply(service);
     }
     void setLaunchJob(const std::string& label, const std::string&, bool,
@@ -141,7 +150,23 @@ class RecordingService : public LumoraHelperProtocol {
         });
     }
 
+    static constexpr const char* withdrawn = "Not authorized: withdrawn";
+
   private:
+    static void awaitDecision(OneShotReply<ErrorText> reply) {
+        DecisionWait* wait = reply.decision();
+        if (!wait) {
+            reply("no decision to wait for");
+            return;
+        }
+        wait->begin();
+        while (!wait->abandoned()) {
+            std::vector<pollfd> watched = wait->watched();
+            ::poll(watched.data(), watched.size(), -1);
+        }
+        reply(wait->end() ? ErrorText("decided") : ErrorText(withdrawn));
+    }
+
     std::atomic<int>& requests_;
     Hold hold_;
     std::vector<std::thread> late_;
@@ -170,6 +195,10 @@ class HelperServerTest : public ::testing::Test {
         options.frameTimeout = 300ms;
         if (adjust) adjust(options);
         options.open = [this](const PeerCheck::Peer& peer) {
+            if (peer.uid != 0 && failingOpens > 0) {
+                --failingOpens;
+                return HelperServer::Session{};
+            }
             std::lock_guard lock(uidsLock);
             uids.push_back(peer.uid);
             return HelperServer::Session{
@@ -235,6 +264,7 @@ class HelperServerTest : public ::testing::Test {
     std::thread runner;
     std::atomic<int> requests{0};
     std::atomic<int> ended{0};
+    std::atomic<int> failingOpens{0};  // the next opens for another account than root fail
     std::mutex uidsLock;
     std::vector<uid_t> uids;
     std::vector<OneShotReply<RemovalFailures>> held;  // under uidsLock
@@ -652,6 +682,154 @@ TEST_F(HelperServerTest, ARemovalWhoseAnswerMightNotFitIsRefusedBeforeAnythingIs
     ::send(s.get(), frame->data(), frame->size(), MSG_NOSIGNAL);
     EXPECT_TRUE(closedUnanswered(s));
     EXPECT_EQ(requests, 0);
+}
+
+// The payloads of the frames `s` receives until the server closes it; none when it is left open.
+std::optional<std::vector<std::string>> framesUntilClosed(const FileDescriptor& s) {
+    HelperFrame::Reader reader;
+    std::vector<std::string> payloads;
+    std::string payload;
+    char buffer[4096];
+    for (;;) {
+        ssize_t n = ::recv(s.get(), buffer, sizeof buffer, 0);
+        if (n == 0 || (n < 0 && errno == ECONNRESET)) return payloads;
+        if (n < 0) return std::nullopt;
+        reader.append(std::string_view(buffer, static_cast<std::size_t>(n)));
+        while (reader.next(payload) == HelperFrame::Reader::Status::frame)
+            payloads.push_back(payload);
+    }
+}
+
+const std::string versionFrame =
+    *HelperFrame::encode(R"({"id":1,"op":"versionWithReply:","args":{}})");
+const std::string atPolkitFrame = *HelperFrame::encode(
+    R"({"id":2,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":)"
+    R"({"service":"at polkit","bundleID":"b"}})");
+
+// Four accounts holding every place, with a frame half sent or a request waiting at polkit on
+// each, shut no fifth account out: the account holding most gives up its longest idle
+// connection, else one waiting at polkit, whose request is answered as not authorised.
+TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> rootsFirstReceives;
+    } cases[] = {
+        {"a frame half sent after a request",
+         versionFrame + versionFrame.substr(0, 10),
+         {R"({"id":1,"reply":"1.6"})"}},
+        {"a request waiting at polkit",
+         atPolkitFrame,
+         {std::string(R"({"id":2,"reply":")") + RecordingService::withdrawn + "\"}"}},
+    };
+    for (const Case& c : cases) {
+        requests = 0;
+        start(ownExecutable(), [](HelperServer::Options& o) {
+            o.maximumConnections = 8;
+            o.maximumConnectionsPerUser = 2;
+            o.frameTimeout = 60s;  // the half frames stay half sent
+        });
+        auto await = [this](int n) {
+            for (int i = 0; i < 1000 && requests < n; ++i) std::this_thread::sleep_for(10ms);
+            return requests == n;
+        };
+        // Root's first is the longest idle, or the longest waiting.
+        std::vector<FileDescriptor> roots;
+        for (int i = 1; i <= 2; ++i) {
+            roots.push_back(rawConnection());
+            ::send(roots.back().get(), c.bytes.data(), c.bytes.size(), MSG_NOSIGNAL);
+            ASSERT_TRUE(await(i)) << c.what;
+        }
+        {
+            HeldConnections one(1, 2, socketPath, c.bytes), two(2, 2, socketPath, c.bytes),
+                three(3, 2, socketPath, c.bytes);
+            ASSERT_TRUE(one.connected() && two.connected() && three.connected()) << c.what;
+            ASSERT_TRUE(await(8)) << c.what;
+            ASSERT_EQ(server->openConnections(), 8u) << c.what;
+
+            std::string answer = lumora::testing::runAsNobody([&]() -> std::string {
+                std::string version = versionThrough(endpoint());
+                return version == "1.6" ? "" : "shut out: " + version;
+            });
+            if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+            EXPECT_EQ(answer, "") << c.what;
+            EXPECT_EQ(framesUntilClosed(roots[0]), c.rootsFirstReceives) << c.what;
+            pollfd second{roots[1].get(), POLLRDHUP, 0};
+            EXPECT_EQ(::poll(&second, 1, 0), 0) << c.what << ": root's second stays";
+        }
+        roots.clear();
+        server->stop();
+        runner.join();
+        server.reset();
+    }
+}
+
+// The caller hanging up while its request waits at polkit ends the wait: its place is free for
+// the next at once, not after any time-out.
+TEST_F(HelperServerTest, AHangUpWhileWaitingAtPolkitFreesThePlace) {
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnectionsPerUser = 1;
+        o.idleTimeout = 60s;
+        o.replyTimeout = 60s;
+    });
+    FileDescriptor waiting = rawConnection();
+    ::send(waiting.get(), atPolkitFrame.data(), atPolkitFrame.size(), MSG_NOSIGNAL);
+    for (int i = 0; i < 1000 && requests < 1; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(requests, 1);
+    EXPECT_TRUE(closedUnanswered(rawConnection())) << "the account's one place is taken";
+    waiting = FileDescriptor();
+    std::string answer;
+    for (int i = 0; i < 250 && (answer = versionThrough(endpoint())) != "1.6"; ++i)
+        std::this_thread::sleep_for(20ms);
+    EXPECT_EQ(answer, "1.6");
+}
+
+// Nobody loses a connection for a caller whose session does not open.
+TEST_F(HelperServerTest, NoConnectionIsGivenUpForAnOpenThatFails) {
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnections = 2;
+        o.maximumConnectionsPerUser = 2;
+    });
+    std::vector<FileDescriptor> roots;
+    for (std::size_t i = 1; i <= 2; ++i) {
+        roots.push_back(rawConnection());
+        for (int k = 0; k < 500 && server->openConnections() < i; ++k)
+            std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_EQ(server->openConnections(), 2u);
+    auto nobodysVersion = [this] {
+        return lumora::testing::runAsNobody(
+            [&]() -> std::string { return versionThrough(endpoint()); });
+    };
+    failingOpens = 1;
+    std::string refused = nobodysVersion();
+    if (refused.rfind("skip:", 0) == 0) GTEST_SKIP() << refused;
+    EXPECT_NE(refused, "1.6");
+    char byte;
+    EXPECT_EQ(::recv(roots[0].get(), &byte, 1, MSG_DONTWAIT), -1) << "given up for nothing";
+    EXPECT_EQ(errno, EAGAIN);
+    EXPECT_EQ(server->openConnections(), 2u);
+    EXPECT_EQ(nobodysVersion(), "1.6") << "the next caller still finds its place";
+    EXPECT_TRUE(closedUnanswered(roots[0])) << "root's longest idle is given up for it";
+}
+
+// A frame must arrive whole within a few seconds of its first byte, however steadily its bytes
+// trickle in.
+TEST_F(HelperServerTest, AFrameTrickledInIsCutOffAtTheFrameTimeOut) {
+    EXPECT_LE(HelperServer::Options{}.frameTimeout, 5s) << "a few seconds";
+    start(ownExecutable());  // a frame time-out of 300 ms
+    FileDescriptor s = rawConnection();
+    // A frame announced longer than it will ever be sent.
+    const std::string bytes = std::string("\x00\x00\x04\x00", 4) + std::string(1020, ' ');
+    auto began = std::chrono::steady_clock::now();
+    bool closed = false;
+    for (std::size_t i = 0; i < bytes.size() && !closed; ++i) {
+        if (::send(s.get(), &bytes[i], 1, MSG_NOSIGNAL) != 1) break;
+        pollfd p{s.get(), POLLIN | POLLRDHUP, 0};
+        closed = ::poll(&p, 1, 20) > 0;
+    }
+    EXPECT_EQ(framesUntilClosed(s), std::vector<std::string>{}) << "closed unanswered";
+    EXPECT_GE(std::chrono::steady_clock::now() - began, 290ms);
 }
 
 }  // namespace

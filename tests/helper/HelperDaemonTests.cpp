@@ -36,7 +36,7 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
         asked.insert(uid);
         return std::nullopt;
     };
-    environment->authorize = [](const auto&, std::string_view, const auto&, auto) {
+    environment->authorize = [](const auto&, std::string_view, const auto&, auto, auto) {
         return AuthorizationAnswer::authorized;
     };
     HelperDaemon daemon(listenOn(socket), {tree.file("helper-executable"), self, 50ms, 0ms},

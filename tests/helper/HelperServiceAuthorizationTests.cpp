@@ -40,7 +40,7 @@ class HelperAuthorizationTest : public ::testing::Test {
         e->tools.launchctl = launchctl;
         e->tools.tccutil = tccutil;
         e->authorize = [this, answer](const Peer& p, std::string_view action,
-                                      const AuthorizationDetails& details, auto) {
+                                      const AuthorizationDetails& details, auto, auto) {
             std::lock_guard guard(lock);
             questions.push_back({p, std::string(action), details});
             return answer;
@@ -157,6 +157,28 @@ TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
         {"/System/Library/Kernels/kernel"}, false,
         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
     EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel", pathNotAllowed}}));
+    EXPECT_EQ(questions.size(), 1u);
+}
+
+// The helper gave the request's place to another while polkit decided: the request is refused
+// whatever the decision, and nothing of it is done.
+TEST_F(HelperAuthorizationTest, ARequestWithdrawnWhileItWaitedIsRefusedWhateverTheDecision) {
+    auto e = environment(AuthorizationAnswer::authorized);
+    auto wait = std::make_shared<lumora::helper_protocol::DecisionWait>();
+    Authorizer decide = e->authorize;
+    e->authorize = [decide, wait](const Peer& p, std::string_view action,
+                                  const AuthorizationDetails& details, auto timeout, auto w) {
+        EXPECT_EQ(w, wait.get());
+        EXPECT_TRUE(wait->withdraw());
+        return decide(p, action, details, timeout, w);
+    };
+    HelperService service(caller, e);
+    RemovalFailures failures;
+    service.removeItems(
+        {victim}, false,
+        OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = f; }, {}, wait));
+    EXPECT_EQ(failures, (RemovalFailures{{victim, refusalText(AuthorizationAnswer::withdrawn)}}));
+    EXPECT_TRUE(tree.exists("victim.txt"));
     EXPECT_EQ(questions.size(), 1u);
 }
 

@@ -84,7 +84,7 @@ std::shared_ptr<HelperEnvironment> environment(std::chrono::milliseconds timeout
     e->tools.tccutil = "/tools/tccutil";
     e->tools.timeout = timeout;
     // Authorisation has its own tests: here every request is approved.
-    e->authorize = [](const auto&, std::string_view, const auto&, auto) {
+    e->authorize = [](const auto&, std::string_view, const auto&, auto, auto) {
         return AuthorizationAnswer::authorized;
     };
     return e;

@@ -43,7 +43,7 @@ std::shared_ptr<HelperEnvironment> environment() {
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
     e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
     // Authorisation has its own tests: here every request is approved.
-    e->authorize = [](const auto&, std::string_view, const auto&, auto) {
+    e->authorize = [](const auto&, std::string_view, const auto&, auto, auto) {
         return AuthorizationAnswer::authorized;
     };
     return e;

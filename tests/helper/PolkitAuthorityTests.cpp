@@ -1,15 +1,22 @@
 // polkit's answers as the helper reads them, from python3-dbusmock's polkitd template on a bus
 // of the test's own.
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <thread>
 
+#include "helper-protocol/DecisionWait.h"
+#include "helper-protocol/HelperChannel.h"
 #include "helper-protocol/PeerCheck.h"
 #include "helper/PolkitAuthority.h"
 #include "helper/PolkitMock.h"
+#include "helper/SilentPolkit.h"
 
 namespace {
 
@@ -102,6 +109,52 @@ TEST(PolkitAbsentTest, WithoutPolkitOrWithoutABusEverythingIsRefused) {
               AuthorizationAnswer::unavailable);
     EXPECT_EQ(PolkitAuthority("unix:path=/nonexistent/bus").check(self(), removal, asked, 5000ms),
               AuthorizationAnswer::unavailable);
+}
+
+// No one awaits the decision any more: the question is cancelled at once, without waiting for
+// polkit's answer or the time-out, so no dialog stays open and the request's place is free.
+TEST(PolkitWithdrawalTest, AnAbandonedWaitCancelsTheQuestion) {
+    PolkitMock bus;
+    std::string why = bus.start(false);
+    if (!why.empty()) GTEST_SKIP() << why;
+    lumora::testing::SilentPolkit polkit;
+    why = polkit.start(bus.address());
+    ASSERT_EQ(why, "");
+    using lumora::helper_protocol::DecisionWait;
+    using lumora::platform::FileDescriptor;
+    struct Case {
+        const char* what;
+        std::function<void(FileDescriptor& caller, DecisionWait& wait)> abandon;
+    };
+    const std::vector<Case> cases = {
+        {"the caller hangs up", [](FileDescriptor& caller, DecisionWait&) { caller = {}; }},
+        {"the request is withdrawn",
+         [](FileDescriptor&, DecisionWait& wait) { EXPECT_TRUE(wait.withdraw()); }},
+    };
+    std::size_t n = 0;
+    for (const Case& c : cases) {
+        ++n;
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+        FileDescriptor caller(ends[1]);
+        DecisionWait wait(
+            std::make_shared<lumora::helper_protocol::HelperChannel>(FileDescriptor(ends[0])));
+        wait.begin();
+        std::optional<AuthorizationAnswer> answer;
+        std::thread asking([&] {
+            answer = PolkitAuthority(bus.address()).check(self(), removal, asked, 30s, &wait);
+        });
+        bool askedInTime = polkit.awaitQuestions(n);
+        if (askedInTime)
+            c.abandon(caller, wait);
+        else
+            caller = {};  // the thread ends either way
+        asking.join();
+        ASSERT_TRUE(askedInTime) << c.what;
+        EXPECT_EQ(answer, AuthorizationAnswer::withdrawn) << c.what;
+        ASSERT_TRUE(polkit.awaitCancellations(n)) << c.what;
+        EXPECT_EQ(polkit.cancelled().back(), polkit.asked().back()) << c.what;
+    }
 }
 
 }  // namespace
