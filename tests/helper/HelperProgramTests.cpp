@@ -339,8 +339,8 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
         std::string line, last;
         while (std::getline(in, line)) last = line;
         EXPECT_EQ(last, "unix-process " + answer.substr(0, bar) +
-                            " 65534 com.zelto.Lumora.Helper.remove-items 1 items=1 path=" + victim +
-                            " request=remove for good")
+                            " 65534 com.zelto.Lumora.Helper.remove-items 1 items=1 path=\"" +
+                            victim + "\" request=remove for good")
             << c.what;
     }
     std::filesystem::remove_all(folder);

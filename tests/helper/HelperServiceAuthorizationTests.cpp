@@ -111,16 +111,17 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
                         OneShotReply<RemovalFailures>([](RemovalFailures) {}));
     service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
                          OneShotReply<ErrorText>([](ErrorText) {}));
-    const std::string job = "/Library/LaunchDaemons/com.example.job.plist";
+    const std::string job = "\"/Library/LaunchDaemons/com.example.job.plist\"";
+    const std::string quoted = "\"" + victim + "\"";
     const std::vector<AuthorizationDetails> expected = {
-        {"remove for good", 1, victim},
-        {"move to the Trash", 1, victim},
-        {"unload a launch daemon", 1, victim},
+        {"remove for good", 1, quoted},
+        {"move to the Trash", 1, quoted},
+        {"unload a launch daemon", 1, quoted},
         {"reset a privacy permission", 1, std::nullopt},
         {"switch a launch job on", 1, job},
         // A line break in a path would read as a line of the dialog's own text.
-        {"move to the Trash", 3, "/Library/Caches/line break"},
-        {"switch a launch job off", 1, "/Library/LaunchAgents/com.example.job.plist"},
+        {"move to the Trash", 3, R"("/Library/Caches/line\nbreak")"},
+        {"switch a launch job off", 1, R"("/Library/LaunchAgents/com.example.job.plist")"},
     };
     ASSERT_EQ(questions.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
