@@ -5,7 +5,9 @@
 // Every request that changes the machine is first authorised for the calling process
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
 // every path of a removal. Then it is checked again here with the shared policy, whatever the
-// application checked. Replies carry nothing for success and one English text per failure. Removals
+// application checked. Replies carry nothing for success and one English text per failure,
+// with its kind for a removal (the refusal of the authoriser is `notAllowed`, the refusal of
+// the path policy `protectedPath`, a failed system call the kind of its errno). Removals
 // act on the item's name inside its parent folder as resolved once and opened (following only
 // root's and the caller's symbolic links). A removal stops between items once no one awaits
 // its answer (the application hung up, or gave the request up): what is left is not touched. A

@@ -311,7 +311,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
             auto answer = std::get<HelperConnection>(opened).call(request);
             if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
             auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
-            return self + (failures.empty() ? "removed" : failures.begin()->second);
+            return self + (failures.empty() ? "removed" : failures.begin()->second.text);
         });
     };
     struct Case {

@@ -14,6 +14,7 @@ namespace {
 using namespace lumora::helper;
 using lumora::helper_protocol::ErrorText;
 using lumora::helper_protocol::OneShotReply;
+using lumora::helper_protocol::RemovalFailureKind;
 using lumora::helper_protocol::RemovalFailures;
 using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::TempTree;
@@ -52,7 +53,11 @@ class HelperAuthorizationTest : public ::testing::Test {
     std::vector<std::string> askEverything(HelperService& service) {
         std::vector<std::string> texts;
         auto failures = [&](RemovalFailures f) {
-            texts.push_back(f.size() == 1 && f.count(victim) ? f[victim] : "unexpected answer");
+            // The authoriser's refusal is of its own kind, whatever its words.
+            texts.push_back(f.size() == 1 && f.count(victim) &&
+                                    f[victim].kind == RemovalFailureKind::notAllowed
+                                ? f[victim].text
+                                : "unexpected answer");
         };
         auto text = [&](ErrorText t) { texts.push_back(t.value_or("done")); };
         service.removeItems({victim}, false, OneShotReply<RemovalFailures>(failures));
@@ -157,7 +162,8 @@ TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
     service.removeItems(
         {"/System/Library/Kernels/kernel"}, false,
         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
-    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel", pathNotAllowed}}));
+    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel",
+                                          {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
     EXPECT_EQ(questions.size(), 1u);
 }
 
