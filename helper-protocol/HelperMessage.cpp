@@ -98,6 +98,10 @@ std::optional<std::string> dump(const json& value) {
     }
 }
 
+bool isRemoval(HelperOperation op) {
+    return op == HelperOperation::removeItems || op == HelperOperation::removeChosenItems;
+}
+
 bool anyNul(const HelperRequest& r) {
     for (const std::string& p : r.paths)
         if (holdsNul(p)) return true;
@@ -190,7 +194,11 @@ void readArguments(const json& args, HelperRequest& r) {
 
 json valueOf(const HelperReplyValue& value) {
     struct {
-        json operator()(const RemovalFailures& f) const { return json(f); }
+        json operator()(const RemovalFailures& f) const {
+            json texts = json::object();
+            for (const auto& [path, failure] : f) texts[path] = failure.text;
+            return texts;
+        }
         json operator()(const ErrorText& e) const { return e ? json(*e) : json(nullptr); }
         json operator()(const std::string& s) const { return json(s); }
         json operator()(bool b) const { return json(b); }
@@ -200,8 +208,8 @@ json valueOf(const HelperReplyValue& value) {
 
 bool anyNul(const HelperReplyValue& value) {
     if (auto* f = std::get_if<RemovalFailures>(&value)) {
-        for (const auto& [path, text] : *f)
-            if (holdsNul(path) || holdsNul(text)) return true;
+        for (const auto& [path, failure] : *f)
+            if (holdsNul(path) || holdsNul(failure.text)) return true;
     } else if (auto* e = std::get_if<ErrorText>(&value)) {
         return *e && holdsNul(**e);
     } else if (auto* s = std::get_if<std::string>(&value)) {
@@ -210,18 +218,37 @@ bool anyNul(const HelperReplyValue& value) {
     return false;
 }
 
+// The kinds of a removal's failures, one letter each in the byte order of their paths (the
+// order of `RemovalFailures`), so they cost a byte apiece and no value of their own.
+std::string kindsOf(const RemovalFailures& failures) {
+    std::string letters;
+    for (const auto& [path, failure] : failures) letters.push_back(letterOf(failure.kind));
+    return letters;
+}
+
+// A removal's answer: its texts, with their kinds when the helper sent them (an older helper
+// does not: its failures are of no known kind).
+RemovalFailures readFailures(const json& v, const json* kinds) {
+    if (!v.is_object()) throw Refused();
+    if (kinds && (!kinds->is_string() || kinds->get_ref<const std::string&>().size() != v.size()))
+        throw Refused();
+    RemovalFailures failures;
+    for (const auto& [path, text] : v.items()) {
+        if (!text.is_string()) throw Refused();
+        failures[path] = text.get<std::string>();
+    }
+    if (kinds) {
+        auto letter = kinds->get_ref<const std::string&>().begin();
+        for (auto& [path, failure] : failures) failure.kind = kindOfLetter(*letter++);
+    }
+    return failures;
+}
+
 HelperReplyValue readValue(const json& v, HelperOperation op) {
     switch (op) {
         case HelperOperation::removeItems:
-        case HelperOperation::removeChosenItems: {
-            if (!v.is_object()) throw Refused();
-            RemovalFailures failures;
-            for (const auto& [path, text] : v.items()) {
-                if (!text.is_string()) throw Refused();
-                failures[path] = text.get<std::string>();
-            }
-            return failures;
-        }
+        case HelperOperation::removeChosenItems:
+            return readFailures(v, nullptr);
         case HelperOperation::unloadLaunchDaemon:
         case HelperOperation::resetPrivacyPermission:
         case HelperOperation::setLaunchJob:
@@ -270,16 +297,26 @@ std::optional<HelperRequest> decodeRequest(std::string_view text) {
 
 std::optional<std::string> encodeReply(const HelperReply& reply) {
     if (anyNul(reply.value)) return std::nullopt;
-    return dump({{"id", reply.id}, {"reply", valueOf(reply.value)}});
+    json message = {{"id", reply.id}, {"reply", valueOf(reply.value)}};
+    if (auto* f = std::get_if<RemovalFailures>(&reply.value); f && !f->empty())
+        message["kinds"] = kindsOf(*f);
+    return dump(message);
 }
 
 std::optional<HelperReply> decodeReply(std::string_view text, HelperOperation op) {
     std::optional<json> message = parse(text, replyBudget());
-    if (!message || !hasExactly(*message, {"id", "reply"})) return std::nullopt;
+    if (!message) return std::nullopt;
+    const bool withKinds = isRemoval(op) && message->contains("kinds");
+    if (!hasExactly(*message, withKinds ? std::vector<std::string_view>{"id", "reply", "kinds"}
+                                        : std::vector<std::string_view>{"id", "reply"}))
+        return std::nullopt;
     const json& id = message->at("id");
     if (!id.is_number_unsigned()) return std::nullopt;
     try {
-        return HelperReply{id.get<std::uint64_t>(), readValue(message->at("reply"), op)};
+        const json& value = message->at("reply");
+        return HelperReply{id.get<std::uint64_t>(),
+                           withKinds ? HelperReplyValue(readFailures(value, &message->at("kinds")))
+                                     : readValue(value, op)};
     } catch (const std::exception&) {
         return std::nullopt;
     }

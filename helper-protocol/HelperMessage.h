@@ -4,8 +4,11 @@
 // names ("paths", "toTrash", "label", "plistPath", "enabled", "service", "bundleID"), nothing
 // more; "id" is an unsigned integer the reply repeats, so replies may come in any order. The
 // reply's value has the operation's type: an object of path -> text, a text or null, a text,
-// a Boolean. Decoding is strict: a missing, extra or mistyped field, nesting deeper than a
-// message has, or a string holding a NUL or ill-formed UTF-8 refuses the whole message.
+// a Boolean. A removal's reply with failures also holds "kinds": a text of one letter per
+// failure, in the byte order of their paths (RemovalFailureKind); a reply without it, as an
+// older helper sends, has failures of no known kind. Decoding is strict: a missing, extra or
+// mistyped field, nesting deeper than a message has, or a string holding a NUL or ill-formed UTF-8
+// refuses the whole message.
 #pragma once
 
 #include <cstdint>

@@ -9,14 +9,30 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "helper-protocol/OneShotReply.h"
+#include "helper-protocol/RemovalFailureKind.h"
 
 namespace lumora::helper_protocol {
 
-// Failed path, exactly as it was sent -> reason. Empty when every path was removed.
-using RemovalFailures = std::map<std::string, std::string>;
+// Why one path was not removed: the reason's text, and its kind (`other` unless known).
+struct RemovalFailure {
+    std::string text;
+    RemovalFailureKind kind = RemovalFailureKind::other;
+
+    RemovalFailure() = default;
+    // A bare text is a failure of no known kind.
+    RemovalFailure(std::string text, RemovalFailureKind kind = RemovalFailureKind::other)
+        : text(std::move(text)), kind(kind) {}
+    RemovalFailure(const char* text) : text(text) {}
+
+    bool operator==(const RemovalFailure&) const = default;
+};
+
+// Failed path, exactly as it was sent -> why. Empty when every path was removed.
+using RemovalFailures = std::map<std::string, RemovalFailure>;
 // An error text, or none on success.
 using ErrorText = std::optional<std::string>;
 

@@ -7,7 +7,8 @@
 namespace lumora::helper_protocol::RemovalBatch {
 namespace {
 
-// The frame's room, less what the numbers and punctuation around the entries take.
+// The frame's room, less what the numbers, names and punctuation around the entries take
+// ({"id":<20 digits>,"reply":{},"kinds":""} is 49 bytes).
 constexpr std::size_t envelope = 64;
 constexpr std::size_t room = HelperFrame::maximumSize - envelope;
 
@@ -25,9 +26,10 @@ std::size_t encodedSize(const std::string& path) {
     }
 }
 
-// One entry of the answer ("path":"text",) and one of the request ("path",).
+// One entry of the answer ("path":"text", and its kind's letter) and one of the request
+// ("path",).
 std::size_t entrySize(const std::string& path) {
-    return encodedSize(path) + 1 + largestText + 1;
+    return encodedSize(path) + 1 + largestText + 1 + 1;
 }
 
 bool isRemoval(HelperOperation op) {

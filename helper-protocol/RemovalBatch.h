@@ -1,9 +1,9 @@
 // How the paths of a removal are cut into requests, so that every request and every answer fits
 // in one frame of the helper's transport.
 //
-// An answer holds, for each path, the path and at most one failure text; the helper shortens its
-// failure texts to `maximumFailureTextSize` bytes without control characters, so the largest
-// answer to a request is known before anything is done. The application sends runs of paths
+// An answer holds, for each path, the path and at most one failure text and kind; the helper
+// shortens its failure texts to `maximumFailureTextSize` bytes without control characters, so the
+// largest answer to a request is known before anything is done. The application sends runs of paths
 // whose largest answer fits; the helper refuses, unserved, a removal whose answer might not fit,
 // so an answer is never lost after its removals happened.
 #pragma once

@@ -1,14 +1,15 @@
 #include "helper/CallerAuthorization.h"
 
-#include "helper-protocol/RemovalBatch.h"
+#include "helper/DialogPath.h"
 
 namespace lumora::helper {
 
 AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t items,
                                               const std::string* firstPath) {
     AuthorizationDetails details{std::move(request), items, std::nullopt};
-    // A path may hold line breaks that would pass for text of the dialog's own.
-    if (firstPath) details.firstPath = helper_protocol::RemovalBatch::shortened(*firstPath);
+    // A path may hold line breaks or direction marks that would pass for text of the dialog's
+    // own or turn it around.
+    if (firstPath) details.firstPath = dialogPath(*firstPath);
     return details;
 }
 

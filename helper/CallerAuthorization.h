@@ -42,7 +42,8 @@ enum class AuthorizationAnswer {
 struct AuthorizationDetails {
     std::string request;  // the kind of request, in a few words
     std::size_t items = 0;
-    // The first path, control characters as blanks and cut short; none for a request without.
+    // The first path as a dialog shows it (quoted, escaped and cut short: DialogPath); none
+    // for a request without.
     std::optional<std::string> firstPath;
 
     static AuthorizationDetails of(std::string request, std::size_t items,

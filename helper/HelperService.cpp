@@ -93,11 +93,11 @@ std::vector<std::string> HelperService::ownFiles() const {
 namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
-// the caller whose home is `home`. None on success, else the failure's text.
-std::optional<std::string> removeItem(const std::string& name,
-                                      const helper_protocol::ResolvedFolder& parent, bool toTrash,
-                                      const std::optional<std::string>& home, uid_t client,
-                                      const HelperEnvironment& environment) {
+// the caller whose home is `home`. None on success, else the failure: its text, short so that
+// the answer always fits in one frame, and its kind.
+std::optional<helper_protocol::RemovalFailure> removeItem(
+    const std::string& name, const helper_protocol::ResolvedFolder& parent, bool toTrash,
+    const std::optional<std::string>& home, uid_t client, const HelperEnvironment& environment) {
     try {
         if (!toTrash) {
             helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get());
@@ -115,9 +115,11 @@ std::optional<std::string> removeItem(const std::string& name,
             client, trashGroupID);
         return std::nullopt;
     } catch (const Failure& failure) {
-        return failure.errorDescription();
+        return helper_protocol::RemovalFailure(
+            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+            helper_protocol::removalFailureKindOf(failure.code()));
     } catch (const std::exception& e) {
-        return std::string(e.what());
+        return helper_protocol::RemovalBatch::shortened(e.what());
     }
 }
 
@@ -150,7 +152,8 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
                 reply.decision());
     if (refused) {
         helper_protocol::RemovalFailures failures;
-        for (const std::string& p : paths) failures[p] = *refused;
+        for (const std::string& p : paths)
+            failures[p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
@@ -175,13 +178,12 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
                                   p, parent->path, *home, own, *environment_->files);
         if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
         if (!allowed) {
-            failures[p] = pathNotAllowed;
+            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
             continue;
         }
-        std::optional<std::string> failure =
+        std::optional<helper_protocol::RemovalFailure> failure =
             removeItem(path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_);
-        // Short, so that the answer always fits in one frame.
-        if (failure) failures[p] = helper_protocol::RemovalBatch::shortened(*failure);
+        if (failure) failures[p] = std::move(*failure);
     }
     reply(std::move(failures));
 }
@@ -209,8 +211,9 @@ void HelperService::unloadLaunchDaemon(
     // Whether the job was loaded, or the boot-out worked, does not stop the removal.
     environment_->tools.runLaunchctl(
         {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-    reply(removeItem(path::lastComponent(plistPath), *parent, toTrash, home, clientUID_,
-                     *environment_));
+    std::optional<helper_protocol::RemovalFailure> failure = removeItem(
+        path::lastComponent(plistPath), *parent, toTrash, home, clientUID_, *environment_);
+    reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
 }
 
 void HelperService::version(helper_protocol::OneShotReply<std::string> reply) {

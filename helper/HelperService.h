@@ -8,11 +8,13 @@
 // socket handed to a child) is refused before polkit is asked; one withdrawn while it waits for
 // the decision (its reply's DecisionWait) is refused whatever the decision. Then it is checked
 // again here with the shared policy, whatever the application checked. Replies carry nothing for
-// success and one English text per failure. Removals act on the item's name inside its parent
-// folder as resolved once and opened (following only root's and the caller's symbolic links). A
-// removal stops between items once no one awaits its answer (the application hung up, or gave the
-// request up): what is left is not touched. A launch-job switch answers from a thread of its own;
-// the service waits for those threads when it goes.
+// success and one English text per failure, with its kind for a removal (the refusal of the
+// authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
+// call the kind of its errno). Removals act on the item's name inside its parent folder as
+// resolved once and opened (following only root's and the caller's symbolic links). A removal
+// stops between items once no one awaits its answer (the application hung up, or gave the
+// request up): what is left is not touched. A launch-job switch answers from a thread of its
+// own; the service waits for those threads when it goes.
 #pragma once
 
 #include <sys/types.h>

@@ -345,7 +345,7 @@ class Cleaner::Run {
         for (std::size_t i = 0; i < batch.size(); ++i) {
             auto failure = failures.find(paths[i]);
             if (failure != failures.end())
-                fail(*batch[i], failure->second);
+                fail(*batch[i], failure->second.reason, failure->second.kind);
             else
                 count(*batch[i]);
         }
@@ -360,7 +360,6 @@ class Cleaner::Run {
         report_.removed.push_back(path::plain(target.url));
     }
 
-    // The helper answers in text only: its failures are of no known kind.
     void fail(const CleanTarget& target, std::string reason,
               FailureKind kind = FailureKind::other) {
         report_.failures.push_back({path::plain(target.url), std::move(reason), kind});

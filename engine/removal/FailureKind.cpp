@@ -1,24 +1,31 @@
 #include "engine/removal/FailureKind.h"
 
-#include <cerrno>
-
 namespace lumora::engine {
 
 FailureKind failureKindOf(int errnoCode) {
-    switch (errnoCode) {
-        case ENOENT:
+    // The helper sorts the codes of its own failures the same way.
+    return failureKindOf(helper_protocol::removalFailureKindOf(errnoCode));
+}
+
+FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
+    using Helper = helper_protocol::RemovalFailureKind;
+    switch (kind) {
+        case Helper::gone:
             return FailureKind::gone;
-        case EACCES:
-        case EPERM:
+        case Helper::noPermission:
             return FailureKind::noPermission;
-        case EBUSY:
-        case ETXTBSY:
+        case Helper::inUse:
             return FailureKind::inUse;
-        case EROFS:
+        case Helper::readOnly:
             return FailureKind::readOnly;
-        default:
-            return FailureKind::other;
+        case Helper::protectedPath:
+            return FailureKind::protectedPath;
+        case Helper::notAllowed:
+            return FailureKind::notAllowed;
+        case Helper::other:
+            break;
     }
+    return FailureKind::other;
 }
 
 }  // namespace lumora::engine

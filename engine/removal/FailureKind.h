@@ -3,6 +3,8 @@
 // the failure's reason whatever its kind.
 #pragma once
 
+#include "helper-protocol/RemovalFailureKind.h"
+
 namespace lumora::engine {
 
 enum class FailureKind {
@@ -12,10 +14,15 @@ enum class FailureKind {
     readOnly,       // on a disk mounted read-only
     protectedPath,  // refused by the safety policy
     needsHelper,    // needs root, and no helper takes requests
+    notAllowed,     // the helper's request was not authorised
+    unanswered,     // the helper was asked and gave no answer in time; it may still be at work
     other,
 };
 
 // The kind of a failed system call's errno; `other` for any code without a kind of its own.
 FailureKind failureKindOf(int errnoCode);
+
+// The kind of a failure the helper answered.
+FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind);
 
 }  // namespace lumora::engine

@@ -8,7 +8,8 @@ PrivilegedExecutor::Failures PrivilegedExecutor::removeChosen(const std::vector<
                                                               bool) {
     std::string reason = Localization::text("Нужен помощник для системных папок");
     Failures failures;
-    for (const std::string& path : paths) failures.emplace(path, reason);
+    for (const std::string& path : paths)
+        failures.emplace(path, Failure(reason, FailureKind::needsHelper));
     return failures;
 }
 

@@ -1,20 +1,35 @@
 // The way the cleaner hands items that need root to the privileged helper.
 //
 // Calls block until the answer arrives and never throw. An answer maps every path that was not
-// removed to a readable reason, keyed by the path string exactly as sent; a path absent from
-// it counts as removed. The implementation checks every path itself before acting.
+// removed to a readable reason and its kind, keyed by the path string exactly as sent; a path
+// absent from it counts as removed. The implementation checks every path itself before acting.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "engine/removal/FailureKind.h"
 
 namespace lumora::engine {
 
 class PrivilegedExecutor {
   public:
-    using Failures = std::unordered_map<std::string, std::string>;
+    struct Failure {
+        std::string reason;
+        FailureKind kind = FailureKind::other;
+
+        Failure() = default;
+        // A bare reason is a failure of no known kind.
+        Failure(std::string reason, FailureKind kind = FailureKind::other)
+            : reason(std::move(reason)), kind(kind) {}
+        Failure(const char* reason) : reason(reason) {}
+
+        bool operator==(const Failure&) const = default;
+    };
+    using Failures = std::unordered_map<std::string, Failure>;
 
     virtual ~PrivilegedExecutor() = default;
 

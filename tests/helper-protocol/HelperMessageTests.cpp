@@ -87,8 +87,8 @@ TEST(HelperMessage, EveryOperationRoundTrips) {
         std::string json;
     } replies[] = {
         {HelperOperation::removeItems,
-         {7, RemovalFailures{{"/a", "Path is not allowed"}}},
-         R"({"id":7,"reply":{"/a":"Path is not allowed"}})"},
+         {7, RemovalFailures{{"/a", {"Path is not allowed", RemovalFailureKind::protectedPath}}}},
+         R"({"id":7,"kinds":"s","reply":{"/a":"Path is not allowed"}})"},
         {HelperOperation::removeChosenItems, {8, RemovalFailures{}}, R"({"id":8,"reply":{}})"},
         {HelperOperation::unloadLaunchDaemon, {9, ErrorText{}}, R"({"id":9,"reply":null})"},
         {HelperOperation::setLaunchJob,
@@ -199,6 +199,52 @@ TEST(HelperMessage, AFrameOfCountlessTinyItemsIsRefusedWithinAFewMegabytes) {
         EXPECT_FALSE(decodeReply(answer, HelperOperation::removeItems)) << frame.what;
         EXPECT_LT(meter.peakBeyondStart(), fewMegabytes) << frame.what << " as an answer";
     }
+}
+
+// A removal's failures carry their kinds beside their texts; an older helper's answer, without
+// them, still reads, every failure of no known kind.
+TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
+    using Kind = RemovalFailureKind;
+    RemovalFailures every;
+    const Kind kinds[] = {Kind::gone,          Kind::noPermission, Kind::inUse, Kind::readOnly,
+                          Kind::protectedPath, Kind::notAllowed,   Kind::other};
+    for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
+    for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
+        std::optional<std::string> json = encodeReply({3, every});
+        ASSERT_TRUE(json);
+        EXPECT_EQ(decodeReply(*json, op), (HelperReply{3, every})) << *json;
+    }
+    EXPECT_EQ(
+        encodeReply({4, RemovalFailures{{"/b", {"busy", Kind::inUse}},
+                                        {"/a", {"Path is not allowed", Kind::protectedPath}}}}),
+        R"({"id":4,"kinds":"su","reply":{"/a":"Path is not allowed","/b":"busy"}})");
+
+    struct {
+        const char* what;
+        const char* json;
+        std::optional<RemovalFailures> read;
+    } cases[] = {
+        {"an older helper's answer", R"({"id":1,"reply":{"/a":"x","/b":"y"}})",
+         RemovalFailures{{"/a", "x"}, {"/b", "y"}}},
+        {"kinds in the byte order of the paths",
+         R"({"kinds":"gp","id":1,"reply":{"/b":"y","/a":"x"}})",
+         RemovalFailures{{"/a", {"x", Kind::gone}}, {"/b", {"y", Kind::noPermission}}}},
+        {"a kind this build does not know", R"({"id":1,"reply":{"/a":"x"},"kinds":"z"})",
+         RemovalFailures{{"/a", "x"}}},
+        {"no failures", R"({"id":1,"reply":{},"kinds":""})", RemovalFailures{}},
+        {"a kind too few", R"({"id":1,"reply":{"/a":"x","/b":"y"},"kinds":"g"})", std::nullopt},
+        {"a kind too many", R"({"id":1,"reply":{"/a":"x"},"kinds":"gg"})", std::nullopt},
+        {"kinds that are no text", R"({"id":1,"reply":{"/a":"x"},"kinds":["g"]})", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<HelperReply> reply = decodeReply(c.json, HelperOperation::removeItems);
+        EXPECT_EQ(reply.has_value(), c.read.has_value()) << c.what;
+        if (reply && c.read) {
+            EXPECT_EQ(reply->value, HelperReplyValue(*c.read)) << c.what;
+        }
+    }
+    // Only a removal's answer has kinds.
+    EXPECT_FALSE(decodeReply(R"({"id":1,"reply":null,"kinds":""})", HelperOperation::setLaunchJob));
 }
 
 TEST(HelperMessage, ReplyMustHaveTheOperationsType) {

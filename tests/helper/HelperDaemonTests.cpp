@@ -52,7 +52,8 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
         auto answer = std::get<HelperConnection>(opened).call(request);
         if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
         auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
-        return failures == RemovalFailures{{request.paths[0], pathNotAllowed}}
+        return failures == RemovalFailures{{request.paths[0],
+                                            {pathNotAllowed, RemovalFailureKind::protectedPath}}}
                    ? ""
                    : "unexpected answer";
     };

@@ -320,7 +320,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
             auto answer = std::get<HelperConnection>(opened).call(request);
             if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
             auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
-            return self + (failures.empty() ? "removed" : failures.begin()->second);
+            return self + (failures.empty() ? "removed" : failures.begin()->second.text);
         });
     };
     struct Case {
@@ -348,8 +348,8 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
         std::string line, last;
         while (std::getline(in, line)) last = line;
         EXPECT_EQ(last, "unix-process " + answer.substr(0, bar) +
-                            " 65534 com.zelto.Lumora.Helper.remove-items 1 items=1 path=" + victim +
-                            " request=remove for good")
+                            " 65534 com.zelto.Lumora.Helper.remove-items 1 items=1 path=\"" +
+                            victim + "\" request=remove for good")
             << c.what;
     }
     std::filesystem::remove_all(folder);

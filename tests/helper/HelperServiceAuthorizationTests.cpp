@@ -14,6 +14,7 @@ namespace {
 using namespace lumora::helper;
 using lumora::helper_protocol::ErrorText;
 using lumora::helper_protocol::OneShotReply;
+using lumora::helper_protocol::RemovalFailureKind;
 using lumora::helper_protocol::RemovalFailures;
 using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::TempTree;
@@ -52,7 +53,11 @@ class HelperAuthorizationTest : public ::testing::Test {
     std::vector<std::string> askEverything(HelperService& service) {
         std::vector<std::string> texts;
         auto failures = [&](RemovalFailures f) {
-            texts.push_back(f.size() == 1 && f.count(victim) ? f[victim] : "unexpected answer");
+            // The authoriser's refusal is of its own kind, whatever its words.
+            texts.push_back(f.size() == 1 && f.count(victim) &&
+                                    f[victim].kind == RemovalFailureKind::notAllowed
+                                ? f[victim].text
+                                : "unexpected answer");
         };
         auto text = [&](ErrorText t) { texts.push_back(t.value_or("done")); };
         service.removeItems({victim}, false, OneShotReply<RemovalFailures>(failures));
@@ -111,16 +116,17 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
                         OneShotReply<RemovalFailures>([](RemovalFailures) {}));
     service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
                          OneShotReply<ErrorText>([](ErrorText) {}));
-    const std::string job = "/Library/LaunchDaemons/com.example.job.plist";
+    const std::string job = "\"/Library/LaunchDaemons/com.example.job.plist\"";
+    const std::string quoted = "\"" + victim + "\"";
     const std::vector<AuthorizationDetails> expected = {
-        {"remove for good", 1, victim},
-        {"move to the Trash", 1, victim},
-        {"unload a launch daemon", 1, victim},
+        {"remove for good", 1, quoted},
+        {"move to the Trash", 1, quoted},
+        {"unload a launch daemon", 1, quoted},
         {"reset a privacy permission", 1, std::nullopt},
         {"switch a launch job on", 1, job},
         // A line break in a path would read as a line of the dialog's own text.
-        {"move to the Trash", 3, "/Library/Caches/line break"},
-        {"switch a launch job off", 1, "/Library/LaunchAgents/com.example.job.plist"},
+        {"move to the Trash", 3, R"("/Library/Caches/line\nbreak")"},
+        {"switch a launch job off", 1, R"("/Library/LaunchAgents/com.example.job.plist")"},
     };
     ASSERT_EQ(questions.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
@@ -156,7 +162,8 @@ TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
     service.removeItems(
         {"/System/Library/Kernels/kernel"}, false,
         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
-    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel", pathNotAllowed}}));
+    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel",
+                                          {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
     EXPECT_EQ(questions.size(), 1u);
 }
 

@@ -19,6 +19,8 @@ namespace {
 
 using namespace lumora::helper;
 using lumora::helper_protocol::OneShotReply;
+using lumora::helper_protocol::RemovalFailure;
+using lumora::helper_protocol::RemovalFailureKind;
 using lumora::helper_protocol::RemovalFailures;
 using lumora::testing::TempTree;
 
@@ -49,9 +51,14 @@ std::shared_ptr<HelperEnvironment> environment() {
     return e;
 }
 
+// The path policy's refusal, as the helper answers it.
+const RemovalFailure refusedByPolicy{pathNotAllowed, RemovalFailureKind::protectedPath};
+
 std::string describe(const RemovalFailures& failures) {
     std::ostringstream out;
-    for (const auto& [path, text] : failures) out << "\n  " << path << " -> " << text;
+    for (const auto& [path, failure] : failures)
+        out << "\n  " << path << " -> " << failure.text << " ("
+            << lumora::helper_protocol::letterOf(failure.kind) << ")";
     return out.str();
 }
 
@@ -119,7 +126,7 @@ class HelperRemovalTest : public ::testing::Test {
 };
 
 TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFiles) {
-    const std::string notAllowed = pathNotAllowed;
+    const RemovalFailure notAllowed = refusedByPolicy;
     std::vector<std::string> paths = {
         "/Library/Caches/com.example.app",
         "/Library/Caches/com.example.folder",
@@ -142,8 +149,8 @@ TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFi
     };
     RemovalFailures expected;
     for (std::size_t i = 5; i < paths.size() - 1; ++i) expected[paths[i]] = notAllowed;
-    expected["/Library/Caches/com.example.gone"] =
-        "stat com.example.gone: No such file or directory";
+    expected["/Library/Caches/com.example.gone"] = {
+        "stat com.example.gone: No such file or directory", RemovalFailureKind::gone};
     lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
     for (const char* gone : {"Library/Caches/com.example.app", "Library/Caches/com.example.folder",
                              "Library/Caches/line\nbreak", "Library/Caches/system-link",
@@ -206,14 +213,14 @@ TEST_F(HelperRemovalTest, TheHomeIsTheOneOfTheCallersPasswdEntryWhereverItIs) {
     // A chosen item in that home goes too, and nothing of another home.
     lumora::testing::expectChildAnswer(
         removal(bob, {"/home/bob/Downloads/big.iso", "/Users/alice/Documents/report.pdf"}, false,
-                true, {{"/Users/alice/Documents/report.pdf", pathNotAllowed}}));
+                true, {{"/Users/alice/Documents/report.pdf", refusedByPolicy}}));
     EXPECT_FALSE(tree.exists("home/bob/Downloads/big.iso"));
     EXPECT_TRUE(tree.exists("Users/alice/Documents/report.pdf"));
 }
 
 TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
     const std::string noTrash = trashNotFound;
-    const std::string notAllowed = pathNotAllowed;
+    const RemovalFailure notAllowed = refusedByPolicy;
     for (uid_t uid : {homeless, stranger}) {
         lumora::testing::expectChildAnswer(removal(
             uid, {"/Library/Caches/com.example.app", "/System/Library/Kernels/kernel"}, true, false,
@@ -234,7 +241,7 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
 }
 
 TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
-    const std::string notAllowed = pathNotAllowed;
+    const RemovalFailure notAllowed = refusedByPolicy;
     lumora::testing::expectChildAnswer(
         removal(alice,
                 {"/Users/alice/Documents/report.pdf", "/Library/Caches/alicelink/file.txt",
@@ -257,7 +264,7 @@ TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsR
     RemovalFailures refused;
     for (const auto& c : lumora::testing::userVolumeCases) {
         paths.push_back(c.path);
-        if (!c.route) refused[c.path] = pathNotAllowed;
+        if (!c.route) refused[c.path] = refusedByPolicy;
     }
     // A path with another below it is a folder, the rest files.
     for (const std::string& p : paths) {
@@ -286,7 +293,7 @@ TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesTh
     RemovalFailures expected;
     for (const std::string& p : installed) {
         if (p != "/usr/local/share/com.zelto.Lumora") tree.file(p.substr(1));
-        expected[p] = pathNotAllowed;
+        expected[p] = refusedByPolicy;
     }
     tree.file("usr/local/share/other/data");
     std::vector<std::string> paths = installed;

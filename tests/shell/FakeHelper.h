@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <variant>
 
@@ -22,8 +23,11 @@ namespace lumora::app::testing {
 
 class FakeHelper : public helper_protocol::LumoraHelperProtocol {
   public:
-    // What the next request of a kind gets: an answer now, or nothing until released.
-    struct Held {};
+    // What the next request of a kind gets: an answer now, or nothing until released (then the
+    // answer given here, else the kind's default).
+    struct Held {
+        std::optional<helper_protocol::HelperReplyValue> answer;
+    };
     using Script = std::variant<Held, helper_protocol::HelperReplyValue>;
 
     FakeHelper() {
@@ -163,9 +167,12 @@ class FakeHelper : public helper_protocol::LumoraHelperProtocol {
             }
         }
         if (!next) return (void)reply(std::move(byDefault));
-        if (std::holds_alternative<Held>(*next)) {
+        if (Held* held = std::get_if<Held>(&*next)) {
             std::lock_guard guard(lock_);
-            held_.push_back([reply, byDefault] { reply(byDefault); });
+            T answer = byDefault;
+            if (held->answer)
+                if (T* given = std::get_if<T>(&*held->answer)) answer = std::move(*given);
+            held_.push_back([reply, answer] { reply(answer); });
             return;
         }
         auto& value = std::get<helper_protocol::HelperReplyValue>(*next);

@@ -1750,6 +1750,14 @@
         <translation>Für Systemordner ist das Hilfsprogramm nötig</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Keine Freigabe durch den Administrator</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>Das Hilfsprogramm hat nicht rechtzeitig geantwortet; das Löschen läuft vielleicht noch</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Systemfehler: %1</translation>
     </message>

@@ -1750,6 +1750,14 @@
         <translation>The helper is needed for system folders</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Not allowed by the administrator</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>The helper didn’t answer in time; the removal may still be going on</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>System error: %1</translation>
     </message>

@@ -1750,6 +1750,14 @@
         <translation>Se necesita el asistente para las carpetas del sistema</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Sin permiso del administrador</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>El asistente no respondió a tiempo; puede que la eliminación siga en curso</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Error del sistema: %1</translation>
     </message>

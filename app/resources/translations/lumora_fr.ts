@@ -1750,6 +1750,14 @@
         <translation>L’assistant est requis pour les dossiers système</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Non autorisé par l’administrateur</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>L’assistant n’a pas répondu à temps ; la suppression est peut-être encore en cours</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Erreur système : %1</translation>
     </message>

@@ -1750,6 +1750,14 @@
         <translation>Serve l’helper per le cartelle di sistema</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Non autorizzato dall’amministratore</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>L’helper non ha risposto in tempo; la rimozione potrebbe essere ancora in corso</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Errore di sistema: %1</translation>
     </message>

@@ -1740,6 +1740,14 @@
         <translation>システムフォルダにはヘルパーが必要です</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>管理者の許可がありません</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>ヘルパーが時間内に応答しませんでした。削除はまだ続いている可能性があります</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>システムエラー: %1</translation>
     </message>

@@ -1740,6 +1740,14 @@
         <translation>시스템 폴더에는 도우미가 필요합니다</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>관리자 허가 없음</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>도우미가 제때 응답하지 않음. 제거가 아직 진행 중일 수 있음</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>시스템 오류: %1</translation>
     </message>

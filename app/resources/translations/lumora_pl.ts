@@ -1760,6 +1760,14 @@
         <translation>Potrzebny pomocnik dla folderów systemowych</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Brak zgody administratora</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>Pomocnik nie odpowiedział na czas; usuwanie może nadal trwać</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Błąd systemu: %1</translation>
     </message>

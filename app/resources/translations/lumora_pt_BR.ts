@@ -1750,6 +1750,14 @@
         <translation>É preciso o assistente para pastas do sistema</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Sem permissão do administrador</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>O assistente não respondeu a tempo; a remoção talvez ainda esteja em andamento</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Erro do sistema: %1</translation>
     </message>

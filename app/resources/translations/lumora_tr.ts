@@ -1740,6 +1740,14 @@
         <translation>Sistem klasörleri için yardımcı araç gerekli</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>Yönetici izni yok</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>Yardımcı araç zamanında yanıt vermedi; silme işlemi hâlâ sürüyor olabilir</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Sistem hatası: %1</translation>
     </message>

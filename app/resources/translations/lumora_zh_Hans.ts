@@ -1740,6 +1740,14 @@
         <translation>系统文件夹需要辅助程序</translation>
     </message>
     <message>
+        <source>Нет разрешения администратора</source>
+        <translation>未获管理员许可</translation>
+    </message>
+    <message>
+        <source>Помощник не ответил вовремя; удаление, возможно, ещё идёт</source>
+        <translation>辅助程序未及时响应；移除可能仍在进行</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>系统错误：%1</translation>
     </message>

@@ -13,20 +13,39 @@ using helper_protocol::HelperConnection;
 using helper_protocol::HelperReplyValue;
 
 // The gate of one call: the first outcome is kept and ends the connection.
-class CallOutcome {
+class CallOutcome : public std::enable_shared_from_this<CallOutcome> {
   public:
     // Whether this was the first outcome.
     bool finish(std::optional<HelperReplyValue> value) {
         std::shared_ptr<HelperConnection> connection;
+        std::shared_ptr<void> grace;
         {
             std::lock_guard guard(lock_);
             if (finished_) return false;
             finished_ = true;
             value_ = std::move(value);
             connection = connection_;
+            grace = std::move(grace_);
         }
         if (connection) connection->shutdown();
         return true;
+    }
+    // The time-out has passed: a request that went out still waits `seconds` for its reply,
+    // any other call ends now.
+    void timedOut(CallTimer& timer, double seconds) {
+        {
+            std::lock_guard guard(lock_);
+            if (finished_ || !connection_ || seconds <= 0) seconds = 0;
+        }
+        if (seconds <= 0) {
+            finish(std::nullopt);
+            return;
+        }
+        std::shared_ptr<void> grace =
+            timer.start(seconds, [self = shared_from_this()] { self->finish(std::nullopt); });
+        std::lock_guard guard(lock_);
+        // Held until the call ends, which lets it go (and so breaks the cycle through `self`).
+        if (!finished_) grace_ = std::move(grace);
     }
     // False when an outcome came first: the connection is not to be used.
     bool attach(std::shared_ptr<HelperConnection> connection) {
@@ -43,6 +62,7 @@ class CallOutcome {
   private:
     std::mutex lock_;
     bool finished_ = false;
+    std::shared_ptr<void> grace_;
     std::optional<HelperReplyValue> value_;
     std::shared_ptr<HelperConnection> connection_;
 };
@@ -60,15 +80,19 @@ HelperCaller HelperCaller::installed() {
 }
 
 std::optional<HelperReplyValue> HelperCaller::exchange(helper_protocol::HelperRequest request,
-                                                       double timeoutSeconds, bool* sent) const {
+                                                       double timeoutSeconds, bool* sent,
+                                                       double graceSeconds) const {
     if (sent) *sent = false;
+    graceSeconds = std::max(graceSeconds, 0.0);
     auto outcome = std::make_shared<CallOutcome>();
-    std::shared_ptr<void> timer =
-        timer_->start(timeoutSeconds, [outcome] { outcome->finish(std::nullopt); });
-    // The connection's own bound is the call's time-out; the timer decides which comes first.
+    std::shared_ptr<void> timer = timer_->start(
+        timeoutSeconds,
+        [outcome, timer = timer_, graceSeconds] { outcome->timedOut(*timer, graceSeconds); });
+    // The connection's own bound is the call's time-out and grace; the timers decide which
+    // comes first.
     helper_protocol::HelperEndpoint endpoint = endpoint_;
     endpoint.timeout = std::chrono::milliseconds(
-        static_cast<long long>(std::ceil(std::max(timeoutSeconds, 0.001) * 1000)));
+        static_cast<long long>(std::ceil(std::max(timeoutSeconds + graceSeconds, 0.001) * 1000)));
     auto opened = HelperConnection::open(endpoint);
     if (auto* connection = std::get_if<HelperConnection>(&opened)) {
         auto shared = std::make_shared<HelperConnection>(std::move(*connection));

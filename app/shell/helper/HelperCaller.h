@@ -3,9 +3,11 @@
 //
 // The first of these outcomes is the answer and every later one is dropped: the helper's reply,
 // the time-out, or a connection that cannot be opened, is refused or fails. Whatever comes
-// first ends the connection, so a reply after the time-out is never read. The reply, or none
-// for every other outcome; `call` turns none, and a reply of another type than the caller
-// expects, into the caller's fall-back value. Blocking: never on the GUI thread.
+// first ends the connection, so a reply after the time-out is never read; except that a call
+// may give a request that went out a grace after its time-out, during which the connection
+// stays and a reply still counts. The reply, or none for every other outcome; `call` turns
+// none, and a reply of another type than the caller expects, into the caller's fall-back
+// value. Blocking: never on the GUI thread.
 #pragma once
 
 #include <memory>
@@ -27,9 +29,11 @@ class HelperCaller {
     const helper_protocol::HelperEndpoint& endpoint() const { return endpoint_; }
 
     // With `sent`, whether the request went out on a checked connection: without an answer,
-    // the helper may still have acted on it.
+    // the helper may still have acted on it. With `graceSeconds`, how long after the time-out
+    // a request that went out still waits for its reply on the same connection.
     std::optional<helper_protocol::HelperReplyValue> exchange(
-        helper_protocol::HelperRequest request, double timeoutSeconds, bool* sent = nullptr) const;
+        helper_protocol::HelperRequest request, double timeoutSeconds, bool* sent = nullptr,
+        double graceSeconds = 0) const;
 
     template <class T>
     T call(T fallback, double timeoutSeconds, helper_protocol::HelperRequest request) const {

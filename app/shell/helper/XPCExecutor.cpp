@@ -21,10 +21,31 @@ std::string XPCExecutor::fallbackText() {
 
 namespace {
 
-// Whether something is still at `path` itself, a symbolic link not followed.
-bool stillThere(const std::string& path) {
+using engine::FailureKind;
+
+// Whether something is at `path` itself, a symbolic link not followed.
+bool isThere(const std::string& path) {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
+// A run that went out and got no answer, judged by what is on disk now against what was there
+// before it was sent: gone since counts as removed; gone before was not removed by anyone here.
+XPCExecutor::Failures unansweredRun(const std::vector<std::string>& run,
+                                    const std::vector<bool>& wasThere) {
+    const XPCExecutor::Failure alreadyGone(Lumora::tr("Уже удалено").toStdString(),
+                                           FailureKind::gone);
+    const XPCExecutor::Failure maybeGoingOn(
+        Lumora::tr("Помощник не ответил вовремя; удаление, возможно, ещё идёт").toStdString(),
+        FailureKind::unanswered);
+    XPCExecutor::Failures failures;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!wasThere[i])
+            failures.insert_or_assign(run[i], alreadyGone);
+        else if (isThere(run[i]))
+            failures.insert_or_assign(run[i], maybeGoingOn);
+    }
+    return failures;
 }
 
 }  // namespace
@@ -32,35 +53,40 @@ bool stillThere(const std::string& path) {
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                                            const std::vector<std::string>& paths,
                                            bool toTrash) const {
-    std::string fallback = fallbackText();
+    const std::string fallback = fallbackText();
     Failures failures;
     // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
     // answered one, the rest are not sent: they would only wait for the same silence.
     bool answering = true;
     for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(paths)) {
-        std::optional<helper_protocol::RemovalFailures> answer;
-        if (answering && helper_protocol::RemovalBatch::largestAnswer(run) <=
-                             helper_protocol::HelperFrame::maximumSize) {
-            HelperRequest request;
-            request.op = op;
-            request.paths = run;
-            request.toTrash = toTrash;
-            bool sent = false;
-            std::optional<helper_protocol::HelperReplyValue> reply =
-                caller_.exchange(std::move(request), removalTimeout, &sent);
-            if (reply)
-                if (auto* f = std::get_if<helper_protocol::RemovalFailures>(&*reply))
-                    answer = std::move(*f);
-            // Sent and not answered: the helper may have removed some of it all the same.
-            if (!reply && sent)
-                std::erase_if(run, [](const std::string& p) { return !stillThere(p); });
-            answering = reply.has_value();
-        }
-        if (!answer) {
-            for (const std::string& p : run) failures[p] = fallback;
+        if (!answering || helper_protocol::RemovalBatch::largestAnswer(run) >
+                              helper_protocol::HelperFrame::maximumSize) {
+            for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
             continue;
         }
-        for (auto& [p, text] : *answer) failures[p] = std::move(text);
+        // Noted before sending, so that what goes after can be told from what went before.
+        std::vector<bool> wasThere;
+        for (const std::string& p : run) wasThere.push_back(isThere(p));
+        HelperRequest request;
+        request.op = op;
+        request.paths = run;
+        request.toTrash = toTrash;
+        bool sent = false;
+        std::optional<helper_protocol::HelperReplyValue> reply =
+            caller_.exchange(std::move(request), removalTimeout, &sent, lateAnswerGrace);
+        answering = reply.has_value();
+        auto* answer = reply ? std::get_if<helper_protocol::RemovalFailures>(&*reply) : nullptr;
+        if (answer) {
+            for (auto& [p, failure] : *answer)
+                failures.insert_or_assign(
+                    p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
+        } else if (!reply && sent) {
+            // The helper may have gone on after the time-out (a password typed late).
+            for (auto& [p, failure] : unansweredRun(run, wasThere))
+                failures.insert_or_assign(p, std::move(failure));
+        } else {
+            for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
+        }
     }
     return failures;
 }

@@ -2,12 +2,16 @@
 // switch of system launch jobs and the reset of a system-store permission.
 //
 // Each operation is one request through the helper caller with its own time-out (removals
-// 600 s, the others 30 s) and answers the helper's reply unchanged: the helper's refusals are
-// ordinary replies. When there is no reply (time-out, no connection, a refused connection) the
-// single operation fails with "Помощник не отвечает", and so does every path of a removal;
-// except that after a request that went out and was not answered, a path that is gone (looked
-// at without following a symbolic link) counts as removed: the helper may have gone on after
-// the time-out. An empty removal sends nothing.
+// 600 s, the others 30 s) and answers the helper's reply unchanged, its failures with their
+// kinds: the helper's refusals are ordinary replies. When there is no reply (time-out, no
+// connection, a refused connection) the single operation fails with "Помощник не отвечает",
+// and so does every path of a removal; except for a run of paths that went out and was not
+// answered, since the helper may have gone on: the run waits `lateAnswerGrace` past its
+// time-out, and a reply then is its answer; failing that, each path is judged by what was
+// there just before the run was sent and what is there now (looked at without following a
+// symbolic link): gone since counts as removed, gone before fails as already gone (kind
+// `gone`), still there fails as unanswered (the removal may still be going on). An empty
+// removal sends nothing.
 // Blocking; holds no state beyond the caller and may serve several threads at once.
 #pragma once
 
@@ -20,6 +24,8 @@ class XPCExecutor : public engine::PrivilegedExecutor {
   public:
     static constexpr double removalTimeout = 600;
     static constexpr double operationTimeout = 30;
+    // How long after a removal's time-out its reply is still taken on the same connection.
+    static constexpr double lateAnswerGrace = 5;
 
     explicit XPCExecutor(HelperCaller caller) : caller_(std::move(caller)) {}
 

@@ -21,6 +21,10 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Защищено от удаления");
         case Kind::needsHelper:
             return Lumora::tr("Нужен помощник для системных папок");
+        case Kind::notAllowed:
+            return Lumora::tr("Нет разрешения администратора");
+        case Kind::unanswered:
+            return Lumora::tr("Помощник не ответил вовремя; удаление, возможно, ещё идёт");
         case Kind::other:
             break;
     }

@@ -645,10 +645,10 @@ TEST(Cleaner, WithoutAUsableHelperPrivilegedTargetsFail) {
     s.executor->removesChosen = false;  // an executor that cannot remove chosen items
     CleanReport chosen =
         s.clean(s.cleaner(RemovalMode::trash, false, RemovalScope::storage), targets);
-    // The executor answers in words only: the same words, of no known kind.
+    // The executor's failures keep their kind.
     EXPECT_EQ(chosen.failures, (std::vector<CleanReport::Failure>{
-                                   {"/Library/Caches/a", needsHelperText, FailureKind::other},
-                                   {"/opt/b", needsHelperText, FailureKind::other}}));
+                                   {"/Library/Caches/a", needsHelperText, FailureKind::needsHelper},
+                                   {"/opt/b", needsHelperText, FailureKind::needsHelper}}));
     EXPECT_TRUE(s.executor->removeChosen({}, true).empty());
 }
 

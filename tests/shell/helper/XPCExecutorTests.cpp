@@ -6,6 +6,8 @@
 #include <future>
 
 #include "app/shell/helper/XPCExecutor.h"
+#include "app/shell/model/RemovalFailureText.h"
+#include "app/shell/window/InterfaceTranslations.h"
 #include "helper-protocol/HelperFrame.h"
 #include "shell/FakeHelper.h"
 #include "shell/ShellFakes.h"
@@ -82,21 +84,25 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
         std::string name;
         HelperOperation op;
         double timeout;
+        double grace;  // after the time-out, while a late reply still counts
         std::function<std::string(XPCExecutor&)> run;
         std::string expected;
     };
     std::string fallback = "Помощник не отвечает";
     std::string a = files.file("a"), b = files.file("b"), c = files.file("c");
+    // The files are all still there: the helper may still be at work on them.
+    std::string unanswered = "Помощник не ответил вовремя; удаление, возможно, ещё идёт";
     std::vector<Case> cases = {
-        {"removal", HelperOperation::removeItems, 600,
+        {"removal", HelperOperation::removeItems, 600, XPCExecutor::lateAnswerGrace,
          [&](XPCExecutor& x) {
              auto f = x.removeItems({a, b, a, c}, false);
-             return f.size() == 3 ? f[a] + "|" + f[b] + "|" + f[c] : "wrong size";
+             return f.size() == 3 ? f[a].reason + "|" + f[b].reason + "|" + f[c].reason
+                                  : "wrong size";
          },
-         fallback + "|" + fallback + "|" + fallback},
-        {"launch-job switch", HelperOperation::setLaunchJob, 30,
+         unanswered + "|" + unanswered + "|" + unanswered},
+        {"launch-job switch", HelperOperation::setLaunchJob, 30, 0,
          [](XPCExecutor& x) { return x.setLaunchJob("l", "/p", true).value_or("done"); }, fallback},
-        {"unload", HelperOperation::unloadLaunchDaemon, 30,
+        {"unload", HelperOperation::unloadLaunchDaemon, 30, 0,
          [](XPCExecutor& x) { return x.unloadLaunchDaemon("l", "/p", false).value_or("done"); },
          fallback},
     };
@@ -111,6 +117,11 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
         EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
             << c.name << " answered before its time-out";
         clock->advance(0.5);
+        if (c.grace > 0) {
+            EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+                << c.name << " answered before its grace ended";
+            clock->advance(c.grace);
+        }
         EXPECT_EQ(answer.get(), c.expected) << c.name;
         // The reply that comes afterwards changes nothing.
         helper.releaseHeld();
@@ -158,23 +169,25 @@ TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
     auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, true); });
     ASSERT_TRUE(clock->awaitTimers(1));
     ASSERT_TRUE(helper.awaitRequests(1));
-    clock->advance(600);
+    clock->advance(600 + XPCExecutor::lateAnswerGrace);
     XPCExecutor::Failures failures = answer.get();
     EXPECT_EQ(failures.size(), paths.size());
-    EXPECT_EQ(failures[paths.back()], "Помощник не отвечает");
+    EXPECT_EQ(failures[paths.back()], XPCExecutor::Failure("Помощник не отвечает"));
     EXPECT_EQ(helper.requests().size(), 1u);
     helper.releaseHeld();
 }
 
-// The helper may go on after the application stopped waiting (a password typed late): what is
-// gone counts as removed, what is still there as failed.
-TEST_F(XPCExecutorTest, ARunHeldPastTheTimeOutCountsWhatWent) {
+// The helper may go on after the application stopped waiting (a password typed late, a tree
+// that takes long): judged against what was there before the run was sent, what went since
+// counts as removed, what was gone before as already gone, what is still there as unanswered.
+TEST_F(XPCExecutorTest, ARunUnansweredPastItsGraceIsJudgedByWhatWentSinceItWasSent) {
     std::vector<std::string> paths = manyFiles(2500);
     std::string kept = files.file("kept.txt");
     std::string link = files.link("dangling", files.file("target.txt"));
     std::string folder = files.folder("gone-folder");
     files.file("gone-folder/inside.txt");
-    paths.insert(paths.begin(), {kept, link, folder});
+    std::string goneBefore = files.path("never-there.txt");
+    paths.insert(paths.begin(), {kept, link, folder, goneBefore});
     helper.script(HelperOperation::removeItems, FakeHelper::Held{});
     XPCExecutor xpc = executor();
     auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, false); });
@@ -183,23 +196,94 @@ TEST_F(XPCExecutorTest, ARunHeldPastTheTimeOutCountsWhatWent) {
     const std::vector<std::string> firstRun = helper.requests()[0].paths;
     ASSERT_LT(firstRun.size(), paths.size()) << "more than one run";
     // Meanwhile the helper removes all of the first run but the kept file and the link, whose
-    // target goes instead.
-    for (const std::string& p : firstRun)
-        if (p != kept && p != link) std::filesystem::remove_all(p);
+    // target goes instead; part of it after the time-out.
+    for (std::size_t i = 0; i < firstRun.size() / 2; ++i)
+        if (firstRun[i] != kept && firstRun[i] != link) std::filesystem::remove_all(firstRun[i]);
     std::filesystem::remove(files.path("target.txt"));
     // What was never sent stays failed, even where it is gone.
     std::filesystem::remove(paths.back());
     clock->advance(600);
+    for (std::size_t i = firstRun.size() / 2; i < firstRun.size(); ++i)
+        std::filesystem::remove_all(firstRun[i]);
+    clock->advance(XPCExecutor::lateAnswerGrace);
     XPCExecutor::Failures failures = answer.get();
-    const std::string fallback = "Помощник не отвечает";
+    const XPCExecutor::Failure unanswered(
+        "Помощник не ответил вовремя; удаление, возможно, ещё идёт",
+        lumora::engine::FailureKind::unanswered);
     EXPECT_EQ(failures.count(folder), 0u);
     EXPECT_EQ(failures.count(firstRun.back()), 0u);
-    EXPECT_EQ(failures[kept], fallback);
-    EXPECT_EQ(failures[link], fallback) << "a link is looked at itself, not where it points";
-    EXPECT_EQ(failures[paths.back()], fallback);
-    EXPECT_EQ(failures.size(), 2 + paths.size() - firstRun.size());
+    EXPECT_EQ(failures[kept], unanswered);
+    EXPECT_EQ(failures[link], unanswered) << "a link is looked at itself, not where it points";
+    EXPECT_EQ(failures[goneBefore],
+              XPCExecutor::Failure("Уже удалено", lumora::engine::FailureKind::gone))
+        << "gone before the run was sent: not removed by the helper, not counted";
+    EXPECT_EQ(failures[paths.back()], XPCExecutor::Failure("Помощник не отвечает"));
+    EXPECT_EQ(failures.size(), 3 + paths.size() - firstRun.size());
     EXPECT_EQ(helper.requests().size(), 1u);
     helper.releaseHeld();
+}
+
+// A reply that comes after the time-out but within the grace, on the same connection, is the
+// answer: the files still on disk here were not the helper's to judge by.
+TEST_F(XPCExecutorTest, AReplyInTheGraceAfterTheTimeOutIsTheAnswer) {
+    std::string a = files.file("a"), b = files.file("b");
+    RemovalFailures late{{b, {"busy", lumora::helper_protocol::RemovalFailureKind::inUse}}};
+    helper.script(HelperOperation::removeChosenItems, FakeHelper::Held{late});
+    XPCExecutor xpc = executor();
+    auto answer = std::async(std::launch::async, [&] { return xpc.removeChosen({a, b}, true); });
+    ASSERT_TRUE(clock->awaitTimers(1));
+    ASSERT_TRUE(helper.awaitRequests(1));
+    clock->advance(600);
+    EXPECT_EQ(answer.wait_for(std::chrono::milliseconds(50)), std::future_status::timeout)
+        << "the connection was given up at the time-out";
+    helper.releaseHeld();
+    EXPECT_EQ(answer.get(),
+              (XPCExecutor::Failures{
+                  {b, XPCExecutor::Failure("busy", lumora::engine::FailureKind::inUse)}}));
+    EXPECT_EQ(clock->pending(), 0u) << "no timer left armed";
+}
+
+// Each kind of failure the helper answers reaches the interface as the same kind of a failure
+// of the application's own, in the interface language; a failure of no known kind keeps the
+// helper's words beside the interface's.
+TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
+    using Kind = lumora::helper_protocol::RemovalFailureKind;
+    struct Case {
+        Kind kind;
+        const char* ru;
+        const char* de;
+    } cases[] = {
+        {Kind::gone, "Уже удалено", "Bereits entfernt"},
+        {Kind::noPermission, "Нет прав на удаление", "Keine Berechtigung zum Löschen"},
+        {Kind::inUse, "Используется", "In Verwendung"},
+        {Kind::readOnly, "Диск только для чтения", "Schreibgeschütztes Volume"},
+        {Kind::protectedPath, "Защищено от удаления", "Vor dem Löschen geschützt"},
+        {Kind::notAllowed, "Нет разрешения администратора",
+         "Keine Freigabe durch den Administrator"},
+        {Kind::other, "Ошибка системы: helper's words", "Systemfehler: helper's words"},
+    };
+    RemovalFailures answered;
+    std::vector<std::string> paths;
+    for (const Case& c : cases) {
+        paths.push_back("/Library/Caches/" + std::to_string(static_cast<int>(c.kind)));
+        answered[paths.back()] = {"helper's words", c.kind};
+    }
+    helper.script(HelperOperation::removeItems, answered);
+    XPCExecutor::Failures failures = executor().removeItems(paths, false);
+    ASSERT_EQ(failures.size(), paths.size());
+    for (const char* language : {"ru", "de"}) {
+        InterfaceTranslations translations(language);
+        ASSERT_TRUE(translations.loaded()) << language;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const XPCExecutor::Failure& f = failures.at(paths[i]);
+            EXPECT_EQ(f.reason, "helper's words");
+            EXPECT_EQ(removalFailureText({paths[i], f.reason, f.kind}),
+                      QString::fromUtf8(language == std::string("ru") ? cases[i].ru : cases[i].de))
+                << language << " " << paths[i];
+        }
+    }
+    // The other tests run in Russian.
+    InterfaceTranslations russian("ru");
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::readOnly, "Диск только для чтения"},
         {FailureKind::protectedPath, "Защищено от удаления"},
         {FailureKind::needsHelper, "Нужен помощник для системных папок"},
+        {FailureKind::notAllowed, "Нет разрешения администратора"},
+        {FailureKind::unanswered, "Помощник не ответил вовремя; удаление, возможно, ещё идёт"},
         {FailureKind::other,
          "Ошибка системы: open /Users/me/Library/Caches/a: No such file or directory"},
     };

@@ -1,0 +1,63 @@
+#include "helper-protocol/RemovalFailureKind.h"
+
+#include <cerrno>
+
+namespace lumora::helper_protocol {
+
+RemovalFailureKind removalFailureKindOf(int errnoCode) {
+    switch (errnoCode) {
+        case ENOENT:
+            return RemovalFailureKind::gone;
+        case EACCES:
+        case EPERM:
+            return RemovalFailureKind::noPermission;
+        case EBUSY:
+        case ETXTBSY:
+            return RemovalFailureKind::inUse;
+        case EROFS:
+            return RemovalFailureKind::readOnly;
+        default:
+            return RemovalFailureKind::other;
+    }
+}
+
+char letterOf(RemovalFailureKind kind) {
+    switch (kind) {
+        case RemovalFailureKind::gone:
+            return 'g';
+        case RemovalFailureKind::noPermission:
+            return 'p';
+        case RemovalFailureKind::inUse:
+            return 'u';
+        case RemovalFailureKind::readOnly:
+            return 'r';
+        case RemovalFailureKind::protectedPath:
+            return 's';
+        case RemovalFailureKind::notAllowed:
+            return 'n';
+        case RemovalFailureKind::other:
+            break;
+    }
+    return 'o';
+}
+
+RemovalFailureKind kindOfLetter(char letter) {
+    switch (letter) {
+        case 'g':
+            return RemovalFailureKind::gone;
+        case 'p':
+            return RemovalFailureKind::noPermission;
+        case 'u':
+            return RemovalFailureKind::inUse;
+        case 'r':
+            return RemovalFailureKind::readOnly;
+        case 's':
+            return RemovalFailureKind::protectedPath;
+        case 'n':
+            return RemovalFailureKind::notAllowed;
+        default:
+            return RemovalFailureKind::other;
+    }
+}
+
+}  // namespace lumora::helper_protocol
