@@ -1,7 +1,10 @@
 // What the window costs at rest: for the junk section's intro and its results over the sample, the
 // uninstaller's application list over the sample, and the first screen of every other section,
 // the CPU used per second of rest (in % of one core) and the resident memory, once the screen has
-// settled. Offscreen always; under a virtual X
+// settled. And what the sidebar water's bursts cost, from a rested junk intro: after a scan's end
+// (`scanend`: from the results' arrival) and after a click on the selected section row
+// (`click`), the CPU used per second until the water sleeps again, and how long that took.
+// Offscreen always; under a virtual X
 // server too when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a
 // GPU).
 //
@@ -14,6 +17,8 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMouseEvent>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -49,11 +54,13 @@ void whenReady(std::function<bool()> ready, std::function<void()> then) {
 }
 
 // A screen: the section it is in and, for a screen past the section's first, how to reach it
-// (`done` runs once it shows).
+// (`done` runs once it shows). A burst starts on the rested screen and `started` runs when it
+// begins; what is measured is the time from then until the water sleeps.
 struct Screen {
     const char* name;
     AppSection section;
     void (*reach)(LumoraApp& app, std::function<void()> done);
+    void (*burst)(LumoraApp& app, std::function<void()> started) = nullptr;
 };
 
 void junkResults(LumoraApp& app, std::function<void()> done) {
@@ -74,8 +81,37 @@ void uninstallerList(LumoraApp& app, std::function<void()> done) {
         std::move(done));
 }
 
+// A scan of the sample; the burst starts when its results arrive and the water stops boiling.
+void scanEnd(LumoraApp& app, std::function<void()> started) {
+    JunkModel* junk = lumora::app::junkModel(*app.model());
+    junk->scanTapped();
+    whenReady([junk] { return junk->currentPhase() == JunkModel::Phase::results; },
+              std::move(started));
+}
+
+// A click (press and release) on the middle of the selected section's row.
+void clickSelectedRow(LumoraApp& app, std::function<void()> started) {
+    QQuickWindow* window = app.window();
+    auto* row = window->findChild<QQuickItem*>(QStringLiteral("sidebar.junk"));
+    if (!row) {
+        std::fprintf(stderr, "no junk row in the sidebar\n");
+        QCoreApplication::exit(1);
+        return;
+    }
+    const QPointF at = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
+    started();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, at, window->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
 const Screen screens[] = {
     {"intro", AppSection::junk, nullptr},
+    {"scanend", AppSection::junk, nullptr, scanEnd},
+    {"click", AppSection::junk, nullptr, clickSelectedRow},
     {"results", AppSection::junk, junkResults},
     {"apps", AppSection::uninstaller, uninstallerList},
     {"large", AppSection::largeFiles, nullptr},
@@ -99,15 +135,46 @@ void goTo(LumoraApp& app, const Screen& screen, std::function<void()> done) {
     screen.reach(app, std::move(done));
 }
 
+lumora::app::WaterState* sidebarWater(LumoraApp& app) {
+    QObject* canvas = app.window()->findChild<QObject*>(QStringLiteral("sidebar.water"));
+    return canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
+}
+
+bool waterSleeps(LumoraApp& app) {
+    lumora::app::WaterState* water = sidebarWater(app);
+    return !water || water->sleeping();
+}
+
 // Calls `then` once the sidebar's water sleeps, or after a minute.
 void whenStill(LumoraApp& app, std::function<void()> then) {
-    QObject* canvas = app.window()->findChild<QObject*>(QStringLiteral("sidebar.water"));
-    auto* water =
-        canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
+    lumora::app::WaterState* water = sidebarWater(app);
     auto waited = std::make_shared<QElapsedTimer>();
     waited->start();
     whenReady([water, waited] { return !water || water->sleeping() || waited->hasExpired(60'000); },
               std::move(then));
+}
+
+// Starts the screen's burst, then prints the CPU it used per second until the water slept
+// again (at most a minute) and how long that took.
+void measureBurst(LumoraApp& app, const Screen& screen) {
+    screen.burst(app, [&app, &screen] {
+        const double cpuBefore = bench::cpuSeconds();
+        auto burst = std::make_shared<QElapsedTimer>();
+        burst->start();
+        // The water must have woken before its sleep can end the burst (5 s at most).
+        whenReady([&app, burst] { return !waterSleeps(app) || burst->hasExpired(5000); },
+                  [&app, &screen, cpuBefore, burst] {
+                      whenStill(app, [&screen, cpuBefore, burst] {
+                          const double cpu = bench::cpuSeconds() - cpuBefore;
+                          const double wall = static_cast<double>(burst->nsecsElapsed()) / 1e9;
+                          std::printf("%-10s %-8s %-9s %8.1f %% %8.1f s\n",
+                                      qPrintable(QGuiApplication::platformName()), screen.name,
+                                      "burst", 100 * cpu / wall, wall);
+                          std::fflush(stdout);
+                          QCoreApplication::quit();
+                      });
+                  });
+    });
 }
 
 int measure(int argc, char** argv, const Screen& screen, const std::string& sample, int seconds) {
@@ -123,6 +190,7 @@ int measure(int argc, char** argv, const Screen& screen, const std::string& samp
             // scan makes boil, has fallen asleep (at most a minute later).
             QTimer::singleShot(settleMs, [&] {
                 whenStill(*app, [&] {
+                    if (screen.burst) return measureBurst(*app, screen);
                     const double cpuBefore = bench::cpuSeconds();
                     auto rest = std::make_shared<QElapsedTimer>();
                     rest->start();

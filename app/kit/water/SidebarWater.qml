@@ -2,8 +2,8 @@ import QtQuick
 import Lumora.Ui
 
 // The sidebar's water in place of its still surface: the water drawn in the section's accent,
-// its bubbles, and the pointer input over it, on a frame clock that stands still while the water
-// sleeps, while reduce motion is on and while animations are not live. The sidebar gives it the
+// its bubbles, and the pointer input over it; the canvas keeps its own frame clock, which stands
+// still while the water sleeps, while reduce motion is on and while animations are not live. The sidebar gives it the
 // water it feeds (rest level, badges' frames, busy state, tilt) and lays the floating badges
 // (FloatOnWater) over it in the same coordinates.
 Item {
@@ -22,10 +22,6 @@ Item {
         accent: Theme.accent
         reduceMotion: Theme.reduceMotion
         animationsLive: Theme.animationsLive
-    }
-    FrameAnimation {
-        running: canvas.framesRunning
-        onTriggered: canvas.frame()
     }
     WaterInputReader {
         anchors.fill: parent

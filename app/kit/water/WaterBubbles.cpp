@@ -63,6 +63,26 @@ Vec2 slideUnder(const fluid::FluidSim::Body& body, Vec2 position, float radius, 
     return body.center + Vec2{along * c - across * s, across * c + along * s};
 }
 
+Vec2 meetBody(const fluid::FluidSim::Body& body, Vec2 from, Vec2 position, float radius, Vec2 up,
+              float dt) {
+    const float reach = body.halfSize.x + radius;
+    const float was = bodyLocal(body, from).x;
+    if (std::abs(was) < reach) return slideUnder(body, position, radius, up, dt);
+    // Sent under the body from its end, the bubble would jump across its height and, swaying
+    // back and forth, be caught there again and again; it is pushed back out along the axis.
+    const float across = bodyLocal(body, position).y;
+    const float along = was > 0 ? reach : -reach;
+    const float c = std::cos(body.angle);
+    const float s = std::sin(body.angle);
+    return body.center + Vec2{along * c - across * s, across * c + along * s};
+}
+
+bool pressedBy(const fluid::FluidSim::Body& body, Vec2 position, float radius) {
+    const Vec2 local = bodyLocal(body, position);
+    return std::abs(local.x) < body.halfSize.x + radius &&
+           std::abs(local.y) < body.halfSize.y + radius + 3;
+}
+
 }  // namespace water
 
 double WaterState::uniform(double low, double high) {
@@ -144,6 +164,7 @@ void WaterState::moveBubbles(float dt) {
         b.wobble += dt * r.wobbleRate;
         const Vec2 velocity =
             up * r.speed + across * (std::sin(b.wobble) * r.sway) + wet.flow * 0.6f;
+        const Vec2 from = b.position;
         b.position = b.position + velocity * dt;
         b.position.x = std::clamp(b.position.x, b.radius, std::max(b.radius, width - b.radius));
         b.position.y = std::clamp(b.position.y, b.radius, std::max(b.radius, height - b.radius));
@@ -155,16 +176,16 @@ void WaterState::moveBubbles(float dt) {
                 b.touched = index;
                 sim_->nudgeBody(index, b.position, up * (b.radius * b.radius * 0.5f + 1.5f));
             }
-            b.position = water::slideUnder(bodies[k], b.position, b.radius, up, dt);
+            b.position = water::meetBody(bodies[k], from, b.position, b.radius, up, dt);
             break;
         }
 
         // A bubble pressed under a badge above the water line survives, unless the badge holds
         // it against the container's side, where it could slide no further and would stay for
-        // ever.
-        const bool pressed = b.touched && *b.touched < static_cast<int64_t>(bodies.size()) &&
-                             water::bodyContains(bodies[static_cast<std::size_t>(*b.touched)],
-                                                 b.position, b.radius + 3);
+        // ever. Past the badge's end it is free and bursts in the air.
+        const bool pressed =
+            b.touched && *b.touched < static_cast<int64_t>(bodies.size()) &&
+            water::pressedBy(bodies[static_cast<std::size_t>(*b.touched)], b.position, b.radius);
         const bool cornered =
             pressed && (b.position.x <= b.radius + 0.5f || b.position.x >= width - b.radius - 0.5f);
         if ((wet.fill < 0.25f && !pressed) || cornered) {

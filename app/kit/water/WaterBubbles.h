@@ -2,8 +2,8 @@
 // The sidebar water's bubbles and the numbers that drive them. Boiling bubbles are born at the
 // bottom, mostly above seven drifting hot spots; a click releases a small delayed burst, a held
 // press more and larger ones; a rising bubble slides under a floating body towards its higher
-// end and bursts into a short ring (a pop) where the water ends. The state that runs them is
-// WaterState (WaterBubbles.cpp); here are the values and the pure rules.
+// end, rises past its ends, and bursts into a short ring (a pop) where the water ends. The state
+// that runs them is WaterState (WaterBubbles.cpp); here are the values and the pure rules.
 #include "fluid/FluidSim.h"
 
 #include <cstdint>
@@ -64,5 +64,15 @@ bool bodyContains(const fluid::FluidSim::Body& body, fluid::Vec2 point, float ma
 // from `up`, sliding along it towards the body's higher end (the steeper, the faster).
 fluid::Vec2 slideUnder(const fluid::FluidSim::Body& body, fluid::Vec2 position, float radius,
                        fluid::Vec2 up, float dt);
+
+// Where a bubble that moved from `from` into a body's box (grown by its radius) goes in one step
+// of `dt`: one that came from beside an end of the body stays beside that end, rising past it;
+// any other slides under the body (slideUnder).
+fluid::Vec2 meetBody(const fluid::FluidSim::Body& body, fluid::Vec2 from, fluid::Vec2 position,
+                     float radius, fluid::Vec2 up, float dt);
+
+// Whether a bubble is pressed against a body: within its length and at most 3 points off its
+// faces. A bubble beside an end is not.
+bool pressedBy(const fluid::FluidSim::Body& body, fluid::Vec2 position, float radius);
 
 }  // namespace lumora::app::water

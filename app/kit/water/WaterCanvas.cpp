@@ -42,6 +42,9 @@ void paintBubbles(QPainter* painter, const WaterState& water, const QColor& c) {
 
 WaterCanvas::WaterCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
     setAntialiasing(true);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    connect(&timer_, &QTimer::timeout, this, &WaterCanvas::frame);
 }
 
 void WaterCanvas::setWater(WaterState* water) {
@@ -85,18 +88,38 @@ bool WaterCanvas::framesRunning() const {
 }
 
 void WaterCanvas::updateFrames() {
-    if (framesRunning() == framesRunning_) return;
-    framesRunning_ = framesRunning();
+    const bool running = framesRunning();
+    if (!running) {
+        timer_.stop();
+    } else if (!timer_.isActive()) {
+        clock_.reset();  // a woken water makes its first frame at once
+        schedule();
+    }
+    if (running == framesRunning_) return;
+    framesRunning_ = running;
     emit framesRunningChanged();
+}
+
+double WaterCanvas::frameInterval() const {
+    return water_ && water_->stirred() ? stirredInterval : calmingInterval;
+}
+
+void WaterCanvas::schedule() {
+    const double wait = water_ ? clock_.untilNext(water_->now(), frameInterval()) : 0;
+    timer_.start(static_cast<int>(std::ceil(wait * 1000)));
 }
 
 void WaterCanvas::frame() {
     if (!water_) return;
     if (window()) water_->setDevicePixelRatio(window()->effectiveDevicePixelRatio());
     if (reduceMotion_) return update();
-    water_->tick(water_->now());
-    // A step that changed nothing visible leaves the picture on screen as it is.
-    if (water_->pictureChanged()) update();
+    const double now = water_->now();
+    if (clock_.admit(now, frameInterval())) {
+        water_->tick(now);
+        // A step that changed nothing visible leaves the picture on screen as it is.
+        if (water_->pictureChanged()) update();
+    }
+    if (framesRunning()) schedule();
 }
 
 void WaterCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {

@@ -1,11 +1,14 @@
 #pragma once
 // The sidebar water drawn from its state: the liquid body, its surface line, the bubbles and the
 // pops' rings, tinted with the accent. Its size is the water's container (a canvas over 20 points
-// wide and 80 high). `frame()` is called once per displayed frame while `framesRunning`: it
-// advances the water, unless reduce motion is on (the water is then drawn as it stands), and
-// repaints when the step changed what the water shows. Frames stop while the water sleeps, while
-// reduce motion is on and while animations are not live. A `cornerRadius` clips the drawing to its
-// rounded rectangle (the sidebar's panel).
+// wide and 80 high). While `framesRunning` the canvas makes its own frames on the art's frame
+// grid (ArtClock, on the water's clock): every 1/30 s while the water is stirred, every 1/20 s
+// while it calms; each frame advances the water, unless reduce motion is on (the water is then
+// drawn as it stands), and repaints when the step changed what the water shows. Every frame
+// costs a pass over the window's scene, and faster frames would not show on the software
+// renderer. Frames stop while the water sleeps, while reduce motion is on and while animations
+// are not live. A `cornerRadius` clips the drawing to its rounded rectangle (the sidebar's panel).
+#include "app/kit/art/ArtClock.h"
 #include "app/kit/water/LiquidMask.h"
 #include "app/kit/water/WaterState.h"
 
@@ -13,6 +16,7 @@
 #include <QColor>
 #include <QPointer>
 #include <QQuickPaintedItem>
+#include <QTimer>
 
 namespace lumora::app {
 
@@ -28,6 +32,9 @@ class WaterCanvas : public QQuickPaintedItem {
         qreal cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged)
 
   public:
+    static constexpr double stirredInterval = 1.0 / 30;
+    static constexpr double calmingInterval = 1.0 / 20;
+
     explicit WaterCanvas(QQuickItem* parent = nullptr);
 
     WaterState* water() const { return water_; }
@@ -42,7 +49,11 @@ class WaterCanvas : public QQuickPaintedItem {
     qreal cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(qreal radius);
 
-    Q_INVOKABLE void frame();
+    // One frame: advances and draws the water when a frame is due, then waits for the next.
+    void frame();
+    // Seconds between frames for the water as it is now.
+    double frameInterval() const;
+    bool ticking() const { return timer_.isActive(); }
     void paint(QPainter* painter) override;
 
     // Paints a water state at its size; the canvas and the tests' pictures use it.
@@ -61,6 +72,7 @@ class WaterCanvas : public QQuickPaintedItem {
   private:
     void measure();
     void updateFrames();
+    void schedule();
 
     QPointer<WaterState> water_;
     QColor accent_{91, 214, 232};
@@ -68,6 +80,8 @@ class WaterCanvas : public QQuickPaintedItem {
     bool animationsLive_ = true;
     bool framesRunning_ = false;
     qreal cornerRadius_ = 0;
+    ArtClock clock_;
+    QTimer timer_;
 };
 
 }  // namespace lumora::app

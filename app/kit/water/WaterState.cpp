@@ -249,6 +249,11 @@ void WaterState::setBoiling(bool boiling) {
     wake();
 }
 
+bool WaterState::stirred() const {
+    return boiling_ || !bubbles_.empty() || !pops_.empty() ||
+           clock_() - boilStopped_ < water::boilAfterglow;
+}
+
 void WaterState::wake() {
     quietFor_ = 0;
     seen_.forget();

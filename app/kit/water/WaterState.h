@@ -105,6 +105,8 @@ class WaterState : public QObject, public WaterInput {
     double now() const { return clock_(); }
     bool sleeping() const { return sleeping_; }
     bool boiling() const { return boiling_; }
+    // Whether the water is stirred: boiling or in the boil's afterglow, or with bubbles or pops.
+    bool stirred() const;
     void setBoiling(bool boiling);
     std::optional<double> restLevel() const { return restLevel_; }
     qreal restLevelOrNaN() const;

@@ -263,22 +263,46 @@ TEST(WaterBubbles, BubblesRiseAndBurstIntoPopsThatFadeIn035Seconds) {
 }
 
 TEST(WaterBubbles, InDryAirABubbleBurstsUnlessPressedUnderTheBodyItTouches) {
-    for (bool underBody : {false, true}) {
-        SCOPED_TRACE(underBody ? "pressed under a badge" : "free");
+    enum class Place { free, under, besideTheEnd };
+    for (Place place : {Place::free, Place::under, Place::besideTheEnd}) {
+        SCOPED_TRACE(static_cast<int>(place));
         WaterTank tank;
         WaterState& water = *tank.water;
-        // A badge held in the air high above the water, and a bubble right beneath it.
+        // A badge held in the air high above the water, and a bubble right beneath it, far from
+        // it, or just past its end (where it slid off: free, however close).
         water.registerFloater("badge", {78, 60, 80, 30}, false);
         const auto body = water.sim()->bodies()[0];
         const float below = body.center.y + body.halfSize.y + 2;
-        const Vec2 spot{underBody ? body.center.x : 30.0f, below};
+        const Vec2 spot = place == Place::under  ? Vec2{body.center.x, below}
+                          : place == Place::free ? Vec2{30, below}
+                                                 : Vec2{body.center.x + body.halfSize.x + 3, below};
+        const bool touched = place != Place::free;
         Access::addBubble(water,
-                          {spot, 2, 0, 0, underBody ? std::optional<int64_t>(0) : std::nullopt});
+                          {spot, 2, 0, 0, touched ? std::optional<int64_t>(0) : std::nullopt});
         tank.frame(1.0 / 60);
         tank.frame(1.0 / 60);
-        EXPECT_EQ(water.bubbles().size(), underBody ? 1u : 0u);
-        EXPECT_EQ(water.pops().size(), underBody ? 0u : 1u);
+        const bool pressed = place == Place::under;
+        EXPECT_EQ(water.bubbles().size(), pressed ? 1u : 0u);
+        EXPECT_EQ(water.pops().size(), pressed ? 0u : 1u);
     }
+}
+
+// A bubble that sways into a badge's box from beside its end rises on past the end instead of
+// being sent under the badge again.
+TEST(WaterBubbles, ABubbleBesideABodysEndStaysBesideIt) {
+    const fluid::FluidSim::Body body{{100, 300}, 0, {0, 0}, {70, 15}};
+    const Vec2 up{0, -1};
+    const float dt = 1.0f / 60;
+    // From under the body: slid along its underside.
+    const Vec2 under = water::meetBody(body, {150, 318}, {150, 316}, 1, up, dt);
+    EXPECT_NEAR(under.y, 316, 0.01);
+    EXPECT_GT(under.x, 150);
+    // From beside its end, into its box: back beside the end, at the same height.
+    const Vec2 beside = water::meetBody(body, {171.5f, 305}, {170.5f, 304}, 1, up, dt);
+    EXPECT_NEAR(beside.x, 171, 0.01);
+    EXPECT_NEAR(beside.y, 304, 0.01);
+    EXPECT_FALSE(water::pressedBy(body, beside, 1));
+    EXPECT_TRUE(water::pressedBy(body, under, 1));
 }
 
 TEST(WaterBubbles, BoilingBubblesAreBornAtTheBottomUntilTheAfterglowEnds) {

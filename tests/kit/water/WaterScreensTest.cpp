@@ -17,6 +17,7 @@ namespace {
 
 using testing::Screen;
 using testing::WaterTank;
+using Access = WaterStateTestAccess;
 
 const char* const sidebar = R"(
     SidebarWater { objectName: "water"; anchors.fill: parent }
@@ -163,6 +164,42 @@ TEST(WaterCanvas, FramesRunOnlyWhileTheWaterIsAwakeAndMotionIsLive) {
     tank.water->wake();
     EXPECT_TRUE(canvas.framesRunning());
     EXPECT_EQ(frames.count(), 2);
+}
+
+// Frames of the display at 60 a second: the water takes 30 steps a second while it is stirred
+// and 20 as it calms, on the frame grid, however many frames come.
+TEST(WaterCanvas, StepsThirtyTimesASecondWhileStirredAndTwentyAsItCalms) {
+    struct Case {
+        const char* water;
+        bool boiling;
+        bool bubble;
+        int steps;
+    };
+    const Case cases[] = {
+        {"calming", false, false, 20},
+        {"boiling", true, false, 30},
+        {"with a bubble", false, true, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.water);
+        WaterTank tank;
+        WaterCanvas canvas;
+        canvas.setWater(tank.water.get());
+        tank.frame(1.0 / 60);  // the water's first tick only records its time
+        if (c.boiling) tank.water->setBoiling(true);
+        if (c.bubble) Access::addBubble(*tank.water, {{118, 400}, 3, 0, 30, std::nullopt});
+        int steps = 0;
+        for (int k = 0; k < 60; ++k) {
+            const auto before = tank.water->lastStep();
+            tank.time.seconds += 1.0 / 60;
+            canvas.frame();
+            if (tank.water->lastStep() != before) ++steps;
+        }
+        EXPECT_NEAR(steps, c.steps, 1);
+        EXPECT_TRUE(canvas.ticking());  // the canvas waits for its next frame
+        EXPECT_EQ(canvas.frameInterval(),
+                  c.steps == 30 ? WaterCanvas::stirredInterval : WaterCanvas::calmingInterval);
+    }
 }
 
 TEST(WaterCanvas, WithReduceMotionTheWaterIsDrawnButNeverAdvances) {

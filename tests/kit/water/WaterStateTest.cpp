@@ -116,36 +116,38 @@ TEST(WaterState, SleepsWhenStillAndAWakeMakesTheNextTickOnlyRecord) {
 
 // The solver's water never quite stops, somewhere under its surface. On every seed, after a
 // click into it and after a boil, the water falls asleep: once calmed, or once its picture has
-// not changed by a quarter of a pixel for half a second.
-TEST(WaterState, ComesToRestOnEverySeed) {
-    for (std::uint32_t seed = 1; seed <= 6; ++seed) {
-        WaterTank tank(seed);
-        WaterState& water = *tank.water;
-        water.registerFloater("logo", {16, 30, 150, 36}, true);
-        water.registerFloater("badge", {146, 480, 72, 22}, false);
-        // Frames until the water sleeps, at most `limit` seconds; the seconds they took.
-        auto untilAsleep = [&](double limit) {
-            const double from = tank.time.seconds;
-            while (!water.sleeping() && tank.time.seconds - from < limit) tank.frame(1.0 / 60);
-            EXPECT_TRUE(water.sleeping()) << "seed " << seed;
-            return tank.time.seconds - from;
-        };
-        untilAsleep(20);
-        water.poke({60, 420});
-        // The click's bubbles rise for a few seconds; then 2.5 + 2 s until calmed at the latest.
-        EXPECT_LT(untilAsleep(20), 12) << "seed " << seed;
-        if (seed == 5) {
-            water.setBoiling(true);
-            tank.run(1);
-            water.setBoiling(false);
-            untilAsleep(30);
-            EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
-            EXPECT_TRUE(water.bubbles().empty());
-            EXPECT_LT(water.murk(), 0.01f);
-        }
-        if (HasFailure()) return;
-    }
+// not changed by a quarter of a pixel for half a second. The logo and the badge float side by
+// side, so the boil's bubbles also meet the seam between them. One case per seed, so that the
+// seeds run in parallel.
+class WaterSeed : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WaterSeed, ComesToRestAfterAClickAndAfterABoil) {
+    const std::uint32_t seed = GetParam();
+    WaterTank tank(seed);
+    WaterState& water = *tank.water;
+    water.registerFloater("logo", {16, 30, 150, 36}, true);
+    water.registerFloater("badge", {146, 480, 72, 22}, false);
+    // Frames until the water sleeps, at most `limit` seconds; the seconds they took.
+    auto untilAsleep = [&](double limit) {
+        const double from = tank.time.seconds;
+        while (!water.sleeping() && tank.time.seconds - from < limit) tank.frame(1.0 / 60);
+        EXPECT_TRUE(water.sleeping()) << "bubbles left: " << water.bubbles().size();
+        return tank.time.seconds - from;
+    };
+    untilAsleep(20);
+    water.poke({60, 420});
+    // The click's bubbles rise for a few seconds; then 2.5 + 2 s until calmed at the latest.
+    EXPECT_LT(untilAsleep(20), 12);
+    water.setBoiling(true);
+    tank.run(1);
+    water.setBoiling(false);
+    untilAsleep(30);
+    EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
+    EXPECT_TRUE(water.bubbles().empty());
+    EXPECT_LT(water.murk(), 0.01f);
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySeed, WaterSeed, ::testing::Range<std::uint32_t>(1, 31));
 
 TEST(WaterState, BoilingChangesDatesAndWakesOnlyWhenItChanges) {
     WaterTank tank;
