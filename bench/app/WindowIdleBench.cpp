@@ -89,10 +89,18 @@ void scanEnd(LumoraApp& app, std::function<void()> started) {
               std::move(started));
 }
 
+// The item of that name in the window's visual tree (a repeater's rows are not QObject children).
+QQuickItem* itemNamed(QQuickItem* item, const QString& name) {
+    if (item->objectName() == name) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = itemNamed(child, name)) return found;
+    return nullptr;
+}
+
 // A click (press and release) on the middle of the selected section's row.
 void clickSelectedRow(LumoraApp& app, std::function<void()> started) {
     QQuickWindow* window = app.window();
-    auto* row = window->findChild<QQuickItem*>(QStringLiteral("sidebar.junk"));
+    QQuickItem* row = itemNamed(window->contentItem(), QStringLiteral("sidebar.junk"));
     if (!row) {
         std::fprintf(stderr, "no junk row in the sidebar\n");
         QCoreApplication::exit(1);
