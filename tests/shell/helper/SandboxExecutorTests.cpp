@@ -71,7 +71,8 @@ TEST_F(SandboxExecutorTest, RemovesInsideItemsForGoodAndReportsTheRest) {
                               true);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[tree.path("outside/d.cache")], "Outside the sandbox");
-    EXPECT_NE(failures[missing].find("No such file"), std::string::npos) << failures[missing];
+    EXPECT_NE(failures[missing].reason.find("No such file"), std::string::npos)
+        << failures[missing].reason;
     EXPECT_FALSE(tree.exists("sandbox/root/Library/Caches/deep"));
     EXPECT_FALSE(tree.exists("sandbox/root/Library/Caches/a.cache"));
     // A link is removed as the link; nothing reaches the Trash.
@@ -85,7 +86,7 @@ TEST_F(SandboxExecutorTest, AnItemGivenTwiceKeepsItsLastReason) {
     std::string cache = root() + "/Library/Caches/a.cache";
     auto failures = executor.removeItems({cache, cache}, false);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[cache].find("No such file"), std::string::npos);
+    EXPECT_NE(failures[cache].reason.find("No such file"), std::string::npos);
 }
 
 TEST_F(SandboxExecutorTest, UnloadingRemovesOnlyThePropertyList) {
