@@ -89,4 +89,8 @@ void HelperChannel::shutdown() {
     ::shutdown(socket_.get(), SHUT_RDWR);
 }
 
+void HelperChannel::stopReceiving() {
+    ::shutdown(socket_.get(), SHUT_RD);
+}
+
 }  // namespace lumora::helper_protocol

@@ -37,6 +37,8 @@ class HelperChannel {
     bool peerHungUp() const;
     // Ends both directions: a receive blocked in another thread returns `closed`.
     void shutdown();
+    // Ends receiving only: a receive blocked in another thread returns `closed`; sending goes on.
+    void stopReceiving();
 
   private:
     platform::FileDescriptor socket_;

@@ -267,7 +267,7 @@ bool HelperServer::giveUpOne() {
 }
 
 // Gives the connection's place back, once. A connection that still runs is marked closed for
-// another and, with `close`, shut at once.
+// another and shut at once, or with `close` false, only for receiving.
 void HelperServer::release(Connection& connection, bool close) {
     if (connection.released) return;
     connection.released = true;
@@ -277,7 +277,11 @@ void HelperServer::release(Connection& connection, bool close) {
     std::lock_guard guard(connection.lock);
     if (!connection.channel) return;
     connection.closedForAnother = true;
-    if (close) connection.channel->shutdown();
+    // Without `close`, an answer still owed (a refusal) goes out before the connection ends.
+    if (close)
+        connection.channel->shutdown();
+    else
+        connection.channel->stopReceiving();
 }
 
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
