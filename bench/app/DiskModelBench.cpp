@@ -231,7 +231,8 @@ int main(int argc, char** argv) {
                          {},
                          {},
                          {},
-                         {}};
+                         {},
+                         [] { return engine::Volume::mounted(true); }};
     env.sections[AppSection::disk] = [](AppModel& app) {
         return std::make_unique<DiskModel>(app, DiskServices::system());
     };

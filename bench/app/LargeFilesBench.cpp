@@ -83,16 +83,16 @@ int main(int argc, char** argv) {
                          {},
                          {},
                          {},
-                         {}};
+                         {},
+                         [] {
+                             engine::Volume root;
+                             root.url = "/";
+                             root.name = "Диск";
+                             root.isStartup = true;
+                             return std::vector<engine::Volume>{root};
+                         }};
     env.sections[AppSection::largeFiles] = [](AppModel& app) {
         LargeFilesServices services;
-        services.mountedVolumes = [] {
-            engine::Volume root;
-            root.url = "/";
-            root.name = "Диск";
-            root.isStartup = true;
-            return std::vector<engine::Volume>{root};
-        };
         services.exists = [](const std::string&) { return true; };
         return std::make_unique<LargeFilesModel>(app, std::move(services));
     };

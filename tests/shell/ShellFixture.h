@@ -100,6 +100,7 @@ class ShellFixture : public ::testing::Test {
             rules,         rulesCheck,
             inventoryScan, updateFramework,
             fullDiskAccess};
+        env.mountedVolumes = mountedVolumes;
         for (AppSection section : allSections)
             env.sections[section] = [this, section](AppModel&) {
                 auto model = std::make_unique<FakeSection>();
@@ -155,6 +156,8 @@ class ShellFixture : public ::testing::Test {
     UpdateFramework updateFramework;
     // The Full Disk Access probe; none: the real probe of `realHome`.
     std::function<bool()> fullDiskAccess;
+    // The mounted volumes every free-space figure reads; none: no volumes.
+    std::function<std::vector<engine::Volume>()> mountedVolumes;
     std::shared_ptr<const engine::Database> bundled = databaseOfVersion("2024.1");
     std::vector<AppSection> made;
     std::map<AppSection, FakeSection*> sections;

@@ -24,6 +24,9 @@ constexpr const char* phaseNames[] = {"intro", "scanning", "results"};
 LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* parent)
     : SectionModel(parent), app_(app), services_(std::move(services)) {
     deleteImmediately_ = app_.otherRemoval() == engine::RemovalMode::deletion;
+    connect(&app_.volumeSpace(), &VolumeSpace::changed, this, [this] {
+        if (phase_ == Phase::intro) placesFromReading();
+    });
     loadVolumes();
 }
 
@@ -124,8 +127,16 @@ void LargeFilesModel::setDeleteImmediately(bool on) {
 // --- Places ---
 
 void LargeFilesModel::loadVolumes() {
-    std::vector<engine::Volume> mounted = engine::Volume::ordered(services_.mountedVolumes());
-    if (testMode()) std::erase_if(mounted, [](const engine::Volume& v) { return !v.isStartup; });
+    app_.volumeSpace().read();
+    placesFromReading();
+}
+
+void LargeFilesModel::placesFromReading() {
+    std::vector<engine::Volume> mounted = engine::Volume::ordered(app_.volumeSpace().volumes());
+    // Read-only volumes hold nothing to remove.
+    std::erase_if(mounted, [this](const engine::Volume& v) {
+        return v.isReadOnly || (testMode() && !v.isStartup);
+    });
     std::vector<engine::Volume> places = mounted;
     for (const engine::Volume& folder : pickedFolders_) {
         const bool shadowed =

@@ -46,12 +46,11 @@ namespace lumora::app {
 class AppModel;
 class FolderDialogPicker;
 
-// What the model takes from outside, so tests can stand fakes in.
+// What the model takes from outside, so tests can stand fakes in. The mounted volumes come from
+// the application's one reading of them (`VolumeSpace`).
 struct LargeFilesServices {
     using Files = std::vector<engine::LargeFile>;
     using Places = std::vector<engine::Volume>;
-    // The mounted volumes a user can browse, without read-only ones (blocking, quick).
-    std::function<Places()> mountedVolumes;
     std::function<bool(const std::string&)> exists;
     std::function<FolderCapacity(const std::string&)> capacity;
     std::shared_ptr<FolderPicker> picker;
@@ -63,7 +62,7 @@ struct LargeFilesServices {
     // True when the user's own rights cannot remove the item.
     std::function<bool(const std::string&)> notDeletableByUser;
 
-    // The engine's scanner at 50 MB, the system's volumes, folders and rights, and the picker.
+    // The engine's scanner at 50 MB, the system's folders and rights, and the picker.
     static LargeFilesServices system(std::shared_ptr<FolderPicker> picker);
 };
 
@@ -136,7 +135,8 @@ class LargeFilesModel : public SectionModel {
     std::string_view phase() const override;
     QUrl view() const override;
 
-    // Places.
+    // Places: the volumes read again, then the places made from them. At the intro the places
+    // follow every later reading of the volumes too.
     Q_INVOKABLE void loadVolumes();
     void toggleVolume(const engine::Volume& volume);
     Q_INVOKABLE void pickFolder();
@@ -180,6 +180,8 @@ class LargeFilesModel : public SectionModel {
     void play(SoundCue cue) const;
     void setPhase(Phase phase);
     void setVolumes(std::vector<engine::Volume> volumes, std::set<std::string> selected);
+    // The places from the application's last reading of the volumes and the picked folders.
+    void placesFromReading();
     void setFiles(std::vector<engine::LargeFile> files);
     void setChecked(std::set<std::string> checked);
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);

@@ -8,6 +8,7 @@
 #include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
 namespace {
@@ -33,6 +34,10 @@ void LargeFilesScreen::setModel(LargeFilesModel* model) {
     if (model == model_) return;
     if (model_) disconnect(model_, nullptr, this, nullptr);
     model_ = model;
+    // The section view is made each time the section is shown, before its model arrives: the
+    // places are read again as it does (a scan under way keeps the places it searches).
+    if (model_ && model_->currentPhase() != Phase::scanning) model_->loadVolumes();
+    spaceWatch_ = model_ ? model_->app().volumeSpace().watch() : nullptr;
     if (model_) {
         connect(model_, &LargeFilesModel::phaseChanged, this, &LargeFilesScreen::update);
         connect(model_, &LargeFilesModel::progressChanged, this, &LargeFilesScreen::changed);

@@ -78,6 +78,7 @@ class LargeFilesScreen : public QObject {
     void update();
 
     QPointer<LargeFilesModel> model_;
+    std::shared_ptr<void> spaceWatch_;  // the volumes read every few seconds while on screen
     QString screen_ = QStringLiteral("intro");
     KeyedRows<LargeFilesPlaceRow> places_;
 };

@@ -11,7 +11,6 @@ namespace lumora::app {
 
 LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> picker) {
     LargeFilesServices services;
-    services.mountedVolumes = [] { return engine::Volume::mounted(false); };
     services.exists = [](const std::string& path) {
         struct stat st {};
         return ::lstat(path.c_str(), &st) == 0;

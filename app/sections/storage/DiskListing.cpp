@@ -2,6 +2,8 @@
 // stale results dropped, the stale-rows timer, history, opening, revealing, titles and crumbs.
 #include <QCoreApplication>
 
+#include <tuple>
+
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/desktop/Workspace.h"
@@ -45,17 +47,40 @@ bool isInside(const std::string& p, const std::string& folder) {
     return p == folder || p.starts_with(prefixOf(folder));
 }
 
-}  // namespace
+using Entries = std::vector<engine::DiskEntry>;
+using EntryIndex = std::unordered_map<std::string_view, int>;
 
-namespace {
-
-std::shared_ptr<const std::unordered_map<std::string_view, int>> indexOf(
-    const std::vector<engine::DiskEntry>& entries) {
-    auto index = std::make_shared<std::unordered_map<std::string_view, int>>();
-    index->reserve(entries.size());
+// The listing's index from path to entry; false when some path came more than once.
+bool indexInto(const Entries& entries, EntryIndex& index) {
+    index.clear();
+    index.reserve(entries.size());
+    bool distinct = true;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        index->emplace(entries[i].path, static_cast<int>(i));
-    return index;
+        distinct &= index.emplace(entries[i].path, static_cast<int>(i)).second;
+    return distinct;
+}
+
+// A listing of distinct paths with its index. A file system may name an entry twice (readdir
+// promises nothing on FUSE, sshfs or NFS): the first stands, so no row or size comes twice.
+std::pair<std::shared_ptr<const Entries>, std::shared_ptr<const EntryIndex>> distinct(
+    Entries entries) {
+    // The index's views point into the strings of the vector that is kept.
+    auto kept = std::make_shared<Entries>(std::move(entries));
+    auto index = std::make_shared<EntryIndex>();
+    if (!indexInto(*kept, *index)) {
+        // Which entries stand is settled before any is moved, while the views still hold.
+        std::vector<bool> first(kept->size());
+        for (const auto& [path, at] : *index) first[static_cast<std::size_t>(at)] = true;
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < kept->size(); ++i) {
+            if (!first[i]) continue;
+            if (out != i) (*kept)[out] = std::move((*kept)[i]);
+            ++out;
+        }
+        kept->erase(kept->begin() + static_cast<std::ptrdiff_t>(out), kept->end());
+        indexInto(*kept, *index);
+    }
+    return {std::move(kept), std::move(index)};
 }
 
 }  // namespace
@@ -66,8 +91,7 @@ void DiskModel::discard(std::shared_ptr<const void> value) {
 }
 
 void DiskModel::setEntries(std::vector<engine::DiskEntry> entries) {
-    auto shared = std::make_shared<const std::vector<engine::DiskEntry>>(std::move(entries));
-    auto index = indexOf(*shared);
+    auto [shared, index] = distinct(std::move(entries));
     setEntries(std::move(shared), std::move(index));
 }
 
@@ -112,10 +136,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
                            prepared = base(showsHidden)]() mutable {
         ListingResult result;
         try {
-            auto entries =
-                std::make_shared<const std::vector<engine::DiskEntry>>(list(listing->path));
-            result.index = indexOf(*entries);
-            result.entries = std::move(entries);
+            std::tie(result.entries, result.index) = distinct(list(listing->path));
             result.resolved = resolve(listing->path);
             result.read = true;
             if (result.entries->size() > inlineComposition && !listing->cancelled) {
@@ -180,6 +201,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
 
 void DiskModel::appear() {
     active_ = true;
+    if (!spaceWatch_) spaceWatch_ = app_.volumeSpace().watch();
     if (app_.removalGeneration() != seenRemovals_) {
         seenRemovals_ = app_.removalGeneration();
         cache_ = engine::DiskSizeCache();
@@ -190,6 +212,7 @@ void DiskModel::appear() {
 
 void DiskModel::disappear() {
     active_ = false;
+    spaceWatch_.reset();
     stopMeasuring();
 }
 
@@ -253,6 +276,7 @@ std::optional<std::string> DiskModel::childOnTheWay(const std::string& target,
 
 void DiskModel::refresh() {
     play(SoundCue::tap);
+    refreshPlaces();  // the capacities too
     cache_.forget(folder_);
     list(folder_, std::nullopt, true);
 }

@@ -27,6 +27,7 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
         discard(std::move(table.rows));
         discard(std::move(table.positions));
     });
+    connect(&app_.volumeSpace(), &VolumeSpace::changed, this, &DiskModel::buildPlaces);
     refreshPlaces();
     if (services_.watcher) {
         std::weak_ptr<int> life = life_;
@@ -124,7 +125,12 @@ std::optional<engine::StorageZone> DiskModel::zoneOf(const std::string& p) const
 }
 
 void DiskModel::refreshPlaces() {
-    std::vector<engine::Volume> volumes = engine::Volume::ordered(services_.mountedVolumes());
+    app_.volumeSpace().read();
+    buildPlaces();
+}
+
+void DiskModel::buildPlaces() {
+    std::vector<engine::Volume> volumes = engine::Volume::ordered(app_.volumeSpace().volumes());
     if (const auto& sandbox = app_.sandbox()) {
         // Test mode shows the startup volume only, standing at the sandbox's root.
         std::vector<engine::Volume> kept;

@@ -143,13 +143,15 @@ class DiskModel : public SectionModel {
     // The views' own edit of the entries awaiting confirmation.
     void setPendingDeletion(std::vector<engine::DiskEntry> entries);
 
-    // Places and volumes.
+    // Places and volumes: the volumes read again (for every free-space figure), then the places.
     void refreshPlaces();
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
     std::optional<engine::StoragePlace> currentPlace() const;
     std::string systemRootPath() const;
+    // The places from the application's last reading of the volumes.
+    void buildPlaces();
     // What the volume watcher reports.
     void volumeChanged(const VolumeEvent& event);
 
@@ -293,6 +295,7 @@ class DiskModel : public SectionModel {
     Services services_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);  // weakly held by queued work
     std::shared_ptr<void> watching_;
+    std::shared_ptr<void> spaceWatch_;  // the volumes read every few seconds while shown
     std::unique_ptr<DiskRowsModel> tableRowsModel_;
 
     std::string folder_;

@@ -28,7 +28,6 @@ class EngineMeasuring : public DiskMeasuring {
 
 DiskServices DiskServices::system() {
     DiskServices s;
-    s.mountedVolumes = [] { return engine::Volume::mounted(true); };
     s.list = [](const std::string& folder) { return engine::DiskBrowser::list(folder); };
     s.resolved = &engine::DiskBrowser::resolved;
     s.isDirectory = [](const std::string& p) { return engine::FileSystem::isDirectory(p); };

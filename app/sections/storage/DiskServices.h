@@ -1,6 +1,6 @@
 // What the storage browser's model takes from outside, so that tests stand fakes in: the disk
-// browser (listing, resolving, routes), the measuring stream, the mounted volumes, the volume
-// events and ejection, the user's rights on an item and the cleaner's run.
+// browser (listing, resolving, routes), the measuring stream, the volume events and ejection, the
+// user's rights on an item and the cleaner's run.
 //
 // Every blocking service is called off the GUI thread; the volume watcher and the ejector
 // answer on the GUI thread.
@@ -59,9 +59,8 @@ class VolumeEjector {
                        std::function<void(std::optional<std::string> error)> done) = 0;
 };
 
+// The mounted volumes come from the application's one reading of them (`VolumeSpace`).
 struct DiskServices {
-    // The mounted volumes a user can browse, read-only ones included (quick).
-    std::function<std::vector<engine::Volume>()> mountedVolumes;
     // Blocking: the folder's items; throws when the folder cannot be listed.
     std::function<std::vector<engine::DiskEntry>(const std::string& folder)> list;
     std::function<std::optional<std::string>(const std::string& path)> resolved;

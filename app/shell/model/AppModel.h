@@ -26,6 +26,7 @@
 #include "app/shell/helper/HelperClient.h"
 #include "app/shell/model/ShellEnvironment.h"
 #include "app/shell/model/Toast.h"
+#include "app/shell/model/VolumeSpace.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/removal/Cleaner.h"
 
@@ -62,6 +63,8 @@ class AppModel : public QObject {
     ShellSound& sound() { return *env_.sound; }
     SettingsStore& settings() { return env_.settings; }
     const ShellEnvironment& environment() const { return env_; }
+    // The one reading of the mounted volumes' free space; read again as each removal ends.
+    VolumeSpace& volumeSpace() { return *volumeSpace_; }
     // The rules configuration of this run; none in test mode.
     const std::optional<RulesConfiguration>& rulesConfiguration() const { return env_.rules; }
 
@@ -173,6 +176,7 @@ class AppModel : public QObject {
     std::shared_ptr<const engine::Database> bundled_;
     std::shared_ptr<const engine::Database> database_;
     std::unique_ptr<HelperClient> helper_;
+    std::unique_ptr<VolumeSpace> volumeSpace_;
     std::map<AppSection, std::unique_ptr<SectionModel>> sections_;
     std::unique_ptr<RulesUpdates> rulesUpdates_;
     std::unique_ptr<AppUpdates> updates_;

@@ -101,7 +101,10 @@ engine::Cleaner AppModel::makeCleaner(engine::RemovalMode mode, engine::RemovalS
     Dispatcher& dispatcher = env_.dispatcher;
     auto activity = std::make_shared<engine::RemovalActivity>([this, life, &dispatcher] {
         dispatcher.main([this, life] {
-            if (life.lock()) setRemovalsInFlight(removalsInFlight_ - 1);
+            if (!life.lock()) return;
+            setRemovalsInFlight(removalsInFlight_ - 1);
+            // What the removal freed shows in every free-space figure.
+            volumeSpace_->read();
         });
     });
     if (env_.sandbox) {

@@ -16,6 +16,7 @@
 #include "app/shell/updates/UpdateFramework.h"
 #include "app/shell/window/MainBundle.h"
 #include "engine/apps/AppInventory.h"
+#include "engine/records/Volume.h"
 #include "engine/rules/RulesUpdater.h"
 
 namespace lumora::app {
@@ -58,6 +59,8 @@ struct ShellEnvironment {
     UpdateFramework updateFramework;  // none: this system has no update framework
     // The Full Disk Access probe; none: the probe of `realHome`.
     std::function<bool()> fullDiskAccess;
+    // The mounted volumes a user can browse, read-only ones included; none: no volumes.
+    std::function<std::vector<engine::Volume>()> mountedVolumes = {};
 };
 
 }  // namespace lumora::app

@@ -18,9 +18,9 @@ QString sizeText(std::int64_t bytes) {
 
 }  // namespace
 
-SidebarModel::SidebarModel(AppModel& app, MountedVolumes volumes,
-                           std::unique_ptr<MotionSensor> sensor, QObject* parent)
-    : QObject(parent), app_(app), volumes_(std::move(volumes)), sensor_(std::move(sensor)) {
+SidebarModel::SidebarModel(AppModel& app, std::unique_ptr<MotionSensor> sensor, QObject* parent)
+    : QObject(parent), app_(app), sensor_(std::move(sensor)) {
+    connect(&app_.volumeSpace(), &VolumeSpace::changed, this, &SidebarModel::followVolumes);
     connect(&app_, &AppModel::sectionChanged, this, &SidebarModel::sectionChanged);
     connect(&app_, &AppModel::busyChanged, this, &SidebarModel::followBusy);
     connect(&app_, &AppModel::isActiveChanged, this, &SidebarModel::followMotion);
@@ -79,10 +79,17 @@ QStringList SidebarModel::badges() const {
 }
 
 void SidebarModel::readStartupVolume() {
+    if (!watch_) watch_ = app_.volumeSpace().watch();
+    app_.volumeSpace().read();
+    followVolumes();
+}
+
+void SidebarModel::followVolumes() {
     std::optional<engine::Volume> found;
-    std::vector<engine::Volume> mounted = volumes_ ? volumes_() : std::vector<engine::Volume>{};
-    auto startup = std::find_if(mounted.begin(), mounted.end(),
-                                [](const engine::Volume& v) { return v.isStartup; });
+    const std::vector<engine::Volume>& mounted = app_.volumeSpace().volumes();
+    auto startup = std::find_if(mounted.begin(), mounted.end(), [](const engine::Volume& v) {
+        return v.isStartup && !v.isReadOnly;
+    });
     if (startup != mounted.end()) found = *startup;
     if (found == volume_) return;
     volume_ = std::move(found);

@@ -7,7 +7,9 @@
 // samples come out as `tilted`, and the top edge the floating logo and badges stay below (the
 // section list's bottom edge).
 //
-// The startup volume is read when the sidebar is shown (`readStartupVolume`), not watched.
+// The card shows the application's one reading of the volumes (`VolumeSpace`): read again when
+// the sidebar is shown (`readStartupVolume`), then every few seconds while it stays, and
+// followed whenever anything else reads it.
 // GUI thread only; properties signal only a change.
 #pragma once
 
@@ -31,9 +33,6 @@
 namespace lumora::app {
 
 class AppModel;
-
-// The mounted volumes a user sees, read-only ones left out.
-using MountedVolumes = std::function<std::vector<engine::Volume>()>;
 
 class SidebarModel : public QObject {
     Q_OBJECT
@@ -62,8 +61,7 @@ class SidebarModel : public QObject {
     static constexpr const char* devModeBadge = "devMode";
 
     // `sensor` may be none (no tilt then).
-    SidebarModel(AppModel& app, MountedVolumes volumes, std::unique_ptr<MotionSensor> sensor,
-                 QObject* parent = nullptr);
+    SidebarModel(AppModel& app, std::unique_ptr<MotionSensor> sensor, QObject* parent = nullptr);
     ~SidebarModel() override;
 
     // The sections that have a row, in order.
@@ -111,12 +109,13 @@ class SidebarModel : public QObject {
     void tilted(double x, double y, double z);
 
   private:
+    void followVolumes();
     void followBusy();
     void followMotion();
     void driveSensor();
 
     AppModel& app_;
-    MountedVolumes volumes_;
+    std::shared_ptr<void> watch_;  // the periodic reading, from the first showing on
     std::optional<engine::Volume> volume_;
     bool boiling_ = false;
     bool motionWanted_ = false;

@@ -62,7 +62,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
       setup_(std::move(setup)),
       realHome_(setup_.home.empty() ? userHome() : setup_.home),
       workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
-    if (!setup_.volumes) setup_.volumes = [] { return engine::Volume::mounted(false); };
+    if (!setup_.volumes) setup_.volumes = [] { return engine::Volume::mounted(true); };
     settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
     // The language is chosen before any text is made, the database failure's included.
     translations_ = std::make_unique<InterfaceTranslations>(
@@ -92,10 +92,11 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
                                  updaterRulesCheck(),
                                  engineInventoryScan(),
                                  {},
-                                 {}};
+                                 {},
+                                 setup_.volumes};
     model_ = std::make_unique<AppModel>(database_.database, std::move(environment));
     model_->observeApplicationState();
-    root_ = std::make_unique<RootModel>(*model_, setup_.volumes, systemReduceMotion());
+    root_ = std::make_unique<RootModel>(*model_, systemReduceMotion());
     root_->setSound(player_.get());
 }
 

@@ -24,6 +24,7 @@
 #include "app/shell/helper/HelperCaller.h"
 #include "app/shell/model/Sandbox.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/model/VolumeSpace.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellLog.h"
 #include "app/shell/runtime/SystemClock.h"
@@ -47,8 +48,8 @@ struct LaunchSetup {
     std::optional<Sandbox> sandbox;
     // The arguments of this process (without its name), kept by a relaunch.
     std::vector<std::string> arguments;
-    // The volumes the sidebar reads the startup volume from; by default the mounted ones.
-    MountedVolumes volumes;
+    // The volumes every free-space figure reads; by default the mounted ones.
+    VolumeSpace::Reader volumes;
     // The sections' models, as the sections come.
     SectionFactories sections;
     // Stand-ins for tests; by default the user's home folder (from the environment), the

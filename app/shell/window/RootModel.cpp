@@ -6,12 +6,12 @@
 #include "app/shell/model/ShellText.h"
 
 namespace lumora::app {
-RootModel::RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, QObject* parent)
+RootModel::RootModel(AppModel& app, bool reduceMotion, QObject* parent)
     : QObject(parent),
       app_(app),
       reduceMotion_(reduceMotion),
       header_(app),
-      sidebar_(app, std::move(volumes), helperMotionSensor(app)),
+      sidebar_(app, helperMotionSensor(app)),
       toast_(app),
       commands_(&app),
       launchTasks_(app) {

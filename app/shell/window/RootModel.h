@@ -63,7 +63,7 @@ class RootModel : public QObject {
         AppSection::uninstaller, AppSection::largeFiles, AppSection::junk,
         AppSection::disk,        AppSection::privacy,    AppSection::startup};
 
-    RootModel(AppModel& app, MountedVolumes volumes, bool reduceMotion, QObject* parent = nullptr);
+    RootModel(AppModel& app, bool reduceMotion, QObject* parent = nullptr);
 
     QString section() const;
     bool showOnboarding() const;

@@ -145,7 +145,6 @@ class LargeFilesFixture : public ShellFixture {
 
     LargeFilesServices services() {
         LargeFilesServices s;
-        s.mountedVolumes = [this] { return mounted; };
         s.exists = [this](const std::string& path) { return existing.contains(path); };
         s.capacity = [](const std::string&) { return FolderCapacity{1'000'000'000, 400'000'000}; };
         s.picker = picker;
@@ -160,6 +159,7 @@ class LargeFilesFixture : public ShellFixture {
         if (!model_) {
             ShellEnvironment env = environment();
             env.realHome = mac.homeFolder();
+            env.mountedVolumes = [this] { return mounted; };
             env.sections[AppSection::largeFiles] = [this](AppModel& app) {
                 return std::make_unique<LargeFilesModel>(app, services());
             };

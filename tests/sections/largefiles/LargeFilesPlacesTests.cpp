@@ -1,5 +1,6 @@
 // The places of a scan: mounted volumes, picked folders and the selection.
 #include "LargeFilesFixture.h"
+#include "app/sections/largefiles/LargeFilesScreen.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -116,6 +117,37 @@ TEST_F(Places, WithoutAStartupVolumeNothingIsSelectedAndTheScanDoesNotStart) {
     large().startScan();
     EXPECT_EQ(large().currentPhase(), LargeFilesModel::Phase::intro);
     EXPECT_TRUE(cues().empty());
+}
+
+// The section's view is made each time the section is shown and gets its model after its intro
+// has come on screen: the places are read then, so a stick mounted meanwhile is offered and the
+// startup volume shows its free space of now.
+TEST_F(Places, EachShowingOfTheSectionReadsThePlacesAgain) {
+    large();  // made with the window
+    for (std::int64_t free : {300'000'000'000, 200'000'000'000}) {
+        SCOPED_TRACE(free);
+        mounted.push_back(
+            volume("/media/stick" + std::to_string(free / 1'000'000'000), "STICK", false));
+        mounted[1].availableBytes = free;
+        LargeFilesScreen screen;
+        screen.introShown();  // the intro completes before the model arrives
+        screen.setModel(&large());
+        EXPECT_EQ(large().volumes().size(), mounted.size());
+        EXPECT_EQ(large().volumes().front().availableBytes, free);
+    }
+}
+
+// While the intro is shown its places follow the free space: a reading every few seconds, and
+// any reading made for another figure (the sidebar's, the storage browser's).
+TEST_F(Places, TheIntroFollowsTheFreeSpace) {
+    LargeFilesScreen screen;
+    screen.setModel(&large());
+    mounted[1].availableBytes = 123'000'000;
+    clock->advance(VolumeSpace::interval);
+    EXPECT_EQ(large().volumes().front().availableBytes, 123'000'000);
+    mounted[0].availableBytes = 456'000'000;
+    large().app().volumeSpace().read();
+    EXPECT_EQ(large().volumes().back().availableBytes, 456'000'000);
 }
 
 }  // namespace

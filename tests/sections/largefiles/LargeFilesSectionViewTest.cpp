@@ -57,12 +57,10 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
 
         ShellEnvironment env = environment(heldInventory(
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); }));
+        env.mountedVolumes = [] { return std::vector<engine::Volume>{volume("/", "Диск", true)}; };
         env.sections[AppSection::largeFiles] = [this](AppModel& app) {
             LargeFilesServices services =
                 LargeFilesServices::system(std::make_shared<FolderDialogPicker>());
-            services.mountedVolumes = [] {
-                return std::vector<engine::Volume>{volume("/", "Диск", true)};
-            };
             // The walk waits until the test has seen the list refining.
             auto walk = services.deepScan;
             services.deepScan = [this, walk](

@@ -175,7 +175,10 @@ class DiskFixture : public ShellFixture {
     using ShellFixture::sandbox;
     using ShellFixture::sound;
 
-    DiskFixture() { realHome = "/home/u"; }
+    DiskFixture() {
+        realHome = "/home/u";
+        mountedVolumes = [this] { return mounted; };
+    }
     ~DiskFixture() override {
         disk.releaseAll();
         {
@@ -187,7 +190,6 @@ class DiskFixture : public ShellFixture {
 
     DiskServices services() {
         DiskServices s;
-        s.mountedVolumes = [this] { return mounted; };
         s.list = [this](const std::string& folder) { return disk.list(folder); };
         s.resolved = [this](const std::string& p) -> std::optional<std::string> {
             if (auto found = links.find(p); found != links.end()) return found->second;

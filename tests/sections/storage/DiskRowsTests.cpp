@@ -235,6 +235,35 @@ TEST_F(Rows, TheParentRowAndTheTable) {
     EXPECT_EQ(model().tableSelection(), DiskModel::Selection{});
 }
 
+// A file system may name an entry twice (readdir promises nothing on FUSE, sshfs or NFS): each
+// path is one row, sized once, the first naming standing; in a folder composed at once and in
+// one composed off the GUI thread.
+TEST_F(Rows, AnEntryNamedTwiceIsOneRowSizedOnce) {
+    for (int count : {4, 3001}) {
+        SCOPED_TRACE(count);
+        const std::string folder = "/twice" + std::to_string(count);
+        std::vector<DiskEntry> entries;
+        for (int i = 0; i < count; ++i)
+            entries.push_back(diskEntry(folder + "/f" + std::to_string(i), Kind::file, 1, i));
+        entries.insert(entries.begin() + 1, entries[0]);
+        DiskEntry later = entries[2];
+        later.size = 1000;
+        entries.push_back(later);
+        disk.set(folder, entries);
+        model().list(folder, std::nullopt, false);
+        settle();
+        ASSERT_EQ(model().rows().size(), std::size_t(count));
+        EXPECT_EQ(model().itemCount(), count);
+        EXPECT_EQ(model().total().bytes, count);
+        const std::vector<std::string> shown = paths(model().rows());
+        EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), std::size_t(count));
+        const DiskRowsModel& table = model().tableRowsModel();
+        ASSERT_EQ(table.count(), count + 1);  // ".." leads
+        for (int row = 0; row < count; ++row)
+            EXPECT_EQ(table.indexOf(shown[std::size_t(row)]), row + 1);
+    }
+}
+
 TEST_F(Rows, HidingHiddenItemsDropsThemFromTheSelection) {
     tree["/p"] = sample();
     disk.set("/p", sample());

@@ -4,6 +4,7 @@
 
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/MountWatcher.h"
+#include "app/shell/sidebar/SidebarModel.h"
 #include "sections/storage/DiskFixture.h"
 
 namespace lumora::app::testing {
@@ -74,6 +75,40 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
     settle();
     EXPECT_EQ(model().folder(), "/home/u");
     EXPECT_TRUE(model().backStack().empty());
+}
+
+// Every free-space figure shows one reading of the volumes: the places column and the sidebar's
+// card agree at every moment, and follow a refresh, the end of a removal and, while the section
+// is shown, a reading every few seconds.
+TEST_F(Volumes, EveryFreeSpaceFigureFollowsOneReading) {
+    SidebarModel sidebar(app(), nullptr);
+    appearAt("/home/u");
+    sidebar.readStartupVolume();
+    auto freeOf = [&](const std::string& id) -> std::int64_t {
+        for (const engine::Volume& v : model().volumes())
+            if (v.id() == id) return v.availableBytes;
+        return -1;
+    };
+    auto agree = [&](std::int64_t free) {
+        EXPECT_EQ(freeOf("/"), free);
+        EXPECT_DOUBLE_EQ(sidebar.usedFraction(), SidebarModel::usedFraction(1000, free));
+    };
+    agree(400);
+
+    mounted[0].availableBytes = 300;
+    model().refresh();
+    agree(300);
+
+    mounted[1].availableBytes = 100;  // the stick
+    mounted[0].availableBytes = 250;
+    clock->advance(VolumeSpace::interval);
+    EXPECT_EQ(freeOf("/media/usb"), 100);
+    agree(250);
+
+    mounted[0].availableBytes = 200;
+    { auto cleaner = app().makeCleaner(engine::RemovalMode::trash, engine::RemovalScope::storage); }
+    runUntil([&] { return freeOf("/") == 200; });
+    agree(200);
 }
 
 // A stick ejected by another program: the browser stays where it is, but Back no longer leads

@@ -104,7 +104,6 @@ class StorageScreens : public ::testing::Test {
                    {at("Shared"), {1'200'000'000, true}, {}}};
 
         DiskServices services;
-        services.mountedVolumes = [this] { return mounted; };
         services.list = [this](const std::string& folder) {
             auto found = listings.find(folder);
             if (found == listings.end()) throw std::runtime_error("cannot list " + folder);
@@ -155,7 +154,8 @@ class StorageScreens : public ::testing::Test {
             {},
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
             {},
-            [] { return true; }};
+            [] { return true; },
+            [this] { return mounted; }};
         env.sections[AppSection::disk] = [services](AppModel& app) {
             return std::make_unique<DiskModel>(app, services);
         };
@@ -611,8 +611,7 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     // The date column, the last, ends within a row's highlight (12 points in from each side).
     QQuickItem* dateHeader = window->find("disk.header.2");
     ASSERT_TRUE(dateHeader);
-    EXPECT_LE(dateHeader->mapToItem(list, QPointF(dateHeader->width(), 0)).x(),
-              list->width() - 12);
+    EXPECT_LE(dateHeader->mapToItem(list, QPointF(dateHeader->width(), 0)).x(), list->width() - 12);
     key(Qt::Key_A, Qt::ControlModifier);
     EXPECT_EQ(model->tableSelection().size(), model->rows().size());
     EXPECT_FALSE(scrolls());
@@ -651,6 +650,77 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     EXPECT_EQ(model->selection(), DiskModel::Selection{at("Projects")});
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
+// The room the selection bar keeps under the rows is empty space like the rest: a click there
+// clears the selection; and a row the keys move to lies whole above the bar, in both
+// presentations.
+TEST_F(StorageScreens, TheSelectionBarsRoomIsEmptySpaceAndKeysKeepRowsAboveIt) {
+    std::vector<DiskEntry>& many = listings[at("Many")];
+    for (int i = 0; i < 40; ++i) {
+        DiskEntry e = hidden(at("Many/file-" + std::to_string(100 + i)));
+        e.isHidden = false;
+        e.nameRank = i;
+        many.push_back(e);
+    }
+    show();
+    ASSERT_TRUE(listed());
+    for (bool large : {false, true}) {
+        SCOPED_TRACE(large ? "large rows" : "table");
+        app->setDiskLargeRows(large);
+        model->list(mac.homeFolder(), std::nullopt, false);
+        ASSERT_TRUE(waitUntil([&] { return !model->loading() && !model->rows().empty(); }));
+        QQuickItem* list = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            list = window->find("disk.table");
+            return list && list->property("count").toInt() == model->tableRowsModel().count();
+        }));
+        const DiskRowsModel& table = model->tableRowsModel();
+        model->click(table.pathAt(1).toStdString(), DiskClick::plain);
+        QQuickItem* bar = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            bar = window->find("disk.selectionBar");
+            return bar && bar->isVisible() && list->property("bottomMargin").toDouble() > 90;
+        }));
+        const QPointF low = list->mapToScene(QPointF(24, list->height() - 30));
+        ASSERT_FALSE(sceneRect(bar).contains(low));
+        QTest::mouseClick(window->window(), Qt::LeftButton, {}, low.toPoint());
+        QTest::qWait(30);
+        EXPECT_TRUE(model->selection().empty());
+
+        model->list(at("Many"), std::nullopt, false);
+        ASSERT_TRUE(waitUntil([&] {
+            return model->folder() == at("Many") && !model->loading() &&
+                   list->property("count").toInt() == 41;
+        }));
+        model->click(table.pathAt(1).toStdString(), DiskClick::plain);
+        ASSERT_TRUE(waitUntil([&] { return list->property("bottomMargin").toDouble() > 90; }));
+        auto aboveTheBar = [&](int row) {
+            QQuickItem* item = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item),
+                                      Q_ARG(int, row));
+            if (!item) return false;
+            const double bottom = item->mapToItem(list, QPointF(0, item->height())).y();
+            return bottom <= list->height() - list->property("bottomMargin").toDouble() + 0.5 &&
+                   item->mapToScene(QPointF(0, item->height())).y() <= sceneRect(bar).top() + 0.5;
+        };
+        for (int step = 2; step < 30; ++step) {
+            QTest::keyClick(window->window(), Qt::Key_Down);
+            ASSERT_TRUE(waitUntil([&] {
+                return model->selection().size() == 1 &&
+                       table.indexOf(*model->selection().begin()) == step;
+            }));
+            EXPECT_TRUE(aboveTheBar(step)) << step;
+        }
+        QTest::keyClick(window->window(), Qt::Key_End);
+        ASSERT_TRUE(waitUntil([&] {
+            return model->selection() == DiskModel::Selection{table.pathAt(40).toStdString()};
+        }));
+        QTest::qWait(30);
+        EXPECT_TRUE(aboveTheBar(40));
+        save(large ? "storage-keyed-to-the-end-large" : "storage-keyed-to-the-end");
+        model->list(mac.homeFolder(), std::nullopt, false);
+    }
 }
 
 // The menu a right click opens shows the choices the screen offers for that row.

@@ -33,18 +33,18 @@ class StorageSectionView : public SectionViewFixture<DiskWindow> {
 
         ShellEnvironment env = environment(
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); });
+        env.mountedVolumes = [] {
+            engine::Volume startup;
+            startup.url = "/";
+            startup.name = "Macintosh HD";
+            startup.totalBytes = 500'000'000'000;
+            startup.availableBytes = 200'000'000'000;
+            startup.isStartup = true;
+            startup.isInternal = true;
+            return std::vector<engine::Volume>{startup};
+        };
         env.sections[AppSection::disk] = [](AppModel& app) {
             DiskServices services = DiskServices::system();
-            services.mountedVolumes = [] {
-                engine::Volume startup;
-                startup.url = "/";
-                startup.name = "Macintosh HD";
-                startup.totalBytes = 500'000'000'000;
-                startup.availableBytes = 200'000'000'000;
-                startup.isStartup = true;
-                startup.isInternal = true;
-                return std::vector<engine::Volume>{startup};
-            };
             return std::make_unique<DiskModel>(app, std::move(services));
         };
         app = std::make_unique<AppModel>(databaseOfVersion("2024.1"), std::move(env));

@@ -57,6 +57,12 @@ class OneDevice : public MotionInput {
 
 class SidebarModelTest : public ShellFixture {
   protected:
+    SidebarModelTest() {
+        mountedVolumes = [this] {
+            ++reads;
+            return volumes;
+        };
+    }
     SidebarModel& sidebar() {
         if (!sidebar_) {
             auto input = std::make_unique<OneDevice>();
@@ -66,12 +72,12 @@ class SidebarModelTest : public ShellFixture {
                 return std::make_unique<RecordingSwitch>(record);
             };
             sidebar_ = std::make_unique<SidebarModel>(
-                model(), [this] { return volumes; },
-                std::make_unique<MotionSensor>(connect, std::move(input), [](auto&) {}));
+                model(), std::make_unique<MotionSensor>(connect, std::move(input), [](auto&) {}));
         }
         return *sidebar_;
     }
     std::vector<Volume> volumes;
+    int reads = 0;
     std::shared_ptr<SwitchRecord> switches = std::make_shared<SwitchRecord>();
     OneDevice* device = nullptr;
     std::unique_ptr<SidebarModel> sidebar_;
@@ -154,17 +160,40 @@ TEST_F(SidebarModelTest, TheFreeSpaceCardShowsTheStartupVolume) {
     }
 }
 
-TEST_F(SidebarModelTest, TheVolumeIsReadWhenShownAndNotWatched) {
+// The card is read when shown, then follows the free space: every few seconds, at the end of
+// each removal, and whenever another view reads the volumes; a reading that changes nothing
+// leaves the card as it is.
+TEST_F(SidebarModelTest, TheCardFollowsTheFreeSpace) {
     SidebarModel& s = sidebar();
     volumes = {Volume{"/", "Disk", 100'000'000'000, 50'000'000'000, true, true}};
     QSignalSpy changes(&s, &SidebarModel::volumeChanged);
     s.readStartupVolume();
-    volumes[0].availableBytes = 10'000'000'000;
     EXPECT_EQ(s.freeSpaceText(), "Свободно 50 ГБ из 100 ГБ");
-    s.readStartupVolume();  // shown again
-    s.readStartupVolume();
-    EXPECT_EQ(s.freeSpaceText(), "Свободно 10 ГБ из 100 ГБ");
-    EXPECT_EQ(changes.count(), 2);
+
+    volumes[0].availableBytes = 40'000'000'000;
+    clock->advance(VolumeSpace::interval);
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 40 ГБ из 100 ГБ");
+
+    volumes[0].availableBytes = 30'000'000'000;
+    {
+        auto cleaner = model().makeCleaner(lumora::engine::RemovalMode::trash,
+                                           lumora::engine::RemovalScope::storage);
+    }
+    ASSERT_TRUE(dispatcher.awaitMain());  // the removal has ended
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 30 ГБ из 100 ГБ");
+
+    volumes[0].availableBytes = 20'000'000'000;
+    model().volumeSpace().read();
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 20 ГБ из 100 ГБ");
+
+    const int before = reads;
+    s.readStartupVolume();  // shown again: read again, nothing changed
+    EXPECT_EQ(reads, before + 1);
+    EXPECT_EQ(changes.count(), 4);
+    // A read-only startup volume is not the card's.
+    volumes[0].isReadOnly = true;
+    model().volumeSpace().read();
+    EXPECT_FALSE(s.hasVolume());
 }
 
 TEST_F(SidebarModelTest, TheWaterRestsOnceBelowAListThatLiesLowEnough) {

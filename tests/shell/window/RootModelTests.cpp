@@ -17,7 +17,7 @@ using namespace lumora::app::testing;
 class RootModelTest : public ShellFixture {
   protected:
     RootModel& root() {
-        if (!root_) root_ = std::make_unique<RootModel>(model(), MountedVolumes(), false);
+        if (!root_) root_ = std::make_unique<RootModel>(model(), false);
         return *root_;
     }
     std::unique_ptr<RootModel> root_;

@@ -62,20 +62,15 @@ Item {
         model: root.screen.model ? root.screen.model.tableRows : null
         bottomMargin: root.screen.bottomMargin
         boundsBehavior: Flickable.StopAtBounds
-        // The space under the last row, inside the list so that it takes clicks as rows do: a
-        // click clears the selection, the right button gives the folder's menu.
-        footer: MouseArea {
-            width: ListView.view.width
-            // Within the bottom margin, so that a short folder does not scroll.
-            height: Math.max(0, ListView.view.height - ListView.view.bottomMargin
-                                - ListView.view.count * StorageMetrics.tableRowHeight)
-            acceptedButtons: Qt.LeftButton | Qt.RightButton
-            onClicked: (mouse) => {
-                if (mouse.button === Qt.LeftButton)
+        // The space under the last row, inside the list so that it takes clicks as rows do.
+        footer: RowsFooter {
+            view: ListView.view
+            rowHeight: StorageMetrics.tableRowHeight
+            onClicked: (button, x, y) => {
+                if (button === Qt.LeftButton)
                     root.screen.clearSelection()
                 else
-                    rowMenu.openFor("", mapToItem(root, mouse.x, mouse.y).x,
-                                    mapToItem(root, mouse.x, mouse.y).y)
+                    rowMenu.openFor("", list.mapToItem(root, x, y).x, list.mapToItem(root, x, y).y)
             }
         }
         delegate: Item {
@@ -201,7 +196,11 @@ Item {
 
     Connections {
         target: root.screen
-        function onCursorMoved(row) { list.positionViewAtIndex(row, ListView.Contain) }
+        function onCursorMoved(row) { reveal.show(row) }
+    }
+    RowReveal {
+        id: reveal
+        view: list
     }
 
     DiskRowMenu {
