@@ -38,8 +38,8 @@ class Workspace {
     virtual bool launchDetached(const std::string& program,
                                 const std::vector<std::string>& arguments) = 0;
     // Starts this program again beside this process (ReplacementLaunch): `answered` runs once
-    // on the GUI thread with whether the new instance's window has shown within a few seconds;
-    // false, and no answer, when it did not start.
+    // on the GUI thread with whether the new instance's window has shown; false, and no answer,
+    // when it did not start.
     virtual bool launchReplacement(const std::string& program,
                                    const std::vector<std::string>& arguments,
                                    std::function<void(bool shown)> answered) = 0;

@@ -10,8 +10,7 @@
 // use and live as long as the model. A relaunch asked for while a removal is in flight waits
 // (`relaunchWaiting`) until the last one has ended, so no removal is cut off and its report
 // lost; scans do not hold it back. The new run starts beside this one, which keeps its window
-// (`relaunching`) until the new run's window has shown, then ends; when it has not shown within
-// a few seconds, this one says so in a toast and goes on. GUI thread only.
+// (`relaunching`) until the new run's window has shown, then ends. GUI thread only.
 #pragma once
 
 #include <QObject>
