@@ -84,6 +84,8 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
         inventoryGate.open();
         walkGate.open();
         if (model) model->cancelScan();
+        window.reset();
+        app.reset();
         joinBackgroundWork();  // the walk waits at walkGate
     }
 
