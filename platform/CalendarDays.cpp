@@ -2,15 +2,9 @@
 
 #include <unicode/calendar.h>
 
-#include <atomic>
 #include <cmath>
 
 namespace lumora::platform {
-namespace {
-
-std::atomic<std::uint64_t> made{0};
-
-}  // namespace
 
 struct CalendarDays::Calendar {
     std::unique_ptr<icu::Calendar> icu;
@@ -20,7 +14,6 @@ CalendarDays::CalendarDays() : calendar_(std::make_unique<Calendar>()) {
     UErrorCode status = U_ZERO_ERROR;
     calendar_->icu.reset(icu::Calendar::createInstance(status));
     if (U_FAILURE(status)) calendar_->icu.reset();
-    made.fetch_add(1, std::memory_order_relaxed);
 }
 
 CalendarDays::~CalendarDays() = default;
@@ -35,10 +28,6 @@ std::int64_t CalendarDays::between(double from, double to) {
     }
     // Without a calendar: steps of 86 400 seconds.
     return static_cast<std::int64_t>(std::trunc((to - from) / 86400.0));
-}
-
-std::uint64_t CalendarDays::calendarsMade() {
-    return made.load(std::memory_order_relaxed);
 }
 
 std::int64_t calendarDays(double from, double to) {

@@ -22,9 +22,6 @@ class CalendarDays {
     // Days from `from` to `to` (seconds since 1970); negative when `to` lies before `from`.
     std::int64_t between(double from, double to);
 
-    // How many calendars this process has made so far.
-    static std::uint64_t calendarsMade();
-
   private:
     struct Calendar;
     std::unique_ptr<Calendar> calendar_;

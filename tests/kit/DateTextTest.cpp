@@ -1,4 +1,6 @@
-// Dates in each interface language's own abbreviated words, with and without the time.
+// Dates in each interface language's own abbreviated words, with and without the time. The parts
+// are checked, not the whole text: the spacing and punctuation between them are ICU's and change
+// between its versions.
 #include "app/kit/text/DateText.h"
 
 #include <gtest/gtest.h>
@@ -7,35 +9,63 @@
 namespace lumora::app {
 namespace {
 
+// The parts a date of 13 December 2026 shows in one locale.
+struct DateParts {
+    QLocale locale;
+    QString month;      // the abbreviated month, in the locale's words
+    QString fullMonth;  // what must not show in its place ("" where the locale has one form)
+    QString time;       // 08:00 on the locale's clock, without seconds
+    QString marker;     // the half of the day on a 12-hour clock, else ""
+};
+
+// Whether `text` shows the day, the month, the year and (with `time`) the time of `parts`, in
+// that order, and nothing of the full month's name or of seconds.
+::testing::AssertionResult shows(const QString& text, const QString& day, const DateParts& parts,
+                                 bool withTime) {
+    auto failure = [&](const char* what) {
+        return ::testing::AssertionFailure() << what << " in \"" << text.toStdString() << "\"";
+    };
+    const qsizetype monthAt = text.indexOf(parts.month);
+    const qsizetype yearAt = text.indexOf(QStringLiteral("2026"));
+    if (!text.contains(day)) return failure("no day");
+    if (monthAt < 0) return failure("no abbreviated month");
+    if (!parts.fullMonth.isEmpty() && text.contains(parts.fullMonth)) return failure("full month");
+    if (yearAt < 0) return failure("no year");
+    const qsizetype timeAt = text.indexOf(parts.time);
+    if (!withTime) return text.contains(':') ? failure("a time") : ::testing::AssertionSuccess();
+    if (timeAt < 0) return failure("no time");
+    if (timeAt < yearAt || timeAt < monthAt) return failure("the time before the date");
+    if (text.contains(parts.time + QStringLiteral(":"))) return failure("seconds");
+    if (!parts.marker.isEmpty() && !text.contains(parts.marker)) return failure("no AM");
+    return ::testing::AssertionSuccess();
+}
+
 TEST(DateText, AbbreviatedDateAndShortenedTimeByLocale) {
     const QDateTime when(QDate(2026, 12, 13), QTime(8, 0), Qt::UTC);
-    struct Row {
-        QLocale locale;
-        const char* date;
-        const char* dateTime;
+    const DateParts rows[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "дек.", "декабр", "08:00", ""},
+        {QLocale(QLocale::German, QLocale::Germany), "Dez.", "Dezember", "08:00", ""},
+        {QLocale(QLocale::Turkish, QLocale::Turkey), "Ara", "Aralık", "08:00", ""},
+        {QLocale(QLocale::Japanese, QLocale::Japan), "12月", "", "8:00", ""},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "Dec", "December", "8:00", "AM"},
     };
-    const Row rows[] = {
-        {QLocale(QLocale::Russian, QLocale::Russia), "13 дек. 2026\u202fг.",
-         "13 дек. 2026\u202fг., 08:00"},
-        {QLocale(QLocale::German, QLocale::Germany), "13. Dez. 2026", "13. Dez. 2026, 08:00"},
-        {QLocale(QLocale::Turkish, QLocale::Turkey), "13 Ara 2026", "13 Ara 2026 08:00"},
-        {QLocale(QLocale::Japanese, QLocale::Japan), "2026年12月13日", "2026年12月13日 8:00"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "Dec 13, 2026",
-         "Dec 13, 2026, 8:00\u202fAM"},
-    };
-    for (const Row& row : rows) {
+    for (const DateParts& row : rows) {
         SCOPED_TRACE(row.locale.name().toStdString());
-        EXPECT_EQ(abbreviatedDate(when, row.locale).toStdString(), row.date);
-        EXPECT_EQ(abbreviatedDateTime(when, row.locale).toStdString(), row.dateTime);
+        EXPECT_TRUE(shows(abbreviatedDate(when, row.locale), "13", row, false));
+        EXPECT_TRUE(shows(abbreviatedDateTime(when, row.locale), "13", row, true));
     }
 }
 
 TEST(DateText, TheDefaultLocaleAndTheDatesOwnZone) {
     // The tests' default locale is Russian; the same moment reads as the zone's own day.
     const QDateTime late(QDate(2026, 12, 13), QTime(23, 30), Qt::UTC);
-    EXPECT_EQ(abbreviatedDateTime(late).toStdString(), "13 дек. 2026\u202fг., 23:30");
-    EXPECT_EQ(abbreviatedDateTime(late.toTimeZone(QTimeZone("Asia/Tokyo"))).toStdString(),
-              "14 дек. 2026\u202fг., 08:30");
+    const DateParts russian{QLocale(QLocale::Russian, QLocale::Russia), "дек.", "декабр", "23:30",
+                            ""};
+    EXPECT_TRUE(shows(abbreviatedDateTime(late), "13", russian, true));
+    DateParts tokyo = russian;
+    tokyo.time = QStringLiteral("08:30");
+    EXPECT_TRUE(
+        shows(abbreviatedDateTime(late.toTimeZone(QTimeZone("Asia/Tokyo"))), "14", tokyo, true));
 }
 
 }  // namespace

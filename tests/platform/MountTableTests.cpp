@@ -1,5 +1,6 @@
 #include "platform/MountTable.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -8,6 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -157,8 +162,33 @@ TEST(VolumeCatalog, TheMachinesOwnTableHoldsTheRootVolume) {
     EXPECT_EQ(roots, 1);
 }
 
-// The watch keeps its table while nothing is mounted and sees a mount and an unmount at once:
-// a stale table would judge a newly plugged stick as the folder it covers.
+// The read calls this process has made before the one this makes, by the kernel's count; none
+// when the kernel keeps no count.
+std::optional<long> readCalls() {
+    const int io = ::open("/proc/self/io", O_RDONLY | O_CLOEXEC);
+    if (io < 0) return std::nullopt;
+    char text[1024];
+    const ssize_t n = ::read(io, text, sizeof text - 1);  // one call, counted once it returns
+    ::close(io);
+    if (n <= 0) return std::nullopt;
+    text[n] = '\0';
+    const char* count = std::strstr(text, "syscr: ");
+    if (!count) return std::nullopt;
+    return std::strtol(count + 7, nullptr, 10);
+}
+
+// How many read calls `step` makes; -1 when they cannot be counted.
+long readsDuring(const std::function<void()>& step) {
+    const std::optional<long> before = readCalls();
+    step();
+    const std::optional<long> after = readCalls();
+    return before && after ? *after - *before - 1 : -1;
+}
+
+// The watch keeps its table while nothing is mounted, without reading it again, and sees a
+// mount and an unmount at once: a stale table would judge a newly plugged stick as the folder it
+// covers, and reading it each time costs the removal policy a parse per picked item. The child
+// runs no other thread, so every read it makes is the watch's.
 TEST(MountTableWatch, ReadsAgainAfterEveryMountAndUnmountOnly) {
     TempTree tree;
     const std::string point = tree.folder("stick");
@@ -170,13 +200,22 @@ TEST(MountTableWatch, ReadsAgainAfterEveryMountAndUnmountOnly) {
         if (::unshare(CLONE_NEWNS) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return "skip: no private mount namespace";
+        if (readsDuring([] {}) != 0) return "skip: the kernel does not count read calls";
         platform::MountTableWatch watch;
-        std::vector<platform::MountRecord> before = watch.current();
+        std::vector<platform::MountRecord> before;
+        if (readsDuring([&] { before = watch.current(); }) < 1) return "the table was not read";
         if (before != platform::MountTable::read()) return "the first answer is not the table";
-        if (watch.current() != before) return "an unchanged table was answered differently";
+        std::vector<platform::MountRecord> again;
+        if (readsDuring([&] { again = watch.current(); }) != 0)
+            return "an unchanged table was read again";
+        if (again != before) return "an unchanged table was answered differently";
         if (::mount("tmpfs", point.c_str(), "tmpfs", 0, "size=1m") != 0)
             return "skip: tmpfs cannot be mounted";
-        bool seenMounted = holds(watch.current());
+        bool seenMounted = false;
+        if (readsDuring([&] { seenMounted = holds(watch.current()); }) < 1)
+            return "the table was not read after the mount";
+        if (readsDuring([&] { watch.current(); }) != 0)
+            return "the table was read again after the mount was seen";
         ::umount2(point.c_str(), MNT_DETACH);
         if (!seenMounted) return "the mount was not seen";
         if (holds(watch.current())) return "the unmount was not seen";

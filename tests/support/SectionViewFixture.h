@@ -6,6 +6,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QString>
 
 #include <condition_variable>
@@ -79,10 +80,17 @@ class SectionViewFixture : public ::testing::Test {
     SectionViewFixture() : outer(std::filesystem::path(mac.root()).parent_path().string()) {
         lumora::testing::writeFile(outer + "/outside/precious.txt", "keep me");
     }
-    // A section's fixture stops its own work first; what the work uses must outlive it.
+    // A section's fixture stops its own work first; what the work uses must outlive it. The
+    // window and the model go before the background pool is joined: dropping the model stops its
+    // work, which may be waiting for the GUI thread (a test that failed mid-clean), so a join
+    // with the model alive could wait for ever.
     ~SectionViewFixture() override {
         inventoryGate.open();
+        window.reset();
+        app.reset();
         joinBackgroundWork();
+        // What the stopped work left for the GUI thread goes while the fakes it reaches exist.
+        QCoreApplication::sendPostedEvents();
     }
 
     // The shell's fakes over the sandbox, with the application clock `appClock` and no section

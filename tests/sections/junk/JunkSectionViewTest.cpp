@@ -155,6 +155,19 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_TRUE(fs::exists(outer + "/outside/precious.txt"));
 }
 
+// A test that fails while a clean is under way ends there: the fixture stops the clean, whose
+// next report waits for this thread, before it waits for the background work.
+TEST_F(JunkSectionView, ATestThatEndsMidCleanEndsWithoutWaitingForTheClean) {
+    show();
+    click("intro.start");
+    inventoryGate.open();
+    ASSERT_TRUE(waitFor(Phase::results));
+    ASSERT_GT(junk->checkedBytes(), 0);
+    junk->startCleaning();
+    ASSERT_EQ(junk->currentPhase(), Phase::cleaning);
+    // Ends as a failed assertion would, with no turn of the event loop for the clean's report.
+}
+
 // Every text item of the window's tree below `item`.
 void collectTexts(QQuickItem* item, QList<QQuickItem*>& found) {
     if (item->inherits("QQuickText")) found << item;

@@ -82,6 +82,8 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
         inventoryGate.open();
         walkGate.open();
         if (model) model->cancelScan();
+        window.reset();
+        app.reset();
         joinBackgroundWork();  // the walk waits at walkGate
     }
 

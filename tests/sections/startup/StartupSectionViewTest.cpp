@@ -54,9 +54,9 @@ class StartupSectionView : public SectionViewFixture<StartupWindow> {
     // The model goes before the clock it runs on.
     ~StartupSectionView() override {
         inventoryGate.open();
-        joinBackgroundWork();
         window.reset();
         app.reset();
+        joinBackgroundWork();
     }
 
     void buildSandbox() {

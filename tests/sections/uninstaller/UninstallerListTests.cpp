@@ -1,5 +1,10 @@
 // The uninstaller's list: the load with its sizes in completion order, a reset during a load,
 // the visible list's search and sorts, and the focus.
+#include <unicode/simpletz.h>
+#include <unicode/timezone.h>
+
+#include <memory>
+
 #include "UninstallerFixture.h"
 #include "app/sections/uninstaller/UninstallerDetailPane.h"
 #include "app/sections/uninstaller/UninstallerListScreen.h"
@@ -10,6 +15,37 @@ namespace {
 
 using Phase = UninstallerModel::Phase;
 using Sort = UninstallerModel::Sort;
+
+// Counts the calendars made while it lives by the copies of ICU's default time zone each one
+// takes: a plain zone of UTC that counts its copies stands in as the default, and the zone before
+// comes back after.
+class CalendarCount {
+  public:
+    CalendarCount() : before_(icu::TimeZone::createDefault()) {
+        icu::TimeZone::adoptDefault(new CountingZone(copies_));
+    }
+    ~CalendarCount() { icu::TimeZone::adoptDefault(before_.release()); }
+    CalendarCount(const CalendarCount&) = delete;
+    CalendarCount& operator=(const CalendarCount&) = delete;
+    int made() const { return *copies_; }
+
+  private:
+    class CountingZone : public icu::SimpleTimeZone {
+      public:
+        explicit CountingZone(std::shared_ptr<int> copies)
+            : icu::SimpleTimeZone(0, icu::UnicodeString(u"UTC")), copies_(std::move(copies)) {}
+        CountingZone* clone() const override {
+            ++*copies_;
+            return new CountingZone(*this);
+        }
+
+      private:
+        std::shared_ptr<int> copies_;
+    };
+
+    std::shared_ptr<int> copies_ = std::make_shared<int>(0);
+    std::unique_ptr<icu::TimeZone> before_;
+};
 
 class UninstallerList : public UninstallerFixture {
   protected:
@@ -168,9 +204,12 @@ TEST_F(UninstallerList, TheLastUseOrderMakesOneCalendarPerSort) {
         installed.push_back(appNamed("App" + std::to_string(i), false, now - (i * 7 % 40) * day));
     loadList();
     uninstaller().setSort(Sort::lastUsed);
-    const std::uint64_t before = platform::CalendarDays::calendarsMade();
-    const std::vector<UninstallerAppEntry> shown = uninstaller().visibleApps();
-    EXPECT_EQ(platform::CalendarDays::calendarsMade() - before, 1u);
+    std::vector<UninstallerAppEntry> shown;
+    {
+        CalendarCount calendars;
+        shown = uninstaller().visibleApps();
+        EXPECT_EQ(calendars.made(), 1);
+    }
     ASSERT_EQ(shown.size(), 40u);
     for (std::size_t i = 1; i < shown.size(); ++i)
         EXPECT_GE(*shown[i - 1].daysSinceLastUse(now), *shown[i].daysSinceLastUse(now));
