@@ -283,15 +283,26 @@ FileDescriptor sharedTrash(int top) {
     return fd;
 }
 
-ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid, gid_t gid) {
-    Topdir top = topdirOf(folder);
+// The path of the top folder `levels` up from `folderPath`, and the rest below it.
+struct SplitPath {
+    std::string top = "/";
+    std::string below;
+};
+
+SplitPath splitAt(const std::string& folderPath, std::size_t levels) {
     std::vector<std::string> names = platform::path::components(folderPath);
-    std::size_t levels = std::min(top.levels, names.size());
-    std::string topPath = "/", below;
+    levels = std::min(levels, names.size());
+    SplitPath split;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        std::string& part = i < names.size() - levels ? topPath : below;
+        std::string& part = i < names.size() - levels ? split.top : split.below;
         part = platform::path::appending(part, names[i]);
     }
+    return split;
+}
+
+ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid, gid_t gid) {
+    Topdir top = topdirOf(folder);
+    auto [topPath, below] = splitAt(folderPath, top.levels);
 
     const std::string user = std::to_string(uid);
     if (FileDescriptor shared = sharedTrash(top.fd.get())) {
@@ -376,6 +387,29 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     // Only root can hand items over; an ordinary process moving its own items leaves them be.
     if (::geteuid() == 0) giveTree(placed, chosen.trash.files.get(), uid, gid);
     return placed;
+}
+
+std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
+    const std::string homeFiles = platform::path::appending(homeTrash, "files");
+    // A folder emptied by the removal may be gone itself: its nearest ancestor is on the same
+    // file system.
+    std::string path = platform::path::plain(folderPath);
+    FileDescriptor folder = platform::openDirectoryNoSymlinks(path);
+    while (!folder && errno == ENOENT && path != "/") {
+        path = platform::path::parent(path);
+        folder = platform::openDirectoryNoSymlinks(path);
+    }
+    FileDescriptor home = platform::openDirectoryNoSymlinks(platform::path::parent(homeTrash));
+    if (!folder || !home || mountOf(folder.get()) == mountOf(home.get())) return homeFiles;
+
+    Topdir top = topdirOf(folder.get());
+    const std::string topPath = splitAt(path, top.levels).top;
+    const std::string user = std::to_string(uid);
+    if (FileDescriptor shared = sharedTrash(top.fd.get())) {
+        FileDescriptor own(::openat(shared.get(), user.c_str(), directoryFlags | O_NOFOLLOW));
+        if (own) return platform::path::appending(topPath, ".Trash/" + user + "/files");
+    }
+    return platform::path::appending(topPath, ".Trash-" + user + "/files");
 }
 
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {

@@ -107,6 +107,12 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid);
 
+// The "files" folder of the Trash that items of `folderPath` go to for the user `uid` whose home
+// Trash is `homeTrash`: that one for the home Trash's file system, else the item's file system's
+// own, by the rules above. Nothing is created or changed; the home Trash's when the folder (or,
+// where it is gone, its nearest ancestor) cannot be opened.
+std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid);
+
 // The user's home Trash, its missing folders created for the user. Refused when any of its
 // folders is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else.
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid);

@@ -314,9 +314,25 @@ TEST(AnchoredFilesMove, ATreeDeeperThanTheOpenFileLimitIsHandedOverWhole) {
 
 // ---- the Trash of another file system -----------------------------------------------------
 
+TEST(AnchoredFilesTrash, ItemsOfTheHomesFileSystemShowTheHomeTrash) {
+    TempTree t;
+    t.folder("home/docs");
+    const std::string homeTrash = t.path("home/.local/share/Trash");
+    t.folder("home/.local/share");
+    for (const char* folder : {"home/docs", "home/docs/gone", "home"})
+        EXPECT_EQ(AnchoredFiles::trashFilesFor(t.path(folder), homeTrash, user),
+                  homeTrash + "/files")
+            << folder;
+    EXPECT_FALSE(t.exists("home/.local/share/Trash"));  // nothing is made
+    // Another file system, here the kernel's own, has its own Trash at its top.
+    EXPECT_EQ(AnchoredFiles::trashFilesFor("/proc/1", homeTrash, user),
+              "/proc/.Trash-" + std::to_string(user) + "/files");
+}
+
 // A tmpfs at "mnt" holding "my sub/item", with the file system's top prepared by `prepare`.
 // The item must go where `expected` says, below "mnt", with its record; the home Trash is
-// never made.
+// never made. The Trash that is opened afterwards to show it is that same one, found from the
+// item's folder, or from the folder above when the removal took the folder too.
 std::string trashOnTheMount(const TempTree& t, const std::string& home,
                             const std::function<void()>& prepare, const std::string& expected) {
     return withMountAt(t.path("mnt"), [&]() -> std::string {
@@ -327,6 +343,12 @@ std::string trashOnTheMount(const TempTree& t, const std::string& home,
         if (name != "item") return "named " + name;
         if (t.exists("mnt/my sub/item")) return "the item is still in place";
         if (t.read("mnt/" + expected + "/files/item") != "data") return "not in " + expected;
+        const std::string homeTrash = home + "/.local/share/Trash";
+        for (const char* folder : {"mnt/my sub", "mnt/my sub/gone/gone too"}) {
+            std::string shown = AnchoredFiles::trashFilesFor(t.path(folder), homeTrash, user);
+            if (shown != t.path("mnt/" + expected + "/files"))
+                return std::string(folder) + " shows " + shown;
+        }
         for (const std::string& folder : {expected, expected + "/files", expected + "/info"}) {
             struct stat st = t.status("mnt/" + folder);
             if (st.st_uid != user || (st.st_mode & 07777) != 0700)

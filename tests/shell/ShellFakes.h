@@ -344,6 +344,7 @@ class FakeWorkspace : public Workspace {
     std::vector<platform::RunningApplication> running;
     std::vector<std::string> opens;  // links that open
     std::vector<std::string> asked;  // every link, folder and program asked for, in order
+    bool reveals = true;             // a file manager shows revealed items
     bool launches = true;
     int terminations = 0;
 
@@ -382,7 +383,7 @@ class FakeWorkspace : public Workspace {
         std::string line = "reveal";
         for (const std::string& path : paths) line += " " + path;
         asked.push_back(line);
-        return !paths.empty();
+        return reveals && !paths.empty();
     }
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override {

@@ -1,10 +1,11 @@
 // The application's window in test mode: the sidebar's rows and badge, section switches by
 // click and by shortcut, the header with a section's list, the search field, the toast, the
 // failure view and the move offer, each with its picture.
-#include <algorithm>
 #include <QGuiApplication>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
+#include <algorithm>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "app/shell/window/Alert.h"
@@ -68,6 +69,31 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     EXPECT_EQ(find("header.title")->opacity(), 1.0);
 }
 
+// Every row of the sidebar, settings too, lights up under the pointer: its press area does not
+// keep the hover from the row's highlight.
+TEST_F(WindowFixture, EverySidebarRowShowsItsHover) {
+    start();
+    QTest::qWait(300);
+    std::function<QQuickItem*(QQuickItem*)> hoverLayer = [&](QQuickItem* item) -> QQuickItem* {
+        if (item->property("hovering").isValid()) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = hoverLayer(child)) return found;
+        return nullptr;
+    };
+    for (const char* name : {"sidebar.largeFiles", "sidebar.uninstaller", "sidebar.disk",
+                             "sidebar.privacy", "sidebar.junk", "sidebar.settings"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* row = find(name);
+        ASSERT_TRUE(row);
+        QQuickItem* layer = hoverLayer(row);
+        ASSERT_TRUE(layer);
+        QTest::mouseMove(app->window(),
+                         row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return layer->property("hovering").toBool(); }, 5000));
+    }
+    save("window-sidebar-hover");
+}
+
 TEST_F(WindowFixture, ShortcutsSelectTheFirstFiveSectionsAndSettings) {
     start();
     struct Key {
@@ -102,7 +128,7 @@ TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
     click(field);
     for (char c : std::string("cache")) QTest::keyClick(app->window(), c);
     EXPECT_EQ(made.at(AppSection::junk)->searchText, "cache");
-    app->model()->showToast("Удалено 14 объектов", true);
+    app->model()->showToast("Удалено 14 объектов", ToastKind::done);
     QTest::qWait(50);
     ASSERT_TRUE(find("toast.text"));
     EXPECT_EQ(find("toast.text")->property("text"), "Удалено 14 объектов");
@@ -120,6 +146,24 @@ TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
     EXPECT_FALSE(find("toast.text"));
     EXPECT_TRUE(find("search.clear")->isVisible());  // blanks are not empty
     save("window-privacy-list");
+}
+
+// A toast raised while a confirmation is open (a failed revoke) reads above the panel's dimmed
+// backdrop, with the mark of its kind.
+TEST_F(WindowFixture, TheToastLiesAboveTheConfirmationsAndShowsTheMarkOfItsKind) {
+    start();
+    app->model()->showToast("Не удалось", ToastKind::failure);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("toast.mark") != nullptr; }, 5000));
+    EXPECT_EQ(find("toast.mark")->property("name"), "exclamationmark.triangle.fill");
+    EXPECT_FALSE(find("toast.trash")->isVisible());
+    QQuickItem* overlay = find("confirmOverlay");
+    ASSERT_TRUE(overlay);
+    QQuickItem* layer = find("toast.text");
+    while (layer && layer->parentItem() != overlay->parentItem()) layer = layer->parentItem();
+    ASSERT_TRUE(layer);
+    const QList<QQuickItem*> siblings = overlay->parentItem()->childItems();
+    EXPECT_GE(layer->z(), overlay->z());
+    EXPECT_GT(siblings.indexOf(layer), siblings.indexOf(overlay));
 }
 
 TEST_F(WindowFixture, WithoutItsRulesDatabaseTheWindowShowsTheFailure) {

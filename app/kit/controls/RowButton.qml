@@ -1,7 +1,8 @@
 import QtQuick
 import Lumora.Ui
 
-// A clickable list row: dims to 85 % while pressed, at once.
+// A clickable list row: dims to 85 % while pressed, at once. Its press area asks for no hover,
+// so the row's own highlight under it (a HoverRow) still lights up under the pointer.
 Item {
     id: root
     default property alias content: holder.data
@@ -19,7 +20,6 @@ Item {
     MouseArea {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
         cursorShape: ButtonStyle.linkCursor(true)
         onClicked: root.action()
     }

@@ -33,6 +33,12 @@ QString PickerModel::title(int index) const {
     return options_.at(index).title;
 }
 
+QStringList PickerModel::titles() const {
+    QStringList list;
+    for (const PickerOption& option : options_) list << option.title;
+    return list;
+}
+
 bool PickerModel::isSelected(int index) const {
     return index >= 0 && index < options_.size() && options_.at(index).value == selection_;
 }

@@ -2,12 +2,14 @@
 // The segmented picker's logic: segments in order, the one whose value equals the selection is
 // selected (none when nothing matches), pressing the selected segment does nothing, pressing
 // another asks the owner for that segment's value and changes nothing itself: the highlight moves
-// when the owner writes the new selection back. Segment identifiers are the stem, "." and the
-// position; without a stem they are empty.
+// when the owner writes the new selection back. Titles follow the options: new counts in them
+// show at once. Segment identifiers are the stem, "." and the position; without a stem they are
+// empty.
 #include <QtQml/qqmlregistration.h>
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -32,6 +34,8 @@ class PickerModel : public QObject {
     Q_PROPERTY(QVariantList options READ options WRITE setOptions NOTIFY valuesChanged)
     Q_PROPERTY(QVariant selection READ selection WRITE setSelection NOTIFY selectionChanged)
     Q_PROPERTY(QString identifier READ identifier WRITE setIdentifier NOTIFY valuesChanged)
+    // The segments' titles in order, so that a view's binding follows new options.
+    Q_PROPERTY(QStringList titles READ titles NOTIFY valuesChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectionChanged)
 
   public:
@@ -40,6 +44,7 @@ class PickerModel : public QObject {
     QVariantList options() const;
     void setOptions(const QVariantList& options);
     Q_INVOKABLE QString title(int index) const;
+    QStringList titles() const;
     QVariant selection() const { return selection_; }
     void setSelection(const QVariant& selection);
     QString identifier() const { return identifier_; }

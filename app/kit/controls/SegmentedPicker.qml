@@ -65,7 +65,8 @@ Rectangle {
                 height: Math.max(ControlMetrics.pickerSegmentMinHeight, root.height - 2 * ControlMetrics.pickerInset)
                 opacity: ButtonStyle.hoverLabelOpacity(area.pressed, area.containsMouse, root.enabled)
                 Accessible.role: Accessible.PageTab
-                Accessible.name: picker.title(index)
+                readonly property string title: index < picker.titles.length ? picker.titles[index] : ""
+                Accessible.name: title
                 Accessible.selected: selected
                 Accessible.onPressAction: picker.press(index)
                 // The title keeps inside the segment's padding; one too long for it is elided,
@@ -76,7 +77,7 @@ Rectangle {
                     width: Math.max(0, parent.width - 2 * ControlMetrics.pickerSegmentPadding)
                     horizontalAlignment: Text.AlignHCenter
                     elide: Text.ElideRight
-                    text: picker.title(segment.index)
+                    text: segment.title
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textCaption
                     font.weight: Font.Medium

@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>Papierkorb</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Anzeige im Ordner nicht möglich: Es gibt keinen Dateimanager</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Papierkorb konnte nicht geöffnet werden: Es gibt keinen Dateimanager</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>To Trash</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Couldn’t show in folder: there’s no file manager</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Couldn’t open the Trash: there’s no file manager</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>A la Papelera</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>No se pudo mostrar en la carpeta: no hay gestor de archivos</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>No se pudo abrir la Papelera: no hay gestor de archivos</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

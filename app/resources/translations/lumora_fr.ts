@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>À la Corbeille</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Impossible d’afficher dans le dossier : aucun gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Impossible d’ouvrir la Corbeille : aucun gestionnaire de fichiers</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>Nel Cestino</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Impossibile mostrare nella cartella: nessun gestore di file</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Impossibile aprire il Cestino: nessun gestore di file</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1805,6 +1805,14 @@
         <comment>removal mode</comment>
         <translation>ゴミ箱へ</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>フォルダに表示できませんでした：ファイルマネージャがありません</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>ゴミ箱を開けませんでした：ファイルマネージャがありません</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1805,6 +1805,14 @@
         <comment>removal mode</comment>
         <translation>휴지통으로</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>폴더에서 보여 주지 못했습니다: 파일 관리자가 없습니다</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>휴지통을 열지 못했습니다: 파일 관리자가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1825,6 +1825,14 @@
         <comment>removal mode</comment>
         <translation>Do Kosza</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Nie udało się pokazać w folderze: brak menedżera plików</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Nie udało się otworzyć Kosza: brak menedżera plików</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

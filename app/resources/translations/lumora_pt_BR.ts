@@ -1815,6 +1815,14 @@
         <comment>removal mode</comment>
         <translation>Para a Lixeira</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Não foi possível mostrar na pasta: não há gerenciador de arquivos</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Não foi possível abrir a Lixeira: não há gerenciador de arquivos</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1805,6 +1805,14 @@
         <comment>removal mode</comment>
         <translation>Çöp Sepeti’ne</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>Klasörde gösterilemedi: dosya yöneticisi yok</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>Çöp Sepeti açılamadı: dosya yöneticisi yok</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1805,6 +1805,14 @@
         <comment>removal mode</comment>
         <translation>移到废纸篓</translation>
     </message>
+    <message>
+        <source>Не удалось показать в папке: нет файлового менеджера</source>
+        <translation>无法在文件夹中显示：没有文件管理器</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть Корзину: нет файлового менеджера</source>
+        <translation>无法打开废纸篓：没有文件管理器</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

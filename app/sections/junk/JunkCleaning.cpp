@@ -218,8 +218,10 @@ void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     setReport(std::nullopt);
     setPhase(Phase::results);
     const QString amount = junk::sizeText(report.removedBytes);
+    const bool trashed = app_.carriedOut(app_.junkRemoval()) == engine::RemovalMode::trash;
     app_.showToast(Lumora::tr("Очистка остановлена · освобождено %1").arg(amount).toStdString(),
-                   app_.junkRemoval() == engine::RemovalMode::trash && report.removedCount > 0);
+                   ToastKind::information,
+                   trashed ? foldersHolding(report.removed) : std::vector<std::string>{});
 }
 
 namespace {

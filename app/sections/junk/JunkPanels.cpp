@@ -88,7 +88,8 @@ QVariantList JunkConfirmSheet::lines() const {
 }
 
 QString JunkConfirmSheet::note() const {
-    return model_ ? junk::removalNote(model_->app().junkRemoval()) : QString();
+    return model_ ? junk::removalNote(model_->app().carriedOut(model_->app().junkRemoval()))
+                  : QString();
 }
 
 QString JunkConfirmSheet::helperBanner() const {

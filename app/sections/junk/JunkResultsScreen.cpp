@@ -12,6 +12,7 @@
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 
 namespace lumora::app {
 namespace {
@@ -367,11 +368,10 @@ void JunkResultsScreen::expandRow(const QString& key) {
 void JunkResultsScreen::revealRow(const QString& key) {
     auto row = rowEntries_.find(key);
     if (row == rowEntries_.end()) return;
-    Workspace& workspace = model_->app().environment().workspace;
     // The whole selection in one request: a group of hundreds opens its folders once each.
     std::vector<std::string> paths;
     for (const engine::JunkEntry& leaf : row->second.leaves()) paths.push_back(leaf.url);
-    workspace.reveal(paths);
+    revealInFileManager(model_->app(), paths);
 }
 
 void JunkResultsScreen::clean() {

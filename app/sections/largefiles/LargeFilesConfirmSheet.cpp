@@ -20,12 +20,12 @@ void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
 
 QString LargeFilesConfirmSheet::title() const {
     if (!model_) return {};
-    return largefiles::confirmTitle(model_->checkedCount(), model_->deleteImmediately());
+    return largefiles::confirmTitle(model_->checkedCount(), model_->removesForGood());
 }
 
 QString LargeFilesConfirmSheet::body() const {
     if (!model_) return {};
-    return largefiles::confirmBody(model_->checkedBytes(), model_->deleteImmediately());
+    return largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
 }
 
 QString LargeFilesConfirmSheet::helperWarning() const {
@@ -33,7 +33,7 @@ QString LargeFilesConfirmSheet::helperWarning() const {
 }
 
 QString LargeFilesConfirmSheet::confirmTitle() const {
-    return largefiles::actionTitle(model_ && model_->deleteImmediately());
+    return largefiles::actionTitle(model_ && model_->removesForGood());
 }
 
 void LargeFilesConfirmSheet::cancel() {

@@ -194,7 +194,7 @@ void LargeFilesModel::addPickedFolder(const std::string& folder) {
     if (!mayPick(folder)) {
         app_.showToast(
             Lumora::tr("В тестовом режиме можно выбрать только папку песочницы").toStdString(),
-            false);
+            ToastKind::information);
         return;
     }
     const FolderCapacity capacity = services_.capacity(folder);

@@ -100,6 +100,9 @@ class LargeFilesModel : public SectionModel {
     Filter filter() const { return filter_; }
     const std::set<std::string>& checked() const { return checked_; }
     bool deleteImmediately() const { return deleteImmediately_; }
+    // What a removal does now: it deletes for good when the switch says so, and in test mode,
+    // whose cleaner always deletes.
+    bool removesForGood() const;
     double progress() const { return progress_; }
     std::int64_t foundBytes() const { return foundBytes_; }
     int foundCount() const { return foundCount_; }

@@ -110,17 +110,18 @@ QString helperWarning(int pendingPrivileged) {
 }
 
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
+    const bool offersTrash = movedToTrash && report.removedCount > 0;
     if (!report.failures.empty()) {
         return {Lumora::tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(report.failures.size()),
                          QString::fromStdString(report.failures.front().reason)),
-                movedToTrash && report.removedCount > 0};
+                offersTrash, ToastKind::failure};
     }
     const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);
     return {movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
                          : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
-            true};
+            offersTrash, ToastKind::done};
 }
 
 }  // namespace lumora::app::largefiles

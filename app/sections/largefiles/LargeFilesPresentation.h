@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/sections/largefiles/LargeFilesFilter.h"
+#include "app/shell/model/Toast.h"
 #include "engine/records/Volume.h"
 #include "engine/removal/CleanReport.h"
 
@@ -58,9 +59,11 @@ QString confirmBody(std::int64_t bytes, bool deleteImmediately);
 // Empty when every file can be removed.
 QString helperWarning(int pendingPrivileged);
 
+// The removal's toast: it offers the Trash only when files went there.
 struct RemovalToast {
     QString text;
     bool offersTrash = false;
+    ToastKind kind = ToastKind::done;
     bool operator==(const RemovalToast&) const = default;
 };
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash);

@@ -43,6 +43,12 @@ void LargeFilesModel::cancelConfirm() {
     setConfirming(false);
 }
 
+bool LargeFilesModel::removesForGood() const {
+    const auto asked =
+        deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    return app_.carriedOut(asked) == engine::RemovalMode::deletion;
+}
+
 void LargeFilesModel::startRemoval() {
     if (deleting_) return;
     const std::vector<engine::LargeFile> files = checkedFiles();
@@ -59,7 +65,7 @@ void LargeFilesModel::startRemoval() {
         target.needsPrivileges = services_.notDeletableByUser(file.id());
         targets.push_back(std::move(target));
     }
-    const bool movedToTrash = !deleteImmediately_;
+    const bool movedToTrash = !removesForGood();
     auto cleaner = std::make_shared<engine::Cleaner>(app_.makeCleaner(
         deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash,
         engine::RemovalScope::cleaning));
@@ -90,7 +96,8 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
     for (const std::string& path : removed) checked.erase(path);
     setChecked(std::move(checked));
     const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
-    app_.showToast(toast.text.toStdString(), toast.offersTrash);
+    app_.showToast(toast.text.toStdString(), toast.kind,
+                   toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
 }
 
 }  // namespace lumora::app

@@ -7,6 +7,7 @@
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
@@ -123,7 +124,7 @@ QString LargeFilesResultsScreen::total() const {
 }
 
 QString LargeFilesResultsScreen::buttonTitle() const {
-    return largefiles::actionTitle(deleteImmediately());
+    return largefiles::actionTitle(model_ && model_->removesForGood());
 }
 
 bool LargeFilesResultsScreen::actionEnabled() const {
@@ -159,7 +160,7 @@ void LargeFilesResultsScreen::toggleRow(const QString& id) {
 
 void LargeFilesResultsScreen::revealRow(const QString& id) {
     if (!shownFile(id)) return;
-    model_->app().environment().workspace.reveal({id.toStdString()});
+    revealInFileManager(model_->app(), {id.toStdString()});
 }
 
 void LargeFilesResultsScreen::remove() {

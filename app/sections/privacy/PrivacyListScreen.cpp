@@ -9,6 +9,7 @@
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "engine/privacy/PrivacyCatalog.h"
 
@@ -237,7 +238,7 @@ void PrivacyListScreen::openPane(const engine::PrivacyCategory& category) {
 void PrivacyListScreen::reveal(const QString& id) {
     auto found = item(id);
     if (found && found->client.iconURL && found->client.isInstalled)
-        model_->app().environment().workspace.reveal({*found->client.iconURL});
+        revealInFileManager(model_->app(), {*found->client.iconURL});
 }
 
 void PrivacyListScreen::copyID(const QString& id) {

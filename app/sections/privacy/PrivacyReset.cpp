@@ -102,7 +102,7 @@ void PrivacyModel::succeedReset(const engine::PrivacyItem& item) {
                        .arg(QString::fromStdString(item.client.name),
                             QString::fromStdString(item.service.category.title))
                        .toStdString(),
-                   false);
+                   ToastKind::done);
     removeResetting(item.id());
 }
 

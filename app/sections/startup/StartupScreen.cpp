@@ -14,6 +14,7 @@
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/runtime/ShellSound.h"
 
 namespace lumora::app {
@@ -270,6 +271,16 @@ void StartupScreen::toggle(const QString& id) {
     if (model_) model_->requestToggle(id);
 }
 
+void StartupScreen::switchTo(const QString& id, bool on) {
+    if (!model_) return;
+    const std::string wanted = id.toStdString();
+    for (const engine::StartupItem& item : model_->items()) {
+        if (item.id != wanted) continue;
+        if (startup::isOn(item) != on) model_->requestToggle(item);
+        return;
+    }
+}
+
 void StartupScreen::confirmSwitch() {
     if (model_) model_->confirmToggle();
 }
@@ -289,7 +300,7 @@ void StartupScreen::openSettings() {
 }
 
 void StartupScreen::reveal(const QString& path) {
-    if (model_) model_->app().environment().workspace.reveal({path.toStdString()});
+    if (model_) revealInFileManager(model_->app(), {path.toStdString()});
 }
 
 void StartupScreen::copy(const QString& text) {

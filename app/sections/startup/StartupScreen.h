@@ -82,6 +82,8 @@ class StartupScreen : public QObject {
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
     Q_INVOKABLE void toggle(const QString& id);
+    // The row's switch asks for `on`: the item is switched only when it is not so already.
+    Q_INVOKABLE void switchTo(const QString& id, bool on);
     Q_INVOKABLE void confirmSwitch();
     Q_INVOKABLE void cancelSwitch();
     Q_INVOKABLE void openLoginItems();

@@ -145,7 +145,7 @@ void StartupModel::announceSwitched(const engine::StartupItem& item, bool enable
     play(enabled ? SoundCue::click : SoundCue::success);
     const char* phrase = enabled ? QT_TRANSLATE_NOOP("Lumora", "Включено: %1")
                                  : QT_TRANSLATE_NOOP("Lumora", "Выключено: %1");
-    app_.showToast(Lumora::tr(phrase).arg(q(item.name)).toStdString(), false);
+    app_.showToast(Lumora::tr(phrase).arg(q(item.name)).toStdString(), ToastKind::done);
 }
 
 }  // namespace lumora::app

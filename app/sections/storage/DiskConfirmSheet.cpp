@@ -28,7 +28,8 @@ void DiskConfirmSheet::setModel(DiskModel* model) {
 }
 
 bool DiskConfirmSheet::toTrash() const {
-    return model_ && confirmToTrash(model_->pendingZone(), model_->app().otherRemoval());
+    return model_ && confirmToTrash(model_->pendingZone(),
+                                    model_->app().carriedOut(model_->app().otherRemoval()));
 }
 
 QStringList DiskConfirmSheet::names() const {

@@ -8,6 +8,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellTask.h"
@@ -295,7 +296,7 @@ void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
     std::vector<std::string> paths;
     for (const engine::DiskEntry& e : entries) paths.push_back(e.path);
     if (paths.empty()) paths.push_back(folder_);
-    app_.environment().workspace.reveal(paths);
+    revealInFileManager(app_, paths);
 }
 
 void DiskModel::openSelection(const Selection& paths) {

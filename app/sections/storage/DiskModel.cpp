@@ -231,7 +231,7 @@ void DiskModel::eject(const engine::Volume& volume) {
                     Lumora::tr("Не удалось извлечь «%1»: %2")
                         .arg(QString::fromStdString(volume.name), QString::fromStdString(*error))
                         .toStdString(),
-                    true);
+                    ToastKind::failure);
                 if (browsedVolume_ == id && active_) startMeasuring(0, true);
                 refreshPlaces();
             });

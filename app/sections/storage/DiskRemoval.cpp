@@ -47,7 +47,7 @@ bool DiskModel::needsHelper(const Selection& paths) {
 engine::RemovalMode DiskModel::modeFor(std::optional<engine::StorageZone> zone) const {
     // What lies in a Trash already can only be deleted for good.
     if (zone == engine::StorageZone::trash) return engine::RemovalMode::deletion;
-    return app_.otherRemoval();
+    return app_.carriedOut(app_.otherRemoval());
 }
 
 engine::RemovalMode DiskModel::deletionMode() const {
@@ -160,6 +160,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     }
     refreshPlaces();
     QString text;
+    ToastKind kind = ToastKind::done;
     if (report.failures.empty()) {
         const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
                                                       : QStringLiteral("—");
@@ -170,8 +171,11 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         text = Lumora::tr("Не удалось удалить: %1 · %2")
                    .arg(QString::number(report.failures.size()),
                         QString::fromStdString(report.failures.front().reason));
+        kind = ToastKind::failure;
     }
-    app_.showToast(text.toStdString(), true);
+    app_.showToast(text.toStdString(), kind,
+                   mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
+                                                      : std::vector<std::string>{});
 }
 
 void DiskModel::prune(const std::set<std::string>& removed) {

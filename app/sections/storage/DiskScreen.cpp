@@ -18,6 +18,7 @@
 #include "app/sections/storage/SelectionBar.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/model/ShellText.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -244,7 +245,7 @@ void DiskScreen::ejectPlace(const QString& place) {
 }
 
 void DiskScreen::revealPlace(const QString& place) {
-    if (model_) model_->app().environment().workspace.reveal({path(place)});
+    if (model_) revealInFileManager(model_->app(), {path(place)});
 }
 
 // --- Header and toolbar
@@ -323,8 +324,12 @@ void DiskScreen::chooseLargeRows(bool on) {
 }
 
 void DiskScreen::toggleHidden() {
-    if (!model_) return;
-    model_->setShowsHidden(!model_->app().diskShowsHidden());
+    if (model_) showHidden(!model_->app().diskShowsHidden());
+}
+
+void DiskScreen::showHidden(bool on) {
+    if (!model_ || model_->app().diskShowsHidden() == on) return;
+    model_->setShowsHidden(on);
     play(SoundCue::click);
 }
 

@@ -116,6 +116,8 @@ class DiskScreen : public QObject {
     Q_INVOKABLE void press(const QString& button);
     Q_INVOKABLE void chooseLargeRows(bool on);
     Q_INVOKABLE void toggleHidden();
+    // The hidden files switch asks for `on`.
+    Q_INVOKABLE void showHidden(bool on);
     Q_INVOKABLE void chooseSortKey(int key);
     Q_INVOKABLE void chooseSortDirection(bool ascending);
     Q_INVOKABLE void headerClicked(int key);

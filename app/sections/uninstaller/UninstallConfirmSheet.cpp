@@ -57,8 +57,9 @@ QString UninstallConfirmSheet::title() const {
 
 QString UninstallConfirmSheet::message() const {
     if (!model_) return {};
-    return uninstaller::confirmMessage(model_->selectedApps(), model_->selectionSummary().bytes,
-                                       model_->app().otherRemoval() == engine::RemovalMode::trash);
+    return uninstaller::confirmMessage(
+        model_->selectedApps(), model_->selectionSummary().bytes,
+        model_->app().carriedOut(model_->app().otherRemoval()) == engine::RemovalMode::trash);
 }
 
 QString UninstallConfirmSheet::helperWarning() const {

@@ -24,7 +24,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
         return {Lumora::tr("Не закрылись и не удалены: %1. Закройте их и повторите")
                     .arg(names.join(QStringLiteral(", ")))
                     .toStdString(),
-                movedToTrash};
+                movedToTrash, ToastKind::failure};
     }
     if (outcome.excludedCount > 0) {
         QString text = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
@@ -32,18 +32,18 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
         // The reason, already in the interface's words, goes after the translation.
         if (outcome.bundleFailure)
             text += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);
-        return {text.toStdString(), movedToTrash};
+        return {text.toStdString(), movedToTrash, ToastKind::failure};
     }
     if (outcome.folderFailures > 0)
         return {Lumora::tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(outcome.folderFailures),
                          QString::fromStdString(outcome.folderFailure.value_or(std::string())))
                     .toStdString(),
-                movedToTrash};
+                movedToTrash, ToastKind::failure};
     const QString size = sizeText(outcome.removedBytes);
     if (outcome.mode == engine::RemovalMode::trash)
-        return {Lumora::tr("Перемещено в Корзину · %1").arg(size).toStdString(), true};
-    return {Lumora::tr("Удалено · %1").arg(size).toStdString(), true};
+        return {Lumora::tr("Перемещено в Корзину · %1").arg(size).toStdString(), movedToTrash};
+    return {Lumora::tr("Удалено · %1").arg(size).toStdString(), false};
 }
 
 }  // namespace lumora::app

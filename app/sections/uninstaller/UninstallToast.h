@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/model/Toast.h"
 #include "engine/removal/RemovalMode.h"
 
 namespace lumora::app {
@@ -25,7 +26,8 @@ struct UninstallOutcome {
 
 struct UninstallToast {
     std::string text;
-    bool offersTrash = false;
+    bool offersTrash = false;  // only when items went to the Trash
+    ToastKind kind = ToastKind::done;
     bool operator==(const UninstallToast&) const = default;
 };
 

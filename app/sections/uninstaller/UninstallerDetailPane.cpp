@@ -10,6 +10,7 @@
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "platform/PathRules.h"
 
@@ -184,7 +185,7 @@ void UninstallerDetailPane::reveal(const QString& id) {
     if (std::none_of(items.begin(), items.end(),
                      [&path](const engine::RelatedItem& item) { return item.id() == path; }))
         return;
-    model_->app().environment().workspace.reveal({path});
+    revealInFileManager(model_->app(), {path});
 }
 
 }  // namespace lumora::app

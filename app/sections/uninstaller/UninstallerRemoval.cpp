@@ -68,7 +68,7 @@ void UninstallerModel::startUninstall() {
     if (selectedApps().empty()) return;
     setUninstalling(true);
     auto run = std::make_shared<Uninstall>();
-    run->removal.mode = app_.otherRemoval();
+    run->removal.mode = app_.carriedOut(app_.otherRemoval());
     run->removal.plans = plans();
     // The cleaner takes the helper or goes without it by the status read now, not an older one.
     std::weak_ptr<int> life = life_;
@@ -203,7 +203,8 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
     outcome.mode = removal.mode;
     UninstallToast toast = uninstallToast(outcome);
-    app_.showToast(toast.text, toast.offersTrash);
+    app_.showToast(toast.text, toast.kind,
+                   toast.offersTrash ? foldersHolding(removedPaths) : std::vector<std::string>{});
 }
 
 void UninstallerModel::applyUninstall(const std::vector<UninstallPlan>& plans,

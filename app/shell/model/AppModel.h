@@ -99,8 +99,14 @@ class AppModel : public QObject {
     AppUpdates& updates();
     bool isBusy();
     void select(AppSection section);
-    void showToast(const std::string& text, bool offersTrash);
+    // Shows a toast of that kind; with the folders that held items just moved to the Trash, it
+    // offers to open their Trash.
+    void showToast(const std::string& text, ToastKind kind,
+                   std::vector<std::string> trashedFrom = {});
     engine::Cleaner makeCleaner(engine::RemovalMode mode, engine::RemovalScope scope);
+    // What a cleaner made for `mode` does: test mode deletes for good whatever was chosen, so
+    // that panels and toasts say what is done.
+    engine::RemovalMode carriedOut(engine::RemovalMode mode) const;
     void scanEnvironment(std::function<void(engine::ScanEnvironment)> done);
     void cachedInventory(std::function<void(const engine::AppInventory&)> done);
     // The next scan environment lists the installed applications afresh.

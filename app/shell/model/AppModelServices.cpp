@@ -81,8 +81,9 @@ void AppModel::select(AppSection section) {
     setToast(std::nullopt);
 }
 
-void AppModel::showToast(const std::string& text, bool offersTrash) {
-    Toast toast{platform::randomUUID(), text, offersTrash};
+void AppModel::showToast(const std::string& text, ToastKind kind,
+                         std::vector<std::string> trashedFrom) {
+    Toast toast{platform::randomUUID(), text, kind, std::move(trashedFrom)};
     setToast(toast);
     // A newer toast lives its own full time: only this one's id is cleared.
     std::weak_ptr<int> life = life_;
@@ -124,6 +125,10 @@ engine::Cleaner AppModel::makeCleaner(engine::RemovalMode mode, engine::RemovalS
         privileged = std::make_shared<XPCExecutor>(helper_->caller());
     return engine::Cleaner(mode, false, home(), std::move(privileged), scope,
                            std::move(protectedList), std::move(activity));
+}
+
+engine::RemovalMode AppModel::carriedOut(engine::RemovalMode mode) const {
+    return env_.sandbox ? engine::RemovalMode::deletion : mode;
 }
 
 std::string AppModel::home() const {
@@ -215,11 +220,11 @@ void AppModel::startRelaunch() {
             if (!life.lock()) return;
             assign(relaunching_, false, &AppModel::relaunchingChanged);
             if (shown) return env_.workspace.terminate();
-            showToast(failed, false);
+            showToast(failed, ToastKind::failure);
         });
     if (started) return;
     assign(relaunching_, false, &AppModel::relaunchingChanged);
-    showToast(failed, false);
+    showToast(failed, ToastKind::failure);
 }
 
 }  // namespace lumora::app

@@ -11,7 +11,7 @@ QString noSettingsPaneText() {
 }
 
 bool sayWhenNoSettingsPane(AppModel& app, bool opened) {
-    if (!opened) app.showToast(noSettingsPaneText().toStdString(), false);
+    if (!opened) app.showToast(noSettingsPaneText().toStdString(), ToastKind::information);
     return opened;
 }
 

@@ -11,7 +11,7 @@ import Lumora.Privacy
 import Lumora.Storage
 
 // The window's content: the section's background, onboarding or the sidebar beside the content
-// area, and above them the toast and the window-wide overlays. It sets the theme for the whole
+// area, and above them the window-wide overlays and the toast. It sets the theme for the whole
 // window, offers the commands as shortcuts and runs the launch tasks while it is on screen.
 Item {
     id: root
@@ -68,11 +68,6 @@ Item {
         }
     }
 
-    ToastView {
-        anchors.fill: parent
-        model: root.model.toast
-    }
-
     // The sections' confirmations, in the order of precedence (also the order of dismissal).
     ConfirmOverlay {
         objectName: "confirmOverlay"
@@ -118,6 +113,12 @@ Item {
         opacity: root.model.showsWaitingPanel ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
         sourceComponent: WaitingAppsPanel { model: root.model.junk }
+    }
+
+    // Above the overlays: a toast raised while a panel is open reads undimmed over its backdrop.
+    ToastView {
+        anchors.fill: parent
+        model: root.model.toast
     }
 
     Instantiator {

@@ -1,9 +1,12 @@
 #include "app/shell/window/ToastModel.h"
 
-#include <QUrl>
+#include <unistd.h>
 
-#include "app/shell/desktop/Workspace.h"
+#include <algorithm>
+
+#include "app/kit/theme/Palette.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/FileManagerToast.h"
 #include "engine/removal/Cleaner.h"
 #include "helper-protocol/AnchoredFiles.h"
 #include "platform/PathRules.h"
@@ -29,24 +32,59 @@ QString ToastModel::text() const {
     return shown_ ? QString::fromStdString(shown_->text) : QString();
 }
 
+QString ToastModel::mark() const {
+    switch (shown_ ? shown_->kind : ToastKind::done) {
+        case ToastKind::done:
+            return QStringLiteral("checkmark");
+        case ToastKind::information:
+            return QStringLiteral("info.circle");
+        case ToastKind::failure:
+            return QStringLiteral("exclamationmark.triangle.fill");
+    }
+    return {};
+}
+
+QColor ToastModel::markColor(const QColor& accent) const {
+    switch (shown_ ? shown_->kind : ToastKind::done) {
+        case ToastKind::done:
+            return accent;
+        case ToastKind::information:
+            return colors::text(0.64);
+        case ToastKind::failure:
+            return colors::warning();
+    }
+    return accent;
+}
+
 int ToastModel::trailingPadding() const {
     return offersTrash() ? trailingPaddingWithButton : trailingPaddingPlain;
 }
 
-std::string ToastModel::trashFolder(const std::string& home, const std::string& dataHome) {
+std::string ToastModel::homeTrash(const std::string& home, const std::string& dataHome) {
     namespace path = platform::path;
-    std::string trash =
-        dataHome.empty()
-            ? path::appending(home, std::string(helper_protocol::AnchoredFiles::trashName))
-            : path::appending(dataHome, std::string(helper_protocol::AnchoredFiles::dataTrashName));
-    return path::appending(trash, "files");
+    return dataHome.empty()
+               ? path::appending(home, std::string(helper_protocol::AnchoredFiles::trashName))
+               : path::appending(dataHome,
+                                 std::string(helper_protocol::AnchoredFiles::dataTrashName));
+}
+
+std::vector<std::string> ToastModel::trashFolders(const std::vector<std::string>& folders,
+                                                  const std::string& homeTrash) {
+    std::vector<std::string> trashes;
+    for (const std::string& folder : folders) {
+        std::string trash =
+            helper_protocol::AnchoredFiles::trashFilesFor(folder, homeTrash, ::getuid());
+        if (std::find(trashes.begin(), trashes.end(), trash) == trashes.end())
+            trashes.push_back(std::move(trash));
+    }
+    return trashes;
 }
 
 void ToastModel::openTrash() {
-    std::string folder =
-        trashFolder(app_.environment().realHome, engine::dataHomeFromEnvironment());
-    app_.environment().workspace.openURL(
-        QUrl::fromLocalFile(QString::fromStdString(folder)).toString().toStdString());
+    if (!shown_) return;
+    const std::string home =
+        homeTrash(app_.environment().realHome, engine::dataHomeFromEnvironment());
+    openTrashFolders(app_, trashFolders(shown_->trashedFrom, home));
 }
 
 }  // namespace lumora::app

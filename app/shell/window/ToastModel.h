@@ -1,18 +1,20 @@
 // The window's toast as the toast layer shows it: the application model's current toast (its
-// id, text and Trash offer), the trailing padding that depends on the offer, whether the layer
-// takes clicks at all (only while a toast is held, so one fading out cannot be clicked), and
-// the Trash button's action.
+// id, text, the mark and colour of its kind, and its Trash offer), the trailing padding that
+// depends on the offer, whether the layer takes clicks at all (only while a toast is held, so
+// one fading out cannot be clicked), and the Trash button's action.
 //
 // The toast's lifetime is the application model's (shown, replaced, cleared 4 s later or by a
 // section switch); this model only mirrors it. GUI thread only; properties signal only a change.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
+#include <QColor>
 #include <QObject>
 #include <QString>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/shell/model/Toast.h"
 
@@ -27,6 +29,7 @@ class ToastModel : public QObject {
     Q_PROPERTY(bool present READ present NOTIFY changed)
     Q_PROPERTY(QString toastId READ toastId NOTIFY changed)
     Q_PROPERTY(QString text READ text NOTIFY changed)
+    Q_PROPERTY(QString mark READ mark NOTIFY changed)
     Q_PROPERTY(bool offersTrash READ offersTrash NOTIFY changed)
     Q_PROPERTY(int trailingPadding READ trailingPadding NOTIFY changed)
 
@@ -40,13 +43,21 @@ class ToastModel : public QObject {
     bool present() const { return shown_.has_value(); }
     QString toastId() const;
     QString text() const;
-    bool offersTrash() const { return shown_ && shown_->offersTrash; }
+    // The symbol of the toast's kind: a check mark for something done, an "i" for something to
+    // know, a warning sign for a failure.
+    QString mark() const;
+    // The mark's colour: the section's accent for something done.
+    Q_INVOKABLE QColor markColor(const QColor& accent) const;
+    bool offersTrash() const { return shown_ && shown_->offersTrash(); }
     int trailingPadding() const;
 
-    // The folder the Trash button opens: the files of the user's home Trash (in the user's data
-    // folder when the environment names one).
-    static std::string trashFolder(const std::string& home, const std::string& dataHome);
-    // Opens it in the file manager; reports nothing when it cannot, and leaves the toast.
+    // The user's home Trash (in the user's data folder when the environment names one).
+    static std::string homeTrash(const std::string& home, const std::string& dataHome);
+    // The "files" folders of the Trash that items from `folders` went to, each once.
+    static std::vector<std::string> trashFolders(const std::vector<std::string>& folders,
+                                                 const std::string& homeTrash);
+    // Opens the Trash the toast's items went to in the file manager, and leaves the toast; where
+    // nothing opens it, a toast says so.
     Q_INVOKABLE void openTrash();
 
   signals:

@@ -3,8 +3,8 @@ import Lumora.Ui
 import Lumora.Shell
 
 // The window-wide toast: a capsule centred over the content area, 112 points above the window's
-// bottom edge, with a check mark, the text and, when offered, the button that opens the Trash.
-// Each toast is a view of its own; only the toast itself takes clicks.
+// bottom edge, with the mark of its kind, the text and, when offered, the button that opens the
+// Trash. Each toast is a view of its own; only the toast itself takes clicks.
 Item {
     id: toastLayer
     required property ToastModel model
@@ -53,9 +53,10 @@ Item {
                 spacing: ShellMetrics.toastSpacing
                 SymbolIcon {
                     id: check
+                    objectName: "toast.mark"
                     anchors.verticalCenter: parent.verticalCenter
-                    name: "checkmark"
-                    color: Theme.accent
+                    name: toastLayer.model.mark
+                    color: toastLayer.model.markColor(Theme.accent)
                     width: ShellMetrics.toastCheckSize
                     height: ShellMetrics.toastCheckSize
                     SequentialAnimation on scale {

@@ -97,6 +97,32 @@ TEST(ControlScreens, CardsAndHoverRows) {
     screen.save("cards-and-rows");
 }
 
+// A row the kit makes clickable lights its highlight under the pointer, whether the highlight
+// lies inside the row button or under it, and still runs its action.
+TEST(ControlScreens, AClickableRowShowsItsHover) {
+    Screen screen(R"(
+        Column { x: 20; y: 20; spacing: 10
+            RowButton { objectName: "inside"; width: 200; height: 40; onAction: window.actions++
+                HoverRow { objectName: "inside.layer"; width: 200; height: 40
+                    Text { x: 10; y: 12; text: "Строка"; color: Theme.text } } }
+            Item { width: 200; height: 40
+                HoverRow { objectName: "under.layer"; anchors.fill: parent }
+                RowButton { objectName: "under"; anchors.fill: parent; onAction: window.actions++ } }
+        })",
+                  {260, 120});
+    for (const char* name : {"inside", "under"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* row = screen.find(name);
+        QQuickItem* layer = screen.find(QString(name) + ".layer");
+        ASSERT_TRUE(row && layer);
+        screen.hover(row);
+        EXPECT_TRUE(layer->property("hovering").toBool());
+        screen.click(row);
+    }
+    EXPECT_EQ(screen.actions(), 2);
+    screen.save("row-button-hover", 300);
+}
+
 TEST(ControlScreens, AppearInAnimatesOnceAndBlurLiftLeaves) {
     Screen screen(R"(
         StaggerList { anchors.fill: parent; key: 1

@@ -173,8 +173,9 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         bool offersTrash;
     };
     const Case cases[] = {
+        // Test mode deletes for good: there is no Trash to offer.
         {"freed something, Trash mode", engine::RemovalMode::trash, true,
-         "Очистка остановлена · освобождено 5 КБ", true},
+         "Очистка остановлена · освобождено 5 КБ", false},
         {"freed something, delete mode", engine::RemovalMode::deletion, true,
          "Очистка остановлена · освобождено 5 КБ", false},
         {"freed nothing", engine::RemovalMode::trash, false, "Очистка остановлена · освобождено —",
@@ -209,7 +210,7 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         EXPECT_FALSE(t.junk().report().has_value());
         ASSERT_TRUE(t.model().toast().has_value());
         EXPECT_EQ(t.model().toast()->text, c.toast);
-        EXPECT_EQ(t.model().toast()->offersTrash, c.offersTrash);
+        EXPECT_EQ(t.model().toast()->offersTrash(), c.offersTrash);
         // The removed leaf leaves the lists and the selection; the rest stays.
         const auto& caches = t.junk().categories().at(0);
         EXPECT_EQ(caches.leaves().size(), c.removable ? 1u : 2u);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "LargeFilesFixture.h"
+#include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
 namespace lumora::app::testing {
@@ -44,6 +45,12 @@ TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
     large().requestRemoval();
     EXPECT_TRUE(large().confirming());
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::notice}));
+    // Test mode deletes for good, whatever the switch says: so does the panel.
+    EXPECT_FALSE(large().deleteImmediately());
+    LargeFilesConfirmSheet sheet;
+    sheet.setModel(&large());
+    EXPECT_EQ(sheet.title(), "Удалить файлы навсегда: 1?");
+    EXPECT_EQ(sheet.confirmTitle(), "Удалить");
 
     large().startRemoval();
     large().startRemoval();  // a second press finds the removal running
@@ -60,9 +67,10 @@ TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
     EXPECT_EQ(large().checked(), (std::set<std::string>{mac.homeFolder() + "/Music/b.wav"}));
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::notice, SoundCue::trash}));
     ASSERT_TRUE(model().toast());
-    // Test mode deletes for good; the wording follows the mode the removal started in.
-    EXPECT_EQ(model().toast()->text, "1 файл. в Корзине · 300 МБ");
-    EXPECT_TRUE(model().toast()->offersTrash);
+    // The toast says what was done, and offers no Trash that holds nothing.
+    EXPECT_EQ(model().toast()->text, "1 файл. удалено · 300 МБ");
+    EXPECT_EQ(model().toast()->kind, ToastKind::done);
+    EXPECT_FALSE(model().toast()->offersTrash());
 }
 
 TEST_F(Removal, WithoutConfirmationTheButtonRemovesAtOnce) {
@@ -146,18 +154,20 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
         engine::CleanReport report;
         bool trash;
         QString text;
-        bool offersTrash;
+        bool offersTrash;  // only what went to the Trash
+        ToastKind kind;
     };
+    const ToastKind done = ToastKind::done, failure = ToastKind::failure;
     for (const Row& row :
-         std::vector<Row>{{moved, true, "2 файл. в Корзине · 1,5 ГБ", true},
-                          {moved, false, "2 файл. удалено · 1,5 ГБ", true},
-                          {empty, false, "1 файл. удалено · —", true},
-                          {failed, true, "Не удалось удалить: 2 · Нет прав", false},
-                          {partly, true, "Не удалось удалить: 2 · Нет прав", true},
-                          {partly, false, "Не удалось удалить: 2 · Нет прав", false}}) {
+         std::vector<Row>{{moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
+                          {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
+                          {empty, false, "1 файл. удалено · —", false, done},
+                          {failed, true, "Не удалось удалить: 2 · Нет прав", false, failure},
+                          {partly, true, "Не удалось удалить: 2 · Нет прав", true, failure},
+                          {partly, false, "Не удалось удалить: 2 · Нет прав", false, failure}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),
-                  (largefiles::RemovalToast{row.text, row.offersTrash}));
+                  (largefiles::RemovalToast{row.text, row.offersTrash, row.kind}));
     }
 }
 

@@ -3,6 +3,8 @@
 // its controls. Pictures of both are saved.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "SettingsFixture.h"
 #include "app/shell/updates/RulesUpdates.h"
 #include "sections/SectionWindow.h"
@@ -43,6 +45,13 @@ class SettingsViewTest : public SettingsFixture {
         QTest::qWait(100);
         const double foot = body->property("contentHeight").toDouble() - body->height();
         body->setProperty("contentY", std::max(0.0, foot));
+    }
+    // The first item at or below `item` with a hover layer's state.
+    static QQuickItem* hoverLayer(QQuickItem* item) {
+        if (item->property("hovering").isValid()) return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = hoverLayer(child)) return found;
+        return nullptr;
     }
     std::unique_ptr<SectionWindow> window_;
 };
@@ -88,6 +97,61 @@ TEST_F(SettingsViewTest, NeitherUpdaterNorRulesServiceLeavesTheSectionOut) {
     EXPECT_EQ(w.find("settings.updates"), nullptr);
     EXPECT_EQ(w.find("settings.updates.rules"), nullptr);
     EXPECT_EQ(w.find("settings.updates.check"), nullptr);
+}
+
+// Each switch and segment of the general tab sets the value it asks for.
+TEST_F(SettingsViewTest, EverySwitchAndSegmentSetsWhatItAsksFor) {
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.sound") != nullptr; }));
+    QTest::qWait(300);
+    using lumora::engine::RemovalMode;
+    struct Segment {
+        const char* name;
+        std::function<RemovalMode()> value;
+        RemovalMode wanted;
+    } segments[] = {
+        {"settings.junkRemoval.1", [&] { return model().junkRemoval(); }, RemovalMode::trash},
+        {"settings.junkRemoval.0", [&] { return model().junkRemoval(); }, RemovalMode::deletion},
+        {"settings.otherRemoval.0", [&] { return model().otherRemoval(); }, RemovalMode::deletion},
+        {"settings.otherRemoval.1", [&] { return model().otherRemoval(); }, RemovalMode::trash},
+    };
+    for (const Segment& s : segments) {
+        ASSERT_TRUE(w.click(s.name)) << s.name;
+        EXPECT_TRUE(w.waitUntil([&] { return s.value() == s.wanted; })) << s.name;
+    }
+    struct Switch {
+        const char* name;
+        std::function<bool()> value;
+    } switches[] = {
+        {"settings.sound", [&] { return model().soundEnabled(); }},
+        {"settings.confirm", [&] { return model().confirmBeforeDelete(); }},
+    };
+    for (const Switch& s : switches) {
+        const bool before = s.value();
+        for (bool wanted : {!before, before}) {
+            ASSERT_TRUE(w.click(s.name)) << s.name;
+            EXPECT_TRUE(w.waitUntil([&] { return s.value() == wanted; })) << s.name;
+            EXPECT_EQ(w.find(s.name)->property("isOn").toBool(), wanted) << s.name;
+        }
+    }
+}
+
+// The tabs are rows the kit makes clickable: each lights up under the pointer.
+TEST_F(SettingsViewTest, EveryTabShowsItsHover) {
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.tab.about") != nullptr; }));
+    QTest::qWait(300);
+    for (const char* name :
+         {"settings.tab.general", "settings.tab.exclusions", "settings.tab.about"}) {
+        QQuickItem* tab = w.find(name);
+        ASSERT_TRUE(tab) << name;
+        QQuickItem* layer = hoverLayer(tab);
+        ASSERT_TRUE(layer) << name;
+        QTest::mouseMove(w.window(),
+                         tab->mapToScene(QPointF(tab->width() / 2, tab->height() / 2)).toPoint());
+        EXPECT_TRUE(w.waitUntil([&] { return layer->property("hovering").toBool(); })) << name;
+    }
+    w.save("tab-hover", 300);
 }
 
 // The language capsule and the rows of its list light up under the pointer.

@@ -231,6 +231,52 @@ TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog
     startup->setSearch("");
 }
 
+// Each filter segment shows its own items, and the segments' titles follow the counts as items
+// are switched.
+TEST_F(StartupSectionView, EachFilterSegmentShowsItsItemsAndTheTitlesFollowTheCounts) {
+    inventoryGate.open();
+    show();
+    ASSERT_FALSE(HasFatalFailure());
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::list));
+    const auto segmentTitle = [&](int index) {
+        QQuickItem* segment = window->find("startup.filter." + QString::number(index));
+        if (!segment) return QString();
+        for (QQuickItem* child : segment->childItems())
+            if (child->inherits("QQuickText")) return child->property("text").toString();
+        return QString();
+    };
+    using engine::StartupFilter;
+    struct Case {
+        int segment;
+        StartupFilter filter;
+        const char* shown;   // a row of this filter
+        const char* hidden;  // a row of another
+    } cases[] = {
+        {2, StartupFilter::off, "startup.row.com.acme.updater", "startup.row.com.acme.sync"},
+        {3, StartupFilter::broken, "startup.row.com.gone.helper", "startup.row.com.acme.updater"},
+        {1, StartupFilter::on, "startup.row.com.acme.sync", "startup.row.com.acme.updater"},
+        {0, StartupFilter::all, "startup.row.com.acme.updater", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.segment);
+        click("startup.filter." + QString::number(c.segment));
+        ASSERT_TRUE(StartupWindow::waitUntil([&] { return startup->filter() == c.filter; }));
+        EXPECT_TRUE(StartupWindow::waitUntil([&] { return window->find(c.shown) != nullptr; }));
+        if (c.hidden) {
+            EXPECT_FALSE(window->find(c.hidden));
+        }
+    }
+    EXPECT_EQ(segmentTitle(1), "Включены · 4");
+    EXPECT_EQ(segmentTitle(2), "Выключены · 1");
+    click("startup.toggle.com.acme.sync");
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(segmentTitle(0), "Все · 5");
+    EXPECT_EQ(segmentTitle(1), "Включены · 3");
+    EXPECT_EQ(segmentTitle(2), "Выключены · 2");
+    save("filter-counts");
+}
+
 TEST_F(StartupSectionView, AFailedSwitchShowsItsNoticeAndANarrowWindowStacksTheFilterBar) {
     inventoryGate.open();
     show(640);

@@ -1,5 +1,6 @@
 // Removal: routes and the helper, the confirmation, the Trash zone, what the cleaner is given,
 // and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
+#include "app/sections/storage/DiskConfirmSheet.h"
 #include "sections/storage/DiskFixture.h"
 
 namespace lumora::app::testing {
@@ -137,7 +138,43 @@ TEST_F(Removal, RemovingAMeasuredFolderLowersItsAncestors) {
     EXPECT_FALSE(model().confirming());
     EXPECT_TRUE(model().pendingDeletion().empty());
     EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
-    EXPECT_TRUE(app().toast()->offersTrash);
+    // The Trash button opens the Trash of the folder the items lay in.
+    EXPECT_EQ(app().toast()->trashedFrom, std::vector<std::string>{"/home/u/w"});
+    EXPECT_EQ(app().toast()->kind, ToastKind::done);
+}
+
+// Test mode deletes for good whatever the setting: the panel, the button and the toast say so,
+// and no Trash is offered.
+TEST_F(Removal, TestModeSaysItDeletesForGood) {
+    sandbox = Sandbox{"/home/u", "/sbroot"};
+    tree["/sbroot"] = {};
+    ASSERT_EQ(app().otherRemoval(), engine::RemovalMode::trash);
+    appearAt("/home/u/w");
+    EXPECT_EQ(model().deletionMode(), engine::RemovalMode::deletion);
+    model().setSelection({"/home/u/w/f"});
+    model().requestDeletion({"/home/u/w/f"});
+    ASSERT_TRUE(model().confirming());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+    model().deleteItems();
+    runUntil([this] { return app().toast().has_value(); });
+    EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
+    EXPECT_EQ(toastText(), "Удалено · 10 байт");
+    EXPECT_FALSE(app().toast()->offersTrash());
+}
+
+TEST_F(Removal, AFailedRemovalIsAFailureAndOffersOnlyWhatWentToTheTrash) {
+    measuredHome();
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        report.failures = {{targets[0].url, "Операция не позволена"}};
+        return report;
+    };
+    remove({"/home/u/w/d"});
+    ASSERT_TRUE(app().toast());
+    EXPECT_EQ(app().toast()->kind, ToastKind::failure);
+    EXPECT_FALSE(app().toast()->offersTrash());
 }
 
 TEST_F(Removal, RemovingAnUnmeasuredFolderForgetsItsAncestors) {

@@ -73,7 +73,7 @@ TEST_F(UninstallerRemoval, WithoutConfirmationItStartsAtOnce) {
     EXPECT_TRUE(u().checked().empty());
     EXPECT_EQ(sound->cues.back(), SoundCue::trash);
     EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
-    EXPECT_TRUE(model().toast()->offersTrash);
+    EXPECT_TRUE(model().toast()->offersTrash());
     EXPECT_EQ(model().removalGeneration(), 1);
 }
 
@@ -108,7 +108,7 @@ TEST_F(UninstallerRemoval, AnApplicationThatDoesNotQuitKeepsEverything) {
     EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("B")});
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(toastText(), "Не закрылись и не удалены: A. Закройте их и повторите");
-    EXPECT_TRUE(model().toast()->offersTrash);  // B went to the Trash
+    EXPECT_TRUE(model().toast()->offersTrash());  // B went to the Trash
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
 }
@@ -138,8 +138,9 @@ TEST_F(UninstallerRemoval, TestModeAsksNothingToQuit) {
     uninstallThrough();
     EXPECT_TRUE(workspace.asked.empty());
     EXPECT_EQ(polls(), 0);
-    // The toast names the chosen mode, though test mode removes for good.
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    // Test mode removes for good, whatever was chosen: the toast says so and offers no Trash.
+    EXPECT_EQ(toastText(), "Удалено · 1 КБ");
+    EXPECT_FALSE(model().toast()->offersTrash());
 }
 
 TEST_F(UninstallerRemoval, AFailedBundleKeepsItsApplicationsFiles) {
@@ -282,26 +283,28 @@ TEST_F(UninstallerRemoval, TheCleanerWaitsForTheFreshHelperStatus) {
 
 TEST(UninstallToastTable, FirstProblemWins) {
     using engine::RemovalMode;
+    const ToastKind done = ToastKind::done, failure = ToastKind::failure;
+    // Only items that went to the Trash offer it; every problem is a failure.
     struct Case {
         UninstallOutcome outcome;
         UninstallToast toast;
     } cases[] = {
         {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, RemovalMode::trash},
-         {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true}},
+         {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true, failure}},
         {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::deletion},
-         {"Не закрылись и не удалены: Slack. Закройте их и повторите", false}},
+         {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
         {{{}, 2, "нет прав", 1, "занято", 0, 0, RemovalMode::trash},
-         {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false}},
+         {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false, failure}},
         {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, RemovalMode::trash},
-         {"Не удалось удалить программ: 1. Их данные не тронуты", true}},
+         {"Не удалось удалить программ: 1. Их данные не тронуты", true, failure}},
         {{{}, 0, std::nullopt, 2, "занято", 0, 0, RemovalMode::trash},
-         {"Не удалось удалить: 2 · занято", false}},
+         {"Не удалось удалить: 2 · занято", false, failure}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, RemovalMode::trash},
-         {"Перемещено в Корзину · 1,5 МБ", true}},
+         {"Перемещено в Корзину · 1,5 МБ", true, done}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::trash},
-         {"Перемещено в Корзину · —", true}},
+         {"Перемещено в Корзину · —", false, done}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, RemovalMode::deletion},
-         {"Удалено · 2 ГБ", true}},
+         {"Удалено · 2 ГБ", false, done}},
     };
     for (const Case& c : cases) EXPECT_EQ(uninstallToast(c.outcome), c.toast) << c.toast.text;
 }

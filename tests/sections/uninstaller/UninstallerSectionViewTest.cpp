@@ -312,6 +312,22 @@ TEST(UninstallerPictures, ConfirmPanelWithTheHelperWarning) {
 }
 
 // Each screen of the section comes in lifted out of the blur.
+// Each segment of the sort picker sorts by what it names.
+TEST_F(UninstallerSectionView, EachSortSegmentSortsByWhatItNames) {
+    show();
+    click("intro.start");
+    inventoryGate.open();
+    ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::list; }));
+    const std::pair<const char*, const char*> segments[] = {{"uninstaller.sort.1", "name"},
+                                                            {"uninstaller.sort.2", "lastUsed"},
+                                                            {"uninstaller.sort.0", "size"}};
+    for (const auto& [segment, sort] : segments) {
+        SCOPED_TRACE(segment);
+        click(segment);
+        EXPECT_TRUE(waitUntil([&] { return model->sortName() == sort; }));
+    }
+}
+
 TEST_F(UninstallerSectionView, EachScreenComesInLifted) {
     show();
     SteppedAnimations animations;

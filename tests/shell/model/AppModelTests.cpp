@@ -162,7 +162,7 @@ TEST_F(AppModelTest, BusyReadsTheSectionsInOrderAndMakesThem) {
 
 TEST_F(AppModelTest, SelectingASection) {
     AppModel& app = model();
-    app.showToast("kept", false);
+    app.showToast("kept", ToastKind::done);
     app.select(AppSection::junk);  // the current one: no sound, the toast stays
     EXPECT_EQ(sound->taps, 0);
     EXPECT_TRUE(app.toast());
@@ -178,9 +178,9 @@ TEST_F(AppModelTest, SelectingASection) {
 
 TEST_F(AppModelTest, EachToastLivesItsOwnFourSeconds) {
     AppModel& app = model();
-    app.showToast("first", true);
+    app.showToast("first", ToastKind::done, {"/home/ann"});
     clock->advance(3);
-    app.showToast("second", false);
+    app.showToast("second", ToastKind::failure);
     std::string second = app.toast()->id;
     clock->advance(1.5);  // the first one's time is over
     ASSERT_TRUE(app.toast());

@@ -1,10 +1,12 @@
-// The toast layer: the toast it mirrors over its lifetime, its padding, and the Trash button.
+// The toast layer: the toast it mirrors over its lifetime, its mark and padding, and the Trash
+// button.
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
 
-#include "shell/ShellFixture.h"
 #include "app/shell/window/ToastModel.h"
+#include "shell/ShellFixture.h"
+#include "support/TempTree.h"
 
 namespace {
 
@@ -18,6 +20,7 @@ class ToastModelTest : public ShellFixture {
         return *toast_;
     }
     std::unique_ptr<ToastModel> toast_;
+    lumora::testing::TempTree tree;
 };
 
 TEST_F(ToastModelTest, MirrorsEachToastForItsOwnFourSeconds) {
@@ -25,7 +28,7 @@ TEST_F(ToastModelTest, MirrorsEachToastForItsOwnFourSeconds) {
     EXPECT_FALSE(t.present());  // the layer takes no clicks
     QSignalSpy changes(&t, &ToastModel::changed);
 
-    model().showToast("Удалено 3 объекта", true);
+    model().showToast("Удалено 3 объекта", ToastKind::done, {"/home/ann/docs"});
     EXPECT_TRUE(t.present());
     EXPECT_EQ(t.text(), "Удалено 3 объекта");
     EXPECT_TRUE(t.offersTrash());
@@ -33,7 +36,7 @@ TEST_F(ToastModelTest, MirrorsEachToastForItsOwnFourSeconds) {
     QString first = t.toastId();
 
     clock->advance(2);
-    model().showToast("Готово", false);  // a new toast, not the old one's text changed
+    model().showToast("Готово", ToastKind::done);  // a new toast, not the old one's text changed
     EXPECT_NE(t.toastId(), first);
     EXPECT_FALSE(t.offersTrash());
     EXPECT_EQ(t.trailingPadding(), 18);
@@ -47,21 +50,58 @@ TEST_F(ToastModelTest, MirrorsEachToastForItsOwnFourSeconds) {
 
 TEST_F(ToastModelTest, ASectionSwitchClearsTheToastAtOnce) {
     ToastModel& t = toast();
-    model().showToast("x", false);
+    model().showToast("x", ToastKind::information);
     model().select(AppSection::disk);
     EXPECT_FALSE(t.present());
 }
 
-TEST_F(ToastModelTest, TheTrashButtonOpensTheHomeTrashAndLeavesTheToast) {
-    EXPECT_EQ(ToastModel::trashFolder("/home/ann", ""), "/home/ann/.local/share/Trash/files");
-    EXPECT_EQ(ToastModel::trashFolder("/home/ann/", "/data/ann"), "/data/ann/Trash/files");
+// Each kind has a mark of its own: a failure never reads as a success.
+TEST_F(ToastModelTest, EachKindHasItsOwnMark) {
+    const QColor accent(130, 182, 255);
+    struct Case {
+        ToastKind kind;
+        QString mark;
+        QColor colour;
+    } cases[] = {
+        {ToastKind::done, "checkmark", accent},
+        {ToastKind::information, "info.circle", QColor(243, 244, 246, 163)},
+        {ToastKind::failure, "exclamationmark.triangle.fill", QColor(255, 201, 138)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mark.toStdString());
+        model().showToast("x", c.kind);
+        EXPECT_EQ(toast().mark(), c.mark);
+        EXPECT_EQ(toast().markColor(accent).rgba(), c.colour.rgba());
+        EXPECT_FALSE(toast().offersTrash());
+    }
+}
+
+TEST_F(ToastModelTest, TheTrashButtonOpensTheTrashTheItemsWentToAndLeavesTheToast) {
+    EXPECT_EQ(ToastModel::homeTrash("/home/ann", ""), "/home/ann/.local/share/Trash");
+    EXPECT_EQ(ToastModel::homeTrash("/home/ann/", "/data/ann"), "/data/ann/Trash");
     ::unsetenv("XDG_DATA_HOME");
-    realHome = "/home/ann smith";
-    model().showToast("x", true);
+    realHome = tree.folder("ann smith");
+    tree.folder("ann smith/docs");
+    const std::string trash = realHome + "/.local/share/Trash/files";
+    workspace.opens = {"file://" + trash};
+    model().showToast("x", ToastKind::done, {realHome + "/docs", realHome + "/docs/gone"});
+    const std::string id = model().toast()->id;
     toast().openTrash();
-    EXPECT_EQ(workspace.asked,
-              std::vector<std::string>{"file:///home/ann smith/.local/share/Trash/files"});
-    EXPECT_TRUE(toast().present());
+    // Both folders lie on the home's file system: its Trash, once.
+    EXPECT_EQ(workspace.asked, std::vector<std::string>{"file://" + trash});
+    EXPECT_EQ(model().toast()->id, id);
+}
+
+// With no file manager to open it, the Trash button says so instead of doing nothing.
+TEST_F(ToastModelTest, ATrashNothingCanOpenIsSaid) {
+    ::unsetenv("XDG_DATA_HOME");
+    realHome = tree.folder("ann");
+    model().showToast("x", ToastKind::done, {realHome});
+    toast().openTrash();
+    ASSERT_TRUE(model().toast());
+    EXPECT_EQ(model().toast()->text, "Не удалось открыть Корзину: нет файлового менеджера");
+    EXPECT_EQ(model().toast()->kind, ToastKind::failure);
+    EXPECT_FALSE(model().toast()->offersTrash());
 }
 
 }  // namespace

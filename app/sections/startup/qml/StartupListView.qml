@@ -51,7 +51,7 @@ Item {
                                 : bar.inner
                 options: root.screen.filterOptions
                 selection: root.screen.filter
-                onChange: root.screen.filter = selection
+                onChange: wanted => root.screen.filter = wanted
             }
             SecondaryButton {
                 id: loginItems

@@ -124,10 +124,7 @@ Item {
                     anchors.fill: parent
                     label: root.row.name
                     isOn: root.row.on
-                    onChange: {
-                        root.screen.toggle(root.row.id)
-                        isOn = Qt.binding(() => root.row.on)
-                    }
+                    onChange: wanted => root.screen.switchTo(root.row.id, wanted)
                 }
                 MouseArea {
                     objectName: "startup.settings." + root.row.tag

@@ -208,7 +208,7 @@ Column {
                     anchors.verticalCenter: parent.verticalCenter
                     isOn: root.screen.showsHidden
                     label: root.screen.texts.hiddenFiles
-                    onChange: root.screen.toggleHidden()
+                    onChange: wanted => root.screen.showHidden(wanted)
                 }
                 Text {
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,0 +1,32 @@
+#include "app/shell/model/FileManagerToast.h"
+
+#include <QUrl>
+
+#include "app/kit/text/Lumora.h"
+#include "app/shell/desktop/Workspace.h"
+#include "app/shell/model/AppModel.h"
+
+namespace lumora::app {
+
+bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths) {
+    if (paths.empty()) return false;
+    if (app.environment().workspace.reveal(paths)) return true;
+    app.showToast(Lumora::tr("Не удалось показать в папке: нет файлового менеджера").toStdString(),
+                  ToastKind::failure);
+    return false;
+}
+
+bool openTrashFolders(AppModel& app, const std::vector<std::string>& folders) {
+    bool opened = true;
+    for (const std::string& folder : folders) {
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder));
+        opened = app.environment().workspace.openURL(url.toString().toStdString()) && opened;
+    }
+    if (!opened)
+        app.showToast(
+            Lumora::tr("Не удалось открыть Корзину: нет файлового менеджера").toStdString(),
+            ToastKind::failure);
+    return opened;
+}
+
+}  // namespace lumora::app

@@ -1,0 +1,20 @@
+// Showing items in the file manager and opening the Trash never do nothing silently: where no
+// file manager opens them, a toast says so, the same words in every section.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace lumora::app {
+
+class AppModel;
+
+// Shows the items, selected, in the file manager, or says that nothing could; answers whether
+// they were shown. Nothing to show asks nothing and says nothing.
+bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths);
+
+// Opens each folder (a Trash) in the file manager, or says the Trash could not be opened;
+// answers whether all opened.
+bool openTrashFolders(AppModel& app, const std::vector<std::string>& folders);
+
+}  // namespace lumora::app
