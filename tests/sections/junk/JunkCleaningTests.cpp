@@ -118,7 +118,9 @@ TEST_F(JunkCleaning, TheBarRisesAsTheItemsGo) {
     QObject::connect(&junk(), &JunkModel::progressChanged, [&] {
         const int gone = static_cast<int>(
             std::count_if(items.begin(), items.end(), [](auto& e) { return !exists(e); }));
-        shown.emplace_back(junk().progress(), gone);
+        // The signal also tells of the steps and the path: only a new figure counts.
+        if (shown.empty() || shown.back().first != junk().progress())
+            shown.emplace_back(junk().progress(), gone);
     });
     cleanThrough();
     EXPECT_EQ(junk().currentPhase(), Phase::done);
