@@ -177,7 +177,8 @@ struct Bench {
         const Clock::time_point start = Clock::now();
         lumora::engine::CleanReport report = cleaner.clean(targets, {}, std::stop_token());
         const double elapsed = milliseconds(start);
-        if (report.removedCount != count) std::fprintf(stderr, "removed %d\n", report.removedCount);
+        if (report.removedCount != count)
+            std::fprintf(stderr, "removed %lld\n", static_cast<long long>(report.removedCount));
         return elapsed;
     }
 
