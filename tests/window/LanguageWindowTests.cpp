@@ -1,11 +1,11 @@
 // The whole window in each interface language: the settings' general tab pictured per language,
-// and no interface text elided, clipped or wider than its box on the screens a user meets
-// (onboarding, every section's intro, the settings' tabs, the startup list with its filter bar
-// at the window's widths, a junk scan's progress, results and confirmation, the privacy list with
-// its longest category title). Texts that are data (names, paths, sizes) are told apart from
-// interface texts by the translations: a text is the interface's when it is one of the language's
-// translations with its values filled in (in a privacy row's subtitle, one of its parts joined by
-// " · ").
+// and no interface text elided, clipped or wider than its box on the screens a user meets (the
+// sidebar's free-space card with its widest figures beside each of them, onboarding, every
+// section's intro, the settings' tabs, the startup list with its filter bar at the window's widths,
+// a junk scan's progress, results and confirmation, the privacy list with its longest category
+// title). Texts that are data (names, paths, sizes) are told apart from interface texts by the
+// translations: a text is the interface's when it is one of the language's translations with its
+// values filled in (in a privacy row's subtitle, one of its parts joined by " · ").
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -241,15 +241,20 @@ TEST_F(LanguageWindow, SectionHeadersAreUpperCasedInTheInterfaceLanguage) {
     saveScreen(app->window(), QStringLiteral("settings-headers-tr"));
 }
 
-// The first screen speaks of the system the program runs on, in every language.
-TEST_F(LanguageWindow, OnboardingSpeaksOfNoMac) {
-    const QRegularExpression mac(QStringLiteral(R"(\b(?:Mac|macOS)\b)"));
+// The first screen and the junk intro speak of the system the program runs on, in every
+// language: no Mac, no Mac's folders, no Mac's developer tools.
+TEST_F(LanguageWindow, OnboardingAndTheJunkIntroSpeakOfNoMac) {
+    const QRegularExpression mac(QStringLiteral(R"(\b(?:Mac|macOS|Xcode)\b|/Library\b)"));
     for (const InterfaceLanguage& l : interfaceLanguages) {
         startIn(std::string(l.code));
         QTest::qWait(600);  // the steps appear in turn
         for (const QString& text : visibleTexts())
             EXPECT_FALSE(mac.match(text).hasMatch()) << l.code << ": " << text.toStdString();
         if (l.code == "ja") saveScreen(app->window(), QStringLiteral("onboarding-ja"));
+        leaveOnboarding();
+        show("junk");
+        for (const QString& text : visibleTexts())
+            EXPECT_FALSE(mac.match(text).hasMatch()) << l.code << ": " << text.toStdString();
     }
 }
 
@@ -293,6 +298,9 @@ class LanguageOverflow : public LanguageWindow,
 TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     std::string code(GetParam());
     if (code == "widest") code = widestLanguage();
+    // The sidebar's card with the widest figures it can show, on every screen below.
+    startupDisk.totalBytes = 888'880'000'000;
+    startupDisk.availableBytes = 788'880'000'000;
     startIn(code);
     QStringList found = overflowing("onboarding");
     leaveOnboarding();

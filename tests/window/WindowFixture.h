@@ -46,17 +46,15 @@ class WindowFixture : public ::testing::Test {
     }
     std::string sample() const { return tree.path("sample"); }
 
+    // The startup volume the sidebar's card shows.
+    engine::Volume startupDisk{"/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true, true};
+
     // A run of the application on the sample, its window shown.
     LumoraApp& start(SectionFactories sections = {}, std::string resources = LUMORA_RESOURCES_DIR) {
         LaunchSetup setup{MainBundle::load("/opt/lumora/bin/lumora", std::move(resources)),
                           Sandbox{sample() + "/home", sample() + "/root"},
                           {"--sandbox", sample()},
-                          [] {
-                              engine::Volume disk{
-                                  "/", "Macintosh HD", 494'000'000'000, 212'000'000'000, true,
-                                  true};
-                              return std::vector<engine::Volume>{disk};
-                          },
+                          [disk = startupDisk] { return std::vector<engine::Volume>{disk}; },
                           std::move(sections),
                           home,
                           helperService,

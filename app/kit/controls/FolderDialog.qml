@@ -3,7 +3,8 @@ import QtQuick.Dialogs as Dialogs
 
 // Qt's folder chooser, opened when a folder picker asks and answering it once. The answer is the
 // folder shown unless the user chose one of its folders in the list: Qt's own dialog highlights a
-// child by itself whenever it opens or shows a folder, and that is not the user's choice.
+// child by itself whenever it opens or shows a folder, and that is not the user's choice. Its
+// path field is open for typing.
 Item {
     id: root
     property QtObject picker
@@ -21,12 +22,20 @@ Item {
             Qt.callLater(() => settling = false)
         }
 
-        onCurrentFolderChanged: settle()
+        onCurrentFolderChanged: {
+            settle()
+            if (visible) pathField.show(currentFolder)
+        }
         onSelectedFolderChanged: childChosen = !settling && selectedFolder.toString() !== ""
         onAccepted: root.picker.chosen(childChosen ? selectedFolder : currentFolder)
         onRejected: root.picker.cancelled()
     }
-    // Test mode opens in the sandbox home; otherwise the platform chooses.
+    // The path can be typed as well as clicked through.
+    FolderPathField {
+        id: pathField
+        scope: root
+    }
+    // The picker's start folder: the home folder (the sandbox home in test mode).
     Binding {
         target: dialog
         property: "currentFolder"
@@ -40,6 +49,7 @@ Item {
             dialog.acceptLabel = acceptLabel
             dialog.settle()
             dialog.open()
+            pathField.show(dialog.currentFolder)
         }
     }
 }

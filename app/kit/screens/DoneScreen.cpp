@@ -39,13 +39,18 @@ namespace {
 QString freedFormat() {
     return Lumora::tr("Освобождено %1 на диске");
 }
+
+QString nothingFreed() {
+    return Lumora::tr("Место на диске не освободилось");
+}
 }  // namespace
 
 QString freedText(const QString& freed) {
-    return freedFormat().arg(freed);
+    return freed.isEmpty() ? nothingFreed() : freedFormat().arg(freed);
 }
 
 QString freedLine(const QString& freed) {
+    if (freed.isEmpty()) return nothingFreed().toHtmlEscaped();
     const QString amount = QStringLiteral("<span style=\"font-weight:600; color:%1\">%2</span>")
                                .arg(colors::text().name(QColor::HexRgb), freed.toHtmlEscaped());
     return freedFormat().toHtmlEscaped().arg(amount);

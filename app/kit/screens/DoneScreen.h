@@ -4,7 +4,7 @@
 // cards share the 564-point row equally after their 12-point gaps. The freed line draws the
 // amount stronger than the words around it. The failure list shows at most `limit` lines, each
 // the file name (the path's last component) and the reason, and counts the rest in a closing
-// line ("и ещё 3").
+// line ("и ещё 3"). An empty amount means nothing was freed, and the freed line says so.
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
@@ -26,7 +26,7 @@ double appearDelay(Child child);
 double statDelay(int index);
 double statCardWidth(int count);
 // The freed line, "Освобождено <freed> на диске", as plain text and as rich text with the
-// amount semibold in the opaque text colour.
+// amount semibold in the opaque text colour; with no amount, a sentence that nothing was freed.
 QString freedText(const QString& freed);
 QString freedLine(const QString& freed);
 double chevronAngle(bool expanded);  // 90 pointing down, else 0

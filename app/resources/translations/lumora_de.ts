@@ -77,6 +77,18 @@
         <translation>Nichts gefunden</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Kein Datenmüll gefunden</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Es wurde kein Speicherplatz freigegeben</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Keine Apps gefunden: In /Applications und ~/Applications liegen keine</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Wird bereinigt</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Übersprungen, diese Apps waren geöffnet: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Findet Caches, Protokolle, Reste gelöschter Apps und Xcode-Datenmüll – alles, was ohne Schaden für das System weg kann.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Findet Caches, Protokolle, Reste gelöschter Apps und Datenmüll von Entwicklerwerkzeugen – alles, was ohne Schaden für das System weg kann.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>Lumora arbeitet nur auf diesem Computer und sendet nichts ins Netz. Ohne diese Berechtigungen sieht es keine Caches und Protokolle.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Um Caches und Protokolle in ~/Library zu sehen. Sperrt das System sie, gib Lumora mit den Mitteln des Systems Zugriff darauf.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Um Caches und Protokolle in deinem Benutzerordner zu sehen. Sperrt das System sie, gib Lumora mit den Mitteln des Systems Zugriff darauf.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Löscht Dateien in /Library mit Administratorrechten. Das System bittet einmal um Erlaubnis.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Löscht Dateien in Systemordnern mit Administratorrechten. Das System bittet einmal um Erlaubnis.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>Nothing found</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>No junk found</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>No disk space was freed</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>No apps found: there are none in /Applications or ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Will be cleaned</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Skipped, these apps were open: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Finds caches, logs, leftovers of removed apps and Xcode junk: everything that can go without harming the system.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Finds caches, logs, leftovers of removed apps and developer tools’ junk: everything that can go without harming the system.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>Lumora works only on this computer and sends nothing to the network. Without these permissions it can’t see caches and logs.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>To see caches and logs in ~/Library. If the system keeps them closed, give Lumora access to them with the system’s own tools.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>To see caches and logs in your home folder. If the system keeps them closed, give Lumora access to them with the system’s own tools.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Removes files in /Library with administrator rights. The system asks you to allow it once.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Removes files in system folders with administrator rights. The system asks you to allow it once.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

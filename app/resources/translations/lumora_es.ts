@@ -77,6 +77,18 @@
         <translation>No se encontró nada</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>No se encontró basura</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>No se liberó espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>No se encontraron apps: no hay ninguna en /Applications ni en ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Se limpiará</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Omitido, estas apps estaban abiertas: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Encuentra cachés, registros, restos de apps eliminadas y basura de Xcode: todo lo que se puede eliminar sin dañar el sistema.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Encuentra cachés, registros, restos de apps eliminadas y basura de las herramientas de desarrollo: todo lo que se puede eliminar sin dañar el sistema.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>Lumora funciona solo en este ordenador y no envía nada a la red. Sin estos permisos no verá las cachés ni los registros.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Para ver las cachés y los registros de ~/Library. Si el sistema los bloquea, da acceso a Lumora con las herramientas del sistema.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Para ver las cachés y los registros de tu carpeta personal. Si el sistema los bloquea, da acceso a Lumora con las herramientas del sistema.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Elimina archivos de /Library con derechos de administrador. El sistema pedirá permiso una sola vez.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Elimina archivos de las carpetas del sistema con derechos de administrador. El sistema pedirá permiso una sola vez.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>Aucun résultat</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Aucun déchet trouvé</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Aucun espace disque n’a été libéré</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Aucune app trouvée : il n’y en a aucune dans /Applications ni dans ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Sera nettoyé</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Ignoré, ces apps étaient ouvertes : </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Trouve les caches, les journaux, les restes d’apps supprimées et les déchets Xcode : tout ce qui peut partir sans nuire au système.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Trouve les caches, les journaux, les restes d’apps supprimées et les déchets des outils de développement : tout ce qui peut partir sans nuire au système.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>Lumora fonctionne uniquement sur cet ordinateur et n’envoie rien sur le réseau. Sans ces autorisations, il ne voit ni les caches ni les journaux.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Pour voir les caches et les journaux dans ~/Library. Si le système les verrouille, ouvrez-en l’accès à Lumora avec les outils du système.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Pour voir les caches et les journaux de votre dossier personnel. Si le système les verrouille, ouvrez-en l’accès à Lumora avec les outils du système.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Supprime les fichiers de /Library avec les droits d’administrateur. Le système vous demandera une seule fois de l’autoriser.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Supprime les fichiers des dossiers système avec les droits d’administrateur. Le système vous demandera une seule fois de l’autoriser.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>Nessun risultato</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Nessuna spazzatura trovata</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Non è stato liberato spazio su disco</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Nessuna app trovata: non ce ne sono in /Applications né in ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Verrà pulito</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Saltato, queste app erano aperte: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Trova cache, log, resti di app rimosse e spazzatura di Xcode: tutto ciò che si può eliminare senza danni per il sistema.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Trova cache, log, resti di app rimosse e spazzatura degli strumenti per sviluppatori: tutto ciò che si può eliminare senza danni per il sistema.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>Lumora funziona solo su questo computer e non invia nulla in rete. Senza questi permessi non vede cache e log.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Per vedere cache e log in ~/Library. Se il sistema li blocca, concedi a Lumora l’accesso con gli strumenti del sistema.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Per vedere cache e log nella tua cartella Inizio. Se il sistema li blocca, concedi a Lumora l’accesso con gli strumenti del sistema.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Rimuove file in /Library con i diritti di amministratore. Il sistema chiederà di autorizzarlo una sola volta.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Rimuove file nelle cartelle di sistema con i diritti di amministratore. Il sistema chiederà di autorizzarlo una sola volta.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

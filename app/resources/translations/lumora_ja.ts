@@ -77,6 +77,18 @@
         <translation>見つかりませんでした</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>ゴミは見つかりませんでした</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>ディスクの空き領域は増えませんでした</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>アプリが見つかりません: /Applications にも ~/Applications にもありません</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>クリーンアップ対象</translation>
     </message>
@@ -559,8 +571,8 @@
         <translation>スキップしました。開いていたアプリ：</translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>キャッシュ、ログ、削除済みアプリの残骸、Xcode のゴミなど、システムを傷めずに削除できるものを見つけます。</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>キャッシュ、ログ、削除済みアプリの残骸、開発ツールのゴミなど、システムを傷めずに削除できるものを見つけます。</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1760,12 +1772,12 @@
         <translation>Lumora はこのコンピュータ上だけで動作し、ネットワークには何も送信しません。これらの許可がないと、キャッシュやログを確認できません。</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>~/Library のキャッシュとログを確認するためです。システムがアクセスを制限している場合は、システムの機能で Lumora にアクセスを許可してください。</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>ホームフォルダのキャッシュとログを確認するためです。システムがアクセスを制限している場合は、システムの機能で Lumora にアクセスを許可してください。</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>管理者権限で /Library のファイルを削除します。許可を求められるのは一度だけです。</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>管理者権限でシステムフォルダのファイルを削除します。許可を求められるのは一度だけです。</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>찾은 항목 없음</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>정크를 찾지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>확보된 디스크 공간이 없습니다</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>앱을 찾지 못했습니다: /Applications와 ~/Applications에 앱이 없습니다</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>정리될 용량</translation>
     </message>
@@ -559,8 +571,8 @@
         <translation>건너뜀, 열려 있던 앱: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>캐시, 로그, 제거된 앱의 잔여물, Xcode 정크 등 시스템에 해를 주지 않고 지울 수 있는 모든 것을 찾습니다.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>캐시, 로그, 제거된 앱의 잔여물, 개발 도구 정크 등 시스템에 해를 주지 않고 지울 수 있는 모든 것을 찾습니다.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1760,12 +1772,12 @@
         <translation>Lumora는 이 컴퓨터에서만 작동하며 네트워크로 아무것도 보내지 않습니다. 이 권한이 없으면 캐시와 로그를 볼 수 없습니다.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>~/Library의 캐시와 로그를 보기 위해 필요합니다. 시스템이 접근을 막고 있다면 시스템 도구로 Lumora에 접근 권한을 주세요.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>홈 폴더의 캐시와 로그를 보기 위해 필요합니다. 시스템이 접근을 막고 있다면 시스템 도구로 Lumora에 접근 권한을 주세요.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>관리자 권한으로 /Library의 파일을 제거합니다. 시스템이 한 번만 허용을 요청합니다.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>관리자 권한으로 시스템 폴더의 파일을 제거합니다. 시스템이 한 번만 허용을 요청합니다.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

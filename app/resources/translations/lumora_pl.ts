@@ -77,6 +77,18 @@
         <translation>Nic nie znaleziono</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Nie znaleziono śmieci</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Nie zwolniono miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Nie znaleziono aplikacji: nie ma żadnych w /Applications ani w ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Zostanie wyczyszczone</translation>
     </message>
@@ -573,8 +585,8 @@
         <translation>Pominięto, te aplikacje były otwarte: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Znajduje pamięci podręczne, dzienniki, pozostałości usuniętych aplikacji i śmieci Xcode — wszystko, co można usunąć bez szkody dla systemu.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Znajduje pamięci podręczne, dzienniki, pozostałości usuniętych aplikacji i śmieci narzędzi programistycznych — wszystko, co można usunąć bez szkody dla systemu.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1780,12 +1792,12 @@
         <translation>Lumora działa tylko na tym komputerze i niczego nie wysyła do sieci. Bez tych pozwoleń nie zobaczy pamięci podręcznych ani dzienników.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Aby widzieć pamięci podręczne i dzienniki w ~/Library. Jeśli system je blokuje, daj Lumora dostęp do nich narzędziami systemu.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Aby widzieć pamięci podręczne i dzienniki w folderze domowym. Jeśli system je blokuje, daj Lumora dostęp do nich narzędziami systemu.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Usuwa pliki w /Library z uprawnieniami administratora. System poprosi o zgodę tylko raz.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Usuwa pliki w folderach systemowych z uprawnieniami administratora. System poprosi o zgodę tylko raz.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

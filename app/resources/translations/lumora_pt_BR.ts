@@ -77,6 +77,18 @@
         <translation>Nada encontrado</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Nenhum lixo encontrado</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Nenhum espaço em disco foi liberado</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Nenhum app encontrado: não há nenhum em /Applications nem em ~/Applications</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Será limpo</translation>
     </message>
@@ -566,8 +578,8 @@
         <translation>Ignorado, estes apps estavam abertos: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Encontra caches, registros, restos de apps removidos e lixo do Xcode: tudo o que pode ser apagado sem prejudicar o sistema.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Encontra caches, registros, restos de apps removidos e lixo das ferramentas de desenvolvimento: tudo o que pode ser apagado sem prejudicar o sistema.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1770,12 +1782,12 @@
         <translation>O Lumora funciona só neste computador e não envia nada para a rede. Sem essas permissões, ele não vê caches e registros.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>Para ver caches e registros em ~/Library. Se o sistema os bloquear, dê acesso ao Lumora com as ferramentas do sistema.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Para ver caches e registros na sua pasta pessoal. Se o sistema os bloquear, dê acesso ao Lumora com as ferramentas do sistema.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>Remove arquivos em /Library com privilégios de administrador. O sistema pedirá para autorizá-lo uma única vez.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Remove arquivos nas pastas do sistema com privilégios de administrador. O sistema pedirá para autorizá-lo uma única vez.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>Hiçbir şey bulunamadı</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>Çöp bulunamadı</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>Diskte yer açılmadı</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>Uygulama bulunamadı: /Applications ve ~/Applications klasörlerinde hiç yok</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>Temizlenecek</translation>
     </message>
@@ -559,8 +571,8 @@
         <translation>Atlandı, şu uygulamalar açıktı: </translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>Önbellekleri, günlükleri, silinmiş uygulamaların kalıntılarını ve Xcode çöpünü bulur: sisteme zarar vermeden silinebilecek her şeyi.</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>Önbellekleri, günlükleri, silinmiş uygulamaların kalıntılarını ve geliştirici araçlarının çöpünü bulur: sisteme zarar vermeden silinebilecek her şeyi.</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1760,12 +1772,12 @@
         <translation>Lumora yalnızca bu bilgisayarda çalışır ve ağa hiçbir şey göndermez. Bu izinler olmadan önbellekleri ve günlükleri göremez.</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>~/Library’deki önbellekleri ve günlükleri görmek için. Sistem bunları kapatıyorsa, Lumora’ya sistemin kendi araçlarıyla erişim verin.</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>Ana klasörünüzdeki önbellekleri ve günlükleri görmek için. Sistem bunları kapatıyorsa, Lumora’ya sistemin kendi araçlarıyla erişim verin.</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>/Library’deki dosyaları yönetici yetkisiyle siler. Sistem ona izin vermenizi bir kez ister.</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>Sistem klasörlerindeki dosyaları yönetici yetkisiyle siler. Sistem ona izin vermenizi bir kez ister.</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

@@ -77,6 +77,18 @@
         <translation>未找到任何内容</translation>
     </message>
     <message>
+        <source>Мусор не найден</source>
+        <translation>未发现垃圾</translation>
+    </message>
+    <message>
+        <source>Место на диске не освободилось</source>
+        <translation>未释放磁盘空间</translation>
+    </message>
+    <message>
+        <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
+        <translation>未找到应用：/Applications 和 ~/Applications 中都没有应用</translation>
+    </message>
+    <message>
         <source>Будет очищено</source>
         <translation>将清理</translation>
     </message>
@@ -559,8 +571,8 @@
         <translation>已跳过，这些应用当时处于打开状态：</translation>
     </message>
     <message>
-        <source>Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно удалить без вреда для системы.</source>
-        <translation>查找缓存、日志、已移除应用的残留和 Xcode 垃圾：所有可以删除而不损害系统的内容。</translation>
+        <source>Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — всё, что можно удалить без вреда для системы.</source>
+        <translation>查找缓存、日志、已移除应用的残留和开发工具垃圾：所有可以删除而不损害系统的内容。</translation>
     </message>
     <message>
         <source>Безопасно по умолчанию</source>
@@ -1760,12 +1772,12 @@
         <translation>Lumora 只在这台电脑上运行，不向网络发送任何内容。没有这些权限，它就看不到缓存和日志。</translation>
     </message>
     <message>
-        <source>Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
-        <translation>用于查看 ~/Library 中的缓存和日志。如果系统限制了访问，请用系统自带的工具为 Lumora 开放访问权限。</translation>
+        <source>Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.</source>
+        <translation>用于查看个人文件夹中的缓存和日志。如果系统限制了访问，请用系统自带的工具为 Lumora 开放访问权限。</translation>
     </message>
     <message>
-        <source>Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.</source>
-        <translation>以管理员权限移除 /Library 中的文件。系统只会请求一次授权。</translation>
+        <source>Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.</source>
+        <translation>以管理员权限移除系统文件夹中的文件。系统只会请求一次授权。</translation>
     </message>
     <message>
         <source>Нет в списке? Добавьте программу вручную.</source>

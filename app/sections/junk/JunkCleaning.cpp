@@ -12,6 +12,7 @@
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/runtime/ProgressRelay.h"
 #include "app/shell/runtime/ShellClock.h"
 
 namespace lumora::app {
@@ -107,7 +108,8 @@ std::vector<platform::RunningApplication> JunkModel::runningInstances(
 }
 
 // One group per turn: a group of a running application is held back at once; any other is
-// cleaned off the GUI thread and the run goes on when its report is back.
+// cleaned off the GUI thread and the run goes on when its report is back. The group's end is
+// queued after its last progress report, so the bar never steps back.
 void JunkModel::cleanNextGroup(const std::shared_ptr<CleanRun>& run) {
     while (run->next < run->groups.size() && !run->task->cancelled()) {
         const CleanGroup& group = run->groups[run->next++];
@@ -128,32 +130,27 @@ void JunkModel::cleanNextGroup(const std::shared_ptr<CleanRun>& run) {
         std::weak_ptr<int> life = life_;
         Dispatcher& dispatcher = app_.environment().dispatcher;
         const std::int64_t doneBefore = run->done;
-        dispatcher.background([this, life, run, bytes, doneBefore, targets = group.targets,
-                               &dispatcher] {
-            // Each report is shown before the removal goes on, so the screen rises with
-            // the items as they go rather than catching up with a removal long done.
-            engine::CleanReport report = run->cleaner->clean(
-                targets,
-                [this, life, run, bytes, doneBefore, &dispatcher](double f) {
-                    dispatcher.mainAndWait(
-                        [this, life, run, bytes, doneBefore, f] {
-                            if (!life.lock() || task_ != run->task || run->task->cancelled())
-                                return;
-                            setCleaningProgress(
-                                (f * static_cast<double>(bytes) + static_cast<double>(doneBefore)) /
-                                run->total);
-                        },
-                        run->task->stop.get_token());
-                },
-                run->task->stop.get_token());
-            dispatcher.main([this, life, run, bytes, report = std::move(report)] {
-                if (!life.lock()) return;
-                run->report.merge(report);
-                run->done += bytes;
-                setCleaningProgress(static_cast<double>(run->done) / run->total);
-                cleanNextGroup(run);
+        // The removal hands its progress over and goes on: the screen shows the latest report
+        // when it comes to it, and never holds the removal back for a frame.
+        std::shared_ptr<ProgressRelay> relay =
+            ProgressRelay::make(dispatcher, [this, life, run, bytes, doneBefore](double f) {
+                if (!life.lock() || task_ != run->task || run->task->cancelled()) return;
+                setCleaningProgress(
+                    (f * static_cast<double>(bytes) + static_cast<double>(doneBefore)) /
+                    run->total);
             });
-        });
+        dispatcher.background(
+            [this, life, run, bytes, relay, targets = group.targets, &dispatcher] {
+                engine::CleanReport report = run->cleaner->clean(
+                    targets, [&relay](double f) { relay->report(f); }, run->task->stop.get_token());
+                dispatcher.main([this, life, run, bytes, report = std::move(report)] {
+                    if (!life.lock()) return;
+                    run->report.merge(report);
+                    run->done += bytes;
+                    setCleaningProgress(static_cast<double>(run->done) / run->total);
+                    cleanNextGroup(run);
+                });
+            });
         return;
     }
     cleanGroupsDone(run);

@@ -233,6 +233,15 @@ QString JunkResultsScreen::toggleAllTitle() const {
     return model_ && model_->allChecked() ? Lumora::tr("Снять все") : Lumora::tr("Выбрать все");
 }
 
+bool JunkResultsScreen::toggleAllEnabled() const {
+    return model_ && !model_->categories().empty();
+}
+
+QString JunkResultsScreen::emptyTitle() const {
+    if (!model_ || !model_->categories().empty() || model_->isSearching()) return {};
+    return Lumora::tr("Мусор не найден");
+}
+
 QString JunkResultsScreen::pane() const {
     if (!model_) return {};
     if (model_->isSearching()) return QStringLiteral("search");

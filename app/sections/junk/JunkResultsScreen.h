@@ -62,6 +62,10 @@ class JunkResultsScreen : public QObject {
     QML_ELEMENT
     Q_PROPERTY(lumora::app::JunkModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString toggleAllTitle READ toggleAllTitle NOTIFY changed)
+    // Off while there is nothing to select.
+    Q_PROPERTY(bool toggleAllEnabled READ toggleAllEnabled NOTIFY changed)
+    // What stands where the right pane would be when the scan found nothing; empty otherwise.
+    Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY changed)
     Q_PROPERTY(lumora::app::KeyedListModel* cards READ cards CONSTANT)
     // "detail", "search" or "" (nothing found).
     Q_PROPERTY(QString pane READ pane NOTIFY changed)
@@ -86,6 +90,8 @@ class JunkResultsScreen : public QObject {
     void setModel(JunkModel* model);
 
     QString toggleAllTitle() const;
+    bool toggleAllEnabled() const;
+    QString emptyTitle() const;
     KeyedRows<JunkCardRow>* cards() { return &cards_; }
     QString pane() const;
     QString detailKey() const;

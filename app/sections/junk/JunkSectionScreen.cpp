@@ -69,8 +69,8 @@ QString JunkSectionScreen::introTitle() {
 
 QString JunkSectionScreen::introText() {
     return Lumora::tr(
-        "Находит кэши, журналы, остатки удалённых программ и мусор Xcode — всё, что можно "
-        "удалить без вреда для системы.");
+        "Находит кэши, журналы, остатки удалённых программ и мусор инструментов разработчика — "
+        "всё, что можно удалить без вреда для системы.");
 }
 
 QVariantList JunkSectionScreen::introFeatures() {
@@ -122,13 +122,15 @@ engine::CleanReport JunkSectionScreen::report() const {
 }
 
 QString JunkSectionScreen::freed() const {
-    return junk::sizeText(report().removedBytes);
+    // No amount when nothing was freed: the done screen then says so in words.
+    const std::int64_t bytes = report().removedBytes;
+    return bytes > 0 ? junk::sizeText(bytes) : QString();
 }
 
 QVariantList JunkSectionScreen::stats() const {
     const engine::CleanReport r = report();
-    return {QVariant::fromValue(
-                DoneStat{.value = freed(), .label = Lumora::tr("освобождено на диске")}),
+    return {QVariant::fromValue(DoneStat{.value = junk::sizeText(r.removedBytes),
+                                         .label = Lumora::tr("освобождено на диске")}),
             QVariant::fromValue(DoneStat{.value = QString::number(r.removedCount),
                                          .label = junk::removedLabel(r.removedCount)}),
             QVariant::fromValue(DoneStat{.value = QString::number(r.failures.size()),

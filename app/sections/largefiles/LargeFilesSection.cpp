@@ -35,10 +35,9 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
 
 SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
-        // Test mode's chooser opens in the sandbox home.
+        // The chooser opens in the home folder (the sandbox home in test mode).
         return std::make_unique<LargeFilesModel>(
-            app, LargeFilesServices::system(PortalFolderPicker::session(
-                     app.sandbox() ? app.sandbox()->home : std::string())));
+            app, LargeFilesServices::system(PortalFolderPicker::session(app.home())));
     };
 }
 

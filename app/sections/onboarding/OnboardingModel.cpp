@@ -41,6 +41,7 @@ void OnboardingModel::attach(AppModel& app) {
     HelperClient& helper = app.helper();
     connect(&helper, &HelperClient::statusChanged, this, &OnboardingModel::changed);
     connect(&helper, &HelperClient::registeringChanged, this, &OnboardingModel::changed);
+    connect(&helper, &HelperClient::registerErrorChanged, this, &OnboardingModel::changed);
     beat_ =
         std::make_unique<RepeatingTick>(app.environment().clock, tickInterval, [this] { tick(); });
     emit changed();
@@ -60,8 +61,8 @@ bool OnboardingModel::helperButtonEnabled() const {
 
 QString OnboardingModel::helperNote() const {
     if (!app_ || helperDone()) return {};
-    std::optional<HelperFailure> cannot = app_->helper().cannotRegister();
-    return cannot ? helperFailureText(*cannot) : QString();
+    std::optional<HelperFailure> failure = app_->helper().shownFailure();
+    return failure ? helperFailureText(*failure) : QString();
 }
 
 QString OnboardingModel::startHelp() const {

@@ -6,9 +6,10 @@
 // the application is active; a change either way plays `click`. The same beat re-reads the
 // helper's status from its service (no call to the helper); only a change to `enabled` plays
 // `click`, and an outdated helper stays outdated. Step 2's button follows the status and is
-// disabled while a registration runs, and where none can be tried (test mode), with the reason
-// under the step's text. Both finishing buttons store "onboarded" = true and end
-// onboarding; no sound. Properties change together, signalled once. GUI thread only.
+// disabled while a registration runs, and where none can be tried (test mode); the reason, or a
+// failed registration's error, stands under the step's text as the settings' helper row says it.
+// Both finishing buttons store "onboarded" = true and end onboarding; no sound. Properties change
+// together, signalled once. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>

@@ -28,8 +28,7 @@ void SettingsScreen::setModel(SettingsModel* model) {
 settings::HelperRow SettingsScreen::helperRow() const {
     if (!model_) return {};
     const HelperClient& helper = model_->app().helper();
-    std::optional<HelperFailure> cannot = helper.cannotRegister();
-    return settings::helperRow(helper.status(), cannot ? cannot : helper.visibleError());
+    return settings::helperRow(helper.status(), helper.shownFailure());
 }
 
 bool SettingsScreen::helperButtonEnabled() const {

@@ -9,9 +9,8 @@ namespace lumora::app {
 SectionFactory settingsSectionFactory(std::shared_ptr<FolderPicker> picker) {
     return [picker](AppModel& app) -> std::unique_ptr<SectionModel> {
         if (picker) return std::make_unique<SettingsModel>(app, picker);
-        // Test mode's chooser opens in the sandbox home.
-        return std::make_unique<SettingsModel>(
-            app, PortalFolderPicker::session(app.sandbox() ? app.sandbox()->home : std::string()));
+        // The chooser opens in the home folder (the sandbox home in test mode).
+        return std::make_unique<SettingsModel>(app, PortalFolderPicker::session(app.home()));
     };
 }
 

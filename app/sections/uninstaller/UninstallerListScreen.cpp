@@ -130,7 +130,9 @@ bool UninstallerListScreen::showsNothingFound() const {
     return rows_.count() == 0;
 }
 
-QString UninstallerListScreen::nothingFound() {
+QString UninstallerListScreen::nothingFound() const {
+    if (model_ && model_->apps().empty())
+        return Lumora::tr("Программ не нашлось: в /Applications и ~/Applications их нет");
     return Lumora::tr("Ничего не найдено");
 }
 

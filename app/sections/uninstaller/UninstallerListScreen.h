@@ -33,7 +33,9 @@ class UninstallerListScreen : public QObject {
     Q_PROPERTY(QString clearSelectionTitle READ clearSelectionTitle CONSTANT)
     Q_PROPERTY(lumora::app::KeyedListModel* rows READ rows CONSTANT)
     Q_PROPERTY(bool showsNothingFound READ showsNothingFound NOTIFY changed)
-    Q_PROPERTY(QString nothingFound READ nothingFound CONSTANT)
+    // "Ничего не найдено" under a search or filter; where there are no applications at all, the
+    // folders they were looked for in.
+    Q_PROPERTY(QString nothingFound READ nothingFound NOTIFY changed)
     Q_PROPERTY(QString systemAppTip READ systemAppTip CONSTANT)
     Q_PROPERTY(QString caption READ caption NOTIFY changed)
     Q_PROPERTY(QString total READ total NOTIFY changed)
@@ -57,7 +59,7 @@ class UninstallerListScreen : public QObject {
     static QString clearSelectionTitle();
     KeyedRows<UninstallerAppLine>* rows() { return &rows_; }
     bool showsNothingFound() const;
-    static QString nothingFound();
+    QString nothingFound() const;
     static QString systemAppTip();
     QString caption() const;
     QString total() const;

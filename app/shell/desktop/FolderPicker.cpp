@@ -1,5 +1,7 @@
 #include "app/shell/desktop/FolderPicker.h"
 
+#include <QDir>
+
 namespace lumora::app {
 
 std::optional<std::string> localFolderPath(const QUrl& url) {
@@ -13,7 +15,8 @@ FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
     : QObject(parent), startFolder_(std::move(startFolder)) {}
 
 QUrl FolderDialogPicker::startFolder() const {
-    if (startFolder_.empty()) return {};
+    // Never the process's working folder, which is where Qt's dialog opens by itself.
+    if (startFolder_.empty()) return QUrl::fromLocalFile(QDir::homePath());
     return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
 }
 

@@ -7,8 +7,9 @@
 // `FolderDialogPicker` hands the request to the view (the kit's FolderDialog), which shows Qt's
 // folder dialog and reports back through `chosen` or `cancelled`: one folder per pick, since
 // that dialog chooses one. A request made while one is open replaces it, and the earlier one is
-// answered with none. The dialog opens in `startFolder` when one is set (the sandbox home in test
-// mode). `PortalFolderPicker` (its own header) asks the desktop portal instead.
+// answered with none. The dialog opens in `startFolder`: the one given (the home folder, the
+// sandbox home in test mode), else the user's home folder. `PortalFolderPicker` (its own header)
+// asks the desktop portal instead.
 #pragma once
 
 #include <QList>

@@ -36,6 +36,11 @@ std::optional<HelperFailure> HelperClient::visibleError() const {
         registerError_, status_.kind == Kind::needsApproval, status_.kind == Kind::enabled);
 }
 
+std::optional<HelperFailure> HelperClient::shownFailure() const {
+    std::optional<HelperFailure> cannot = cannotRegister();
+    return cannot ? cannot : visibleError();
+}
+
 void HelperClient::setStatus(HelperStatus status) {
     if (status == status_) return;
     status_ = std::move(status);

@@ -50,6 +50,9 @@ class HelperClient : public QObject {
     // The registration error, except while the helper awaits approval or runs.
     std::optional<HelperFailure> visibleError() const;
     std::optional<HelperFailure> cannotRegister() const { return service_->cannotRegister(); }
+    // What the permission screens say about the helper, the same on each: why no registration
+    // can be tried here, else the visible registration error.
+    std::optional<HelperFailure> shownFailure() const;
     const HelperCaller& caller() const { return caller_; }
     bool registering() const { return registering_; }
 

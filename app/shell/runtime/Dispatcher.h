@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <stop_token>
 
 namespace lumora::app {
 
@@ -13,9 +12,6 @@ class Dispatcher {
     virtual void background(std::function<void()> work) = 0;
     // Runs `work` on the GUI thread, on a later turn of its event loop; from any thread.
     virtual void main(std::function<void()> work) = 0;
-    // From a background thread: `main(work)`, then waits until the work has run, has been
-    // dropped unrun with the queue, or `stop` is asked for.
-    void mainAndWait(std::function<void()> work, std::stop_token stop);
 };
 
 // Qt's global thread pool and the application object's event loop.

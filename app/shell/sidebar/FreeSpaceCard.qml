@@ -72,7 +72,8 @@ Item {
             textFormat: Text.PlainText
             text: card.model.freeSpaceText
             width: parent.width
-            elide: Text.ElideRight
+            // Whole in every language: a long sentence takes a second line.
+            wrapMode: Text.Wrap
             font.family: Theme.fontFamily
             font.pixelSize: Metrics.textSmall
             color: Theme.textSecondary

@@ -1,6 +1,7 @@
 // The junk model's clean: when it starts, the plan and its owner groups, the progress per
 // category, the shortest showing of the screen, the merged report and a stopped clean.
 #include <filesystem>
+#include <future>
 
 #include "JunkFixture.h"
 
@@ -104,8 +105,8 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
     EXPECT_FALSE(exists(free1));
 }
 
-// The removal waits for each report to be shown: the bar rises from 0 with the items as they go,
-// each showing taking place while exactly the items before it are gone.
+// The bar rises from 0 to 1 as the items go and never runs ahead of them: each showing takes
+// place when at least its share of the items is gone.
 TEST_F(JunkCleaning, TheBarRisesAsTheItemsGo) {
     constexpr int count = 64;
     std::vector<engine::JunkEntry> items;
@@ -117,16 +118,48 @@ TEST_F(JunkCleaning, TheBarRisesAsTheItemsGo) {
     QObject::connect(&junk(), &JunkModel::progressChanged, [&] {
         const int gone = static_cast<int>(
             std::count_if(items.begin(), items.end(), [](auto& e) { return !exists(e); }));
+        // The signal also tells of the steps and the path: only a new figure counts.
         if (shown.empty() || shown.back().first != junk().progress())
             shown.emplace_back(junk().progress(), gone);
     });
     cleanThrough();
     EXPECT_EQ(junk().currentPhase(), Phase::done);
-    ASSERT_EQ(shown.size(), static_cast<std::size_t>(count + 1));
-    for (int k = 0; k <= count; ++k) {
-        EXPECT_DOUBLE_EQ(shown[k].first, static_cast<double>(k) / count);
-        EXPECT_EQ(shown[k].second, k) << "at " << k << " of " << count;
+    ASSERT_FALSE(shown.empty());
+    EXPECT_DOUBLE_EQ(shown.back().first, 1);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        if (k > 0) {
+            EXPECT_GT(shown[k].first, shown[k - 1].first) << "at " << k;
+        }
+        EXPECT_LE(shown[k].first * count, shown[k].second) << "at " << k;
     }
+}
+
+// The removal never waits for the screen: with the GUI thread standing still it removes every
+// item, and leaves at most one progress report queued beside the group's end.
+TEST_F(JunkCleaning, TheRemovalNeverWaitsForTheScreen) {
+    constexpr int count = 64;
+    std::vector<engine::JunkEntry> items;
+    for (int i = 0; i < count; ++i)
+        items.push_back(leaf("Library/Logs/log" + std::to_string(i) + ".log", 100));
+    scan.result = {{JunkCategoryID::userLogs, items}};
+    scanToResults();
+    model().setConfirmBeforeDelete(false);
+    junk().requestClean();
+    ASSERT_EQ(junk().currentPhase(), Phase::cleaning);
+    std::future<void> removal =
+        std::async(std::launch::async, [this] { dispatcher.joinBackground(); });
+    // Only a removal held by the screen ends here; it is then stopped so the test can end.
+    if (removal.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        ADD_FAILURE() << "the removal waits for the GUI thread";
+        junk().stop();
+    }
+    removal.get();
+    EXPECT_TRUE(std::none_of(items.begin(), items.end(), exists));
+    int shown = 0;
+    QObject::connect(&junk(), &JunkModel::progressChanged, [&shown] { ++shown; });
+    dispatcher.runMain();
+    EXPECT_LE(shown, 2);
+    EXPECT_DOUBLE_EQ(junk().progress(), 1);
 }
 
 TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {

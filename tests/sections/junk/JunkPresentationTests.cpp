@@ -1,6 +1,9 @@
 // What the junk section's views show, decided in C++: amounts, rows and their icons, cards while
 // searching, the confirm sheet and the waiting panel's quit button.
+#include <filesystem>
+
 #include "JunkFixture.h"
+#include "app/kit/screens/DoneScreen.h"
 #include "app/kit/theme/Symbols.h"
 #include "app/sections/junk/JunkPanels.h"
 #include "app/sections/junk/JunkPresentation.h"
@@ -251,6 +254,42 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     ASSERT_EQ(sheet.lines().size(), 1);  // the logs plan only an empty file
     EXPECT_EQ(sheet.lines()[0].value<JunkConfirmLine>().title, "Кэш программ");
     EXPECT_EQ(sheet.helperBanner(), "");
+}
+
+// A scan that found nothing says so where the detail would be, and offers nothing to select;
+// with findings, or while a search shows its own word, there is no such line.
+TEST_F(JunkScreens, NothingFoundSaysSoAndOffersNothingToSelect) {
+    JunkResultsScreen results;
+    results.setModel(&junk());
+    scan.result = {};
+    scanToResults();
+    EXPECT_EQ(results.pane(), "");
+    EXPECT_EQ(results.emptyTitle(), "Мусор не найден");
+    EXPECT_FALSE(results.toggleAllEnabled());
+    junk().setSearch("zzz");
+    EXPECT_EQ(results.emptyTitle(), "");
+
+    junk().reset();
+    scan.result = {{JunkCategoryID::userLogs, {leaf("Library/Logs/a.log", 40)}}};
+    scanToResults();
+    EXPECT_EQ(results.emptyTitle(), "");
+    EXPECT_TRUE(results.toggleAllEnabled());
+}
+
+// A clean that freed nothing (its only item gone before it) says so in words on the done screen,
+// not with a dash where the amount would stand.
+TEST_F(JunkScreens, ADoneScreenThatFreedNothingSaysSo) {
+    JunkEntry gone = leaf("Library/Logs/gone.log", 4000);
+    scan.result = {{JunkCategoryID::userLogs, {gone}}};
+    scanToResults();
+    std::filesystem::remove(gone.url);
+    cleanThrough();
+    ASSERT_EQ(junk().currentPhase(), JunkModel::Phase::done);
+    ASSERT_EQ(junk().report()->removedBytes, 0);
+    JunkSectionScreen screen;
+    screen.setModel(&junk());
+    EXPECT_EQ(done::freedText(screen.freed()), "Место на диске не освободилось");
+    EXPECT_EQ(done::freedLine(screen.freed()), "Место на диске не освободилось");
 }
 
 // "Показать в папке" on a group shows all of its leaves in one request, however many and in

@@ -1,6 +1,7 @@
 // The folder chooser on a desktop without a native one: Qt's own dialog must load (it needs the
 // folder list module) and open in the picker's start folder, or "Выбрать папку…" does nothing.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -12,34 +13,47 @@
 #include <optional>
 
 #include "app/kit/theme/UiSetup.h"
+#include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/shell/desktop/FolderPicker.h"
+#include "shell/ShellFixture.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
 namespace {
 
-TEST(FolderDialogView, OpensInTheStartFolderWithTheAcceptLabel) {
+// Given a start folder, the dialog opens there; without one, in the home folder, never in the
+// process's working folder.
+TEST(FolderDialogView, OpensInTheStartFolderOrHomeWithTheAcceptLabel) {
     lumora::testing::TempTree tree;
     tree.folder("home/Movies");
-    FolderDialogPicker picker(tree.path("home"));
-    QQmlEngine engine;
-    setUpInterface(engine);
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Lumora.Ui\nFolderDialog {}", QUrl());
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QObject> view(component.createWithInitialProperties(
-        {{"picker", QVariant::fromValue<QObject*>(&picker)}}));
-    ASSERT_TRUE(view);
-    QObject* dialog = nullptr;
-    for (QObject* child : view->children())
-        if (child->property("acceptLabel").isValid()) dialog = child;
-    ASSERT_TRUE(dialog);
+    tree.folder("work");
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tree.path("work"))));
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a start folder" : "none");
+        FolderDialogPicker picker(given ? tree.path("home") : std::string());
+        QQmlEngine engine;
+        setUpInterface(engine);
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nimport Lumora.Ui\nFolderDialog {}", QUrl());
+        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+        std::unique_ptr<QObject> view(component.createWithInitialProperties(
+            {{"picker", QVariant::fromValue<QObject*>(&picker)}}));
+        ASSERT_TRUE(view);
+        QObject* dialog = nullptr;
+        for (QObject* child : view->children())
+            if (child->property("acceptLabel").isValid()) dialog = child;
+        ASSERT_TRUE(dialog);
 
-    picker.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
-    EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
-    EXPECT_EQ(dialog->property("currentFolder").toUrl(),
-              QUrl::fromLocalFile(QString::fromStdString(tree.path("home"))));
+        picker.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
+        EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
+        EXPECT_EQ(dialog->property("currentFolder").toUrl(),
+                  given ? QUrl::fromLocalFile(QString::fromStdString(tree.path("home")))
+                        : QUrl::fromLocalFile(QDir::homePath()));
+    }
+    QDir::setCurrent(working);
 }
 
 // The dialog in a window, as the user meets it: "Искать здесь" answers the folder shown unless
@@ -162,6 +176,46 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     ASSERT_TRUE(clickSearchHere());
     QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
+}
+
+// The path field takes typing: a folder typed there and confirmed with Enter is shown, and
+// "Искать здесь" takes it.
+TEST_F(FolderDialogInWindow, APathTypedInTheFieldIsTheFolderTaken) {
+    ASSERT_TRUE(window);
+    tree.folder("elsewhere/Projects");
+    ask();
+    QQuickItem* field = await([](QQuickItem* item) {
+        return item->inherits("QQuickTextField") && item->hasActiveFocus();
+    });
+    ASSERT_TRUE(field) << "no path field to type in";
+    EXPECT_EQ(field->property("text").toString(), QString::fromStdString(tree.path("home")));
+    QTest::keySequence(window.get(), QKeySequence::SelectAll);
+    QTest::keyClicks(window.get(), QString::fromStdString(tree.path("elsewhere/Projects")));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    // The folder typed is shown, and the field is open again for the next path.
+    ASSERT_TRUE(await([](QQuickItem* item) {
+        return item->inherits("QQuickTextField") && item->hasActiveFocus() &&
+               item->property("text").toString().endsWith(QStringLiteral("/elsewhere/Projects"));
+    }));
+    ASSERT_TRUE(clickSearchHere());
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    EXPECT_EQ(answered(), std::vector<std::string>{tree.path("elsewhere/Projects")});
+}
+
+// The section's chooser starts in the user's home folder, the sandbox's in test mode.
+class FolderPickerStart : public ShellFixture {};
+
+TEST_F(FolderPickerStart, TheSectionsChooserStartsInTheHomeFolder) {
+    realHome = "/home/someone";
+    ShellEnvironment env = environment();
+    env.sections[AppSection::largeFiles] = largeFilesSectionFactory();
+    AppModel app(bundled, std::move(env));
+    while (app.helper().statusPending())
+        if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the helper's state never came";
+    auto* section = dynamic_cast<LargeFilesModel*>(&app.sectionModel(AppSection::largeFiles));
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->folderPicker()->property("startFolder").toUrl(),
+              QUrl::fromLocalFile(QStringLiteral("/home/someone")));
 }
 
 }  // namespace

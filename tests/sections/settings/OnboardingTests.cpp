@@ -155,6 +155,41 @@ TEST_F(OnboardingTest, StepTwosButtonRegistersOnceAndIsDisabledMeanwhile) {
     EXPECT_TRUE(hearing->cues.empty());
 }
 
+// A registration that fails says why under step 2, in the words the settings' helper row uses,
+// and the button can be pressed again; polkit missing from the system among them.
+TEST_F(OnboardingTest, AFailedRegistrationSaysWhyUnderStepTwo) {
+    struct Case {
+        HelperFailure failure;
+        const char* note;
+    };
+    const Case cases[] = {
+        {{HelperFailure::Kind::noPolkit, {}},
+         "Для установки помощника нужен polkit, а его в системе нет"},
+        {{HelperFailure::Kind::notAuthorised, "Operation not permitted"},
+         "Системе не хватило прав, чтобы установить помощника (Operation not permitted)"},
+        {{HelperFailure::Kind::notApproved, {}}, "Администратор не разрешил установить помощника"},
+    };
+    OnboardingModel& s = screen();
+    settleHelperRead();
+    EXPECT_EQ(s.helperNote(), "");
+    // One try after another: each failure replaces the note of the one before.
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        helperService->registering(State::notRegistered, c.failure);
+        QStringList notes;
+        const QMetaObject::Connection told =
+            QObject::connect(&s, &OnboardingModel::changed, [&] { notes << s.helperNote(); });
+        s.helperAction();
+        ASSERT_TRUE(dispatcher.awaitMain());  // registered
+        settleHelperRead();                   // and the service's new state read
+        EXPECT_EQ(s.helperNote(), c.note);
+        EXPECT_TRUE(notes.contains(c.note));  // the screen was told
+        EXPECT_TRUE(s.helperButtonEnabled());
+        EXPECT_EQ(s.helperButton(), "Установить");
+        QObject::disconnect(told);
+    }
+}
+
 // Test mode uses no helper: step 2 keeps its button, disabled, and says why under its text.
 TEST_F(OnboardingTest, InTestModeStepTwosButtonIsDisabledAndSaysWhy) {
     helperService->blocked = HelperFailure{HelperFailure::Kind::testMode, {}};

@@ -102,6 +102,26 @@ TEST_F(UninstallerScreens, NoUnusedApplicationDisablesSelectUnused) {
     EXPECT_FALSE(list.selectUnusedEnabled());
 }
 
+// An empty list says where the applications were looked for when there are none at all (a
+// system without those folders), and "Ничего не найдено" when a search hides them.
+TEST_F(UninstallerScreens, AnEmptyListSaysWhyItIsEmpty) {
+    installed = {};
+    loadList();
+    UninstallerListScreen list;
+    list.setModel(&uninstaller());
+    EXPECT_TRUE(list.showsNothingFound());
+    EXPECT_EQ(list.nothingFound(), "Программ не нашлось: в /Applications и ~/Applications их нет");
+
+    UninstallerCase other;
+    other.installed = {appNamed("New", false, other.clock->now())};
+    other.loadList();
+    UninstallerListScreen searched;
+    searched.setModel(&other.uninstaller());
+    other.uninstaller().setSearch("zzz");
+    EXPECT_TRUE(searched.showsNothingFound());
+    EXPECT_EQ(searched.nothingFound(), "Ничего не найдено");
+}
+
 TEST_F(UninstallerScreens, ActionBarFollowsTheSelection) {
     installed = {appNamed("A"), appNamed("B")};
     loadList();

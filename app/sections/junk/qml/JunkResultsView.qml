@@ -30,6 +30,7 @@ Item {
                 HoverLabel {
                     objectName: "junk.toggleAll"
                     x: JunkMetrics.categoryHeaderInset
+                    enabled: results.toggleAllEnabled
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: results.toggleAllTitle
                     onAction: results.toggleAll()
@@ -283,6 +284,34 @@ Item {
                     textFormat: Text.PlainText
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTranslate("Lumora", "Ничего не найдено")
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Metrics.textLabel
+                    color: Theme.textSecondary
+                }
+            }
+        }
+
+        // Nothing found: a word in the pane's place, so the page is not blank.
+        Item {
+            width: parent.width - JunkMetrics.categoryColumnWidth - JunkMetrics.columnGap
+            height: parent.height
+            visible: results.emptyTitle !== ""
+            Column {
+                y: JunkMetrics.emptyStateTop
+                width: parent.width
+                spacing: JunkMetrics.emptyStateSpacing
+                SymbolIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: JunkMetrics.emptyIconSize
+                    height: JunkMetrics.emptyIconSize
+                    name: "sparkles"
+                    color: Theme.textFaint
+                }
+                Text {
+                    objectName: "junk.empty"
+                    textFormat: Text.PlainText
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: results.emptyTitle
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textLabel
                     color: Theme.textSecondary

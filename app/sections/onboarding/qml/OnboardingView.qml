@@ -87,7 +87,7 @@ Item {
                     number: 1
                     done: onboarding.fullDiskAccess
                     title: qsTranslate("Lumora", "Полный доступ к диску")
-                    text: qsTranslate("Lumora", "Чтобы видеть кэши и журналы в ~/Library. Если система их закрывает, откройте Lumora доступ к ним средствами системы.")
+                    text: qsTranslate("Lumora", "Чтобы видеть кэши и журналы в домашней папке. Если система их закрывает, откройте Lumora доступ к ним средствами системы.")
                     buttonTitle: qsTranslate("Lumora", "Открыть Настройки")
                     identifier: "onboarding.fullDiskAccess"
                     delay: 0.22
@@ -98,7 +98,7 @@ Item {
                     number: 2
                     done: onboarding.helperDone
                     title: qsTranslate("Lumora", "Помощник для системных папок")
-                    text: qsTranslate("Lumora", "Удаляет файлы в /Library с правами администратора. Система попросит разрешить его один раз.")
+                    text: qsTranslate("Lumora", "Удаляет файлы в системных папках с правами администратора. Система попросит разрешить его один раз.")
                     buttonTitle: onboarding.helperButton
                     buttonEnabled: onboarding.helperButtonEnabled
                     identifier: "onboarding.helper"

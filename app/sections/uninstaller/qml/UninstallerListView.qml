@@ -123,9 +123,13 @@ Item {
                     Text {
                         objectName: "uninstaller.nothingFound"
                         visible: list.showsNothingFound
-                        anchors.horizontalCenter: parent.horizontalCenter
+                        x: UninstallerMetrics.nothingFoundTop
+                        width: parent.width - 2 * x
                         y: UninstallerMetrics.nothingFoundTop
                         text: list.nothingFound
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.Wrap
                         font.family: Theme.fontFamily
                         font.pixelSize: Metrics.textBody
                         color: Theme.textSecondary
