@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "LargeFilesFixture.h"
+#include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
 namespace lumora::app::testing {
@@ -126,6 +127,33 @@ TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
         t.large().requestRemoval();
         t.settleHelperRead();
         EXPECT_EQ(t.large().pendingPrivileged(), row.pending);
+        t.large().cancelConfirm();
+        t.large().cancelScan();
+    }
+}
+
+TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
+    struct Row {
+        FakeHelperService::State helper;
+        bool named;  // else the missing helper's warning says they stay
+    };
+    for (const Row& row : std::vector<Row>{{FakeHelperService::State::enabled, true},
+                                           {FakeHelperService::State::notRegistered, false}}) {
+        SCOPED_TRACE(row.named);
+        LargeFilesCase t;
+        t.helperService->setState(row.helper);
+        t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+        t.notDeletable = {t.passes.quick[0].id()};
+        t.scanToResults();
+        t.large().toggleAll();
+        t.large().requestRemoval();
+        t.settleHelperRead();
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        EXPECT_EQ(sheet.adminPaths(),
+                  row.named ? QStringList{QString::fromStdString(t.passes.quick[0].id())}
+                            : QStringList{});
+        EXPECT_EQ(sheet.helperWarning().isEmpty(), row.named);
         t.large().cancelConfirm();
         t.large().cancelScan();
     }

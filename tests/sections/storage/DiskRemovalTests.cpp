@@ -1,5 +1,6 @@
 // Removal: routes and the helper, the confirmation, the Trash zone, what the cleaner is given,
 // and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
+#include "app/sections/storage/DiskConfirmSheet.h"
 #include "sections/storage/DiskFixture.h"
 
 namespace lumora::app::testing {
@@ -207,6 +208,27 @@ TEST_F(Removal, LeavingBeforeTheEndKeepsTheNewFolderButUpdatesTheCache) {
     model().goBack();
     settle();
     EXPECT_EQ(model().rows().size(), 3u);  // listed afresh: the fake disk still has d
+}
+
+TEST_F(Removal, TheConfirmPanelNamesEveryItemTheHelperWillRemove) {
+    routes["/home/u/w/d"] = engine::DiskRemoval::privileged;
+    notDeletable = {"/home/u/w/u"};  // the user's route, but not the user's rights
+    appearAt("/home/u/w");
+    const DiskModel::Selection all = {"/home/u/w/d", "/home/u/w/f", "/home/u/w/u"};
+    model().setSelection(all);
+    model().requestDeletion(all);
+    ASSERT_TRUE(model().confirming());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    QStringList named = sheet.adminPaths();
+    named.sort();
+    EXPECT_EQ(named, (QStringList{"/home/u/w/d", "/home/u/w/u"}));
+    // What the panel named is what goes to the helper.
+    model().deleteItems();
+    runUntil([this] { return app().toast().has_value(); });
+    ASSERT_EQ(cleaned.size(), 1u);
+    for (const engine::CleanTarget& t : cleaned[0])
+        EXPECT_EQ(t.needsPrivileges, named.contains(QString::fromStdString(t.url))) << t.url;
 }
 
 TEST_F(Removal, ConfirmingTwiceAndCancelling) {
