@@ -180,26 +180,38 @@ namespace {
 using Mounts = std::vector<platform::MountRecord>;
 using UserVolumes::Placement;
 
+// How many times the judgement follows an item to where it lives: an overlay's upper folder on a
+// stick, a system mount of the stick's file system, then a wider view of that, is as far as a
+// real layout goes.
+constexpr int followLimit = 3;
+
 bool allowed(std::string_view p, std::string_view home,
              const std::vector<std::string>& protectedPaths, const Mounts& mounts,
-             const platform::FileProbe& probe, bool followShown);
+             const platform::FileProbe& probe, int follow);
 
-// An item on a user volume: the volume's trash folders stay; an item a mount of a folder shows
-// is judged where it lives as well, and refused when that is unknown or shown in turn.
-bool volumeItemAllowed(const Placement& v, std::string_view home,
-                       const std::vector<std::string>& protectedPaths, const Mounts& mounts,
-                       const platform::FileProbe& probe, bool followShown) {
-    std::vector<std::string> below;
-    for (const std::string& c : v.below) below.push_back(lc(c));
-    if (UserVolumes::isTrashFolder(below)) return false;
-    if (!v.showsFolder) return true;
-    return followShown && v.shownAs &&
-           allowed(*v.shownAs, home, protectedPaths, mounts, probe, false);
+// Allowed at every one of `places`; a chain of places longer than the limit is refused.
+bool allowedAtEach(const std::vector<std::string>& places, std::string_view home,
+                   const std::vector<std::string>& protectedPaths, const Mounts& mounts,
+                   const platform::FileProbe& probe, int follow) {
+    if (places.empty()) return true;
+    return follow > 0 && std::all_of(places.begin(), places.end(), [&](const std::string& at) {
+               return allowed(at, home, protectedPaths, mounts, probe, follow - 1);
+           });
+}
+
+// The volume's trash folders stay, at its mount point and at the top of its file system.
+bool isVolumeTrashFolder(const Placement& v) {
+    for (const std::vector<std::string>* components : {&v.below, &v.inFileSystem}) {
+        std::vector<std::string> lower;
+        for (const std::string& c : *components) lower.push_back(lc(c));
+        if (UserVolumes::isTrashFolder(lower)) return true;
+    }
+    return false;
 }
 
 bool allowed(std::string_view p, std::string_view home,
              const std::vector<std::string>& protectedPaths, const Mounts& mounts,
-             const platform::FileProbe& probe, bool followShown) {
+             const platform::FileProbe& probe, int follow) {
     if (SafetyPolicy::holdsNul(p)) return false;
     std::string lp = lc(p);
     std::vector<std::string> comps = path::components(lp);
@@ -208,6 +220,13 @@ bool allowed(std::string_view p, std::string_view home,
     Placement volume = UserVolumes::place(p, mounts);
     bool onVolume = volume.kind == Placement::Kind::inside;
     if (volume.kind != Placement::Kind::elsewhere && !onVolume) return false;
+    // An item that lives elsewhere is allowed where it lives, and refused when that is unknown.
+    if (volume.livesElsewhere &&
+        (volume.livesAt.empty() ||
+         !allowedAtEach(volume.livesAt, home, protectedPaths, mounts, probe, follow)))
+        return false;
+    if (!allowedAtEach(volume.alsoShownAt, home, protectedPaths, mounts, probe, follow))
+        return false;
     if (forbidden(lp)) return false;
     // A stick under "/run/media" is the user's, not the system's "/run".
     if ((SafetyPolicy::isLinuxSystemFolder(p) && !onVolume) ||
@@ -224,8 +243,7 @@ bool allowed(std::string_view p, std::string_view home,
     // The roots and every folder above one of them stay.
     for (const std::string& r : tables().allowedRoots)
         if (lp == r || path::isInside(r, lp)) return false;
-    if (onVolume)
-        return volumeItemAllowed(volume, home, protectedPaths, mounts, probe, followShown);
+    if (onVolume) return !isVolumeTrashFolder(volume);
     std::string lh = lc(home);
     if (lp == lh) return false;
     if (within(lp, lh)) {
@@ -235,18 +253,19 @@ bool allowed(std::string_view p, std::string_view home,
     return outsideHomeAllowed(p, comps, probe);
 }
 
-// The route of an allowed path. What a mount of a folder shows goes the way the item where it
-// lives would.
+// The route of an allowed path. An item that lives elsewhere goes the way it would there, the
+// helper's if any place needs it.
 Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
-              const platform::FileProbe& probe) {
+              const platform::FileProbe& probe, int follow) {
     Placement volume = UserVolumes::place(p, mounts);
-    if (volume.kind == Placement::Kind::inside) {
-        if (!volume.showsFolder) return Route::user;
-        // Allowed, so the item is shown where it lives, which is no mount of a folder again.
-        return routeOf(*volume.shownAs, home, mounts, probe);
-    }
-    if (within(lc(p), lc(home))) return Route::user;
-    return isOnOtherVolume(p, probe) ? Route::user : Route::privileged;
+    Route own = Route::user;
+    if (volume.kind != Placement::Kind::inside && !within(lc(p), lc(home)))
+        own = isOnOtherVolume(p, probe) ? Route::user : Route::privileged;
+    if (!volume.livesElsewhere || follow == 0) return own;
+    for (const std::string& at : volume.livesAt)
+        if (routeOf(at, home, mounts, probe, follow - 1) == Route::privileged)
+            return Route::privileged;
+    return own;
 }
 
 }  // namespace
@@ -254,7 +273,7 @@ Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
 bool targetAllowed(std::string_view p, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe) {
-    return allowed(p, home, protectedPaths, probe.mounts(), probe, true);
+    return allowed(p, home, protectedPaths, probe.mounts(), probe, followLimit);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
@@ -271,10 +290,10 @@ std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
     for (const std::string& q : protectedPaths)
         if (auto nq = normalized(q)) guarded.push_back(*nq);
     Mounts mounts = probe.mounts();
-    if (!allowed(*np, h, guarded, mounts, probe, true) ||
-        !allowed(twin, h, guarded, mounts, probe, true))
+    if (!allowed(*np, h, guarded, mounts, probe, followLimit) ||
+        !allowed(twin, h, guarded, mounts, probe, followLimit))
         return std::nullopt;
-    return routeOf(*np, h, mounts, probe);
+    return routeOf(*np, h, mounts, probe, followLimit);
 }
 
 }  // namespace lumora::helper_protocol::StorageRemovalPolicy

@@ -9,8 +9,10 @@
 //
 // On Linux the mounted volumes a user sees (`UserVolumes`) stand where "/Volumes/<name>" does:
 // their mount points and the folders above one are refused, what lies inside is the user's but
-// for the volume's trash folders, and an item a mount of a folder shows is judged, and routed, as
-// the item where it lives as well (refused when that place is not mounted).
+// for the volume's trash folders. An item that lives elsewhere (a file system the system mounts
+// itself, shown again at a user's place; an overlay's changes) is judged, and routed, where it
+// lives as well, and refused when the system shows it nowhere. An item a system mount shows is
+// judged as well where the root file system (or a wider system mount) shows it.
 #pragma once
 
 #include <array>

@@ -1,5 +1,9 @@
 #include "helper-protocol/UserVolumes.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -8,6 +12,7 @@ namespace {
 
 namespace path = platform::path;
 using platform::MountRecord;
+using Components = std::vector<std::string>;
 
 std::string lc(std::string_view s) {
     return platform::text::folded(s);
@@ -15,6 +20,11 @@ std::string lc(std::string_view s) {
 
 bool isUserVolume(const MountRecord& m) {
     return m.mountPoint != "/" && platform::MountTable::isUserVisible(m);
+}
+
+// The system's own mounts: the root file system and every mount away from a user's places.
+bool isSystemMount(const MountRecord& m) {
+    return m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m);
 }
 
 // The record the lower-cased path lies on: the longest mount point at or above it, the later
@@ -33,13 +43,81 @@ const MountRecord* mountOf(std::string_view lp, const std::vector<MountRecord>& 
     return found;
 }
 
-// Where the file system of `shown` is mounted whole, the later of several; none when nowhere.
-const MountRecord* wholeMountOf(const MountRecord& shown, const std::vector<MountRecord>& mounts) {
-    const MountRecord* found = nullptr;
-    for (const MountRecord& m : mounts)
-        if (&m != &shown && m.root == "/" && m.major == shown.major && m.minor == shown.minor)
-            found = &m;
-    return found;
+// `start` with the components appended; none when a component would step elsewhere.
+std::optional<std::string> joined(std::string_view start, Components::const_iterator from,
+                                  Components::const_iterator to) {
+    std::string out(start);
+    for (auto c = from; c != to; ++c) {
+        if (*c == "." || *c == "..") return std::nullopt;
+        out = path::appending(out, *c);
+    }
+    return out;
+}
+
+// Where `m` shows the item at `item` of its file system: its root holds it and no other mount
+// covers it there.
+std::optional<std::string> shownBy(const MountRecord& m, const Components& item,
+                                   const std::vector<MountRecord>& mounts) {
+    Components root = path::components(m.root);
+    if (root.size() > item.size() || !std::equal(root.begin(), root.end(), item.begin()))
+        return std::nullopt;
+    std::optional<std::string> shown =
+        joined(m.mountPoint, item.begin() + static_cast<std::ptrdiff_t>(root.size()), item.end());
+    if (!shown || mountOf(lc(*shown), mounts) != &m) return std::nullopt;
+    return shown;
+}
+
+bool sameFileSystem(const MountRecord& a, const MountRecord& b) {
+    return &a != &b && a.major == b.major && a.minor == b.minor;
+}
+
+// The widest views of the item among the system mounts that `among` accepts: the root file
+// system's when it shows it, else those of the shortest root.
+template <class Accept>
+std::vector<std::string> widestViews(const MountRecord& on, const Components& item,
+                                     const std::vector<MountRecord>& mounts, Accept among) {
+    std::vector<std::string> views;
+    std::size_t widest = SIZE_MAX;
+    for (const MountRecord& m : mounts) {
+        if (!sameFileSystem(m, on) || !isSystemMount(m) || !among(m)) continue;
+        std::optional<std::string> shown = shownBy(m, item, mounts);
+        if (!shown) continue;
+        std::size_t depth = m.mountPoint == "/" ? 0 : path::components(m.root).size() + 1;
+        if (depth < widest) views.clear();
+        if (depth <= widest) {
+            views.push_back(*shown);
+            widest = depth;
+        }
+    }
+    return views;
+}
+
+// An overlay's item is changed in its upper folder; an item of a file system the system mounts
+// itself lives where the widest such mount shows it.
+void findWhereItLives(const MountRecord& on, const std::vector<MountRecord>& mounts,
+                      Placement& out) {
+    if (on.fileSystemType == "overlay") {
+        out.livesElsewhere = true;
+        Components upper = path::components(on.upper);
+        upper.insert(upper.end(), out.below.begin(), out.below.end());
+        std::optional<std::string> at = joined("/", upper.begin(), upper.end());
+        if (on.upper.starts_with("/") && at) out.livesAt.push_back(*at);
+        return;
+    }
+    out.livesElsewhere = std::any_of(mounts.begin(), mounts.end(), [&](const MountRecord& m) {
+        return sameFileSystem(m, on) && isSystemMount(m);
+    });
+    out.livesAt =
+        widestViews(on, out.inFileSystem, mounts, [](const MountRecord&) { return true; });
+}
+
+// A system mount's wider views: the root file system, or system mounts of a shorter root.
+void findWiderViews(const MountRecord& on, const Components& item,
+                    const std::vector<MountRecord>& mounts, Placement& out) {
+    std::size_t depth = path::components(on.root).size();
+    out.alsoShownAt = widestViews(on, item, mounts, [&](const MountRecord& m) {
+        return m.mountPoint == "/" || path::components(m.root).size() < depth;
+    });
 }
 
 }  // namespace
@@ -57,20 +135,22 @@ Placement place(std::string_view p, const std::vector<MountRecord>& mounts) {
             out.kind = Placement::Kind::holdsMountPoint;
             return out;
         }
-    if (!on || !isUserVolume(*on)) return out;
-    out.kind = Placement::Kind::inside;
-    std::vector<std::string> all = path::components(p);
-    out.below.assign(
+    if (!on || on->mountPoint == "/") return out;
+    Components all = path::components(p);
+    Components below(
         all.begin() + static_cast<std::ptrdiff_t>(path::components(on->mountPoint).size()),
         all.end());
-    out.showsFolder = on->root != "/";
-    if (!out.showsFolder) return out;
-    if (const MountRecord* whole = wholeMountOf(*on, mounts)) {
-        std::string shown = whole->mountPoint;
-        for (const std::string& c : path::components(on->root)) shown = path::appending(shown, c);
-        for (const std::string& c : out.below) shown = path::appending(shown, c);
-        out.shownAs = shown;
+    Components item = path::components(on->root);
+    item.insert(item.end(), below.begin(), below.end());
+    // A system mount's items are where its mount point says, and where a wider view shows them.
+    if (isSystemMount(*on)) {
+        findWiderViews(*on, item, mounts, out);
+        return out;
     }
+    if (isUserVolume(*on)) out.kind = Placement::Kind::inside;
+    out.below = std::move(below);
+    out.inFileSystem = std::move(item);
+    findWhereItLives(*on, mounts, out);
     return out;
 }
 

@@ -4,13 +4,17 @@
 // A user volume is a mount `MountTable::isUserVisible` accepts other than the root file system
 // (a stick under "/media" or "/run/media", a disk under "/mnt", a mount inside a home). A path
 // lies on the mount whose mount point is the longest one holding it (of equal ones, the last in
-// the table, which is on top). A mount that shows a folder of its file system rather than all of
-// it (a bind mount) shows items that also live elsewhere: the place where that file system is
-// mounted whole says where. Text compares lower-cased, as the storage policy does, so no letter
-// case makes a mount point look like an ordinary folder.
+// the table, which is on top). A mount at a user's place whose file system the system also
+// mounts at a place of its own ("/" bound at "/mnt/root", a btrfs pool whose subvolume "@" is
+// "/") shows the system's items: each lives where the system's mount shows it, and where no
+// system mount shows it, it lives nowhere a user may judge. The widest view says where: the
+// root file system's, else the system mount of the shortest root. A system mount that shows a
+// folder the root file system (or a wider system mount) shows too is that folder as well. An
+// overlay's items live in the folder that takes its changes. A mount of a folder of a file system
+// the system does not mount is the user's like any stick. Text compares lower-cased, as the storage
+// policy does, so no letter case makes a mount point look like an ordinary folder.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +31,21 @@ struct Placement {
         inside,           // below a user volume's mount point
     };
     Kind kind = Kind::elsewhere;
-    // Inside: the components below the mount point, as written.
+    // Inside, or on another mount at a user's place: the components below the mount point, as
+    // written.
     std::vector<std::string> below;
-    // Inside a volume that shows only a folder of its file system.
-    bool showsFolder = false;
-    // With `showsFolder`: the same item where its file system is mounted whole; none when it is
-    // mounted whole nowhere.
-    std::optional<std::string> shownAs;
+    // Likewise: the components of the item's path in its file system (the mount's root, then
+    // `below`), where the file system's own trash folders are.
+    std::vector<std::string> inFileSystem;
+    // The mount at a user's place that holds the path shows a file system the system mounts
+    // elsewhere too, or is an overlay: the item is to be judged where it lives, at every one of
+    // `livesAt` (the widest views); with none, where it lives is not known.
+    bool livesElsewhere = false;
+    std::vector<std::string> livesAt;
+    // On a system mount other than "/": where a wider view of its file system (the root file
+    // system, or a system mount of a shorter root) shows the same item ("/opt/chroot/etc" bound
+    // from "/" is "/etc" as well).
+    std::vector<std::string> alsoShownAt;
 };
 
 // Where the absolute, normalized `path` lies among `mounts` (table order).

@@ -37,6 +37,14 @@ bool hasOption(std::string_view options, std::string_view option) {
     return std::find(all.begin(), all.end(), option) != all.end();
 }
 
+// The value of "name=value" among the options, escapes decoded; empty when absent.
+std::string optionValue(std::string_view options, std::string_view name) {
+    for (const std::string& o : text::pieces(options, ','))
+        if (o.size() > name.size() && o.starts_with(name) && o[name.size()] == '=')
+            return unescaped(std::string_view(o).substr(name.size() + 1));
+    return {};
+}
+
 bool parseDevice(std::string_view text, unsigned& major, unsigned& minor) {
     std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return false;
@@ -67,6 +75,7 @@ std::optional<MountRecord> record(std::string_view line) {
     r.fileSystemType = separator[1];
     r.source = unescaped(separator[2]);
     r.readOnly = hasOption(f[5], "ro") || hasOption(separator[3], "ro");
+    if (r.fileSystemType == "overlay") r.upper = optionValue(separator[3], "upperdir");
     if (r.mountPoint.empty() || r.mountPoint[0] != '/') return std::nullopt;
     return r;
 }
@@ -111,7 +120,10 @@ std::vector<MountRecord> read() {
 
 bool isUserVisible(const MountRecord& record) {
     if (record.mountPoint == "/") return true;
-    if (kernelTypes().count(record.fileSystemType)) return false;
+    return !kernelTypes().count(record.fileSystemType) && isAtUserPlace(record);
+}
+
+bool isAtUserPlace(const MountRecord& record) {
     for (std::string_view folder : userMountFolders)
         if (record.mountPoint.starts_with(folder) && record.mountPoint.size() > folder.size())
             return true;

@@ -1,9 +1,10 @@
 // The system's table of mounted file systems, /proc/self/mountinfo, read as records.
 //
 // `isUserVisible` says which mounts a user would call a volume: the root file system, and real
-// file systems mounted below /media, /run/media, /mnt or inside a home folder. Kernel file
-// systems (proc, sysfs, cgroups and the like) and the system's own mounts elsewhere (/boot,
-// /run, /dev/shm, snaps, container bind mounts) are not; they are what the platform hides.
+// file systems mounted at a user's place (below /media, /run/media, /mnt or inside a home
+// folder). Kernel file systems (proc, sysfs, cgroups and the like) and the system's own mounts
+// elsewhere (/boot, /run, /dev/shm, snaps, container bind mounts) are not; they are what the
+// platform hides.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ struct MountRecord {
     unsigned minor = 0;
     bool readOnly = false;   // mounted read-only, or the file system itself is
     std::string root = "/";  // the folder of the file system the mount shows; "/" for all of it
+    std::string upper = {};  // an overlay's folder that takes its changes; empty for none
 
     bool operator==(const MountRecord&) const = default;
 };
@@ -33,6 +35,10 @@ std::vector<MountRecord> parse(std::string_view mountinfo);
 std::vector<MountRecord> read();
 
 bool isUserVisible(const MountRecord& record);
+
+// Mounted where a user's mounts appear (below /media, /run/media, /mnt, inside a home), whatever
+// the file system.
+bool isAtUserPlace(const MountRecord& record);
 
 // The records a user would call volumes, in table order; of several mounts on one mount
 // point only the last (the one on top) is kept.

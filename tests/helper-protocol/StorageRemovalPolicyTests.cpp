@@ -123,16 +123,21 @@ TEST_F(StorageRoute, OtherVolumes) {
 }
 
 TEST(StorageRemovalPolicy, TheVolumesAUserSeesOnLinux) {
-    const FakeVolumes volumes = lumora::testing::userVolumeMounts();
-    for (const auto& c : lumora::testing::userVolumeCases)
-        EXPECT_EQ(describe(Storage::route(c.path, lumora::platform::path::parent(c.path),
-                                          lumora::testing::userVolumeHome, {}, volumes)),
-                  describe(c.route))
-            << c.path;
+    for (const auto& machine : lumora::testing::userVolumeMachines())
+        for (const auto& c : machine.cases) {
+            SCOPED_TRACE(std::string(machine.name) + " " + c.path);
+            EXPECT_EQ(
+                describe(Storage::route(c.path, lumora::platform::path::parent(c.path),
+                                        lumora::testing::userVolumeHome, {}, machine.volumes)),
+                describe(c.route));
+            EXPECT_EQ(Storage::targetAllowed(c.path, lumora::testing::userVolumeHome, {},
+                                             machine.volumes),
+                      c.route.has_value());
+        }
 }
 
 TEST(StorageRemovalPolicy, AFolderMountedAgainIsJudgedThroughEitherPlace) {
-    const FakeVolumes volumes = lumora::testing::userVolumeMounts();
+    const FakeVolumes volumes = lumora::testing::ext4Machine().volumes;
     auto via = [&](const char* path, const char* resolvedParent) {
         return describe(Storage::route(path, resolvedParent, "/home/bob", {}, volumes));
     };
@@ -140,6 +145,7 @@ TEST(StorageRemovalPolicy, AFolderMountedAgainIsJudgedThroughEitherPlace) {
     EXPECT_EQ(via("/home/bob/link/passwd", "/mnt/etc"), "none");
     EXPECT_EQ(via("/home/bob/link/notes.txt", "/media/bob/USB"), "user");
     EXPECT_EQ(via("/home/bob/link/USB", "/media/bob"), "none");
+    EXPECT_EQ(via("/home/bob/link/shadow", "/mnt/root/etc"), "none");
     // Where the mount of a folder shows it, the item goes the way it would where it lives.
     FakeVolumes optBound = volumes;
     optBound.mount({"/mnt/opt", "ext4", "/dev/sda1", 8, 1, false, "/opt"});

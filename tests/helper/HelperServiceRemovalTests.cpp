@@ -259,25 +259,39 @@ TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
 
 TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsRoutes) {
     namespace path = lumora::platform::path;
-    const auto volumes = lumora::testing::userVolumeMounts();
-    std::vector<std::string> paths;
-    RemovalFailures refused;
-    for (const auto& c : lumora::testing::userVolumeCases) {
-        paths.push_back(c.path);
-        if (!c.route) refused[c.path] = refusedByPolicy;
+    for (const auto& machine : lumora::testing::userVolumeMachines()) {
+        SCOPED_TRACE(machine.name);
+        std::vector<std::string> paths;
+        RemovalFailures refused;
+        for (const auto& c : machine.cases) {
+            paths.push_back(c.path);
+            if (!c.route) refused[c.path] = refusedByPolicy;
+        }
+        // A path with another below it is a folder, the rest files.
+        for (const std::string& p : paths) {
+            bool holds = std::any_of(paths.begin(), paths.end(),
+                                     [&](const std::string& q) { return path::isInside(q, p); });
+            if (holds)
+                tree.folder(p.substr(1));
+            else
+                tree.file(p.substr(1));
+        }
+        lumora::testing::expectChildAnswer(
+            removal(bob, paths, false, true, refused, {}, &machine.volumes));
+        for (const auto& c : machine.cases)
+            EXPECT_EQ(tree.exists(std::string(c.path).substr(1)), !c.route) << c.path;
     }
-    // A path with another below it is a folder, the rest files.
-    for (const std::string& p : paths) {
-        bool holds = std::any_of(paths.begin(), paths.end(),
-                                 [&](const std::string& q) { return path::isInside(q, p); });
-        if (holds)
-            tree.folder(p.substr(1));
-        else
-            tree.file(p.substr(1));
-    }
-    lumora::testing::expectChildAnswer(removal(bob, paths, false, true, refused, {}, &volumes));
-    for (const auto& c : lumora::testing::userVolumeCases)
-        EXPECT_EQ(tree.exists(std::string(c.path).substr(1)), !c.route) << c.path;
+}
+
+TEST_F(HelperRemovalTest, AChosenItemOnTheSystemBoundAgainIsRefusedAsWhereItLives) {
+    const auto machine = lumora::testing::ext4Machine();
+    tree.file("mnt/root/etc/x", "root's");
+    ::chmod(tree.path("mnt/root/etc/x").c_str(), 0600);
+    for (bool toTrash : {false, true})
+        lumora::testing::expectChildAnswer(removal(bob, {"/mnt/root/etc/x"}, toTrash, true,
+                                                   {{"/mnt/root/etc/x", refusedByPolicy}}, {},
+                                                   &machine.volumes));
+    EXPECT_EQ(tree.read("mnt/root/etc/x"), "root's");
 }
 
 TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {

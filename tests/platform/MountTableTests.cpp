@@ -36,11 +36,16 @@ TEST(MountTable, ParsesMountInfoLines) {
         "garbage line\n"
         "31 28 x:1 / /bad rw - ext4 /dev/x rw\n"
         "32 28 0:5 / relative rw - ext4 /dev/y rw\n"
-        "33 28 0:6 / /no-separator rw ext4 /dev/z rw\n";
+        "33 28 0:6 / /no-separator rw ext4 /dev/z rw\n"
+        "34 28 0:61 / /mnt/layered rw - overlay overlay rw,lowerdir=/usr,upperdir=/srv/up\\054"
+        "per,workdir=/srv/work\n"
+        "35 28 0:62 / /mnt/sealed rw - overlay overlay ro,lowerdir=/a:/b\n";
     std::vector<MountRecord> expected = {
         {"/", "ext4", "/dev/vda", 254, 0, false},
         {"/mnt/My Disk", "tmpfs", "none", 0, 26, true},                   // read-only by the mount
         {"/media/u/Back\\up", "vfat", "/dev/sdb1", 8, 17, true, "/sub"},  // by the file system
+        {"/mnt/layered", "overlay", "overlay", 0, 61, false, "/", "/srv/up,per"},  // its changes
+        {"/mnt/sealed", "overlay", "overlay", 0, 62, true},
     };
     EXPECT_EQ(MountTable::parse(text), expected);
     EXPECT_TRUE(MountTable::parse("").empty());

@@ -165,6 +165,8 @@ class JunkModel : public SectionModel {
     bool allChecked() const;
     std::int64_t checkedBytes() const;
     int needsHelper() const;
+    // The ticked items the helper removes.
+    std::vector<std::string> pathsThroughHelper() const;
     const engine::JunkCategory* focused() const;
     CheckState selectionState(const std::vector<engine::JunkEntry>& entries) const;
     bool isSearching() const;

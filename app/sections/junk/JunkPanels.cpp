@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/junk/JunkPresentation.h"
@@ -94,6 +95,22 @@ QString JunkConfirmSheet::note() const {
 
 QString JunkConfirmSheet::helperBanner() const {
     return model_ ? junk::helperBanner(model_->needsHelper()) : QString();
+}
+
+QStringList JunkConfirmSheet::throughHelper() const {
+    QStringList paths;
+    if (!model_ || model_->needsHelper() > 0) return paths;
+    for (const std::string& p : model_->pathsThroughHelper())
+        paths.append(QString::fromStdString(p));
+    return paths;
+}
+
+QStringList JunkConfirmSheet::adminPaths() const {
+    return AdministratorPaths::shown(throughHelper());
+}
+
+QString JunkConfirmSheet::adminMore() const {
+    return AdministratorPaths::more(throughHelper());
 }
 
 void JunkConfirmSheet::cancel() {

@@ -1,5 +1,6 @@
 // The junk section's three modal panels as their views show them: the confirm sheet before a
-// clean (its title, lines per category, removal note and helper banner), the consent prompt
+// clean (its title, lines per category, removal note, helper banner or else the items the helper
+// will remove, so the administrator's prompt that follows is announced), the consent prompt
 // before a scan without Full Disk Access, and the waiting-applications panel (one row per
 // held-back application and a quit button that turns into force quit). GUI thread only.
 #pragma once
@@ -8,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "app/kit/controls/KeyedListModel.h"
@@ -45,6 +47,9 @@ class JunkConfirmSheet : public QObject {
     Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
     Q_PROPERTY(QString note READ note NOTIFY changed)
     Q_PROPERTY(QString helperBanner READ helperBanner NOTIFY changed)
+    // Empty while the helper banner shows.
+    Q_PROPERTY(QStringList adminPaths READ adminPaths NOTIFY changed)
+    Q_PROPERTY(QString adminMore READ adminMore NOTIFY changed)
 
   public:
     using QObject::QObject;
@@ -54,6 +59,8 @@ class JunkConfirmSheet : public QObject {
     QVariantList lines() const;
     QString note() const;
     QString helperBanner() const;
+    QStringList adminPaths() const;
+    QString adminMore() const;
 
     // Cancel: the failure cue, the panel closes.
     Q_INVOKABLE void cancel();
@@ -63,6 +70,9 @@ class JunkConfirmSheet : public QObject {
     void changed();
 
   private:
+    // The items the helper will remove; none while it cannot.
+    QStringList throughHelper() const;
+
     QPointer<JunkModel> model_;
 };
 

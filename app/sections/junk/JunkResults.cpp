@@ -55,6 +55,10 @@ int JunkModel::needsHelper() const {
     return selection_.checkedNeedingPrivileges(allLeaves());
 }
 
+std::vector<std::string> JunkModel::pathsThroughHelper() const {
+    return selection_.checkedPathsNeedingPrivileges(allLeaves());
+}
+
 const engine::JunkCategory* JunkModel::focused() const {
     if (categories_.empty()) return nullptr;
     auto found =

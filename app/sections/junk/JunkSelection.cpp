@@ -28,6 +28,14 @@ int JunkSelection::checkedNeedingPrivileges(const std::vector<engine::JunkEntry>
         [this](const engine::JunkEntry& leaf) { return leaf.needsPrivileges && isChecked(leaf); }));
 }
 
+std::vector<std::string> JunkSelection::checkedPathsNeedingPrivileges(
+    const std::vector<engine::JunkEntry>& leaves) const {
+    std::vector<std::string> paths;
+    for (const engine::JunkEntry& leaf : leaves)
+        if (leaf.needsPrivileges && isChecked(leaf)) paths.push_back(leaf.url);
+    return paths;
+}
+
 CheckState JunkSelection::state(const std::vector<engine::JunkEntry>& entries) const {
     const auto count = std::count_if(entries.begin(), entries.end(),
                                      [this](const engine::JunkEntry& e) { return isChecked(e); });

@@ -26,6 +26,8 @@ class JunkSelection {
     bool allChecked(const std::vector<engine::JunkEntry>& leaves) const;
     std::int64_t checkedBytes(const std::vector<engine::JunkEntry>& leaves) const;
     int checkedNeedingPrivileges(const std::vector<engine::JunkEntry>& leaves) const;
+    std::vector<std::string> checkedPathsNeedingPrivileges(
+        const std::vector<engine::JunkEntry>& leaves) const;
 
     // Off when none of `entries` is ticked, on when all are, mixed between.
     CheckState state(const std::vector<engine::JunkEntry>& entries) const;

@@ -1,5 +1,6 @@
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 
 namespace lumora::app {
@@ -30,6 +31,22 @@ QString LargeFilesConfirmSheet::body() const {
 
 QString LargeFilesConfirmSheet::helperWarning() const {
     return largefiles::helperWarning(model_ ? model_->pendingPrivileged() : 0);
+}
+
+QStringList LargeFilesConfirmSheet::throughHelper() const {
+    QStringList paths;
+    if (!model_ || model_->pendingPrivileged() > 0) return paths;
+    for (const std::string& p : model_->pendingHelperPaths())
+        paths.append(QString::fromStdString(p));
+    return paths;
+}
+
+QStringList LargeFilesConfirmSheet::adminPaths() const {
+    return AdministratorPaths::shown(throughHelper());
+}
+
+QString LargeFilesConfirmSheet::adminMore() const {
+    return AdministratorPaths::more(throughHelper());
 }
 
 QString LargeFilesConfirmSheet::confirmTitle() const {

@@ -1,12 +1,14 @@
 // What the large files confirm panel says: the title and body for the mode and the ticked files,
-// the warning about files only the helper could remove, and the confirm button's title; its two
-// buttons call the model. The texts follow the model live. GUI thread only.
+// the warning about files only the helper could remove, or else the files the helper will remove
+// (so the administrator's prompt that follows is announced), and the confirm button's title; its
+// two buttons call the model. The texts follow the model live. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
 
@@ -20,6 +22,9 @@ class LargeFilesConfirmSheet : public QObject {
     Q_PROPERTY(QString body READ body NOTIFY changed)
     // Empty when every ticked file can be removed.
     Q_PROPERTY(QString helperWarning READ helperWarning NOTIFY changed)
+    // Empty while the helper warning shows.
+    Q_PROPERTY(QStringList adminPaths READ adminPaths NOTIFY changed)
+    Q_PROPERTY(QString adminMore READ adminMore NOTIFY changed)
     Q_PROPERTY(QString confirmTitle READ confirmTitle NOTIFY changed)
 
   public:
@@ -31,6 +36,8 @@ class LargeFilesConfirmSheet : public QObject {
     QString title() const;
     QString body() const;
     QString helperWarning() const;
+    QStringList adminPaths() const;
+    QString adminMore() const;
     QString confirmTitle() const;
 
     Q_INVOKABLE void cancel();
@@ -41,6 +48,9 @@ class LargeFilesConfirmSheet : public QObject {
     void changed();
 
   private:
+    // The files the helper will remove; none while it cannot.
+    QStringList throughHelper() const;
+
     QPointer<LargeFilesModel> model_;
 };
 

@@ -112,6 +112,9 @@ class LargeFilesModel : public SectionModel {
     bool refining() const { return refining_; }
     bool deleting() const { return deleting_; }
     int pendingPrivileged() const { return pendingPrivileged_; }
+    // The ticked files the helper removes, since the user may not: asked for at the removal's
+    // request and sent as asked.
+    const std::vector<std::string>& pendingHelperPaths() const { return pendingHelperPaths_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return shown_; }
     std::int64_t shownBytes() const { return shownBytes_; }
@@ -173,7 +176,7 @@ class LargeFilesModel : public SectionModel {
     void selectionChanged();  // checked
     void progressChanged();   // progress, foundBytes, foundCount, currentPath
     void refiningChanged();
-    void deletingChanged();  // deleting, pendingPrivileged
+    void deletingChanged();  // deleting, pendingPrivileged, pendingHelperPaths
     void confirmingChanged();
     void deleteImmediatelyChanged();
 
@@ -194,7 +197,8 @@ class LargeFilesModel : public SectionModel {
     void applyFilter(const Filter::Cutoffs& cutoffs);
     bool mayPick(const std::string& folder) const;
     void addPickedFolder(const std::string& folder);
-    int privilegedCount(const std::vector<engine::LargeFile>& files) const;
+    int privilegedCount() const;
+    void setPendingHelperPaths(std::vector<std::string> paths);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
@@ -228,6 +232,7 @@ class LargeFilesModel : public SectionModel {
     bool refining_ = false;
     bool deleting_ = false;
     int pendingPrivileged_ = 0;
+    std::vector<std::string> pendingHelperPaths_;
     std::map<Filter, std::int64_t> filterSizes_;
     std::vector<engine::LargeFile> shown_;
     std::int64_t shownBytes_ = 0;

@@ -13,26 +13,33 @@
 
 namespace lumora::app {
 
-int LargeFilesModel::privilegedCount(const std::vector<engine::LargeFile>& files) const {
+int LargeFilesModel::privilegedCount() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
-    int count = 0;
-    for (const engine::LargeFile& file : files)
-        if (services_.notDeletableByUser(file.id())) ++count;
-    return count;
+    return static_cast<int>(pendingHelperPaths_.size());
+}
+
+void LargeFilesModel::setPendingHelperPaths(std::vector<std::string> paths) {
+    if (paths == pendingHelperPaths_) return;
+    pendingHelperPaths_ = std::move(paths);
+    emit deletingChanged();
 }
 
 void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_) return;
     const std::vector<engine::LargeFile> files = checkedFiles();
     if (files.empty()) return;
+    std::vector<std::string> helperPaths;
+    for (const engine::LargeFile& file : files)
+        if (services_.notDeletableByUser(file.id())) helperPaths.push_back(file.id());
+    setPendingHelperPaths(std::move(helperPaths));
     // The helper's state is read off the GUI thread: the count stands on the status known now and
     // is made again when the fresh read answers while the panel still asks.
     QPointer<LargeFilesModel> self(this);
     app_.helper().syncStatus([self] {
         if (self && self->confirming_ && !self->deleting_)
-            self->setDeleting(false, self->privilegedCount(self->checkedFiles()));
+            self->setDeleting(false, self->privilegedCount());
     });
-    setDeleting(false, privilegedCount(files));
+    setDeleting(false, privilegedCount());
     if (!app_.confirmBeforeDelete()) return startRemoval();
     play(SoundCue::notice);
     setConfirming(true);
@@ -56,13 +63,15 @@ void LargeFilesModel::startRemoval() {
     if (files.empty()) return;
     setDeleting(true, pendingPrivileged_);
     app_.helper().syncStatus();
+    const std::set<std::string> throughHelper(pendingHelperPaths_.begin(),
+                                              pendingHelperPaths_.end());
     std::vector<engine::CleanTarget> targets;
     for (const engine::LargeFile& file : files) {
         engine::CleanTarget target;
         target.url = file.url;
         target.size = file.size;
         target.action = engine::CleanAction::removeItem();
-        target.needsPrivileges = services_.notDeletableByUser(file.id());
+        target.needsPrivileges = throughHelper.contains(file.id());
         targets.push_back(std::move(target));
     }
     const bool movedToTrash = !removesForGood();

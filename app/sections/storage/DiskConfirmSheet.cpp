@@ -43,10 +43,8 @@ QStringList DiskConfirmSheet::names() const {
 QStringList DiskConfirmSheet::privileged() const {
     QStringList list;
     if (!model_) return list;
-    for (const engine::DiskEntry& entry : model_->pendingDeletion()) {
-        std::optional<engine::DiskRemoval> route = model_->route(entry);
-        if (route == engine::DiskRemoval::privileged) list.append(qtext(entry.path));
-    }
+    for (const engine::DiskEntry& entry : model_->pendingDeletion())
+        if (model_->throughHelper(entry)) list.append(qtext(entry.path));
     return list;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
@@ -43,12 +44,11 @@ QString confirmButtonTitle(bool toTrash) {
 }
 
 QStringList adminPaths(const QStringList& privileged) {
-    return privileged.mid(0, 4);
+    return AdministratorPaths::shown(privileged);
 }
 
 QString adminMore(const QStringList& privileged) {
-    if (privileged.size() < 5) return {};
-    return andMore(privileged.size() - 4).trimmed();
+    return AdministratorPaths::more(privileged);
 }
 
 double iconRotation(int index, int count) {

@@ -205,6 +205,9 @@ class DiskModel : public SectionModel {
 
     // Removal.
     std::optional<engine::DiskRemoval> route(const engine::DiskEntry& entry);
+    // An allowed item the helper removes: its route is the helper's, or the user may not
+    // delete it.
+    bool throughHelper(const engine::DiskEntry& entry);
     bool canDelete(const Selection& paths);
     bool needsHelper(const Selection& paths);
     engine::RemovalMode deletionMode() const;
@@ -337,6 +340,8 @@ class DiskModel : public SectionModel {
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
+    // Answered once per listing, so the confirm panel names what the removal then sends.
+    std::unordered_map<std::string, bool> throughHelper_;
     std::shared_ptr<Listing> listTask_;
     std::shared_ptr<Measurement> measureTask_;
     std::shared_ptr<ShellTask> flushTask_;

@@ -27,6 +27,16 @@ std::optional<engine::DiskRemoval> DiskModel::route(const engine::DiskEntry& e) 
     return answer;
 }
 
+bool DiskModel::throughHelper(const engine::DiskEntry& e) {
+    if (auto known = throughHelper_.find(e.path); known != throughHelper_.end())
+        return known->second;
+    std::optional<engine::DiskRemoval> r = route(e);
+    bool answer =
+        r && (r == engine::DiskRemoval::privileged || services_.notDeletableByUser(e.path));
+    throughHelper_.emplace(e.path, answer);
+    return answer;
+}
+
 bool DiskModel::canDelete(const Selection& paths) {
     std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
     if (chosen.empty()) return false;
@@ -94,8 +104,7 @@ void DiskModel::deleteItems() {
         }
         item.target.url = e.path;
         item.target.action = engine::CleanAction::removeItem();
-        item.target.needsPrivileges =
-            r == engine::DiskRemoval::privileged || services_.notDeletableByUser(e.path);
+        item.target.needsPrivileges = throughHelper(e);
         items.push_back(std::move(item));
     }
     setConfirming(false);

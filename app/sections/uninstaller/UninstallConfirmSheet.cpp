@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
@@ -64,6 +65,22 @@ QString UninstallConfirmSheet::message() const {
 
 QString UninstallConfirmSheet::helperWarning() const {
     return uninstaller::helperWarning(model_ ? model_->itemsNeedingHelper() : 0);
+}
+
+QStringList UninstallConfirmSheet::throughHelper() const {
+    QStringList paths;
+    if (!model_ || model_->itemsNeedingHelper() > 0) return paths;
+    for (const std::string& p : model_->pathsThroughHelper())
+        paths.append(QString::fromStdString(p));
+    return paths;
+}
+
+QStringList UninstallConfirmSheet::adminPaths() const {
+    return AdministratorPaths::shown(throughHelper());
+}
+
+QString UninstallConfirmSheet::adminMore() const {
+    return AdministratorPaths::more(throughHelper());
 }
 
 QString UninstallConfirmSheet::confirmTitle() {

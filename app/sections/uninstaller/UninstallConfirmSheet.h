@@ -1,13 +1,15 @@
 // What the uninstaller's confirm panel shows: the fanned icons of the first three selected
 // applications, the title, the message (names, size, Trash or for good) and the warning about
-// items only the missing helper could remove; its two buttons call the model. The texts follow
-// the model live. GUI thread only.
+// items only the missing helper could remove, or else the items the helper will remove (so the
+// administrator's prompt that follows is announced); its two buttons call the model. The texts
+// follow the model live. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include "app/sections/uninstaller/UninstallerModel.h"
@@ -25,6 +27,9 @@ class UninstallConfirmSheet : public QObject {
     Q_PROPERTY(QString message READ message NOTIFY changed)
     // Empty when no chosen item waits for the helper.
     Q_PROPERTY(QString helperWarning READ helperWarning NOTIFY changed)
+    // Empty while the helper warning shows.
+    Q_PROPERTY(QStringList adminPaths READ adminPaths NOTIFY changed)
+    Q_PROPERTY(QString adminMore READ adminMore NOTIFY changed)
     Q_PROPERTY(QString confirmTitle READ confirmTitle CONSTANT)
     Q_PROPERTY(QString cancelTitle READ cancelTitle CONSTANT)
 
@@ -38,6 +43,8 @@ class UninstallConfirmSheet : public QObject {
     QString title() const;
     QString message() const;
     QString helperWarning() const;
+    QStringList adminPaths() const;
+    QString adminMore() const;
     static QString confirmTitle();
     static QString cancelTitle();
 
@@ -49,6 +56,9 @@ class UninstallConfirmSheet : public QObject {
     void changed();
 
   private:
+    // The items the helper will remove; none while it cannot.
+    QStringList throughHelper() const;
+
     QPointer<UninstallerModel> model_;
 };
 

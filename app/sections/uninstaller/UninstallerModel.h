@@ -168,6 +168,8 @@ class UninstallerModel : public SectionModel {
     std::vector<AppEntry> selectedApps() const;
     Selection selectionSummary() const;
     int itemsNeedingHelper() const;
+    // The chosen items the helper removes, in selection order.
+    std::vector<std::string> pathsThroughHelper() const;
 
     // The uninstall.
     Q_INVOKABLE void requestUninstall();

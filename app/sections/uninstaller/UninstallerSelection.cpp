@@ -202,11 +202,15 @@ UninstallSelection UninstallerModel::selectionSummary() const {
 
 int UninstallerModel::itemsNeedingHelper() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
-    int count = 0;
+    return static_cast<int>(pathsThroughHelper().size());
+}
+
+std::vector<std::string> UninstallerModel::pathsThroughHelper() const {
+    std::vector<std::string> paths;
     for (const AppEntry& e : selectedApps())
         for (const engine::RelatedItem& item : chosenItems(e.id()))
-            if (item.needsPrivileges) ++count;
-    return count;
+            if (item.needsPrivileges) paths.push_back(item.url);
+    return paths;
 }
 
 }  // namespace lumora::app

@@ -292,6 +292,25 @@ TEST_F(JunkScreens, ADoneScreenThatFreedNothingSaysSo) {
     EXPECT_EQ(done::freedLine(screen.freed()), "Место на диске не освободилось");
 }
 
+// An item the helper removes is named on the panel while the helper takes it, so the
+// administrator's prompt that follows is announced; while it cannot, the banner says it stays.
+TEST_F(JunkScreens, TheConfirmPanelNamesTheItemsTheHelperWillRemove) {
+    JunkEntry own = leaf("Library/Logs/own.log", 50);
+    JunkEntry system = leaf("Library/Logs/system.log", 60);
+    system.needsPrivileges = true;
+    scan.result = {{JunkCategoryID::systemLogs, {own, system}}};
+    scanToResults();
+    junk().requestClean();
+    JunkConfirmSheet sheet;
+    sheet.setModel(&junk());
+    EXPECT_NE(sheet.helperBanner(), "");
+    EXPECT_TRUE(sheet.adminPaths().isEmpty());
+    helperService->setState(HelperService::State::enabled);
+    syncHelper();
+    EXPECT_EQ(sheet.helperBanner(), "");
+    EXPECT_EQ(sheet.adminPaths(), QStringList{QString::fromStdString(system.url)});
+}
+
 // "Показать в папке" on a group shows all of its leaves in one request, however many and in
 // whichever folders; on a leaf, that leaf alone.
 TEST_F(JunkScreens, RevealingARowAsksTheFileManagerOnceForAllItsLeaves) {

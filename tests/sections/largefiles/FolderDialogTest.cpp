@@ -190,7 +190,9 @@ TEST_F(FolderDialogInWindow, APathTypedInTheFieldIsTheFolderTaken) {
     ASSERT_TRUE(field) << "no path field to type in";
     EXPECT_EQ(field->property("text").toString(), QString::fromStdString(tree.path("home")));
     QTest::keySequence(window.get(), QKeySequence::SelectAll);
-    QTest::keyClicks(window.get(), QString::fromStdString(tree.path("elsewhere/Projects")));
+    // QTest types into widgets only; a window takes its characters one by one.
+    for (QChar c : QString::fromStdString(tree.path("elsewhere/Projects")))
+        QTest::keyClick(window.get(), c.toLatin1());
     QTest::keyClick(window.get(), Qt::Key_Return);
     // The folder typed is shown, and the field is open again for the next path.
     ASSERT_TRUE(await([](QQuickItem* item) {

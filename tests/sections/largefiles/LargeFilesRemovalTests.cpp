@@ -139,6 +139,33 @@ TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
     }
 }
 
+TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
+    struct Row {
+        FakeHelperService::State helper;
+        bool named;  // else the missing helper's warning says they stay
+    };
+    for (const Row& row : std::vector<Row>{{FakeHelperService::State::enabled, true},
+                                           {FakeHelperService::State::notRegistered, false}}) {
+        SCOPED_TRACE(row.named);
+        LargeFilesCase t;
+        t.helperService->setState(row.helper);
+        t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+        t.notDeletable = {t.passes.quick[0].id()};
+        t.scanToResults();
+        t.large().toggleAll();
+        t.large().requestRemoval();
+        t.settleHelperRead();
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        EXPECT_EQ(sheet.adminPaths(),
+                  row.named ? QStringList{QString::fromStdString(t.passes.quick[0].id())}
+                            : QStringList{});
+        EXPECT_EQ(sheet.helperWarning().isEmpty(), row.named);
+        t.large().cancelConfirm();
+        t.large().cancelScan();
+    }
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;

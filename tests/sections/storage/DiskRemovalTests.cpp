@@ -246,6 +246,27 @@ TEST_F(Removal, LeavingBeforeTheEndKeepsTheNewFolderButUpdatesTheCache) {
     EXPECT_EQ(model().rows().size(), 3u);  // listed afresh: the fake disk still has d
 }
 
+TEST_F(Removal, TheConfirmPanelNamesEveryItemTheHelperWillRemove) {
+    routes["/home/u/w/d"] = engine::DiskRemoval::privileged;
+    notDeletable = {"/home/u/w/u"};  // the user's route, but not the user's rights
+    appearAt("/home/u/w");
+    const DiskModel::Selection all = {"/home/u/w/d", "/home/u/w/f", "/home/u/w/u"};
+    model().setSelection(all);
+    model().requestDeletion(all);
+    ASSERT_TRUE(model().confirming());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    QStringList named = sheet.adminPaths();
+    named.sort();
+    EXPECT_EQ(named, (QStringList{"/home/u/w/d", "/home/u/w/u"}));
+    // What the panel named is what goes to the helper.
+    model().deleteItems();
+    runUntil([this] { return app().toast().has_value(); });
+    ASSERT_EQ(cleaned.size(), 1u);
+    for (const engine::CleanTarget& t : cleaned[0])
+        EXPECT_EQ(t.needsPrivileges, named.contains(QString::fromStdString(t.url))) << t.url;
+}
+
 TEST_F(Removal, ConfirmingTwiceAndCancelling) {
     appearAt("/home/u/w");
     model().requestDeletion({"/home/u/w/f"});

@@ -275,6 +275,7 @@ TEST_F(UninstallerScreens, TheHelperWarningFollowsTheFreshStatus) {
     QObject::connect(&sheet, &UninstallConfirmSheet::changed,
                      [&] { shown = sheet.helperWarning(); });
     EXPECT_EQ(shown, uninstaller::helperWarning(1));
+    EXPECT_TRUE(sheet.adminPaths().isEmpty());  // the warning says they stay
 
     helperService->setState(HelperService::State::enabled);
     model().setConfirmBeforeDelete(true);
@@ -283,6 +284,8 @@ TEST_F(UninstallerScreens, TheHelperWarningFollowsTheFreshStatus) {
     settleHelperRead();
     EXPECT_TRUE(model().helper().status().takesRequests());
     EXPECT_EQ(shown, "");
+    // Now the helper takes it: the panel names what the administrator's prompt will be about.
+    EXPECT_EQ(sheet.adminPaths(), QStringList{"/Library/LaunchDaemons/a.plist"});
 }
 
 }  // namespace

@@ -3,7 +3,8 @@ import Lumora.Ui
 import Lumora.Junk
 
 // The question before a clean, in the confirm overlay's card: what will be cleaned, per
-// category, where it goes, and what the missing helper cannot remove.
+// category, where it goes, and what the missing helper cannot remove or else what the helper
+// will remove with an administrator's rights.
 Column {
     id: root
     property JunkModel model
@@ -77,6 +78,16 @@ Column {
         width: parent.width
         text: sheet.helperBanner
         symbol: "key"
+    }
+    Item { width: 1; height: JunkMetrics.bannerGap; visible: adminBanner.visible }
+    NoticeBanner {
+        id: adminBanner
+        objectName: "confirm.admin"
+        visible: sheet.adminPaths.length > 0
+        width: parent.width
+        text: [qsTranslate("Lumora", "Удаление с правами администратора")]
+              .concat(sheet.adminPaths, sheet.adminMore !== "" ? [sheet.adminMore] : []).join("\n")
+        symbol: "lock.shield"
     }
     ConfirmButtons {
         width: parent.width

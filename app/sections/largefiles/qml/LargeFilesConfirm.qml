@@ -3,7 +3,8 @@ import Lumora.Ui
 import Lumora.LargeFiles
 
 // The question before ticked files are removed, in the confirm overlay's card: how many, how
-// much, where they go, and what the missing helper cannot remove.
+// much, where they go, and what the missing helper cannot remove or else what the helper will
+// remove with an administrator's rights.
 Column {
     id: root
     property LargeFilesModel model
@@ -58,6 +59,16 @@ Column {
         width: parent.width
         text: sheet.helperWarning
         symbol: "key"
+    }
+    Item { width: 1; height: LargeFilesMetrics.bannerGap; visible: adminBanner.visible }
+    NoticeBanner {
+        id: adminBanner
+        objectName: "confirm.admin"
+        visible: sheet.adminPaths.length > 0
+        width: parent.width
+        text: [qsTranslate("Lumora", "Удаление с правами администратора")]
+              .concat(sheet.adminPaths, sheet.adminMore !== "" ? [sheet.adminMore] : []).join("\n")
+        symbol: "lock.shield"
     }
     ConfirmButtons {
         width: parent.width

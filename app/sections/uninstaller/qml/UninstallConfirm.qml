@@ -3,7 +3,8 @@ import Lumora.Ui
 import Lumora.Uninstaller
 
 // The question before an uninstall, in the confirm overlay's card: the chosen applications'
-// icons fanned out, what goes and where, and what the missing helper cannot remove.
+// icons fanned out, what goes and where, and what the missing helper cannot remove or else what
+// the helper will remove with an administrator's rights.
 Column {
     id: root
     property UninstallerModel model
@@ -81,6 +82,16 @@ Column {
         width: parent.width
         text: sheet.helperWarning
         symbol: "key"
+    }
+    Item { width: 1; height: UninstallerMetrics.confirmWarningTop; visible: adminBanner.visible }
+    NoticeBanner {
+        id: adminBanner
+        objectName: "confirm.admin"
+        visible: sheet.adminPaths.length > 0
+        width: parent.width
+        text: [qsTranslate("Lumora", "Удаление с правами администратора")]
+              .concat(sheet.adminPaths, sheet.adminMore !== "" ? [sheet.adminMore] : []).join("\n")
+        symbol: "lock.shield"
     }
     ConfirmButtons {
         width: parent.width
