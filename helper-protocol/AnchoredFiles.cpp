@@ -389,25 +389,35 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     return placed;
 }
 
-std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
-    const std::string homeFiles = platform::path::appending(homeTrash, "files");
-    // A folder emptied by the removal may be gone itself: its nearest ancestor is on the same
-    // file system.
-    std::string path = platform::path::plain(folderPath);
+// Opens `path`, or its nearest ancestor that exists; `path` becomes the folder opened.
+static FileDescriptor openNearest(std::string& path) {
     FileDescriptor folder = platform::openDirectoryNoSymlinks(path);
     while (!folder && errno == ENOENT && path != "/") {
         path = platform::path::parent(path);
         folder = platform::openDirectoryNoSymlinks(path);
     }
-    FileDescriptor home = platform::openDirectoryNoSymlinks(platform::path::parent(homeTrash));
+    return folder;
+}
+
+std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
+    const std::string homeFiles = platform::path::appending(homeTrash, "files");
+    // A folder emptied by the removal may be gone itself, and the home Trash may not be made
+    // yet: the nearest ancestor that is there is on the same file system.
+    std::string path = platform::path::plain(folderPath);
+    FileDescriptor folder = openNearest(path);
+    std::string homePath = platform::path::plain(homeTrash);
+    FileDescriptor home = openNearest(homePath);
     if (!folder || !home || mountOf(folder.get()) == mountOf(home.get())) return homeFiles;
 
     Topdir top = topdirOf(folder.get());
     const std::string topPath = splitAt(path, top.levels).top;
     const std::string user = std::to_string(uid);
     if (FileDescriptor shared = sharedTrash(top.fd.get())) {
+        // Only a folder of the user's own there is where removals put the items.
         FileDescriptor own(::openat(shared.get(), user.c_str(), directoryFlags | O_NOFOLLOW));
-        if (own) return platform::path::appending(topPath, ".Trash/" + user + "/files");
+        struct stat st {};
+        if (own && ::fstat(own.get(), &st) == 0 && st.st_uid == uid)
+            return platform::path::appending(topPath, ".Trash/" + user + "/files");
     }
     return platform::path::appending(topPath, ".Trash-" + user + "/files");
 }

@@ -3,8 +3,7 @@ import QtQuick.Dialogs as Dialogs
 
 // Qt's folder chooser, opened when a folder picker asks and answering it once. The answer is the
 // folder shown unless the user chose one of its folders in the list: Qt's own dialog highlights a
-// child by itself whenever it opens or shows a folder, and that is not the user's choice. Its
-// path field is open for typing.
+// child by itself whenever it opens or shows a folder, and that is not the user's choice.
 Item {
     id: root
     property QtObject picker
@@ -22,18 +21,10 @@ Item {
             Qt.callLater(() => settling = false)
         }
 
-        onCurrentFolderChanged: {
-            settle()
-            if (visible) pathField.show(currentFolder)
-        }
+        onCurrentFolderChanged: settle()
         onSelectedFolderChanged: childChosen = !settling && selectedFolder.toString() !== ""
         onAccepted: root.picker.chosen(childChosen ? selectedFolder : currentFolder)
         onRejected: root.picker.cancelled()
-    }
-    // The path can be typed as well as clicked through.
-    FolderPathField {
-        id: pathField
-        scope: root
     }
     // The picker's start folder: the home folder (the sandbox home in test mode).
     Binding {
@@ -49,7 +40,6 @@ Item {
             dialog.acceptLabel = acceptLabel
             dialog.settle()
             dialog.open()
-            pathField.show(dialog.currentFolder)
         }
     }
 }

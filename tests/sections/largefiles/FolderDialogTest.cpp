@@ -178,32 +178,6 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
 }
 
-// The path field takes typing: a folder typed there and confirmed with Enter is shown, and
-// "Искать здесь" takes it.
-TEST_F(FolderDialogInWindow, APathTypedInTheFieldIsTheFolderTaken) {
-    ASSERT_TRUE(window);
-    tree.folder("elsewhere/Projects");
-    ask();
-    QQuickItem* field = await([](QQuickItem* item) {
-        return item->inherits("QQuickTextField") && item->hasActiveFocus();
-    });
-    ASSERT_TRUE(field) << "no path field to type in";
-    EXPECT_EQ(field->property("text").toString(), QString::fromStdString(tree.path("home")));
-    QTest::keySequence(window.get(), QKeySequence::SelectAll);
-    // QTest types into widgets only; a window takes its characters one by one.
-    for (QChar c : QString::fromStdString(tree.path("elsewhere/Projects")))
-        QTest::keyClick(window.get(), c.toLatin1());
-    QTest::keyClick(window.get(), Qt::Key_Return);
-    // The folder typed is shown, and the field is open again for the next path.
-    ASSERT_TRUE(await([](QQuickItem* item) {
-        return item->inherits("QQuickTextField") && item->hasActiveFocus() &&
-               item->property("text").toString().endsWith(QStringLiteral("/elsewhere/Projects"));
-    }));
-    ASSERT_TRUE(clickSearchHere());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
-    EXPECT_EQ(answered(), std::vector<std::string>{tree.path("elsewhere/Projects")});
-}
-
 // The section's chooser starts in the user's home folder, the sandbox's in test mode.
 class FolderPickerStart : public ShellFixture {};
 

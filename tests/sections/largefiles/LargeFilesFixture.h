@@ -183,8 +183,10 @@ class LargeFilesFixture : public ShellFixture {
     // A scan whose quick pass returns at once, shown after the minimum time; the walk is held.
     void scanToResults() {
         passes.holdDeep(true);
+        // A shown view keeps a timer of its own for the volumes' reading; the scan's comes on top.
+        const std::size_t idle = clock->pending();
         large().startScan();
-        runUntil([this] { return clock->pending() > 0; });
+        runUntil([this, idle] { return clock->pending() > idle; });
         clock->advance(LargeFilesModel::minimumQuickSeconds);
         dispatcher.runMain();
         ASSERT_EQ(large().currentPhase(), LargeFilesModel::Phase::results);

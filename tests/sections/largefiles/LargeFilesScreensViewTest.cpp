@@ -115,12 +115,13 @@ TEST_F(ScreensView, EveryScreenComesInLifted) {
         EXPECT_EQ(sectionLiftLevel(*window), 0);
     };
     settle();
+    const auto idle = clock->pending();  // the volumes' reading while the view is shown
     ASSERT_TRUE(window->click("intro.start"));
     ASSERT_EQ(large().currentPhase(), Phase::scanning);
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
     settle();
 
-    runUntil([this] { return clock->pending() > 0; });
+    runUntil([this, idle] { return clock->pending() > idle; });
     clock->advance(LargeFilesModel::minimumQuickSeconds);
     dispatcher.runMain();
     ASSERT_EQ(large().currentPhase(), Phase::results);
@@ -156,8 +157,9 @@ TEST_F(ScreensView, NoBindingLoopWhenTheIntroComesBackToChangedPlaces) {
     ASSERT_EQ(large().currentPhase(), Phase::intro);
 
     passes.holdQuick(false);
+    const auto idle = clock->pending();  // the volumes' reading while the view is shown
     ASSERT_TRUE(window->click("intro.start"));
-    runUntil([this] { return clock->pending() > 0; });
+    runUntil([this, idle] { return clock->pending() > idle; });
     clock->advance(LargeFilesModel::minimumQuickSeconds);
     dispatcher.runMain();
     finishWalk();

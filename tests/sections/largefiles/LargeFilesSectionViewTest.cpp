@@ -112,13 +112,14 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     if (!sandboxed) GTEST_SKIP() << "this file system cannot reserve blocks";
     show();
     save("1-intro");
+    const auto idle = clock->pending();  // the volumes' reading while the view is shown
     click("intro.start");
     ASSERT_EQ(model->currentPhase(), Phase::scanning);
     save("2-progress");
 
     // The quick pass (no file index here) finds nothing; the walk is held: the list refines.
     inventoryGate.open();
-    ASSERT_TRUE(waitUntil([&] { return clock->pending() > 0; }));
+    ASSERT_TRUE(waitUntil([&] { return clock->pending() > idle; }));
     clock->advance(LargeFilesModel::minimumQuickSeconds);
     ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::results; }));
     EXPECT_TRUE(model->refining());
@@ -147,11 +148,12 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     const auto trashBefore = snapshot(realTrash());
     click("action.primary");
     ASSERT_TRUE(model->confirming());
-    save("7-confirm-trash");
+    save("7-confirm");
     click("confirm.ok");
     ASSERT_TRUE(waitUntil([&] { return !model->deleting() && app->toast().has_value(); }));
+    // Test mode deletes for good, and says so.
     EXPECT_EQ(app->toast()->text,
-              largefiles::removalToast({2 * allocated, 2, {}, {}, false}, true).text.toStdString());
+              largefiles::removalToast({2 * allocated, 2, {}, {}, false}, false).text.toStdString());
 
     auto expected = before;
     for (const std::string& gone : {home("Movies/Holiday-2019-lumora-e2e.mov"),
