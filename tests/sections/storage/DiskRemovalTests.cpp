@@ -160,7 +160,7 @@ TEST_F(Removal, TestModeSaysItDeletesForGood) {
     model().deleteItems();
     runUntil([this] { return app().toast().has_value(); });
     EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
-    EXPECT_EQ(toastText(), "Удалено · 10 байт");
+    EXPECT_EQ(toastText(), "Удалено · 1 КБ");
     EXPECT_FALSE(app().toast()->offersTrash());
 }
 

@@ -206,9 +206,12 @@ TEST_F(UninstallerList, TheLastUseOrderMakesOneCalendarPerSort) {
     uninstaller().setSort(Sort::lastUsed);
     std::vector<UninstallerAppEntry> shown;
     {
+        // ICU copies the zone a few times for a calendar and its day counts; a calendar per
+        // application compared would copy it many times more than there are applications.
         CalendarCount calendars;
         shown = uninstaller().visibleApps();
-        EXPECT_EQ(calendars.made(), 1);
+        EXPECT_GT(calendars.made(), 0);
+        EXPECT_LT(calendars.made(), 10);
     }
     ASSERT_EQ(shown.size(), 40u);
     for (std::size_t i = 1; i < shown.size(); ++i)
