@@ -54,7 +54,8 @@ using namespace std::chrono_literals;
     auto reply = connection.call(removal);
     if (auto* f = std::get_if<HelperCallFailure>(&reply)) report("failed: " + f->reason);
     RemovalFailures failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(reply));
-    reportAndExit(answer, failures.size() == 1 ? failures.begin()->second.text : std::string("unexpected answer"));
+    reportAndExit(answer, failures.size() == 1 ? failures.begin()->second.text
+                                               : std::string("unexpected answer"));
 }
 
 TEST(HelperCaller, ARequestSentAfterTheProcessThatConnectedHasExitedIsRefusedBeforePolkitIsAsked) {

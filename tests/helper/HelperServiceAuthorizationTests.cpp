@@ -184,7 +184,9 @@ TEST_F(HelperAuthorizationTest, ARequestWithdrawnWhileItWaitedIsRefusedWhateverT
     service.removeItems(
         {victim}, false,
         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = f; }, {}, wait));
-    EXPECT_EQ(failures, (RemovalFailures{{victim, {refusalText(AuthorizationAnswer::withdrawn), RemovalFailureKind::notAllowed}}}));
+    EXPECT_EQ(failures, (RemovalFailures{{victim,
+                                          {refusalText(AuthorizationAnswer::withdrawn),
+                                           RemovalFailureKind::notAllowed}}}));
     EXPECT_TRUE(tree.exists("victim.txt"));
     EXPECT_EQ(questions.size(), 1u);
 }

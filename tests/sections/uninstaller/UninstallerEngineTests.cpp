@@ -76,7 +76,8 @@ TEST_F(UninstallerEngine, RemovesAnApplicationWithItsFiles) {
     EXPECT_TRUE(exists(MacTree::system, "Applications/Other.app"));
     EXPECT_TRUE(exists(MacTree::home, "Library/Preferences/org.other.viewer.plist"));
     EXPECT_EQ(names(u.apps()), std::vector<std::string>{"Other"});
-    EXPECT_TRUE(toastText().starts_with("Удалено · ")) << toastText();  // test mode deletes for good
+    EXPECT_TRUE(toastText().starts_with("Удалено · "))
+        << toastText();  // test mode deletes for good
 }
 
 }  // namespace
