@@ -4,6 +4,7 @@
 // screens/. Header only: each section's test executable builds from its own folder.
 #pragma once
 
+#include <QtQuickTest/quicktest.h>
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 #include "app/kit/theme/UiSetup.h"
 
@@ -93,17 +95,24 @@ Window {
         return true;
     }
 
-    // Waits until the item stands still with a size: a menu opens and lays its entries out over
-    // a few frames, and a click before that lands on another entry.
+    // Waits until the popup (a menu, a tool tip) that shows the named item has opened, its
+    // entrance played and its entries laid out: a click before that lands on another entry.
     bool waitUntilSettled(const QString& objectName) {
-        QPointF last(-1, -1);
         return waitUntil([&] {
             QQuickItem* item = find(objectName);
-            if (!item || item->height() <= 0 || !item->isVisible()) return false;
-            const QPointF at = item->mapToScene({0, 0});
-            const bool still = at == last;
-            last = at;
-            return still;
+            const QObject* popup = item ? popupShowing(item) : nullptr;
+            return popup && popup->property("opened").toBool() &&
+                   !QQuickTest::qIsPolishScheduled(window_);
+        });
+    }
+
+    // Waits until nothing in the window is on its way: every entrance has played (each AppearIn
+    // at full opacity in its place, a confirmation that is up fully risen) and no item waits to
+    // be laid out. A click or a measure before that meets a control still moving.
+    bool waitUntilStill() {
+        return waitUntil([&] {
+            return window_ && !QQuickTest::qIsPolishScheduled(window_) &&
+                   still(window_->contentItem());
         });
     }
 
@@ -121,6 +130,33 @@ Window {
     }
 
   private:
+    static bool still(QQuickItem* item) {
+        if (item->inherits("lumora::app::AppearIn") &&
+            (item->opacity() < 1 || item->property("shift").toDouble() != 0))
+            return false;
+        if (item->objectName() == QStringLiteral("confirm.overlay") &&
+            item->property("up").toBool() && item->property("presence").toDouble() < 1)
+            return false;
+        for (QQuickItem* child : item->childItems())
+            if (!still(child)) return false;
+        return true;
+    }
+
+    // The popup whose content holds `item`, or null.
+    const QObject* popupShowing(QQuickItem* item) const {
+        std::vector<const QObject*> popups;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            for (const QObject* child : at->children())
+                if (child->inherits("QQuickPopup")) popups.push_back(child);
+            for (QQuickItem* child : at->childItems()) walk(child);
+        };
+        walk(window_->contentItem());
+        for (QQuickItem* at = item; at; at = at->parentItem())
+            for (const QObject* popup : popups)
+                if (popup->property("contentItem").value<QQuickItem*>() == at) return popup;
+        return nullptr;
+    }
+
     Section section_;
     QQmlEngine engine_;
     QQuickWindow* window_ = nullptr;

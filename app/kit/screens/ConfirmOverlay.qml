@@ -7,6 +7,7 @@ import Lumora.Ui
 // precedence.
 FocusScope {
     id: root
+    objectName: "confirm.overlay"
     default property alias panels: confirmState.panels
     property alias sound: confirmState.sound    // the failure cue's engine; silent without one
 

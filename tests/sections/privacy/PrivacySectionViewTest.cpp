@@ -269,7 +269,7 @@ TEST_F(PrivacySectionView, EveryWayIntoSystemSettingsSaysInAToastThatThisSystemH
     click("privacy.category.camera");
     ASSERT_TRUE(
         waitFor([&] { return window->find("privacy.settings.Camera.com.apple.Terminal"); }));
-    QTest::qWait(600);  // the rows' entrance settles
+    ASSERT_TRUE(window->waitUntilStill());  // the rows' entrance
     says("privacy.openSettings");
     says("privacy.settings.Camera.com.apple.Terminal");
     QQuickItem* row = window->find("privacy.row.Camera.com.apple.Terminal");
@@ -282,7 +282,7 @@ TEST_F(PrivacySectionView, EveryWayIntoSystemSettingsSaysInAToastThatThisSystemH
 
     click("privacy.reset.Camera.us.zoom.xos");
     ASSERT_TRUE(privacy->confirming());
-    QTest::qWait(400);  // the panel's entrance
+    ASSERT_TRUE(window->waitUntilStill());  // the panel's entrance
     says("confirm.openSettings");
     EXPECT_TRUE(privacy->confirming());
 }
@@ -300,7 +300,7 @@ TEST_F(PrivacySectionView, TheSecondOfTwoRowsOfOneClientAndServiceRevokesItsOwnS
     click("privacy.category.camera");
     const QString tag = "privacy.reset.Camera.us.zoom.xos";
     ASSERT_TRUE(waitFor([&] { return findAll(tag).size() == 2; }));
-    QTest::qWait(600);  // the rows' entrance settles
+    ASSERT_TRUE(window->waitUntilStill());  // the rows' entrance
     const std::optional<engine::PrivacyGroup> camera = privacy->selectedGroup();
     ASSERT_TRUE(camera);
     std::vector<engine::TCCStore> stores;  // of the zoom rows, in the list's order

@@ -205,7 +205,7 @@ TEST_F(StartupSectionView, ListCountSwitchAgentsAndADaemonAndSeeTheCallsInTheLog
 
     click("startup.toggle.com.acme.daemon");
     ASSERT_TRUE(StartupWindow::waitUntil([&] { return startup->confirming(); }));
-    QTest::qWait(400);  // the panel's entrance
+    ASSERT_TRUE(window->waitUntilStill());  // the panel's entrance
     click("confirm.ok");
     ASSERT_TRUE(StartupWindow::waitUntil([&] { return !startup->confirming(); }));
     ASSERT_TRUE(settled());
@@ -371,7 +371,7 @@ TEST_F(StartupSectionView, EveryWayToTheLoginItemsSaysInAToastThatThisSystemHasN
     ASSERT_TRUE(waitFor(Phase::list));
     ASSERT_TRUE(StartupWindow::waitUntil(
         [&] { return window->find("startup.settings.com.acme.loginhelper") != nullptr; }));
-    QTest::qWait(600);  // the rows' entrance settles
+    ASSERT_TRUE(window->waitUntilStill());  // the rows' entrance
     std::string lastToast;
     const auto says = [&](const QString& control) {
         SCOPED_TRACE(control.toStdString());

@@ -353,13 +353,15 @@ TEST_F(StorageScreens, WidthLatchOnScreen) {
     // The button hides the column; widening further does not bring it back.
     click("disk.places");
     EXPECT_FALSE(model->showsPlaces());
-    window->window()->setWidth(1000);
-    QTest::qWait(50);
+    auto resize = [&](int width) {
+        window->window()->setWidth(width);
+        return DiskWindow::waitUntil(
+            [&] { return window->window()->contentItem()->width() == width; });
+    };
+    ASSERT_TRUE(resize(1000));
     EXPECT_FALSE(model->showsPlaces());
-    window->window()->setWidth(700);
-    QTest::qWait(50);
-    window->window()->setWidth(900);
-    QTest::qWait(50);
+    ASSERT_TRUE(resize(700));
+    ASSERT_TRUE(resize(900));
     EXPECT_TRUE(model->showsPlaces());
 }
 
@@ -517,7 +519,7 @@ TEST_F(StorageScreens, ToolbarMenuTipsAndSelectionBarKeepClearOfTheirNeighbours)
     for (auto key : {engine::DiskSort::Key::name, engine::DiskSort::Key::size,
                      engine::DiskSort::Key::modified}) {
         model->setSort({key, false});
-        QTest::qWait(400);  // the label's change settles
+        ASSERT_TRUE(window->waitUntilStill());  // the label's change is laid out
         pickerX.push_back(sceneRect(window->find("disk.view.list")).x());
     }
     EXPECT_EQ(pickerX[0], pickerX[1]);
@@ -552,7 +554,7 @@ TEST_F(StorageScreens, ToolbarMenuTipsAndSelectionBarKeepClearOfTheirNeighbours)
     QTest::mouseMove(window->window(), sceneRect(back).center().toPoint());
     QQuickItem* tip = nullptr;
     ASSERT_TRUE(waitUntil([&] { return (tip = window->find("toolTip.text")) != nullptr; }));
-    QTest::qWait(300);  // the tip has opened
+    ASSERT_TRUE(window->waitUntilSettled("toolTip.text"));
     EXPECT_FALSE(sceneRect(tip).intersects(sceneRect(window->find("disk.title"))));
     save("back-tip");
 
