@@ -324,7 +324,8 @@ TEST_F(UninstallerSectionView, EachSortSegmentSortsByWhatItNames) {
     for (const auto& [segment, sort] : segments) {
         SCOPED_TRACE(segment);
         click(segment);
-        EXPECT_TRUE(waitUntil([&] { return model->sortName() == sort; }));
+        const QString wanted = QString::fromLatin1(sort);
+        EXPECT_TRUE(waitUntil([&] { return model->sortName() == wanted; }));
     }
 }
 
