@@ -160,6 +160,9 @@ TEST_F(JunkCleaning, TheRemovalNeverWaitsForTheScreen) {
     dispatcher.runMain();
     EXPECT_LE(shown, 2);
     EXPECT_DOUBLE_EQ(junk().progress(), 1);
+    // The run's end waits on the clock; let it end while the dispatcher it reports to is here.
+    clock->advance(60);
+    dispatcher.runMain();
 }
 
 TEST_F(JunkCleaning, EachStepTakesAnEqualShareOfTheBar) {

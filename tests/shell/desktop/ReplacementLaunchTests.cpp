@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -71,11 +72,16 @@ TEST(ReplacementLaunch, TheNewInstanceSaysWhetherItsWindowShowed) {
     EXPECT_FALSE(answered);
 }
 
-// Whether a child forked now would take descriptors past those in `before` across an exec.
+// Whether a child forked now would take sockets past those in `before` across an exec. Only
+// sockets count: a handed end is one, while the sanitizers' runtime briefly opens files of
+// /proc without close-on-exec while threads start.
 bool inheritsMore(const std::array<bool, 1024>& before) {
     for (int fd = 3; fd < static_cast<int>(before.size()); ++fd) {
         const int flags = ::fcntl(fd, F_GETFD);
-        if (flags >= 0 && !(flags & FD_CLOEXEC) && !before[fd]) return true;
+        struct stat st {};
+        if (flags >= 0 && !(flags & FD_CLOEXEC) && !before[fd] && ::fstat(fd, &st) == 0 &&
+            S_ISSOCK(st.st_mode))
+            return true;
     }
     return false;
 }
