@@ -50,6 +50,7 @@ class ButtonStyle : public QObject {
     Q_PROPERTY(int linkPressMs READ linkPressMs CONSTANT)
     Q_PROPERTY(QColor secondaryFill READ secondaryFill CONSTANT)
     Q_PROPERTY(QColor secondaryStroke READ secondaryStroke CONSTANT)
+    Q_PROPERTY(double offLinkOpacity READ offLinkOpacity CONSTANT)
 
   public:
     using QObject::QObject;
@@ -57,6 +58,9 @@ class ButtonStyle : public QObject {
     static int linkHoverMs() { return 150; }
     static int linkPressMs() { return 80; }
     static int glowMs() { return 1600; }
+    // A link that acts on a selection and has nothing to act on dims to this; links that are
+    // merely inert (the current folder of a path) keep their full look.
+    static double offLinkOpacity() { return 0.4; }
     static QColor secondaryFill();
     static QColor secondaryStroke();
 

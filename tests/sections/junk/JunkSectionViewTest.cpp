@@ -168,6 +168,44 @@ TEST_F(JunkSectionView, ATestThatEndsMidCleanEndsWithoutWaitingForTheClean) {
     // Ends as a failed assertion would, with no turn of the event loop for the clean's report.
 }
 
+// A selection link with nothing to select looks switched off: dimmed like the other sections'
+// links, never in full accent as if a click would do something.
+TEST_F(JunkSectionView, ASelectionLinkWithNothingToSelectLooksOff) {
+    auto opacityOf = [&](const QString& name) {
+        QQuickItem* link = nullptr;
+        EXPECT_TRUE(JunkWindow::waitUntil([&] { return (link = window->find(name)) != nullptr; }))
+            << name.toStdString();
+        return link ? link->opacity() : -1.0;
+    };
+    show();
+    click("intro.start");
+    inventoryGate.open();
+    ASSERT_TRUE(waitFor(Phase::results));
+    EXPECT_DOUBLE_EQ(opacityOf("junk.toggleAll"), 1.0);
+    const struct {
+        const char* search;
+        bool matches;
+    } searches[] = {{"acme", true}, {"zzz", false}};
+    for (const auto& row : searches) {
+        junk->setSearch(row.search);
+        if (row.matches)
+            EXPECT_DOUBLE_EQ(opacityOf("junk.selectFound"), 1.0) << row.search;
+        else
+            EXPECT_LT(opacityOf("junk.selectFound"), 0.5) << row.search;
+    }
+    junk->setSearch("");
+
+    // A scan that finds nothing: "select all" has nothing to take.
+    fs::remove_all(mac.path(MacTree::home, "Library"));
+    fs::remove_all(mac.path(MacTree::home, "Downloads"));
+    fs::remove_all(mac.path(MacTree::system, "Library/Logs"));
+    junk->resetToIntro();
+    click("intro.start");
+    ASSERT_TRUE(waitFor(Phase::results));
+    ASSERT_TRUE(junk->categories().empty());
+    EXPECT_LT(opacityOf("junk.toggleAll"), 0.5);
+}
+
 // Every text item of the window's tree below `item`.
 void collectTexts(QQuickItem* item, QList<QQuickItem*>& found) {
     if (item->inherits("QQuickText")) found << item;

@@ -31,6 +31,7 @@ Item {
                     objectName: "junk.toggleAll"
                     x: JunkMetrics.categoryHeaderInset
                     enabled: results.toggleAllEnabled
+                    opacity: enabled ? 1 : ButtonStyle.offLinkOpacity
                     anchors.verticalCenter: parent.verticalCenter
                     Accessible.name: results.toggleAllTitle
                     onAction: results.toggleAll()
@@ -201,6 +202,7 @@ Item {
                         objectName: results.pane === "search" ? "junk.selectFound" : "junk.detail.toggleAll"
                         y: JunkMetrics.toggleTop + (JunkMetrics.toggleHeight - height) / 2
                         enabled: results.pane === "detail" || results.selectFoundEnabled
+                        opacity: enabled ? 1 : ButtonStyle.offLinkOpacity
                         Accessible.name: toggleText.text
                         onAction: results.pane === "search" ? results.selectFound() : results.toggleDetail()
                         Text {

@@ -96,7 +96,7 @@ Item {
                     HoverLabel {
                         objectName: "largeFiles.toggleAll"
                         enabled: results.toggleAllEnabled
-                        opacity: enabled ? 1 : 0.4
+                        opacity: enabled ? 1 : ButtonStyle.offLinkOpacity
                         y: LargeFilesMetrics.toggleTop + (LargeFilesMetrics.toggleHeight - height) / 2
                         Accessible.name: results.toggleAllTitle
                         onAction: results.toggleAll()

@@ -66,7 +66,7 @@ Item {
                         x: UninstallerMetrics.selectUnusedLeading
                         anchors.verticalCenter: parent.verticalCenter
                         enabled: list.selectUnusedEnabled
-                        opacity: enabled ? 1 : 0.4
+                        opacity: enabled ? 1 : ButtonStyle.offLinkOpacity
                         Accessible.name: list.selectUnusedTitle
                         onAction: list.selectUnused()
                         Text {
