@@ -47,6 +47,25 @@ TEST(ByteCountFormatter, EnglishUnitsAndSeparators) {
     EXPECT_EQ(formatter.string(5'000'000'000'000'000), "5,000 TB");
 }
 
+// Zero is said in the interface language, never in English under another one.
+TEST(ByteCountFormatter, ZeroReadsInEveryInterfaceLanguage) {
+    const struct {
+        QLocale::Language language;
+        const char* text;
+    } rows[] = {
+        {QLocale::Russian, "Ноль КБ"},  {QLocale::English, "Zero KB"},
+        {QLocale::German, "Null KB"},   {QLocale::Spanish, "Cero KB"},
+        {QLocale::French, "Zéro KB"},   {QLocale::Italian, "Zero KB"},
+        {QLocale::Polish, "Zero KB"},   {QLocale::Portuguese, "Zero KB"},
+        {QLocale::Turkish, "Sıfır KB"}, {QLocale::Japanese, "0 KB"},
+        {QLocale::Korean, "0 KB"},      {QLocale::Chinese, "0 KB"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ByteCountFormatter(QLocale(row.language)).string(0), QString::fromUtf8(row.text))
+            << QLocale::languageToString(row.language).toStdString();
+    }
+}
+
 TEST(ByteCountFormatter, SharedFormatterIsMadeOnce) {
     EXPECT_EQ(&sizeFormatter(), &sizeFormatter());
 }

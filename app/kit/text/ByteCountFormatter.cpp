@@ -19,6 +19,29 @@ constexpr std::array<Unit, 4> units{{
     {"TB", "ТБ", 2},
 }};
 
+// How zero reads in each interface language: a word where the language writes one before a unit,
+// the figure where it writes none (Japanese, Korean, Chinese).
+QString zeroWord(QLocale::Language language) {
+    switch (language) {
+        case QLocale::Russian:
+            return QStringLiteral("Ноль");
+        case QLocale::German:
+            return QStringLiteral("Null");
+        case QLocale::Spanish:
+            return QStringLiteral("Cero");
+        case QLocale::French:
+            return QStringLiteral("Zéro");
+        case QLocale::Turkish:
+            return QStringLiteral("Sıfır");
+        case QLocale::Japanese:
+        case QLocale::Korean:
+        case QLocale::Chinese:
+            return QStringLiteral("0");
+        default:
+            return QStringLiteral("Zero");  // English, Italian, Polish, Portuguese
+    }
+}
+
 double roundTo(double value, int digits) {
     const double scale = std::pow(10.0, digits);
     return std::round(value * scale) / scale;  // std::round: halves away from zero
@@ -34,7 +57,7 @@ QString ByteCountFormatter::string(std::int64_t byteCount) const {
         return QString::fromUtf8(russian_ ? unit.russian : unit.english);
     };
     if (byteCount == 0) {
-        return (russian_ ? QStringLiteral("Ноль ") : QStringLiteral("Zero ")) + unitName(units[0]);
+        return zeroWord(locale_.language()) + ' ' + unitName(units[0]);
     }
     const bool negative = byteCount < 0;
     const double magnitude = std::abs(static_cast<double>(byteCount));

@@ -710,11 +710,11 @@
     </message>
     <message>
         <source>Удалить файлы навсегда: %1?</source>
-        <translation>Dosyalar kalıcı olarak silinsin mi: %1?</translation>
+        <translation>%1 dosya kalıcı olarak silinsin mi?</translation>
     </message>
     <message>
         <source>Переместить в Корзину файлы: %1?</source>
-        <translation>Dosyalar Çöp Sepeti’ne taşınsın mı: %1?</translation>
+        <translation>%1 dosya Çöp Sepeti’ne taşınsın mı?</translation>
     </message>
     <message>
         <source>%1 будет удалено без возможности восстановления.</source>
@@ -1353,11 +1353,11 @@
     </message>
     <message>
         <source>Переместить в Корзину объекты: %1?</source>
-        <translation>Öğeler Çöp Sepeti’ne taşınsın mı: %1?</translation>
+        <translation>%1 öğe Çöp Sepeti’ne taşınsın mı?</translation>
     </message>
     <message>
         <source>Удалить объекты навсегда: %1?</source>
-        <translation>Öğeler kalıcı olarak silinsin mi: %1?</translation>
+        <translation>%1 öğe kalıcı olarak silinsin mi?</translation>
     </message>
     <message>
         <source> будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.</source>
@@ -1677,7 +1677,7 @@
     </message>
     <message>
         <source>Удалить выбранные папки: %1?</source>
-        <translation>Seçili klasörler silinsin mi: %1?</translation>
+        <translation>Seçili %1 klasör silinsin mi?</translation>
     </message>
     <message>
         <source>Удалить %1?</source>
@@ -1685,7 +1685,7 @@
     </message>
     <message>
         <source>Удалить программы: %1?</source>
-        <translation>Uygulamalar silinsin mi: %1?</translation>
+        <translation>%1 uygulama silinsin mi?</translation>
     </message>
     <message>
         <source>Удалить программы (%1) и папки (%2)?</source>
