@@ -128,7 +128,8 @@ class PrivacySectionView : public SectionViewFixture<PrivacyWindow> {
     void clickItem(QQuickItem* item) {
         const QPointF middle(item->width() / 2, item->height() / 2);
         QTest::mouseClick(window->window(), Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
-        QTest::qWait(30);
+        // What the click opened (a confirmation) is fully up before the test goes on.
+        EXPECT_TRUE(window->waitUntilStill());
     }
     std::string categoryTitle(const std::string& service) {
         return engine::PrivacyCatalog::service(service).category.title;
