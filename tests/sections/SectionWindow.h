@@ -85,6 +85,18 @@ Window {
         return window_ ? walk(window_->contentItem()) : nullptr;
     }
 
+    // The first visible item that shows exactly `text`, or null.
+    QQuickItem* findText(const QString& text) const {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item->isVisible()) return nullptr;
+            if (item->property("text").toString() == text) return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        return window_ ? walk(window_->contentItem()) : nullptr;
+    }
+
     // Waits for a visible item of that name, clicks its middle and waits until what the click
     // changed is laid out; false when no such item came or the window did not settle.
     bool click(const QString& objectName) {

@@ -169,6 +169,11 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
     clock->advance(PrivacyModel::minimumLoadingSeconds);
     ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::list; }));
     save("4-list");
+    // A search that hides every client says so.
+    privacy->setSearch("no such client");
+    EXPECT_TRUE(waitFor([&] { return window->findText("Ничего не найдено"); }));
+    privacy->setSearch("");
+    ASSERT_TRUE(window->waitUntilStill());  // the categories' entrance
 
     // The camera list: the Apple client offers no revoke; a name with markup shows literally.
     click("privacy.category.camera");
