@@ -9,17 +9,15 @@
 //   JunkCleanBench [files]        (10 000 files of 1 KB by default)
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "HeadlessShell.h"
 #include "app/sections/junk/JunkModel.h"
 #include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/ShellSound.h"
-#include "shell/ShellFakes.h"
 #include "support/BenchTiming.h"
 #include "support/ScratchFolder.h"
 
@@ -31,56 +29,6 @@ using lumora::bench::milliseconds;
 
 constexpr int rounds = 3;
 constexpr auto frame = std::chrono::microseconds(16'667);
-
-// Background work on threads of its own; the GUI thread's work runs when the bench asks.
-class FrameDispatcher : public Dispatcher {
-  public:
-    ~FrameDispatcher() override { join(); }
-    void background(std::function<void()> work) override {
-        std::lock_guard guard(lock_);
-        threads_.emplace_back(std::move(work));
-    }
-    void main(std::function<void()> work) override {
-        std::lock_guard guard(lock_);
-        queue_.push_back(std::move(work));
-        changed_.notify_all();
-    }
-    // Waits for the next piece of GUI work and runs it.
-    void runOne() {
-        std::function<void()> next;
-        {
-            std::unique_lock guard(lock_);
-            changed_.wait(guard, [this] { return !queue_.empty(); });
-            next = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        next();
-    }
-    void join() {
-        for (;;) {
-            std::vector<std::thread> running;
-            {
-                std::lock_guard guard(lock_);
-                if (threads_.empty()) return;
-                running.swap(threads_);
-            }
-            for (auto& t : running) t.join();
-        }
-    }
-
-  private:
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> queue_;
-    std::vector<std::thread> threads_;
-};
-
-class SilentSound : public ShellSound {
-  public:
-    void setEnabled(bool) override {}
-    void playTap() override {}
-    void play(SoundCue) override {}
-};
 
 // `count` files of 1 KB under home/Library/Caches, a hundred to a folder, as leaf findings.
 std::vector<lumora::engine::JunkEntry> generate(const std::string& home, int count) {
@@ -103,31 +51,13 @@ std::vector<lumora::engine::JunkEntry> generate(const std::string& home, int cou
 struct Bench {
     explicit Bench(const std::string& root)
         : home(root + "/home"),
+          shell(root),
           app(std::make_shared<const lumora::engine::Database>(
                   lumora::engine::Database::Contents{}),
-              environment(root)) {}
+              environment()) {}
 
-    ShellEnvironment environment(const std::string& root) {
-        ShellEnvironment env{
-            settings,
-            *clock,
-            dispatcher,
-            log,
-            workspace,
-            std::make_shared<SilentSound>(),
-            std::make_shared<testing::FakeHelperService>(),
-            HelperCaller({root + "/none.sock", root + "/none"}, clock),
-            MainBundle{root + "/lumora", root, {{"CFBundleIdentifier", "com.bench"}}, {}},
-            root + "/home",
-            Sandbox{root + "/home", root},
-            {},
-            {},
-            {},
-            {},
-            {},
-            engineInventoryScan(),
-            {},
-            {}};
+    ShellEnvironment environment() {
+        ShellEnvironment env = shell.environment();
         env.sections[AppSection::junk] = [this](AppModel& a) -> std::unique_ptr<SectionModel> {
             JunkScanSource source{{lumora::engine::JunkCategoryID::userCaches},
                                   [this](const auto&, const auto&, std::stop_token) {
@@ -147,22 +77,22 @@ struct Bench {
         found = generate(home, count);
         app.sectionModel(AppSection::junk);
         junk->scanTapped();
-        while (junk->currentPhase() != JunkModel::Phase::results) dispatcher.runOne();
+        while (junk->currentPhase() != JunkModel::Phase::results) shell.dispatcher.runOne();
         app.setConfirmBeforeDelete(false);
         const Clock::time_point start = Clock::now();
         junk->requestClean();
         // The model waits out the done screen's shortest showing on the clock when it is done.
         Clock::time_point nextFrame = Clock::now() + frame;
-        while (clock->pending() == 0) {
+        while (shell.clock->pending() == 0) {
             const double before = junk->progress();
-            dispatcher.runOne();
+            shell.dispatcher.runOne();
             if (junk->progress() == before) continue;
             std::this_thread::sleep_until(nextFrame);
             nextFrame = std::max(nextFrame + frame, Clock::now());
         }
         const double elapsed = milliseconds(start);
-        clock->advance(JunkModel::minimumCleanSeconds);
-        dispatcher.join();
+        shell.clock->advance(JunkModel::minimumCleanSeconds);
+        shell.dispatcher.joinBackground();
         junk->reset();
         return elapsed;
     }
@@ -183,11 +113,7 @@ struct Bench {
     }
 
     std::string home;
-    testing::MemorySettings settings;
-    std::shared_ptr<testing::FakeClock> clock = std::make_shared<testing::FakeClock>();
-    FrameDispatcher dispatcher;
-    testing::RecordingLog log;
-    testing::FakeWorkspace workspace;
+    lumora::bench::HeadlessShell shell;
     std::vector<lumora::engine::JunkEntry> found;
     JunkModel* junk = nullptr;
     AppModel app;

@@ -12,25 +12,20 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessShell.h"
 #include "app/sections/uninstaller/UninstallerModel.h"
 #include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/ShellSound.h"
 #include "engine/core/BlockingWork.h"
-#include "shell/ShellFakes.h"
 #include "support/BaselineTools.h"
 #include "support/BenchTiming.h"
 #include "support/ScratchFolder.h"
-
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 namespace {
 
 using namespace lumora::app;
 using lumora::bench::Clock;
 using lumora::bench::milliseconds;
+using lumora::bench::QueuedDispatcher;
 
 constexpr int rounds = 5;
 
@@ -55,46 +50,6 @@ void generate(const std::string& root, int count) {
     }
 }
 
-// Background work on threads of its own; the GUI thread's work runs when the bench asks, timed.
-class BenchDispatcher : public Dispatcher {
-  public:
-    ~BenchDispatcher() override {
-        for (auto& t : threads_) t.join();
-    }
-    void background(std::function<void()> work) override { threads_.emplace_back(std::move(work)); }
-    void main(std::function<void()> work) override {
-        std::lock_guard guard(lock_);
-        queue_.push_back(std::move(work));
-        changed_.notify_all();
-    }
-    // Waits for the next piece of GUI work and answers how long running it took, in ms.
-    double runOne() {
-        std::function<void()> next;
-        {
-            std::unique_lock guard(lock_);
-            changed_.wait(guard, [this] { return !queue_.empty(); });
-            next = std::move(queue_.front());
-            queue_.pop_front();
-        }
-        const Clock::time_point start = Clock::now();
-        next();
-        return milliseconds(start);
-    }
-
-  private:
-    std::mutex lock_;
-    std::condition_variable changed_;
-    std::deque<std::function<void()>> queue_;
-    std::vector<std::thread> threads_;
-};
-
-class SilentSound : public ShellSound {
-  public:
-    void setEnabled(bool) override {}
-    void playTap() override {}
-    void play(SoundCue) override {}
-};
-
 struct Round {
     double total = 0;
     double inventory = 0;  // until the list was built
@@ -105,31 +60,9 @@ struct Round {
 };
 
 Round loadOnce(const std::string& root) {
-    testing::MemorySettings settings;
-    auto clock = std::make_shared<testing::FakeClock>();
-    BenchDispatcher dispatcher;
-    testing::RecordingLog log;
-    testing::FakeWorkspace workspace;
-    ShellEnvironment env{
-        settings,
-        *clock,
-        dispatcher,
-        log,
-        workspace,
-        std::make_shared<SilentSound>(),
-        std::make_shared<testing::FakeHelperService>(),
-        HelperCaller({root + "/none.sock", root + "/none"}, clock),
-        MainBundle{root + "/lumora", root, {{"CFBundleIdentifier", "com.bench"}}, {}},
-        root + "/home",
-        Sandbox{root + "/home", root},
-        {},
-        {},
-        {},
-        {},
-        {},
-        engineInventoryScan(),
-        {},
-        {}};
+    lumora::bench::HeadlessShell shell(root);
+    QueuedDispatcher& dispatcher = shell.dispatcher;
+    ShellEnvironment env = shell.environment();
     UninstallerModel* uninstaller = nullptr;
     env.sections[AppSection::uninstaller] = [&uninstaller, &dispatcher,
                                              root](AppModel& app) -> std::unique_ptr<SectionModel> {

@@ -85,14 +85,32 @@ Window {
         return window_ ? walk(window_->contentItem()) : nullptr;
     }
 
-    // Waits for a visible item of that name and clicks its middle; false when none came.
+    // The first visible item that shows exactly `text`, or null.
+    QQuickItem* findText(const QString& text) const {
+        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
+            if (!item->isVisible()) return nullptr;
+            if (item->property("text").toString() == text) return item;
+            for (QQuickItem* child : item->childItems())
+                if (QQuickItem* found = walk(child)) return found;
+            return nullptr;
+        };
+        return window_ ? walk(window_->contentItem()) : nullptr;
+    }
+
+    // Waits for a visible item of that name, clicks its middle and waits until what the click
+    // changed is laid out; false when no such item came or the window did not settle.
     bool click(const QString& objectName) {
         QQuickItem* item = nullptr;
         if (!waitUntil([&] { return (item = find(objectName)) != nullptr; })) return false;
         const QPointF middle(item->width() / 2, item->height() / 2);
         QTest::mouseClick(window_, Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
-        QTest::qWait(30);
-        return true;
+        return waitUntilLaidOut();
+    }
+
+    // Waits until no item waits to be laid out: what a click or a key changed stands in its
+    // place. Entrances may still be playing (and stepped animations are the test's to move).
+    bool waitUntilLaidOut() {
+        return waitUntil([&] { return laidOut(); });
     }
 
     // Waits until the popup (a menu, a tool tip) that shows the named item has opened, its
@@ -110,10 +128,7 @@ Window {
     // at full opacity in its place, a confirmation that is up fully risen) and no item waits to
     // be laid out. A click or a measure before that meets a control still moving.
     bool waitUntilStill() {
-        return waitUntil([&] {
-            return window_ && !QQuickTest::qIsPolishScheduled(window_) &&
-                   still(window_->contentItem());
-        });
+        return waitUntil([&] { return laidOut() && still(window_->contentItem()); });
     }
 
     // Runs the event loop until `done` holds; false when it did not within a minute.
@@ -130,6 +145,8 @@ Window {
     }
 
   private:
+    bool laidOut() const { return window_ && !QQuickTest::qIsPolishScheduled(window_); }
+
     static bool still(QQuickItem* item) {
         if (item->inherits("lumora::app::AppearIn") &&
             (item->opacity() < 1 || item->property("shift").toDouble() != 0))

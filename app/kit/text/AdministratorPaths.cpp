@@ -5,15 +5,18 @@
 namespace lumora::app::AdministratorPaths {
 namespace {
 
-constexpr qsizetype shownCount = 4;
+constexpr std::size_t shownCount = 4;
 
 }  // namespace
 
-QStringList shown(const QStringList& paths) {
-    return paths.mid(0, shownCount);
+QStringList shown(const std::vector<std::string>& paths) {
+    QStringList list;
+    for (std::size_t i = 0; i < paths.size() && i < shownCount; ++i)
+        list.append(QString::fromStdString(paths[i]));
+    return list;
 }
 
-QString more(const QStringList& paths) {
+QString more(const std::vector<std::string>& paths) {
     if (paths.size() <= shownCount) return {};
     return Lumora::tr(" и ещё %1").arg(paths.size() - shownCount).trimmed();
 }

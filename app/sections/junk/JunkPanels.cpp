@@ -97,12 +97,9 @@ QString JunkConfirmSheet::helperBanner() const {
     return model_ ? junk::helperBanner(model_->needsHelper()) : QString();
 }
 
-QStringList JunkConfirmSheet::throughHelper() const {
-    QStringList paths;
-    if (!model_ || model_->needsHelper() > 0) return paths;
-    for (const std::string& p : model_->pathsThroughHelper())
-        paths.append(QString::fromStdString(p));
-    return paths;
+std::vector<std::string> JunkConfirmSheet::throughHelper() const {
+    if (!model_ || model_->needsHelper() > 0) return {};
+    return model_->pathsThroughHelper();
 }
 
 QStringList JunkConfirmSheet::adminPaths() const {

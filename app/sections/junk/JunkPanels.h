@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <string>
+#include <vector>
+
 #include "app/kit/controls/KeyedListModel.h"
 #include "app/sections/junk/JunkModel.h"
 #include "app/sections/junk/JunkRows.h"
@@ -71,7 +74,7 @@ class JunkConfirmSheet : public QObject {
 
   private:
     // The items the helper will remove; none while it cannot.
-    QStringList throughHelper() const;
+    std::vector<std::string> throughHelper() const;
 
     QPointer<JunkModel> model_;
 };

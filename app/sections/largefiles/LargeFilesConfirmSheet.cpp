@@ -33,12 +33,9 @@ QString LargeFilesConfirmSheet::helperWarning() const {
     return largefiles::helperWarning(model_ ? model_->pendingPrivileged() : 0);
 }
 
-QStringList LargeFilesConfirmSheet::throughHelper() const {
-    QStringList paths;
-    if (!model_ || model_->pendingPrivileged() > 0) return paths;
-    for (const std::string& p : model_->pendingHelperPaths())
-        paths.append(QString::fromStdString(p));
-    return paths;
+std::vector<std::string> LargeFilesConfirmSheet::throughHelper() const {
+    if (!model_ || model_->pendingPrivileged() > 0) return {};
+    return model_->pendingHelperPaths();
 }
 
 QStringList LargeFilesConfirmSheet::adminPaths() const {

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <string>
+#include <vector>
+
 #include "app/sections/largefiles/LargeFilesModel.h"
 
 namespace lumora::app {
@@ -49,7 +52,7 @@ class LargeFilesConfirmSheet : public QObject {
 
   private:
     // The files the helper will remove; none while it cannot.
-    QStringList throughHelper() const;
+    std::vector<std::string> throughHelper() const;
 
     QPointer<LargeFilesModel> model_;
 };

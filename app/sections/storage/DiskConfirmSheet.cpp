@@ -1,5 +1,6 @@
 #include "app/sections/storage/DiskConfirmSheet.h"
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskConfirmText.h"
 #include "app/sections/storage/StorageRows.h"
@@ -40,12 +41,12 @@ QStringList DiskConfirmSheet::names() const {
     return list;
 }
 
-QStringList DiskConfirmSheet::privileged() const {
-    QStringList list;
-    if (!model_) return list;
+std::vector<std::string> DiskConfirmSheet::privileged() const {
+    std::vector<std::string> paths;
+    if (!model_) return paths;
     for (const engine::DiskEntry& entry : model_->pendingDeletion())
-        if (model_->throughHelper(entry)) list.append(qtext(entry.path));
-    return list;
+        if (model_->throughHelper(entry)) paths.push_back(entry.path);
+    return paths;
 }
 
 QVariantList DiskConfirmSheet::icons() const {
@@ -74,11 +75,11 @@ bool DiskConfirmSheet::iCloud() const {
 }
 
 QStringList DiskConfirmSheet::adminPaths() const {
-    return storage::adminPaths(privileged());
+    return AdministratorPaths::shown(privileged());
 }
 
 QString DiskConfirmSheet::adminMore() const {
-    return storage::adminMore(privileged());
+    return AdministratorPaths::more(privileged());
 }
 
 bool DiskConfirmSheet::measuring() const {

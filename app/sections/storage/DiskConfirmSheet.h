@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <string>
 #include <vector>
 
 #include "app/sections/storage/DiskModel.h"
@@ -54,7 +55,7 @@ class DiskConfirmSheet : public QObject {
   private:
     bool toTrash() const;
     QStringList names() const;
-    QStringList privileged() const;
+    std::vector<std::string> privileged() const;
 
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;

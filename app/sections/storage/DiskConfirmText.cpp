@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
@@ -41,14 +40,6 @@ QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTras
 
 QString confirmButtonTitle(bool toTrash) {
     return toTrash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
-}
-
-QStringList adminPaths(const QStringList& privileged) {
-    return AdministratorPaths::shown(privileged);
-}
-
-QString adminMore(const QStringList& privileged) {
-    return AdministratorPaths::more(privileged);
 }
 
 double iconRotation(int index, int count) {

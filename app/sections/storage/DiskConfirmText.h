@@ -1,7 +1,6 @@
 // What the storage browser's confirm panel says: whether the items go to the Trash (never those
 // already in a Trash), the title and message naming them with their size, the confirm button,
-// the paths that need administrator rights (four at most, then how many more), and how the
-// first three icons fan out.
+// and how the first three icons fan out.
 #pragma once
 
 #include <QString>
@@ -21,10 +20,6 @@ bool confirmToTrash(std::optional<engine::StorageZone> zone, engine::RemovalMode
 QString confirmTitle(const QStringList& names, bool toTrash);
 QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash);
 QString confirmButtonTitle(bool toTrash);
-
-// The administrator box: the first four paths, and " и ещё <n>" trimmed for the rest.
-QStringList adminPaths(const QStringList& privileged);
-QString adminMore(const QStringList& privileged);
 
 // The icon i (0 to 2) of n items: tilted −7°, 0°, +7° when there are several.
 double iconRotation(int index, int count);

@@ -67,12 +67,9 @@ QString UninstallConfirmSheet::helperWarning() const {
     return uninstaller::helperWarning(model_ ? model_->itemsNeedingHelper() : 0);
 }
 
-QStringList UninstallConfirmSheet::throughHelper() const {
-    QStringList paths;
-    if (!model_ || model_->itemsNeedingHelper() > 0) return paths;
-    for (const std::string& p : model_->pathsThroughHelper())
-        paths.append(QString::fromStdString(p));
-    return paths;
+std::vector<std::string> UninstallConfirmSheet::throughHelper() const {
+    if (!model_ || model_->itemsNeedingHelper() > 0) return {};
+    return model_->pathsThroughHelper();
 }
 
 QStringList UninstallConfirmSheet::adminPaths() const {

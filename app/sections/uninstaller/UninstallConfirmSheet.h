@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <string>
+#include <vector>
+
 #include "app/sections/uninstaller/UninstallerModel.h"
 #include "app/sections/uninstaller/UninstallerRows.h"
 
@@ -57,7 +60,7 @@ class UninstallConfirmSheet : public QObject {
 
   private:
     // The items the helper will remove; none while it cannot.
-    QStringList throughHelper() const;
+    std::vector<std::string> throughHelper() const;
 
     QPointer<UninstallerModel> model_;
 };

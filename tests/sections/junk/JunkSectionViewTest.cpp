@@ -155,6 +155,18 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_TRUE(fs::exists(outer + "/outside/precious.txt"));
 }
 
+// A search that hides every finding says so in the pane, as every searched list does, instead of
+// leaving the page blank.
+TEST_F(JunkSectionView, ASearchMatchingNothingSaysNothingWasFound) {
+    show();
+    click("intro.start");
+    inventoryGate.open();
+    ASSERT_TRUE(waitFor(Phase::results));
+    junk->setSearch("no such junk");
+    EXPECT_TRUE(waitUntil([&] { return window->findText("Ничего не найдено"); }));
+    save("3-search-nothing");
+}
+
 // A test that fails while a clean is under way ends there: the fixture stops the clean, whose
 // next report waits for this thread, before it waits for the background work.
 TEST_F(JunkSectionView, ATestThatEndsMidCleanEndsWithoutWaitingForTheClean) {

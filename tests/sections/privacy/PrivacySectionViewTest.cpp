@@ -128,7 +128,8 @@ class PrivacySectionView : public SectionViewFixture<PrivacyWindow> {
     void clickItem(QQuickItem* item) {
         const QPointF middle(item->width() / 2, item->height() / 2);
         QTest::mouseClick(window->window(), Qt::LeftButton, {}, item->mapToScene(middle).toPoint());
-        QTest::qWait(30);
+        // What the click opened (a confirmation) is fully up before the test goes on.
+        EXPECT_TRUE(window->waitUntilStill());
     }
     std::string categoryTitle(const std::string& service) {
         return engine::PrivacyCatalog::service(service).category.title;
@@ -168,6 +169,11 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
     clock->advance(PrivacyModel::minimumLoadingSeconds);
     ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::list; }));
     save("4-list");
+    // A search that hides every client says so.
+    privacy->setSearch("no such client");
+    EXPECT_TRUE(waitFor([&] { return window->findText("Ничего не найдено"); }));
+    privacy->setSearch("");
+    ASSERT_TRUE(window->waitUntilStill());  // the categories' entrance
 
     // The camera list: the Apple client offers no revoke; a name with markup shows literally.
     click("privacy.category.camera");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <QDateTime>
 
+#include "app/kit/text/AdministratorPaths.h"
 #include "app/sections/storage/DiskConfirmText.h"
 #include "app/sections/storage/DiskContentCase.h"
 #include "app/sections/storage/DiskMenuItems.h"
@@ -487,12 +488,14 @@ TEST(StorageConfirm, TitleAndMessage) {
 }
 
 TEST(StorageConfirm, AdministratorBoxAndIcons) {
-    QStringList four{"/a", "/b", "/c", "/d"};
-    QStringList six = four + QStringList{"/e", "/f"};
-    EXPECT_EQ(adminPaths(four), four);
-    EXPECT_EQ(adminMore(four), "");
-    EXPECT_EQ(adminPaths(six), four);
-    EXPECT_EQ(adminMore(six), "и ещё 2");
+    const std::vector<std::string> four{"/a", "/b", "/c", "/d"};
+    std::vector<std::string> six = four;
+    six.insert(six.end(), {"/e", "/f"});
+    const QStringList shownFour{"/a", "/b", "/c", "/d"};
+    EXPECT_EQ(AdministratorPaths::shown(four), shownFour);
+    EXPECT_EQ(AdministratorPaths::more(four), "");
+    EXPECT_EQ(AdministratorPaths::shown(six), shownFour);
+    EXPECT_EQ(AdministratorPaths::more(six), "и ещё 2");
     EXPECT_EQ(iconRotation(0, 1), 0);
     EXPECT_EQ(iconRotation(0, 2), -7);
     EXPECT_EQ(iconRotation(1, 2), 0);

@@ -598,7 +598,7 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     ASSERT_GE(last, 4);
     auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(window->window(), k, modifiers);
-        QTest::qWait(30);
+        EXPECT_TRUE(window->waitUntilLaidOut());  // the row the keys moved to is in view
     };
 
     // A folder shorter than the list does not scroll, whatever room the selection bar takes.
@@ -625,8 +625,7 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     ASSERT_LT(below, list->height() - 120);
     QTest::mouseClick(window->window(), Qt::LeftButton, {},
                       list->mapToScene(QPointF(list->width() / 2, below)).toPoint());
-    QTest::qWait(30);
-    EXPECT_TRUE(model->selection().empty());
+    EXPECT_TRUE(waitUntil([&] { return model->selection().empty(); }));
 
     model->click(rowAt(1), DiskClick::plain);
     key(Qt::Key_Down);
@@ -687,8 +686,7 @@ TEST_F(StorageScreens, TheSelectionBarsRoomIsEmptySpaceAndKeysKeepRowsAboveIt) {
         const QPointF low = list->mapToScene(QPointF(24, list->height() - 30));
         ASSERT_FALSE(sceneRect(bar).contains(low));
         QTest::mouseClick(window->window(), Qt::LeftButton, {}, low.toPoint());
-        QTest::qWait(30);
-        EXPECT_TRUE(model->selection().empty());
+        EXPECT_TRUE(waitUntil([&] { return model->selection().empty(); }));
 
         model->list(at("Many"), std::nullopt, false);
         ASSERT_TRUE(waitUntil([&] {
@@ -718,7 +716,7 @@ TEST_F(StorageScreens, TheSelectionBarsRoomIsEmptySpaceAndKeysKeepRowsAboveIt) {
         ASSERT_TRUE(waitUntil([&] {
             return model->selection() == DiskModel::Selection{table.pathAt(40).toStdString()};
         }));
-        QTest::qWait(30);
+        ASSERT_TRUE(window->waitUntilLaidOut());  // the list scrolled to the last row
         EXPECT_TRUE(aboveTheBar(40));
         save(large ? "storage-keyed-to-the-end-large" : "storage-keyed-to-the-end");
         model->list(mac.homeFolder(), std::nullopt, false);

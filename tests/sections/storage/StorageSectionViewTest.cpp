@@ -64,7 +64,8 @@ class StorageSectionView : public SectionViewFixture<DiskWindow> {
         const QPointF middle(item->width() / 2, item->height() / 2);
         QTest::mouseClick(window->window(), Qt::LeftButton, modifiers,
                           item->mapToScene(middle).toPoint());
-        QTest::qWait(30);
+        // What the click changed is laid out and any panel it opened is fully up.
+        EXPECT_TRUE(window->waitUntilStill());
     }
     // Runs the event loop, moving the clock on, until `done` holds.
     bool waitUntil(const std::function<bool()>& done) {
@@ -106,7 +107,8 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
     click("disk.row.Projects-lumora-e2e");
     click("disk.row.report-lumora-e2e.pdf", Qt::ControlModifier);
     EXPECT_EQ(model->tableSelection(), (DiskModel::Selection{folder, file}));
-    ASSERT_TRUE(window->find("disk.selectionBar"));
+    // The bar rises over a few frames after the selection.
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.selectionBar"); }));
     save("3-selected");
 
     const QString summaryBefore = summary();

@@ -143,6 +143,10 @@ TEST_F(UninstallerSectionView, RemovesTwoApplicationsWholeThenOneFolderOfAThird)
     inventoryGate.open();
     ASSERT_TRUE(waitUntil([&] { return model->currentPhase() == Phase::list; }));
     ASSERT_EQ(model->apps().size(), 4u);
+    // A search that hides every application says so.
+    model->setSearch("no such application");
+    EXPECT_TRUE(waitUntil([&] { return window->findText("Ничего не найдено"); }));
+    model->setSearch("");
 
     // Alpha and Beta whole: their shared folder follows once both are checked.
     const std::string alpha = appID("Alpha Editor"), beta = appID("Beta Viewer");
