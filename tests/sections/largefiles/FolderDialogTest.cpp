@@ -192,7 +192,7 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
 }
 
-// A typed path is taken as typed: absolute, from the folder shown or from "~", with "Искать
+// A typed path is taken as typed: absolute, from the folder shown or "~", with "Искать
 // здесь" straight away or after Enter has opened it. One that names no folder is refused with the
 // reason, the sheet stays open with the text as typed, and nothing is answered.
 TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) {
@@ -210,6 +210,7 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         {"absolute, opened", elsewhere + "/", true, tree.path("elsewhere/Deep")},
         {"from the folder shown", QStringLiteral("Movies"), false, tree.path("home/Movies")},
         {"up and over", QStringLiteral("../elsewhere/Deep"), true, tree.path("elsewhere/Deep")},
+        {"the home folder", QStringLiteral("~"), false, QDir::homePath().toStdString()},
         {"no such folder", elsewhere + "/Gone", false, std::nullopt},
         {"no such folder, opened", QStringLiteral("Mvies"), true, std::nullopt},
         {"a file", QStringLiteral("notes.txt"), false, std::nullopt},
