@@ -257,10 +257,11 @@ void FluidSim::clampBodies() {
     }
 }
 
-// Two bodies whose rotated extents (with a point of margin each) overlap are pushed apart, half
-// each: side by side along the surface where the container is wide enough for both, else one
-// above the other. The container and the ceiling then hold them again; a body they hold back
-// leaves the rest of the overlap to the next pass, so a few passes part them against a wall.
+// Two bodies whose rotated extents, each with `bodyGap` / 2 of margin, overlap are pushed apart,
+// half each: side by side along the surface where the container is wide enough for both, else one
+// above the other; the gap keeps what they carry from seeming to touch. The container and the
+// ceiling then hold them again; a body they hold back leaves the rest of the overlap to the next
+// pass, so a few passes part them against a wall.
 void FluidSim::separateBodies() {
     constexpr int passes = 8;
     for (int pass = 0; pass < passes; ++pass) {
@@ -269,8 +270,8 @@ void FluidSim::separateBodies() {
             for (std::size_t j = i + 1; j < bodyStates_.size(); ++j) {
                 BodyState& a = bodyStates_[i];
                 BodyState& b = bodyStates_[j];
-                Vec2 ha = turnedHalfExtent(a.extent, a.pose.angle, 1);
-                Vec2 hb = turnedHalfExtent(b.extent, b.pose.angle, 1);
+                Vec2 ha = turnedHalfExtent(a.extent, a.pose.angle, bodyGap / 2);
+                Vec2 hb = turnedHalfExtent(b.extent, b.pose.angle, bodyGap / 2);
                 Vec2 d = b.pose.center - a.pose.center;
                 float overlapX = ha.x + hb.x - std::abs(d.x);
                 float overlapY = ha.y + hb.y - std::abs(d.y);

@@ -232,13 +232,18 @@ void FluidSim::buildGrid() {
 void FluidSim::resize(float width, float height) {
     if (width == width_ && height == height_) return;
     if (!usableSize(width, height, parameters_)) return;
+    // The water stands on the floor, and the floor moves with the height: everything moves with
+    // it, so that a shorter container does not crush the lowest water into one line and a taller
+    // one does not drop the water and what floats on it.
+    const float rise = height - height_;
     width_ = width;
     height_ = height;
     reserve(count_ + bodyParticleCount_ + wallReserve());
     for (int64_t i = 0; i < count_ + bodyParticleCount_; ++i) {
         x_[i] = std::min(std::max(x_[i], 1.0f), width_ - 1);
-        y_[i] = std::min(std::max(y_[i], 1.0f), height_ - 1);
+        y_[i] = std::min(std::max(y_[i] + rise, 1.0f), height_ - 1);
     }
+    for (BodyState& body : bodyStates_) body.pose.center.y += rise;
     rebuildWalls();
     sizeGrid();
     buildGrid();

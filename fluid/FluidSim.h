@@ -57,6 +57,8 @@ class FluidSim {
     };
 
     static constexpr int neighbourSlots = 40;
+    // The least room between two bodies' extents, points.
+    static constexpr float bodyGap = 12;
 
     // A container of the given size filled with water below `fillTo`. Throws
     // std::invalid_argument for a size that is negative, not finite or too large for 32-bit grid
@@ -98,7 +100,7 @@ class FluidSim {
     float calming() const { return calming_; }
     void setCalming(float calming) { calming_ = calming; }
     // The line the floating bodies stay below (their rotated extents included); negative or not
-    // finite: none, only the container holds them. Bodies also keep apart from one another.
+    // finite: none, only the container holds them. Bodies also keep `bodyGap` apart.
     float bodyCeiling() const { return bodyCeiling_; }
     void setBodyCeiling(float y) { bodyCeiling_ = std::isfinite(y) ? y : -1; }
 
@@ -107,7 +109,8 @@ class FluidSim {
     void addWater(int64_t n);
     // Marks up to n water particles to fade out; at least 20 steady ones always remain.
     void removeWater(int64_t n);
-    // Changes the container size; sizes that are negative or not finite are ignored.
+    // Changes the container size; sizes that are negative or not finite are ignored. Water and
+    // bodies keep their distance from the floor (as far as the container holds them).
     void resize(float width, float height);
 
     // Advances by `seconds` in fixed substeps (at most four per call); (0, 0) when none ran.

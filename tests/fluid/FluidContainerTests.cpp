@@ -191,6 +191,23 @@ TEST(FluidContainer, ResizeSmallerPullsDynamicParticlesInside) {
     EXPECT_EQ(Access::rows(sim), 10);
 }
 
+// The water stands on the floor: a shorter or taller container moves the water and the bodies
+// with the floor, so nothing is crushed onto it or dropped from the old floor.
+TEST(FluidContainer, AResizeKeepsWaterAndBodiesAtTheirHeightAboveTheFloor) {
+    for (const float height : {260.0f, 420.0f}) {
+        SCOPED_TRACE(height);
+        FluidSim sim(200, 300, 100);
+        sim.addBody({100, 95}, {30, 8}, std::nullopt, 0, 0.42f);
+        const int64_t dynamic = sim.count() + Access::bodyParticleCount(sim);
+        const std::vector<float> before(sim.y(), sim.y() + dynamic);
+        const float centre = sim.bodies()[0].center.y;
+        sim.resize(200, height);
+        for (int64_t i = 0; i < dynamic; ++i)
+            ASSERT_NEAR(height - sim.y()[i], 300 - before[static_cast<std::size_t>(i)], 1e-3) << i;
+        EXPECT_NEAR(sim.bodies()[0].center.y, centre + height - 300, 1e-3);
+    }
+}
+
 TEST(FluidContainer, BadSizesAndParametersAreRefused) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

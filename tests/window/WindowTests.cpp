@@ -8,6 +8,8 @@
 #include <functional>
 
 #include "WindowFixture.h"
+#include "app/kit/water/FloaterPose.h"
+#include "app/kit/water/WaterState.h"
 #include "app/shell/window/Alert.h"
 #include "shell/ShellFixture.h"
 
@@ -92,6 +94,54 @@ TEST_F(WindowFixture, EverySidebarRowShowsItsHover) {
         EXPECT_TRUE(QTest::qWaitFor([&] { return layer->property("hovering").toBool(); }, 5000));
     }
     save("window-sidebar-hover");
+}
+
+// The logo and the test-mode badge float apart at rest, and a window made taller and shorter
+// again in one step each (as a maximise and a restore do) leaves both upright and apart.
+TEST_F(WindowFixture, TheLogoAndTheBadgeFloatApartAndUprightThroughAResize) {
+    QQuickWindow* window = start().window();
+    auto* water = window->findChild<WaterState*>();
+    QQuickItem* logo = find("sidebar.logo");
+    QQuickItem* badge = find("sidebar.devMode");
+    ASSERT_TRUE(water && logo && badge);
+    // The element's frame as drawn: moved and turned with its body.
+    auto drawn = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    auto gap = [&] {
+        const QRectF a = drawn(logo);
+        const QRectF b = drawn(badge);
+        return std::max(std::max(b.left() - a.right(), a.left() - b.right()),
+                        std::max(b.top() - a.bottom(), a.top() - b.bottom()));
+    };
+    auto* logoPose = logo->parentItem()->parentItem()->findChild<FloaterPose*>();
+    auto* badgePose = badge->parentItem()->parentItem()->findChild<FloaterPose*>();
+    ASSERT_TRUE(logoPose && badgePose);
+    auto rests = [&] { return QTest::qWaitFor([&] { return water->sleeping(); }, 30000); };
+    ASSERT_TRUE(rests());
+    EXPECT_GE(gap(), 6);
+    save("window-sidebar-at-rest");
+
+    double tilt = 0;
+    double closest = gap();
+    bool flipped = false;
+    QObject::connect(water, &WaterState::stepped, window, [&] {
+        for (FloaterPose* pose : {logoPose, badgePose}) {
+            tilt = std::max(tilt, std::abs(pose->tilt()));
+            flipped = flipped || water->isFlipped(pose->floaterId());
+        }
+        closest = std::min(closest, gap());
+    });
+    for (const int height : {1000, 720}) {
+        SCOPED_TRACE(height);
+        window->resize(1100, height);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !water->sleeping(); }, 5000));
+        ASSERT_TRUE(rests());
+    }
+    EXPECT_LT(tilt, 15);
+    EXPECT_FALSE(flipped);
+    EXPECT_GE(closest, 6);
+    save("window-sidebar-after-resize");
 }
 
 TEST_F(WindowFixture, ShortcutsSelectTheFirstFiveSectionsAndSettings) {

@@ -1,7 +1,7 @@
 #pragma once
 // Sizes of the kit's controls, in points, by name: buttons, the action bar, the picker, the
-// switch, the banner, menus, pills and card corners. A shadow is its reach beyond the shape
-// (margin), its blur radius and how far it falls (dy).
+// switch, the banner, menus, pills, card corners and the folder chooser. A shadow is its reach
+// beyond the shape (margin), its blur radius and how far it falls (dy).
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 
@@ -76,6 +76,17 @@ class ControlMetrics : public QObject {
     Q_PROPERTY(double switchShadowMargin MEMBER switchShadowMargin CONSTANT)
     Q_PROPERTY(double switchShadowBlur MEMBER switchShadowBlur CONSTANT)
     Q_PROPERTY(double switchShadowDrop MEMBER switchShadowDrop CONSTANT)
+    Q_PROPERTY(double folderSheetWidth MEMBER folderSheetWidth CONSTANT)
+    Q_PROPERTY(double folderSheetHeight MEMBER folderSheetHeight CONSTANT)
+    Q_PROPERTY(double folderSheetMargin MEMBER folderSheetMargin CONSTANT)
+    Q_PROPERTY(double folderSheetPadding MEMBER folderSheetPadding CONSTANT)
+    Q_PROPERTY(double folderSheetRadius MEMBER folderSheetRadius CONSTANT)
+    Q_PROPERTY(double folderSheetSpacing MEMBER folderSheetSpacing CONSTANT)
+    Q_PROPERTY(double folderFieldHeight MEMBER folderFieldHeight CONSTANT)
+    Q_PROPERTY(double folderFieldRadius MEMBER folderFieldRadius CONSTANT)
+    Q_PROPERTY(double folderFieldPadding MEMBER folderFieldPadding CONSTANT)
+    Q_PROPERTY(double folderRowHeight MEMBER folderRowHeight CONSTANT)
+    Q_PROPERTY(double folderIconSize MEMBER folderIconSize CONSTANT)
 
   public:
     using QObject::QObject;
@@ -153,6 +164,17 @@ class ControlMetrics : public QObject {
     const double switchShadowMargin = 5;
     const double switchShadowBlur = 1.5;
     const double switchShadowDrop = 1;
+    const double folderSheetWidth = 560;  // the folder chooser where no portal chooses
+    const double folderSheetHeight = 460;
+    const double folderSheetMargin = 40;  // the least room around it in the window
+    const double folderSheetPadding = 20;
+    const double folderSheetRadius = 18;
+    const double folderSheetSpacing = 10;
+    const double folderFieldHeight = 32;
+    const double folderFieldRadius = 9;
+    const double folderFieldPadding = 10;
+    const double folderRowHeight = 30;
+    const double folderIconSize = 16;
 };
 
 }  // namespace lumora::app

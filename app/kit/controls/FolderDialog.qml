@@ -1,45 +1,227 @@
 import QtQuick
-import QtQuick.Dialogs as Dialogs
+import QtQuick.Controls
+import Qt.labs.folderlistmodel
+import Lumora.Ui
 
-// Qt's folder chooser, opened when a folder picker asks and answering it once. The answer is the
-// folder shown unless the user chose one of its folders in the list: Qt's own dialog highlights a
-// child by itself whenever it opens or shows a folder, and that is not the user's choice.
+// The folder chooser where no desktop portal chooses: a sheet over the window with the path of
+// the folder shown, which the user may type, and the folders in it. A click chooses a listed
+// folder, a double click opens it, Enter opens the typed path. The accept button answers the
+// typed path when it was edited, else the folder chosen in the list, else the folder shown. A
+// typed path that names no folder is refused with the reason under the field; the text stays.
 Item {
     id: root
     property QtObject picker
 
-    Dialogs.FolderDialog {
-        id: dialog
-        // True once the user picked an entry of the folder shown; the dialog's own highlight comes
-        // in the same turn as the opening or the folder change, while `settling`.
-        property bool childChosen: false
-        property bool settling: false
+    Popup {
+        id: sheet
+        objectName: "folder.sheet"
+        property string acceptLabel
+        // Never empty, so that the list never reads the process's working folder.
+        property url currentFolder: root.picker ? root.picker.startFolder : "file:///"
+        property string chosen  // the URL of the listed folder the user chose, or empty
+        property string error
+        readonly property string shownPath: sheet.localPath(currentFolder)
 
-        function settle() {
-            childChosen = false
-            settling = true
-            Qt.callLater(() => settling = false)
+        function localPath(url) {
+            return decodeURIComponent(url.toString().replace(/^file:\/\//, ""))
+        }
+        function show(folder) {
+            currentFolder = folder
+            chosen = ""
+            error = ""
+            path.text = shownPath
+        }
+        // The typed folder, or none after saying why it cannot be taken.
+        function typedFolder() {
+            const folder = root.picker.typedFolder(path.text, currentFolder)
+            if (folder.toString() === "")
+                error = qsTranslate("Lumora", "Такой папки нет: %1").arg(path.text)
+            return folder
+        }
+        function openTyped() {
+            const folder = typedFolder()
+            if (folder.toString() !== "") show(folder)
+        }
+        function accept() {
+            let answer = chosen !== "" ? chosen : currentFolder
+            if (path.text !== shownPath) {
+                answer = typedFolder()
+                if (answer.toString() === "") return
+            }
+            answered = true
+            close()
+            root.picker.chosen(answer)
         }
 
-        onCurrentFolderChanged: settle()
-        onSelectedFolderChanged: childChosen = !settling && selectedFolder.toString() !== ""
-        onAccepted: root.picker.chosen(childChosen ? selectedFolder : currentFolder)
-        onRejected: root.picker.cancelled()
-    }
-    // The picker's start folder: the home folder (the sandbox home in test mode).
-    Binding {
-        target: dialog
-        property: "currentFolder"
-        when: !!root.picker && root.picker.startFolder.toString() !== ""
-        value: root.picker ? root.picker.startFolder : ""
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(ControlMetrics.folderSheetWidth, parent ? parent.width - 2 * ControlMetrics.folderSheetMargin : 0)
+        height: Math.min(ControlMetrics.folderSheetHeight, parent ? parent.height - 2 * ControlMetrics.folderSheetMargin : 0)
+        modal: true
+        focus: true
+        closePolicy: Popup.CloseOnEscape
+        padding: ControlMetrics.folderSheetPadding
+        // Escape and the cancel button answer none; an accepted folder is answered as it closes.
+        property bool answered: false
+        onAboutToShow: answered = false
+        onClosed: if (!answered) root.picker.cancelled()
+
+        Overlay.modal: Rectangle { color: ConfirmStyle.backdropDim }
+        background: Rectangle {
+            radius: ControlMetrics.folderSheetRadius
+            color: ConfirmStyle.cardFill
+            border.width: 1
+            border.color: ConfirmStyle.cardBorder
+        }
+
+        contentItem: Column {
+            spacing: ControlMetrics.folderSheetSpacing
+
+            Row {
+                width: parent.width
+                height: ControlMetrics.folderFieldHeight
+                spacing: ControlMetrics.folderSheetSpacing
+                HoverLabel {
+                    objectName: "folder.up"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ControlMetrics.folderIconSize
+                    height: ControlMetrics.folderIconSize
+                    Accessible.name: qsTranslate("Lumora", "На уровень выше")
+                    enabled: sheet.shownPath !== "/"
+                    onAction: sheet.show(root.picker.typedFolder("..", sheet.currentFolder))
+                    SymbolIcon {
+                        anchors.fill: parent
+                        name: "arrow.up"
+                        color: Theme.textSecondary
+                    }
+                }
+                Rectangle {
+                    width: parent.width - ControlMetrics.folderIconSize - parent.spacing
+                    height: parent.height
+                    radius: ControlMetrics.folderFieldRadius
+                    color: Qt.rgba(1, 1, 1, 0.06)
+                    border.width: 1
+                    border.color: path.activeFocus ? Qt.rgba(Theme.accent.r, Theme.accent.g, Theme.accent.b, 0.6)
+                                                   : "transparent"
+                    TextInput {
+                        id: path
+                        objectName: "folder.path"
+                        anchors.fill: parent
+                        anchors.leftMargin: ControlMetrics.folderFieldPadding
+                        anchors.rightMargin: ControlMetrics.folderFieldPadding
+                        verticalAlignment: TextInput.AlignVCenter
+                        clip: true
+                        focus: true
+                        selectByMouse: true
+                        font.family: Theme.fontFamily
+                        font.pixelSize: Metrics.textBody
+                        color: Theme.text
+                        selectionColor: Theme.accent
+                        Accessible.role: Accessible.EditableText
+                        Accessible.name: qsTranslate("Lumora", "Путь к папке")
+                        onTextEdited: sheet.error = ""
+                        onAccepted: sheet.openTyped()
+                    }
+                }
+            }
+            Text {
+                objectName: "folder.error"
+                width: parent.width
+                visible: sheet.error !== ""
+                textFormat: Text.PlainText
+                text: sheet.error
+                wrapMode: Text.Wrap
+                font.family: Theme.fontFamily
+                font.pixelSize: Metrics.textSmall
+                color: Theme.warning
+            }
+            ListView {
+                id: list
+                width: parent.width
+                height: parent.height - y - buttons.height - parent.spacing
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: FolderListModel {
+                    folder: sheet.currentFolder
+                    showFiles: false
+                    showHidden: false
+                    showDotAndDotDot: false
+                    sortCaseSensitive: false
+                }
+                delegate: Item {
+                    id: entry
+                    required property url fileUrl
+                    required property string fileName
+                    readonly property url file: fileUrl
+                    objectName: "folder.entry"
+                    width: list.width
+                    height: ControlMetrics.folderRowHeight
+                    Accessible.role: Accessible.ListItem
+                    Accessible.name: fileName
+                    readonly property bool chosen: sheet.chosen === entry.file.toString()
+                    Accessible.selected: chosen
+                    Rectangle {
+                        anchors.fill: parent
+                        radius: ControlMetrics.hoverRowRadius
+                        color: Qt.rgba(1, 1, 1, entry.chosen ? 0.075 : area.containsMouse ? 0.04 : 0)
+                    }
+                    Row {
+                        anchors.fill: parent
+                        anchors.leftMargin: ControlMetrics.folderFieldPadding
+                        spacing: ControlMetrics.folderSheetSpacing
+                        SymbolIcon {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: ControlMetrics.folderIconSize
+                            height: ControlMetrics.folderIconSize
+                            name: "folder"
+                            color: Theme.accent
+                        }
+                        Text {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - ControlMetrics.folderIconSize - parent.spacing
+                            textFormat: Text.PlainText
+                            text: entry.fileName
+                            elide: Text.ElideMiddle
+                            font.family: Theme.fontFamily
+                            font.pixelSize: Metrics.textBody
+                            color: Theme.text
+                        }
+                    }
+                    MouseArea {
+                        id: area
+                        anchors.fill: parent
+                        hoverEnabled: true
+                        onClicked: sheet.chosen = entry.file.toString()
+                        onDoubleClicked: sheet.show(entry.file)
+                    }
+                }
+            }
+            Row {
+                id: buttons
+                anchors.right: parent.right
+                spacing: ControlMetrics.folderSheetSpacing
+                SecondaryButton {
+                    objectName: "folder.cancel"
+                    title: qsTranslate("Lumora", "Отмена")
+                    onAction: sheet.close()
+                }
+                PrimaryButton {
+                    objectName: "folder.accept"
+                    title: sheet.acceptLabel
+                    onAction: sheet.accept()
+                }
+            }
+        }
     }
     Connections {
         target: root.picker
         ignoreUnknownSignals: true
         function onRequested(acceptLabel) {
-            dialog.acceptLabel = acceptLabel
-            dialog.settle()
-            dialog.open()
+            sheet.acceptLabel = acceptLabel
+            // The picker's start folder: the home folder (the sandbox home in test mode).
+            sheet.show(root.picker.startFolder)
+            sheet.open()
+            path.forceActiveFocus()
         }
     }
 }

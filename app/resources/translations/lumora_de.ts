@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Papierkorb konnte nicht geöffnet werden: Es gibt keinen Dateimanager</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Diesen Ordner gibt es nicht: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Pfad zum Ordner</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Couldn’t open the Trash: there’s no file manager</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>No such folder: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Folder path</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

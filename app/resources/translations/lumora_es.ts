@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>No se pudo abrir la Papelera: no hay gestor de archivos</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>No existe esa carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Ruta de la carpeta</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

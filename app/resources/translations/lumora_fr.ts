@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Impossible d’ouvrir la Corbeille : aucun gestionnaire de fichiers</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Ce dossier n’existe pas : %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Chemin du dossier</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

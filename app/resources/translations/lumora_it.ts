@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Impossibile aprire il Cestino: nessun gestore di file</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Questa cartella non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Percorso della cartella</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1825,6 +1825,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>ゴミ箱を開けませんでした：ファイルマネージャがありません</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>そのフォルダはありません: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>フォルダのパス</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1825,6 +1825,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>휴지통을 열지 못했습니다: 파일 관리자가 없습니다</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>그런 폴더가 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>폴더 경로</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Nie udało się otworzyć Kosza: brak menedżera plików</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Nie ma takiego folderu: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Ścieżka do folderu</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

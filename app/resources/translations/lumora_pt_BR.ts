@@ -1835,6 +1835,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Não foi possível abrir a Lixeira: não há gerenciador de arquivos</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Essa pasta não existe: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Caminho da pasta</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

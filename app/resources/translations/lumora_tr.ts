@@ -1825,6 +1825,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>Çöp Sepeti açılamadı: dosya yöneticisi yok</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>Böyle bir klasör yok: %1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>Klasör yolu</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

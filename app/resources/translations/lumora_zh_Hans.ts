@@ -1825,6 +1825,14 @@
         <source>Не удалось открыть Корзину: нет файлового менеджера</source>
         <translation>无法打开废纸篓：没有文件管理器</translation>
     </message>
+    <message>
+        <source>Такой папки нет: %1</source>
+        <translation>没有这个文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Путь к папке</source>
+        <translation>文件夹路径</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

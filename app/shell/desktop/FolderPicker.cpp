@@ -1,6 +1,7 @@
 #include "app/shell/desktop/FolderPicker.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace lumora::app {
 
@@ -18,6 +19,18 @@ QUrl FolderDialogPicker::startFolder() const {
     // Never the process's working folder, which is where Qt's dialog opens by itself.
     if (startFolder_.empty()) return QUrl::fromLocalFile(QDir::homePath());
     return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
+}
+
+QUrl FolderDialogPicker::typedFolder(const QString& typed, const QUrl& shown) const {
+    if (typed.isEmpty()) return {};
+    QString path = typed;
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = QDir::homePath() + path.mid(1);
+    else if (QDir::isRelativePath(path))
+        path = QDir(shown.toLocalFile()).filePath(path);
+    const QFileInfo folder(path);
+    if (!folder.isDir()) return {};
+    return QUrl::fromLocalFile(QDir::cleanPath(folder.absoluteFilePath()));
 }
 
 void FolderDialogPicker::pick(const FolderRequest& request, Answer answer) {

@@ -4,12 +4,12 @@
 // the user choose several at once where the request allows it, and answers once on the GUI
 // thread: the chosen folders' URLs in the chooser's order, or none when the user cancelled.
 //
-// `FolderDialogPicker` hands the request to the view (the kit's FolderDialog), which shows Qt's
-// folder dialog and reports back through `chosen` or `cancelled`: one folder per pick, since
-// that dialog chooses one. A request made while one is open replaces it, and the earlier one is
-// answered with none. The dialog opens in `startFolder`: the one given (the home folder, the
-// sandbox home in test mode), else the user's home folder. `PortalFolderPicker` (its own header)
-// asks the desktop portal instead.
+// `FolderDialogPicker` hands the request to the view (the kit's FolderDialog), which shows its
+// own chooser and reports back through `chosen` or `cancelled`: one folder per pick, since that
+// chooser chooses one. A request made while one is open replaces it, and the earlier one is
+// answered with none. The chooser opens in `startFolder`: the one given (the home folder, the
+// sandbox home in test mode), else the user's home folder; `typedFolder` reads the path the user
+// typed into it. `PortalFolderPicker` (its own header) asks the desktop portal instead.
 #pragma once
 
 #include <QList>
@@ -47,6 +47,9 @@ class FolderDialogPicker : public QObject, public FolderPicker {
     explicit FolderDialogPicker(std::string startFolder = {}, QObject* parent = nullptr);
 
     QUrl startFolder() const;
+    // The existing folder a typed path names: an absolute path, "~" or "~/…" in the home folder,
+    // else a path from the folder `shown`; an empty URL when it names no folder.
+    Q_INVOKABLE QUrl typedFolder(const QString& typed, const QUrl& shown) const;
     void pick(const FolderRequest& request, Answer answer) override;
     Q_INVOKABLE void chosen(const QUrl& folder);
     Q_INVOKABLE void cancelled();

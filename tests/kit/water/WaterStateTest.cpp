@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <cmath>
+#include <numbers>
 
 namespace lumora::app {
 namespace {
@@ -403,6 +404,78 @@ TEST(WaterState, FloatersKeepApartAndBelowTheLastRowThroughABoil) {
     if (HasFatalFailure()) return;
     water.setBoiling(false);
     runChecked(12, "draining");
+}
+
+// The sidebar's logo and test-mode badge at their real sizes, while the window is made shorter
+// and taller: step by step as a drag does, and in one jump as a maximise does. The badge bar
+// stands on the panel's floor, so its rest frame moves with it. Each frame the two keep a visible
+// gap between them, and once settled both ride upright through every resize.
+TEST(WaterState, FloatersRideAResizeUprightAndApart) {
+    const double lastRow = 262;
+    WaterTank tank(11, {236, 700}, lastRow + 92);
+    WaterState& water = *tank.water;
+    water.setFloatTop(lastRow);
+    const QRectF logo{16, 30, 96, 26};
+    QRectF badge{137, 630, 81, 22};
+    water.registerFloater("logo", logo, true);
+    water.registerFloater("devMode", badge, false);
+    auto drawn = [&](const QString& id, const QRectF& rest) {
+        const QSizeF offset = water.offset(id);
+        const double c = std::abs(std::cos(water.angle(id)));
+        const double s = std::abs(std::sin(water.angle(id)));
+        const double w = c * rest.width() + s * rest.height();
+        const double h = s * rest.width() + c * rest.height();
+        const QPointF centre = rest.center() + QPointF(offset.width(), offset.height());
+        return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+    };
+    constexpr double mostTilt = 15 * std::numbers::pi / 180;
+    constexpr double leastGap = 8;
+    int frames = 0;
+    // Rising from the panel's floor the badge may tip as it meets the surface; afterwards they
+    // ride upright.
+    bool settled = false;
+    auto frame = [&](const char* phase) {
+        tank.frame(1.0 / 60);
+        ++frames;
+        for (const char* id : {"logo", "devMode"}) {
+            if (!settled) continue;
+            ASSERT_LT(std::abs(water.angle(id)), mostTilt)
+                << phase << " frame " << frames << ": " << id << " tilts";
+            ASSERT_FALSE(water.isFlipped(id)) << phase << " frame " << frames << ": " << id;
+        }
+        const QRectF a = drawn("logo", logo);
+        const QRectF b = drawn("devMode", badge);
+        const double gapX = std::max(b.left() - a.right(), a.left() - b.right());
+        const double gapY = std::max(b.top() - a.bottom(), a.top() - b.bottom());
+        ASSERT_GE(std::max(gapX, gapY), leastGap)
+            << phase << " frame " << frames << ": the logo at " << a.x() << "," << a.y()
+            << " and the badge at " << b.x() << "," << b.y() << " touch";
+    };
+    auto resize = [&](double height) {
+        badge.moveBottom(height - 48);
+        water.measure({236, height});
+        water.registerFloater("devMode", badge, false);
+    };
+    auto run = [&](double seconds, const char* phase) {
+        for (int k = 0; k < static_cast<int>(seconds * 60) && !HasFatalFailure(); ++k) frame(phase);
+    };
+    run(6, "settling");
+    settled = true;
+    run(1, "settled");
+    for (double h = 700; h > 640 && !HasFatalFailure(); h -= 4) {
+        resize(h - 4);
+        frame("shrinking");
+    }
+    run(3, "after shrinking");
+    for (double h = 640; h < 760 && !HasFatalFailure(); h += 6) {
+        resize(h + 6);
+        frame("growing");
+    }
+    run(3, "after growing");
+    resize(1000);
+    run(4, "maximised");
+    resize(700);
+    run(4, "restored");
 }
 
 }  // namespace

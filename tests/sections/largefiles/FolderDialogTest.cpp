@@ -1,5 +1,6 @@
-// The folder chooser on a desktop without a native one: Qt's own dialog must load (it needs the
-// folder list module) and open in the picker's start folder, or "Выбрать папку…" does nothing.
+// The folder chooser on a desktop without a portal: it must load and open in the picker's start
+// folder, or "Выбрать папку…" does nothing; its path can be typed, and a path that names no folder
+// is refused with the reason, the typed text kept.
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QQmlComponent>
@@ -22,48 +23,18 @@
 namespace lumora::app::testing {
 namespace {
 
-// Given a start folder, the dialog opens there; without one, in the home folder, never in the
-// process's working folder.
-TEST(FolderDialogView, OpensInTheStartFolderOrHomeWithTheAcceptLabel) {
-    lumora::testing::TempTree tree;
-    tree.folder("home/Movies");
-    tree.folder("work");
-    const QString working = QDir::currentPath();
-    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tree.path("work"))));
-    for (const bool given : {true, false}) {
-        SCOPED_TRACE(given ? "a start folder" : "none");
-        FolderDialogPicker picker(given ? tree.path("home") : std::string());
-        QQmlEngine engine;
-        setUpInterface(engine);
-        QQmlComponent component(&engine);
-        component.setData("import QtQuick\nimport Lumora.Ui\nFolderDialog {}", QUrl());
-        ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-        std::unique_ptr<QObject> view(component.createWithInitialProperties(
-            {{"picker", QVariant::fromValue<QObject*>(&picker)}}));
-        ASSERT_TRUE(view);
-        QObject* dialog = nullptr;
-        for (QObject* child : view->children())
-            if (child->property("acceptLabel").isValid()) dialog = child;
-        ASSERT_TRUE(dialog);
-
-        picker.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
-        QTRY_VERIFY_WITH_TIMEOUT(dialog->property("visible").toBool(), 2000);
-        EXPECT_EQ(dialog->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
-        EXPECT_EQ(dialog->property("currentFolder").toUrl(),
-                  given ? QUrl::fromLocalFile(QString::fromStdString(tree.path("home")))
-                        : QUrl::fromLocalFile(QDir::homePath()));
-    }
-    QDir::setCurrent(working);
-}
-
-// The dialog in a window, as the user meets it: "Искать здесь" answers the folder shown unless
-// one of its folders was chosen in the list.
+// The chooser in a window, as the user meets it.
 class FolderDialogInWindow : public ::testing::Test {
   protected:
     FolderDialogInWindow() : picker(tree.path("home")) {
         tree.folder("home/Movies");
         tree.folder("home/Music");
         setUpInterface(engine);
+    }
+
+    // Shows a window with the chooser of `shown`; false when it did not load.
+    bool open(FolderDialogPicker& shown) {
+        window.reset();
         QQmlComponent component(&engine);
         component.setData(R"(
 import QtQuick
@@ -80,11 +51,13 @@ Window {
                           QUrl());
         if (!component.isReady()) {
             ADD_FAILURE() << component.errorString().toStdString();
-            return;
+            return false;
         }
         window.reset(qobject_cast<QQuickWindow*>(component.createWithInitialProperties(
-            {{"picker", QVariant::fromValue<QObject*>(&picker)}})));
+            {{"picker", QVariant::fromValue<QObject*>(&shown)}})));
+        return window && QTest::qWaitForWindowExposed(window.get());
     }
+    QObject* sheet() const { return window->findChild<QObject*>(QStringLiteral("folder.sheet")); }
 
     // Waits for a visible item `match` accepts; null when none came.
     QQuickItem* await(const std::function<bool(QQuickItem*)>& match) {
@@ -99,6 +72,9 @@ Window {
         for (int turn = 0; turn < 500 && !(item = walk(window->contentItem())); ++turn)
             QTest::qWait(20);
         return item;
+    }
+    static std::function<bool(QQuickItem*)> named(const QString& name) {
+        return [name](QQuickItem* item) { return item->objectName() == name; };
     }
     // Clicks (or double-clicks) the middle of the item `match` accepts; false when none came.
     bool click(const std::function<bool(QQuickItem*)>& match, bool twice = false) {
@@ -115,23 +91,36 @@ Window {
     }
     static std::function<bool(QQuickItem*)> listed(const QUrl& folder) {
         return [folder](QQuickItem* item) {
-            return item->inherits("QQuickAbstractButton") &&
+            return item->objectName() == QStringLiteral("folder.entry") &&
                    item->property("file").toUrl() == folder;
         };
     }
-    bool clickSearchHere() {
-        return click([](QQuickItem* item) {
-            return item->inherits("QQuickAbstractButton") &&
-                   item->property("text").toString() == QStringLiteral("Искать здесь");
-        });
-    }
+    bool clickSearchHere() { return click(named(QStringLiteral("folder.accept"))); }
     // A click chooses a listed folder, a double click opens it.
     bool clickListed(const std::string& relative, bool opens = false) {
         return click(listed(url(relative)), opens);
     }
+    // Replaces the path in the field with `text`, typed key by key; Enter after it when asked.
+    bool type(const QString& text, bool enter = false) {
+        if (!click(named(QStringLiteral("folder.path")))) return false;
+        QTest::keyClick(window.get(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar typed : text)
+            QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key_unknown, QString(typed),
+                                Qt::NoModifier);
+        if (enter) QTest::keyClick(window.get(), Qt::Key_Return);
+        QTest::qWait(30);
+        return true;
+    }
+    QString field() {
+        QQuickItem* path = await(named(QStringLiteral("folder.path")));
+        return path ? path->property("text").toString() : QString();
+    }
     void ask() {
         picker.pick({QStringLiteral("Искать здесь"), false},
-                    [this](std::optional<QList<QUrl>> urls) { answer = std::move(urls); });
+                    [this](std::optional<QList<QUrl>> urls) {
+                        ++answers;
+                        answer = std::move(urls);
+                    });
     }
     std::vector<std::string> answered() const {
         std::vector<std::string> paths;
@@ -147,11 +136,36 @@ Window {
     FolderDialogPicker picker;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
+    int answers = 0;
     std::optional<QList<QUrl>> answer;
 };
 
+// Given a start folder, the chooser opens there; without one, in the home folder, never in the
+// process's working folder.
+TEST_F(FolderDialogInWindow, OpensInTheStartFolderOrHomeWithTheAcceptLabel) {
+    tree.folder("work");
+    const QString working = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tree.path("work"))));
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a start folder" : "none");
+        FolderDialogPicker shown(given ? tree.path("home") : std::string());
+        ASSERT_TRUE(open(shown));
+        shown.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
+        ASSERT_TRUE(sheet());
+        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), 2000);
+        EXPECT_EQ(sheet()->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
+        const QString home = given ? QString::fromStdString(tree.path("home")) : QDir::homePath();
+        EXPECT_EQ(sheet()->property("currentFolder").toUrl(), QUrl::fromLocalFile(home));
+        EXPECT_EQ(field(), home);
+        QQuickItem* accept = await(named(QStringLiteral("folder.accept")));
+        ASSERT_TRUE(accept);
+        EXPECT_EQ(accept->property("title").toString(), QStringLiteral("Искать здесь"));
+    }
+    QDir::setCurrent(working);
+}
+
 TEST_F(FolderDialogInWindow, SearchHereWithNothingChosenTakesTheFolderShown) {
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(open(picker));
     ask();
     ASSERT_TRUE(clickSearchHere());
     QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
@@ -159,7 +173,7 @@ TEST_F(FolderDialogInWindow, SearchHereWithNothingChosenTakesTheFolderShown) {
 }
 
 TEST_F(FolderDialogInWindow, SearchHereTakesTheFolderChosenInTheList) {
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(open(picker));
     ask();
     ASSERT_TRUE(clickListed("home/Music"));
     ASSERT_TRUE(clickSearchHere());
@@ -168,7 +182,7 @@ TEST_F(FolderDialogInWindow, SearchHereTakesTheFolderChosenInTheList) {
 }
 
 TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder) {
-    ASSERT_TRUE(window);
+    ASSERT_TRUE(open(picker));
     tree.folder("home/Movies/2019");
     ask();
     ASSERT_TRUE(clickListed("home/Movies", true));
@@ -176,6 +190,68 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     ASSERT_TRUE(clickSearchHere());
     QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
+}
+
+// A typed path is taken as typed: absolute, from the folder shown or "~", with "Искать
+// здесь" straight away or after Enter has opened it. One that names no folder is refused with the
+// reason, the sheet stays open with the text as typed, and nothing is answered.
+TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) {
+    tree.folder("elsewhere/Deep");
+    tree.file("home/notes.txt", "x");
+    struct Case {
+        const char* name;
+        QString typed;
+        bool enter;
+        std::optional<std::string> taken;  // none: refused
+    };
+    const QString elsewhere = QString::fromStdString(tree.path("elsewhere/Deep"));
+    const Case cases[] = {
+        {"absolute", elsewhere, false, tree.path("elsewhere/Deep")},
+        {"absolute, opened", elsewhere + "/", true, tree.path("elsewhere/Deep")},
+        {"from the folder shown", QStringLiteral("Movies"), false, tree.path("home/Movies")},
+        {"up and over", QStringLiteral("../elsewhere/Deep"), true, tree.path("elsewhere/Deep")},
+        {"the home folder", QStringLiteral("~"), false, QDir::homePath().toStdString()},
+        {"no such folder", elsewhere + "/Gone", false, std::nullopt},
+        {"no such folder, opened", QStringLiteral("Mvies"), true, std::nullopt},
+        {"a file", QStringLiteral("notes.txt"), false, std::nullopt},
+    };
+    ASSERT_TRUE(open(picker));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        answers = 0;
+        answer.reset();
+        ask();
+        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), 2000);
+        ASSERT_TRUE(type(c.typed, c.enter));
+        if (c.enter && c.taken) {
+            EXPECT_EQ(sheet()->property("currentFolder").toUrl(),
+                      QUrl::fromLocalFile(QString::fromStdString(*c.taken)));
+        }
+        ASSERT_TRUE(clickSearchHere());
+        if (c.taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+            EXPECT_EQ(answered(), std::vector<std::string>{*c.taken});
+            QTRY_VERIFY_WITH_TIMEOUT(!sheet()->property("visible").toBool(), 2000);
+            continue;
+        }
+        QQuickItem* error = await(named(QStringLiteral("folder.error")));
+        ASSERT_TRUE(error);
+        EXPECT_EQ(error->property("text").toString(),
+                  QStringLiteral("Такой папки нет: ") + c.typed);
+        EXPECT_EQ(answers, 0);
+        EXPECT_TRUE(sheet()->property("visible").toBool());
+        EXPECT_EQ(field(), c.typed);
+        if (std::string(c.name) == "no such folder") {  // the picture of a refusal
+            QDir().mkpath(LUMORA_SCREENS_DIR);
+            QTest::qWait(200);
+            EXPECT_TRUE(
+                window->grabWindow().save(LUMORA_SCREENS_DIR "/folder-chooser-refused.png"));
+        }
+        // Cancelled, it answers none once.
+        ASSERT_TRUE(click(named(QStringLiteral("folder.cancel"))));
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+        EXPECT_FALSE(answer.has_value());
+    }
 }
 
 // The section's chooser starts in the user's home folder, the sandbox's in test mode.
