@@ -68,7 +68,7 @@ JunkCategory XcodeJunkScanner::scan(const ScanEnvironment& env, std::stop_token 
     add(singleFolder(path::appending(developer, "CoreSimulator/Caches"),
                      Localization::text("Кэши симуляторов"), env, stop, context));
     add(singleFolder(path::appending(env.userLibrary(), "Caches/com.apple.dt.Xcode"),
-                     Localization::text("Кэш Xcode"), env, stop, context));
+                     Localization::text("Кэш инструментов разработчика"), env, stop, context));
     add(simulatorGroup(env, stop, context));
     return JunkCategory(category(), std::move(entries));
 }

@@ -31,7 +31,7 @@ constexpr CategoryRow categoryRows[] = {
      70},
     {"camera", Localization::key("Камера"), "camera.fill", "Privacy_Camera", 80},
     {"home", Localization::key("Дом"), "house.fill", "Privacy_HomeKit", 90},
-    {"media", Localization::key("Медиа и Apple Music"), "music.note", "Privacy_Media", 100},
+    {"media", Localization::key("Медиа и музыка"), "music.note", "Privacy_Media", 100},
     {"filesAndFolders", Localization::key("Файлы и папки"), "folder.fill",
      "Privacy_FilesAndFolders", 110},
     {"fullDiskAccess", Localization::key("Полный доступ к диску"), "internaldrive.fill",

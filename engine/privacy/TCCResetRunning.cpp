@@ -11,8 +11,7 @@ TCCResetOutcome TCCResetOutcome::needsHelper() {
 }
 
 TCCResetOutcome TCCResetOutcome::refused() {
-    return failed(
-        Localization::text("Это разрешение можно изменить только в Системных настройках"));
+    return failed(Localization::text("Это разрешение Lumora изменить не может"));
 }
 
 TCCUtilRunner::TCCUtilRunner(std::shared_ptr<const ProcessLaunching> launcher, std::string tool)

@@ -5,28 +5,33 @@
 // a junk scan's progress, results and confirmation, the privacy list with its longest category
 // title). Texts that are data (names, paths, sizes) are told apart from interface texts by the
 // translations: a text is the interface's when it is one of the language's translations with its
-// values filled in (in a privacy row's subtitle, one of its parts joined by " · ").
+// values filled in (in a privacy row's subtitle, one of its parts joined by " · "). And no screen
+// of test mode speaking of a Mac in any language.
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
 #include <iostream>
 
+#include "MacWords.h"
 #include "TranslationFiles.h"
 #include "WindowFixture.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Fonts.h"
 #include "app/sections/BuiltSections.h"
 #include "app/shell/settings/JsonSettingsStore.h"
+#include "engine/junk/JunkCategoryID.h"
 
 namespace {
 
 using namespace lumora::app;
 using namespace lumora::app::testing;
 
-// The interface texts of one language, each as a pattern of the whole text with its source.
+// The interface texts of one language, each as a pattern of the whole text with its source and
+// the text as written, its values not filled in.
 struct Pattern {
     QRegularExpression text;
     QString source;
+    QString written;
 };
 
 std::vector<Pattern> patterns(const InterfaceLanguage& language) {
@@ -48,7 +53,7 @@ std::vector<Pattern> patterns(const InterfaceLanguage& language) {
             if (text.trimmed().isEmpty() || pattern == QLatin1String(".+")) continue;
             all.push_back({QRegularExpression(QStringLiteral("^(?:%1)$").arg(pattern),
                                               QRegularExpression::DotMatchesEverythingOption),
-                           e.source});
+                           e.source, text});
         }
     }
     return all;
@@ -109,6 +114,42 @@ class LanguageWindow : public WindowFixture {
             for (const Pattern& p : interfaceTexts)
                 if (p.text.match(part.trimmed()).hasMatch()) return p.source;
         return {};
+    }
+
+    // The interface texts now shown, as written, with where: a text's values (names, paths) are
+    // data, not the interface's words. A text joined of parts by " · " is looked at part by part.
+    QStringList shownAsWritten(const QString& screen) const {
+        QStringList all;
+        for (const QString& text : visibleTexts()) {
+            QStringList shown{text.trimmed()};
+            shown << text.split(QStringLiteral(" · "));
+            for (const QString& part : shown)
+                for (const Pattern& p : interfaceTexts)
+                    if (p.text.match(part.trimmed()).hasMatch() &&
+                        !keptMacTexts().contains(p.source))
+                        all << QStringLiteral("%1 / %2: «%3»")
+                                   .arg(qstring(language->code), screen, p.written);
+        }
+        return all;
+    }
+
+    // The interface texts now shown that speak of a Mac, with where.
+    QStringList macTexts(const QString& screen) const {
+        QStringList found;
+        for (const QString& text : shownAsWritten(screen))
+            if (macWords().match(text).hasMatch()) found << text;
+        return found;
+    }
+
+    // Every text now shown that speaks of a Mac or names a Mac's folder, data and all: for the
+    // screens that show neither.
+    QStringList macOrFolderTexts(const QString& screen) const {
+        static const QRegularExpression folder(QStringLiteral(R"(/Library\b)"));
+        QStringList found;
+        for (const QString& text : visibleTexts())
+            if (macWords().match(text).hasMatch() || folder.match(text).hasMatch())
+                found << QStringLiteral("%1 / %2: «%3»").arg(qstring(language->code), screen, text);
+        return found;
     }
 
     // Every interface text now shown that is elided, wider than its box or cut by a clipping
@@ -241,23 +282,6 @@ TEST_F(LanguageWindow, SectionHeadersAreUpperCasedInTheInterfaceLanguage) {
     saveScreen(app->window(), QStringLiteral("settings-headers-tr"));
 }
 
-// The first screen and the junk intro speak of the system the program runs on, in every
-// language: no Mac, no Mac's folders, no Mac's developer tools.
-TEST_F(LanguageWindow, OnboardingAndTheJunkIntroSpeakOfNoMac) {
-    const QRegularExpression mac(QStringLiteral(R"(\b(?:Mac|macOS|Xcode)\b|/Library\b)"));
-    for (const InterfaceLanguage& l : interfaceLanguages) {
-        startIn(std::string(l.code));
-        QTest::qWait(600);  // the steps appear in turn
-        for (const QString& text : visibleTexts())
-            EXPECT_FALSE(mac.match(text).hasMatch()) << l.code << ": " << text.toStdString();
-        if (l.code == "ja") saveScreen(app->window(), QStringLiteral("onboarding-ja"));
-        leaveOnboarding();
-        show("junk");
-        for (const QString& text : visibleTexts())
-            EXPECT_FALSE(mac.match(text).hasMatch()) << l.code << ": " << text.toStdString();
-    }
-}
-
 // Test mode uses no helper: step 2 and the settings' helper row keep their button, disabled,
 // and say why in the interface language; pressing it starts nothing.
 TEST_F(LanguageWindow, InTestModeTheHelperButtonsSayWhyTheyRest) {
@@ -353,6 +377,82 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
 
     for (const QString& line : found) ADD_FAILURE() << line.toStdString();
 }
+
+// Every screen a user meets in test mode speaks of the system the program runs on, in every
+// language: no Mac, no Mac's tools, services or System Settings; the first screen and the junk
+// intro name no Mac's folder either.
+class LanguageMacWords : public LanguageWindow,
+                         public ::testing::WithParamInterface<std::string_view> {};
+
+TEST_P(LanguageMacWords, NoScreenSpeaksOfAMac) {
+    startIn(std::string(GetParam()));
+    QTest::qWait(600);  // the steps appear in turn
+    QStringList found = macOrFolderTexts("onboarding");
+    leaveOnboarding();
+    show("junk");
+    found << macOrFolderTexts("junk intro");
+    for (const char* section : {"largeFiles", "uninstaller", "disk", "privacy"}) {
+        show(section);
+        found << macTexts(QStringLiteral("%1 intro").arg(section));
+    }
+    app->model()->select(AppSection::startup);
+    QTest::qWait(300);
+    found << macTexts("startup intro");
+    click(find("intro.start"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("startup.filter") && find("startup.filter")->isVisible(); }, 30'000));
+    found << macTexts("startup list");
+
+    show("privacy");
+    click(find("intro.start"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return find("privacy.category.location") &&
+                   find("privacy.category.location")->isVisible();
+        },
+        30'000));
+    found << macTexts("privacy list");
+    click(find("privacy.category.location"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("privacy.locationNote") && find("privacy.locationNote")->isVisible(); },
+        5000));
+    found << macTexts("privacy location");
+    saveScreen(app->window(), QStringLiteral("privacy-location-") + qstring(language->file));
+
+    // Each junk category's card, and its detail with the entries found.
+    show("junk");
+    click(find("intro.start"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    found << macTexts("junk results");
+    for (lumora::engine::JunkCategoryID id : lumora::engine::allJunkCategoryIDs) {
+        const QString card = QStringLiteral("junk.category.") + rawValue(id).data();
+        if (!find(card) || !find(card)->isVisible()) continue;
+        click(find(card));
+        const QVariant title = find(card + QStringLiteral(".title"))->property("text");
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return find("junk.detail.title") &&
+                       find("junk.detail.title")->property("text") == title;
+            },
+            5000))
+            << card.toStdString();
+        found << macTexts(QStringLiteral("junk %1").arg(card));
+        if (id == lumora::engine::JunkCategoryID::xcode)
+            saveScreen(app->window(), QStringLiteral("junk-developer-") + qstring(language->file));
+    }
+    found.removeDuplicates();
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageMacWords,
+                         ::testing::Values("ru", "en", "de", "fr", "es", "it", "pt-BR", "pl", "tr",
+                                           "ja", "ko", "zh-Hans"),
+                         [](const auto& info) {
+                             std::string name(info.param);
+                             std::replace(name.begin(), name.end(), '-', '_');
+                             return name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageOverflow,
                          ::testing::Values("widest", "ru", "en", "de", "fr", "es", "it", "pt-BR",

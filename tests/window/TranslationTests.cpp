@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
+#include "MacWords.h"
 #include "TranslationFiles.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Fonts.h"
@@ -115,6 +116,21 @@ TEST(Translations, NoCharacterRendersAsTheMissingGlyph) {
                     << qstring(language.code).toStdString() << ": " << text.toStdString() << " (in "
                     << face.toStdString() << ")";
             }
+        }
+    }
+}
+
+// The program runs on Linux: no text, in any language, speaks of a Mac, its tools or its System
+// Settings, but those kept on purpose.
+TEST(Translations, NoTextSpeaksOfAMacButThoseKept) {
+    for (const InterfaceLanguage& language : interfaceLanguages) {
+        for (const TranslationEntry& e : readTranslations(language)) {
+            if (keptMacTexts().contains(e.source)) continue;
+            QStringList texts = e.forms;
+            texts << e.source;
+            for (const QString& text : texts)
+                EXPECT_FALSE(macWords().match(text).hasMatch())
+                    << language.code << ": " << text.toStdString();
         }
     }
 }

@@ -237,8 +237,8 @@
         <translation>In den Systemeinstellungen öffnen</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Wird in Systemeinstellungen ▸ Allgemein ▸ Anmeldeobjekte ein- und ausgeschaltet</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora schaltet dieses Anmeldeobjekt nicht um</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Sofort beenden</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Wie „Sofort beenden“ im Apple-Menü: Nicht gesicherte Änderungen gehen verloren</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Die Apps werden sofort beendet: Nicht gesicherte Änderungen gehen verloren</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Festplattenimages und Installationspakete, die in „Downloads“ und auf dem Schreibtisch liegen geblieben sind.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode-Datenmüll</translation>
+        <source>Мусор разработчика</source>
+        <translation>Entwicklermüll</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Zwischendateien von Builds, Debugdaten alter iOS-Versionen und Simulatoren, die Xcode nicht mehr verwendet.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Zwischendateien von Builds, Debugdaten alter Geräte und Simulatoren, die die Entwicklerwerkzeuge nicht mehr verwenden.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>App-Reste</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Einstellungen, Daten und Caches von Apps, die nicht mehr auf dem Mac sind. Große Datenordner sind als „Vorsicht“ markiert: Dort können deine Dokumente liegen.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Einstellungen, Daten und Caches von Apps, die nicht mehr auf diesem Computer sind. Große Datenordner sind als „Vorsicht“ markiert: Dort können deine Dokumente liegen.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>System-Cache</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Caches von Diensten in /Library/Caches. macOS legt sie nach einem Neustart neu an.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Caches von Diensten in /Library/Caches. Das System legt sie nach einem Neustart neu an.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Defekte Anmeldeobjekte</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Startagenten, die auf gelöschte Apps verweisen. Sie funktionieren nicht, aber macOS versucht sie zu starten.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Startagenten, die auf gelöschte Apps verweisen. Sie funktionieren nicht, aber das System versucht sie zu starten.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>Apps mit Zugriff: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS führt die Ortungsliste in einer eigenen, geschlossenen Datenbank statt in TCC.db. Ansehen und ändern lässt sie sich nur in den Systemeinstellungen.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>Das System führt die Ortungsliste in einer eigenen, geschlossenen Datenbank: Lumora kann sie weder zeigen noch ändern.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>geändert %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>Die App ist mit einem Dateipfad statt einer Bundle-ID eingetragen: Verbieten geht nur in den Systemeinstellungen</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>Die App ist mit einem Dateipfad statt einer Bundle-ID eingetragen: Lumora kann ihr den Zugriff nicht verbieten</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Berechtigungen von Apple-Apps werden in den Systemeinstellungen geändert</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Berechtigungen der im System eingebauten Apps ändert Lumora nicht</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Ohne diese Berechtigung sieht Lumora die Liste nicht</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Diese Berechtigung lässt sich nur in den Systemeinstellungen ändern</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Diese Berechtigung kann Lumora nicht ändern</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Nur: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>Das ist eine Systemberechtigung: Ohne Hilfsprogramm kann macOS ablehnen.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>Das ist eine Systemberechtigung: Ohne Hilfsprogramm kann das System ablehnen.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS hat diese Berechtigung nicht widerrufen. Ändere sie in den Systemeinstellungen.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>Das System hat diese Berechtigung nicht widerrufen: Sie bleibt bestehen.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Zugriff verboten: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Zeigt, welchen Apps du Zugriff auf Kamera, Mikrofon, Bildschirm, Dateien und andere Daten gegeben hast – wie „Datenschutz &amp; Sicherheit“ in den Systemeinstellungen, nur auf einem Bildschirm.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Zeigt auf einem Bildschirm, welchen Apps du Zugriff auf Kamera, Mikrofon, Bildschirm, Dateien und andere Daten gegeben hast.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Alle Berechtigungen auf einmal</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Kamera, Mikrofon, Bildschirmaufnahme, Dateien, Automation und die übrigen Listen von macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Kamera, Mikrofon, Bildschirmaufnahme, Dateien, Automation und die übrigen Berechtigungslisten.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>Apps beim Anmelden</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Anmelde- und Hintergrundobjekte, die Apps bei macOS registrieren. Werden in den Systemeinstellungen ein- und ausgeschaltet.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Anmelde- und Hintergrundobjekte, die Apps beim System registrieren. Lumora schaltet sie nicht um.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>Nach Zeitplan</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Beim Start des Mac</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Beim Start des Computers</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · App gelöscht</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>Status in launchd</translation>
+        <source>Состояние служб</source>
+        <translation>Status der Dienste</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>Die Datei bleibt, wo sie ist: Hier lässt sie sich wieder einschalten.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Zeigt alles, was von selbst startet: beim Anmelden, im Hintergrund und beim Start des Mac – Agenten, Dienste und Anmeldeobjekte von Apps.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Zeigt alles, was von selbst startet: beim Anmelden, im Hintergrund und beim Start des Computers – Agenten, Dienste und Anmeldeobjekte von Apps.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Ein- und ausschalten</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Agenten und Dienste werden in launchd ausgeschaltet, ihre Dateien bleiben an Ort und Stelle – wieder einschalten geht jederzeit.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Agenten und Dienste werden ausgeschaltet, ihre Dateien bleiben an Ort und Stelle – wieder einschalten geht jederzeit.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Anmeldeobjekte in den Einstellungen</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Jetzt in launchd geladen</translation>
+        <source>Сейчас загружен</source>
+        <translation>Jetzt geladen</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Jetzt nicht in launchd geladen</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Jetzt nicht geladen</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>Die App konnte nicht bewegt werden</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Ziehe Lumora im Finder in den Ordner „Programme“ und öffne die App von dort.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Ziehe Lumora im Dateimanager in den Ordner „Programme“ und öffne die App von dort.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode-Cache</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Cache der Entwicklerwerkzeuge</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Simulator-Caches</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Medien &amp; Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Medien &amp; Musik</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Fotos</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Diese Berechtigung lässt sich nur in den Systemeinstellungen ändern</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Diese Berechtigung kann Lumora nicht ändern</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Open in System Settings</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Turned on and off in System Settings ▸ General ▸ Login Items</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora doesn’t switch this login item</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Force Quit</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Like “Force Quit” in the Apple menu: unsaved changes will be lost</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>The apps quit at once: unsaved changes will be lost</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Disk images and installer packages left in Downloads and on the Desktop.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode junk</translation>
+        <source>Мусор разработчика</source>
+        <translation>Developer junk</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Intermediate build files, debugging data for old iOS versions and simulators that Xcode no longer uses.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Intermediate build files, debugging data for old devices and simulators that the developer tools no longer use.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>App leftovers</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Settings, data and caches of apps that are no longer on this Mac. Large data folders are marked “Caution”: your documents may be there.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Settings, data and caches of apps that are no longer on this computer. Large data folders are marked “Caution”: your documents may be there.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>System cache</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Caches of services in /Library/Caches. macOS recreates them after a restart.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Caches of services in /Library/Caches. The system recreates them after a restart.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Broken login items</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Launch agents that point to removed apps. They don’t work, but macOS keeps trying to start them.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Launch agents that point to removed apps. They don’t work, but the system keeps trying to start them.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>Apps with access: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS keeps the location list in its own closed database, not in TCC.db. It can be viewed and changed only in System Settings.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>The system keeps the location list in its own closed database: Lumora can neither show nor change it.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>changed %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>The app is recorded by a file path, not a bundle ID: it can be denied only in System Settings</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>The app is recorded by a file path, not a bundle ID: Lumora cannot deny it access</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Permissions of Apple apps are changed in System Settings</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora doesn’t change the permissions of the system’s built-in apps</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Without this permission Lumora can’t see the list</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>This permission can be changed only in System Settings</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora cannot change this permission</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Only: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>This is a system permission: without the helper macOS may refuse.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>This is a system permission: without the helper the system may refuse.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS didn’t revoke this permission. Change it in System Settings.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>The system didn’t revoke this permission: it is still in force.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Access denied: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Shows which apps you have given access to the camera, microphone, screen, files and other data, like “Privacy &amp; Security” in System Settings, only on one screen.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Shows on one screen which apps you have given access to the camera, microphone, screen, files and other data.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>All permissions at once</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Camera, microphone, screen recording, files, automation and the other macOS lists.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Camera, microphone, screen recording, files, automation and the other permission lists.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>Login apps</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Login items and background items that apps register with macOS. Turned on and off in System Settings.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Login items and background items that apps register with the system. Lumora doesn’t switch them.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>On a schedule</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>When the Mac starts</translation>
+        <source>При загрузке компьютера</source>
+        <translation>When the computer starts</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · app removed</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>State in launchd</translation>
+        <source>Состояние служб</source>
+        <translation>State of services</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>The file stays where it is: you can turn it back on right here.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Shows everything that starts by itself: at login, in the background and when the Mac starts up; agents, services and apps’ login items.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Shows everything that starts by itself: at login, in the background and when the computer starts up; agents, services and apps’ login items.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Turn on and off</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Agents and services are turned off in launchd while their files stay in place: you can turn them back on at any time.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Agents and services are turned off while their files stay in place: you can turn them back on at any time.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Login Items in Settings</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Loaded in launchd now</translation>
+        <source>Сейчас загружен</source>
+        <translation>Loaded now</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Not loaded in launchd now</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Not loaded now</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>Couldn’t move the app</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Drag Lumora to the Applications folder in Finder and open it from there.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Move Lumora to the Applications folder in your file manager and open it from there.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Trash</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode cache</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Developer tools cache</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Simulator caches</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Media &amp; Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Media &amp; Music</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Photos</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>This permission can be changed only in System Settings</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora cannot change this permission</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Abrir en Ajustes del Sistema</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Se activa y desactiva en Ajustes del Sistema ▸ General ▸ Ítems de inicio</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora no activa ni desactiva este ítem de inicio</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Forzar salida</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Como «Forzar salida» en el menú Apple: se perderán los cambios sin guardar</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Las apps se cerrarán al instante: se perderán los cambios sin guardar</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Imágenes de disco y paquetes de instalación que quedaron en Descargas y en el Escritorio.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Basura de Xcode</translation>
+        <source>Мусор разработчика</source>
+        <translation>Basura de desarrollo</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Archivos intermedios de compilación, datos de depuración de versiones antiguas de iOS y simuladores que Xcode ya no usa.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Archivos intermedios de compilación, datos de depuración de dispositivos antiguos y simuladores que las herramientas de desarrollo ya no usan.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>Restos de apps</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Ajustes, datos y cachés de apps que ya no están en el Mac. Las carpetas de datos grandes están marcadas con «Precaución»: puede haber documentos tuyos.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Ajustes, datos y cachés de apps que ya no están en este ordenador. Las carpetas de datos grandes están marcadas con «Precaución»: puede haber documentos tuyos.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>Caché del sistema</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Cachés de servicios en /Library/Caches. macOS las vuelve a crear tras reiniciar.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Cachés de servicios en /Library/Caches. El sistema las vuelve a crear tras reiniciar.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Ítems de inicio rotos</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Agentes de arranque que apuntan a apps eliminadas. No funcionan, pero macOS intenta iniciarlos.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Agentes de arranque que apuntan a apps eliminadas. No funcionan, pero el sistema intenta iniciarlos.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>Apps con acceso: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS guarda la lista de localización en su propia base cerrada, no en TCC.db. Solo se puede ver y cambiar en Ajustes del Sistema.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>El sistema guarda la lista de localización en su propia base cerrada: Lumora no puede mostrarla ni cambiarla.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>modificado %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>La app está registrada por una ruta de archivo y no por un ID de paquete: solo se puede denegar en Ajustes del Sistema</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>La app está registrada por una ruta de archivo y no por un ID de paquete: Lumora no puede denegarle el acceso</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Los permisos de las apps de Apple se cambian en Ajustes del Sistema</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora no cambia los permisos de las apps integradas del sistema</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Sin este permiso, Lumora no verá la lista</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Este permiso solo se puede cambiar en Ajustes del Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora no puede cambiar este permiso</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Solo: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>Es un permiso del sistema: sin el asistente, macOS puede negarse.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>Es un permiso del sistema: sin el asistente, el sistema puede negarse.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS no revocó este permiso. Cámbialo en Ajustes del Sistema.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>El sistema no revocó este permiso: sigue vigente.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Acceso denegado: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Muestra a qué apps has dado acceso a la cámara, el micrófono, la pantalla, los archivos y otros datos, como «Privacidad y seguridad» en Ajustes del Sistema, pero en una sola pantalla.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Muestra en una sola pantalla a qué apps has dado acceso a la cámara, el micrófono, la pantalla, los archivos y otros datos.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Todos los permisos a la vez</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Cámara, micrófono, grabación de pantalla, archivos, automatización y las demás listas de macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Cámara, micrófono, grabación de pantalla, archivos, automatización y las demás listas de permisos.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>Apps al iniciar sesión</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Ítems de inicio y en segundo plano que las apps registran en macOS. Se activan y desactivan en Ajustes del Sistema.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Ítems de inicio y en segundo plano que las apps registran en el sistema. Lumora no los activa ni desactiva.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>Según horario</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Al arrancar el Mac</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Al arrancar el ordenador</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · app eliminada</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>Estado en launchd</translation>
+        <source>Состояние служб</source>
+        <translation>Estado de los servicios</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>El archivo se queda en su sitio: puedes volver a activarlo aquí mismo.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Muestra todo lo que se inicia solo: al iniciar sesión, en segundo plano y al arrancar el Mac; agentes, servicios e ítems de inicio de las apps.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Muestra todo lo que se inicia solo: al iniciar sesión, en segundo plano y al arrancar el ordenador; agentes, servicios e ítems de inicio de las apps.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Activar y desactivar</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Los agentes y servicios se desactivan en launchd y sus archivos se quedan en su sitio: se pueden volver a activar en cualquier momento.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Los agentes y servicios se desactivan y sus archivos se quedan en su sitio: se pueden volver a activar en cualquier momento.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Ítems de inicio en Ajustes</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Cargado en launchd ahora</translation>
+        <source>Сейчас загружен</source>
+        <translation>Cargado ahora</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>No cargado en launchd ahora</translation>
+        <source>Сейчас не загружен</source>
+        <translation>No cargado ahora</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>No se pudo mover la app</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Arrastra Lumora a la carpeta «Aplicaciones» en el Finder y ábrela desde allí.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Mueve Lumora a la carpeta «Aplicaciones» en el gestor de archivos y ábrela desde allí.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Papelera</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Caché de Xcode</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Caché de las herramientas de desarrollo</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Cachés de simuladores</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Contenido multimedia y Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Contenido multimedia y música</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Fotos</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Este permiso solo se puede cambiar en Ajustes del Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora no puede cambiar este permiso</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Ouvrir dans Réglages Système</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>S’active et se désactive dans Réglages Système ▸ Général ▸ Ouverture</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora n’active ni ne désactive cet élément d’ouverture</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Forcer à quitter</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Comme « Forcer à quitter » dans le menu Pomme : les modifications non enregistrées seront perdues</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Les apps se fermeront aussitôt : les modifications non enregistrées seront perdues</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Images disque et paquets d’installation restés dans Téléchargements et sur le Bureau.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Déchets Xcode</translation>
+        <source>Мусор разработчика</source>
+        <translation>Déchets de développement</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Fichiers intermédiaires de compilation, données de débogage d’anciennes versions d’iOS et simulateurs que Xcode n’utilise plus.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Fichiers intermédiaires de compilation, données de débogage d’anciens appareils et simulateurs que les outils de développement n’utilisent plus.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>Restes d’apps</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Réglages, données et caches d’apps qui ne sont plus sur le Mac. Les gros dossiers de données sont marqués « Prudence » : vos documents peuvent s’y trouver.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Réglages, données et caches d’apps qui ne sont plus sur cet ordinateur. Les gros dossiers de données sont marqués « Prudence » : vos documents peuvent s’y trouver.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>Cache système</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Caches des services dans /Library/Caches. macOS les recrée après le redémarrage.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Caches des services dans /Library/Caches. Le système les recrée après le redémarrage.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Éléments d’ouverture cassés</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Agents de lancement qui renvoient à des apps supprimées. Ils ne fonctionnent pas, mais macOS essaie de les lancer.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Agents de lancement qui renvoient à des apps supprimées. Ils ne fonctionnent pas, mais le système essaie de les lancer.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>Apps avec accès : %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS tient la liste de localisation dans sa propre base fermée, et non dans TCC.db. On ne peut la consulter et la modifier que dans Réglages Système.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>Le système tient la liste de localisation dans sa propre base fermée : Lumora ne peut ni l’afficher ni la modifier.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>modifié %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>L’app est enregistrée par un chemin de fichier et non par un identifiant de paquet : le refus n’est possible que dans Réglages Système</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>L’app est enregistrée par un chemin de fichier et non par un identifiant de paquet : Lumora ne peut pas lui refuser l’accès</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Les autorisations des apps Apple se modifient dans Réglages Système</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora ne modifie pas les autorisations des apps intégrées au système</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Sans cette autorisation, Lumora ne voit pas la liste</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Cette autorisation ne peut être modifiée que dans Réglages Système</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora ne peut pas modifier cette autorisation</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Uniquement : %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>C’est une autorisation système : sans l’assistant, macOS peut refuser.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>C’est une autorisation système : sans l’assistant, le système peut refuser.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS n’a pas révoqué cette autorisation. Modifiez-la dans Réglages Système.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>Le système n’a pas révoqué cette autorisation : elle reste en vigueur.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Accès refusé : %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Montre à quelles apps vous avez donné accès à la caméra, au micro, à l’écran, aux fichiers et à d’autres données, comme « Confidentialité et sécurité » dans Réglages Système, mais sur un seul écran.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Montre sur un seul écran à quelles apps vous avez donné accès à la caméra, au micro, à l’écran, aux fichiers et à d’autres données.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Toutes les autorisations d’un coup</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Caméra, micro, enregistrement de l’écran, fichiers, automatisation et les autres listes de macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Caméra, micro, enregistrement de l’écran, fichiers, automatisation et les autres listes d’autorisations.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>Apps à l’ouverture</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Éléments d’ouverture et éléments d’arrière-plan que les apps enregistrent dans macOS. S’activent et se désactivent dans Réglages Système.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Éléments d’ouverture et éléments d’arrière-plan que les apps enregistrent dans le système. Lumora ne les active ni ne les désactive.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>Selon un calendrier</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Au démarrage du Mac</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Au démarrage de l’ordinateur</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · app supprimée</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>État dans launchd</translation>
+        <source>Состояние служб</source>
+        <translation>État des services</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>Le fichier reste en place : vous pourrez le réactiver ici même.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Montre tout ce qui se lance tout seul : à l’ouverture de session, en arrière-plan et au démarrage du Mac ; agents, services et éléments d’ouverture des apps.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Montre tout ce qui se lance tout seul : à l’ouverture de session, en arrière-plan et au démarrage de l’ordinateur ; agents, services et éléments d’ouverture des apps.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Activer et désactiver</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Les agents et services sont désactivés dans launchd et leurs fichiers restent en place : on peut les réactiver à tout moment.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Les agents et services sont désactivés et leurs fichiers restent en place : on peut les réactiver à tout moment.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Ouverture dans les Réglages</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Chargé dans launchd actuellement</translation>
+        <source>Сейчас загружен</source>
+        <translation>Chargé actuellement</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Pas chargé dans launchd actuellement</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Pas chargé actuellement</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>Impossible de déplacer l’app</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Faites glisser Lumora dans le dossier « Applications » dans le Finder et ouvrez-la de là.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Déplacez Lumora dans le dossier « Applications » avec le gestionnaire de fichiers et ouvrez-la de là.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Corbeille</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Cache Xcode</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Cache des outils de développement</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Caches des simulateurs</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Médias et Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Médias et musique</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Photos</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Cette autorisation ne peut être modifiée que dans Réglages Système</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora ne peut pas modifier cette autorisation</translation>
     </message>
 </context>
 </TS>

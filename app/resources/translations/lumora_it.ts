@@ -237,8 +237,8 @@
         <translation>Apri in Impostazioni di Sistema</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Si attiva e disattiva in Impostazioni di Sistema ▸ Generali ▸ Elementi login</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora non attiva né disattiva questo elemento login</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Uscita forzata</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Come «Uscita forzata» nel menu Apple: le modifiche non salvate andranno perse</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Le app si chiuderanno subito: le modifiche non salvate andranno perse</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Immagini disco e pacchetti di installazione rimasti in Download e sulla Scrivania.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Spazzatura di Xcode</translation>
+        <source>Мусор разработчика</source>
+        <translation>Spazzatura di sviluppo</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>File intermedi di build, dati di debug per vecchie versioni di iOS e simulatori che Xcode non usa più.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>File intermedi di build, dati di debug per vecchi dispositivi e simulatori che gli strumenti per sviluppatori non usano più.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>Resti di app</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Impostazioni, dati e cache di app che non sono più sul Mac. Le cartelle di dati grandi sono segnate come «Attenzione»: potrebbero contenere i tuoi documenti.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Impostazioni, dati e cache di app che non sono più su questo computer. Le cartelle di dati grandi sono segnate come «Attenzione»: potrebbero contenere i tuoi documenti.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>Cache di sistema</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Cache dei servizi in /Library/Caches. macOS le ricrea dopo il riavvio.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Cache dei servizi in /Library/Caches. Il sistema le ricrea dopo il riavvio.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Elementi login guasti</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Agenti di avvio che rimandano ad app rimosse. Non funzionano, ma macOS cerca di avviarli.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Agenti di avvio che rimandano ad app rimosse. Non funzionano, ma il sistema cerca di avviarli.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>App con accesso: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS tiene l’elenco della localizzazione in un proprio database chiuso, non in TCC.db. Si può vedere e modificare solo in Impostazioni di Sistema.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>Il sistema tiene l’elenco della localizzazione in un proprio database chiuso: Lumora non può né mostrarlo né modificarlo.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>modificato %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>L’app è registrata con un percorso di file e non con un ID bundle: si può negare solo in Impostazioni di Sistema</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>L’app è registrata con un percorso di file e non con un ID bundle: Lumora non può negarle l’accesso</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>I permessi delle app Apple si modificano in Impostazioni di Sistema</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora non modifica i permessi delle app integrate nel sistema</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Senza questo permesso Lumora non vede l’elenco</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Questo permesso si può modificare solo in Impostazioni di Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora non può modificare questo permesso</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Solo: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>È un permesso di sistema: senza l’helper macOS può rifiutare.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>È un permesso di sistema: senza l’helper il sistema può rifiutare.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS non ha revocato questo permesso. Modificalo in Impostazioni di Sistema.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>Il sistema non ha revocato questo permesso: resta in vigore.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Accesso negato: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Mostra a quali app hai dato accesso a fotocamera, microfono, schermo, file e altri dati, come «Privacy e sicurezza» in Impostazioni di Sistema, ma in una sola schermata.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Mostra in una sola schermata a quali app hai dato accesso a fotocamera, microfono, schermo, file e altri dati.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Tutti i permessi insieme</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Fotocamera, microfono, registrazione dello schermo, file, automazione e gli altri elenchi di macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Fotocamera, microfono, registrazione dello schermo, file, automazione e gli altri elenchi di permessi.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>App al login</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Elementi login ed elementi in background che le app registrano in macOS. Si attivano e disattivano in Impostazioni di Sistema.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Elementi login ed elementi in background che le app registrano nel sistema. Lumora non li attiva né li disattiva.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>Secondo calendario</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>All’avvio del Mac</translation>
+        <source>При загрузке компьютера</source>
+        <translation>All’avvio del computer</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · app rimossa</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>Stato in launchd</translation>
+        <source>Состояние служб</source>
+        <translation>Stato dei servizi</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>Il file resta al suo posto: puoi riattivarlo proprio qui.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Mostra tutto ciò che si avvia da solo: al login, in background e all’avvio del Mac; agenti, servizi ed elementi login delle app.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Mostra tutto ciò che si avvia da solo: al login, in background e all’avvio del computer; agenti, servizi ed elementi login delle app.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Attiva e disattiva</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Agenti e servizi si disattivano in launchd e i loro file restano al loro posto: si possono riattivare in qualsiasi momento.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Agenti e servizi si disattivano e i loro file restano al loro posto: si possono riattivare in qualsiasi momento.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Elementi login nelle Impostazioni</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Caricato in launchd ora</translation>
+        <source>Сейчас загружен</source>
+        <translation>Caricato ora</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Non caricato in launchd ora</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Non caricato ora</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>Impossibile spostare l’app</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Trascina Lumora nella cartella «Applicazioni» nel Finder e aprila da lì.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Sposta Lumora nella cartella «Applicazioni» dal gestore di file e aprila da lì.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Cestino</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Cache di Xcode</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Cache degli strumenti per sviluppatori</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Cache dei simulatori</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Contenuti multimediali e Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Contenuti multimediali e musica</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Foto</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Questo permesso si può modificare solo in Impostazioni di Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora non può modificare questo permesso</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>システム設定で開く</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>システム設定 ▸ 一般 ▸ ログイン項目でオン／オフを切り替えます</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>このログイン項目は Lumora では切り替えません</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -411,8 +411,8 @@
         <translation>強制終了</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Apple メニューの「強制終了」と同じです。保存されていない変更は失われます</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>アプリはすぐに終了します。保存されていない変更は失われます</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -451,12 +451,12 @@
         <translation>ダウンロードとデスクトップに残っているディスクイメージとインストールパッケージ。</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode のゴミ</translation>
+        <source>Мусор разработчика</source>
+        <translation>開発のゴミ</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>ビルドの中間ファイル、古い iOS バージョンのデバッグ用データ、Xcode がもう使っていないシミュレータ。</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>ビルドの中間ファイル、古いデバイスのデバッグ用データ、開発ツールがもう使っていないシミュレータ。</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -471,8 +471,8 @@
         <translation>アプリの残骸</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>この Mac にもうないアプリの設定、データ、キャッシュ。大きなデータフォルダには「注意」の印があります。書類が含まれている可能性があります。</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>このコンピュータにもうないアプリの設定、データ、キャッシュ。大きなデータフォルダには「注意」の印があります。書類が含まれている可能性があります。</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -495,16 +495,16 @@
         <translation>システムのキャッシュ</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>/Library/Caches にあるサービスのキャッシュ。macOS が再起動後に再作成します。</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>/Library/Caches にあるサービスのキャッシュ。システムが再起動後に再作成します。</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>壊れたログイン項目</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>削除されたアプリを指す起動エージェント。動作しませんが、macOS は起動しようとします。</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>削除されたアプリを指す起動エージェント。動作しませんが、システムは起動しようとします。</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -815,8 +815,8 @@
         <translation>アクセスできるアプリ：%1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS は位置情報のリストを TCC.db ではなく独自の非公開データベースで管理しています。表示と変更はシステム設定でのみ行えます。</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>システムは位置情報のリストを独自の非公開データベースで管理しているため、Lumora では表示も変更もできません。</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -855,20 +855,20 @@
         <translation>変更日 %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>このアプリはバンドル ID ではなくファイルパスで登録されています。拒否はシステム設定でのみ行えます</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>このアプリはバンドル ID ではなくファイルパスで登録されているため、Lumora ではアクセスを拒否できません</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Apple のアプリの許可はシステム設定で変更します</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>システムに組み込まれたアプリの許可は Lumora では変更しません</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>この許可がないと Lumora はリストを確認できません</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>この許可はシステム設定でのみ変更できます</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>この許可は Lumora では変更できません</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -887,28 +887,28 @@
         <translation>対象：%1。</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>これはシステムの許可です。ヘルパーがないと macOS に拒否されることがあります。</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>これはシステムの許可です。ヘルパーがないとシステムに拒否されることがあります。</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS はこの許可を取り消しませんでした。システム設定で変更してください。</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>システムはこの許可を取り消しませんでした。許可は有効なままです。</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>アクセスを拒否しました：%1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>カメラ、マイク、画面、ファイルなどのデータへのアクセスをどのアプリに与えたかを表示します。システム設定の「プライバシーとセキュリティ」と同じ内容を 1 つの画面で確認できます。</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>カメラ、マイク、画面、ファイルなどのデータへのアクセスをどのアプリに与えたかを 1 つの画面で表示します。</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>すべての許可をまとめて</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>カメラ、マイク、画面収録、ファイル、オートメーションなど macOS のリスト。</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>カメラ、マイク、画面収録、ファイル、オートメーションなど、すべての許可のリスト。</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -967,8 +967,8 @@
         <translation>ログイン時に開くアプリ</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>アプリが macOS に登録するログイン項目とバックグラウンド項目。システム設定でオン／オフを切り替えます。</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>アプリがシステムに登録するログイン項目とバックグラウンド項目。Lumora ではオン／オフを切り替えません。</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1015,8 +1015,8 @@
         <translation>スケジュール</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Mac の起動時</translation>
+        <source>При загрузке компьютера</source>
+        <translation>コンピュータの起動時</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1027,8 +1027,8 @@
         <translation>%1 · アプリは削除済み</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>launchd での状態</translation>
+        <source>Состояние служб</source>
+        <translation>サービスの状態</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1071,16 +1071,16 @@
         <translation>ファイルはそのまま残ります。ここから再びオンにできます。</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>ログイン時、バックグラウンド、Mac の起動時に自動的に起動するもの、つまりエージェント、サービス、アプリのログイン項目をすべて表示します。</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>ログイン時、バックグラウンド、コンピュータの起動時に自動的に起動するもの、つまりエージェント、サービス、アプリのログイン項目をすべて表示します。</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>オンとオフ</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>エージェントとサービスは launchd でオフにされ、ファイルはそのまま残ります。いつでも再びオンにできます。</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>エージェントとサービスはオフにされ、ファイルはそのまま残ります。いつでも再びオンにできます。</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1103,12 +1103,12 @@
         <translation>「設定」のログイン項目</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>現在 launchd に読み込み済み</translation>
+        <source>Сейчас загружен</source>
+        <translation>現在読み込み済み</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>現在 launchd に未読み込み</translation>
+        <source>Сейчас не загружен</source>
+        <translation>現在未読み込み</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1220,8 +1220,8 @@
         <translation>アプリを移動できませんでした</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Finder で Lumora を「アプリケーション」フォルダにドラッグし、そこから開いてください。</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>ファイルマネージャで Lumora を「アプリケーション」フォルダに移動し、そこから開いてください。</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1901,8 +1901,8 @@
         <translation>ゴミ箱</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode のキャッシュ</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>開発ツールのキャッシュ</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1913,8 +1913,8 @@
         <translation>シミュレータのキャッシュ</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>メディアと Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>メディアと音楽</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2033,8 +2033,8 @@
         <translation>写真</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>この許可はシステム設定でのみ変更できます</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>この許可は Lumora では変更できません</translation>
     </message>
 </context>
 </TS>

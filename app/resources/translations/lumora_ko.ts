@@ -237,8 +237,8 @@
         <translation>시스템 설정에서 열기</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>시스템 설정 ▸ 일반 ▸ 로그인 항목에서 켜고 끕니다</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora에서는 이 로그인 항목을 켜고 끄지 않습니다</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -411,8 +411,8 @@
         <translation>강제 종료</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Apple 메뉴의 ‘강제 종료’와 같습니다. 저장하지 않은 변경 사항이 사라집니다</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>앱이 즉시 종료됩니다. 저장하지 않은 변경 사항이 사라집니다</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -451,12 +451,12 @@
         <translation>다운로드 폴더와 데스크탑에 남아 있는 디스크 이미지와 설치 패키지.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode 정크</translation>
+        <source>Мусор разработчика</source>
+        <translation>개발 정크</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>중간 빌드 파일, 이전 iOS 버전의 디버깅 데이터, Xcode가 더 이상 사용하지 않는 시뮬레이터.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>중간 빌드 파일, 이전 기기의 디버깅 데이터, 개발 도구가 더 이상 사용하지 않는 시뮬레이터.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -471,8 +471,8 @@
         <translation>앱 잔여물</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>이 Mac에 더 이상 없는 앱의 설정, 데이터, 캐시. 큰 데이터 폴더는 ‘주의’로 표시됩니다. 사용자의 문서가 있을 수 있습니다.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>이 컴퓨터에 더 이상 없는 앱의 설정, 데이터, 캐시. 큰 데이터 폴더는 ‘주의’로 표시됩니다. 사용자의 문서가 있을 수 있습니다.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -495,16 +495,16 @@
         <translation>시스템 캐시</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>/Library/Caches에 있는 서비스 캐시. macOS가 재시동 후 다시 만듭니다.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>/Library/Caches에 있는 서비스 캐시. 시스템이 재시동 후 다시 만듭니다.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>손상된 로그인 항목</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>제거된 앱을 가리키는 실행 에이전트. 작동하지 않지만 macOS가 계속 실행하려고 합니다.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>제거된 앱을 가리키는 실행 에이전트. 작동하지 않지만 시스템이 계속 실행하려고 합니다.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -815,8 +815,8 @@
         <translation>접근 권한이 있는 앱: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS는 위치 목록을 TCC.db가 아닌 자체 비공개 데이터베이스에 보관합니다. 시스템 설정에서만 보고 변경할 수 있습니다.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>시스템은 위치 목록을 자체 비공개 데이터베이스에 보관하므로 Lumora에서 보거나 변경할 수 없습니다.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -855,20 +855,20 @@
         <translation>%1에 변경됨</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>이 앱은 번들 ID가 아닌 파일 경로로 기록되어 있습니다. 시스템 설정에서만 거부할 수 있습니다</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>이 앱은 번들 ID가 아닌 파일 경로로 기록되어 있어 Lumora에서 접근을 거부할 수 없습니다</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Apple 앱의 권한은 시스템 설정에서 변경합니다</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora는 시스템에 기본 제공되는 앱의 권한을 변경하지 않습니다</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>이 권한이 없으면 Lumora가 목록을 볼 수 없습니다</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>이 권한은 시스템 설정에서만 변경할 수 있습니다</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>이 권한은 Lumora에서 변경할 수 없습니다</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -887,28 +887,28 @@
         <translation>해당 항목: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>시스템 권한입니다. 도우미가 없으면 macOS가 거부할 수 있습니다.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>시스템 권한입니다. 도우미가 없으면 시스템이 거부할 수 있습니다.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS가 이 권한을 철회하지 않았습니다. 시스템 설정에서 변경하세요.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>시스템이 이 권한을 철회하지 않았습니다. 권한은 그대로 유지됩니다.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>접근 거부됨: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>카메라, 마이크, 화면, 파일 및 기타 데이터에 어떤 앱이 접근할 수 있는지 보여 줍니다. 시스템 설정의 ‘개인정보 보호 및 보안’과 같지만 한 화면에서 볼 수 있습니다.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>카메라, 마이크, 화면, 파일 및 기타 데이터에 어떤 앱이 접근할 수 있는지 한 화면에서 보여 줍니다.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>모든 권한을 한 번에</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>카메라, 마이크, 화면 기록, 파일, 자동화 및 나머지 macOS 목록.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>카메라, 마이크, 화면 기록, 파일, 자동화 및 나머지 권한 목록.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -967,8 +967,8 @@
         <translation>로그인 시 열리는 앱</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>앱이 macOS에 등록하는 로그인 항목과 백그라운드 항목. 시스템 설정에서 켜고 끕니다.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>앱이 시스템에 등록하는 로그인 항목과 백그라운드 항목. Lumora에서는 켜고 끄지 않습니다.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1015,8 +1015,8 @@
         <translation>일정에 따라</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Mac 시동 시</translation>
+        <source>При загрузке компьютера</source>
+        <translation>컴퓨터 시동 시</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1027,8 +1027,8 @@
         <translation>%1 · 앱이 제거됨</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>launchd 상태</translation>
+        <source>Состояние служб</source>
+        <translation>서비스 상태</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1071,16 +1071,16 @@
         <translation>파일은 그대로 남아 있으며 여기에서 다시 켤 수 있습니다.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>로그인 시, 백그라운드에서, Mac 시동 시 자동으로 실행되는 에이전트, 서비스, 앱의 로그인 항목을 모두 보여 줍니다.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>로그인 시, 백그라운드에서, 컴퓨터 시동 시 자동으로 실행되는 에이전트, 서비스, 앱의 로그인 항목을 모두 보여 줍니다.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>켜고 끄기</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>에이전트와 서비스는 launchd에서 꺼지고 파일은 그대로 남으므로 언제든지 다시 켤 수 있습니다.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>에이전트와 서비스는 꺼지고 파일은 그대로 남으므로 언제든지 다시 켤 수 있습니다.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1103,12 +1103,12 @@
         <translation>설정의 로그인 항목</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>현재 launchd에 로드됨</translation>
+        <source>Сейчас загружен</source>
+        <translation>현재 로드됨</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>현재 launchd에 로드되지 않음</translation>
+        <source>Сейчас не загружен</source>
+        <translation>현재 로드되지 않음</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1220,8 +1220,8 @@
         <translation>앱을 이동하지 못했습니다</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Finder에서 Lumora를 ‘응용 프로그램’ 폴더로 드래그한 다음 그곳에서 여세요.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>파일 관리자에서 Lumora를 ‘응용 프로그램’ 폴더로 옮긴 다음 그곳에서 여세요.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1901,8 +1901,8 @@
         <translation>휴지통</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode 캐시</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>개발 도구 캐시</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1913,8 +1913,8 @@
         <translation>시뮬레이터 캐시</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>미디어 및 Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>미디어 및 음악</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2033,8 +2033,8 @@
         <translation>사진</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>이 권한은 시스템 설정에서만 변경할 수 있습니다</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>이 권한은 Lumora에서 변경할 수 없습니다</translation>
     </message>
 </context>
 </TS>

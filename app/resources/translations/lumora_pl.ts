@@ -237,8 +237,8 @@
         <translation>Otwórz w Ustawieniach systemowych</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Włączane i wyłączane w Ustawieniach systemowych ▸ Ogólne ▸ Rzeczy otwierane podczas logowania</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora nie przełącza tej rzeczy otwieranej podczas logowania</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -425,8 +425,8 @@
         <translation>Wymuś zakończenie</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Jak „Wymuś koniec” w menu Apple: niezachowane zmiany przepadną</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Aplikacje zamkną się od razu: niezachowane zmiany przepadną</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -465,12 +465,12 @@
         <translation>Obrazy dysków i pakiety instalacyjne pozostawione w Pobranych i na Biurku.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Śmieci Xcode</translation>
+        <source>Мусор разработчика</source>
+        <translation>Śmieci programistyczne</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Pośrednie pliki kompilacji, dane do debugowania starych wersji iOS i symulatory, których Xcode już nie używa.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Pośrednie pliki kompilacji, dane do debugowania starych urządzeń i symulatory, których narzędzia programistyczne już nie używają.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -485,8 +485,8 @@
         <translation>Pozostałości aplikacji</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Ustawienia, dane i pamięci podręczne aplikacji, których nie ma już na Macu. Duże foldery z danymi są oznaczone jako „Ostrożnie”: mogą tam być Twoje dokumenty.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Ustawienia, dane i pamięci podręczne aplikacji, których nie ma już na tym komputerze. Duże foldery z danymi są oznaczone jako „Ostrożnie”: mogą tam być Twoje dokumenty.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -509,16 +509,16 @@
         <translation>Systemowa pamięć podręczna</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Pamięci podręczne usług w /Library/Caches. macOS odtworzy je po ponownym uruchomieniu.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Pamięci podręczne usług w /Library/Caches. System odtworzy je po ponownym uruchomieniu.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Uszkodzone rzeczy logowania</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Agenci uruchamiania wskazujący na usunięte aplikacje. Nie działają, ale macOS próbuje je uruchamiać.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Agenci uruchamiania wskazujący na usunięte aplikacje. Nie działają, ale system próbuje je uruchamiać.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -835,8 +835,8 @@
         <translation>Aplikacje z dostępem: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS prowadzi listę lokalizacji we własnej zamkniętej bazie, a nie w TCC.db. Można ją przejrzeć i zmienić tylko w Ustawieniach systemowych.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>System prowadzi listę lokalizacji we własnej zamkniętej bazie: Lumora nie może jej ani pokazać, ani zmienić.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -875,20 +875,20 @@
         <translation>zmieniono %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>Aplikacja jest zapisana ścieżką do pliku, a nie identyfikatorem pakietu: zabronić można tylko w Ustawieniach systemowych</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>Aplikacja jest zapisana ścieżką do pliku, a nie identyfikatorem pakietu: Lumora nie może zabronić jej dostępu</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Pozwolenia aplikacji Apple zmienia się w Ustawieniach systemowych</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora nie zmienia pozwoleń aplikacji wbudowanych w system</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Bez tego pozwolenia Lumora nie zobaczy listy</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>To pozwolenie można zmienić tylko w Ustawieniach systemowych</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora nie może zmienić tego pozwolenia</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -907,28 +907,28 @@
         <translation>Tylko: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>To pozwolenie systemowe: bez pomocnika macOS może odmówić.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>To pozwolenie systemowe: bez pomocnika system może odmówić.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS nie cofnął tego pozwolenia. Zmień je w Ustawieniach systemowych.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>System nie cofnął tego pozwolenia — nadal obowiązuje.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Dostęp zabroniony: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Pokazuje, którym aplikacjom dano dostęp do kamery, mikrofonu, ekranu, plików i innych danych — jak „Prywatność i ochrona” w Ustawieniach systemowych, tylko na jednym ekranie.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Pokazuje na jednym ekranie, którym aplikacjom dano dostęp do kamery, mikrofonu, ekranu, plików i innych danych.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Wszystkie pozwolenia naraz</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Kamera, mikrofon, nagrywanie ekranu, pliki, automatyzacja i pozostałe listy macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Kamera, mikrofon, nagrywanie ekranu, pliki, automatyzacja i pozostałe listy pozwoleń.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -987,8 +987,8 @@
         <translation>Programy przy logowaniu</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Rzeczy otwierane podczas logowania i rzeczy w tle, które aplikacje rejestrują w macOS. Włączane i wyłączane w Ustawieniach systemowych.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Rzeczy otwierane podczas logowania i rzeczy w tle, które aplikacje rejestrują w systemie. Lumora ich nie przełącza.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1035,8 +1035,8 @@
         <translation>Według harmonogramu</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Przy starcie Maca</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Przy starcie komputera</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1047,8 +1047,8 @@
         <translation>%1 · aplikacja usunięta</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>Stan w launchd</translation>
+        <source>Состояние служб</source>
+        <translation>Stan usług</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1091,16 +1091,16 @@
         <translation>Plik zostaje na miejscu — włączyć z powrotem można tutaj.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Pokazuje wszystko, co uruchamia się samo: przy logowaniu, w tle i przy starcie Maca — agentów, usługi i rzeczy logowania aplikacji.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Pokazuje wszystko, co uruchamia się samo: przy logowaniu, w tle i przy starcie komputera — agentów, usługi i rzeczy logowania aplikacji.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Włączanie i wyłączanie</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Agenci i usługi są wyłączani w launchd, a ich pliki zostają na miejscu — włączyć z powrotem można w każdej chwili.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Agenci i usługi są wyłączani, a ich pliki zostają na miejscu — włączyć z powrotem można w każdej chwili.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1123,12 +1123,12 @@
         <translation>Rzeczy logowania w Ustawieniach</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Teraz załadowany w launchd</translation>
+        <source>Сейчас загружен</source>
+        <translation>Teraz załadowany</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Teraz niezaładowany w launchd</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Teraz niezaładowany</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1240,8 +1240,8 @@
         <translation>Nie udało się przenieść aplikacji</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Przeciągnij Lumora do folderu „Aplikacje” w Finderze i otwórz ją stamtąd.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Przenieś Lumora do folderu „Aplikacje” w menedżerze plików i otwórz ją stamtąd.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1921,8 +1921,8 @@
         <translation>Kosz</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Pamięć podręczna Xcode</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Pamięć podręczna narzędzi programistycznych</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1933,8 +1933,8 @@
         <translation>Pamięć podręczna symulatorów</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Multimedia i Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Multimedia i muzyka</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2053,8 +2053,8 @@
         <translation>Zdjęcia</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>To pozwolenie można zmienić tylko w Ustawieniach systemowych</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora nie może zmienić tego pozwolenia</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Abrir nos Ajustes do Sistema</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Ativado e desativado em Ajustes do Sistema ▸ Geral ▸ Itens de Início</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>O Lumora não ativa nem desativa este item de início</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -418,8 +418,8 @@
         <translation>Forçar encerrar</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Como “Forçar Encerrar” no menu Apple: alterações não salvas serão perdidas</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Os apps serão encerrados na hora: alterações não salvas serão perdidas</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -458,12 +458,12 @@
         <translation>Imagens de disco e pacotes de instalação que ficaram em Downloads e na Mesa.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Lixo do Xcode</translation>
+        <source>Мусор разработчика</source>
+        <translation>Lixo de desenvolvimento</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Arquivos intermediários de compilação, dados de depuração de versões antigas do iOS e simuladores que o Xcode não usa mais.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Arquivos intermediários de compilação, dados de depuração de dispositivos antigos e simuladores que as ferramentas de desenvolvimento não usam mais.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -478,8 +478,8 @@
         <translation>Restos de apps</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Ajustes, dados e caches de apps que não estão mais no Mac. Pastas de dados grandes estão marcadas como “Cuidado”: podem conter seus documentos.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Ajustes, dados e caches de apps que não estão mais neste computador. Pastas de dados grandes estão marcadas como “Cuidado”: podem conter seus documentos.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -502,16 +502,16 @@
         <translation>Cache do sistema</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>Caches de serviços em /Library/Caches. O macOS os recria após reiniciar.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>Caches de serviços em /Library/Caches. O sistema os recria após reiniciar.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Itens de início quebrados</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Agentes de inicialização que apontam para apps removidos. Não funcionam, mas o macOS tenta iniciá-los.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Agentes de inicialização que apontam para apps removidos. Não funcionam, mas o sistema tenta iniciá-los.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -825,8 +825,8 @@
         <translation>Apps com acesso: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>O macOS mantém a lista de localização em seu próprio banco fechado, não no TCC.db. Ela só pode ser vista e alterada nos Ajustes do Sistema.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>O sistema mantém a lista de localização em seu próprio banco fechado: o Lumora não pode mostrá-la nem alterá-la.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -865,20 +865,20 @@
         <translation>alterado %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>O app está registrado por um caminho de arquivo, não por um ID de pacote: só é possível negar nos Ajustes do Sistema</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>O app está registrado por um caminho de arquivo, não por um ID de pacote: o Lumora não pode negar o acesso a ele</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>As permissões dos apps da Apple são alteradas nos Ajustes do Sistema</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>O Lumora não altera as permissões dos apps integrados ao sistema</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Sem esta permissão, o Lumora não vê a lista</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Esta permissão só pode ser alterada nos Ajustes do Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>O Lumora não pode alterar esta permissão</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -897,28 +897,28 @@
         <translation>Somente: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>É uma permissão do sistema: sem o assistente, o macOS pode recusar.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>É uma permissão do sistema: sem o assistente, o sistema pode recusar.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>O macOS não revogou esta permissão. Altere-a nos Ajustes do Sistema.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>O sistema não revogou esta permissão: ela continua valendo.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Acesso negado: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Mostra a quais apps você deu acesso à câmera, ao microfone, à tela, aos arquivos e a outros dados, como “Privacidade e Segurança” nos Ajustes do Sistema, só que em uma única tela.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Mostra em uma única tela a quais apps você deu acesso à câmera, ao microfone, à tela, aos arquivos e a outros dados.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Todas as permissões de uma vez</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Câmera, microfone, gravação de tela, arquivos, automação e as demais listas do macOS.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Câmera, microfone, gravação de tela, arquivos, automação e as demais listas de permissões.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -977,8 +977,8 @@
         <translation>Apps no início de sessão</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Itens de início e itens em segundo plano que os apps registram no macOS. Ativados e desativados nos Ajustes do Sistema.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Itens de início e itens em segundo plano que os apps registram no sistema. O Lumora não os ativa nem desativa.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1025,8 +1025,8 @@
         <translation>Por agendamento</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Ao ligar o Mac</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Ao ligar o computador</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1037,8 +1037,8 @@
         <translation>%1 · app removido</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>Estado no launchd</translation>
+        <source>Состояние служб</source>
+        <translation>Estado dos serviços</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1081,16 +1081,16 @@
         <translation>O arquivo continua no lugar: dá para reativá-lo aqui mesmo.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Mostra tudo o que inicia sozinho: ao iniciar sessão, em segundo plano e ao ligar o Mac; agentes, serviços e itens de início dos apps.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Mostra tudo o que inicia sozinho: ao iniciar sessão, em segundo plano e ao ligar o computador; agentes, serviços e itens de início dos apps.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Ativar e desativar</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Agentes e serviços são desativados no launchd e seus arquivos continuam no lugar: dá para reativá-los a qualquer momento.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Agentes e serviços são desativados e seus arquivos continuam no lugar: dá para reativá-los a qualquer momento.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1113,12 +1113,12 @@
         <translation>Itens de Início nos Ajustes</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Carregado no launchd agora</translation>
+        <source>Сейчас загружен</source>
+        <translation>Carregado agora</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Não carregado no launchd agora</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Não carregado agora</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1230,8 +1230,8 @@
         <translation>Não foi possível mover o app</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Arraste o Lumora para a pasta “Aplicativos” no Finder e abra-o de lá.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Mova o Lumora para a pasta “Aplicativos” no gerenciador de arquivos e abra-o de lá.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1911,8 +1911,8 @@
         <translation>Lixeira</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Cache do Xcode</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Cache das ferramentas de desenvolvimento</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1923,8 +1923,8 @@
         <translation>Caches de simuladores</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Mídia e Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Mídia e música</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2043,8 +2043,8 @@
         <translation>Fotos</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Esta permissão só pode ser alterada nos Ajustes do Sistema</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>O Lumora não pode alterar esta permissão</translation>
     </message>
 </context>
 </TS>

@@ -237,8 +237,8 @@
         <translation>Sistem Ayarları’nda Aç</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>Sistem Ayarları ▸ Genel ▸ Giriş Öğeleri’nden açılıp kapatılır</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora bu giriş öğesini açıp kapatmaz</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -411,8 +411,8 @@
         <translation>Zorla Çık</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>Apple menüsündeki “Zorla Çık” gibi: kaydedilmemiş değişiklikler kaybolur</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>Uygulamalar hemen kapanır: kaydedilmemiş değişiklikler kaybolur</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -451,12 +451,12 @@
         <translation>İndirilenler’de ve Masaüstü’nde kalan disk görüntüleri ve yükleme paketleri.</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode çöpü</translation>
+        <source>Мусор разработчика</source>
+        <translation>Geliştirici çöpü</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>Ara derleme dosyaları, eski iOS sürümleri için hata ayıklama verileri ve Xcode’un artık kullanmadığı simülatörler.</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>Ara derleme dosyaları, eski cihazlar için hata ayıklama verileri ve geliştirici araçlarının artık kullanmadığı simülatörler.</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -471,8 +471,8 @@
         <translation>Uygulama kalıntıları</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>Artık Mac’te olmayan uygulamaların ayarları, verileri ve önbellekleri. Büyük veri klasörleri “Dikkat” olarak işaretlidir: belgeleriniz orada olabilir.</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>Artık bu bilgisayarda olmayan uygulamaların ayarları, verileri ve önbellekleri. Büyük veri klasörleri “Dikkat” olarak işaretlidir: belgeleriniz orada olabilir.</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -495,16 +495,16 @@
         <translation>Sistem önbelleği</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>/Library/Caches’teki servis önbellekleri. macOS bunları yeniden başlatmadan sonra yeniden oluşturur.</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>/Library/Caches’teki servis önbellekleri. Sistem bunları yeniden başlatmadan sonra yeniden oluşturur.</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>Bozuk giriş öğeleri</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>Silinmiş uygulamalara işaret eden başlatma ajanları. Çalışmazlar ama macOS onları başlatmaya çalışır.</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>Silinmiş uygulamalara işaret eden başlatma ajanları. Çalışmazlar ama sistem onları başlatmaya çalışır.</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -815,8 +815,8 @@
         <translation>Erişimi olan uygulama: %1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS konum listesini TCC.db’de değil, kendi kapalı veritabanında tutar. Yalnızca Sistem Ayarları’nda görülebilir ve değiştirilebilir.</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>Sistem konum listesini kendi kapalı veritabanında tutar: Lumora onu ne gösterebilir ne de değiştirebilir.</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -855,20 +855,20 @@
         <translation>değiştirilme: %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>Uygulama paket kimliğiyle değil, dosya yoluyla kayıtlı: yalnızca Sistem Ayarları’nda reddedilebilir</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>Uygulama paket kimliğiyle değil, dosya yoluyla kayıtlı: Lumora erişimini reddedemez</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>Apple uygulamalarının izinleri Sistem Ayarları’nda değiştirilir</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora, sistemin yerleşik uygulamalarının izinlerini değiştirmez</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>Bu izin olmadan Lumora listeyi göremez</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Bu izin yalnızca Sistem Ayarları’nda değiştirilebilir</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora bu izni değiştiremez</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -887,28 +887,28 @@
         <translation>Yalnızca: %1.</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>Bu bir sistem izni: yardımcı araç olmadan macOS reddedebilir.</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>Bu bir sistem izni: yardımcı araç olmadan sistem reddedebilir.</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS bu izni geri almadı. Sistem Ayarları’ndan değiştirin.</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>Sistem bu izni geri almadı: izin geçerli olmaya devam ediyor.</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>Erişim reddedildi: %1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>Kamera, mikrofon, ekran, dosyalar ve diğer verilere hangi uygulamalara erişim verdiğinizi gösterir; Sistem Ayarları’ndaki “Gizlilik ve Güvenlik” gibi, ama tek ekranda.</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>Kamera, mikrofon, ekran, dosyalar ve diğer verilere hangi uygulamalara erişim verdiğinizi tek ekranda gösterir.</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>Tüm izinler bir arada</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>Kamera, mikrofon, ekran kaydı, dosyalar, otomasyon ve macOS’in diğer listeleri.</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>Kamera, mikrofon, ekran kaydı, dosyalar, otomasyon ve diğer izin listeleri.</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -967,8 +967,8 @@
         <translation>Girişte açılan uygulamalar</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>Uygulamaların macOS’e kaydettiği giriş öğeleri ve arka plan öğeleri. Sistem Ayarları’nda açılıp kapatılır.</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>Uygulamaların sisteme kaydettiği giriş öğeleri ve arka plan öğeleri. Lumora bunları açıp kapatmaz.</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1015,8 +1015,8 @@
         <translation>Zamanlamaya göre</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Mac açılırken</translation>
+        <source>При загрузке компьютера</source>
+        <translation>Bilgisayar açılırken</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1027,8 +1027,8 @@
         <translation>%1 · uygulama silinmiş</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>launchd’deki durum</translation>
+        <source>Состояние служб</source>
+        <translation>Servislerin durumu</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1071,16 +1071,16 @@
         <translation>Dosya yerinde kalır: buradan yeniden açabilirsiniz.</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>Kendiliğinden başlayan her şeyi gösterir: oturum açılırken, arka planda ve Mac açılırken; ajanlar, servisler ve uygulamaların giriş öğeleri.</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>Kendiliğinden başlayan her şeyi gösterir: oturum açılırken, arka planda ve bilgisayar açılırken; ajanlar, servisler ve uygulamaların giriş öğeleri.</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>Aç ve kapat</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>Ajanlar ve servisler launchd’de kapatılır, dosyaları yerinde kalır: istenildiği zaman yeniden açılabilir.</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>Ajanlar ve servisler kapatılır, dosyaları yerinde kalır: istenildiği zaman yeniden açılabilir.</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1103,12 +1103,12 @@
         <translation>Ayarlar’daki Giriş Öğeleri</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>Şu anda launchd’ye yüklü</translation>
+        <source>Сейчас загружен</source>
+        <translation>Şu anda yüklü</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>Şu anda launchd’ye yüklü değil</translation>
+        <source>Сейчас не загружен</source>
+        <translation>Şu anda yüklü değil</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1220,8 +1220,8 @@
         <translation>Uygulama taşınamadı</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>Lumora’yı Finder’da “Uygulamalar” klasörüne sürükleyin ve oradan açın.</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>Lumora’yı dosya yöneticisinde “Uygulamalar” klasörüne taşıyın ve oradan açın.</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1901,8 +1901,8 @@
         <translation>Çöp Sepeti</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode önbelleği</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>Geliştirici araçları önbelleği</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1913,8 +1913,8 @@
         <translation>Simülatör önbellekleri</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>Medya ve Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>Medya ve müzik</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2033,8 +2033,8 @@
         <translation>Fotoğraflar</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>Bu izin yalnızca Sistem Ayarları’nda değiştirilebilir</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora bu izni değiştiremez</translation>
     </message>
 </context>
 </TS>

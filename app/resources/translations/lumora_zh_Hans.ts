@@ -237,8 +237,8 @@
         <translation>在系统设置中打开</translation>
     </message>
     <message>
-        <source>Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа</source>
-        <translation>在“系统设置 ▸ 通用 ▸ 登录项”中打开和关闭</translation>
+        <source>Lumora не переключает этот объект входа</source>
+        <translation>Lumora 不会打开或关闭此登录项</translation>
     </message>
     <message>
         <source>Lumora не переключает этот объект: он системный, ссылается на другой файл или его может изменить кто угодно</source>
@@ -411,8 +411,8 @@
         <translation>强制退出</translation>
     </message>
     <message>
-        <source>Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут</source>
-        <translation>与苹果菜单中的“强制退出”相同：未存储的更改将会丢失</translation>
+        <source>Программы закроются сразу: несохранённые изменения пропадут</source>
+        <translation>应用将立即退出：未存储的更改将会丢失</translation>
     </message>
     <message>
         <source>Закрыть сейчас</source>
@@ -451,12 +451,12 @@
         <translation>遗留在“下载”和桌面上的磁盘映像和安装包。</translation>
     </message>
     <message>
-        <source>Мусор Xcode</source>
-        <translation>Xcode 垃圾</translation>
+        <source>Мусор разработчика</source>
+        <translation>开发垃圾</translation>
     </message>
     <message>
-        <source>Промежуточные файлы сборки, данные для отладки старых версий iOS и симуляторы, которые Xcode больше не использует.</source>
-        <translation>中间构建文件、旧 iOS 版本的调试数据以及 Xcode 不再使用的模拟器。</translation>
+        <source>Промежуточные файлы сборки, данные для отладки старых устройств и симуляторы, которые инструменты разработчика больше не используют.</source>
+        <translation>中间构建文件、旧设备的调试数据以及开发工具不再使用的模拟器。</translation>
     </message>
     <message>
         <source>Журналы программ</source>
@@ -471,8 +471,8 @@
         <translation>应用残留</translation>
     </message>
     <message>
-        <source>Настройки, данные и кэши программ, которых уже нет на Mac. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
-        <translation>这台 Mac 上已不存在的应用的设置、数据和缓存。较大的数据文件夹标记为“谨慎”：里面可能有你的文稿。</translation>
+        <source>Настройки, данные и кэши программ, которых уже нет на этом компьютере. Крупные папки с данными отмечены как «Осторожно»: там могут быть ваши документы.</source>
+        <translation>这台电脑上已不存在的应用的设置、数据和缓存。较大的数据文件夹标记为“谨慎”：里面可能有你的文稿。</translation>
     </message>
     <message>
         <source>Осталось после удаления</source>
@@ -495,16 +495,16 @@
         <translation>系统缓存</translation>
     </message>
     <message>
-        <source>Кэши служб в /Library/Caches. macOS пересоздаст их после перезагрузки.</source>
-        <translation>/Library/Caches 中的服务缓存。macOS 会在重新启动后重新生成它们。</translation>
+        <source>Кэши служб в /Library/Caches. Система пересоздаст их после перезагрузки.</source>
+        <translation>/Library/Caches 中的服务缓存。系统会在重新启动后重新生成它们。</translation>
     </message>
     <message>
         <source>Сломанные элементы входа</source>
         <translation>损坏的登录项</translation>
     </message>
     <message>
-        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но macOS пытается их запускать.</source>
-        <translation>指向已移除应用的启动代理。它们无法运行，但 macOS 仍会尝试启动它们。</translation>
+        <source>Агенты запуска, которые ссылаются на удалённые программы. Они не работают, но система пытается их запускать.</source>
+        <translation>指向已移除应用的启动代理。它们无法运行，但系统仍会尝试启动它们。</translation>
     </message>
     <message>
         <source>Инструменты разработчика</source>
@@ -815,8 +815,8 @@
         <translation>有访问权限的应用：%1</translation>
     </message>
     <message>
-        <source>macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и изменить его можно только в Системных настройках.</source>
-        <translation>macOS 将定位列表保存在自己的封闭数据库中，而不是 TCC.db。只能在系统设置中查看和更改。</translation>
+        <source>Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, ни изменить его.</source>
+        <translation>系统将定位列表保存在自己的封闭数据库中：Lumora 无法显示或更改它。</translation>
     </message>
     <message>
         <source>Системная база разрешений не прочиталась: запись экрана, полный доступ к диску и универсальный доступ могут быть неполными.</source>
@@ -855,20 +855,20 @@
         <translation>更改于 %1</translation>
     </message>
     <message>
-        <source>Программа записана путём к файлу, а не bundle ID: запретить можно только в Системных настройках</source>
-        <translation>此应用是以文件路径而非套装 ID 记录的：只能在系统设置中拒绝</translation>
+        <source>Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей доступ</source>
+        <translation>此应用是以文件路径而非套装 ID 记录的：Lumora 无法拒绝其访问</translation>
     </message>
     <message>
-        <source>Разрешения программ Apple меняются в Системных настройках</source>
-        <translation>苹果应用的权限需在系统设置中更改</translation>
+        <source>Разрешения встроенных программ системы Lumora не меняет</source>
+        <translation>Lumora 不更改系统内置应用的权限</translation>
     </message>
     <message>
         <source>Без этого разрешения Lumora не увидит список</source>
         <translation>没有此权限，Lumora 看不到列表</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>此权限只能在系统设置中更改</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora 无法更改此权限</translation>
     </message>
     <message>
         <source>Запретить доступ «%1» для %2?</source>
@@ -887,28 +887,28 @@
         <translation>仅限：%1。</translation>
     </message>
     <message>
-        <source>Это системное разрешение: без помощника macOS может отказать.</source>
-        <translation>这是系统权限：没有辅助程序，macOS 可能会拒绝。</translation>
+        <source>Это системное разрешение: без помощника система может отказать.</source>
+        <translation>这是系统权限：没有辅助程序，系统可能会拒绝。</translation>
     </message>
     <message>
-        <source>macOS не отозвал это разрешение. Измените его в Системных настройках.</source>
-        <translation>macOS 未撤销此权限。请在系统设置中更改。</translation>
+        <source>Система не отозвала это разрешение — оно осталось в силе.</source>
+        <translation>系统未撤销此权限：它仍然有效。</translation>
     </message>
     <message>
         <source>Доступ запрещён: %1 · %2</source>
         <translation>已拒绝访问：%1 · %2</translation>
     </message>
     <message>
-        <source>Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным — как «Конфиденциальность и безопасность» в Системных настройках, только на одном экране.</source>
-        <translation>显示你授予了哪些应用访问摄像头、麦克风、屏幕、文件和其他数据的权限，就像系统设置中的“隐私与安全性”，只是集中在一个屏幕上。</translation>
+        <source>Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, экрану, файлам и другим данным.</source>
+        <translation>在一个屏幕上显示你授予了哪些应用访问摄像头、麦克风、屏幕、文件和其他数据的权限。</translation>
     </message>
     <message>
         <source>Все разрешения сразу</source>
         <translation>所有权限一览</translation>
     </message>
     <message>
-        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки macOS.</source>
-        <translation>摄像头、麦克风、录屏、文件、自动化以及 macOS 的其他列表。</translation>
+        <source>Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки разрешений.</source>
+        <translation>摄像头、麦克风、录屏、文件、自动化以及其他权限列表。</translation>
     </message>
     <message>
         <source>Отозвать доступ</source>
@@ -967,8 +967,8 @@
         <translation>登录时打开的应用</translation>
     </message>
     <message>
-        <source>Объекты входа и фоновые объекты, которые программы регистрируют в macOS. Включаются и выключаются в Системных настройках.</source>
-        <translation>应用向 macOS 注册的登录项和后台项目。在系统设置中打开和关闭。</translation>
+        <source>Объекты входа и фоновые объекты, которые программы регистрируют в системе. Lumora их не переключает.</source>
+        <translation>应用向系统注册的登录项和后台项目。Lumora 不会打开或关闭它们。</translation>
     </message>
     <message>
         <source>Агенты пользователя</source>
@@ -1015,8 +1015,8 @@
         <translation>按计划</translation>
     </message>
     <message>
-        <source>При загрузке Mac</source>
-        <translation>Mac 启动时</translation>
+        <source>При загрузке компьютера</source>
+        <translation>电脑启动时</translation>
     </message>
     <message>
         <source>По запросу</source>
@@ -1027,8 +1027,8 @@
         <translation>%1 · 应用已移除</translation>
     </message>
     <message>
-        <source>Состояние в launchd</source>
-        <translation>launchd 中的状态</translation>
+        <source>Состояние служб</source>
+        <translation>服务状态</translation>
     </message>
     <message>
         <source>Групп прочитано: %1</source>
@@ -1071,16 +1071,16 @@
         <translation>文件会留在原处：可以在这里重新开启。</translation>
     </message>
     <message>
-        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке Mac — агенты, службы и объекты входа программ.</source>
-        <translation>显示所有自动启动的内容：登录时、在后台以及 Mac 启动时运行的代理、服务和应用登录项。</translation>
+        <source>Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке компьютера — агенты, службы и объекты входа программ.</source>
+        <translation>显示所有自动启动的内容：登录时、在后台以及电脑启动时运行的代理、服务和应用登录项。</translation>
     </message>
     <message>
         <source>Включить и выключить</source>
         <translation>开启和关闭</translation>
     </message>
     <message>
-        <source>Агенты и службы выключаются в launchd, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
-        <translation>代理和服务在 launchd 中关闭，文件留在原处：随时都可以重新开启。</translation>
+        <source>Агенты и службы выключаются, а их файлы остаются на месте — включить обратно можно в любой момент.</source>
+        <translation>代理和服务会被关闭，文件留在原处：随时都可以重新开启。</translation>
     </message>
     <message>
         <source>Сломанные и лишние</source>
@@ -1103,12 +1103,12 @@
         <translation>设置中的登录项</translation>
     </message>
     <message>
-        <source>Загружен в launchd сейчас</source>
-        <translation>当前已载入 launchd</translation>
+        <source>Сейчас загружен</source>
+        <translation>当前已载入</translation>
     </message>
     <message>
-        <source>Сейчас не загружен в launchd</source>
-        <translation>当前未载入 launchd</translation>
+        <source>Сейчас не загружен</source>
+        <translation>当前未载入</translation>
     </message>
     <message>
         <source>Включён</source>
@@ -1220,8 +1220,8 @@
         <translation>无法移动应用</translation>
     </message>
     <message>
-        <source>Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.</source>
-        <translation>请在访达中将 Lumora 拖到“应用程序”文件夹，然后从那里打开。</translation>
+        <source>Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.</source>
+        <translation>请在文件管理器中将 Lumora 移到“应用程序”文件夹，然后从那里打开。</translation>
     </message>
     <message>
         <source>Проверить обновления…</source>
@@ -1901,8 +1901,8 @@
         <translation>废纸篓</translation>
     </message>
     <message>
-        <source>Кэш Xcode</source>
-        <translation>Xcode 缓存</translation>
+        <source>Кэш инструментов разработчика</source>
+        <translation>开发工具缓存</translation>
     </message>
     <message>
         <source>Кэши Previews</source>
@@ -1913,8 +1913,8 @@
         <translation>模拟器缓存</translation>
     </message>
     <message>
-        <source>Медиа и Apple Music</source>
-        <translation>媒体与 Apple Music</translation>
+        <source>Медиа и музыка</source>
+        <translation>媒体与音乐</translation>
     </message>
     <message>
         <source>Микрофон</source>
@@ -2033,8 +2033,8 @@
         <translation>照片</translation>
     </message>
     <message>
-        <source>Это разрешение можно изменить только в Системных настройках</source>
-        <translation>此权限只能在系统设置中更改</translation>
+        <source>Это разрешение Lumora изменить не может</source>
+        <translation>Lumora 无法更改此权限</translation>
     </message>
 </context>
 </TS>

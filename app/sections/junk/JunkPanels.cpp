@@ -48,9 +48,7 @@ QuitButton quitButton(const std::vector<JunkWaitingApp>& apps) {
         std::any_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.stillOpen; });
     if (anyStillOpen)
         return {Lumora::tr("Завершить принудительно"), true,
-                Lumora::tr(
-                    "Как «Завершить принудительно» в меню Apple: несохранённые изменения пропадут"),
-                true};
+                Lumora::tr("Программы закроются сразу: несохранённые изменения пропадут"), true};
     const bool allClosing =
         std::all_of(apps.begin(), apps.end(), [](const JunkWaitingApp& a) { return a.closing; });
     return {Lumora::tr("Закрыть сейчас"), !allClosing, QString(), false};

@@ -139,8 +139,8 @@ QString PrivacyListScreen::settingsTitle() {
 QString PrivacyListScreen::locationNote() {
     return viewText(QT_TRANSLATE_NOOP(
         "Lumora",
-        "macOS ведёт список геолокации в своей закрытой базе, а не в TCC.db. Посмотреть и "
-        "изменить его можно только в Системных настройках."));
+        "Система ведёт список геолокации в своей закрытой базе: Lumora не может ни показать, "
+        "ни изменить его."));
 }
 
 QString PrivacyListScreen::notice() const {

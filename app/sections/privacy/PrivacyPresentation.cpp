@@ -101,14 +101,14 @@ QString blockedExplanation(engine::PrivacyResetBlock block) {
     switch (block) {
         case engine::PrivacyResetBlock::pathClient:
             return Lumora::tr(
-                "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
-                "Системных настройках");
+                "Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей "
+                "доступ");
         case engine::PrivacyResetBlock::appleClient:
-            return Lumora::tr("Разрешения программ Apple меняются в Системных настройках");
+            return Lumora::tr("Разрешения встроенных программ системы Lumora не меняет");
         case engine::PrivacyResetBlock::ownApp:
             return Lumora::tr("Без этого разрешения Lumora не увидит список");
         case engine::PrivacyResetBlock::unsupportedService:
-            return Lumora::tr("Это разрешение можно изменить только в Системных настройках");
+            return Lumora::tr("Это разрешение Lumora изменить не может");
     }
     return {};
 }
@@ -133,7 +133,7 @@ QString confirmExplanation(const engine::PrivacyItem& item, bool helperMissing) 
     else if (item.service.detail && item.service.isKnown)
         sentences << Lumora::tr("Только: %1.").arg(q(*item.service.detail));
     if (helperMissing)
-        sentences << Lumora::tr("Это системное разрешение: без помощника macOS может отказать.");
+        sentences << Lumora::tr("Это системное разрешение: без помощника система может отказать.");
     return sentences.join(QLatin1Char(' '));
 }
 

@@ -79,8 +79,8 @@ void PrivacyModel::checkAfterReset(const engine::PrivacyItem& item) {
                            // A store that cannot be read for the check counts as success.
                            if (*holds == true) {
                                failReset(item,
-                                         Lumora::tr("macOS не отозвал это разрешение. Измените "
-                                                    "его в Системных настройках.")
+                                         Lumora::tr("Система не отозвала это разрешение — оно "
+                                                    "осталось в силе.")
                                              .toStdString());
                            } else {
                                succeedReset(item);

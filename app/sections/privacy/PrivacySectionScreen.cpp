@@ -46,9 +46,8 @@ QString PrivacySectionScreen::introTitle() {
 QString PrivacySectionScreen::introText() {
     return viewText(QT_TRANSLATE_NOOP(
         "Lumora",
-        "Показывает, каким программам вы дали доступ к камере, микрофону, экрану, файлам и "
-        "другим данным — как «Конфиденциальность и безопасность» в Системных настройках, "
-        "только на одном экране."));
+        "Показывает на одном экране, каким программам вы дали доступ к камере, микрофону, "
+        "экрану, файлам и другим данным."));
 }
 
 QVariantList PrivacySectionScreen::introFeatures() {
@@ -56,7 +55,7 @@ QVariantList PrivacySectionScreen::introFeatures() {
         QVariant::fromValue(IntroFeature::make(
             QStringLiteral("hand.raised.fill"), Lumora::tr("Все разрешения сразу"),
             Lumora::tr("Камера, микрофон, запись экрана, файлы, автоматизация и остальные списки "
-                       "macOS."))),
+                       "разрешений."))),
         QVariant::fromValue(IntroFeature::make(
             QStringLiteral("arrow.counterclockwise"), Lumora::tr("Отозвать доступ"),
             Lumora::tr("Программа сразу теряет доступ и может запросить его снова, когда он ей "

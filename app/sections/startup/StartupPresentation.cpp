@@ -30,13 +30,14 @@ struct KindLook {
 KindLook look(engine::StartupKind kind) {
     switch (kind) {
         case engine::StartupKind::loginItem:
-            return {"person.crop.circle.badge.checkmark",
-                    QT_TRANSLATE_NOOP("Lumora", "Программы при входе"),
-                    QT_TRANSLATE_NOOP(
-                        "Lumora",
-                        "Объекты входа и фоновые объекты, которые программы регистрируют в macOS. "
-                        "Включаются и выключаются в Системных настройках."),
-                    "/Applications"};
+            return {
+                "person.crop.circle.badge.checkmark",
+                QT_TRANSLATE_NOOP("Lumora", "Программы при входе"),
+                QT_TRANSLATE_NOOP(
+                    "Lumora",
+                    "Объекты входа и фоновые объекты, которые программы регистрируют в системе. "
+                    "Lumora их не переключает."),
+                "/Applications"};
         case engine::StartupKind::userAgent:
             return {
                 "person.fill", QT_TRANSLATE_NOOP("Lumora", "Агенты пользователя"),
@@ -92,7 +93,7 @@ QString schedule(const engine::StartupItem& item) {
     if (item.runAtLoad) {
         const bool daemon = item.source == engine::StartupSource::appDaemon ||
                             item.kind == engine::StartupKind::systemDaemon;
-        return daemon ? Lumora::tr("При загрузке Mac") : Lumora::tr("При входе");
+        return daemon ? Lumora::tr("При загрузке компьютера") : Lumora::tr("При входе");
     }
     return Lumora::tr("По запросу");
 }
@@ -152,7 +153,7 @@ std::vector<LoadingStep> loadingSteps(const std::set<engine::StartupKind>& readK
         steps.push_back(
             {std::string(engine::rawValue(kind)), Lumora::tr(look(kind).title), status});
     }
-    steps.push_back({"state", Lumora::tr("Состояние в launchd"),
+    steps.push_back({"state", Lumora::tr("Состояние служб"),
                      stateRead  ? Status::done
                      : !current ? Status::running
                                 : Status::waiting});

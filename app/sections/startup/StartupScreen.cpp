@@ -93,13 +93,13 @@ QString StartupScreen::introTitle() {
 QString StartupScreen::introText() {
     return Lumora::tr(
         "Показывает всё, что запускается само: при входе в систему, в фоне и при загрузке "
-        "Mac — агенты, службы и объекты входа программ.");
+        "компьютера — агенты, службы и объекты входа программ.");
 }
 
 QVariantList StartupScreen::introFeatures() {
     return {QVariant::fromValue(IntroFeature::make(
                 QStringLiteral("power"), Lumora::tr("Включить и выключить"),
-                Lumora::tr("Агенты и службы выключаются в launchd, а их файлы остаются на месте — "
+                Lumora::tr("Агенты и службы выключаются, а их файлы остаются на месте — "
                            "включить обратно можно в любой момент."))),
             QVariant::fromValue(IntroFeature::make(
                 QStringLiteral("exclamationmark.triangle"), Lumora::tr("Сломанные и лишние"),
@@ -190,8 +190,7 @@ StartupItemRow StartupScreen::row(const engine::StartupItem& item, const std::st
         .needsAdmin = item.needsAdmin(),
         .showsDot = item.label && item.source != engine::StartupSource::legacyLoginItem,
         .loaded = item.isLoaded,
-        .dotTip = item.isLoaded ? Lumora::tr("Загружен в launchd сейчас")
-                                : Lumora::tr("Сейчас не загружен в launchd"),
+        .dotTip = item.isLoaded ? Lumora::tr("Сейчас загружен") : Lumora::tr("Сейчас не загружен"),
         .on = on,
         .state = on ? Lumora::tr("Включён") : Lumora::tr("Выключен"),
         .control = startup::control(item, switching),

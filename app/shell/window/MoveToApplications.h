@@ -54,7 +54,8 @@ class MoveToApplications {
     static constexpr const char* failureMessage =
         QT_TRANSLATE_NOOP("Lumora", "Не получилось переместить программу");
     static constexpr const char* failureText = QT_TRANSLATE_NOOP(
-        "Lumora", "Перетащите Lumora в папку «Программы» в Finder и откройте её оттуда.");
+        "Lumora",
+        "Перенесите Lumora в папку «Программы» в файловом менеджере и откройте её оттуда.");
 
     MoveToApplications(std::string executablePath, System system, Workspace& workspace,
                        ShellLog& log);

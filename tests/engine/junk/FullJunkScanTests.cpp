@@ -82,7 +82,7 @@ const std::vector<Expected>& expectedScan() {
           "  ProjectB-fedcba [folder] 1b ~/Library/Developer/Xcode/DerivedData/ProjectB-fedcba",
           "iOS DeviceSupport [folder] 2b ~/Library/Developer/Xcode/iOS DeviceSupport\n"
           "  17.0 (21A329) [folder] 2b ~/Library/Developer/Xcode/iOS DeviceSupport/17.0 (21A329)",
-          "Кэш Xcode [folder] 3b ~/Library/Caches/com.apple.dt.Xcode",
+          "Кэш инструментов разработчика [folder] 3b ~/Library/Caches/com.apple.dt.Xcode",
           "Кэши Previews [folder] 2b ~/Library/Developer/Xcode/UserData/Previews",
           "Кэши симуляторов [folder] 1b ~/Library/Developer/CoreSimulator/Caches",
           "Недоступные симуляторы [folder] 2b ~/Library/Developer/CoreSimulator/Devices\n"

@@ -407,7 +407,7 @@ const std::vector<Finding>& expectedFindings() {
         {xcode, "DerivedData", "~/Library/Developer/Xcode/DerivedData/ProjectA-abcdef"},
         {xcode, "DerivedData", "~/Library/Developer/Xcode/DerivedData/ProjectB-fedcba"},
         {xcode, "iOS DeviceSupport", "~/Library/Developer/Xcode/iOS DeviceSupport/17.0 (21A329)"},
-        {xcode, "Кэш Xcode", "~/Library/Caches/com.apple.dt.Xcode"},
+        {xcode, "Кэш инструментов разработчика", "~/Library/Caches/com.apple.dt.Xcode"},
         {xcode, "Кэши Previews", "~/Library/Developer/Xcode/UserData/Previews"},
         {xcode, "Кэши симуляторов", "~/Library/Developer/CoreSimulator/Caches"},
         {xcode, "Недоступные симуляторы", "~/Library/Developer/CoreSimulator/Devices/1111-AAAA"},

@@ -79,9 +79,9 @@ TEST_F(XcodeJunkScannerTest, EachPlaceGivesItsEntry) {
     std::map<std::string, JunkEntry> found = byTitle(scan());
     std::vector<std::string> titles;
     for (const auto& [title, entry] : found) titles.push_back(title);
-    EXPECT_EQ(titles,
-              (std::vector<std::string>{"Archives", "DerivedData", "iOS DeviceSupport",
-                                        "watchOS DeviceSupport", "Кэш Xcode", "Кэши симуляторов"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{
+                          "Archives", "DerivedData", "iOS DeviceSupport", "watchOS DeviceSupport",
+                          "Кэш инструментов разработчика", "Кэши симуляторов"}));
 
     const JunkEntry& derived = found.at("DerivedData");
     EXPECT_EQ(derived.url, at(x + "DerivedData"));
@@ -99,7 +99,7 @@ TEST_F(XcodeJunkScannerTest, EachPlaceGivesItsEntry) {
         EXPECT_EQ(child.kind, JunkEntryKind::folder()) << child.url;
     }
 
-    const JunkEntry& xcodeCache = found.at("Кэш Xcode");
+    const JunkEntry& xcodeCache = found.at("Кэш инструментов разработчика");
     EXPECT_EQ(xcodeCache.url, at("Library/Caches/com.apple.dt.Xcode"));
     EXPECT_TRUE(xcodeCache.children.empty());
     EXPECT_EQ(found.at("Кэши симуляторов").url, at("Library/Developer/CoreSimulator/Caches"));

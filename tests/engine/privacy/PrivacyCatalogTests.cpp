@@ -20,7 +20,7 @@ TEST(PrivacyCatalogTest, CategoriesInListOrder) {
         {"speech", "Распознавание речи", "waveform", "Privacy_SpeechRecognition", 70},
         {"camera", "Камера", "camera.fill", "Privacy_Camera", 80},
         {"home", "Дом", "house.fill", "Privacy_HomeKit", 90},
-        {"media", "Медиа и Apple Music", "music.note", "Privacy_Media", 100},
+        {"media", "Медиа и музыка", "music.note", "Privacy_Media", 100},
         {"filesAndFolders", "Файлы и папки", "folder.fill", "Privacy_FilesAndFolders", 110},
         {"fullDiskAccess", "Полный доступ к диску", "internaldrive.fill", "Privacy_AllFiles", 120},
         {"focus", "Фокусирование", "moon.fill", "Privacy_Focus", 130},

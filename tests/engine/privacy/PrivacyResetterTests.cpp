@@ -11,7 +11,7 @@
 namespace lumora::engine {
 namespace {
 
-const std::string settingsOnly = "Это разрешение можно изменить только в Системных настройках";
+const std::string settingsOnly = "Это разрешение Lumora изменить не может";
 
 // Records every reset it is asked for and answers `reset`.
 class RecordingRunner : public TCCResetRunning {

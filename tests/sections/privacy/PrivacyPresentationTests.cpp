@@ -129,13 +129,12 @@ TEST(PrivacyRowTest, ChangedDateIsTheAbbreviatedDateWithoutTime) {
 TEST(PrivacyRowTest, BlockedExplanations) {
     using B = engine::PrivacyResetBlock;
     EXPECT_EQ(blockedExplanation(B::pathClient),
-              "Программа записана путём к файлу, а не bundle ID: запретить можно только в "
-              "Системных настройках");
+              "Программа записана путём к файлу, а не bundle ID: Lumora не может запретить ей "
+              "доступ");
     EXPECT_EQ(blockedExplanation(B::appleClient),
-              "Разрешения программ Apple меняются в Системных настройках");
+              "Разрешения встроенных программ системы Lumora не меняет");
     EXPECT_EQ(blockedExplanation(B::ownApp), "Без этого разрешения Lumora не увидит список");
-    EXPECT_EQ(blockedExplanation(B::unsupportedService),
-              "Это разрешение можно изменить только в Системных настройках");
+    EXPECT_EQ(blockedExplanation(B::unsupportedService), "Это разрешение Lumora изменить не может");
 }
 
 TEST(PrivacyConfirmTextTest, TitleAndExplanation) {
@@ -169,7 +168,7 @@ TEST(PrivacyConfirmTextTest, TitleAndExplanation) {
          "Zoom" + lost + " Только: " + QString::fromStdString(*detail.service.detail) + "."},
         {"unknown service's detail", unknown, false, "Zoom" + lost},
         {"helper missing", camera, true,
-         "Zoom" + lost + " Это системное разрешение: без помощника macOS может отказать."},
+         "Zoom" + lost + " Это системное разрешение: без помощника система может отказать."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -139,7 +139,7 @@ TEST_F(PrivacyResetTest, EveryOutcomeEndsWithItsCueAndNoticeOrToast) {
          Result{0, ""},
          {},
          true,
-         "macOS не отозвал это разрешение. Измените его в Системных настройках."},
+         "Система не отозвала это разрешение — оно осталось в силе."},
         {"store unreadable afterwards", false, false, Result{0, ""}, {}, std::nullopt, {}},
         {"revoked", false, false, Result{0, ""}, {}, false, {}},
         {"revoked by the helper", true, true, std::nullopt, std::nullopt, false, {}},
@@ -266,8 +266,7 @@ TEST(SandboxTCCRunnerTest, AppendsOneLineEachAndRefusesWhatThePolicyRefuses) {
           Refused{"Camera", "com.apple.Safari"}}) {
         SCOPED_TRACE(r.bundleID);
         EXPECT_EQ(user.reset(r.service, r.bundleID),
-                  engine::TCCResetOutcome::failed(
-                      "Это разрешение можно изменить только в Системных настройках"));
+                  engine::TCCResetOutcome::failed("Это разрешение Lumora изменить не может"));
     }
     EXPECT_EQ(seen.size(), 8u);
 }

@@ -71,9 +71,9 @@ TEST(StartupPresentation, SchedulesInOrderOfPrecedence) {
         {"interval wins over calendar", agent, job, false, 30, true, true, "Раз в 30 с"},
         {"calendar", agent, job, false, std::nullopt, true, true, "По расписанию"},
         {"daemon at load", StartupKind::systemDaemon, job, false, std::nullopt, false, true,
-         "При загрузке Mac"},
+         "При загрузке компьютера"},
         {"app daemon at load", StartupKind::loginItem, StartupSource::appDaemon, false,
-         std::nullopt, false, true, "При загрузке Mac"},
+         std::nullopt, false, true, "При загрузке компьютера"},
         {"agent at load", agent, job, false, std::nullopt, false, true, "При входе"},
         {"on demand", agent, job, false, std::nullopt, false, false, "По запросу"},
         {"login item", StartupKind::loginItem, StartupSource::appLoginItem, true, 30, true, true,
@@ -324,7 +324,7 @@ TEST(StartupPresentation, LoadingScreenForEachStep) {
     EXPECT_EQ(ids, (std::vector<std::string>{"userAgent", "systemAgent", "systemDaemon",
                                              "loginItem", "state"}));
     EXPECT_EQ(titles, (QStringList{"Агенты пользователя", "Системные агенты", "Системные службы",
-                                   "Программы при входе", "Состояние в launchd"}));
+                                   "Программы при входе", "Состояние служб"}));
 }
 
 TEST(StartupPresentation, ConfirmationExplanations) {

@@ -137,7 +137,7 @@ Item {
                     hoverEnabled: true
                     PlainToolTip {
                         visible: parent.containsMouse
-                        text: qsTranslate("Lumora", "Включается и выключается в Системных настройках ▸ Основные ▸ Объекты входа")
+                        text: qsTranslate("Lumora", "Lumora не переключает этот объект входа")
                     }
                     SymbolIcon {
                         anchors.centerIn: parent
