@@ -21,15 +21,19 @@ float largestDifference(const float* a, const float* b, int width) {
 
 bool SeenMotion::changed(const LiquidMask& mask, const std::vector<SeenPose>& poses, double murk,
                          double devicePixelRatio) {
-    // The mask's edge ramps over a point: its values move as far as the edge does, in points.
-    const double step = unseenStep / std::max(devicePixelRatio, 1.0);
-    if (known_ && !differs(mask, poses, murk, step)) return false;
-    remember(mask, poses, murk);
-    return true;
+    const bool differing = !known_ || differs(mask, poses, murk, devicePixelRatio);
+    if (differing || against_ == Against::lastFrame) remember(mask, poses, murk);
+    return differing;
 }
 
 bool SeenMotion::differs(const LiquidMask& mask, const std::vector<SeenPose>& poses, double murk,
-                         double step) const {
+                         double devicePixelRatio) const {
+    const double ratio = std::max(devicePixelRatio, 1.0);
+    const double step = step_ / ratio;
+    // The mask's edge is steep and read from a half-resolution blur: an edge that moves some
+    // points changes some value by about as much or more, but never by more than 1, so a limit
+    // of 0.8 is the most that a move of a whole point still reaches.
+    const double maskStep = std::min(step, 0.8);
     if (mask.size() != size_ || poses.size() != poses_.size()) return true;
     if (std::abs(murk - murk_) >= unseenMurk) return true;
     for (std::size_t k = 0; k < poses.size(); ++k) {
@@ -43,7 +47,7 @@ bool SeenMotion::differs(const LiquidMask& mask, const std::vector<SeenPose>& po
     const int width = size_.width();
     for (int y = 0; y < size_.height(); ++y) {
         const float* seen = &mask_[static_cast<std::size_t>(y) * width];
-        if (largestDifference(mask.row(y), seen, width) >= step) return true;
+        if (largestDifference(mask.row(y), seen, width) >= maskStep) return true;
     }
     return false;
 }

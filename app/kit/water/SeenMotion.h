@@ -1,8 +1,9 @@
 #pragma once
 // Whether the sidebar water looks any different: its silhouette, the poses of its floating
-// badges and its tint compared with the picture last seen change. A change below a quarter of a
-// device pixel does not show, so it does not count; the picture that did change becomes the one
-// compared with next. Slow drifts therefore count once they add up to a quarter of a pixel.
+// badges and its tint compared with an earlier picture. A change below a step in device pixels
+// (by default a quarter, which does not show) does not count. Compared with the last picture that
+// changed, slow drifts count once they add up to the step; compared with the last frame, a
+// change tells whether the water still moves a step a frame.
 #include "app/kit/art/ArtClock.h"
 #include "app/kit/water/LiquidMask.h"
 
@@ -23,18 +24,28 @@ class SeenMotion {
   public:
     // The step below which a change does not show, in device pixels.
     static constexpr double unseenStep = ArtClock::unseenStep;
+    // Water moving less than this a frame is as good as still, in device pixels.
+    static constexpr double settleStep = 1;
 
-    // Whether this picture differs visibly from the last one that did; if so it is remembered.
-    // `devicePixelRatio` device pixels make a point. The first picture after forget() counts.
+    enum class Against { lastChange, lastFrame };
+
+    explicit SeenMotion(double step = unseenStep, Against against = Against::lastChange)
+        : step_(step), against_(against) {}
+
+    // Whether this picture differs by the step from the one it is compared with; the picture
+    // compared with next is remembered. `devicePixelRatio` device pixels make a point. The first
+    // picture after forget() counts.
     bool changed(const LiquidMask& mask, const std::vector<SeenPose>& poses, double murk,
                  double devicePixelRatio);
     void forget() { known_ = false; }
 
   private:
     bool differs(const LiquidMask& mask, const std::vector<SeenPose>& poses, double murk,
-                 double step) const;
+                 double devicePixelRatio) const;
     void remember(const LiquidMask& mask, const std::vector<SeenPose>& poses, double murk);
 
+    double step_;
+    Against against_;
     bool known_ = false;
     QSize size_;
     std::vector<float> mask_;

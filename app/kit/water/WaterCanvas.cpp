@@ -1,11 +1,15 @@
 #include "app/kit/water/WaterCanvas.h"
 
+#include "app/kit/water/WaterBand.h"
 #include "app/kit/water/WaterPicture.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace lumora::app {
 
@@ -38,10 +42,18 @@ void paintBubbles(QPainter* painter, const WaterState& water, const QColor& c) {
     }
 }
 
+// Whether rows [top, bottom) of two pictures of the same size differ in any pixel.
+bool rowsDiffer(const QImage& a, const QImage& b, int top, int bottom) {
+    const auto bytes = static_cast<std::size_t>(a.bytesPerLine());
+    for (int y = top; y < bottom; ++y) {
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-WaterCanvas::WaterCanvas(QQuickItem* parent) : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
+WaterCanvas::WaterCanvas(QQuickItem* parent) : QQuickItem(parent) {
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &WaterCanvas::frame);
@@ -59,14 +71,14 @@ void WaterCanvas::setWater(WaterState* water) {
     emit waterChanged();
     measure();
     updateFrames();
-    update();
+    redraw();
 }
 
 void WaterCanvas::setAccent(const QColor& accent) {
     if (accent == accent_) return;
     accent_ = accent;
     emit accentChanged();
-    update();
+    redraw();
 }
 
 void WaterCanvas::setReduceMotion(bool on) {
@@ -112,19 +124,22 @@ void WaterCanvas::schedule() {
 void WaterCanvas::frame() {
     if (!water_) return;
     if (window()) water_->setDevicePixelRatio(window()->effectiveDevicePixelRatio());
-    if (reduceMotion_) return update();
+    if (reduceMotion_) return redraw();
     const double now = water_->now();
     if (clock_.admit(now, frameInterval())) {
         water_->tick(now);
         // A step that changed nothing visible leaves the picture on screen as it is.
-        if (water_->pictureChanged()) update();
+        if (water_->pictureChanged()) redraw();
     }
     if (framesRunning()) schedule();
 }
 
 void WaterCanvas::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
     measure();
+    if (newGeometry.size() == oldGeometry.size()) return;
+    layBands();
+    redraw();
 }
 
 void WaterCanvas::measure() {
@@ -135,17 +150,59 @@ void WaterCanvas::setCornerRadius(qreal radius) {
     if (radius == cornerRadius_) return;
     cornerRadius_ = radius;
     emit cornerRadiusChanged();
-    update();
+    redraw();
 }
 
-void WaterCanvas::paint(QPainter* painter) {
-    if (!water_) return;
+void WaterCanvas::layBands() {
+    const auto count = static_cast<std::size_t>(std::max(std::ceil(height() / bandHeight), 0.0));
+    while (bands_.size() > count) {
+        delete bands_.back();
+        bands_.pop_back();
+    }
+    while (bands_.size() < count) bands_.push_back(new WaterBand(picture_, this));
+    for (std::size_t k = 0; k < count; ++k) {
+        const double top = static_cast<double>(k) * bandHeight;
+        bands_[k]->setPosition(QPointF(0, top));
+        bands_[k]->setSize(QSizeF(width(), std::min<double>(bandHeight, height() - top)));
+    }
+}
+
+QImage WaterCanvas::drawPicture() const {
+    const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
+                       static_cast<int>(std::ceil(height() * ratio)));
+    if (pixels.isEmpty()) return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    if (!water_) return image;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
     if (cornerRadius_ > 0) {
         QPainterPath shape;
         shape.addRoundedRect(boundingRect(), cornerRadius_, cornerRadius_);
-        painter->setClipPath(shape);
+        painter.setClipPath(shape);
     }
-    paintWater(painter, *water_, accent_);
+    paintWater(&painter, *water_, accent_);
+    return image;
+}
+
+void WaterCanvas::redraw() {
+    QImage previous = std::exchange(picture_, drawPicture());
+    const bool comparable = previous.size() == picture_.size() &&
+                            previous.devicePixelRatio() == picture_.devicePixelRatio();
+    const double ratio = picture_.devicePixelRatio();
+    repainted_ = QRectF();
+    for (WaterBand* band : bands_) {
+        const QRectF frame(band->position(), band->size());
+        const int top =
+            std::clamp(static_cast<int>(std::floor(frame.top() * ratio)), 0, picture_.height());
+        const int bottom =
+            std::clamp(static_cast<int>(std::ceil(frame.bottom() * ratio)), top, picture_.height());
+        if (comparable && !rowsDiffer(previous, picture_, top, bottom)) continue;
+        band->update();
+        repainted_ |= frame;
+    }
 }
 
 void WaterCanvas::paintWater(QPainter* painter, const WaterState& water, const QColor& accent) {

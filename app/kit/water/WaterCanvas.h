@@ -8,19 +8,26 @@
 // costs a pass over the window's scene, and faster frames would not show on the software
 // renderer. Frames stop while the water sleeps, while reduce motion is on and while animations
 // are not live. A `cornerRadius` clips the drawing to its rounded rectangle (the sidebar's panel).
+// The picture is drawn whole into an image and shown in horizontal bands (WaterBand): only the
+// bands whose pixels changed are repainted, so the window is recomposed where the water moved
+// rather than over the whole sidebar and everything on it.
 #include "app/kit/art/ArtClock.h"
 #include "app/kit/water/LiquidMask.h"
 #include "app/kit/water/WaterState.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
+#include <QImage>
 #include <QPointer>
-#include <QQuickPaintedItem>
+#include <QQuickItem>
 #include <QTimer>
+#include <vector>
 
 namespace lumora::app {
 
-class WaterCanvas : public QQuickPaintedItem {
+class WaterBand;
+
+class WaterCanvas : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(lumora::app::WaterState* water READ water WRITE setWater NOTIFY waterChanged)
@@ -33,7 +40,10 @@ class WaterCanvas : public QQuickPaintedItem {
 
   public:
     static constexpr double stirredInterval = 1.0 / 30;
-    static constexpr double calmingInterval = 1.0 / 20;
+    // Every second frame of the stirred grid, so that calming frames fall on the art's frames.
+    static constexpr double calmingInterval = 1.0 / 15;
+    // Points; a whole number of device pixels at the usual ratios.
+    static constexpr int bandHeight = 24;
 
     explicit WaterCanvas(QQuickItem* parent = nullptr);
 
@@ -54,7 +64,10 @@ class WaterCanvas : public QQuickPaintedItem {
     // Seconds between frames for the water as it is now.
     double frameInterval() const;
     bool ticking() const { return timer_.isActive(); }
-    void paint(QPainter* painter) override;
+    // The part of the canvas the last drawing repainted, in points; empty when nothing changed.
+    QRectF repainted() const { return repainted_; }
+    // The picture as last drawn, in device pixels.
+    const QImage& picture() const { return picture_; }
 
     // Paints a water state at its size; the canvas and the tests' pictures use it.
     static void paintWater(QPainter* painter, const WaterState& water, const QColor& accent);
@@ -73,6 +86,10 @@ class WaterCanvas : public QQuickPaintedItem {
     void measure();
     void updateFrames();
     void schedule();
+    // Draws the picture anew and repaints the bands it changed.
+    void redraw();
+    void layBands();
+    QImage drawPicture() const;
 
     QPointer<WaterState> water_;
     QColor accent_{91, 214, 232};
@@ -82,6 +99,9 @@ class WaterCanvas : public QQuickPaintedItem {
     qreal cornerRadius_ = 0;
     ArtClock clock_;
     QTimer timer_;
+    QImage picture_;
+    std::vector<WaterBand*> bands_;
+    QRectF repainted_;
 };
 
 }  // namespace lumora::app

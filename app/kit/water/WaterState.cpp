@@ -45,6 +45,11 @@ float fillRate(int64_t difference, int64_t span) {
     return std::min(std::max(fast, slowest), 380.0f);
 }
 
+float drainRate(int64_t difference, int64_t span) {
+    const float fast = 3.0f * static_cast<float>(difference);
+    return std::max(fast, 0.4f * static_cast<float>(std::max<int64_t>(span, 1)));
+}
+
 float calming(double quiet) {
     return static_cast<float>(std::clamp((quiet - 2.5) * 0.5, 0.0, 1.0));
 }
@@ -257,6 +262,7 @@ bool WaterState::stirred() const {
 void WaterState::wake() {
     quietFor_ = 0;
     seen_.forget();
+    framed_.forget();
     lastDisturbance_ = clock_();
     if (sleeping_) {
         lastStep_.reset();  // the next tick only records its time
@@ -289,24 +295,27 @@ void WaterState::tick(double now) {
     sim_->setGravity(gravity_);
     sim_->setPush(-windowPush(dt));
     const fluid::FluidSim::Motion motion = sim_->step(dt);
-    murk_ += std::min(2 * dt, 1.0f) * ((boiling_ ? 1.0f : 0.0f) - murk_);
+    // The murk clouds over in about two seconds and clears in about one.
+    murk_ += std::min((boiling_ ? 2 : 4) * dt, 1.0f) * ((boiling_ ? 1.0f : 0.0f) - murk_);
     advanceBubbles(dt);
     syncFloaters();
 
-    pictureChanged_ = seen_.changed(mask(), seenPoses(), murk_, devicePixelRatio_) ||
-                      !bubbles_.empty() || !pops_.empty();
-    // Calmed water may still jitter somewhere under its surface, and a picture that no longer
-    // changes is still water too, however its particles jitter.
+    const std::vector<water::SeenPose> poses = seenPoses();
+    pictureChanged_ = seen_.changed(mask(), poses, murk_, devicePixelRatio_) || !bubbles_.empty() ||
+                      !pops_.empty();
+    const bool settling = !framed_.changed(mask(), poses, murk_, devicePixelRatio_);
+    // Calmed water may still jitter somewhere under its surface, and a picture that moves less
+    // than a pixel a frame is still water too, however its particles jitter.
     const bool calmed = sim_->calming() >= 1 && motion.typical < 6 && motion.fastest < 90;
     const int64_t target = boiling_ ? busyCount_ : restCount_;
-    const bool still = (calmed || !pictureChanged_) && pops_.empty() && bubbles_.empty() &&
-                       !boiling_ && sim_->waterAmount() == target && murk_ < 0.01f;
+    const bool still = (calmed || settling) && pops_.empty() && bubbles_.empty() && !boiling_ &&
+                       sim_->waterAmount() == target && murk_ < 0.01f;
     if (!still) {
         quietFor_ = 0;
         return;
     }
     quietFor_ += dt;
-    if (quietFor_ > 0.5f) setSleeping(true);
+    if (quietFor_ > water::settleSeconds) setSleeping(true);
 }
 
 void WaterState::fillOrDrain(float dt) {
@@ -317,7 +326,9 @@ void WaterState::fillOrDrain(float dt) {
         return;
     }
     const int64_t difference = std::abs(target - amount);
-    fillDebt_ += dt * water::fillRate(difference, busyCount_ - restCount_);
+    const int64_t span = busyCount_ - restCount_;
+    fillDebt_ += dt * (amount > target ? water::drainRate(difference, span)
+                                       : water::fillRate(difference, span));
     const int64_t k = std::min(difference, static_cast<int64_t>(fillDebt_));
     fillDebt_ -= static_cast<float>(k);
     if (amount >= target) {

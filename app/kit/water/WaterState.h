@@ -4,12 +4,14 @@
 // It owns the particle solver once the sidebar has a usable size and a rest level, holds the
 // calm amount of water or, while `boiling`, the amount of the high busy level, hands the solver
 // gravity and the inertial push of the window's motion, advances it once per displayed frame
-// (`tick`, steps of at most 0.05 s), mirrors the floating bodies onto the badges (which keep
+// (`tick`, steps of at most 1/15 s), mirrors the floating bodies onto the badges (which keep
 // apart from one another and below `floatTop`, also while the water boils up past it), draws
 // the liquid's silhouette (`mask`) and falls asleep once it has calmed or nothing of it has
-// moved visibly (see SeenMotion) for half a second, with no bubbles, no pops, no murk and the level
-// where it belongs; `wake` ends the sleep. Bubbles, pokes and holds are in WaterBubbles.cpp. Times
-// are seconds on the state's clock. GUI thread only.
+// moved a device pixel a frame (see SeenMotion) for a quarter of a second, with no bubbles, no
+// pops, no murk and the level where it belongs; `wake` ends the sleep. After a boil the level
+// falls back and the murk clears faster than they came, so the water rests soon after the work
+// ends. Bubbles, pokes and holds are in WaterBubbles.cpp. Times are seconds on the state's clock.
+// GUI thread only.
 #include "app/kit/water/LiquidMask.h"
 #include "app/kit/water/SeenMotion.h"
 #include "app/kit/water/WaterBubbles.h"
@@ -40,13 +42,19 @@ namespace water {
 
 inline constexpr double distantPast = -62135596800.0;
 inline constexpr float busyLevel = 50;
-inline constexpr float maxStep = 0.05f;
+// The longest step: a frame of calming water (15 a second); a stalled frame gives no more.
+inline constexpr float maxStep = 1.0f / 15;
 
 // The solver's parameters for the sidebar.
 fluid::FluidSim::Parameters parameters();
-// Particles per second the level moves by: 90 % of the remaining difference, at least 5 % of the
+// Particles per second the level rises by: 90 % of the remaining difference, at least 5 % of the
 // rest-to-busy span, at most 380.
 float fillRate(int64_t difference, int64_t span);
+// Particles per second the level falls back by: three times the remaining difference, at least
+// 40 % of the span, so that it is back within about a second.
+float drainRate(int64_t difference, int64_t span);
+// Seconds the water must move less than a device pixel a frame before it sleeps.
+inline constexpr float settleSeconds = 0.25f;
 // How strongly the solver calms the water, `quiet` seconds after the last disturbance.
 float calming(double quiet);
 // Gravity's direction, straight down when gravity is too weak to tell.
@@ -194,6 +202,7 @@ class WaterState : public QObject, public WaterInput {
     mutable LiquidMask mask_;
     mutable bool maskStale_ = true;
     water::SeenMotion seen_;
+    water::SeenMotion framed_{water::SeenMotion::settleStep, water::SeenMotion::Against::lastFrame};
     bool pictureChanged_ = true;
     double devicePixelRatio_ = 1;
 };

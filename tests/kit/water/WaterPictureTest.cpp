@@ -1,4 +1,5 @@
 #include "app/kit/water/LiquidMask.h"
+#include "app/kit/water/SeenMotion.h"
 #include "app/kit/water/WaterPicture.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,56 @@ TEST(LiquidMask, ASheetStaysSolidToTheCanvasEdgesAndTheSurfaceSitsAboveTheTopRow
     EXPECT_EQ(mask.at(50, 100), 0);
     EXPECT_FLOAT_EQ(mask.sample(50.5, 150.5), 1);
     EXPECT_EQ(mask.sample(-3, 150), 0);
+}
+
+// A sheet of water whose surface lies near `top`; every disc moves with it.
+void sheetAt(LiquidMask& mask, QSize size, double top) {
+    mask.begin(size, water::mergeBlur(10));
+    const double across = (size.width() - 6) / 10;
+    for (double y = top; y < size.height() + 10; y += 8.3) {
+        for (int k = 0; k <= 10; ++k) mask.addDisc(3 + k * across, y, 9.5);
+    }
+    mask.finish();
+}
+
+// Compared with the last frame, water counts as moving only when its surface or a badge moves a
+// device pixel or more a frame; compared with the last change, a quarter of a pixel adds up.
+TEST(SeenMotion, AgainstTheLastFrameOnlyAPixelAFrameCounts) {
+    struct Case {
+        const char* what;
+        double surfaceStep, badgeStep;  // points a frame
+        double ratio;                   // device pixels a point
+        bool moving;
+    };
+    const Case cases[] = {
+        {"surface, 0.4 pixels a frame", 0.4, 0, 1, false},
+        {"surface, 1.2 pixels a frame", 1.2, 0, 1, true},
+        {"surface, 0.3 points at 2x", 0.3, 0, 2, false},
+        {"surface, 0.6 points at 2x", 0.6, 0, 2, true},
+        {"badge, 0.8 pixels a frame", 0, 0.8, 1, false},
+        {"badge, 1.1 pixels a frame", 0, 1.1, 1, true},
+    };
+    const QSize size(100, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        water::SeenMotion framed(water::SeenMotion::settleStep,
+                                 water::SeenMotion::Against::lastFrame);
+        water::SeenMotion seen;
+        LiquidMask mask;
+        bool moved = false;
+        bool seenMoving = false;
+        for (int frame = 0; frame < 6; ++frame) {
+            sheetAt(mask, size, 120 - frame * c.surfaceStep);
+            const std::vector<water::SeenPose> poses{{QSizeF(frame * c.badgeStep, 0), 0, 40}};
+            const bool framedChange = framed.changed(mask, poses, 0, c.ratio);
+            const bool seenChange = seen.changed(mask, poses, 0, c.ratio);
+            if (frame == 0) continue;  // the first picture always counts
+            moved = moved || framedChange;
+            seenMoving = seenMoving || seenChange;
+        }
+        EXPECT_EQ(moved, c.moving);
+        EXPECT_TRUE(seenMoving) << "a drift of a quarter pixel shows in the end";
+    }
 }
 
 TEST(LiquidMask, ThePictureIsTheGradientUnderABrighterSurfaceLine) {

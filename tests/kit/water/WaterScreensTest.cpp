@@ -3,6 +3,7 @@
 #include "kit/Screen.h"
 #include "kit/water/WaterFixture.h"
 
+#include "app/kit/art/ArtClock.h"
 #include "app/kit/theme/Theme.h"
 #include "app/kit/water/FloaterPose.h"
 #include "app/kit/water/WaterCanvas.h"
@@ -167,8 +168,9 @@ TEST(WaterCanvas, FramesRunOnlyWhileTheWaterIsAwakeAndMotionIsLive) {
 }
 
 // Frames of the display at 60 a second: the water takes 30 steps a second while it is stirred
-// and 20 as it calms, on the frame grid, however many frames come.
-TEST(WaterCanvas, StepsThirtyTimesASecondWhileStirredAndTwentyAsItCalms) {
+// and 15 as it calms, however many frames come, every one on the section art's 30-a-second grid
+// so that the window draws the water in the art's frames.
+TEST(WaterCanvas, StepsThirtyTimesASecondWhileStirredAndFifteenAsItCalmsOnTheArtsGrid) {
     struct Case {
         const char* water;
         bool boiling;
@@ -176,7 +178,7 @@ TEST(WaterCanvas, StepsThirtyTimesASecondWhileStirredAndTwentyAsItCalms) {
         int steps;
     };
     const Case cases[] = {
-        {"calming", false, false, 20},
+        {"calming", false, false, 15},
         {"boiling", true, false, 30},
         {"with a bubble", false, true, 30},
     };
@@ -185,21 +187,65 @@ TEST(WaterCanvas, StepsThirtyTimesASecondWhileStirredAndTwentyAsItCalms) {
         WaterTank tank;
         WaterCanvas canvas;
         canvas.setWater(tank.water.get());
-        tank.frame(1.0 / 60);  // the water's first tick only records its time
+        // The water's first tick only records its time; the display's frames fall between the
+        // art's due times, as a real display's do.
+        tank.frame(1.0 / 240);
         if (c.boiling) tank.water->setBoiling(true);
         if (c.bubble) Access::addBubble(*tank.water, {{118, 400}, 3, 0, 30, std::nullopt});
+        tank.water->setGravity({0.6f, 1});  // the water sloshes for the whole second
+        ArtClock art;                       // a section picture at rest, on the same clock
         int steps = 0;
         for (int k = 0; k < 60; ++k) {
             const auto before = tank.water->lastStep();
             tank.time.seconds += 1.0 / 60;
+            const bool artEntry = art.admit(tank.time.seconds, ArtClock::restingInterval);
             canvas.frame();
-            if (tank.water->lastStep() != before) ++steps;
+            if (tank.water->lastStep() == before) continue;
+            ++steps;
+            EXPECT_TRUE(artEntry) << "a water step in a frame the art does not draw";
         }
         EXPECT_NEAR(steps, c.steps, 1);
         EXPECT_TRUE(canvas.ticking());  // the canvas waits for its next frame
         EXPECT_EQ(canvas.frameInterval(),
                   c.steps == 30 ? WaterCanvas::stirredInterval : WaterCanvas::calmingInterval);
     }
+}
+
+// The window recomposes what a repainted item covers, the rows and the logo over the water too:
+// a bubble appearing or rising in still water repaints the bands it is in and was in, not the
+// whole sidebar.
+TEST(WaterCanvas, RepaintsOnlyTheBandsWhereThePictureChanged) {
+    WaterTank tank;
+    WaterCanvas canvas;
+    canvas.setReduceMotion(true);  // the water stands: only the bubble changes the picture
+    canvas.setWater(tank.water.get());
+    canvas.setSize(testing::sidebarSize);
+    const QRectF whole(QPointF(0, 0), testing::sidebarSize);
+    static_assert(WaterCanvas::bandHeight == 24);
+    struct Case {
+        const char* what;
+        float at;  // the bubble's height; none when negative
+        double top, bottom;
+    };
+    const Case cases[] = {
+        {"a bubble appears", 490, 480, 504},
+        {"it rises within its band", 487, 480, 504},
+        {"it rises into the band above", 470, 456, 504},
+        {"it bursts", -1, 456, 480},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Access::bubbles(*tank.water).clear();
+        if (c.at >= 0) Access::addBubble(*tank.water, {{118, c.at}, 3, 0, 0, std::nullopt});
+        canvas.frame();
+        EXPECT_EQ(canvas.repainted(), QRectF(0, c.top, whole.width(), c.bottom - c.top));
+    }
+    // A new accent repaints where there is water, and not the empty air above it.
+    canvas.setAccent(QColor(255, 159, 10));
+    const QRectF tinted = canvas.repainted();
+    EXPECT_EQ(tinted.bottom(), whole.bottom());
+    EXPECT_LT(tinted.top(), testing::sidebarRest - 10);
+    EXPECT_GT(tinted.top(), 200);
 }
 
 TEST(WaterCanvas, WithReduceMotionTheWaterIsDrawnButNeverAdvances) {

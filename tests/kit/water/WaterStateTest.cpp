@@ -75,7 +75,7 @@ TEST(WaterState, MeasuresOnlyCanvasesWiderThan20AndHigherThan80) {
     EXPECT_EQ(tank.water->restCount(), tank.water->sim()->count());
 }
 
-TEST(WaterState, TickRecordsFirstThenStepsAtMostAFiftiethOnceForEachTime) {
+TEST(WaterState, TickRecordsFirstThenStepsAtMostAFifteenthOnceForEachTime) {
     WaterTank tank;
     WaterState& water = *tank.water;
     water.setBoiling(true);  // murk follows the time steps: 2 × dt of the way to 1
@@ -84,14 +84,15 @@ TEST(WaterState, TickRecordsFirstThenStepsAtMostAFiftiethOnceForEachTime) {
     EXPECT_EQ(water.lastStep(), t0);
     EXPECT_EQ(water.murk(), 0);
 
-    water.tick(t0 + 1);  // a stalled frame: one step of 0.05 s
-    EXPECT_FLOAT_EQ(water.murk(), 0.1f);
+    water.tick(t0 + 1);  // a stalled frame: one step of a calming frame, 1/15 s
+    const float first = 2.0f / 15;
+    EXPECT_FLOAT_EQ(water.murk(), first);
     water.tick(t0 + 1);  // the same time again: nothing
-    EXPECT_FLOAT_EQ(water.murk(), 0.1f);
+    EXPECT_FLOAT_EQ(water.murk(), first);
     water.tick(t0 + 0.5);  // a time before the last step: nothing
     EXPECT_EQ(water.lastStep(), t0 + 1);
     water.tick(t0 + 1.01);
-    EXPECT_NEAR(water.murk(), 0.1f + 0.02f * 0.9f, 1e-5);
+    EXPECT_NEAR(water.murk(), first + 0.02f * (1 - first), 1e-5);
 }
 
 TEST(WaterState, SleepsWhenStillAndAWakeMakesTheNextTickOnlyRecord) {
@@ -137,8 +138,9 @@ TEST_P(WaterSeed, ComesToRestAfterAClickAndAfterABoil) {
     };
     untilAsleep(20);
     water.poke({60, 420});
-    // The click's bubbles rise for a few seconds; then 2.5 + 2 s until calmed at the latest.
-    EXPECT_LT(untilAsleep(20), 12);
+    // The click's bubbles rise for a few seconds, up to about twelve where they gather under a
+    // badge; then the water sleeps once it moves less than a pixel a frame, or calms.
+    EXPECT_LT(untilAsleep(20), 13);
     water.setBoiling(true);
     tank.run(1);
     water.setBoiling(false);
@@ -190,6 +192,23 @@ TEST(WaterState, BoilingFillsToTheBusyCountSmoothlyAndStoppingDrainsBack) {
     tank.run(8);
     EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
     EXPECT_LT(water.murk(), 0.01f);
+}
+
+// When the work ends the water goes back to rest sooner than it rose: the level falls back
+// within about a second and the murk clears within about one, however long the boil.
+TEST(WaterState, AfterABoilTheLevelFallsBackAndTheMurkClearsWithinAboutASecond) {
+    for (double boiled : {1.0, 3.0, 8.0}) {
+        SCOPED_TRACE(::testing::Message() << "boiled " << boiled << " s");
+        WaterTank tank;
+        WaterState& water = *tank.water;
+        water.setBoiling(true);
+        tank.run(boiled);
+        ASSERT_GT(water.sim()->waterAmount(), water.restCount() + 300);
+        water.setBoiling(false);
+        tank.run(1.2);
+        EXPECT_EQ(water.sim()->waterAmount(), water.restCount());
+        EXPECT_LT(water.murk(), 0.01f);
+    }
 }
 
 TEST(WaterState, SleepWaitsForTheLevelTheBubblesAndTheMurkAfterABoil) {
