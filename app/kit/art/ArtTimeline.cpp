@@ -1,5 +1,7 @@
 #include "app/kit/art/ArtTimeline.h"
 
+#include "app/kit/art/ClearImage.h"
+
 #include <QPainter>
 #include <QQuickWindow>
 #include <QSemaphore>
@@ -48,12 +50,8 @@ void ArtTimeline::geometryChange(const QRectF& newGeometry, const QRectF& oldGeo
 }
 
 QImage ArtTimeline::render(double ratio) {
-    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
-                       static_cast<int>(std::ceil(height() * ratio)));
-    if (pixels.isEmpty()) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
+    QImage image = clearImage(size(), ratio);
+    if (image.isNull()) return image;
     const auto paint = [this, &image] {
         QPainter painter(&image);
         paintPicture(painter);

@@ -1,5 +1,6 @@
 #include "app/kit/water/WaterCanvas.h"
 
+#include "app/kit/art/ClearImage.h"
 #include "app/kit/water/WaterBand.h"
 #include "app/kit/water/WaterPicture.h"
 
@@ -169,13 +170,8 @@ void WaterCanvas::layBands() {
 
 QImage WaterCanvas::drawPicture() const {
     const double ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    const QSize pixels(static_cast<int>(std::ceil(width() * ratio)),
-                       static_cast<int>(std::ceil(height() * ratio)));
-    if (pixels.isEmpty()) return {};
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(Qt::transparent);
-    if (!water_) return image;
+    QImage image = clearImage(size(), ratio);
+    if (image.isNull() || !water_) return image;
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     if (cornerRadius_ > 0) {

@@ -368,6 +368,18 @@ TEST(WaterState, TiltMovesGravityAThirdOfTheWayAndWakesOnARealChange) {
     }
 }
 
+// Where a floater is drawn: its frame moved by its offset and turned by its angle, as the
+// bounding box of the turned frame.
+QRectF drawnFrame(const WaterState& water, const QString& id, const QRectF& rest) {
+    const QSizeF offset = water.offset(id);
+    const double c = std::abs(std::cos(water.angle(id)));
+    const double s = std::abs(std::sin(water.angle(id)));
+    const double w = c * rest.width() + s * rest.height();
+    const double h = s * rest.width() + c * rest.height();
+    const QPointF centre = rest.center() + QPointF(offset.width(), offset.height());
+    return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
+}
+
 // The sidebar's floaters as laid out: the logo on the surface below the title strip, the
 // test-mode badge at the bottom, the last row's bottom edge at 312. Through a calm, a boil and
 // the drain after it, neither rises past that edge, both stay in the panel, and they never
@@ -382,17 +394,7 @@ TEST(WaterState, FloatersKeepApartAndBelowTheLastRowThroughABoil) {
     const QRectF badge{146, 524, 72, 22};
     water.registerFloater("logo", logo, true);
     water.registerFloater("devMode", badge, false);
-    // Where a floater is drawn: its frame moved by its offset and turned by its angle, as the
-    // bounding box of the turned frame.
-    auto drawn = [&](const QString& id, const QRectF& rest) {
-        const QSizeF offset = water.offset(id);
-        const double c = std::abs(std::cos(water.angle(id)));
-        const double s = std::abs(std::sin(water.angle(id)));
-        const double w = c * rest.width() + s * rest.height();
-        const double h = s * rest.width() + c * rest.height();
-        const QPointF centre = rest.center() + QPointF(offset.width(), offset.height());
-        return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
-    };
+    auto drawn = [&](const QString& id, const QRectF& rest) { return drawnFrame(water, id, rest); };
     int frames = 0;
     auto check = [&](const char* phase) {
         const QRectF a = drawn("logo", logo);
@@ -438,15 +440,7 @@ TEST(WaterState, FloatersRideAResizeUprightAndApart) {
     QRectF badge{137, 630, 81, 22};
     water.registerFloater("logo", logo, true);
     water.registerFloater("devMode", badge, false);
-    auto drawn = [&](const QString& id, const QRectF& rest) {
-        const QSizeF offset = water.offset(id);
-        const double c = std::abs(std::cos(water.angle(id)));
-        const double s = std::abs(std::sin(water.angle(id)));
-        const double w = c * rest.width() + s * rest.height();
-        const double h = s * rest.width() + c * rest.height();
-        const QPointF centre = rest.center() + QPointF(offset.width(), offset.height());
-        return QRectF(centre.x() - w / 2, centre.y() - h / 2, w, h);
-    };
+    auto drawn = [&](const QString& id, const QRectF& rest) { return drawnFrame(water, id, rest); };
     constexpr double mostTilt = 15 * std::numbers::pi / 180;
     constexpr double leastGap = 8;
     int frames = 0;
