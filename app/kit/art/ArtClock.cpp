@@ -13,7 +13,10 @@ double ArtClock::steadySeconds() {
 
 double ArtClock::restingIntervalFor(double pixelsPerSecond) {
     if (pixelsPerSecond <= unseenStep / longestInterval) return longestInterval;
-    return std::max(restingInterval, unseenStep / pixelsPerSecond);
+    // The nearest whole number of resting intervals, so that its entries fall on frames the
+    // other pictures draw anyway instead of adding frames of their own between them.
+    const double steps = std::round(unseenStep / pixelsPerSecond / restingInterval);
+    return std::max(1.0, steps) * restingInterval;
 }
 
 bool ArtClock::admit(double now, double interval) {

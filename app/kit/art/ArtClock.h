@@ -27,9 +27,9 @@ class ArtClock {
     static double minimumInterval(bool spinning) {
         return spinning ? busyInterval : restingInterval;
     }
-    // The resting interval, or longer for a picture whose fastest point moves `pixelsPerSecond`
-    // device pixels a second so that no entry moves it more than the unseen step; a second at
-    // most.
+    // The resting interval, or a whole number of them for a picture whose fastest point moves
+    // `pixelsPerSecond` device pixels a second, the nearest to the time it takes to move the
+    // unseen step (so an entry moves it at most half as far again); a second at most.
     static double restingIntervalFor(double pixelsPerSecond);
     static bool paused(bool reduceMotion, bool animationsLive) {
         return reduceMotion || !animationsLive;

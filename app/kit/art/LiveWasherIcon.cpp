@@ -4,14 +4,20 @@
 
 #include <QQuickWindow>
 #include <chrono>
+#include <cmath>
 
 namespace lumora::app {
 namespace {
 
+// Seconds since the reference date, read on the art's steady source moved by whole seconds, so
+// that the icon's entries share the grid of the other pictures and come in the same frames.
 double secondsSinceReferenceDate() {
-    using namespace std::chrono;
-    const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
-    return unix - LiveWasherIconCanvas::referenceDate;
+    static const double offset = [] {
+        using namespace std::chrono;
+        const double unix = duration<double>(system_clock::now().time_since_epoch()).count();
+        return std::round(unix - LiveWasherIconCanvas::referenceDate - ArtClock::steadySeconds());
+    }();
+    return ArtClock::steadySeconds() + offset;
 }
 
 }  // namespace

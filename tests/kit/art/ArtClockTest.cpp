@@ -87,13 +87,31 @@ TEST(ArtClock, SlowPicturesRestLongerSoThatNoStepShows) {
         {60, ArtClock::restingInterval},  // a quarter pixel in less than 1/30 s: 30 a second
         {7.5, ArtClock::restingInterval},
         {2.5, 0.1},
-        {1, 0.25},
+        {1, 8.0 / 30},  // a quarter second: the nearest whole number of resting intervals
+        {1.6, 5.0 / 30},
         {0.1, 1},  // capped at a second
         {0, 1},
     };
     for (const Case& c : cases)
         EXPECT_NEAR(ArtClock::restingIntervalFor(c.pixelsPerSecond), c.interval, 1e-9)
             << c.pixelsPerSecond;
+
+    // A slow picture makes its entries in frames a picture at the resting rate makes anyway.
+    for (const double speed : {1.0, 0.3, 1.7}) {
+        ArtClock resting;
+        ArtClock slow;
+        const double interval = ArtClock::restingIntervalFor(speed);
+        int extra = 0;
+        int entries = 0;
+        for (double now = 5000.0004; now < 5010; now += 0.001) {
+            const bool frame = resting.admit(now, ArtClock::restingInterval);
+            if (!slow.admit(now, interval)) continue;
+            ++entries;
+            if (!frame) ++extra;
+        }
+        EXPECT_GT(entries, 8) << speed;
+        EXPECT_EQ(extra, 0) << speed;
+    }
 }
 
 // A section art canvas on screen with a clock the test moves by hand.
