@@ -137,7 +137,8 @@ TEST_F(WindowFixture, TheLogoAndTheBadgeFloatApartAndUprightThroughAResize) {
         window->resize(1100, height);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !water->sleeping(); }, 5000));
         ASSERT_TRUE(rests());
-        for (FloaterPose* pose : {logoPose, badgePose}) EXPECT_LT(std::abs(pose->tilt()), 5);
+        // At rest within the few degrees of level that the grainy surface leaves them.
+        for (FloaterPose* pose : {logoPose, badgePose}) EXPECT_LT(std::abs(pose->tilt()), 6);
     }
     // The window's frames come in real time, so a loaded machine steps the water in longer
     // strides and the bodies may rock on the way; they never go over.

@@ -118,7 +118,7 @@ void WaterState::advanceBubbles(float dt) {
 
 void WaterState::boil(float dt) {
     const double now = clock_();
-    if (!boiling_ && now - boilStopped_ >= water::boilAfterglow) {
+    if (!boiling_) {
         boilDebt_ = 0;
         return;
     }
@@ -154,6 +154,13 @@ void WaterState::moveBubbles(float dt) {
     const float height = sim_->height();
     for (std::size_t i = 0; i < bubbles_.size();) {
         water::Bubble& b = bubbles_[i];
+        if (b.dissolving) {
+            b.fade -= dt / water::dissolveSeconds;
+            if (b.fade <= 0) {
+                bubbles_.erase(bubbles_.begin() + static_cast<std::ptrdiff_t>(i));
+                continue;
+            }
+        }
         if (b.delay > 0) {
             b.delay -= dt;
             ++i;
@@ -174,7 +181,9 @@ void WaterState::moveBubbles(float dt) {
             const auto index = static_cast<int64_t>(k);
             if (b.touched != index) {
                 b.touched = index;
-                sim_->nudgeBody(index, b.position, up * (b.radius * b.radius * 0.5f + 1.5f));
+                // A fading bubble has no push left: the badges come to rest with the water.
+                if (!b.dissolving)
+                    sim_->nudgeBody(index, b.position, up * (b.radius * b.radius * 0.5f + 1.5f));
             }
             b.position = water::meetBody(bodies[k], from, b.position, b.radius, up, dt);
             break;
@@ -189,8 +198,10 @@ void WaterState::moveBubbles(float dt) {
         const bool cornered =
             pressed && (b.position.x <= b.radius + 0.5f || b.position.x >= width - b.radius - 0.5f);
         if ((wet.fill < 0.25f && !pressed) || cornered) {
-            pops_.push_back({b.position, b.radius, 0});
-            sim_->kick(b.position, 14, up * (b.radius * 12));
+            if (!b.dissolving) {  // a fading one goes quietly
+                pops_.push_back({b.position, b.radius, 0});
+                sim_->kick(b.position, 14, up * (b.radius * 12));
+            }
             bubbles_.erase(bubbles_.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }

@@ -1,9 +1,10 @@
 #pragma once
 // The sidebar water's bubbles and the numbers that drive them. Boiling bubbles are born at the
-// bottom, mostly above seven drifting hot spots; a click releases a small delayed burst, a held
-// press more and larger ones; a rising bubble slides under a floating body towards its higher
-// end, rises past its ends, and bursts into a short ring (a pop) where the water ends. The state
-// that runs them is WaterState (WaterBubbles.cpp); here are the values and the pure rules.
+// bottom, mostly above seven drifting hot spots, and fade out once the boil ends; a click releases
+// a small delayed burst, a held press more and larger ones; a rising bubble slides under a floating
+// body towards its higher end, rises past its ends, and bursts into a short ring (a pop) where the
+// water ends. The state that runs them is WaterState (WaterBubbles.cpp); here are the values and
+// the pure rules.
 #include "fluid/FluidSim.h"
 
 #include <cstdint>
@@ -14,8 +15,9 @@ namespace lumora::app::water {
 inline constexpr std::size_t maxBubbles = 900;
 inline constexpr int maxBirthAttempts = 1200;
 inline constexpr float popSeconds = 0.35f;
-// Boiling bubbles keep rising this long after the boil ends.
-inline constexpr double boilAfterglow = 1.3;
+// Once a boil ends, the bubbles it left fade out over this long and go without bursting, so the
+// water is still soon after the work ends instead of waiting for the deepest to rise.
+inline constexpr float dissolveSeconds = 1.0f;
 
 struct Bubble {
     fluid::Vec2 position;
@@ -23,6 +25,8 @@ struct Bubble {
     float wobble = 0;                // phase of the sideways sway, radians
     float delay = 0;                 // seconds before it shows and moves
     std::optional<int64_t> touched;  // the body it slides under
+    bool dissolving = false;         // left by a boil that has ended
+    float fade = 1;                  // its opacity, falling to 0 while it dissolves
 };
 
 struct Pop {

@@ -33,14 +33,14 @@ std::optional<BubbleMark> bubbleMark(const Bubble& bubble) {
     BubbleMark mark;
     mark.centre = QPointF(bubble.position.x, bubble.position.y);
     mark.radius = bubble.radius;
-    mark.fillOpacity = 0.08;
-    mark.strokeOpacity = 0.45;
+    mark.fillOpacity = 0.08 * bubble.fade;
+    mark.strokeOpacity = 0.45 * bubble.fade;
     mark.strokeWidth = 0.8;
     if (bubble.radius > 2) {
         const double r = bubble.radius;
         mark.highlight =
             QRectF(bubble.position.x - 0.45 * r, bubble.position.y - 0.55 * r, 0.45 * r, 0.45 * r);
-        mark.highlightOpacity = 0.45;
+        mark.highlightOpacity = 0.45 * bubble.fade;
     }
     return mark;
 }

@@ -13,6 +13,15 @@ namespace lumora::app {
 
 using fluid::Vec2;
 
+namespace {
+
+// A bubble that still rises and pushes; one a finished boil left only fades.
+bool rising(const water::Bubble& bubble) {
+    return !bubble.dissolving;
+}
+
+}  // namespace
+
 WaterClock steadyWaterClock() {
     return [] {
         return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
@@ -52,6 +61,10 @@ float drainRate(int64_t difference, int64_t span) {
 
 float calming(double quiet) {
     return static_cast<float>(std::clamp((quiet - 2.5) * 0.5, 0.0, 1.0));
+}
+
+float calmingAfterBoil(double sinceStop) {
+    return static_cast<float>(std::clamp(sinceStop - 0.8, 0.0, 1.0));
 }
 
 Vec2 down(Vec2 gravity) {
@@ -250,19 +263,24 @@ void WaterState::setBoiling(bool boiling) {
     if (boiling == boiling_) return;
     boiling_ = boiling;
     (boiling ? boilStarted_ : boilStopped_) = clock_();
+    if (!boiling) {
+        for (water::Bubble& bubble : bubbles_) bubble.dissolving = true;
+    }
     emit boilingChanged();
     wake();
+    calmAfterBoil_ = !boiling;
 }
 
 bool WaterState::stirred() const {
-    return boiling_ || !bubbles_.empty() || !pops_.empty() ||
-           clock_() - boilStopped_ < water::boilAfterglow;
+    return boiling_ || !pops_.empty() || std::any_of(bubbles_.begin(), bubbles_.end(), rising);
 }
 
 void WaterState::wake() {
+    calmAfterBoil_ = false;
     quietFor_ = 0;
     seen_.forget();
     framed_.forget();
+    held_.forget();
     lastDisturbance_ = clock_();
     if (sleeping_) {
         lastStep_.reset();  // the next tick only records its time
@@ -289,9 +307,13 @@ void WaterState::tick(double now) {
     lastStep_ = now;
 
     fillOrDrain(dt);
-    const bool stirring = !bubbles_.empty() || boiling_ || clock_() - boilStopped_ < 1.3;
+    // Bubbles fading after a boil push nothing; after the boil, the water calms as it settles.
+    const bool stirring = boiling_ || std::any_of(bubbles_.begin(), bubbles_.end(), rising);
     if (stirring) lastDisturbance_ = clock_();
-    sim_->setCalming(water::calming(clock_() - lastDisturbance_));
+    float calming = water::calming(clock_() - lastDisturbance_);
+    if (calmAfterBoil_)
+        calming = std::max(calming, water::calmingAfterBoil(clock_() - boilStopped_));
+    sim_->setCalming(calming);
     sim_->setGravity(gravity_);
     sim_->setPush(-windowPush(dt));
     const fluid::FluidSim::Motion motion = sim_->step(dt);
@@ -303,7 +325,10 @@ void WaterState::tick(double now) {
     const std::vector<water::SeenPose> poses = seenPoses();
     pictureChanged_ = seen_.changed(mask(), poses, murk_, devicePixelRatio_) || !bubbles_.empty() ||
                       !pops_.empty();
-    const bool settling = !framed_.changed(mask(), poses, murk_, devicePixelRatio_);
+    // Still: under a pixel a frame, and not drifting a pixel away over the quiet time either, as a
+    // badge slowly turning back to level does.
+    const bool framedStill = !framed_.changed(mask(), poses, murk_, devicePixelRatio_);
+    const bool settling = !held_.changed(mask(), poses, murk_, devicePixelRatio_) && framedStill;
     // Calmed water may still jitter somewhere under its surface, and a picture that moves less
     // than a pixel a frame is still water too, however its particles jitter.
     const bool calmed = sim_->calming() >= 1 && motion.typical < 6 && motion.fastest < 90;

@@ -6,10 +6,11 @@
 // gravity and the inertial push of the window's motion, advances it once per displayed frame
 // (`tick`, steps of at most 1/15 s), mirrors the floating bodies onto the badges (which keep
 // apart from one another and below `floatTop`, also while the water boils up past it), draws
-// the liquid's silhouette (`mask`) and falls asleep once it has calmed or nothing of it has
-// moved a device pixel a frame (see SeenMotion) for a quarter of a second, with no bubbles, no
-// pops, no murk and the level where it belongs; `wake` ends the sleep. After a boil the level
-// falls back and the murk clears faster than they came, so the water rests soon after the work
+// the liquid's silhouette (`mask`) and falls asleep once it has calmed, or once its picture has
+// moved less than a device pixel a frame and drifted less than one in all (see SeenMotion) for a
+// quarter of a second, with no bubbles, no pops, no murk and the level where it belongs; `wake`
+// ends the sleep. When a boil ends its bubbles fade, the level falls back and the murk clears
+// faster than they came, and the water calms from 0.8 s on, so it rests soon after the work
 // ends. Bubbles, pokes and holds are in WaterBubbles.cpp. Times are seconds on the state's clock.
 // GUI thread only.
 #include "app/kit/water/LiquidMask.h"
@@ -57,6 +58,9 @@ float drainRate(int64_t difference, int64_t span);
 inline constexpr float settleSeconds = 0.25f;
 // How strongly the solver calms the water, `quiet` seconds after the last disturbance.
 float calming(double quiet);
+// How strongly it calms at least, `sinceStop` seconds after a boil ended with nothing stirring it
+// since: from 0.8 s, while the level comes back, to full a second later.
+float calmingAfterBoil(double sinceStop);
 // Gravity's direction, straight down when gravity is too weak to tell.
 fluid::Vec2 down(fluid::Vec2 gravity);
 
@@ -113,7 +117,8 @@ class WaterState : public QObject, public WaterInput {
     double now() const { return clock_(); }
     bool sleeping() const { return sleeping_; }
     bool boiling() const { return boiling_; }
-    // Whether the water is stirred: boiling or in the boil's afterglow, or with bubbles or pops.
+    // Whether the water is stirred: boiling, or with rising bubbles or pops. A finished boil's
+    // fading bubbles and falling level do not count: the water calms from the boil's end.
     bool stirred() const;
     void setBoiling(bool boiling);
     std::optional<double> restLevel() const { return restLevel_; }
@@ -174,6 +179,7 @@ class WaterState : public QObject, public WaterInput {
     WaterClock clock_;
     std::mt19937 random_;
     bool sleeping_ = false;
+    bool calmAfterBoil_ = false;
     std::unique_ptr<fluid::FluidSim> sim_;
     QSizeF size_{0, 0};
     std::optional<double> restLevel_;
@@ -203,6 +209,7 @@ class WaterState : public QObject, public WaterInput {
     mutable bool maskStale_ = true;
     water::SeenMotion seen_;
     water::SeenMotion framed_{water::SeenMotion::settleStep, water::SeenMotion::Against::lastFrame};
+    water::SeenMotion held_{water::SeenMotion::settleStep};
     bool pictureChanged_ = true;
     double devicePixelRatio_ = 1;
 };

@@ -1,5 +1,7 @@
 #include "kit/water/WaterFixture.h"
 
+#include "app/kit/water/WaterPicture.h"
+
 #include <gtest/gtest.h>
 #include <cmath>
 #include <numbers>
@@ -305,7 +307,7 @@ TEST(WaterBubbles, ABubbleBesideABodysEndStaysBesideIt) {
     EXPECT_TRUE(water::pressedBy(body, under, 1));
 }
 
-TEST(WaterBubbles, BoilingBubblesAreBornAtTheBottomUntilTheAfterglowEnds) {
+TEST(WaterBubbles, BoilingBubblesAreBornAtTheBottomUntilTheBoilEnds) {
     WaterTank tank;
     WaterState& water = *tank.water;
     water.setBoiling(true);
@@ -327,13 +329,46 @@ TEST(WaterBubbles, BoilingBubblesAreBornAtTheBottomUntilTheAfterglowEnds) {
     }
 
     water.setBoiling(false);
-    tank.run(1.2);
-    EXPECT_GT(water.boilDebt(), 0);  // still boiling within 1.3 s of the stop
-    tank.run(0.2);
-    EXPECT_EQ(water.boilDebt(), 0);
     const std::size_t left = water.bubbles().size();
     tank.frame(1.0 / 60);
+    EXPECT_EQ(water.boilDebt(), 0);
     EXPECT_LE(water.bubbles().size(), left);  // nothing new is born
+}
+
+// Once the boil ends, the bubbles it left fade out within a second and go without a ring or a
+// kick, wherever they are; a click's bubbles after it rise and burst as ever.
+TEST(WaterBubbles, TheBubblesABoilLeftFadeOutQuietlyAndAClicksStillBurst) {
+    WaterTank tank;
+    WaterState& water = *tank.water;
+    water.registerFloater("logo", {16, 30, 150, 36}, true);
+    water.setBoiling(true);
+    tank.run(2);
+    water.setBoiling(false);
+    ASSERT_GT(water.bubbles().size(), 50u);
+    const std::size_t popsAtTheStop = water.pops().size();
+    for (int frame = 0; frame < 30; ++frame) {
+        tank.frame(1.0 / 30);
+        EXPECT_LE(water.pops().size(), popsAtTheStop) << "frame " << frame;
+        for (const water::Bubble& b : water.bubbles()) {
+            EXPECT_TRUE(b.dissolving);
+            EXPECT_NEAR(b.fade, 1 - (frame + 1) / 30.0, 1e-3) << "frame " << frame;
+            if (const auto mark = water::bubbleMark(b)) {
+                EXPECT_NEAR(mark->strokeOpacity, 0.45 * b.fade, 1e-6);
+            }
+        }
+    }
+    tank.frame(1.0 / 30);
+    EXPECT_TRUE(water.bubbles().empty());
+
+    water.poke({60, 420});
+    ASSERT_FALSE(water.bubbles().empty());
+    bool burst = false;
+    for (int frame = 0; frame < 300 && !water.bubbles().empty(); ++frame) {
+        tank.frame(1.0 / 30);
+        for (const water::Bubble& b : water.bubbles()) EXPECT_FALSE(b.dissolving);
+        burst = burst || !water.pops().empty();
+    }
+    EXPECT_TRUE(burst);
 }
 
 }  // namespace

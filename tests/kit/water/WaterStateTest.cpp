@@ -152,6 +152,37 @@ TEST_P(WaterSeed, ComesToRestAfterAClickAndAfterABoil) {
 
 INSTANTIATE_TEST_SUITE_P(EverySeed, WaterSeed, ::testing::Range<std::uint32_t>(1, 31));
 
+// A badge pushed over swings back towards level. The water does not fall asleep while it still
+// turns, which would hold it tilted: stepped on after the sleep, the solver turns it by no more
+// than the few degrees a grainy surface leaves it anyway. One case per seed, run in parallel.
+class WaterSwing : public ::testing::TestWithParam<std::uint32_t> {};
+
+TEST_P(WaterSwing, TheWaterSleepsOnlyOnceAPushedBadgeHasStoppedTurning) {
+    WaterTank tank(GetParam(), {236, 700}, 354);
+    WaterState& water = *tank.water;
+    water.registerFloater("logo", {16, 30, 96, 26}, true);
+    fluid::FluidSim& sim = Access::sim(water);
+    auto degrees = [&] { return sim.bodies()[0].angle * 180 / std::numbers::pi; };
+    auto untilAsleep = [&] {
+        const double from = tank.time.seconds;
+        while (!water.sleeping() && tank.time.seconds - from < 20) tank.frame(1.0 / 60);
+        ASSERT_TRUE(water.sleeping());
+    };
+    untilAsleep();
+    for (const float push : {60.0f, 120.0f}) {
+        SCOPED_TRACE(::testing::Message() << "pushed down at its end at " << push << " pt/s");
+        water.wake();
+        sim.nudgeBody(0, sim.bodies()[0].center + fluid::Vec2{40, 0}, {0, push});
+        untilAsleep();
+        if (HasFatalFailure()) return;
+        const double asleep = degrees();
+        for (int k = 0; k < 180; ++k) sim.step(1.0f / 60);
+        EXPECT_LT(std::abs(degrees() - asleep), 3.5) << "asleep at " << asleep << " degrees";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySeed, WaterSwing, ::testing::Range<std::uint32_t>(1, 9));
+
 TEST(WaterState, BoilingChangesDatesAndWakesOnlyWhenItChanges) {
     WaterTank tank;
     WaterState& water = *tank.water;
@@ -224,8 +255,30 @@ TEST(WaterState, SleepWaitsForTheLevelTheBubblesAndTheMurkAfterABoil) {
     EXPECT_TRUE(water.bubbles().empty());
     EXPECT_TRUE(water.pops().empty());
     EXPECT_LT(water.murk(), 0.01f);
-    // The bubbles rising after the boil keep it awake at least that long.
-    EXPECT_GE(tank.time.seconds - stopped, water::boilAfterglow);
+    // The bubbles fading after the boil keep it awake at least that long.
+    EXPECT_GE(tank.time.seconds - stopped, water::dissolveSeconds);
+}
+
+// When the work ends the water is still again within a few seconds, not once the last bubble
+// from the floor has risen: the bubbles fade, and the water calms as its level comes back.
+// Stepped as the window draws it: 30 frames a second while stirred, 15 while it calms.
+TEST(WaterState, AfterABoilTheWaterSleepsWithinAFewSeconds) {
+    for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed);
+        WaterTank tank(seed, {236, 700}, 354);
+        WaterState& water = *tank.water;
+        water.setFloatTop(262);
+        water.registerFloater("logo", {16, 30, 96, 26}, true);
+        water.registerFloater("devMode", {137, 630, 81, 22}, false);
+        water.setBoiling(true);
+        tank.run(2.5);
+        water.setBoiling(false);
+        const double stopped = tank.time.seconds;
+        while (!water.sleeping() && tank.time.seconds - stopped < 30)
+            tank.frame(water.stirred() ? 1.0 / 30 : 1.0 / 15);
+        EXPECT_TRUE(water.sleeping());
+        EXPECT_LT(tank.time.seconds - stopped, 6.5);
+    }
 }
 
 TEST(WaterState, TheWindowsAccelerationPushesTheWaterTheOtherWay) {
