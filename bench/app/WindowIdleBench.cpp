@@ -1,9 +1,12 @@
 // What the window costs at rest: for the junk section's intro and its results over the sample, the
 // uninstaller's application list over the sample, and the first screen of every other section,
 // the CPU used per second of rest (in % of one core) and the resident memory, once the screen has
-// settled. And what the sidebar water's bursts cost, from a rested junk intro: after a scan's end
-// (`scanend`: from the results' arrival) and after a click on the selected section row
-// (`click`), the CPU used per second until the water sleeps again, and how long that took.
+// settled, and the frames the window drew per second. And what the sidebar water's bursts cost,
+// from a rested junk intro: after a scan's end
+// (`scanend`: from the results' arrival, the results screen's entry included), after a boil as
+// long as that scan with no screen changing (`boilend`: the water alone) and after a click on
+// the selected section row (`click`), the CPU used per second until the water sleeps again, and
+// how long that took.
 // Offscreen always; under a virtual X
 // server too when Xvfb is installed (there Qt Quick picks its renderer as on a desktop without a
 // GPU).
@@ -116,9 +119,28 @@ void clickSelectedRow(LumoraApp& app, std::function<void()> started) {
     }
 }
 
+lumora::app::WaterState* sidebarWater(LumoraApp& app);
+
+// The water alone: it boils for as long as the sample's scan takes and the burst starts when
+// it stops, with no screen changing beside it.
+void boilEnd(LumoraApp& app, std::function<void()> started) {
+    lumora::app::WaterState* water = sidebarWater(app);
+    if (!water) {
+        std::fprintf(stderr, "no sidebar water\n");
+        QCoreApplication::exit(1);
+        return;
+    }
+    water->setBoiling(true);
+    QTimer::singleShot(2500, [water, started = std::move(started)] {
+        water->setBoiling(false);
+        started();
+    });
+}
+
 const Screen screens[] = {
     {"intro", AppSection::junk, nullptr},
     {"scanend", AppSection::junk, nullptr, scanEnd},
+    {"boilend", AppSection::junk, nullptr, boilEnd},
     {"click", AppSection::junk, nullptr, clickSelectedRow},
     {"results", AppSection::junk, junkResults},
     {"apps", AppSection::uninstaller, uninstallerList},
@@ -202,15 +224,18 @@ int measure(int argc, char** argv, const Screen& screen, const std::string& samp
                     const double cpuBefore = bench::cpuSeconds();
                     auto rest = std::make_shared<QElapsedTimer>();
                     rest->start();
-                    QTimer::singleShot(seconds * 1000, [&, cpuBefore, rest] {
+                    auto frames = std::make_shared<int>(0);
+                    QObject::connect(app->window(), &QQuickWindow::frameSwapped, app->window(),
+                                     [frames] { ++*frames; });
+                    QTimer::singleShot(seconds * 1000, [&, cpuBefore, rest, frames] {
                         const double cpu = bench::cpuSeconds() - cpuBefore;
                         const double wall = static_cast<double>(rest->nsecsElapsed()) / 1e9;
                         const bool software = app->window()->rendererInterface()->graphicsApi() ==
                                               QSGRendererInterface::Software;
-                        std::printf("%-10s %-8s %-9s %8.1f %% %8.0f MB\n",
+                        std::printf("%-10s %-8s %-9s %8.1f %% %8.0f MB %7.1f\n",
                                     qPrintable(QGuiApplication::platformName()), screen.name,
                                     software ? "software" : "opengl", 100 * cpu / wall,
-                                    bench::residentMegabytes());
+                                    bench::residentMegabytes(), *frames / wall);
                         std::fflush(stdout);
                         QCoreApplication::quit();
                     });
@@ -310,8 +335,8 @@ int main(int argc, char** argv) {
     bench::catchStopSignals();
     bench::SampleFolder sample;
     if (!sample.written()) return 1;
-    std::printf("%-10s %-8s %-9s %10s %11s\n", "platform", "screen", "renderer", "CPU at rest",
-                "resident");
+    std::printf("%-10s %-8s %-9s %10s %11s %7s\n", "platform", "screen", "renderer", "CPU at rest",
+                "resident", "frames/s");
     std::fflush(stdout);
     int failures = 0;
     auto runAll = [&](const std::vector<std::string>& environment) {
