@@ -119,7 +119,10 @@ void clickSelectedRow(LumoraApp& app, std::function<void()> started) {
     }
 }
 
-lumora::app::WaterState* sidebarWater(LumoraApp& app);
+lumora::app::WaterState* sidebarWater(LumoraApp& app) {
+    QObject* canvas = app.window()->findChild<QObject*>(QStringLiteral("sidebar.water"));
+    return canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
+}
 
 // The water alone: it boils for as long as the sample's scan takes and the burst starts when
 // it stops, with no screen changing beside it.
@@ -163,11 +166,6 @@ void goTo(LumoraApp& app, const Screen& screen, std::function<void()> done) {
     app.model()->select(screen.section);
     if (!screen.reach) return done();
     screen.reach(app, std::move(done));
-}
-
-lumora::app::WaterState* sidebarWater(LumoraApp& app) {
-    QObject* canvas = app.window()->findChild<QObject*>(QStringLiteral("sidebar.water"));
-    return canvas ? qvariant_cast<lumora::app::WaterState*>(canvas->property("water")) : nullptr;
 }
 
 bool waterSleeps(LumoraApp& app) {

@@ -267,7 +267,7 @@ void WaterState::setBoiling(bool boiling) {
         for (water::Bubble& bubble : bubbles_) bubble.dissolving = true;
     }
     emit boilingChanged();
-    wake();
+    wake();  // which forgets any earlier boil's calming
     calmAfterBoil_ = !boiling;
 }
 
@@ -326,9 +326,10 @@ void WaterState::tick(double now) {
     pictureChanged_ = seen_.changed(mask(), poses, murk_, devicePixelRatio_) || !bubbles_.empty() ||
                       !pops_.empty();
     // Still: under a pixel a frame, and not drifting a pixel away over the quiet time either, as a
-    // badge slowly turning back to level does.
-    const bool framedStill = !framed_.changed(mask(), poses, murk_, devicePixelRatio_);
-    const bool settling = !held_.changed(mask(), poses, murk_, devicePixelRatio_) && framedStill;
+    // badge slowly turning back to level does (looked at only on a still frame: a moving one
+    // restarts the quiet time anyway).
+    const bool settling = !framed_.changed(mask(), poses, murk_, devicePixelRatio_) &&
+                          !held_.changed(mask(), poses, murk_, devicePixelRatio_);
     // Calmed water may still jitter somewhere under its surface, and a picture that moves less
     // than a pixel a frame is still water too, however its particles jitter.
     const bool calmed = sim_->calming() >= 1 && motion.typical < 6 && motion.fastest < 90;

@@ -54,7 +54,8 @@ float fillRate(int64_t difference, int64_t span);
 // Particles per second the level falls back by: three times the remaining difference, at least
 // 40 % of the span, so that it is back within about a second.
 float drainRate(int64_t difference, int64_t span);
-// Seconds the water must move less than a device pixel a frame before it sleeps.
+// Seconds the water must move less than a device pixel a frame, and drift less than one in all,
+// before it sleeps.
 inline constexpr float settleSeconds = 0.25f;
 // How strongly the solver calms the water, `quiet` seconds after the last disturbance.
 float calming(double quiet);

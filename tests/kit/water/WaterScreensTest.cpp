@@ -97,6 +97,13 @@ TEST(WaterScreens, BoilingWaterRisesToTheBusyLevelAndClouds) {
     EXPECT_LT(firstTinted(image, 225), 60);
     // The murk deepens the body's tint well beyond the calm water's.
     EXPECT_GT(image.pixelColor(20, 500).green(), calm.pixelColor(20, 500).green() + 8);
+
+    // Half a second after the boil, its bubbles are drawn at half their strength as they fade.
+    s.tank.water->setBoiling(false);
+    s.tank.run(0.5);
+    ASSERT_FALSE(s.tank.water->bubbles().empty());
+    for (const water::Bubble& b : s.tank.water->bubbles()) EXPECT_NEAR(b.fade, 0.5, 0.02);
+    s.screen.save("water-boil-ended", 50);
 }
 
 TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
