@@ -16,8 +16,8 @@ Item {
         id: sheet
         objectName: "folder.sheet"
         property string acceptLabel
-        // Never empty, so that the list never reads the process's working folder.
-        property url currentFolder: root.picker ? root.picker.startFolder : "file:///"
+        // Set by show() before the sheet opens; the list reads it only while the sheet is up.
+        property url currentFolder
         property string chosen  // the URL of the listed folder the user chose, or empty
         property string error
         readonly property string shownPath: sheet.localPath(currentFolder)
@@ -88,7 +88,10 @@ Item {
                     height: ControlMetrics.folderIconSize
                     Accessible.name: qsTranslate("Lumora", "На уровень выше")
                     enabled: sheet.shownPath !== "/"
-                    onAction: sheet.show(root.picker.typedFolder("..", sheet.currentFolder))
+                    onAction: {
+                        const up = root.picker.typedFolder("..", sheet.currentFolder)
+                        if (up.toString() !== "") sheet.show(up)
+                    }
                     SymbolIcon {
                         anchors.fill: parent
                         name: "arrow.up"
@@ -135,64 +138,61 @@ Item {
                 font.pixelSize: Metrics.textSmall
                 color: Theme.warning
             }
-            ListView {
-                id: list
+            // The folders are listed (and watched) only while the sheet is up.
+            Loader {
                 width: parent.width
                 height: parent.height - y - buttons.height - parent.spacing
-                clip: true
-                boundsBehavior: Flickable.StopAtBounds
-                model: FolderListModel {
-                    folder: sheet.currentFolder
-                    showFiles: false
-                    showHidden: false
-                    showDotAndDotDot: false
-                    sortCaseSensitive: false
-                }
-                delegate: Item {
-                    id: entry
-                    required property url fileUrl
-                    required property string fileName
-                    readonly property url file: fileUrl
-                    objectName: "folder.entry"
-                    width: list.width
-                    height: ControlMetrics.folderRowHeight
-                    Accessible.role: Accessible.ListItem
-                    Accessible.name: fileName
-                    readonly property bool chosen: sheet.chosen === entry.file.toString()
-                    Accessible.selected: chosen
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: ControlMetrics.hoverRowRadius
-                        color: Qt.rgba(1, 1, 1, entry.chosen ? 0.075 : area.containsMouse ? 0.04 : 0)
+                active: sheet.visible
+                sourceComponent: ListView {
+                    id: list
+                    clip: true
+                    boundsBehavior: Flickable.StopAtBounds
+                    model: FolderListModel {
+                        folder: sheet.currentFolder
+                        showFiles: false
+                        showHidden: false
+                        showDotAndDotDot: false
+                        sortCaseSensitive: false
                     }
-                    Row {
-                        anchors.fill: parent
-                        anchors.leftMargin: ControlMetrics.folderFieldPadding
-                        spacing: ControlMetrics.folderSheetSpacing
-                        SymbolIcon {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: ControlMetrics.folderIconSize
-                            height: ControlMetrics.folderIconSize
-                            name: "folder"
-                            color: Theme.accent
+                    delegate: HoverRow {
+                        id: entry
+                        required property url fileUrl
+                        required property string fileName
+                        readonly property url file: fileUrl
+                        objectName: "folder.entry"
+                        width: list.width
+                        height: ControlMetrics.folderRowHeight
+                        selected: sheet.chosen === entry.file.toString()
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: fileName
+                        Accessible.selected: selected
+                        Row {
+                            anchors.fill: parent
+                            anchors.leftMargin: ControlMetrics.folderFieldPadding
+                            spacing: ControlMetrics.folderSheetSpacing
+                            SymbolIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: ControlMetrics.folderIconSize
+                                height: ControlMetrics.folderIconSize
+                                name: "folder"
+                                color: Theme.accent
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: parent.width - ControlMetrics.folderIconSize - parent.spacing
+                                textFormat: Text.PlainText
+                                text: entry.fileName
+                                elide: Text.ElideMiddle
+                                font.family: Theme.fontFamily
+                                font.pixelSize: Metrics.textBody
+                                color: Theme.text
+                            }
                         }
-                        Text {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: parent.width - ControlMetrics.folderIconSize - parent.spacing
-                            textFormat: Text.PlainText
-                            text: entry.fileName
-                            elide: Text.ElideMiddle
-                            font.family: Theme.fontFamily
-                            font.pixelSize: Metrics.textBody
-                            color: Theme.text
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: sheet.chosen = entry.file.toString()
+                            onDoubleClicked: sheet.show(entry.file)
                         }
-                    }
-                    MouseArea {
-                        id: area
-                        anchors.fill: parent
-                        hoverEnabled: true
-                        onClicked: sheet.chosen = entry.file.toString()
-                        onDoubleClicked: sheet.show(entry.file)
                     }
                 }
             }

@@ -52,7 +52,7 @@ class SettingsModel : public SectionModel {
     Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
     // The exclusions card: ExclusionCardRow values, the folders then the add button, divided.
     Q_PROPERTY(QVariantList exclusionCard READ exclusionCard NOTIFY changed)
-    // What the view's folder dialog answers to (Qt's dialog, where the portal is not there).
+    // What the view's folder dialog answers to (the kit's chooser, where the portal is not there).
     Q_PROPERTY(QObject* folderPicker READ folderPicker CONSTANT)
 
   public:

@@ -1,6 +1,6 @@
 // The settings section as the application plugs it in: the factory of its model for the
 // application model's registry, choosing folders through the given picker (by default the
-// desktop portal's chooser, else Qt's dialog).
+// desktop portal's chooser, else the kit's own chooser).
 #pragma once
 
 #include <memory>

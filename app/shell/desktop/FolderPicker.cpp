@@ -16,7 +16,7 @@ FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
     : QObject(parent), startFolder_(std::move(startFolder)) {}
 
 QUrl FolderDialogPicker::startFolder() const {
-    // Never the process's working folder, which is where Qt's dialog opens by itself.
+    // Never the process's working folder, which a folder list reads when given none.
     if (startFolder_.empty()) return QUrl::fromLocalFile(QDir::homePath());
     return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
 }
@@ -24,11 +24,13 @@ QUrl FolderDialogPicker::startFolder() const {
 QUrl FolderDialogPicker::typedFolder(const QString& typed, const QUrl& shown) const {
     if (typed.isEmpty()) return {};
     QString path = typed;
+    // "~" is the home the chooser starts in (the sandbox's in test mode), not the process's.
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = QDir::homePath() + path.mid(1);
+        path = startFolder().toLocalFile() + path.mid(1);
     else if (QDir::isRelativePath(path))
         path = QDir(shown.toLocalFile()).filePath(path);
-    const QFileInfo folder(path);
+    // Cleaned first, so that ".." from a folder removed meanwhile still names its parent.
+    const QFileInfo folder(QDir::cleanPath(path));
     if (!folder.isDir()) return {};
     return QUrl::fromLocalFile(QDir::cleanPath(folder.absoluteFilePath()));
 }

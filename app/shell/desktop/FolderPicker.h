@@ -9,7 +9,8 @@
 // chooser chooses one. A request made while one is open replaces it, and the earlier one is
 // answered with none. The chooser opens in `startFolder`: the one given (the home folder, the
 // sandbox home in test mode), else the user's home folder; `typedFolder` reads the path the user
-// typed into it. `PortalFolderPicker` (its own header) asks the desktop portal instead.
+// typed into it ("~" standing for that start folder). `PortalFolderPicker` (its own header) asks
+// the desktop portal instead.
 #pragma once
 
 #include <QList>
@@ -47,8 +48,9 @@ class FolderDialogPicker : public QObject, public FolderPicker {
     explicit FolderDialogPicker(std::string startFolder = {}, QObject* parent = nullptr);
 
     QUrl startFolder() const;
-    // The existing folder a typed path names: an absolute path, "~" or "~/…" in the home folder,
-    // else a path from the folder `shown`; an empty URL when it names no folder.
+    // The existing folder a typed path names: an absolute path, "~" or "~/…" in the start
+    // folder, else a path from the folder `shown` (".." from a folder removed meanwhile still
+    // names its parent); an empty URL when it names no folder.
     Q_INVOKABLE QUrl typedFolder(const QString& typed, const QUrl& shown) const;
     void pick(const FolderRequest& request, Answer answer) override;
     Q_INVOKABLE void chosen(const QUrl& folder);

@@ -108,7 +108,6 @@ Window {
             QTest::sendKeyEvent(QTest::Click, window.get(), Qt::Key_unknown, QString(typed),
                                 Qt::NoModifier);
         if (enter) QTest::keyClick(window.get(), Qt::Key_Return);
-        QTest::qWait(30);
         return true;
     }
     QString field() {
@@ -192,6 +191,19 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
 }
 
+// Up from a folder removed while it is shown goes to its parent, never to the program's own
+// working folder.
+TEST_F(FolderDialogInWindow, UpFromAFolderRemovedMeanwhileShowsItsParent) {
+    ASSERT_TRUE(open(picker));
+    ask();
+    ASSERT_TRUE(clickListed("home/Movies", true));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Movies"), 2000);
+    ASSERT_TRUE(QDir(QString::fromStdString(tree.path("home/Movies"))).removeRecursively());
+    ASSERT_TRUE(click(named(QStringLiteral("folder.up"))));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"), 2000);
+    EXPECT_EQ(field(), QString::fromStdString(tree.path("home")));
+}
+
 // A typed path is taken as typed: absolute, from the folder shown or "~", with "Искать
 // здесь" straight away or after Enter has opened it. One that names no folder is refused with the
 // reason, the sheet stays open with the text as typed, and nothing is answered.
@@ -210,7 +222,8 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         {"absolute, opened", elsewhere + "/", true, tree.path("elsewhere/Deep")},
         {"from the folder shown", QStringLiteral("Movies"), false, tree.path("home/Movies")},
         {"up and over", QStringLiteral("../elsewhere/Deep"), true, tree.path("elsewhere/Deep")},
-        {"the home folder", QStringLiteral("~"), false, QDir::homePath().toStdString()},
+        {"the home folder", QStringLiteral("~"), false, tree.path("home")},
+        {"in the home folder", QStringLiteral("~/Music"), false, tree.path("home/Music")},
         {"no such folder", elsewhere + "/Gone", false, std::nullopt},
         {"no such folder, opened", QStringLiteral("Mvies"), true, std::nullopt},
         {"a file", QStringLiteral("notes.txt"), false, std::nullopt},

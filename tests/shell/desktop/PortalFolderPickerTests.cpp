@@ -1,6 +1,6 @@
 // Choosing folders through the desktop portal, answered by a portal standing on a private bus:
 // the OpenFile call's options (the start folder among them), the chosen URIs in the portal's order,
-// a cancel, and Qt's dialog in its place when no portal answers or there is no bus at all.
+// a cancel, and the kit's chooser in its place when no portal answers or there is no bus at all.
 #include <gtest/gtest.h>
 
 #include <QDBusArgument>

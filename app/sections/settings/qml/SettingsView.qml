@@ -18,7 +18,7 @@ Item {
         id: updates
         model: root.model
     }
-    // Qt's folder dialog, where the desktop portal does not choose the folders.
+    // The kit's folder chooser, where the desktop portal does not choose the folders.
     FolderDialog {
         picker: root.model ? root.model.folderPicker : null
     }
