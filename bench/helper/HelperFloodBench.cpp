@@ -170,6 +170,9 @@ bool becomeAccount(uid_t uid) {
     if (becomeAccount(uid)) {
         for (int i = 0; i < connections; ++i)
             if (int s = servedConnection(socket); s >= 0) served.push_back(s);
+    } else {
+        std::fprintf(stderr, "cannot become uid %u: %s\n", static_cast<unsigned>(uid),
+                     std::strerror(errno));
     }
     outcome.unserved = connections - static_cast<int>(served.size());
     std::vector<Ending> endings(served.size(), Ending::silent);

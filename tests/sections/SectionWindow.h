@@ -74,10 +74,11 @@ Window {
 
     QQuickWindow* window() const { return window_; }
 
-    // The first visible item of that name, or null.
-    QQuickItem* find(const QString& objectName) const {
+    // The first visible item `match` accepts, or null.
+    QQuickItem* findIf(const std::function<bool(QQuickItem*)>& match) const {
         std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-            if (item->objectName() == objectName && item->isVisible()) return item;
+            if (!item->isVisible()) return nullptr;
+            if (match(item)) return item;
             for (QQuickItem* child : item->childItems())
                 if (QQuickItem* found = walk(child)) return found;
             return nullptr;
@@ -85,16 +86,14 @@ Window {
         return window_ ? walk(window_->contentItem()) : nullptr;
     }
 
+    // The first visible item of that name, or null.
+    QQuickItem* find(const QString& objectName) const {
+        return findIf([&](QQuickItem* item) { return item->objectName() == objectName; });
+    }
+
     // The first visible item that shows exactly `text`, or null.
     QQuickItem* findText(const QString& text) const {
-        std::function<QQuickItem*(QQuickItem*)> walk = [&](QQuickItem* item) -> QQuickItem* {
-            if (!item->isVisible()) return nullptr;
-            if (item->property("text").toString() == text) return item;
-            for (QQuickItem* child : item->childItems())
-                if (QQuickItem* found = walk(child)) return found;
-            return nullptr;
-        };
-        return window_ ? walk(window_->contentItem()) : nullptr;
+        return findIf([&](QQuickItem* item) { return item->property("text").toString() == text; });
     }
 
     // Waits for a visible item of that name, clicks its middle and waits until what the click

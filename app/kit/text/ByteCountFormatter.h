@@ -3,8 +3,9 @@
 // bytes to the kilobyte), units KB, MB, GB and TB only (never bytes or PB). Fraction digits by
 // magnitude: none for KB, up to one for MB, up to two for GB and TB, trailing zeros dropped;
 // halves round away from zero, and a value that rounds to 1000 moves up one unit. Zero is written
-// in the locale's language: "Zero KB", "Ноль КБ", "Sıfır KB", "0 KB" in Japanese; any count from 1 to 999 bytes shows as 1 KB, so a non-empty
-// file never reads as nothing. Negative counts keep their sign. Numbers follow the locale.
+// in the locale's language: "Zero KB", "Ноль КБ", "Sıfır KB", "0 KB" in Japanese; any count from
+// 1 to 999 bytes shows as 1 KB, so a non-empty file never reads as nothing. Negative counts keep
+// their sign. Numbers follow the locale.
 #include <QLocale>
 #include <QString>
 #include <cstdint>
