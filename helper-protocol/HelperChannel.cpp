@@ -3,6 +3,7 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace lumora::helper_protocol {
@@ -34,16 +35,34 @@ HelperChannel::Outcome HelperChannel::send(std::string_view payload, Duration ti
     std::lock_guard lock(sending_);
     auto deadline = Clock::now() + timeout;
     std::string_view rest = *frame;
-    while (!rest.empty()) {
-        if (!waitFor(socket_.get(), POLLOUT, deadline)) return Outcome::timedOut;
-        ssize_t n = ::send(socket_.get(), rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n < 0) {
-            if (errno == EINTR || errno == EAGAIN) continue;
-            return errno == EPIPE || errno == ECONNRESET ? Outcome::closed : Outcome::failed;
+    // Marks the stall from the first time the peer's queue has no room until the send ends.
+    struct Stall {
+        std::atomic<Clock::rep>& since;
+        void begin() {
+            if (since.load() == 0)
+                since = std::max<Clock::rep>(Clock::now().time_since_epoch().count(), 1);
         }
-        rest.remove_prefix(static_cast<std::size_t>(n));
+        ~Stall() { since = 0; }
+    } stall{stalledSince_};
+    while (!rest.empty()) {
+        ssize_t n = ::send(socket_.get(), rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n >= 0) {
+            rest.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (errno == EINTR) continue;
+        if (errno != EAGAIN)
+            return errno == EPIPE || errno == ECONNRESET ? Outcome::closed : Outcome::failed;
+        stall.begin();
+        if (!waitFor(socket_.get(), POLLOUT, deadline)) return Outcome::timedOut;
     }
     return Outcome::ok;
+}
+
+std::optional<Clock::time_point> HelperChannel::stalledSince() const {
+    Clock::rep since = stalledSince_.load();
+    if (since == 0) return std::nullopt;
+    return Clock::time_point(Clock::duration(since));
 }
 
 HelperChannel::Outcome HelperChannel::receive(std::string& payload, std::optional<Duration> idle,

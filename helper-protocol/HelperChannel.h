@@ -3,7 +3,8 @@
 // Every wait is bounded: a frame must be sent, and a frame once begun must arrive, within the
 // time given; only the wait for the next frame to begin may be unbounded (a connection the
 // application keeps open between requests). Sending is safe from several threads at once;
-// receiving is for one thread.
+// receiving is for one thread. While a send waits for the peer to take what is already queued
+// (the peer does not read), the channel says since when: the connection is stalled, not at work.
 #pragma once
 
 #include <atomic>
@@ -28,6 +29,9 @@ class HelperChannel {
     int descriptor() const { return socket_.get(); }
 
     Outcome send(std::string_view payload, Duration timeout);
+    // Since when a send has been waiting for the peer to make room; none while no send waits so.
+    // Any thread.
+    std::optional<std::chrono::steady_clock::time_point> stalledSince() const;
     // Waits `idle` for a frame to begin (for ever when none), then `complete` for the rest.
     Outcome receive(std::string& payload, std::optional<Duration> idle, Duration complete);
     // Whether a frame has begun to arrive and is not complete yet. Any thread.
@@ -45,6 +49,8 @@ class HelperChannel {
     std::mutex sending_;
     HelperFrame::Reader reader_;
     std::atomic<bool> partial_{false};
+    // steady_clock's count at the stall's start; zero while no send is stalled.
+    std::atomic<std::chrono::steady_clock::rep> stalledSince_{0};
 };
 
 }  // namespace lumora::helper_protocol

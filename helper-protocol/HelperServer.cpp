@@ -16,18 +16,33 @@
 
 namespace lumora::helper_protocol {
 
+namespace {
+
+// Held by every copy of the reply to the request at work; when the last goes (the answer was
+// sent, or dropped unanswered) it rings the connection's bell.
+class OwedAnswer {
+  public:
+    explicit OwedAnswer(std::shared_ptr<platform::FileDescriptor> bell) : bell_(std::move(bell)) {}
+    ~OwedAnswer();
+    OwedAnswer(const OwedAnswer&) = delete;
+    OwedAnswer& operator=(const OwedAnswer&) = delete;
+
+  private:
+    std::shared_ptr<platform::FileDescriptor> bell_;
+};
+
+}  // namespace
+
 struct HelperServer::Connection {
     using Clock = std::chrono::steady_clock;
     std::mutex lock;  // guards `channel`, which the serving thread drops when it ends, and below
     std::shared_ptr<HelperChannel> channel;
-    bool working = false;                    // a request is being dispatched
-    std::shared_ptr<DecisionWait> decision;  // the request being dispatched's
+    bool working = false;                    // a request is dispatched and its answer owed
+    std::shared_ptr<DecisionWait> decision;  // the request at work's
     bool closedForAnother = false;
     Clock::time_point idleSince = Clock::now();
     uid_t uid = 0;
     bool released = false;  // its place given back, under the server's connectionsLock_
-    // Every reply still owed holds a copy: the connection is not idle while one is out.
-    std::shared_ptr<int> busy = std::make_shared<int>(0);
     Session session;
     std::thread thread;
     std::atomic<bool> finished{false};
@@ -35,14 +50,24 @@ struct HelperServer::Connection {
 
 namespace {
 
-// `busy` is held until the answer is sent, or until the operation drops it unanswered. The
+void signal(int eventFd) {
+    std::uint64_t one = 1;
+    ssize_t ignored = ::write(eventFd, &one, sizeof one);
+    (void)ignored;
+}
+
+OwedAnswer::~OwedAnswer() {
+    signal(bell_->get());
+}
+
+// `owed` is held until the answer is sent, or until the operation drops it unanswered. The
 // answer is awaited while the peer has not hung up.
 template <class T>
 OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id,
-                        std::chrono::milliseconds timeout, std::shared_ptr<int> busy,
+                        std::chrono::milliseconds timeout, std::shared_ptr<OwedAnswer> owed,
                         std::shared_ptr<DecisionWait> decision) {
     return OneShotReply<T>(
-        [channel, id, timeout, busy = std::move(busy)](T value) {
+        [channel, id, timeout, owed = std::move(owed)](T value) {
             std::optional<std::string> json = encodeReply({id, HelperReplyValue(std::move(value))});
             // A peer that does not take its answer loses the connection.
             if (!json || channel->send(*json, timeout) != HelperChannel::Outcome::ok)
@@ -53,43 +78,58 @@ OneShotReply<T> replyTo(std::shared_ptr<HelperChannel> channel, std::uint64_t id
 
 void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
               const std::shared_ptr<HelperChannel>& channel, std::chrono::milliseconds timeout,
-              const std::shared_ptr<int>& busy, const std::shared_ptr<DecisionWait>& decision) {
+              const std::shared_ptr<OwedAnswer>& owed,
+              const std::shared_ptr<DecisionWait>& decision) {
     switch (r.op) {
         case HelperOperation::removeItems:
             service.removeItems(r.paths, r.toTrash,
-                                replyTo<RemovalFailures>(channel, r.id, timeout, busy, decision));
+                                replyTo<RemovalFailures>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::removeChosenItems:
             service.removeChosenItems(
                 r.paths, r.toTrash,
-                replyTo<RemovalFailures>(channel, r.id, timeout, busy, decision));
+                replyTo<RemovalFailures>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::unloadLaunchDaemon:
             service.unloadLaunchDaemon(r.label, r.plistPath, r.toTrash,
-                                       replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
+                                       replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::version:
-            service.version(replyTo<std::string>(channel, r.id, timeout, busy, decision));
+            service.version(replyTo<std::string>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::setMotionSensor:
             service.setMotionSensor(r.enabled,
-                                    replyTo<bool>(channel, r.id, timeout, busy, decision));
+                                    replyTo<bool>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::resetPrivacyPermission:
             service.resetPrivacyPermission(
-                r.service, r.bundleID, replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
+                r.service, r.bundleID, replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::setLaunchJob:
             service.setLaunchJob(r.label, r.plistPath, r.enabled,
-                                 replyTo<ErrorText>(channel, r.id, timeout, busy, decision));
+                                 replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
             break;
     }
 }
 
-void signal(int eventFd) {
-    std::uint64_t one = 1;
-    ssize_t ignored = ::write(eventFd, &one, sizeof one);
-    (void)ignored;
+// Waits until `bell` rings for the answer owed on `channel` (true), or until the channel shows a
+// hang-up, or its shutdown for another or for the server's end (false). Frames already waiting
+// stay unread.
+bool awaitAnswer(int bell, const HelperChannel& channel) {
+    for (;;) {
+        pollfd fds[2] = {{bell, POLLIN, 0}, {channel.descriptor(), POLLRDHUP, 0}};
+        if (::poll(fds, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        if (fds[0].revents & POLLIN) {
+            std::uint64_t count;
+            ssize_t ignored = ::read(bell, &count, sizeof count);
+            (void)ignored;
+            return true;
+        }
+        if (fds[1].revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) return false;
+    }
 }
 
 }  // namespace
@@ -171,7 +211,7 @@ void HelperServer::accept() {
     // From here the uid holds a place until the connection is refused or has ended.
     auto refuse = [this, &connection] {
         std::lock_guard guard(connectionsLock_);
-        release(*connection, true);
+        release(*connection);
     };
     if (!PeerCheck::runsExecutable(*peer, options_.clientExecutable)) return refuse();
     Session session = options_.open ? options_.open(*peer) : Session{};
@@ -187,7 +227,7 @@ void HelperServer::accept() {
         connection->thread = std::thread([this, connection] { serve(connection); });
     } catch (const std::system_error&) {
         --open_;  // no thread to serve it: refused like any other
-        release(*connection, true);
+        release(*connection);
         return;
     }
     connections_.push_back(connection);
@@ -209,9 +249,19 @@ HelperServer::Place HelperServer::placeFor(uid_t uid) {
     return place;
 }
 
+HelperServer::Standing HelperServer::standingOf(const Connection& c) {
+    if (!c.channel) return Standing{Standing::ended};
+    if (!c.working) return Standing{Standing::idle, c.idleSince};
+    // Its work done, the answer waits for a peer that does not read: not at work.
+    if (std::optional<Connection::Clock::time_point> since = c.channel->stalledSince())
+        return Standing{Standing::stalled, *since};
+    if (c.decision && c.decision->waiting()) return Standing{Standing::atDecision};
+    return Standing{Standing::atWork};
+}
+
 std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {
-    // Ranked by the connections its account holds, then idle before waiting for a decision,
-    // then the longest idle.
+    // Ranked by the connections its account holds, then idle or stalled before waiting for a
+    // decision, then the longest idle or stalled.
     struct Rank {
         std::size_t holds = 0;
         bool idle = false;
@@ -229,13 +279,14 @@ std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {
         auto held = perUser_.find(c->uid);
         Rank rank;
         rank.holds = held == perUser_.end() ? 0 : held->second;
-        std::lock_guard guard(c->lock);
-        if (!c->channel) continue;
-        // Between requests, perhaps with the next one half read: nothing of it is under way.
-        rank.idle = !c->working && c->busy.use_count() == 1;
-        bool atDecision = c->working && c->decision && c->decision->waiting();
-        if (!rank.idle && !atDecision) continue;
-        rank.since = c->idleSince;
+        Standing standing;
+        {
+            std::lock_guard guard(c->lock);
+            standing = standingOf(*c);
+        }
+        if (standing.kind == Standing::ended || standing.kind == Standing::atWork) continue;
+        rank.idle = standing.kind != Standing::atDecision;
+        rank.since = standing.since;
         if (!chosen || rank > best) {
             chosen = c;
             best = rank;
@@ -246,36 +297,29 @@ std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {
 
 bool HelperServer::giveUpOne() {
     std::lock_guard guard(connectionsLock_);
-    // A request found waiting may have had its decision meanwhile: then look again.
+    // The one chosen may have moved on meanwhile (a request begun, a decision had): then look
+    // again.
     while (std::shared_ptr<Connection> victim = connectionToGiveUp()) {
-        std::shared_ptr<DecisionWait> decision;
-        {
-            std::lock_guard connectionGuard(victim->lock);
-            if (victim->working) decision = victim->decision;
-        }
-        if (!decision) {
-            release(*victim, true);
+        // Judged and marked in one hold of its lock: no request begins in between.
+        std::lock_guard connectionGuard(victim->lock);
+        Standing standing = standingOf(*victim);
+        if (standing.kind == Standing::idle || standing.kind == Standing::stalled) {
+            // Also wakes a send stalled on the peer.
+            closeForAnother(*victim, true);
+            release(*victim);
             return true;
         }
         // Refused as not authorised; the connection ends once that answer is sent.
-        if (decision->withdraw()) {
-            release(*victim, false);
+        if (standing.kind == Standing::atDecision && victim->decision->withdraw()) {
+            closeForAnother(*victim, false);
+            release(*victim);
             return true;
         }
     }
     return false;
 }
 
-// Gives the connection's place back, once. A connection that still runs is marked closed for
-// another and shut at once, or with `close` false, only for receiving.
-void HelperServer::release(Connection& connection, bool close) {
-    if (connection.released) return;
-    connection.released = true;
-    --places_;
-    auto found = perUser_.find(connection.uid);
-    if (found != perUser_.end() && --found->second == 0) perUser_.erase(found);
-    std::lock_guard guard(connection.lock);
-    if (!connection.channel) return;
+void HelperServer::closeForAnother(Connection& connection, bool close) {
     connection.closedForAnother = true;
     // Without `close`, an answer still owed (a refusal) goes out before the connection ends.
     if (close)
@@ -284,16 +328,25 @@ void HelperServer::release(Connection& connection, bool close) {
         connection.channel->stopReceiving();
 }
 
+void HelperServer::release(Connection& connection) {
+    if (connection.released) return;
+    connection.released = true;
+    --places_;
+    auto found = perUser_.find(connection.uid);
+    if (found != perUser_.end() && --found->second == 0) perUser_.erase(found);
+}
+
 void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
     std::shared_ptr<HelperChannel> channel = connection->channel;
+    // Rung when the answer owed for the request at work has gone: the next frame is read only
+    // then. Without it (out of descriptors) nothing is read.
+    auto answered =
+        std::make_shared<platform::FileDescriptor>(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
     std::string payload;
-    for (;;) {
+    while (*answered) {
+        // Only between requests: no answer is owed while a frame is read.
         HelperChannel::Outcome outcome =
             channel->receive(payload, options_.idleTimeout, options_.frameTimeout);
-        // Waiting for an answer still being worked on is not idleness.
-        if (outcome == HelperChannel::Outcome::timedOut && !channel->midFrame() &&
-            connection->busy.use_count() > 1)
-            continue;
         if (outcome != HelperChannel::Outcome::ok) break;
         std::optional<HelperRequest> request = decodeRequest(payload);
         if (!request || !RemovalBatch::answerFits(*request)) break;
@@ -305,13 +358,14 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
             connection->decision = decision;
         }
         dispatch(*connection->session.service, *request, channel, options_.replyTimeout,
-                 connection->busy, decision);
+                 std::make_shared<OwedAnswer>(answered), decision);
+        bool gone = awaitAnswer(answered->get(), *channel);
         std::lock_guard guard(connection->lock);
         connection->working = false;
         connection->decision.reset();
         connection->idleSince = Connection::Clock::now();
         // Its place went to another while it waited for a decision: answered, it ends.
-        if (connection->closedForAnother) break;
+        if (!gone || connection->closedForAnother) break;
     }
     if (connection->session.ended) connection->session.ended();
     connection->session.ended = nullptr;
@@ -321,13 +375,14 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
     // Ended for the peer too, whatever copy of the descriptor a forked process may hold.
     channel->shutdown();
     channel.reset();
+    answered.reset();
     {
         std::lock_guard guard(connection->lock);
         connection->channel.reset();
     }
     {
         std::lock_guard guard(connectionsLock_);
-        release(*connection, true);
+        release(*connection);
     }
     --open_;
     connection->finished = true;

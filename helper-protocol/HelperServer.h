@@ -1,23 +1,25 @@
 // The helper's side of the transport: accepts connections on a listening local socket and
-// serves each with its own service object, one request after another.
+// serves each with its own service object, one request at a time.
 //
 // Before anything is read from a connection the server asks `admit` (the helper's own checks);
 // beyond `maximumConnectionsPerUser` of the caller's uid a new one is closed at once, so one
 // account cannot shut the others out. Beyond `maximumConnections` open at once, a caller whose
 // account holds none is still served: the account holding most connections gives one up, its
-// longest idle one (no request under way, none awaiting its answer; a frame half read counts as
-// idle), else one whose request waits for the administrator's decision (DecisionWait: withdrawn,
-// and answered as not authorised before it closes); a request past its decision is never cut
-// off. Then it checks the caller: the kernel's peer credentials, and the process must run
-// `clientExecutable` (PeerCheck, a first filter only); only a caller that passes and whose
-// session opens takes another's place. A refused connection is closed unread. A reply the peer
-// does not take within `replyTimeout` ends the connection. A connection that sends no frame for
-// `idleTimeout` while none of its requests is being worked on or awaits its answer is closed. A
-// frame too long, a frame begun and not finished within `frameTimeout`, a message that does not
-// decode, or a removal whose answer could not fit in one frame (RemovalBatch) ends the
-// connection; nothing is answered to it and nothing of it is done. Each connection has one
-// thread that runs its requests in order; an operation may answer later from a thread of its
-// own, and replies carry the request's id; each request's reply carries its DecisionWait, which
+// longest idle one (no request under way; a frame half read counts as idle) or longest stalled
+// one (its answer waits for a peer that does not read: not at work), else one whose request waits
+// for the administrator's decision (DecisionWait: withdrawn, and answered as not authorised
+// before it closes); a request at work or past its decision is never cut off. Then it checks the
+// caller: the kernel's peer credentials, and the process must run `clientExecutable` (PeerCheck,
+// a first filter only); only a caller that passes and whose session opens takes another's place.
+// A refused connection is closed unread; one given up while its answer stalls is shut at once,
+// which ends the stalled send. A reply the peer does not take within `replyTimeout` ends the
+// connection. A connection that sends no frame for `idleTimeout` while none of its requests is
+// being worked on or awaits its answer is closed. A frame too long, a frame begun and not
+// finished within `frameTimeout`, a message that does not decode, or a removal whose answer could
+// not fit in one frame (RemovalBatch) ends the connection; nothing is answered to it and nothing
+// of it is done. Each connection has one thread that runs its requests in order, reading the next
+// frame only once the answer to the last has gone (an operation may answer later from a thread of
+// its own); replies carry the request's id. Each request's reply carries its DecisionWait, which
 // also ends when the caller hangs up. When the connection ends, its `ended` handler runs once,
 // after the last request it ran.
 #pragma once
@@ -75,13 +77,24 @@ class HelperServer {
   private:
     struct Connection;
     enum class Place { refused, free, byClosingAnother };
+    // Where a connection stands for giving its place up; `since` for idle and stalled.
+    struct Standing {
+        enum Kind { ended, idle, stalled, atDecision, atWork } kind = ended;
+        std::chrono::steady_clock::time_point since{};
+    };
     void accept();
     void serve(const std::shared_ptr<Connection>& connection);
     void reapFinished();
     // Under connectionsLock_.
     Place placeFor(uid_t uid);
     std::shared_ptr<Connection> connectionToGiveUp();
-    void release(Connection& connection, bool close);
+    // Gives the connection's place back, once.
+    void release(Connection& connection);
+    // Under connectionsLock_ and the connection's lock.
+    static Standing standingOf(const Connection& connection);
+    // Marks it closed for another and shuts it at once, or with `close` false, only for
+    // receiving.
+    static void closeForAnother(Connection& connection, bool close);
     // Takes connectionsLock_.
     bool giveUpOne();
 

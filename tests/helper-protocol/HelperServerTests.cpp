@@ -47,12 +47,14 @@ int openDescriptors() {
     return n;
 }
 
-// Connections made by another user, each sent `bytes`, held open by a child process until it is
+// Connections made by another user, each sent `bytes` (or, `untilFull`, sent them over and over
+// until a send would block, never reading an answer), held open by a child process until it is
 // let go.
 class HeldConnections {
   public:
+    enum class Sending { once, untilFull };
     HeldConnections(uid_t uid, int count, const std::string& socketPath,
-                    const std::string& bytes = {}) {
+                    const std::string& bytes = {}, Sending sending = Sending::once) {
         int ready[2], release[2];
         if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
         pid_ = ::fork();
@@ -68,9 +70,15 @@ class HeldConnections {
                 std::strcpy(address.sun_path, socketPath.c_str());
                 done =
                     ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-                if (done && !bytes.empty())
+                if (done && !bytes.empty() && sending == Sending::once)
                     done = ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
                            static_cast<ssize_t>(bytes.size());
+                // A send taking part of the bytes, or none, finds the socket full.
+                if (done && !bytes.empty() && sending == Sending::untilFull)
+                    while (
+                        ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                        static_cast<ssize_t>(bytes.size())) {
+                    }
                 held.push_back(std::move(s));
             }
             ssize_t ignored = ::write(ready[1], &done, 1);
@@ -100,12 +108,14 @@ class HeldConnections {
 // Answers at once, except the launch-job switch, which answers later from a thread of its own,
 // a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered, and a
 // permission reset for the service "at polkit", which waits for a decision that never comes
-// until its request is withdrawn or its caller hangs up.
+// until its request is withdrawn or its caller hangs up. `answering` counts the version answers
+// being sent: a send waits while its peer reads nothing.
 class RecordingService : public LumoraHelperProtocol {
   public:
     using Hold = std::function<void(OneShotReply<RemovalFailures>)>;
-    explicit RecordingService(std::atomic<int>& requests, Hold hold = {})
-        : requests_(requests), hold_(std::move(hold)) {}
+    explicit RecordingService(std::atomic<int>& requests, Hold hold = {},
+                              std::atomic<int>* answering = nullptr)
+        : requests_(requests), hold_(std::move(hold)), answering_(answering) {}
     ~RecordingService() override {
         for (auto& t : late_) t.join();
     }
@@ -129,7 +139,9 @@ class RecordingService : public LumoraHelperProtocol {
     }
     void version(OneShotReply<std::string> reply) override {
         ++requests_;
+        if (answering_) ++*answering_;
         reply("1.6");
+        if (answering_) --*answering_;
     }
     void setMotionSensor(bool enabled, OneShotReply<bool> reply) override {
         ++requests_;
@@ -169,6 +181,7 @@ class RecordingService : public LumoraHelperProtocol {
 
     std::atomic<int>& requests_;
     Hold hold_;
+    std::atomic<int>* answering_;
     std::vector<std::thread> late_;
 };
 
@@ -201,13 +214,14 @@ class HelperServerTest : public ::testing::Test {
             }
             std::lock_guard lock(uidsLock);
             uids.push_back(peer.uid);
-            return HelperServer::Session{
-                std::make_shared<RecordingService>(requests,
-                                                   [this](OneShotReply<RemovalFailures> r) {
-                                                       std::lock_guard lock(uidsLock);
-                                                       held.push_back(std::move(r));
-                                                   }),
-                [this] { ++ended; }};
+            return HelperServer::Session{std::make_shared<RecordingService>(
+                                             requests,
+                                             [this](OneShotReply<RemovalFailures> r) {
+                                                 std::lock_guard lock(uidsLock);
+                                                 held.push_back(std::move(r));
+                                             },
+                                             &answeringVersions),
+                                         [this] { ++ended; }};
         };
         server = std::make_unique<HelperServer>(std::move(listener), std::move(options));
         runner = std::thread([this] { server->run(); });
@@ -264,6 +278,7 @@ class HelperServerTest : public ::testing::Test {
     std::thread runner;
     std::atomic<int> requests{0};
     std::atomic<int> ended{0};
+    std::atomic<int> answeringVersions{0};
     std::atomic<int> failingOpens{0};  // the next opens for another account than root fail
     std::mutex uidsLock;
     std::vector<uid_t> uids;
@@ -483,7 +498,9 @@ TEST_F(HelperServerTest, EveryCallHasATimeOutAndAFailedCallEndsTheConnectionsUse
     EXPECT_EQ(std::get<std::string>(std::get<HelperReplyValue>(answer)), "1.6");
 }
 
-TEST_F(HelperServerTest, RepliesCarryTheirRequestsIDAndMayComeOutOfOrder) {
+// A connection owes one answer at most: a frame sent behind a request is read only once that
+// request's answer has gone, however long its work takes.
+TEST_F(HelperServerTest, RepliesCarryTheirRequestsIDAndComeOneAtATime) {
     start(ownExecutable());
     FileDescriptor s = rawConnection();
     ASSERT_TRUE(s);
@@ -503,8 +520,9 @@ TEST_F(HelperServerTest, RepliesCarryTheirRequestsIDAndMayComeOutOfOrder) {
         while (reader.next(payload) == HelperFrame::Reader::Status::frame)
             replies.push_back(payload);
     }
-    EXPECT_EQ(replies, (std::vector<std::string>{R"({"id":2,"reply":"1.6"})",
-                                                 R"({"id":1,"reply":"late"})"}));
+    // The version request is read only once the launch job's later answer has gone.
+    EXPECT_EQ(replies, (std::vector<std::string>{R"({"id":1,"reply":"late"})",
+                                                 R"({"id":2,"reply":"1.6"})"}));
 }
 
 TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse) {
@@ -762,6 +780,75 @@ TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
         runner.join();
         server.reset();
     }
+}
+
+// Accounts that pipeline requests and never read the answers hold every place with connections
+// stalled on their answers. Such a connection is not at work: it is given up like an idle one,
+// its stalled send ends at once and its thread with it, so root and an account holding none are
+// both served from a full server.
+TEST_F(HelperServerTest, AnswersLeftUnreadShutNoOneOut) {
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnections = 8;
+        o.maximumConnectionsPerUser = 2;
+        // Neither the stalled answers nor the half frame left at the end of each flood end a
+        // connection by time.
+        o.replyTimeout = 600s;
+        o.frameTimeout = 600s;
+    });
+    ASSERT_EQ(versionThrough(endpoint()), "1.6");
+    waitUntilIdle();
+    const int baseline = openDescriptors();
+
+    std::string versions;
+    for (int i = 0; i < 256; ++i) versions += versionFrame;
+    std::vector<std::unique_ptr<HeldConnections>> accounts;
+    for (uid_t uid = 1; uid <= 4; ++uid) {
+        accounts.push_back(std::make_unique<HeldConnections>(uid, 2, socketPath, versions,
+                                                             HeldConnections::Sending::untilFull));
+        ASSERT_TRUE(accounts.back()->connected()) << uid;
+    }
+    // Every one of them is sending an answer its peer does not read.
+    for (int i = 0; i < 1000 && answeringVersions < 8; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(answeringVersions, 8);
+    ASSERT_EQ(server->openConnections(), 8u);
+
+    // An answer whose send has not stalled yet is still at work: the tries are for that.
+    auto served = [this] {
+        FileDescriptor s = rawConnection();
+        if (s && ::send(s.get(), versionFrame.data(), versionFrame.size(), MSG_NOSIGNAL) ==
+                     static_cast<ssize_t>(versionFrame.size())) {
+            std::string expected = *HelperFrame::encode(R"({"id":1,"reply":"1.6"})");
+            std::string received(expected.size(), '\0');
+            if (::recv(s.get(), received.data(), received.size(), MSG_WAITALL) ==
+                    static_cast<ssize_t>(expected.size()) &&
+                received == expected)
+                return s;
+        }
+        return FileDescriptor();
+    };
+    FileDescriptor roots;
+    for (int i = 0; i < 250 && !(roots = served()); ++i) std::this_thread::sleep_for(20ms);
+    EXPECT_TRUE(roots) << "root was shut out";
+
+    // With root's connection still open, the server is full again.
+    std::string answer = lumora::testing::runAsNobody([&]() -> std::string {
+        std::string version;
+        for (int i = 0; i < 250 && (version = versionThrough(endpoint())) != "1.6"; ++i)
+            std::this_thread::sleep_for(20ms);
+        return version == "1.6" ? "" : "an account holding none was shut out: " + version;
+    });
+    lumora::testing::expectChildAnswer(answer);
+    // Two stalled connections were given up for them, and their threads have ended: six left
+    // of the accounts', and root's.
+    for (int i = 0; i < 500 && server->openConnections() != 7; ++i)
+        std::this_thread::sleep_for(10ms);
+    EXPECT_EQ(server->openConnections(), 7u);
+
+    // The last made first: each child holds the release ends of those made before it.
+    while (!accounts.empty()) accounts.pop_back();
+    roots = FileDescriptor();
+    waitUntilIdle();
+    EXPECT_EQ(openDescriptors(), baseline);
 }
 
 // The caller hanging up while its request waits at polkit ends the wait: its place is free for
