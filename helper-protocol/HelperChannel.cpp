@@ -72,6 +72,7 @@ HelperChannel::Outcome HelperChannel::receive(std::string& payload, std::optiona
     bool begun = reader_.holdsPartialFrame();
     if (begun) deadline = Clock::now() + complete;
     for (;;) {
+        if (receivingEnded_) return Outcome::closed;
         HelperFrame::Reader::Status status = reader_.next(payload);
         partial_ = reader_.holdsPartialFrame();
         switch (status) {
@@ -105,10 +106,12 @@ bool HelperChannel::peerHungUp() const {
 }
 
 void HelperChannel::shutdown() {
+    receivingEnded_ = true;
     ::shutdown(socket_.get(), SHUT_RDWR);
 }
 
 void HelperChannel::stopReceiving() {
+    receivingEnded_ = true;
     ::shutdown(socket_.get(), SHUT_RD);
 }
 

@@ -39,9 +39,10 @@ class HelperChannel {
     // Whether the peer has hung up (or shut its sending side): nothing it asked is awaited any
     // more. Any thread; does not wait.
     bool peerHungUp() const;
-    // Ends both directions: a receive blocked in another thread returns `closed`.
+    // Ends both directions: a receive blocked in another thread returns `closed`, and so does
+    // every receive after, whatever the peer had sent before.
     void shutdown();
-    // Ends receiving only: a receive blocked in another thread returns `closed`; sending goes on.
+    // Ends receiving only, as `shutdown` does; sending goes on.
     void stopReceiving();
 
   private:
@@ -49,6 +50,7 @@ class HelperChannel {
     std::mutex sending_;
     HelperFrame::Reader reader_;
     std::atomic<bool> partial_{false};
+    std::atomic<bool> receivingEnded_{false};
     // steady_clock's count at the stall's start; zero while no send is stalled.
     std::atomic<std::chrono::steady_clock::rep> stalledSince_{0};
 };

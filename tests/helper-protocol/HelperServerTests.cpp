@@ -20,6 +20,7 @@
 #include <mutex>
 #include <thread>
 
+#include "helper-protocol/HelperChannel.h"
 #include "helper-protocol/HelperConnection.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperServer.h"
@@ -393,6 +394,48 @@ TEST(PeerCheck, ReadsTheEffectiveUIDOfAProcessStatus) {
     EXPECT_EQ(PeerCheck::effectiveUIDIn("Name:\tUid:\t5\nUid:\t1\t2\t3\t4"), 2u);
     for (const char* status : {"", "Uid:\t1000\n", "Uid:\t1\tx\t0\t0\n", "Gid:\t1\t2\n"})
         EXPECT_FALSE(PeerCheck::effectiveUIDIn(status)) << status;
+}
+
+// A send whose peer reads nothing is stalled, not at work, and a shutdown from another thread
+// ends it at once, however long its time-out.
+TEST(HelperChannel, ASendStalledOnItsPeerSaysSinceWhenAndEndsAtShutdown) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    FileDescriptor peer(ends[1]);
+    int small = 4096;
+    ASSERT_EQ(::setsockopt(ends[0], SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+    HelperChannel channel{FileDescriptor(ends[0])};
+    EXPECT_FALSE(channel.stalledSince());
+    std::atomic<bool> sent{false};
+    HelperChannel::Outcome outcome = HelperChannel::Outcome::ok;
+    std::thread sender([&] {
+        // Far more than the socket's queue holds, and the peer never reads.
+        outcome = channel.send(std::string(256 * 1024, 'x'), 600s);
+        sent = true;
+    });
+    for (int i = 0; i < 1000 && !channel.stalledSince(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(channel.stalledSince());
+    EXPECT_FALSE(sent);
+    channel.shutdown();
+    sender.join();
+    EXPECT_EQ(outcome, HelperChannel::Outcome::closed);
+    EXPECT_FALSE(channel.stalledSince()) << "no send waits any more";
+}
+
+// Once shut, a channel reads nothing more, not even frames that had already arrived: a
+// connection that lost its peer's answer does not go on working through what was pipelined.
+TEST(HelperChannel, NothingIsReceivedAfterAShutdown) {
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    FileDescriptor peer(ends[1]);
+    HelperChannel channel{FileDescriptor(ends[0])};
+    std::string two = *HelperFrame::encode("first") + *HelperFrame::encode("second");
+    ASSERT_EQ(::send(peer.get(), two.data(), two.size(), 0), static_cast<ssize_t>(two.size()));
+    std::string payload;
+    ASSERT_EQ(channel.receive(payload, std::nullopt, 5s), HelperChannel::Outcome::ok);
+    EXPECT_EQ(payload, "first");
+    channel.shutdown();
+    EXPECT_EQ(channel.receive(payload, std::nullopt, 5s), HelperChannel::Outcome::closed);
 }
 
 // The process that connected is the one judged: a process that runs as another user than the
