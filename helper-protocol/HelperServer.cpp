@@ -364,7 +364,8 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         connection->working = false;
         connection->decision.reset();
         connection->idleSince = Connection::Clock::now();
-        // Its place went to another while it waited for a decision: answered, it ends.
+        // Its place went to another (its answer stalled, or its request withdrawn at the
+        // decision): answered, it ends. So does one whose peer hung up before the answer went.
         if (!gone || connection->closedForAnother) break;
     }
     if (connection->session.ended) connection->session.ended();

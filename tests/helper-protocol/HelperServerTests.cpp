@@ -423,7 +423,7 @@ TEST(HelperChannel, ASendStalledOnItsPeerSaysSinceWhenAndEndsAtShutdown) {
 }
 
 // Once shut, a channel reads nothing more, not even frames that had already arrived: a
-// connection that lost its peer's answer does not go on working through what was pipelined.
+// connection whose peer did not take its answer does not go on working through what it pipelined.
 TEST(HelperChannel, NothingIsReceivedAfterAShutdown) {
     int ends[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
