@@ -22,7 +22,9 @@ class Reader {
   public:
     enum class Status { incomplete, frame, oversized };
 
-    void append(std::string_view bytes) { buffer_ += bytes; }
+    // Once a frame's header is in, room for the whole frame is taken at once (a frame's worth
+    // at most), and a frame read alone is handed over without a copy.
+    void append(std::string_view bytes);
     // The next complete payload into `payload`; `oversized` for good once a header announced
     // more than `maximumSize`.
     Status next(std::string& payload);

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <climits>
 #include <set>
 #include <stdexcept>
 
 #include "helper-protocol/RemovalBatch.h"
+#include "platform/PathRules.h"
 
 namespace lumora::helper_protocol {
 namespace {
@@ -38,6 +40,55 @@ std::size_t requestBudget() {
 }
 std::size_t replyBudget() {
     return 2 * RemovalBatch::maximumPaths() + envelopeItems;
+}
+
+// The longest token a request holds as written: a path the kernel takes, every byte of it
+// written as a six-byte escape.
+constexpr std::size_t longestRequestToken = 6 * PATH_MAX;
+
+bool separates(char c) {
+    switch (c) {
+        case '{':
+        case '}':
+        case '[':
+        case ']':
+        case ':':
+        case ',':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Whether no token of `text` (a string or a key with its quotes and escapes, a number, a
+// literal) is longer than `longest` bytes. Read before parsing, which would otherwise gather a
+// token of a whole frame and copy it several times over before any check could see it.
+bool tokensWithin(std::string_view text, std::size_t longest) {
+    std::size_t run = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+            run = 0;
+        } else if (separates(c)) {
+            run = 0;
+            continue;
+        }
+        if (++run > longest) return false;
+    }
+    return true;
 }
 
 // Strict parsing: ill-formed UTF-8 is refused by the parser itself; depth, repeated keys, NULs,
@@ -107,6 +158,13 @@ bool anyNul(const HelperRequest& r) {
         if (holdsNul(p)) return true;
     return holdsNul(r.label) || holdsNul(r.plistPath) || holdsNul(r.service) ||
            holdsNul(r.bundleID);
+}
+
+// A path no system call could take names nothing the helper could act on.
+bool pathsTaken(const HelperRequest& r) {
+    for (const std::string& p : r.paths)
+        if (!platform::path::kernelTakes(p)) return false;
+    return platform::path::kernelTakes(r.plistPath);
 }
 
 json argumentsOf(const HelperRequest& r) {
@@ -268,13 +326,14 @@ HelperReplyValue readValue(const json& v, HelperOperation op) {
 }  // namespace
 
 std::optional<std::string> encodeRequest(const HelperRequest& request) {
-    if (anyNul(request)) return std::nullopt;
+    if (anyNul(request) || !pathsTaken(request)) return std::nullopt;
     return dump({{"id", request.id},
                  {"op", std::string(selector(request.op))},
                  {"args", argumentsOf(request)}});
 }
 
 std::optional<HelperRequest> decodeRequest(std::string_view text) {
+    if (!tokensWithin(text, longestRequestToken)) return std::nullopt;
     std::optional<json> message = parse(text, requestBudget());
     if (!message || !hasExactly(*message, {"id", "op", "args"})) return std::nullopt;
     const json& id = message->at("id");
@@ -292,6 +351,7 @@ std::optional<HelperRequest> decodeRequest(std::string_view text) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+    if (!pathsTaken(request)) return std::nullopt;
     return request;
 }
 

@@ -8,7 +8,9 @@
 // failure, in the byte order of their paths (RemovalFailureKind); a reply without it, as an
 // older helper sends, has failures of no known kind. Decoding is strict: a missing, extra or
 // mistyped field, nesting deeper than a message has, or a string holding a NUL or ill-formed UTF-8
-// refuses the whole message.
+// refuses the whole message. So does, in a request, a path no system call could take (PATH_MAX,
+// NAME_MAX: platform::path::kernelTakes), and any token longer as written than such a path
+// escaped byte by byte, before it is parsed.
 #pragma once
 
 #include <cstdint>
@@ -48,7 +50,8 @@ struct HelperReply {
     bool operator==(const HelperReply&) const = default;
 };
 
-// None when a string is not well-formed UTF-8 or holds a NUL.
+// None when a string is not well-formed UTF-8 or holds a NUL, or a path is one the kernel would
+// not take (the helper would refuse the request).
 std::optional<std::string> encodeRequest(const HelperRequest& request);
 std::optional<HelperRequest> decodeRequest(std::string_view json);
 

@@ -1,22 +1,28 @@
 #include "helper/CallerAuthorization.h"
 
+#include <algorithm>
+
 #include "helper/DialogPath.h"
 
 namespace lumora::helper {
 
 AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t items,
-                                              const std::string* firstPath) {
-    AuthorizationDetails details{std::move(request), items, std::nullopt};
+                                              std::span<const std::string> paths) {
+    AuthorizationDetails details{std::move(request), items, {}, 0};
+    const std::size_t named = std::min(paths.size(), pathBudget);
     // A path may hold line breaks or direction marks that would pass for text of the dialog's
     // own or turn it around.
-    if (firstPath) details.firstPath = dialogPath(*firstPath);
+    for (const std::string& path : paths.first(named)) details.paths.push_back(dialogPath(path));
+    details.unnamed = paths.size() - named;
     return details;
 }
 
 std::vector<std::pair<std::string, std::string>> AuthorizationDetails::pairs() const {
     std::vector<std::pair<std::string, std::string>> out = {{"request", request},
                                                             {"items", std::to_string(items)}};
-    if (firstPath) out.emplace_back("path", *firstPath);
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        out.emplace_back(i == 0 ? "path" : "path" + std::to_string(i + 1), paths[i]);
+    if (unnamed > 0) out.emplace_back("more", std::to_string(unnamed));
     return out;
 }
 

@@ -7,14 +7,15 @@
 // connection: its pid with its start time, and its uid. Anything but a clear yes (a refusal, a
 // dismissed dialog, no polkit to ask, no answer in time, a request withdrawn while it waited, a
 // caller gone) refuses the request with a text that says which; nothing of the request is done
-// then. Each question carries what is asked (the kind of request, how many items, the first path),
-// so an authentication agent can show it.
+// then. Each question carries what is asked (the kind of request, how many items, the paths up
+// to a budget and how many more), so an authentication agent can show it.
 #pragma once
 
 #include <chrono>
 #include <cstddef>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -40,15 +41,21 @@ enum class AuthorizationAnswer {
 
 // What one request asks, for the person who approves it.
 struct AuthorizationDetails {
+    // The most paths a question names; with each shown in at most `dialogPathLimit` bytes, the
+    // details stay small whatever the request holds.
+    static constexpr std::size_t pathBudget = 8;
+
     std::string request;  // the kind of request, in a few words
     std::size_t items = 0;
-    // The first path as a dialog shows it (quoted, escaped and cut short: DialogPath); none
-    // for a request without.
-    std::optional<std::string> firstPath;
+    // The first paths, up to the budget, as a dialog shows them (quoted, escaped and cut short:
+    // DialogPath); none for a request without.
+    std::vector<std::string> paths;
+    std::size_t unnamed = 0;  // paths beyond the budget
 
     static AuthorizationDetails of(std::string request, std::size_t items,
-                                   const std::string* firstPath);
-    // As polkit's details: "request", "items" and, when there is one, "path".
+                                   std::span<const std::string> paths);
+    // As polkit's details: "request", "items", the first path as "path" and those after it as
+    // "path2" ... "path8", and "more" with how many paths are not named, when there are any.
     std::vector<std::pair<std::string, std::string>> pairs() const;
     bool operator==(const AuthorizationDetails&) const = default;
 };

@@ -12,6 +12,7 @@
 #include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/RemovalChecks.h"
 #include "helper-protocol/ResolvedFolder.h"
+#include "helper-protocol/SafetyPolicy.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "helper-protocol/TCCResetPolicy.h"
 #include "platform/PathRules.h"
@@ -29,6 +30,13 @@ std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string&
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// Whether the rules of a privileged removal, or of a chosen one, could take `p` at all, judged
+// by its form alone: absolute, without an empty, "." or ".." component.
+bool wellFormed(const std::string& p, bool privileged) {
+    return privileged ? helper_protocol::SafetyPolicy::isNormalized(p)
+                      : helper_protocol::StorageRemovalPolicy::normalized(p).has_value();
 }
 
 std::string realOrSame(const std::string& p) {
@@ -137,21 +145,29 @@ void HelperService::removeChosenItems(
     remove(paths, toTrash, Route::chosen, std::move(reply));
 }
 
-void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, Route route,
+void HelperService::remove(const std::vector<std::string>& requested, bool toTrash, Route route,
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
+    // A path the rules refuse on its form alone is refused before anyone is asked about it.
+    helper_protocol::RemovalFailures failures;
+    std::vector<std::string> paths;
+    for (const std::string& p : requested) {
+        if (wellFormed(p, route == Route::privileged))
+            paths.push_back(p);
+        else
+            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+    }
     // Nothing to do needs no one's approval.
     if (paths.empty()) {
-        reply({});
+        reply(std::move(failures));
         return;
     }
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
                 AuthorizationDetails::of(toTrash ? "move to the Trash" : "remove for good",
-                                         paths.size(), &paths.front()),
+                                         paths.size(), paths),
                 reply.decision());
     if (refused) {
-        helper_protocol::RemovalFailures failures;
         for (const std::string& p : paths)
             failures[p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
         reply(std::move(failures));
@@ -159,7 +175,6 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
     }
     std::optional<std::string> home = clientHome();
     std::vector<std::string> own = ownFiles();
-    helper_protocol::RemovalFailures failures;
     bool awaited = true;
     for (const std::string& p : paths) {
         // The approval may have taken long: whoever asked may be gone by now.
@@ -191,9 +206,14 @@ void HelperService::remove(const std::vector<std::string>& paths, bool toTrash, 
 void HelperService::unloadLaunchDaemon(
     const std::string& label, const std::string& plistPath, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (std::optional<std::string> refused = refusal(
-            helper_protocol::HelperOperation::unloadLaunchDaemon,
-            AuthorizationDetails::of("unload a launch daemon", 1, &plistPath), reply.decision())) {
+    if (!helper_protocol::SafetyPolicy::isNormalized(plistPath)) {
+        reply(launchJobNotAllowed);
+        return;
+    }
+    if (std::optional<std::string> refused =
+            refusal(helper_protocol::HelperOperation::unloadLaunchDaemon,
+                    AuthorizationDetails::of("unload a launch daemon", 1, {&plistPath, 1}),
+                    reply.decision())) {
         reply(*refused);
         return;
     }
@@ -241,7 +261,7 @@ void HelperService::resetPrivacyPermission(
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (std::optional<std::string> refused = refusal(
             helper_protocol::HelperOperation::resetPrivacyPermission,
-            AuthorizationDetails::of("reset a privacy permission", 1, nullptr), reply.decision())) {
+            AuthorizationDetails::of("reset a privacy permission", 1, {}), reply.decision())) {
         reply(*refused);
         return;
     }
@@ -257,10 +277,14 @@ void HelperService::resetPrivacyPermission(
 void HelperService::setLaunchJob(const std::string& label, const std::string& plistPath,
                                  bool enabled,
                                  helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
+    if (!helper_protocol::SafetyPolicy::isNormalized(plistPath)) {
+        reply(launchJobNotAllowed);
+        return;
+    }
     if (std::optional<std::string> refused = refusal(
             helper_protocol::HelperOperation::setLaunchJob,
             AuthorizationDetails::of(enabled ? "switch a launch job on" : "switch a launch job off",
-                                     1, &plistPath),
+                                     1, {&plistPath, 1}),
             reply.decision())) {
         reply(*refused);
         return;

@@ -5,7 +5,9 @@
 // Every request that changes the machine is first authorised for the calling process
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
 // every path of a removal. A request that comes once the process that connected has exited (its
-// socket handed to a child) is refused before polkit is asked; one withdrawn while it waits for
+// socket handed to a child) is refused before polkit is asked, and so is a path the policy
+// refuses on its form alone (relative, an empty, "." or ".." component), so no administrator is
+// asked about what could never be done; one withdrawn while it waits for
 // the decision (its reply's DecisionWait) is refused whatever the decision. Then it is checked
 // again here with the shared policy, whatever the application checked. Replies carry nothing for
 // success and one English text per failure, with its kind for a removal (the refusal of the

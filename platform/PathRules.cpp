@@ -1,5 +1,9 @@
 #include "platform/PathRules.h"
 
+#include <climits>
+
+#include <algorithm>
+
 #include "platform/Text.h"
 
 namespace lumora::platform::path {
@@ -79,6 +83,16 @@ bool isInside(std::string_view p, std::string_view folder) {
 
 bool isAtOrInside(std::string_view p, std::string_view folder) {
     return p == folder || isInside(p, folder);
+}
+
+bool kernelTakes(std::string_view p) {
+    if (p.size() >= PATH_MAX) return false;
+    for (std::size_t start = 0; start <= p.size();) {
+        std::size_t end = std::min(p.find('/', start), p.size());
+        if (end - start > NAME_MAX) return false;
+        start = end + 1;
+    }
+    return true;
 }
 
 }  // namespace lumora::platform::path

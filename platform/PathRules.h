@@ -39,4 +39,8 @@ bool isInside(std::string_view p, std::string_view folder);
 // p equals folder or lies inside it.
 bool isAtOrInside(std::string_view p, std::string_view folder);
 
+// Whether a system call could take p at all: shorter than PATH_MAX (which counts the closing
+// NUL), no component longer than NAME_MAX. A longer path names nothing any call can reach.
+bool kernelTakes(std::string_view p);
+
 }  // namespace lumora::platform::path

@@ -13,10 +13,14 @@
 // For each kind, one child per uid takes that account and opens its connections (8 each; 4 for
 // "empty strings, 4 each"), each proven served by a version request; all of them wait at one
 // barrier, then each sends one hostile frame (1 MiB at most) at the same moment. When every
-// connection has its answer or was closed, the helper's VmHWM is read. The last kind, one long
-// string, is the floor: what as many frames cost the helper merely by being read at once. Printed
-// per round: the idle peak (a helper that answered one request), the peak with every connection
-// open, the peak after the flood, how the connections ended, and whether the helper still answers.
+// connection has its answer or was closed, the helper's VmHWM is read. Besides the frames of
+// countless tiny items: one long string, one long key, and a removal of one path of 1 040 000
+// bytes (whose answer would still fit in a frame; polkit's details were once built from it).
+// Each is refused once read, so what they cost beyond the frames themselves shows against the
+// tiny items', which are refused as they are parsed. Printed per round: the idle peak (a helper
+// that answered one request), the peak with every connection open, the peak after the flood, how
+// the connections ended, and whether the helper still answers. Name the kind with --kind and the
+// accounts with --uids: one account sends 8 long-path removals, four send 32.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -276,11 +280,23 @@ std::vector<Kind> kinds(const std::string& only) {
         out.push_back({what, std::move(json), 8});
     }
     out.push_back({"empty strings, 4 each", strings, 4});
-    // The floor: as many bytes in one string, which holds no items to count.
-    std::string head = R"({"id":1,"op":"versionWithReply:","args":{"a":")", end = "\"}}";
+    // One token of a frame's length.
+    auto filled = [](const std::string& head, const std::string& end, char c, std::size_t size) {
+        return head + std::string(size - head.size() - end.size(), c) + end;
+    };
+    out.push_back({"one long string",
+                   filled(R"({"id":1,"op":"versionWithReply:","args":{"a":")", "\"}}", 'x',
+                          HelperFrame::maximumSize),
+                   8});
+    out.push_back({"one long key",
+                   filled(R"({"id":1,"op":"versionWithReply:","args":{")", "\":1}}", 'k',
+                          HelperFrame::maximumSize),
+                   8});
+    const std::string removal = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":)"
+                                R"({"toTrash":false,"paths":["/)";
+    // The path: "/" and 1 039 999 bytes more.
     out.push_back(
-        {"one long string (floor)",
-         head + std::string(HelperFrame::maximumSize - head.size() - end.size(), 'x') + end, 8});
+        {"long-path removals", filled(removal, "\"]}}", 'p', removal.size() + 1'039'999 + 4), 8});
     if (only.empty()) return out;
     std::vector<Kind> chosen;
     for (auto& k : out)

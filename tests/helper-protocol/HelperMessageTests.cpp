@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <climits>
 #include <string>
 
 #include "helper-protocol/AllocationMeter.h"
@@ -12,6 +15,12 @@ namespace {
 
 using namespace lumora::helper_protocol;
 using namespace std::string_literals;
+
+std::string repeatedName(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
 
 std::string header(std::uint32_t n) {
     std::string h;
@@ -52,6 +61,25 @@ TEST(HelperFrame, RefusesFramesLongerThanTheCap) {
     partial.append(header(4) + "ab");
     EXPECT_EQ(partial.next(payload), HelperFrame::Reader::Status::incomplete);
     EXPECT_TRUE(partial.holdsPartialFrame());
+}
+
+// A frame read as the socket gives it, in chunks, is held once: not doubled past its size as it
+// grows, nor copied into its payload.
+TEST(HelperFrame, AFrameReadInChunksIsHeldOnce) {
+    const std::string frame = *HelperFrame::encode(std::string(HelperFrame::maximumSize, 'x'));
+    HelperFrame::Reader reader;
+    std::string payload;
+    lumora::testing::AllocationMeter meter;
+    for (std::size_t at = 0; at < frame.size(); at += 16384) {
+        reader.append(std::string_view(frame).substr(at, 16384));
+        if (at + 16384 < frame.size()) {
+            ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::incomplete);
+        }
+    }
+    ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::frame);
+    EXPECT_EQ(payload.size(), HelperFrame::maximumSize);
+    EXPECT_LT(meter.peakBeyondStart(), HelperFrame::maximumSize + 64 * 1024);
+    EXPECT_FALSE(reader.holdsPartialFrame());
 }
 
 TEST(HelperMessage, EveryOperationRoundTrips) {
@@ -198,6 +226,82 @@ TEST(HelperMessage, AFrameOfCountlessTinyItemsIsRefusedWithinAFewMegabytes) {
         lumora::testing::AllocationMeter meter;
         EXPECT_FALSE(decodeReply(answer, HelperOperation::removeItems)) << frame.what;
         EXPECT_LT(meter.peakBeyondStart(), fewMegabytes) << frame.what << " as an answer";
+    }
+}
+
+// A path no system call could take names nothing: the request holding one is refused as it is
+// decoded, and is never sent.
+TEST(HelperMessage, APathTheKernelWouldNotTakeIsRefused) {
+    const std::string name(NAME_MAX, 'n');
+    // The longest path, every byte of it but the separators one the encoding escapes.
+    std::string longest = "/";
+    while (longest.size() + NAME_MAX + 1 < PATH_MAX) longest += std::string(NAME_MAX, '\x01') + "/";
+    longest += std::string(PATH_MAX - 1 - longest.size(), '\x01');
+    struct Case {
+        const char* what;
+        std::string path;
+        bool taken;
+    } cases[] = {
+        {"a name of NAME_MAX bytes", "/a/" + name, true},
+        {"a name one byte longer", "/a/" + name + "n", false},
+        {"PATH_MAX - 1 bytes, each escaped", longest, true},
+        {"PATH_MAX bytes", longest + "x", false},
+        {"a megabyte", "/" + std::string(1'040'000, 'a'), false},
+        {"a megabyte of short names", repeatedName("/abc", 260'000), false},
+    };
+    for (const Case& c : cases) {
+        for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::setLaunchJob}) {
+            HelperRequest request;
+            request.op = op;
+            if (op == HelperOperation::removeItems) {
+                request.paths = {"/b", c.path};
+            } else {
+                request.label = "l";
+                request.plistPath = c.path;
+                request.enabled = true;
+            }
+            std::optional<std::string> json = encodeRequest(request);
+            EXPECT_EQ(json.has_value(), c.taken) << c.what;
+            // As a peer that does not check would send it.
+            nlohmann::json args =
+                op == HelperOperation::removeItems
+                    ? nlohmann::json{{"paths", {"/b", c.path}}, {"toTrash", false}}
+                    : nlohmann::json{{"label", "l"}, {"plistPath", c.path}, {"enabled", true}};
+            nlohmann::json message = {{"id", 1}, {"op", std::string(selector(op))}, {"args", args}};
+            EXPECT_EQ(decodeRequest(message.dump()).has_value(), c.taken)
+                << c.what << " " << selector(op);
+        }
+    }
+}
+
+// A token of a whole frame (a string, a key, a number) is refused before it is parsed, which
+// would gather it whole and copy it over and over.
+TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
+    auto filled = [](const std::string& head, const std::string& end, char c) {
+        return head + std::string(HelperFrame::maximumSize - head.size() - end.size(), c) + end;
+    };
+    struct {
+        const char* what;
+        std::string json;
+    } frames[] = {
+        {"one long string",
+         filled(R"({"id":1,"op":"versionWithReply:","args":{"a":")", "\"}}", 'x')},
+        {"one long key", filled(R"({"id":1,"op":"versionWithReply:","args":{")", "\":1}}", 'k')},
+        {"one long string of escaped quotes",
+         R"({"id":1,"op":"versionWithReply:","args":{"a":")" +
+             repeatedName("\\\"", (HelperFrame::maximumSize - 50) / 2) + "\"}}"},
+        {"one long number", filled(R"({"id":1,"op":"versionWithReply:","args":{"a":)", "}}", '7')},
+        {"one long path",
+         filled(
+             R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"toTrash":false,"paths":["/)",
+             "\"]}}", 'p')},
+    };
+    for (const auto& frame : frames) {
+        ASSERT_GT(frame.json.size(), HelperFrame::maximumSize - 64) << frame.what;
+        ASSERT_LE(frame.json.size(), HelperFrame::maximumSize) << frame.what;
+        lumora::testing::AllocationMeter meter;
+        EXPECT_FALSE(decodeRequest(frame.json)) << frame.what;
+        EXPECT_LT(meter.peakBeyondStart(), 64u * 1024) << frame.what;
     }
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "helper-protocol/AllocationMeter.h"
 #include "helper/CallerAuthorization.h"
 #include "helper/DialogPath.h"
 
@@ -93,10 +95,47 @@ TEST(DialogPath, ALongPathIsCutBetweenWholeCharactersAndEscapes) {
     EXPECT_EQ(dialogPath(fits), "\"" + fits + "\"");
 }
 
+// A blank other than the plain space would pass for a space, or for nothing, in the dialog.
+TEST(DialogPath, ShowsEveryBlankButThePlainSpaceAsAnEscape) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"plain space", "/a b", R"("/a b")"},
+        {"no-break space", "/a\u00a0b", R"("/a\u{00A0}b")"},
+        {"en quad to hair space", "/\u2000\u2001\u2002\u2003\u2004\u2005",
+         R"("/\u{2000}\u{2001}\u{2002}\u{2003}\u{2004}\u{2005}")"},
+        {"six-per-em to hair space", "/\u2006\u2007\u2008\u2009\u200a",
+         R"("/\u{2006}\u{2007}\u{2008}\u{2009}\u{200A}")"},
+        {"ideographic space", "/a\u3000", R"("/a\u{3000}")"},
+        {"blank Braille pattern", "/a\u2800.txt", R"("/a\u{2800}.txt")"},
+        {"narrow no-break and mathematical spaces", "/a\u202f\u205f", R"("/a\u{202F}\u{205F}")"},
+        {"a Braille letter that shows", "/a\u2801", "\"/a\u2801\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
+}
+
+// However long the path, only what the dialog shows is ever built.
+TEST(DialogPath, TheDetailsOfAMegabytePathCostAFewKilobytes) {
+    const std::string plain = "/" + std::string((1u << 20) - 1, 'a');
+    const std::string hidden = "/" + repeated("\u202e", (1 << 20) / 3);
+    const std::string illFormed = "/" + std::string((1u << 20) - 1, '\xff');
+    for (const std::string* path : {&plain, &hidden, &illFormed}) {
+        const std::vector<std::string> paths(AuthorizationDetails::pathBudget + 2, *path);
+        lumora::testing::AllocationMeter meter;
+        AuthorizationDetails details = AuthorizationDetails::of("remove for good", 1, {path, 1});
+        EXPECT_LT(meter.peakBeyondStart(), 4096u) << path->substr(0, 8);
+        details = AuthorizationDetails::of("remove for good", paths.size(), paths);
+        EXPECT_LT(meter.peakBeyondStart(), 16384u) << path->substr(0, 8);
+        EXPECT_EQ(details.paths.size(), AuthorizationDetails::pathBudget);
+    }
+}
+
 TEST(DialogPath, IsThePathDetailPolkitShows) {
     const std::string path = "/Library/Caches/\u202egnp.exe";
-    AuthorizationDetails details = AuthorizationDetails::of("remove for good", 1, &path);
-    EXPECT_EQ(details.firstPath, R"("/Library/Caches/\u{202E}gnp.exe")");
+    AuthorizationDetails details = AuthorizationDetails::of("remove for good", 1, {&path, 1});
+    EXPECT_EQ(details.paths, std::vector<std::string>{R"("/Library/Caches/\u{202E}gnp.exe")"});
 }
 
 }  // namespace

@@ -229,7 +229,8 @@ constexpr bool peaksAreMeaningful = true;
 #endif
 
 // A frame of tiny items (paths, nested empty objects or arrays, empty strings) is refused while
-// it is read, before it grows to many times its size.
+// it is read, before it grows to many times its size; a frame of one long token before it is
+// parsed, and a path no system call could take before anything looks at it.
 TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone) {
     if (!peaksAreMeaningful) GTEST_SKIP() << "freed memory is held in the sanitizer's quarantine";
     start(ownExecutable());
@@ -240,6 +241,15 @@ TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone)
     std::vector<lumora::testing::HostileFrames::Frame> frames = {{"empty paths", json}};
     for (auto& f : lumora::testing::HostileFrames::all(HelperFrame::maximumSize))
         frames.push_back(std::move(f));
+    // One token of a frame: a string, a key, a path whose answer would still fit in a frame.
+    const std::string versionHead = R"({"id":1,"op":"versionWithReply:","args":{")";
+    const std::string removal =
+        R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"toTrash":false,"paths":["/)";
+    frames.push_back({"one long key", versionHead + std::string(1'000'000, 'k') + "\":1}}"});
+    frames.push_back(
+        {"one long string", versionHead + "a\":\"" + std::string(1'000'000, 's') + "\"}}"});
+    frames.push_back(
+        {"a removal of a 1 040 000-byte path", removal + std::string(1'039'999, 'p') + "\"]}}"});
     const std::size_t idle = peakMemoryOf(pid);
     ASSERT_GT(idle, 0u);
     for (const auto& [what, payload] : frames) {

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <mutex>
+#include <sstream>
 
 #include "helper/HelperService.h"
+#include "helper/PolkitAuthority.h"
+#include "helper/PolkitMock.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -17,6 +21,7 @@ using lumora::helper_protocol::OneShotReply;
 using lumora::helper_protocol::RemovalFailureKind;
 using lumora::helper_protocol::RemovalFailures;
 using lumora::helper_protocol::PeerCheck::Peer;
+using lumora::testing::PolkitMock;
 using lumora::testing::TempTree;
 
 const Peer caller{1234, 4321, 987654};
@@ -119,18 +124,116 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
     const std::string job = "\"/Library/LaunchDaemons/com.example.job.plist\"";
     const std::string quoted = "\"" + victim + "\"";
     const std::vector<AuthorizationDetails> expected = {
-        {"remove for good", 1, quoted},
-        {"move to the Trash", 1, quoted},
-        {"unload a launch daemon", 1, quoted},
-        {"reset a privacy permission", 1, std::nullopt},
-        {"switch a launch job on", 1, job},
-        // A line break in a path would read as a line of the dialog's own text.
-        {"move to the Trash", 3, R"("/Library/Caches/line\nbreak")"},
-        {"switch a launch job off", 1, R"("/Library/LaunchAgents/com.example.job.plist")"},
+        {"remove for good", 1, {quoted}},
+        {"move to the Trash", 1, {quoted}},
+        {"unload a launch daemon", 1, {quoted}},
+        {"reset a privacy permission", 1, {}},
+        {"switch a launch job on", 1, {job}},
+        // A line break in a path would read as a line of the dialog's own text; every item is
+        // named, not only the first.
+        {"move to the Trash", 3, {R"("/Library/Caches/line\nbreak")", R"("/b")", R"("/c")"}},
+        {"switch a launch job off", 1, {R"("/Library/LaunchAgents/com.example.job.plist")"}},
     };
     ASSERT_EQ(questions.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(questions[i].details, expected[i]) << questions[i].action;
+}
+
+// The administrator approves what the dialog names: every item of a removal, up to the budget,
+// then how many more.
+TEST_F(HelperAuthorizationTest, TheQuestionNamesEveryItemOfARemovalUpToTheBudget) {
+    HelperService service(caller, environment(AuthorizationAnswer::refused));
+    auto ignored = [] { return OneShotReply<RemovalFailures>([](RemovalFailures) {}); };
+    service.removeItems({"/Library/Caches/a", "/Library/Caches/b"}, false, ignored());
+    std::vector<std::string> many;
+    for (int i = 1; i <= 11; ++i) many.push_back("/Library/Caches/" + std::to_string(i));
+    service.removeChosenItems(many, true, ignored());
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0].details.pairs(), (std::vector<std::pair<std::string, std::string>>{
+                                                {"request", "remove for good"},
+                                                {"items", "2"},
+                                                {"path", R"("/Library/Caches/a")"},
+                                                {"path2", R"("/Library/Caches/b")"}}));
+    std::vector<std::pair<std::string, std::string>> named = {{"request", "move to the Trash"},
+                                                              {"items", "11"}};
+    for (int i = 1; i <= 8; ++i)
+        named.emplace_back(i == 1 ? "path" : "path" + std::to_string(i),
+                           "\"/Library/Caches/" + std::to_string(i) + "\"");
+    named.emplace_back("more", "3");
+    EXPECT_EQ(questions[1].details.pairs(), named);
+}
+
+// A path the rules refuse on its form alone is refused without asking anyone about it; the rest
+// of its request is asked about, and only the rest.
+TEST_F(HelperAuthorizationTest, APathRefusedOnItsFormAloneAsksNoOne) {
+    const std::string malformed[] = {
+        "relative/path",     "", ".", "..", "/Library/Caches/..", "/Library/./Caches/a",
+        "/Library//Caches/a"};
+    using Route = void (HelperService::*)(const std::vector<std::string>&, bool,
+                                          OneShotReply<RemovalFailures>);
+    for (Route route : {&HelperService::removeItems, &HelperService::removeChosenItems}) {
+        for (const std::string& p : malformed) {
+            questions.clear();
+            HelperService service(caller, environment(AuthorizationAnswer::authorized));
+            RemovalFailures failures;
+            (service.*route)({p}, false, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
+                                 failures = std::move(f);
+                             }));
+            EXPECT_TRUE(questions.empty()) << p;
+            EXPECT_EQ(failures,
+                      (RemovalFailures{{p, {pathNotAllowed, RemovalFailureKind::protectedPath}}}))
+                << p;
+        }
+        questions.clear();
+        HelperService service(caller, environment(AuthorizationAnswer::refused));
+        RemovalFailures failures;
+        (service.*route)({"relative", victim}, false,
+                         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = f; }));
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].details,
+                  (AuthorizationDetails{"remove for good", 1, {"\"" + victim + "\""}}));
+        EXPECT_EQ(failures.at("relative").kind, RemovalFailureKind::protectedPath);
+        EXPECT_EQ(failures.at(victim).kind, RemovalFailureKind::notAllowed);
+    }
+    // A launch job's property list is a path too.
+    questions.clear();
+    HelperService service(caller, environment(AuthorizationAnswer::authorized));
+    std::vector<std::string> texts;
+    auto text = [&] { return OneShotReply<ErrorText>([&](ErrorText t) { texts.push_back(*t); }); };
+    service.unloadLaunchDaemon("com.example.job", "Library/LaunchDaemons/j.plist", false, text());
+    service.setLaunchJob("com.example.job", "/Library/LaunchDaemons/../j.plist", true, text());
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(texts, std::vector<std::string>(2, launchJobNotAllowed));
+}
+
+// The same through polkit itself: it hears of the well-formed path alone.
+TEST_F(HelperAuthorizationTest, ARelativePathAsksPolkitNothing) {
+    PolkitMock polkit;
+    std::string why = polkit.start();
+    if (!why.empty()) GTEST_SKIP() << why;
+    const std::string record = polkit.path("asked");
+    ASSERT_TRUE(polkit.answerWith(PolkitMock::recordingTo(record, false)));
+    auto e = environment(AuthorizationAnswer::refused);
+    e->authorize = PolkitAuthority(polkit.address()).authorizer();
+    HelperService service(caller, e);
+    RemovalFailures failures;
+    auto keep = [&] {
+        return OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); });
+    };
+    service.removeItems({"Library/Caches/a"}, false, keep());
+    EXPECT_EQ(failures.at("Library/Caches/a").kind, RemovalFailureKind::protectedPath);
+    EXPECT_FALSE(std::ifstream(record).is_open()) << "polkit was asked";
+    service.removeItems({"../a", victim}, false, keep());
+    std::ifstream in(record);
+    std::stringstream asked;
+    asked << in.rdbuf();
+    EXPECT_EQ(asked.str(),
+              "unix-process 4321 987654 1234 com.zelto.Lumora.Helper.remove-items 1 "
+              "items=1 path=\"" +
+                  victim + "\" request=remove for good\n");
+    EXPECT_EQ(failures.at("../a").kind, RemovalFailureKind::protectedPath);
+    EXPECT_EQ(failures.at(victim).kind, RemovalFailureKind::notAllowed);
+    EXPECT_TRUE(tree.exists("victim.txt"));
 }
 
 TEST_F(HelperAuthorizationTest, WithoutAnAuthoriserEverythingIsRefused) {

@@ -26,7 +26,7 @@ using lumora::helper_protocol::PeerCheck::Peer;
 using lumora::testing::PolkitMock;
 
 constexpr const char* removal = "com.zelto.Lumora.Helper.remove-items";
-const AuthorizationDetails asked{"remove for good", 2, "/Library/Caches/a"};
+const AuthorizationDetails asked{"remove for good", 2, {"/Library/Caches/a", "/Library/Caches/b"}};
 
 Peer self() {
     return Peer{::getuid(), ::getpid(),
@@ -85,7 +85,7 @@ TEST_F(PolkitAuthorityTest, TheSubjectIsTheCallingProcessWithItsStartTimeAndWhat
     Peer caller{1234, 4321, 987654};
     ASSERT_EQ(PolkitAuthority(polkit.address()).check(caller, removal, asked, 5000ms),
               AuthorizationAnswer::authorized);
-    AuthorizationDetails noPath{"reset a privacy permission", 1, std::nullopt};
+    AuthorizationDetails noPath{"reset a privacy permission", 1, {}};
     ASSERT_EQ(
         PolkitAuthority(polkit.address())
             .check(caller, "com.zelto.Lumora.Helper.reset-privacy-permission", noPath, 5000ms),
@@ -96,7 +96,8 @@ TEST_F(PolkitAuthorityTest, TheSubjectIsTheCallingProcessWithItsStartTimeAndWhat
     // User interaction allowed (flag 1), so polkit may ask for the password.
     EXPECT_EQ(text.str(),
               "unix-process 4321 987654 1234 " + std::string(removal) +
-                  " 1 items=2 path=/Library/Caches/a request=remove for good\n"
+                  " 1 items=2 path=/Library/Caches/a path2=/Library/Caches/b request=remove for "
+                  "good\n"
                   "unix-process 4321 987654 1234 com.zelto.Lumora.Helper.reset-privacy-permission"
                   " 1 items=1 request=reset a privacy permission\n");
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace path = lumora::platform::path;
 
 namespace {
@@ -48,6 +50,32 @@ TEST(PathRules, ContainmentNeedsTheSeparator) {
     EXPECT_FALSE(path::isInside("/a", "/a"));
     EXPECT_TRUE(path::isAtOrInside("/a", "/a"));
     EXPECT_FALSE(path::isAtOrInside("/abc", "/a"));
+}
+
+TEST(PathRules, TheKernelTakesNoPathOrNameLongerThanItsLimits) {
+    const std::string name(NAME_MAX, 'n');
+    std::string longest = "/";
+    while (longest.size() + name.size() + 1 < PATH_MAX) longest += name + "/";
+    longest += std::string(PATH_MAX - 1 - longest.size(), 'x');
+    ASSERT_EQ(longest.size(), std::size_t{PATH_MAX} - 1);
+    std::string shortNames;
+    while (shortNames.size() < (1u << 20)) shortNames += "/abc";
+    struct {
+        const char* what;
+        std::string path;
+        bool taken;
+    } cases[] = {
+        {"plain", "/home/u/a.txt", true},
+        {"relative and empty", "", true},
+        {"a name of NAME_MAX bytes", "/a/" + name + "/b", true},
+        {"a name one byte longer", "/a/" + name + "n/b", false},
+        {"the last name one byte longer", "/a/" + name + "n", false},
+        {"a relative first name one byte longer", name + "n", false},
+        {"PATH_MAX - 1 bytes", longest, true},
+        {"PATH_MAX bytes", longest + "x", false},
+        {"a megabyte of short names", shortNames, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(path::kernelTakes(c.path), c.taken) << c.what;
 }
 
 }  // namespace

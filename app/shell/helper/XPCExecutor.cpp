@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <cstring>
 
 #include "app/kit/text/Lumora.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "platform/PathRules.h"
 
 namespace lumora::app {
 
@@ -48,6 +50,10 @@ XPCExecutor::Failures unansweredRun(const std::vector<std::string>& run,
     return failures;
 }
 
+XPCExecutor::Failure tooLong() {
+    return XPCExecutor::Failure(std::strerror(ENAMETOOLONG), engine::failureKindOf(ENAMETOOLONG));
+}
+
 }  // namespace
 
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
@@ -55,10 +61,19 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                                            bool toTrash) const {
     const std::string fallback = fallbackText();
     Failures failures;
+    // A path no system call could take is refused by the helper with its whole request: it
+    // fails here, as it would anywhere, and the rest go.
+    std::vector<std::string> taken;
+    for (const std::string& p : paths) {
+        if (platform::path::kernelTakes(p))
+            taken.push_back(p);
+        else
+            failures.insert_or_assign(p, tooLong());
+    }
     // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
     // answered one, the rest are not sent: they would only wait for the same silence.
     bool answering = true;
-    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(paths)) {
+    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(taken)) {
         if (!answering || helper_protocol::RemovalBatch::largestAnswer(run) >
                               helper_protocol::HelperFrame::maximumSize) {
             for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
@@ -92,6 +107,7 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
 }
 
 std::optional<std::string> XPCExecutor::single(HelperRequest request) const {
+    if (!platform::path::kernelTakes(request.plistPath)) return tooLong().reason;
     return caller_.call<helper_protocol::ErrorText>(fallbackText(), operationTimeout,
                                                     std::move(request));
 }

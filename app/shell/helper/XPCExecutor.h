@@ -11,7 +11,9 @@
 // there just before the run was sent and what is there now (looked at without following a
 // symbolic link): gone since counts as removed, gone before fails as already gone (kind
 // `gone`), still there fails as unanswered (the removal may still be going on). An empty
-// removal sends nothing.
+// removal sends nothing; a path no system call could take (platform::path::kernelTakes), which
+// the helper would refuse with its whole request, fails at once with the system's reason
+// (ENAMETOOLONG) and is not sent.
 // Blocking; holds no state beyond the caller and may serve several threads at once.
 #pragma once
 

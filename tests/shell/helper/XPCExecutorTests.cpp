@@ -2,6 +2,8 @@
 // at the time-out or without a connection, and nothing sent for nothing.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstring>
 #include <filesystem>
 #include <future>
 
@@ -139,7 +141,8 @@ TEST_F(XPCExecutorTest, WithoutAHelperTheFallBackComesAtOnce) {
 TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoined) {
     std::vector<std::string> paths;
     for (int i = 0; i < 2500; ++i)
-        paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(600, 'x'));
+        paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(200, 'x') + "/" +
+                        std::string(200, 'y') + "/" + std::string(198, 'z'));
     helper.script(HelperOperation::removeItems, RemovalFailures{{paths.front(), "first"}});
     helper.script(HelperOperation::removeItems, RemovalFailures{});
     helper.script(HelperOperation::removeItems, RemovalFailures{{paths.back(), "last"}});
@@ -160,6 +163,24 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
         EXPECT_LE(answer->size(), lumora::helper_protocol::HelperFrame::maximumSize);
     }
     EXPECT_EQ(sent, paths);
+}
+
+// The helper refuses a request holding a path no system call could take, whole: such a path
+// fails here with the system's reason, and the rest of the removal goes.
+TEST_F(XPCExecutorTest, APathTheSystemWouldNotTakeFailsWithoutBeingSent) {
+    const std::string tooLong = "/Library/Caches/" + std::string(PATH_MAX, 'x');
+    const std::string nameTooLong = "/Library/Caches/" + std::string(NAME_MAX + 1, 'x');
+    helper.script(HelperOperation::removeItems, RemovalFailures{});
+    XPCExecutor xpc = executor();
+    XPCExecutor::Failures failures = xpc.removeItems({"/a", tooLong, nameTooLong, "/b"}, true);
+    const XPCExecutor::Failure expected(std::strerror(ENAMETOOLONG),
+                                        lumora::engine::failureKindOf(ENAMETOOLONG));
+    EXPECT_EQ(failures, (XPCExecutor::Failures{{tooLong, expected}, {nameTooLong, expected}}));
+    auto requests = helper.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", "/b"}));
+    EXPECT_EQ(xpc.setLaunchJob("com.y", tooLong, false), expected.reason);
+    EXPECT_EQ(helper.requests().size(), 1u);
 }
 
 TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
