@@ -99,34 +99,45 @@ bool removeEntry(const std::string& name, int folder, RemovalWatch* watch) {
 // A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
 // no other hard link: another name's file must not change owner through this one, and a
 // device, pipe or socket handed to a user would open it to them.
-void giveEntry(const std::string& name, int parent, uid_t uid, gid_t gid) {
+// With `reader`, a file that user could not read is not theirs to have either.
+void giveEntry(const std::string& name, int parent, uid_t uid, gid_t gid,
+               const CallerAccess::Caller* reader) {
     FileDescriptor fd(::openat(parent, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0) return;
     if (!(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_nlink != 1) return;
+    if (reader && S_ISREG(st.st_mode) && !CallerAccess::fileReadable(parent, name, st, *reader))
+        return;
     (void)::fchownat(fd.get(), "", uid, gid, AT_EMPTY_PATH);
 }
 
 // Hands a moved tree to the user. Nothing here fails the move: a branch that cannot be handed
-// over stays as it is.
+// over stays as it is. With `reader`, what that user could not read keeps its owner: the helper
+// judges the item before the move, and this holds for whatever came into it meanwhile.
 class HandOver final : public AnchoredTree::Steps {
   public:
-    HandOver(uid_t uid, gid_t gid) : uid_(uid), gid_(gid) {}
+    HandOver(uid_t uid, gid_t gid, const CallerAccess::Caller* reader)
+        : uid_(uid), gid_(gid), reader_(reader) {}
 
     void item(int parent, const std::string& name, const struct stat&) override {
-        giveEntry(name, parent, uid_, gid_);
+        giveEntry(name, parent, uid_, gid_, reader_);
     }
     void otherMount(const std::string&) override {}
-    void entered(int folder) override { (void)::fchown(folder, uid_, gid_); }
+    void entered(int folder) override {
+        if (reader_ && !CallerAccess::folderReadable(folder, *reader_)) return;
+        (void)::fchown(folder, uid_, gid_);
+    }
     void failed(const Failure&) override {}
 
   private:
     uid_t uid_;
     gid_t gid_;
+    const CallerAccess::Caller* reader_;
 };
 
-void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid) {
-    HandOver handOver(uid, gid);
+void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid,
+              const CallerAccess::Caller* reader) {
+    HandOver handOver(uid, gid, reader);
     AnchoredTree::walk(parent, name, handOver);
 }
 
@@ -268,10 +279,12 @@ Topdir topdirOf(int folder) {
 }
 
 // A Trash on a file system and the item's folder relative to that file system's top; the
-// home Trash, with the item's folder as an absolute path.
+// home Trash, with the item's folder as an absolute path. `through` is the item's folder opened
+// again through the home's mount, where it was asked through another.
 struct ChosenTrash {
     Trash trash;
     std::string itemsFolder;
+    FileDescriptor through = {};
 };
 
 // `<top>/.Trash` when it is a sticky folder and no link; invalid otherwise.
@@ -319,10 +332,82 @@ ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid
     }
 }
 
-// The home Trash for an item on the home Trash's file system, else that file system's own.
+bool onDevice(const platform::MountRecord& m, dev_t device) {
+    return m.major == major(device) && m.minor == minor(device);
+}
+
+// The system mounts the file system at a place of its own, or the table does not show it: no
+// Trash folder is made there for anyone.
+bool isSystemsFileSystem(dev_t device, const std::vector<platform::MountRecord>& mounts) {
+    bool shown = false;
+    for (const platform::MountRecord& m : mounts) {
+        if (!onDevice(m, device)) continue;
+        if (m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m)) return true;
+        shown = true;
+    }
+    return !shown;
+}
+
+// The item's folder as the mount `wanted` shows it, opened and checked to be the very folder
+// `folder` (on the mount whose top folder is `topPath`, `below` under it); invalid when that
+// mount does not show it.
+struct Reached {
+    FileDescriptor fd;
+    std::string path;
+};
+
+Reached reachThrough(int folder, dev_t device, const SplitPath& split,
+                     const std::vector<platform::MountRecord>& mounts, const Mount& wanted) {
+    const platform::MountRecord* on = nullptr;
+    for (const platform::MountRecord& m : mounts)
+        if (onDevice(m, device) && m.mountPoint == split.top) on = &m;
+    if (!on) return {};
+    std::vector<std::string> inFileSystem = platform::path::components(on->root);
+    for (std::string& c : platform::path::components(split.below))
+        inFileSystem.push_back(std::move(c));
+    for (const platform::MountRecord& m : mounts) {
+        std::vector<std::string> root = platform::path::components(m.root);
+        if (!onDevice(m, device) || root.size() > inFileSystem.size() ||
+            !std::equal(root.begin(), root.end(), inFileSystem.begin()))
+            continue;
+        std::string path = m.mountPoint;
+        for (std::size_t i = root.size(); i < inFileSystem.size(); ++i)
+            path = platform::path::appending(path, inFileSystem[i]);
+        FileDescriptor fd = platform::openDirectoryNoSymlinks(path);
+        if (fd && sameFolder(fd.get(), folder) && mountOf(fd.get()) == wanted)
+            return {std::move(fd), path};
+    }
+    return {};
+}
+
+// The helper's choice, by file system: the home Trash for an item on the home Trash's file
+// system, through the home's mount; no Trash on a file system of the system's; else that file
+// system's own.
+ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const HomeTrash& home,
+                               uid_t uid, gid_t gid,
+                               const std::vector<platform::MountRecord>& mounts) {
+    std::optional<Mount> here = mountOf(folder);
+    std::optional<Mount> homeMount = mountOf(home.base);
+    if (!here || !homeMount) fail("stat", EIO);
+    const SplitPath split = splitAt(folderPath, topdirOf(folder).levels);
+    if (here->device == homeMount->device) {
+        Reached reached = reachThrough(folder, here->device, split, mounts, *homeMount);
+        if (!reached.fd)
+            throw NoTrash("no Trash for " + shown(folderPath) + " (not shown where the home is)",
+                          EXDEV);
+        return {openTrash(home, uid, gid), reached.path, std::move(reached.fd)};
+    }
+    if (isSystemsFileSystem(here->device, mounts))
+        throw NoTrash("no Trash in " + shown(split.top) + " (the system's own file system)", EXDEV);
+    return fileSystemTrash(folder, folderPath, uid, gid);
+}
+
+// The home Trash for an item on the home Trash's mount, else, with the helper's mount table,
+// the choice by file system, else that file system's own.
 ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTrash& home, uid_t uid,
-                        gid_t gid) {
+                        gid_t gid, const std::vector<platform::MountRecord>* mounts) {
     if (mountOf(folder) == mountOf(home.base)) return {openTrash(home, uid, gid), folderPath};
+    if (mounts) return chooseByFileSystem(folder, folderPath, home, uid, gid, *mounts);
     return fileSystemTrash(folder, folderPath, uid, gid);
 }
 
@@ -373,9 +458,11 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 }
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
-                          const HomeTrash& home, uid_t uid, gid_t gid) {
+                          const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller) {
     if (!isPlainName(name)) fail("move", EINVAL);
-    ChosenTrash chosen = chooseTrash(folder, folderPath, home, uid, gid);
+    ChosenTrash chosen =
+        chooseTrash(folder, folderPath, home, uid, gid, forCaller ? &forCaller->mounts : nullptr);
+    if (chosen.through) folder = chosen.through.get();
     struct stat st;
     if (!examine(folder, name, st)) fail("stat " + shown(name), errno);
 
@@ -385,7 +472,9 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     std::string placed = placeInTrash(name, folder, chosen.trash, record, uid, gid);
 
     // Only root can hand items over; an ordinary process moving its own items leaves them be.
-    if (::geteuid() == 0) giveTree(placed, chosen.trash.files.get(), uid, gid);
+    if (::geteuid() == 0)
+        giveTree(placed, chosen.trash.files.get(), uid, gid,
+                 forCaller ? &forCaller->caller : nullptr);
     return placed;
 }
 

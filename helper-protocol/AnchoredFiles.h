@@ -18,6 +18,14 @@
 // numbered one ("report 2.pdf"), with a ".trashinfo" record in "info" so that file managers
 // can restore them; missing folders are created for the user with mode 0700.
 //
+// The helper, moving items for another user as root, also hands over the mount table, and
+// then judges file systems by device, never by the mount it was asked through: an item on the
+// home Trash's file system goes to the home Trash even when asked through another mount of it
+// (a bind of "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; and
+// no Trash folder is ever made on a file system the system mounts at a place of its own (the
+// root file system, a mount away from a user's places, or one the table does not show): such
+// an item can only be deleted for good (`NoTrash`).
+//
 // Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
 #pragma once
 
@@ -28,7 +36,11 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
+#include "platform/MountTable.h"
 
 namespace lumora::helper_protocol::AnchoredFiles {
 
@@ -54,6 +66,12 @@ class Failure : public std::exception {
     std::string operation_;
     int code_;
     std::string description_;
+};
+
+// No Trash may be had for the item: it can only be deleted for good.
+class NoTrash : public Failure {
+  public:
+    using Failure::Failure;
 };
 
 // Follows a removal entry by entry, on the removing thread.
@@ -102,10 +120,20 @@ bool removeAt(const std::string& name, int folder, RemovalWatch& watch);
 std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 
+// What the helper, moving an item for another user, adds: the mount table, by which it chooses
+// the Trash (the rules above), and that user's rights, by which nothing is handed over to them
+// that they could not read (`CallerAccess`: such an entry keeps its owner).
+struct ForCaller {
+    std::vector<platform::MountRecord> mounts;
+    CallerAccess::Caller caller;
+};
+
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
-// with the home Trash at `home`.
+// with the home Trash at `home`; with `forCaller`, by the helper's rules: `NoTrash` where no
+// Trash may be had.
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
-                          const HomeTrash& home, uid_t uid, gid_t gid);
+                          const HomeTrash& home, uid_t uid, gid_t gid,
+                          const ForCaller* forCaller = nullptr);
 
 // The "files" folder of the Trash that items of `folderPath` go to for the user `uid` whose home
 // Trash is `homeTrash`: that one for the home Trash's file system, else the item's file system's

@@ -35,6 +35,10 @@ char letterOf(RemovalFailureKind kind) {
             return 's';
         case RemovalFailureKind::notAllowed:
             return 'n';
+        case RemovalFailureKind::noTrash:
+            return 't';
+        case RemovalFailureKind::notReadable:
+            return 'h';
         case RemovalFailureKind::other:
             break;
     }
@@ -55,6 +59,10 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::protectedPath;
         case 'n':
             return RemovalFailureKind::notAllowed;
+        case 't':
+            return RemovalFailureKind::noTrash;
+        case 'h':
+            return RemovalFailureKind::notReadable;
         default:
             return RemovalFailureKind::other;
     }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/CallerAccess.h"
 #include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/LaunchJobFacts.h"
 #include "helper-protocol/LaunchJobPlan.h"
@@ -101,11 +102,13 @@ std::vector<std::string> HelperService::ownFiles() const {
 namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
-// the caller whose home is `home`. None on success, else the failure: its text, short so that
-// the answer always fits in one frame, and its kind.
+// the caller whose home is `home`, where the helper may choose the Trash by the file systems of
+// `mounts`. What the caller could not read is not moved to their Trash. None on success, else
+// the failure: its text, short so that the answer always fits in one frame, and its kind.
 std::optional<helper_protocol::RemovalFailure> removeItem(
     const std::string& name, const helper_protocol::ResolvedFolder& parent, bool toTrash,
-    const std::optional<std::string>& home, uid_t client, const HelperEnvironment& environment) {
+    const std::optional<std::string>& home, uid_t client, const HelperEnvironment& environment,
+    std::vector<platform::MountRecord> mounts) {
     try {
         if (!toTrash) {
             helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get());
@@ -114,14 +117,24 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
         if (!home) return trashNotFound;
         std::optional<UserEntry> entry = environment.users(client);
         gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
+        helper_protocol::AnchoredFiles::ForCaller forCaller{
+            std::move(mounts),
+            {client, trashGroupID, entry ? entry->groups : std::vector<gid_t>{}}};
+        if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
+            return helper_protocol::RemovalFailure(
+                notReadableByCaller, helper_protocol::RemovalFailureKind::notReadable);
         platform::FileDescriptor homeFolder =
             helper_protocol::AnchoredFiles::openDirectory(realOrSame(*home));
         helper_protocol::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
             helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
                                                       helper_protocol::AnchoredFiles::trashName},
-            client, trashGroupID);
+            client, trashGroupID, &forCaller);
         return std::nullopt;
+    } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {
+        return helper_protocol::RemovalFailure(
+            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+            helper_protocol::RemovalFailureKind::noTrash);
     } catch (const Failure& failure) {
         return helper_protocol::RemovalFailure(
             helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
@@ -175,6 +188,9 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     }
     std::optional<std::string> home = clientHome();
     std::vector<std::string> own = ownFiles();
+    // Read once for the whole request: a Trash is chosen by file system, not by mount.
+    const std::vector<platform::MountRecord> mounts =
+        toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
     bool awaited = true;
     for (const std::string& p : paths) {
         // The approval may have taken long: whoever asked may be gone by now.
@@ -196,8 +212,8 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
             continue;
         }
-        std::optional<helper_protocol::RemovalFailure> failure =
-            removeItem(path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_);
+        std::optional<helper_protocol::RemovalFailure> failure = removeItem(
+            path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_, mounts);
         if (failure) failures[p] = std::move(*failure);
     }
     reply(std::move(failures));
@@ -232,7 +248,8 @@ void HelperService::unloadLaunchDaemon(
     environment_->tools.runLaunchctl(
         {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
     std::optional<helper_protocol::RemovalFailure> failure = removeItem(
-        path::lastComponent(plistPath), *parent, toTrash, home, clientUID_, *environment_);
+        path::lastComponent(plistPath), *parent, toTrash, home, clientUID_, *environment_,
+        toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
     reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
 }
 

@@ -12,7 +12,10 @@
 // again here with the shared policy, whatever the application checked. Replies carry nothing for
 // success and one English text per failure, with its kind for a removal (the refusal of the
 // authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
-// call the kind of its errno). Removals act on the item's name inside its parent folder as
+// call the kind of its errno). A move to the Trash hands the item to the caller, so one the
+// caller could not read with their own rights is not moved (`notReadable`), nor one for which
+// no Trash may be had by the file-system rules of AnchoredFiles (`noTrash`): either can only be
+// deleted for good. Removals act on the item's name inside its parent folder as
 // resolved once and opened (following only root's and the caller's symbolic links). A removal
 // stops between items once no one awaits its answer (the application hung up, or gave the
 // request up): what is left is not touched. A launch-job switch answers from a thread of its
@@ -66,6 +69,8 @@ inline constexpr const char* programReplaceable =
     "The job's program could be replaced by another user: not turning it on";
 inline constexpr const char* resetNotAllowed = "Permission reset is not allowed";
 inline constexpr const char* givenUp = "Not removed: the request was given up";
+inline constexpr const char* notReadableByCaller =
+    "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.
 inline constexpr gid_t fallbackTrashGroup = 20;
 

@@ -1,5 +1,6 @@
 #include "helper/UserDatabase.h"
 
+#include <grp.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -7,6 +8,25 @@
 #include <vector>
 
 namespace lumora::helper {
+namespace {
+
+// The user's groups besides the primary one; none when the lookup fails.
+std::vector<gid_t> supplementaryGroups(const char* name, gid_t primary) {
+    std::vector<gid_t> groups(32);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int count = static_cast<int>(groups.size());
+        if (::getgrouplist(name, primary, groups.data(), &count) >= 0) {
+            groups.resize(static_cast<std::size_t>(count));
+            std::erase(groups, primary);
+            return groups;
+        }
+        if (count <= static_cast<int>(groups.size())) break;
+        groups.resize(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+}  // namespace
 
 std::optional<UserEntry> systemUserEntry(uid_t uid) {
     long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
@@ -20,7 +40,9 @@ std::optional<UserEntry> systemUserEntry(uid_t uid) {
             continue;
         }
         if (error != 0 || found == nullptr) return std::nullopt;
-        return UserEntry{entry.pw_dir ? entry.pw_dir : "", entry.pw_gid};
+        return UserEntry{entry.pw_dir ? entry.pw_dir : "", entry.pw_gid,
+                         entry.pw_name ? supplementaryGroups(entry.pw_name, entry.pw_gid)
+                                       : std::vector<gid_t>{}};
     }
 }
 

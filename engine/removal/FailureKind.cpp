@@ -22,10 +22,18 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::protectedPath;
         case Helper::notAllowed:
             return FailureKind::notAllowed;
+        case Helper::noTrash:
+            return FailureKind::noTrash;
+        case Helper::notReadable:
+            return FailureKind::notReadable;
         case Helper::other:
             break;
     }
     return FailureKind::other;
+}
+
+bool onlyForGood(FailureKind kind) {
+    return kind == FailureKind::noTrash || kind == FailureKind::notReadable;
 }
 
 }  // namespace lumora::engine

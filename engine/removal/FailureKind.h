@@ -16,8 +16,14 @@ enum class FailureKind {
     needsHelper,    // needs root, and no helper takes requests
     notAllowed,     // the helper's request was not authorised
     unanswered,     // the helper was asked and gave no answer in time; it may still be at work
+    // Not moved to the Trash, and can only be deleted for good:
+    noTrash,      // no Trash may be had on its file system (the system's own)
+    notReadable,  // the user cannot read it: the Trash would hand it over to them
     other,
 };
+
+// Only a removal for good can take the item.
+bool onlyForGood(FailureKind kind);
 
 // The kind of a failed system call's errno; `other` for any code without a kind of its own.
 FailureKind failureKindOf(int errnoCode);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "helper-protocol/TrashInfo.h"
+#include "platform/MountTable.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
 #include "support/PrivateMount.h"
@@ -440,6 +442,132 @@ TEST(AnchoredFilesMove, NoTrashOnTheItemsFileSystemFailsClearlyAndKeepsTheItem) 
             return "";
         }));
     }
+}
+
+// ---- the helper's choice of a Trash, by file system ----------------------------------------
+
+// The helper's move with the mount table as it is now: `name` of `folder` into the Trash of the
+// home `home`. "" when moved, "no Trash: <errno>" when no Trash may be had, else the failure.
+std::string helperMove(const std::string& name, const std::string& folder,
+                       const std::string& home) {
+    const AnchoredFiles::ForCaller forCaller{lumora::platform::MountTable::read(),
+                                             {user, group, {}}};
+    try {
+        lumora::platform::FileDescriptor from = AnchoredFiles::openDirectory(folder);
+        lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
+        AnchoredFiles::moveToTrashAt(name, from.get(), folder,
+                                     {base.get(), AnchoredFiles::trashName}, user, group,
+                                     &forCaller);
+    } catch (const AnchoredFiles::NoTrash& f) {
+        return "no Trash: " + std::to_string(f.code());
+    } catch (const Failure& f) {
+        return "failed: " + describe(f);
+    }
+    return "";
+}
+
+// A tmpfs at "disk" (a place of the system's own: no user mounts there) holding a home and
+// "usr/local/share", bound again at "bound", as "/" bound at "/mnt/root" is.
+std::string withDiskBoundAgain(const TempTree& t, const std::function<std::string()>& step) {
+    t.folder("disk");
+    t.folder("bound");
+    return lumora::testing::withPrivateMount(
+        [&] {
+            if (::mount("tmpfs", t.path("disk").c_str(), "tmpfs", 0, "size=1m") != 0) return -1;
+            return ::mount(t.path("disk").c_str(), t.path("bound").c_str(), nullptr, MS_BIND,
+                           nullptr);
+        },
+        "no tmpfs with a bind mount", t.path("bound"), step);
+}
+
+TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMountGoesHome) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
+    TempTree t;
+    const std::string own = ".Trash-" + std::to_string(user);
+    expectChildAnswer(withDiskBoundAgain(t, [&]() -> std::string {
+        std::string home = t.folder("disk/home");
+        if (::chown(home.c_str(), user, group) != 0) return "cannot give the home away";
+        t.file("disk/usr/local/share/x", "data");
+        if (std::string f = helperMove("x", t.path("bound/usr/local/share"), home); !f.empty())
+            return f;
+        if (t.read("disk/home/.local/share/Trash/files/x") != "data")
+            return "not in the home Trash";
+        if (t.exists("disk/usr/local/share/x")) return "still in place";
+        if (t.exists("disk/" + own) || t.exists("disk/.Trash")) return "a Trash made at the top";
+        // Restored where the home's mount shows it.
+        std::string info = t.read("disk/home/.local/share/Trash/info/x.trashinfo");
+        std::string where = "Path=" + t.path("disk/usr/local/share/x") + "\n";
+        if (info.find(where) == std::string::npos) return "record: " + info;
+        return "";
+    }));
+}
+
+TEST(AnchoredFilesHelperTrash, NoTrashIsMadeOnAFileSystemTheSystemMountsItself) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
+    for (const char* through : {"disk", "bound"}) {
+        SCOPED_TRACE(through);
+        TempTree t;
+        std::string home = makeHome(t);  // on another file system than the disk's
+        expectChildAnswer(withDiskBoundAgain(t, [&]() -> std::string {
+            t.file("disk/usr/local/share/x", "data");
+            std::string f =
+                helperMove("x", t.path(std::string(through) + "/usr/local/share"), home);
+            if (f != "no Trash: " + std::to_string(EXDEV)) return "answered: " + f;
+            if (t.read("disk/usr/local/share/x") != "data") return "the item went missing";
+            for (std::string top : {"disk", "home"})
+                for (const std::string& made : {".Trash-" + std::to_string(user),
+                                                std::string(".Trash"), std::string(".local")})
+                    if (t.exists(top + "/" + made)) return top + "/" + made + " was made";
+            return "";
+        }));
+    }
+}
+
+// The helper judges an item before it moves it; whatever came into it meanwhile that the user
+// could not read is moved with it but keeps its owner.
+TEST(AnchoredFilesHelperTrash, WhatTheUserCouldNotReadKeepsItsOwnerInTheHandOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    TempTree t;
+    std::string home = makeHome(t);
+    t.file("dir/bundle/notes", "anyone's");
+    ::chmod(t.file("dir/bundle/secret", "root's").c_str(), 0600);
+    t.folder("dir/bundle/shut", 0700);
+    t.file("dir/bundle/shut/inside");
+    ASSERT_EQ(helperMove("bundle", t.path("dir"), home), "");
+    const std::string moved = "home/.local/share/Trash/files/bundle";
+    EXPECT_EQ(t.status(moved).st_uid, user);
+    EXPECT_EQ(t.status(moved + "/notes").st_uid, user);
+    EXPECT_EQ(t.status(moved + "/secret").st_uid, 0u);
+    EXPECT_EQ(t.status(moved + "/shut").st_uid, 0u);
+}
+
+TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
+    struct stat media {};
+    if (::lstat("/media", &media) != 0 || !S_ISDIR(media.st_mode))
+        GTEST_SKIP() << "no /media folder to mount a stick under";
+    TempTree t;
+    std::string home = makeHome(t);
+    const std::string stick = "/media/lumora-test-stick";
+    expectChildAnswer(lumora::testing::withPrivateMount(
+        [&] {
+            // A tmpfs over "/media" in this namespace only, so nothing of the machine's is touched.
+            if (::mount("tmpfs", "/media", "tmpfs", 0, "size=1m") != 0) return -1;
+            if (::mkdir(stick.c_str(), 0755) != 0) return -1;
+            return ::mount("tmpfs", stick.c_str(), "tmpfs", 0, "size=1m");
+        },
+        "no tmpfs under /media", stick,
+        [&]() -> std::string {
+            if (::mkdir((stick + "/sub").c_str(), 0755) != 0) return "no folder on the stick";
+            FILE* out = ::fopen((stick + "/sub/x").c_str(), "w");
+            if (!out) return "no file on the stick";
+            ::fclose(out);
+            if (std::string f = helperMove("x", stick + "/sub", home); !f.empty()) return f;
+            struct stat st {};
+            if (::lstat((stick + "/.Trash-" + std::to_string(user) + "/files/x").c_str(), &st) != 0)
+                return "not in the stick's Trash";
+            return t.exists("home/.local") ? "the home Trash was made" : "";
+        }));
 }
 
 // ---- move to Trash ---------------------------------------------------------------------

@@ -310,8 +310,9 @@ TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
 TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     using Kind = RemovalFailureKind;
     RemovalFailures every;
-    const Kind kinds[] = {Kind::gone,          Kind::noPermission, Kind::inUse, Kind::readOnly,
-                          Kind::protectedPath, Kind::notAllowed,   Kind::other};
+    const Kind kinds[] = {Kind::gone,     Kind::noPermission,  Kind::inUse,
+                          Kind::readOnly, Kind::protectedPath, Kind::notAllowed,
+                          Kind::noTrash,  Kind::notReadable,   Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

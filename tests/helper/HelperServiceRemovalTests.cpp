@@ -1,5 +1,8 @@
 // Privileged removals, run by the service in a forked child whose root is a Mac-like tree.
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -292,6 +295,129 @@ TEST_F(HelperRemovalTest, AChosenItemOnTheSystemBoundAgainIsRefusedAsWhereItLive
                                                    {{"/mnt/root/etc/x", refusedByPolicy}}, {},
                                                    &machine.volumes));
     EXPECT_EQ(tree.read("mnt/root/etc/x"), "root's");
+}
+
+// An administrator's approval is for a removal, not for a read: what the caller could not read
+// with their own rights is not handed to them through their Trash, a folder holding such a file
+// included; it can still be deleted for good.
+TEST_F(HelperRemovalTest, WhatTheCallerCouldNotReadIsNotHandedToThemThroughTheTrash) {
+    auto rootOnly = [this](const std::string& relative) {
+        ::chmod(tree.file(relative, "root's").c_str(), 0600);
+    };
+    rootOnly("Library/Caches/com.example.secret");
+    rootOnly("Library/Caches/com.example.holder/deep/shadow");
+    tree.folder("Library/Caches/com.example.shut", 0700);
+    tree.file("Library/Caches/com.example.shut/notes", "readable, behind a shut folder");
+    tree.file("Library/Caches/com.example.open/notes", "anyone's");
+    const RemovalFailure closed{notReadableByCaller, RemovalFailureKind::notReadable};
+    const std::vector<std::string> refused = {"/Library/Caches/com.example.secret",
+                                              "/Library/Caches/com.example.holder",
+                                              "/Library/Caches/com.example.shut/notes"};
+    std::vector<std::string> paths = refused;
+    paths.push_back("/Library/Caches/com.example.open");
+    RemovalFailures expected;
+    for (const std::string& p : refused) expected[p] = closed;
+    lumora::testing::expectChildAnswer(removal(bob, paths, true, false, expected));
+    for (const std::string& p : refused) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
+    EXPECT_EQ(tree.status("Library/Caches/com.example.secret").st_uid, 0u);
+    EXPECT_EQ(tree.status("Library/Caches/com.example.holder/deep/shadow").st_uid, 0u);
+    const std::string files = "home/bob/.local/share/Trash/files/";
+    EXPECT_EQ(tree.read(files + "com.example.open/notes"), "anyone's");
+    EXPECT_EQ(tree.status(files + "com.example.open/notes").st_uid, bob);
+    EXPECT_FALSE(tree.exists(files + "com.example.secret"));
+    EXPECT_FALSE(tree.exists(files + "com.example.holder"));
+    // What the Trash cannot take, a removal for good can.
+    lumora::testing::expectChildAnswer(removal(bob, refused, false, false, {}));
+    for (const std::string& p : refused) EXPECT_FALSE(tree.exists(p.substr(1))) << p;
+    // A caller's own unreadable file is theirs to read anyway.
+    tree.file("home/bob/Downloads/mine", "bob's");
+    ::chown(tree.path("home/bob/Downloads/mine").c_str(), bob, bobGroup);
+    ::chmod(tree.path("home/bob/Downloads/mine").c_str(), 0);
+    lumora::testing::expectChildAnswer(removal(bob, {"/home/bob/Downloads/mine"}, true, true, {}));
+    EXPECT_TRUE(tree.exists(files + "mine"));
+}
+
+// The service's answer to bob's chosen removal to the Trash, in a child whose root is the tree
+// with the tree bound again at "/mnt/root" (as "/" is bound there) and its "usr/local" at
+// "/mnt/local"; with `homeApart`, bob's home is a file system of its own. The mount table the
+// helper reads names those mounts with the devices they really have.
+std::string removalOnTheSystemBoundAgain(const TempTree& tree,
+                                         const std::vector<std::string>& paths, bool homeApart,
+                                         const RemovalFailures& expected) {
+    return lumora::testing::runInChild(
+        [&]() -> std::string {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return "skip: no private mount namespace";
+            const std::string root = tree.folder("mnt/root"), local = tree.folder("mnt/local");
+            if (::mount(tree.root().c_str(), root.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                ::mount(tree.path("usr/local").c_str(), local.c_str(), nullptr, MS_BIND, nullptr) !=
+                    0)
+                return "skip: no bind mount";
+            const std::string home = tree.path("home/bob");
+            if (homeApart && (::mount("tmpfs", home.c_str(), "tmpfs", 0, "size=1m") != 0 ||
+                              ::chown(home.c_str(), bob, bobGroup) != 0))
+                return "skip: no tmpfs for the home";
+            const struct stat system = tree.status("usr"), own = tree.status("home/bob");
+            auto on = [](const struct stat& st, const char* at, const char* type,
+                         const char* shown) {
+                return lumora::platform::MountRecord{
+                    at, type, "/dev/x", major(st.st_dev), minor(st.st_dev), false, shown};
+            };
+            lumora::testing::FakeVolumes volumes;
+            volumes.mount(on(system, "/", "ext4", "/"))
+                .mount(on(system, "/mnt/root", "ext4", "/"))
+                .mount(on(system, "/mnt/local", "ext4", "/usr/local"));
+            if (homeApart) volumes.mount(on(own, "/home/bob", "tmpfs", "/"));
+            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+                return "skip: cannot change the root";
+            std::shared_ptr<HelperEnvironment> e = environment();
+            e->files = &volumes;
+            HelperService service(bob, e);
+            RemovalFailures answer;
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+            service.removeChosenItems(paths, true, reply);
+            if (answer == expected) return "";
+            return "answered" + describe(answer) + "\nexpected" + describe(expected);
+        },
+        60);
+}
+
+// "/" bound at "/mnt/root": an item judged where it lives goes to the caller's home Trash when
+// the home is on its file system, and where it is not, the system's file system gets no Trash
+// folder of the caller's; the item can only be deleted for good.
+TEST_F(HelperRemovalTest, TheSystemBoundAgainGetsNoTrashFolderOfTheCallers) {
+    const std::string trash = ".Trash-" + std::to_string(bob);
+    for (const char* item : {"usr/local/share/x", "usr/local/share/y"}) {
+        tree.file(item, "anyone's");
+        ::chmod(tree.path(item).c_str(), 0644);
+    }
+    lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
+        tree, {"/mnt/root/usr/local/share/x", "/mnt/local/share/y"}, false, {}));
+    const std::string files = "home/bob/.local/share/Trash/files/";
+    EXPECT_EQ(tree.read(files + "x"), "anyone's");
+    EXPECT_EQ(tree.read(files + "y"), "anyone's");
+    EXPECT_NE(
+        tree.read("home/bob/.local/share/Trash/info/x.trashinfo").find("Path=/usr/local/share/x\n"),
+        std::string::npos);
+    for (const std::string& top : {std::string(""), std::string("usr/local/")})
+        EXPECT_FALSE(tree.exists(top + trash)) << top;
+
+    tree.file("usr/local/share/z", "anyone's");
+    const RemovalFailure noTrash{
+        "no Trash in /mnt/root (the system's own file system): Invalid cross-device link",
+        RemovalFailureKind::noTrash};
+    const RemovalFailure noTrashLocal{
+        "no Trash in /mnt/local (the system's own file system): Invalid cross-device link",
+        RemovalFailureKind::noTrash};
+    tree.file("usr/local/share/w", "anyone's");
+    lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
+        tree, {"/mnt/root/usr/local/share/z", "/mnt/local/share/w"}, true,
+        {{"/mnt/root/usr/local/share/z", noTrash}, {"/mnt/local/share/w", noTrashLocal}}));
+    EXPECT_TRUE(tree.exists("usr/local/share/z"));
+    EXPECT_TRUE(tree.exists("usr/local/share/w"));
+    for (const std::string& top : {std::string(""), std::string("usr/local/")})
+        EXPECT_FALSE(tree.exists(top + trash)) << top;
 }
 
 TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {

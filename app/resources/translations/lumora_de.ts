@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Pfad zum Ordner</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Hier gibt es keinen Papierkorb: nur endgültiges Löschen ist möglich</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Für Sie nicht lesbar: nur endgültiges Löschen ist möglich</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

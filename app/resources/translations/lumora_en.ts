@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Folder path</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>No Trash here: it can only be deleted permanently</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Not readable by you: it can only be deleted permanently</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Ruta de la carpeta</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Aquí no hay Papelera: solo se puede eliminar para siempre</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>No puedes leerlo: solo se puede eliminar para siempre</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

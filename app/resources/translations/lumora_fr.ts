@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Chemin du dossier</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Pas de Corbeille ici : suppression définitive uniquement</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Illisible pour vous : suppression définitive uniquement</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Percorso della cartella</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Qui non c’è un Cestino: si può solo eliminare definitivamente</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Non leggibile da te: si può solo eliminare definitivamente</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

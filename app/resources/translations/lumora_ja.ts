@@ -1833,6 +1833,14 @@
         <source>Путь к папке</source>
         <translation>フォルダのパス</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>ここにはゴミ箱がありません：完全に削除することしかできません</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>あなたには読み取れません：完全に削除することしかできません</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

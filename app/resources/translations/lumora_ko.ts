@@ -1833,6 +1833,14 @@
         <source>Путь к папке</source>
         <translation>폴더 경로</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>여기에는 휴지통이 없음: 영구적으로 삭제만 가능</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>읽을 수 없는 항목: 영구적으로 삭제만 가능</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

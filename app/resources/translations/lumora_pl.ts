@@ -1853,6 +1853,14 @@
         <source>Путь к папке</source>
         <translation>Ścieżka do folderu</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Tutaj nie ma Kosza: można tylko usunąć na zawsze</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Nie możesz tego odczytać: można tylko usunąć na zawsze</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1843,6 +1843,14 @@
         <source>Путь к папке</source>
         <translation>Caminho da pasta</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Não há Lixeira aqui: só é possível apagar permanentemente</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Você não pode ler isto: só é possível apagar permanentemente</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

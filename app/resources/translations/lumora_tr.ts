@@ -1833,6 +1833,14 @@
         <source>Путь к папке</source>
         <translation>Klasör yolu</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>Burada Çöp Sepeti yok: yalnızca kalıcı olarak silinebilir</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>Sizin için okunamaz: yalnızca kalıcı olarak silinebilir</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

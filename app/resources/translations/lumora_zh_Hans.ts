@@ -1833,6 +1833,14 @@
         <source>Путь к папке</source>
         <translation>文件夹路径</translation>
     </message>
+    <message>
+        <source>Здесь нет Корзины: можно только удалить навсегда</source>
+        <translation>此处没有废纸篓：只能永久删除</translation>
+    </message>
+    <message>
+        <source>Вам недоступно для чтения: можно только удалить навсегда</source>
+        <translation>你无法读取：只能永久删除</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

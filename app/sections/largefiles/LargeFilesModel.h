@@ -40,6 +40,7 @@
 #include "engine/records/LargeFile.h"
 #include "engine/records/Volume.h"
 #include "engine/removal/CleanReport.h"
+#include "engine/removal/Cleaner.h"
 
 namespace lumora::app {
 
@@ -61,6 +62,10 @@ struct LargeFilesServices {
         deepScan;
     // True when the user's own rights cannot remove the item.
     std::function<bool(const std::string&)> notDeletableByUser;
+    // Blocking: the cleaner's run over the targets; none runs the cleaner itself.
+    std::function<engine::CleanReport(const engine::Cleaner& cleaner,
+                                      const std::vector<engine::CleanTarget>& targets)>
+        clean;
 
     // The engine's scanner at 50 MB, the system's folders and rights, and the picker.
     static LargeFilesServices system(std::shared_ptr<FolderPicker> picker);
@@ -166,6 +171,9 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
     void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
+    // Files the Trash could not take are offered for deletion for good: left `checked` alone,
+    // with `deleteImmediately` on.
+    void offerForGood(const engine::CleanReport& report, std::set<std::string>& checked);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
     std::string homeRelative(const std::string& path) const;

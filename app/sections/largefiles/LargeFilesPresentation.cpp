@@ -6,6 +6,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
+#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::largefiles {
 namespace {
@@ -112,10 +113,10 @@ QString helperWarning(int pendingPrivileged) {
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     const bool offersTrash = movedToTrash && report.removedCount > 0;
     if (!report.failures.empty()) {
-        return {Lumora::tr("Не удалось удалить: %1 · %2")
-                    .arg(QString::number(report.failures.size()),
-                         QString::fromStdString(report.failures.front().reason)),
-                offersTrash, ToastKind::failure};
+        return {
+            Lumora::tr("Не удалось удалить: %1 · %2")
+                .arg(QString::number(report.failures.size()), namedFailureText(report.failures)),
+            offersTrash, ToastKind::failure};
     }
     const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);

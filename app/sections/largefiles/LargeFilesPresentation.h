@@ -59,7 +59,8 @@ QString confirmBody(std::int64_t bytes, bool deleteImmediately);
 // Empty when every file can be removed.
 QString helperWarning(int pendingPrivileged);
 
-// The removal's toast: it offers the Trash only when files went there.
+// The removal's toast: it offers the Trash only when files went there. A failure reads in the
+// interface language; one that can only be deleted for good is the one named.
 struct RemovalToast {
     QString text;
     bool offersTrash = false;

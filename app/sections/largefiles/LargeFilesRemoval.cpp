@@ -80,9 +80,10 @@ void LargeFilesModel::startRemoval() {
         engine::RemovalScope::cleaning));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, cleaner, targets = std::move(targets), movedToTrash,
-                           &dispatcher]() mutable {
-        engine::CleanReport report = cleaner->clean(targets, [](double) {}, {});
+    dispatcher.background([this, life, cleaner, clean = services_.clean,
+                           targets = std::move(targets), movedToTrash, &dispatcher]() mutable {
+        engine::CleanReport report =
+            clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
         // The cleaner is released on the GUI thread, with the report.
         dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report)]() mutable {
             if (!life.lock()) return;
@@ -103,10 +104,24 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
     if (files.size() != files_.size()) setFiles(std::move(files));
     std::set<std::string> checked = checked_;
     for (const std::string& path : removed) checked.erase(path);
+    if (movedToTrash) offerForGood(report, checked);
     setChecked(std::move(checked));
     const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
     app_.showToast(toast.text.toStdString(), toast.kind,
                    toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
+}
+
+void LargeFilesModel::offerForGood(const engine::CleanReport& report,
+                                   std::set<std::string>& checked) {
+    std::set<std::string> forGoodOnly;
+    for (const engine::CleanReport::Failure& f : report.failures)
+        if (engine::onlyForGood(f.kind) && checked.contains(platform::path::plain(f.path)))
+            forGoodOnly.insert(platform::path::plain(f.path));
+    if (forGoodOnly.empty()) return;
+    // What could not go to the Trash is left ticked alone, with the switch that deletes for good
+    // turned on: the action bar offers exactly that, and nothing else is deleted for good.
+    checked = std::move(forGoodOnly);
+    setDeleteImmediately(true);
 }
 
 }  // namespace lumora::app

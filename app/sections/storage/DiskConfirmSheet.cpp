@@ -29,8 +29,7 @@ void DiskConfirmSheet::setModel(DiskModel* model) {
 }
 
 bool DiskConfirmSheet::toTrash() const {
-    return model_ && confirmToTrash(model_->pendingZone(),
-                                    model_->app().carriedOut(model_->app().otherRemoval()));
+    return model_ && confirmToTrash(model_->pendingZone(), model_->pendingMode());
 }
 
 QStringList DiskConfirmSheet::names() const {

@@ -211,12 +211,20 @@ class DiskModel : public SectionModel {
     bool canDelete(const Selection& paths);
     bool needsHelper(const Selection& paths);
     engine::RemovalMode deletionMode() const;
+    // The pending removal's: for good in a Trash, and for items only a removal for good can
+    // take; else the removal setting's.
+    engine::RemovalMode pendingMode() const;
     void requestDeletion(const Selection& paths);
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
     void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
                        const std::string& folderPath, engine::RemovalMode mode);
     void prune(const std::set<std::string>& removed);
+    // Items the Trash could not take (only a removal for good can): remembered, and offered at
+    // once for deletion for good through the confirm panel while their folder is shown.
+    void offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
+                      const std::string& folderPath);
+    void forgetForGoodOnly(const std::string& path);
 
     // What the shell reads of every section.
     QUrl view() const override;
@@ -327,6 +335,7 @@ class DiskModel : public SectionModel {
                                    &DiskModel::confirmingChanged};
     std::vector<engine::DiskEntry> pendingDeletion_;
     std::optional<engine::StorageZone> pendingZone_;
+    std::set<std::string> forGoodOnly_;  // plain paths
     int sizeEpoch_ = 0;
     std::string rowsFolder_;
     // What `rows_` were composed from: the same listing and filter give the same rows.

@@ -4,10 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "engine/storage/StoragePlaces.h"
 #include "platform/PathRules.h"
@@ -81,9 +84,18 @@ void DiskModel::cancelConfirm() {
     setConfirming(false);
 }
 
+engine::RemovalMode DiskModel::pendingMode() const {
+    const bool forGoodOnly = !pendingDeletion_.empty() &&
+                             std::all_of(pendingDeletion_.begin(), pendingDeletion_.end(),
+                                         [this](const engine::DiskEntry& e) {
+                                             return forGoodOnly_.contains(path::plain(e.path));
+                                         });
+    return forGoodOnly ? engine::RemovalMode::deletion : modeFor(pendingZone_);
+}
+
 void DiskModel::deleteItems() {
     if (pendingDeletion_.empty()) return;
-    const engine::RemovalMode mode = modeFor(pendingZone_);
+    const engine::RemovalMode mode = pendingMode();
     auto cleaner =
         std::make_shared<engine::Cleaner>(app_.makeCleaner(mode, engine::RemovalScope::storage));
     // This section's own removal keeps its cached sizes truthful itself.
@@ -167,6 +179,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));
         prune(pruned);
     }
+    for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
     refreshPlaces();
     QString text;
     ToastKind kind = ToastKind::done;
@@ -178,13 +191,35 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                    : Lumora::tr("Удалено · %1").arg(size);
     } else {
         text = Lumora::tr("Не удалось удалить: %1 · %2")
-                   .arg(QString::number(report.failures.size()),
-                        QString::fromStdString(report.failures.front().reason));
+                   .arg(QString::number(report.failures.size()), namedFailureText(report.failures));
         kind = ToastKind::failure;
     }
     app_.showToast(text.toStdString(), kind,
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});
+    offerForGood(report.failures, folderPath);
+}
+
+void DiskModel::forgetForGoodOnly(const std::string& p) {
+    forGoodOnly_.erase(path::plain(p));
+}
+
+void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
+                             const std::string& folderPath) {
+    std::set<std::string> paths;
+    for (const engine::CleanReport::Failure& f : failures)
+        if (engine::onlyForGood(f.kind)) paths.insert(path::plain(f.path));
+    if (paths.empty()) return;
+    forGoodOnly_.insert(paths.begin(), paths.end());
+    std::vector<engine::DiskEntry> offered;
+    for (const engine::DiskEntry& e : *entries_)
+        if (paths.contains(path::plain(e.path))) offered.push_back(e);
+    // Shown only where the items still are, and never over a panel the user opened meanwhile.
+    if (folder_ != folderPath || confirming_ || offered.empty()) return;
+    pendingDeletion_ = std::move(offered);
+    pendingZone_ = zoneOf(folder_);
+    emit pendingChanged();
+    setConfirming(true);
 }
 
 void DiskModel::prune(const std::set<std::string>& removed) {

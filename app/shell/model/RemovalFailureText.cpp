@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app {
@@ -25,10 +27,21 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Нет разрешения администратора");
         case Kind::unanswered:
             return Lumora::tr("Помощник не ответил вовремя; удаление, возможно, ещё идёт");
+        case Kind::noTrash:
+            return Lumora::tr("Здесь нет Корзины: можно только удалить навсегда");
+        case Kind::notReadable:
+            return Lumora::tr("Вам недоступно для чтения: можно только удалить навсегда");
         case Kind::other:
             break;
     }
     return Lumora::tr("Ошибка системы: %1").arg(QString::fromStdString(failure.reason));
+}
+
+QString namedFailureText(const std::vector<engine::CleanReport::Failure>& failures) {
+    if (failures.empty()) return {};
+    auto named = std::find_if(failures.begin(), failures.end(),
+                              [](const auto& f) { return engine::onlyForGood(f.kind); });
+    return removalFailureText(named == failures.end() ? failures.front() : *named);
 }
 
 }  // namespace lumora::app

@@ -5,10 +5,16 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "engine/removal/CleanReport.h"
 
 namespace lumora::app {
 
 QString removalFailureText(const engine::CleanReport::Failure& failure);
+
+// The words of the one failure a removal's summary names: the first that can only be deleted for
+// good, where the section offers that next, else the first of all. Empty for none.
+QString namedFailureText(const std::vector<engine::CleanReport::Failure>& failures);
 
 }  // namespace lumora::app

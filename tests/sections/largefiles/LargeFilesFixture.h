@@ -152,6 +152,13 @@ class LargeFilesFixture : public ShellFixture {
         s.notDeletableByUser = [this](const std::string& path) {
             return notDeletable.contains(path);
         };
+        if (cleanScript)
+            s.clean = [this](const engine::Cleaner& cleaner,
+                             const std::vector<engine::CleanTarget>& targets) {
+                std::lock_guard guard(cleanLock);
+                cleanModes.push_back(cleaner.mode());
+                return cleanScript(targets);
+            };
         return s;
     }
 
@@ -224,6 +231,10 @@ class LargeFilesFixture : public ShellFixture {
                                         volume("/", "Macintosh HD", true)};
     std::set<std::string> existing;
     std::set<std::string> notDeletable;
+    // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
+    std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;
+    std::mutex cleanLock;
+    std::vector<engine::RemovalMode> cleanModes;
 };
 
 class LargeFilesCase : public LargeFilesFixture {

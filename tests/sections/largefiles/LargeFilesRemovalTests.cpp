@@ -166,6 +166,60 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
     }
 }
 
+// Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer) and one
+// fails otherwise: the one only a removal for good can take is left ticked alone, with the
+// switch that deletes for good turned on, so the action bar offers exactly that.
+TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
+    const std::pair<engine::FailureKind, std::string> cases[] = {
+        {engine::FailureKind::notReadable,
+         "Не удалось удалить: 2 · Вам недоступно для чтения: можно только удалить навсегда"},
+        {engine::FailureKind::noTrash,
+         "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить навсегда"},
+    };
+    for (const auto& [kind, text] : cases) {
+        SCOPED_TRACE(text);
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        t.passes.quick = {t.file("gone.iso", 90'000'000), t.file("root.iso", 80'000'000),
+                          t.file("busy.iso", 70'000'000)};
+        const std::string root = t.passes.quick[1].id(), busy = t.passes.quick[2].id();
+        int runs = 0;
+        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            const bool first = runs++ == 0;
+            for (const engine::CleanTarget& target : targets) {
+                if (first && target.url == root)
+                    report.failures.push_back({root, "the helper's own words", kind});
+                else if (first && target.url == busy)
+                    report.failures.push_back({busy, "busy", engine::FailureKind::inUse});
+                else
+                    report.removed.push_back(target.url);
+            }
+            report.removedCount = static_cast<int>(report.removed.size());
+            return report;
+        };
+        t.scanToResults();
+        t.model().setConfirmBeforeDelete(false);
+        ASSERT_FALSE(t.large().deleteImmediately());
+        t.large().toggleAll();
+        t.large().requestRemoval();
+        t.runUntil([&t] { return !t.large().deleting(); });
+        ASSERT_TRUE(t.model().toast());
+        EXPECT_EQ(t.model().toast()->text, text);
+        EXPECT_EQ(t.large().checked(), std::set<std::string>{root});
+        EXPECT_TRUE(t.large().deleteImmediately());
+        EXPECT_EQ(largefiles::actionTitle(t.large().removesForGood()), "Удалить");
+        // Taking the offer deletes that file for good, and only it.
+        t.large().requestRemoval();
+        t.runUntil([&t] { return !t.large().deleting(); });
+        std::lock_guard guard(t.cleanLock);
+        EXPECT_EQ(t.cleanModes, (std::vector<engine::RemovalMode>{engine::RemovalMode::trash,
+                                                                  engine::RemovalMode::deletion}));
+        std::vector<std::string> left;
+        for (const engine::LargeFile& f : t.large().files()) left.push_back(f.id());
+        EXPECT_EQ(left, std::vector<std::string>{busy});
+    }
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;
@@ -177,6 +231,9 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     failed.failures = {{"/x/a", "Нет прав"}, {"/x/b", "Занято"}};
     engine::CleanReport partly = failed;
     partly.removedCount = 1;
+    // The failure that can only be deleted for good is the one named, wherever it stands.
+    engine::CleanReport forGoodOnly = failed;
+    forGoodOnly.failures[1].kind = engine::FailureKind::noTrash;
     struct Row {
         engine::CleanReport report;
         bool trash;
@@ -185,13 +242,17 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
         ToastKind kind;
     };
     const ToastKind done = ToastKind::done, failure = ToastKind::failure;
-    for (const Row& row :
-         std::vector<Row>{{moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
-                          {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
-                          {empty, false, "1 файл. удалено · —", false, done},
-                          {failed, true, "Не удалось удалить: 2 · Нет прав", false, failure},
-                          {partly, true, "Не удалось удалить: 2 · Нет прав", true, failure},
-                          {partly, false, "Не удалось удалить: 2 · Нет прав", false, failure}}) {
+    for (const Row& row : std::vector<Row>{
+             {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
+             {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
+             {empty, false, "1 файл. удалено · —", false, done},
+             {failed, true, "Не удалось удалить: 2 · Ошибка системы: Нет прав", false, failure},
+             {partly, true, "Не удалось удалить: 2 · Ошибка системы: Нет прав", true, failure},
+             {partly, false, "Не удалось удалить: 2 · Ошибка системы: Нет прав", false, failure},
+             {forGoodOnly, true,
+              "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить "
+              "навсегда",
+              false, failure}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),
                   (largefiles::RemovalToast{row.text, row.offersTrash, row.kind}));

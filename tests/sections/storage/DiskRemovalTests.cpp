@@ -215,9 +215,63 @@ TEST_F(Removal, FailuresAreReportedAndStaySelected) {
         return report;
     };
     remove({"/home/u/w/d", "/home/u/w/f"});
-    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Операция не позволена");
+    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Ошибка системы: Операция не позволена");
     EXPECT_EQ(model().selection(), DiskModel::Selection{"/home/u/w/d"});
     EXPECT_EQ(model().cache()["/home/u/w/d"], (engine::DiskSize{100, true}));
+}
+
+// The helper answers that the Trash cannot take an item (it is the system's own file system's,
+// or its owner's rights keep it from the user): the toast says so in the interface language,
+// and the confirm panel comes back at once offering that item, and only it, for good.
+TEST_F(Removal, WhatOnlyARemovalForGoodCanTakeIsOfferedForThat) {
+    struct Case {
+        engine::FailureKind kind;
+        std::string text;
+        bool offered;
+    } cases[] = {
+        {engine::FailureKind::notReadable,
+         "Не удалось удалить: 1 · Вам недоступно для чтения: можно только удалить навсегда", true},
+        {engine::FailureKind::noTrash,
+         "Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда", true},
+        {engine::FailureKind::noPermission, "Не удалось удалить: 1 · Нет прав на удаление", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        RemovalCase t;
+        t.measuredHome();
+        t.cleanScript = [&c, &t](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets)
+                if (target.url == "/home/u/w/d" && t.cleaned.size() == 1)
+                    report.failures.push_back({target.url, "the helper's own words", c.kind});
+                else
+                    report.removed.push_back(target.url);
+            return report;
+        };
+        t.remove({"/home/u/w/d", "/home/u/w/f"});
+        EXPECT_EQ(t.toastText(), c.text);
+        EXPECT_EQ(t.model().confirming(), c.offered);
+        if (!c.offered) continue;
+        ASSERT_EQ(t.model().pendingDeletion().size(), 1u);
+        EXPECT_EQ(t.model().pendingDeletion()[0].path, "/home/u/w/d");
+        DiskConfirmSheet sheet;
+        sheet.setModel(&t.model());
+        EXPECT_EQ(sheet.title(), "Удалить «d» навсегда?");
+        EXPECT_TRUE(sheet.message().endsWith(" будет удалено без возможности восстановления."))
+            << sheet.message().toStdString();
+        EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+        t.model().deleteItems();
+        t.runUntil([&t, &c] { return t.toastText() != c.text; });
+        EXPECT_EQ(t.cleanModes, (std::vector<engine::RemovalMode>{engine::RemovalMode::trash,
+                                                                  engine::RemovalMode::deletion}));
+        ASSERT_EQ(t.cleaned.size(), 2u);
+        ASSERT_EQ(t.cleaned[1].size(), 1u);
+        EXPECT_EQ(t.cleaned[1][0].url, "/home/u/w/d");
+        EXPECT_EQ(t.toastText(), "Удалено · —");
+        // Once gone, the item leaves the list, and nothing else was offered or deleted for good.
+        EXPECT_FALSE(t.model().confirming());
+        EXPECT_EQ(paths(t.model().rows()), std::vector<std::string>{"/home/u/w/u"});
+    }
 }
 
 TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {

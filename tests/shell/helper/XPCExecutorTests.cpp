@@ -281,6 +281,10 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
         {Kind::protectedPath, "Защищено от удаления", "Vor dem Löschen geschützt"},
         {Kind::notAllowed, "Нет разрешения администратора",
          "Keine Freigabe durch den Administrator"},
+        {Kind::noTrash, "Здесь нет Корзины: можно только удалить навсегда",
+         "Hier gibt es keinen Papierkorb: nur endgültiges Löschen ist möglich"},
+        {Kind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда",
+         "Für Sie nicht lesbar: nur endgültiges Löschen ist möglich"},
         {Kind::other, "Ошибка системы: helper's words", "Systemfehler: helper's words"},
     };
     RemovalFailures answered;

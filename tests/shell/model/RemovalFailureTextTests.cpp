@@ -23,6 +23,8 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::needsHelper, "Нужен помощник для системных папок"},
         {FailureKind::notAllowed, "Нет разрешения администратора"},
         {FailureKind::unanswered, "Помощник не ответил вовремя; удаление, возможно, ещё идёт"},
+        {FailureKind::noTrash, "Здесь нет Корзины: можно только удалить навсегда"},
+        {FailureKind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда"},
         {FailureKind::other,
          "Ошибка системы: open /Users/me/Library/Caches/a: No such file or directory"},
     };
@@ -30,6 +32,18 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         EXPECT_EQ(removalFailureText({"/Users/me/Library/Caches/a", system, c.kind}),
                   QString::fromUtf8(c.text))
             << static_cast<int>(c.kind);
+}
+
+// A removal's summary names the failure the section offers to act on next: the first that only a
+// removal for good can take, else the first of all.
+TEST(RemovalFailureText, TheNamedFailureIsOneOnlyARemovalForGoodCanTakeWhereThereIsOne) {
+    using Failure = engine::CleanReport::Failure;
+    const Failure busy{"/a", "busy", FailureKind::inUse};
+    const Failure closed{"/b", "closed", FailureKind::notReadable};
+    EXPECT_EQ(namedFailureText({}), QString());
+    EXPECT_EQ(namedFailureText({busy}), "Используется");
+    EXPECT_EQ(namedFailureText({busy, closed}),
+              "Вам недоступно для чтения: можно только удалить навсегда");
 }
 
 }  // namespace

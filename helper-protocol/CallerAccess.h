@@ -1,0 +1,45 @@
+// Whether a user could read an item with their own rights, before the helper moves it into
+// their Trash and hands it over to them: an administrator's approval is for a removal, and the
+// move must not open to the user what their rights kept from them.
+//
+// Rights are judged as the kernel's mode check judges them: the owner's bits for the owner
+// (who may change them, so the owner reads everything of their own), else the group's for a
+// member of the file's group (primary or supplementary), else the others'. Where the mode's bits
+// grant what is asked, an entry carrying an access control list is still judged closed to anyone
+// but its owner, since a list may take away what the bits show. Root reads everything.
+//
+// The user could read an item when every folder above it lets them through (search), and the
+// item is a regular file they may read, or a folder they may list and enter with every folder
+// inside the same and every regular file inside readable. Links, devices, pipes and sockets are
+// never handed over and keep their own rights; a mount inside is not entered (no move crosses
+// it). A folder's hard-linked file counts like any other.
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace lumora::helper_protocol::CallerAccess {
+
+struct Caller {
+    uid_t uid = 0;
+    gid_t group = 0;            // the primary group
+    std::vector<gid_t> groups;  // supplementary groups
+};
+
+// The mode's bits: `need` of read (4), write (2) and search (1) are all granted to the caller
+// by the class of bits that applies to them.
+bool modeAllows(const struct stat& st, const Caller& caller, unsigned need);
+
+// The entry `name` of the open folder `parent` could be read by the caller, by the rules above.
+// Throws `AnchoredFiles::Failure` when the item or a folder inside cannot be examined.
+bool couldRead(int parent, const std::string& name, const Caller& caller);
+
+// By its own rights alone, the path to it aside: the regular file `name` of `parent`, examined
+// as `st`, could be read by the caller; the open folder `folder` could be listed and entered.
+bool fileReadable(int parent, const std::string& name, const struct stat& st, const Caller& caller);
+bool folderReadable(int folder, const Caller& caller);
+
+}  // namespace lumora::helper_protocol::CallerAccess

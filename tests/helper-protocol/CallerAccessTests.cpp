@@ -1,0 +1,162 @@
+#include "helper-protocol/CallerAccess.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "helper-protocol/AnchoredFiles.h"
+#include "platform/FileDescriptor.h"
+#include "support/ChildProcess.h"
+#include "support/TempTree.h"
+
+namespace CallerAccess = lumora::helper_protocol::CallerAccess;
+using CallerAccess::Caller;
+using lumora::testing::runningAsRoot;
+using lumora::testing::TempTree;
+
+namespace {
+
+constexpr uid_t user = 12345;
+constexpr gid_t group = 12346;
+constexpr gid_t extraGroup = 12347;
+constexpr uid_t someoneElse = 4242;
+
+const Caller caller{user, group, {extraGroup}};
+
+struct stat entry(uid_t owner, gid_t ownerGroup, mode_t mode) {
+    struct stat st {};
+    st.st_uid = owner;
+    st.st_gid = ownerGroup;
+    st.st_mode = S_IFREG | mode;
+    return st;
+}
+
+TEST(CallerAccess, TheModesClassThatAppliesDecidesAsTheKernelDoes) {
+    struct Case {
+        const char* what;
+        struct stat st;
+        unsigned need;
+        bool allowed;
+    } cases[] = {
+        {"others may read", entry(0, 0, 0644), 4, true},
+        {"only its owner may read", entry(0, 0, 0600), 4, false},
+        {"the caller's own, whatever the bits", entry(user, 0, 0000), 4 | 1, true},
+        {"the primary group may read", entry(0, group, 0640), 4, true},
+        {"a supplementary group may read", entry(0, extraGroup, 0640), 4, true},
+        {"another group may read", entry(0, 777, 0640), 4, false},
+        // A member's class is the group's, even where the others' bits would allow.
+        {"the group is shut out, the others are not", entry(0, group, 0604), 4, false},
+        {"read, but no search", entry(0, 0, 0644), 4 | 1, false},
+        {"read and search", entry(0, 0, 0755), 4 | 1, true},
+        {"search alone", entry(0, 0, 0711), 1, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CallerAccess::modeAllows(c.st, caller, c.need), c.allowed) << c.what;
+    EXPECT_TRUE(CallerAccess::modeAllows(entry(someoneElse, 0, 0000), Caller{0, 0, {}}, 4 | 1));
+}
+
+// A tree the caller can walk down to: the temporary root and everything above it let them through.
+class CallerTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!runningAsRoot()) GTEST_SKIP() << "files of other owners need root";
+        ::chmod(t.root().c_str(), 0755);
+    }
+    // `relative` made with that owner and mode (a folder when it ends in "/").
+    void make(const std::string& relative, uid_t owner, mode_t mode) const {
+        std::string p;
+        if (relative.ends_with("/"))
+            p = t.folder(relative.substr(0, relative.size() - 1), mode);
+        else
+            p = t.file(relative, "secret");
+        ASSERT_EQ(::chown(p.c_str(), owner, owner), 0);
+        ASSERT_EQ(::chmod(p.c_str(), mode), 0);
+    }
+    bool couldRead(const std::string& folder, const std::string& name) const {
+        lumora::platform::FileDescriptor fd(
+            ::open(t.path(folder).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        return CallerAccess::couldRead(fd.get(), name, caller);
+    }
+    TempTree t;
+};
+
+TEST_F(CallerTree, WhatTheCallerCouldNotReadIsToldApart) {
+    make("open/", 0, 0755);
+    make("open/readable.txt", 0, 0644);
+    make("open/root only.txt", 0, 0600);
+    make("open/own.txt", user, 0000);
+    // A folder anyone may enter, holding a file only root may read: handing the folder over
+    // would hand the file over too.
+    make("open/holds a secret/", 0, 0755);
+    make("open/holds a secret/deep/", 0, 0755);
+    make("open/holds a secret/deep/shadow", 0, 0600);
+    make("open/all readable/", 0, 0755);
+    make("open/all readable/sub/", 0, 0755);
+    make("open/all readable/sub/notes", 0, 0644);
+    t.link("open/all readable/link to a secret", t.path("open/root only.txt"));
+    ASSERT_EQ(::mkfifo(t.path("open/all readable/pipe").c_str(), 0600), 0);
+    make("open/listed only/", 0, 0744);
+    make("open/enter only/", 0, 0711);
+    make("open/enter only/notes", 0, 0644);
+    // Readable itself, but behind a folder the caller cannot pass.
+    make("shut/", 0, 0700);
+    make("shut/notes", 0, 0644);
+    struct Case {
+        const char* folder;
+        const char* name;
+        bool readable;
+    } cases[] = {
+        {"open", "readable.txt", true}, {"open", "root only.txt", false},
+        {"open", "own.txt", true},      {"open", "holds a secret", false},
+        {"open", "all readable", true}, {"open", "listed only", false},
+        {"open", "enter only", false},  {"shut", "notes", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(couldRead(c.folder, c.name), c.readable) << c.folder << "/" << c.name;
+    // Root reads everything.
+    lumora::platform::FileDescriptor fd(::open(t.path("shut").c_str(), O_RDONLY | O_DIRECTORY));
+    EXPECT_TRUE(CallerAccess::couldRead(fd.get(), "notes", Caller{0, 0, {}}));
+}
+
+// The bits say "others may read", but an access control list names the caller with no rights.
+TEST_F(CallerTree, AnAccessListOnWhatIsNotTheCallersOwnIsNotTakenOnTheBitsWord) {
+    make("open/", 0, 0755);
+    make("open/listed.txt", 0, 0644);
+    make("open/theirs.txt", user, 0644);
+    auto entryOf = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
+        std::string bytes(8, '\0');
+        for (int i = 0; i < 2; ++i) bytes[i] = static_cast<char>(tag >> (8 * i));
+        for (int i = 0; i < 2; ++i) bytes[2 + i] = static_cast<char>(perm >> (8 * i));
+        for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(id >> (8 * i));
+        return bytes;
+    };
+    std::string list("\x02\0\0\0", 4);
+    list += entryOf(0x01, 6, 0xffffffff) + entryOf(0x02, 0, user) + entryOf(0x04, 4, 0xffffffff) +
+            entryOf(0x10, 4, 0xffffffff) + entryOf(0x20, 4, 0xffffffff);
+    for (const char* name : {"open/listed.txt", "open/theirs.txt"})
+        if (::setxattr(t.path(name).c_str(), "system.posix_acl_access", list.data(), list.size(),
+                       0) != 0)
+            GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+    EXPECT_FALSE(couldRead("open", "listed.txt"));
+    EXPECT_TRUE(couldRead("open", "theirs.txt"));  // the owner may change the list
+}
+
+TEST_F(CallerTree, AMissingItemIsAFailureOfItsOwn) {
+    make("open/", 0, 0755);
+    try {
+        couldRead("open", "missing");
+        ADD_FAILURE() << "no failure";
+    } catch (const lumora::helper_protocol::AnchoredFiles::Failure& f) {
+        EXPECT_EQ(f.code(), ENOENT);
+    }
+}
+
+}  // namespace
