@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Pfad zum Ordner</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Bereits vorher entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

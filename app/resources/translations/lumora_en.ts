@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Folder path</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Already gone before: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Ruta de la carpeta</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Ya eliminado antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

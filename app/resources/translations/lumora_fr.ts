@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Chemin du dossier</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Déjà supprimé auparavant : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

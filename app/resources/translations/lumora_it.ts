@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Percorso della cartella</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Già rimosso in precedenza: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

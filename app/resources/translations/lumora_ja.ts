@@ -1833,6 +1833,10 @@
         <source>Путь к папке</source>
         <translation>フォルダのパス</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>すでに削除済み：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

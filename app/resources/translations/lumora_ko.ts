@@ -1833,6 +1833,10 @@
         <source>Путь к папке</source>
         <translation>폴더 경로</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>이미 삭제됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1853,6 +1853,10 @@
         <source>Путь к папке</source>
         <translation>Ścieżka do folderu</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Już wcześniej usunięte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

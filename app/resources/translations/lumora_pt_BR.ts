@@ -1843,6 +1843,10 @@
         <source>Путь к папке</source>
         <translation>Caminho da pasta</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Já removido antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

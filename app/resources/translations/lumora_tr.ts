@@ -1833,6 +1833,10 @@
         <source>Путь к папке</source>
         <translation>Klasör yolu</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Önceden silinmiş: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

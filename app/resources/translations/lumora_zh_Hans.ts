@@ -1833,6 +1833,10 @@
         <source>Путь к папке</source>
         <translation>文件夹路径</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>此前已删除：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -6,6 +6,8 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
+#include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::largefiles {
 namespace {
@@ -114,13 +116,18 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
     if (!report.failures.empty()) {
         return {Lumora::tr("Не удалось удалить: %1 · %2")
                     .arg(QString::number(report.failures.size()),
-                         QString::fromStdString(report.failures.front().reason)),
+                         removalFailureText(report.failures.front())),
                 offersTrash, ToastKind::failure};
     }
+    const std::size_t gone = report.alreadyGone.size();
+    if (report.removedCount == 0 && gone > 0)
+        return {alreadyGoneText(gone), false, ToastKind::done};
     const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);
-    return {movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
-                         : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
+    return {withAlreadyGone(movedToTrash
+                                ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
+                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
+                            gone),
             offersTrash, ToastKind::done};
 }
 

@@ -97,8 +97,8 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
               (std::vector<std::string>{free1.url, acme1.url, acme2.url, beta.url}));
     EXPECT_EQ(report.removedBytes, 100 + 400 + 200 + 300);
     EXPECT_EQ(report.removedCount, 4);
-    ASSERT_EQ(report.failures.size(), 1u);
-    EXPECT_EQ(report.failures[0].path, gone.url);
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(report.alreadyGone, std::vector<std::string>{gone.url});
     for (const JunkStep& step : junk().steps()) EXPECT_EQ(step.status, Status::done);
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::sweep, SoundCue::success}));
     EXPECT_FALSE(exists(acme1));
