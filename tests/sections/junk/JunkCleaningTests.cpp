@@ -247,10 +247,11 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         ASSERT_TRUE(t.model().toast().has_value());
         EXPECT_EQ(t.model().toast()->text, c.toast);
         EXPECT_EQ(t.model().toast()->offersTrash(), c.offersTrash);
-        // The removed leaf leaves the lists and the selection; the rest stays.
+        // The removed leaf, or the one gone already, leaves the lists and the selection; the
+        // rest stays.
         const auto& caches = t.junk().categories().at(0);
-        EXPECT_EQ(caches.leaves().size(), c.removable ? 1u : 2u);
-        EXPECT_EQ(t.junk().checked().contains(first.id()), !c.removable);
+        EXPECT_EQ(caches.leaves().size(), 1u);
+        EXPECT_FALSE(t.junk().checked().contains(first.id()));
         EXPECT_EQ(t.junk().focused()->id, JunkCategoryID::userCaches);
     }
 }
