@@ -25,10 +25,10 @@ struct CleanReport {
     std::int64_t removedCount = 0;
     std::vector<Failure> failures;
     std::vector<std::string> removed;  // paths, in the order removed
+    bool cancelled = false;
     // Paths with nothing there by the time the removal came to them: neither removed here (no
     // bytes credited) nor failed.
     std::vector<std::string> alreadyGone;
-    bool cancelled = false;
 
     // Adds the other report after this one's: counts summed, lists appended, cancelled if
     // either was.
