@@ -9,6 +9,7 @@
 
 #include <optional>
 
+#include "platform/FolderEmptying.h"
 #include "platform/PathRules.h"
 
 namespace lumora::platform {
@@ -44,7 +45,9 @@ class SystemDeletability : public Deletability {
         facts.folderLocked = locked(folder, true);
         facts.readOnlyMount =
             ::statvfs(folder.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0;
-        return !userMayDelete(facts);
+        if (!userMayDelete(facts)) return true;
+        // A folder goes with everything in it: one the user cannot empty needs root.
+        return S_ISDIR(item.st_mode) && !FolderEmptying::userMayEmpty(target);
     }
 };
 

@@ -4,8 +4,10 @@
 // An item cannot be removed by the user when its file system is mounted read-only, when the item
 // or its folder carries the immutable or append-only flag, when the user may not write to and
 // search its folder, or when the folder is sticky and the user owns neither the item nor the
-// folder (root excepted). A final symbolic link is judged as itself, never followed. An item
-// that cannot be looked at counts as removable: the removal then reports its own failure.
+// folder (root excepted), and a folder also when the user cannot empty it (`FolderEmptying`, a
+// bounded walk: ask off the GUI thread). A final symbolic link is judged as itself, never
+// followed. An item that cannot be looked at counts as removable: the removal then reports its
+// own failure.
 #pragma once
 
 #include <sys/types.h>

@@ -7,6 +7,7 @@ void CleanReport::merge(const CleanReport& other) {
     removedCount += other.removedCount;
     failures.insert(failures.end(), other.failures.begin(), other.failures.end());
     removed.insert(removed.end(), other.removed.begin(), other.removed.end());
+    alreadyGone.insert(alreadyGone.end(), other.alreadyGone.begin(), other.alreadyGone.end());
     cancelled = cancelled || other.cancelled;
 }
 

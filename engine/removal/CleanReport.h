@@ -1,5 +1,5 @@
-// The outcome of one removal: what was removed, what failed and why, and whether it stopped
-// because it was cancelled. Failures are collected here, never thrown.
+// The outcome of one removal: what was removed, what was gone already, what failed and why, and
+// whether it stopped because it was cancelled. Failures are collected here, never thrown.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +26,9 @@ struct CleanReport {
     std::vector<Failure> failures;
     std::vector<std::string> removed;  // paths, in the order removed
     bool cancelled = false;
+    // Paths with nothing there by the time the removal came to them: neither removed here (no
+    // bytes credited) nor failed.
+    std::vector<std::string> alreadyGone;
 
     // Adds the other report after this one's: counts summed, lists appended, cancelled if
     // either was.

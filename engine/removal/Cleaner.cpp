@@ -1,6 +1,7 @@
 #include "engine/removal/Cleaner.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,8 @@
 #include "helper-protocol/ResolvedFolder.h"
 #include "helper-protocol/SafetyPolicy.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
+#include "helper-protocol/UserVolumes.h"
+#include "platform/FileProbe.h"
 #include "platform/PathRules.h"
 
 namespace lumora::engine {
@@ -58,6 +61,12 @@ struct Parent {
     int failureCode = 0;     // its errno
     bool untrusted = false;  // a link on the way belongs to neither root nor the user
 };
+
+// Whether nothing is at `p` itself, a symbolic link not followed.
+bool isGone(const std::string& p) {
+    struct stat st {};
+    return ::lstat(p.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR);
+}
 
 Parent resolveParent(const std::string& p, uid_t user) {
     Parent parent;
@@ -169,8 +178,11 @@ class Cleaner::Run {
     void removeAsUser(const CleanTarget& target, AnchoredFiles::RemovalWatch& watch) {
         std::string p = path::plain(target.url);
         Parent parent = resolveParent(p, user_);
-        if (!userMayRemove(p, parent))
+        if (!userMayRemove(p, parent)) {
+            if (goneWithItsFolder(p, parent, target.action))
+                return fail(target, parent.failure, FailureKind::gone);
             return fail(target, Localization::text(protectedReason), FailureKind::protectedPath);
+        }
         const CleanAction& action = target.action;
         if (cleaner_.dryRun_) return count(target);
 
@@ -195,16 +207,31 @@ class Cleaner::Run {
     // cannot be opened fails the removal later, with its reason.
     bool userMayRemove(const std::string& p, const Parent& parent) {
         if (parent.untrusted) return false;
-        if (cleaner_.scope_ == RemovalScope::cleaning) {
+        if (scopeOf(p) == RemovalScope::cleaning) {
             if (!userRemovalAllowed(p, home_, path::plain(cleaner_.system_.macRoot))) return false;
             return !parent.resolved ||
                    userRemovalAllowed(
                        helper_protocol::SafetyPolicy::resolvedTwin(p, parent.resolved->path),
                        realHome(), realMacRoot());
         }
-        return parent.resolved && helper_protocol::StorageRemovalPolicy::route(
-                                      p, parent.resolved->path, home_, cleaner_.protectedPaths_)
-                                      .has_value();
+        return parent.resolved &&
+               helper_protocol::StorageRemovalPolicy::route(p, parent.resolved->path, home_,
+                                                            cleaner_.protectedPaths_, probe())
+                   .has_value();
+    }
+
+    // The storage policy judges an item by its resolved folder: an item gone with its folder,
+    // which the policy would allow where it is written, was there to remove and is gone.
+    bool goneWithItsFolder(const std::string& p, const Parent& parent, const CleanAction& action) {
+        return action.kind() == CleanAction::Kind::removeItem && !parent.resolved &&
+               !parent.untrusted && scopeOf(p) == RemovalScope::storage && isGone(p) &&
+               helper_protocol::StorageRemovalPolicy::route(p, path::parent(p), home_,
+                                                            cleaner_.protectedPaths_, probe())
+                   .has_value();
+    }
+
+    const platform::FileProbe& probe() const {
+        return cleaner_.system_.probe ? *cleaner_.system_.probe : platform::FileProbe::system();
     }
 
     // The policy's answer, and in test mode the "/Applications" rule read below the folder
@@ -303,9 +330,9 @@ class Cleaner::Run {
             Parent resolved = resolveParent(p, user_);
             std::string parent = resolved.resolved ? resolved.resolved->path : path::parent(p);
             bool passes = false;
-            if (!resolved.untrusted && cleaner_.scope_ == RemovalScope::storage)
-                passes = helper_protocol::StorageRemovalPolicy::route(p, parent, home_,
-                                                                      cleaner_.protectedPaths_)
+            if (!resolved.untrusted && scopeOf(p) == RemovalScope::storage)
+                passes = helper_protocol::StorageRemovalPolicy::route(
+                             p, parent, home_, cleaner_.protectedPaths_, probe())
                              .has_value();
             else if (!resolved.untrusted)
                 passes = helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent, home_);
@@ -337,11 +364,24 @@ class Cleaner::Run {
         if (batch.empty()) return true;
         if (stop_.stop_requested()) return false;
 
+        // The helper judges each item by the policy it was judged by here.
+        std::vector<const CleanTarget*> chosen, found;
+        for (const CleanTarget* target : batch)
+            (scopeOf(path::plain(target->url)) == RemovalScope::storage ? chosen : found)
+                .push_back(target);
+        if (!chosen.empty()) sendToHelper(chosen, true, toTrash);
+        if (found.empty()) return true;
+        if (!chosen.empty() && stop_.stop_requested()) return false;
+        sendToHelper(found, false, toTrash);
+        return true;
+    }
+
+    void sendToHelper(const std::vector<const CleanTarget*>& batch, bool chosen, bool toTrash) {
+        PrivilegedExecutor& executor = *cleaner_.privileged_;
         std::vector<std::string> paths;
         for (const CleanTarget* target : batch) paths.push_back(path::plain(target->url));
-        PrivilegedExecutor::Failures failures = cleaner_.scope_ == RemovalScope::storage
-                                                    ? executor.removeChosen(paths, toTrash)
-                                                    : executor.removeItems(paths, toTrash);
+        PrivilegedExecutor::Failures failures =
+            chosen ? executor.removeChosen(paths, toTrash) : executor.removeItems(paths, toTrash);
         for (std::size_t i = 0; i < batch.size(); ++i) {
             auto failure = failures.find(paths[i]);
             if (failure != failures.end())
@@ -349,7 +389,23 @@ class Cleaner::Run {
             else
                 count(*batch[i]);
         }
-        return true;
+    }
+
+    // ---- the policy of each item ----
+
+    // The cleaner's scope, but where large files' items lie on a user's volume, the storage
+    // browser's.
+    RemovalScope scopeOf(const std::string& p) {
+        if (cleaner_.scope_ != RemovalScope::cleaningAndVolumes) return cleaner_.scope_;
+        return onUserVolume(p) ? RemovalScope::storage : RemovalScope::cleaning;
+    }
+
+    bool onUserVolume(const std::string& p) {
+        std::optional<std::string> normal = helper_protocol::StorageRemovalPolicy::normalized(p);
+        if (!normal) return false;
+        if (!mounts_) mounts_ = probe().mounts();
+        return helper_protocol::UserVolumes::place(*normal, *mounts_).kind ==
+               helper_protocol::UserVolumes::Placement::Kind::inside;
     }
 
     // ---- the report ----
@@ -360,9 +416,14 @@ class Cleaner::Run {
         report_.removed.push_back(path::plain(target.url));
     }
 
+    // A failure for want of the item, with nothing at its path now, is no failure: the item
+    // was gone already. Something still there (a folder whose inside changed meanwhile) fails.
     void fail(const CleanTarget& target, std::string reason,
               FailureKind kind = FailureKind::other) {
-        report_.failures.push_back({path::plain(target.url), std::move(reason), kind});
+        std::string p = path::plain(target.url);
+        if (kind == FailureKind::gone && isGone(p))
+            return report_.alreadyGone.push_back(std::move(p));
+        report_.failures.push_back({std::move(p), std::move(reason), kind});
     }
 
     void progress(double fraction) const {
@@ -382,6 +443,7 @@ class Cleaner::Run {
     std::optional<std::string> realHome_;
     std::optional<std::string> realMacRoot_;
     std::optional<helper_protocol::ResolvedFolder> trashBase_;
+    std::optional<std::vector<platform::MountRecord>> mounts_;  // read once, when first asked
     CleanReport report_;
 };
 

@@ -8,10 +8,11 @@
 // Trash (the Trash of its own file system when it lies on another) or for good, a simulator
 // through the simulator tool, a user launch job unloaded through launchctl before its
 // property list goes.
-// Targets that need root go to the privileged executor in one batch (launch daemons one by
-// one first); the helper behind it checks them itself. A dry run changes nothing and reports
-// what would have been removed. Every item ends up in the report, removed or with a reason;
-// nothing is thrown and nothing is retried.
+// Targets that need root go to the privileged executor in one batch per policy (launch daemons
+// one by one first); the helper behind it checks them itself. A dry run changes nothing and
+// reports what would have been removed. Every item ends up in the report, removed, gone already
+// (nothing at its path when the removal came to it, or as the helper found it) or with a
+// reason; nothing is thrown and nothing is retried.
 //
 // `clean` blocks: run it on a background thread. Cancellation is looked at before each user
 // target and before each call of the executor, and between the files of a folder removed for
@@ -39,6 +40,7 @@
 #include "engine/removal/RemovalActivity.h"
 #include "engine/removal/RemovalMode.h"
 #include "engine/removal/RemovalScope.h"
+#include "platform/FileProbe.h"
 
 namespace lumora::engine {
 
@@ -63,6 +65,9 @@ struct CleanerSystem {
     // The least time between two progress reports within one folder's removal; zero reports
     // after every file.
     std::chrono::milliseconds progressInterval{100};
+    // Where the storage policy and the judgement of user volumes read items and the mount table;
+    // none: the system's.
+    std::shared_ptr<const platform::FileProbe> probe;
 };
 
 class Cleaner {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "platform/Deletability.h"
+#include "platform/FolderEmptying.h"
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
@@ -49,6 +54,67 @@ TEST(Deletability, TheSystemProbeReadsTheFoldersRights) {
         if (!probe.notDeletableByUser(shut + "/b")) return "a read-only folder's file is removable";
         if (!probe.notDeletableByUser(sticky + "/c")) return "another's file in a sticky folder";
         if (probe.notDeletableByUser(open + "/missing")) return "a missing item is held back";
+        return "";
+    }));
+}
+
+// A folder goes with everything in it: one holding something only root may remove (a folder of
+// root's the user cannot write, root's entry in a sticky folder, a folder the user cannot read)
+// needs root too, however deep; root's file in the user's own folder does not, nor does a link
+// to root's folder. Judged as `nobody`, on folders `nobody` owns.
+TEST(Deletability, AFolderTheUserCannotEmptyNeedsRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "root's items need root";
+    testing::TempTree tree;
+    ::chmod(tree.root().c_str(), 0755);
+    struct Case {
+        const char* name;
+        const char* folder;  // below the tree, the user's
+        bool needsRoot;
+    };
+    const std::vector<Case> cases = {
+        {"all the user's", "home/own", false},
+        {"root's folder inside", "home/stick/backup", true},
+        {"root's folder itself", "home/stick/backup/rootdir", true},
+        {"root's file in the user's folder", "home/mixed", false},
+        {"root's entry in a sticky folder", "home/shared", true},
+        {"only the user's entries in a sticky folder", "home/sharedOwn", false},
+        {"a folder the user cannot read", "home/closed", true},
+        {"a link to root's folder", "home/linked", false},
+    };
+    // The user's folders and files first, then root's.
+    for (const char* p : {"home/own/a/b/file", "home/stick/backup/notes.txt", "home/mixed/sub/mine",
+                          "home/sharedOwn/tmp/mine", "home/shared/tmp/mine", "home/closed/inner/x"})
+        tree.file(p);
+    tree.folder("home/linked");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(tree.root()))
+        ::lchown(entry.path().c_str(), 65534, 65534);
+    tree.folder("home/stick/backup/rootdir", 0755);
+    tree.file("home/stick/backup/rootdir/locked.txt");
+    tree.file("home/mixed/sub/root.txt");
+    tree.file("home/shared/tmp/root.txt");
+    ::chown(tree.path("home/shared/tmp").c_str(), 0, 0);
+    ::chown(tree.path("home/sharedOwn/tmp").c_str(), 0, 0);
+    ::chmod(tree.path("home/shared/tmp").c_str(), 01777);
+    ::chmod(tree.path("home/sharedOwn/tmp").c_str(), 01777);
+    ::chown(tree.path("home/closed/inner").c_str(), 65534, 65534);
+    ::chmod(tree.path("home/closed/inner").c_str(), 0300);
+    tree.link("home/linked/to", tree.path("home/stick/backup/rootdir"));
+    ::lchown(tree.path("home/linked/to").c_str(), 65534, 65534);
+    // Past its budget the walk stops and leaves the answer to the removal.
+    for (int i = 0; i < 60; ++i) tree.file("home/wide/f" + std::to_string(i));
+    ::chown(tree.path("home/wide").c_str(), 65534, 65534);
+    tree.folder("home/wide/z", 0755);
+    tree.file("home/wide/z/root.txt");
+
+    testing::expectChildAnswer(testing::runAsNobody([&]() -> std::string {
+        const Deletability& probe = Deletability::system();
+        for (const Case& c : cases)
+            if (probe.notDeletableByUser(tree.path(c.folder)) != c.needsRoot)
+                return std::string(c.name) + (c.needsRoot ? ": left to the user" : ": held back");
+        if (FolderEmptying::userMayEmpty(tree.path("home/wide")))
+            return "a folder of root's past many files was not found";
+        if (!FolderEmptying::userMayEmpty(tree.path("home/wide"), 50))
+            return "the walk went on past its budget";
         return "";
     }));
 }

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Für Sie nicht lesbar: nur endgültiges Löschen ist möglich</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Bereits vorher entfernt: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Not readable by you: it can only be deleted permanently</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Already gone before: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>No puedes leerlo: solo se puede eliminar para siempre</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Ya eliminado antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Illisible pour vous : suppression définitive uniquement</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Déjà supprimé auparavant : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Non leggibile da te: si può solo eliminare definitivamente</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Già rimosso in precedenza: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1841,6 +1841,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>あなたには読み取れません：完全に削除することしかできません</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>すでに削除済み：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1841,6 +1841,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>읽을 수 없는 항목: 영구적으로 삭제만 가능</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>이미 삭제됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

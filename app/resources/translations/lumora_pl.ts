@@ -1861,6 +1861,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Nie możesz tego odczytać: można tylko usunąć na zawsze</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Już wcześniej usunięte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1851,6 +1851,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Você não pode ler isto: só é possível apagar permanentemente</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Já removido antes: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1841,6 +1841,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>Sizin için okunamaz: yalnızca kalıcı olarak silinebilir</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>Önceden silinmiş: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1841,6 +1841,10 @@
         <source>Вам недоступно для чтения: можно только удалить навсегда</source>
         <translation>你无法读取：只能永久删除</translation>
     </message>
+    <message>
+        <source>Уже удалено ранее: %1</source>
+        <translation>此前已删除：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

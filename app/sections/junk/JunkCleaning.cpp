@@ -211,7 +211,10 @@ void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     JunkWaitingList waiting = waiting_;
     waiting.clearApps();
     setWaiting(std::move(waiting));
-    removeCleaned({report.removed.begin(), report.removed.end()});
+    // What was gone already leaves the list with what the run removed.
+    std::set<std::string> cleaned(report.removed.begin(), report.removed.end());
+    cleaned.insert(report.alreadyGone.begin(), report.alreadyGone.end());
+    removeCleaned(cleaned);
     setReport(std::nullopt);
     setPhase(Phase::results);
     const QString amount = junk::sizeText(report.removedBytes);

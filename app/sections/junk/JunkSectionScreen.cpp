@@ -11,6 +11,7 @@
 #include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
+#include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app {
@@ -138,7 +139,13 @@ QVariantList JunkSectionScreen::stats() const {
 }
 
 QString JunkSectionScreen::note() const {
-    return model_ ? junk::doneNote(model_->skippedForRunningApps()) : QString();
+    if (!model_) return {};
+    // Items gone before the removal came to them are neither freed nor skipped: said apart.
+    QStringList lines;
+    if (QString skipped = junk::doneNote(model_->skippedForRunningApps()); !skipped.isEmpty())
+        lines << skipped;
+    if (std::size_t gone = report().alreadyGone.size(); gone > 0) lines << alreadyGoneText(gone);
+    return lines.join(QLatin1Char('\n'));
 }
 
 QVariantList JunkSectionScreen::failures() const {

@@ -6,6 +6,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
+#include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::largefiles {
@@ -118,10 +119,15 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
                 .arg(QString::number(report.failures.size()), namedFailureText(report.failures)),
             offersTrash, ToastKind::failure};
     }
+    const std::size_t gone = report.alreadyGone.size();
+    if (report.removedCount == 0 && gone > 0)
+        return {alreadyGoneText(gone), false, ToastKind::done};
     const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);
-    return {movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
-                         : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
+    return {withAlreadyGone(movedToTrash
+                                ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
+                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
+                            gone),
             offersTrash, ToastKind::done};
 }
 

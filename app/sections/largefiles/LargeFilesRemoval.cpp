@@ -77,7 +77,7 @@ void LargeFilesModel::startRemoval() {
     const bool movedToTrash = !removesForGood();
     auto cleaner = std::make_shared<engine::Cleaner>(app_.makeCleaner(
         deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash,
-        engine::RemovalScope::cleaning));
+        engine::RemovalScope::cleaningAndVolumes));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
@@ -95,8 +95,10 @@ void LargeFilesModel::startRemoval() {
 
 void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool movedToTrash) {
     setDeleting(false, pendingPrivileged_);
+    // What was gone already leaves the list as what was removed does.
     std::set<std::string> removed;
     for (const std::string& path : report.removed) removed.insert(platform::path::plain(path));
+    for (const std::string& path : report.alreadyGone) removed.insert(platform::path::plain(path));
     play(SoundCue::trash);
     removedDuringRefine_.insert(removed.begin(), removed.end());
     std::vector<engine::LargeFile> files = files_;

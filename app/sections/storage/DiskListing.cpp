@@ -119,7 +119,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         setFolder(p);
         setEntries({});
         routes_.clear();
-        throughHelper_.clear();
+        forgetRights();
         resolvedFolder_.reset();
         setUnreadable(false);
         // A composition of the folder left must not land in this one.
@@ -183,7 +183,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     else
         setEntries({});
     routes_.clear();
-    throughHelper_.clear();
+    forgetRights();
     const bool showsHidden = app_.diskShowsHidden();
     Selection kept;
     for (const std::string& p : selection_)

@@ -206,7 +206,8 @@ class DiskModel : public SectionModel {
     // Removal.
     std::optional<engine::DiskRemoval> route(const engine::DiskEntry& entry);
     // An allowed item the helper removes: its route is the helper's, or the user may not
-    // delete it.
+    // delete it. The user's rights are judged off the GUI thread (`judgeRights`): until they
+    // are known, an item of the user's route counts as the user's.
     bool throughHelper(const engine::DiskEntry& entry);
     bool canDelete(const Selection& paths);
     bool needsHelper(const Selection& paths);
@@ -217,6 +218,10 @@ class DiskModel : public SectionModel {
     void requestDeletion(const Selection& paths);
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
+    // Judges off the GUI thread whether the user's rights reach the entries of the user's route
+    // (a folder with everything in it), then tells the confirm panel.
+    void judgeRights(const std::vector<engine::DiskEntry>& entries);
+    void forgetRights();
     void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
                        const std::string& folderPath, engine::RemovalMode mode);
     void prune(const std::set<std::string>& removed);
@@ -248,7 +253,7 @@ class DiskModel : public SectionModel {
     void unreadableChanged();
     void historyChanged();  // backStack, forwardStack
     void confirmingChanged();
-    void pendingChanged();  // pendingDeletion, pendingZone
+    void pendingChanged();  // pendingDeletion, pendingZone, and which of them the helper takes
     void sizeEpochChanged();
 
   private:
@@ -351,6 +356,7 @@ class DiskModel : public SectionModel {
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
     // Answered once per listing, so the confirm panel names what the removal then sends.
     std::unordered_map<std::string, bool> throughHelper_;
+    int rightsGeneration_ = 0;  // a judgement of rights made for an older listing is dropped
     std::shared_ptr<Listing> listTask_;
     std::shared_ptr<Measurement> measureTask_;
     std::shared_ptr<ShellTask> flushTask_;

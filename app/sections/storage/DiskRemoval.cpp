@@ -9,6 +9,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskModel.h"
+#include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -34,10 +35,36 @@ bool DiskModel::throughHelper(const engine::DiskEntry& e) {
     if (auto known = throughHelper_.find(e.path); known != throughHelper_.end())
         return known->second;
     std::optional<engine::DiskRemoval> r = route(e);
-    bool answer =
-        r && (r == engine::DiskRemoval::privileged || services_.notDeletableByUser(e.path));
+    if (r == engine::DiskRemoval::user) return false;  // until `judgeRights` answers
+    const bool answer = r.has_value();
     throughHelper_.emplace(e.path, answer);
     return answer;
+}
+
+void DiskModel::forgetRights() {
+    throughHelper_.clear();
+    ++rightsGeneration_;
+}
+
+void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
+    std::vector<std::string> paths;
+    for (const engine::DiskEntry& e : entries)
+        if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
+            paths.push_back(e.path);
+    if (paths.empty()) return;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, paths = std::move(paths), generation = rightsGeneration_,
+                           notDeletable = services_.notDeletableByUser, &dispatcher] {
+        std::vector<bool> answers;
+        for (const std::string& p : paths) answers.push_back(notDeletable(p));
+        dispatcher.main([this, life, paths, generation, answers = std::move(answers)] {
+            if (!life.lock() || generation != rightsGeneration_) return;
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                throughHelper_.emplace(paths[i], answers[i]);
+            emit pendingChanged();
+        });
+    });
 }
 
 bool DiskModel::canDelete(const Selection& paths) {
@@ -76,6 +103,7 @@ void DiskModel::requestDeletion(const Selection& paths) {
         pendingZone_ = zone;
         emit pendingChanged();
     }
+    judgeRights(pendingDeletion_);
     play(SoundCue::notice);
     setConfirming(true);
 }
@@ -101,6 +129,7 @@ void DiskModel::deleteItems() {
     // This section's own removal keeps its cached sizes truthful itself.
     seenRemovals_ = app_.removalGeneration();
     std::vector<PreparedItem> items;
+    std::vector<std::size_t> unjudged;  // whose rights the panel had no answer for yet
     for (const engine::DiskEntry& e : pendingDeletion_) {
         auto r = route(e);
         if (!r) continue;
@@ -117,6 +146,8 @@ void DiskModel::deleteItems() {
         item.target.url = e.path;
         item.target.action = engine::CleanAction::removeItem();
         item.target.needsPrivileges = throughHelper(e);
+        if (r == engine::DiskRemoval::user && !throughHelper_.contains(e.path))
+            unjudged.push_back(items.size());
         items.push_back(std::move(item));
     }
     setConfirming(false);
@@ -128,8 +159,10 @@ void DiskModel::deleteItems() {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
-                           targets = std::move(targets), items = std::move(items), folderPath, mode,
-                           &dispatcher]() mutable {
+                           notDeletable = services_.notDeletableByUser,
+                           unjudged = std::move(unjudged), targets = std::move(targets),
+                           items = std::move(items), folderPath, mode, &dispatcher]() mutable {
+        for (std::size_t i : unjudged) targets[i].needsPrivileges = notDeletable(targets[i].url);
         engine::CleanReport report = clean(*cleaner, targets);
         dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
                          folderPath, mode]() mutable {
@@ -157,8 +190,9 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                               engine::RemovalMode mode) {
     // What counts as removed is what the cleaner says it removed: an item of a stopped run,
     // neither removed nor failed, is still on disk.
-    std::set<std::string> removedPaths;
+    std::set<std::string> removedPaths, gonePaths;
     for (const std::string& p : report.removed) removedPaths.insert(path::plain(p));
+    for (const std::string& p : report.alreadyGone) gonePaths.insert(path::plain(p));
     std::vector<const PreparedItem*> succeeded;
     for (const PreparedItem& item : items)
         if (removedPaths.contains(path::plain(item.target.url))) succeeded.push_back(&item);
@@ -169,13 +203,16 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     cache_.remove(freed);
     for (const PreparedItem* item : succeeded)
         if (!item->known) cache_.forget(path::plain(item->target.url));
+    // What went before the removal came to it freed nothing here: the totals holding it are
+    // no longer known.
+    for (const std::string& p : gonePaths) cache_.forget(p);
     if (mode == engine::RemovalMode::deletion) {
         std::vector<std::string> gone;
         for (const PreparedItem* item : succeeded) gone.push_back(path::plain(item->target.url));
         forgetTrashInfo(gone);
     }
     if (folder_ == folderPath) {
-        std::set<std::string> pruned;
+        std::set<std::string> pruned = gonePaths;
         for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));
         prune(pruned);
     }
@@ -183,16 +220,19 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     refreshPlaces();
     QString text;
     ToastKind kind = ToastKind::done;
-    if (report.failures.empty()) {
-        const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
-                                                      : QStringLiteral("—");
-        text = mode == engine::RemovalMode::trash
-                   ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
-                   : Lumora::tr("Удалено · %1").arg(size);
-    } else {
+    if (!report.failures.empty()) {
         text = Lumora::tr("Не удалось удалить: %1 · %2")
                    .arg(QString::number(report.failures.size()), namedFailureText(report.failures));
         kind = ToastKind::failure;
+    } else if (report.removedCount == 0 && !gonePaths.empty()) {
+        text = alreadyGoneText(gonePaths.size());
+    } else {
+        const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
+                                                      : QStringLiteral("—");
+        text = withAlreadyGone(mode == engine::RemovalMode::trash
+                                   ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
+                                   : Lumora::tr("Удалено · %1").arg(size),
+                               gonePaths.size());
     }
     app_.showToast(text.toStdString(), kind,
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)

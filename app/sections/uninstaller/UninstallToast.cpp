@@ -5,6 +5,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
+#include "app/shell/model/AlreadyGoneText.h"
 
 namespace lumora::app {
 namespace {
@@ -40,10 +41,17 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
                          QString::fromStdString(outcome.folderFailure.value_or(std::string())))
                     .toStdString(),
                 movedToTrash, ToastKind::failure};
+    if (outcome.removedCount == 0 && outcome.alreadyGone > 0)
+        return {alreadyGoneText(outcome.alreadyGone).toStdString(), false};
     const QString size = sizeText(outcome.removedBytes);
     if (outcome.mode == engine::RemovalMode::trash)
-        return {Lumora::tr("Перемещено в Корзину · %1").arg(size).toStdString(), movedToTrash};
-    return {Lumora::tr("Удалено · %1").arg(size).toStdString(), false};
+        return {
+            withAlreadyGone(Lumora::tr("Перемещено в Корзину · %1").arg(size), outcome.alreadyGone)
+                .toStdString(),
+            movedToTrash};
+    return {
+        withAlreadyGone(Lumora::tr("Удалено · %1").arg(size), outcome.alreadyGone).toStdString(),
+        false};
 }
 
 }  // namespace lumora::app

@@ -1,8 +1,9 @@
 // The one toast that ends an uninstall: the first problem that holds (applications that did not
 // quit, bundles that could not be removed, chosen items that could not be removed), else what
-// was freed, in the Trash or for good.
+// was freed, in the Trash or for good, and how many items were gone already.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@ struct UninstallOutcome {
     std::optional<std::string> folderFailure;  // the first one's reason
     std::int64_t removedBytes = 0;             // of both runs
     std::int64_t removedCount = 0;             // of both runs
+    std::size_t alreadyGone = 0;               // items of both runs gone before they came to them
     engine::RemovalMode mode = engine::RemovalMode::trash;
 };
 

@@ -155,7 +155,10 @@ void UninstallerModel::afterBundles(const std::shared_ptr<Uninstall>& run,
     removal.bundles = std::move(report);
     // An application stays whole unless its bundle is known to be gone: a failed bundle, and one
     // a stopped run never reached, keep the application's folders too.
-    const std::set<std::string> removed = plainPaths(removal.bundles.removed);
+    // A bundle that was gone already is known to be gone.
+    std::vector<std::string> gone = removal.bundles.removed;
+    gone.insert(gone.end(), removal.bundles.alreadyGone.begin(), removal.bundles.alreadyGone.end());
+    const std::set<std::string> removed = plainPaths(gone);
     removal.excluded = removal.skipped;
     for (const UninstallPlan& plan : removal.plans)
         if (plan.bundle && !removed.contains(plan.bundle->id()))
@@ -187,7 +190,11 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
     std::vector<std::string> removedPaths = removal.bundles.removed;
     removedPaths.insert(removedPaths.end(), removal.folders.removed.begin(),
                         removal.folders.removed.end());
-    applyUninstall(removal.plans, removal.excluded, plainPaths(removedPaths));
+    // What was gone already leaves the lists as what was removed does.
+    std::vector<std::string> leaving = removedPaths;
+    for (const engine::CleanReport* run : {&removal.bundles, &removal.folders})
+        leaving.insert(leaving.end(), run->alreadyGone.begin(), run->alreadyGone.end());
+    applyUninstall(removal.plans, removal.excluded, plainPaths(leaving));
 
     UninstallOutcome outcome;
     for (const UninstallPlan& plan : removal.plans)
@@ -201,6 +208,7 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
         outcome.folderFailure = removalFailureText(removal.folders.failures.front()).toStdString();
     outcome.removedBytes = removal.bundles.removedBytes + removal.folders.removedBytes;
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
+    outcome.alreadyGone = removal.bundles.alreadyGone.size() + removal.folders.alreadyGone.size();
     outcome.mode = removal.mode;
     UninstallToast toast = uninstallToast(outcome);
     app_.showToast(toast.text, toast.kind,

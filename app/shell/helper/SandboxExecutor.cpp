@@ -28,22 +28,22 @@ std::optional<std::string> realPath(const std::string& p) {
 
 }  // namespace
 
-std::optional<std::string> SandboxExecutor::remove(const std::string& p) const {
+std::optional<SandboxExecutor::Failure> SandboxExecutor::remove(const std::string& p) const {
+    const Failure refused(std::string(outside), engine::FailureKind::protectedPath);
     std::string prefix = path::plain(root_) + "/";
-    if (!p.starts_with(prefix) || hasDotComponent(p)) return std::string(outside);
+    if (!p.starts_with(prefix) || hasDotComponent(p)) return refused;
     std::string name = path::lastComponent(p);
-    if (!helper_protocol::AnchoredFiles::isPlainName(name)) return std::string(outside);
+    if (!helper_protocol::AnchoredFiles::isPlainName(name)) return refused;
     try {
         // The folder is resolved once; the folder judged is the folder removed from.
         helper_protocol::ResolvedFolder folder =
             helper_protocol::resolveFolder(path::parent(p), ::getuid());
         std::optional<std::string> root = realPath(root_);
         // A root that is, or leads to, "/" would hold everything.
-        if (!root || *root == "/" || !path::isAtOrInside(folder.path, *root))
-            return std::string(outside);
+        if (!root || *root == "/" || !path::isAtOrInside(folder.path, *root)) return refused;
         helper_protocol::AnchoredFiles::removeAt(name, folder.folder.get());
     } catch (const helper_protocol::AnchoredFiles::Failure& failure) {
-        return failure.errorDescription();
+        return Failure(failure.errorDescription(), engine::failureKindOf(failure.code()));
     }
     return std::nullopt;
 }
@@ -52,7 +52,7 @@ SandboxExecutor::Failures SandboxExecutor::removeItems(const std::vector<std::st
                                                        bool) {
     Failures failures;
     for (const std::string& p : paths) {
-        if (std::optional<std::string> reason = remove(p)) failures[p] = std::move(*reason);
+        if (std::optional<Failure> failure = remove(p)) failures[p] = std::move(*failure);
     }
     return failures;
 }
@@ -64,7 +64,8 @@ SandboxExecutor::Failures SandboxExecutor::removeChosen(const std::vector<std::s
 
 std::optional<std::string> SandboxExecutor::unloadLaunchDaemon(const std::string&,
                                                                const std::string& plistPath, bool) {
-    return remove(plistPath);
+    if (std::optional<Failure> failure = remove(plistPath)) return failure->reason;
+    return std::nullopt;
 }
 
 }  // namespace lumora::app

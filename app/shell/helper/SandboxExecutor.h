@@ -7,8 +7,9 @@
 // and a root that is or leads to "/" has no inside.
 // Anything else is refused with "Outside the sandbox" and left alone. An inside item is removed
 // from its folder opened once (AnchoredFiles), so a link is removed as the link, and the system's
-// text of a failed removal is that path's reason. The Trash flag is accepted and ignored, and
-// no launch job is unloaded: only its property list is removed. Holds no state; blocking.
+// text of a failed removal is that path's reason, with the kind of its error. The Trash flag is
+// accepted and ignored, and no launch job is unloaded: only its property list is removed. Holds no
+// state; blocking.
 #pragma once
 
 #include <string>
@@ -32,8 +33,8 @@ class SandboxExecutor : public engine::PrivilegedExecutor {
                                                   bool toTrash) override;
 
   private:
-    // None when removed, else the reason.
-    std::optional<std::string> remove(const std::string& path) const;
+    // None when removed, else why not.
+    std::optional<Failure> remove(const std::string& path) const;
 
     std::string root_;
 };

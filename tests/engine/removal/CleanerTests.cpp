@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <stdio.h>
 #include <string.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -204,7 +206,6 @@ TEST(Cleaner, RefusesWhatThePolicyOfTheScopeForbids) {
         {RemovalScope::cleaning, "/System/Library/Caches", "/System/Library/Caches", true},
         {RemovalScope::cleaning, "/etc/hosts", "/etc/hosts", true},
         {RemovalScope::cleaning, "/", "/", true},
-        {RemovalScope::storage, s.inHome("gone/item"), s.inHome("gone/item"), true},
         {RemovalScope::storage, s.inHome("Documents"), s.inHome("Documents"), true},
         {RemovalScope::storage, guarded, guarded, true},  // under a protected path
         {RemovalScope::storage, plain + "/", plain, false},
@@ -491,20 +492,146 @@ TEST(Cleaner, AnOrdinaryUserTrashesIntoTheirOwnTrash) {
 TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
     Scene s;
     std::string after = s.file("Downloads/after");
+    // A name no file system takes: the system refuses it, whatever the way.
+    std::string tooLong = s.inHome("Downloads/" + std::string(300, 'n'));
     for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
         SCOPED_TRACE(engine::rawValue(mode));
-        CleanReport report = s.clean(
-            s.cleaner(mode),
-            {user(s.inHome("Downloads/missing")), user(s.inHome("Nowhere/missing")), user(after)});
-        ASSERT_EQ(report.failures.size(), 2u);
-        EXPECT_EQ(report.failures[0].reason, "stat missing: No such file or directory");
-        EXPECT_EQ(report.failures[1].reason,
-                  "open " + s.inHome("Nowhere") + ": No such file or directory");
-        // Both were gone already: the item itself, and the folder it was in.
-        EXPECT_EQ(report.failures[0].kind, FailureKind::gone);
-        EXPECT_EQ(report.failures[1].kind, FailureKind::gone);
+        CleanReport report = s.clean(s.cleaner(mode), {user(tooLong), user(after)});
+        ASSERT_EQ(report.failures.size(), 1u);
+        EXPECT_EQ(report.failures[0].path, tooLong);
+        EXPECT_NE(report.failures[0].reason.find(strerror(ENAMETOOLONG)), std::string::npos)
+            << report.failures[0].reason;
+        EXPECT_EQ(report.failures[0].kind, FailureKind::other);
         EXPECT_EQ(report.removed, std::vector<std::string>{after});
+        EXPECT_TRUE(report.alreadyGone.empty());
         s.file("Downloads/after");
+    }
+}
+
+// An item with nothing at its path by the time the removal comes to it is no failure: it is
+// counted apart, with no bytes freed, whichever way it was to go and whoever was to remove it.
+// An answer of "gone" for an item still there (a folder whose inside changed) stays a failure.
+TEST(Cleaner, AnItemGoneBeforehandIsCountedApartNotFailed) {
+    struct Case {
+        const char* name;
+        RemovalScope scope;
+        const char* item;  // below the home
+        bool privileged;
+        bool stillThere;  // made on disk, though the helper answers "gone"
+    } cases[] = {
+        {"the item alone", RemovalScope::cleaning, "Library/Caches/gone.cache", false, false},
+        {"with its folder", RemovalScope::cleaning, "Library/Caches/Gone/x", false, false},
+        {"chosen, alone", RemovalScope::storage, "Downloads/gone.txt", false, false},
+        {"chosen, with its folder", RemovalScope::storage, "Downloads/gone/item", false, false},
+        {"on a volume or not", RemovalScope::cleaningAndVolumes, "Movies/gone.mov", false, false},
+        {"the helper's", RemovalScope::cleaning, "Library/Caches/helper.cache", true, false},
+        {"the helper's, chosen", RemovalScope::storage, "Downloads/helper.txt", true, false},
+        {"the helper's, still there", RemovalScope::cleaning, "Library/Caches/there", true, true},
+    };
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::string(engine::rawValue(mode)));
+            Scene s;
+            std::string present = s.file("Library/Caches/present.cache");
+            std::string item = s.inHome(c.item);
+            if (c.stillThere) s.file(c.item);
+            s.executor->answer = {{item, {"Уже удалено", FailureKind::gone}}};
+            CleanTarget target = c.privileged ? root(item, 7) : user(item, 7);
+            CleanReport report =
+                s.clean(s.cleaner(mode, false, c.scope), {user(present, 5), target});
+            EXPECT_EQ(report.removed, std::vector<std::string>{present});
+            EXPECT_EQ(report.removedBytes, 5);
+            EXPECT_EQ(report.removedCount, 1);
+            if (c.stillThere) {
+                EXPECT_TRUE(report.alreadyGone.empty());
+                EXPECT_EQ(
+                    report.failures,
+                    (std::vector<CleanReport::Failure>{{item, "Уже удалено", FailureKind::gone}}));
+            } else {
+                EXPECT_EQ(report.alreadyGone, std::vector<std::string>{item});
+                EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+            }
+        }
+    }
+}
+
+// The system's probe, but the mount table read afresh (the system's own keeps reading the
+// namespace it first read in, which a test's child leaves for a private one), and the tmpfs
+// mounted at `stick` shown as the stick's own file system, as a plugged-in stick's would be.
+class StickMounts final : public lumora::platform::FileProbe {
+  public:
+    explicit StickMounts(std::string stick) : stick_(std::move(stick)) {}
+    std::optional<std::string> realPath(const std::string& p) const override {
+        return system().realPath(p);
+    }
+    std::optional<lumora::platform::FileStatus> lstat(const std::string& p) const override {
+        return system().lstat(p);
+    }
+    std::optional<lumora::platform::FileStatus> stat(const std::string& p) const override {
+        return system().stat(p);
+    }
+    std::vector<lumora::platform::MountRecord> mounts() const override {
+        std::vector<lumora::platform::MountRecord> table = lumora::platform::MountTable::read();
+        for (lumora::platform::MountRecord& m : table)
+            if (m.mountPoint == stick_) m.fileSystemType = "vfat";
+        return table;
+    }
+
+  private:
+    std::string stick_;
+};
+
+// What large files lists on a user's volume (a stick under "/mnt") is removed there as the
+// storage browser would: into that volume's own Trash, or for good; the helper is asked by the
+// storage browser's rules for it. The cleaning policy alone knows no such volume.
+TEST(Cleaner, LargeFilesRemovesAFileOnAUserVolumeThereBothWays) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a stick's tmpfs needs root";
+    const std::string stick = "/mnt/lumora-stick";
+    const std::string own = ".Trash-" + std::to_string(::getuid());
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        SCOPED_TRACE(engine::rawValue(mode));
+        Scene s;
+        s.system.probe = std::make_shared<StickMounts>(stick);
+        auto mountStick = [&] {
+            // A private "/mnt" first, so that the stick's mount point is made nowhere else.
+            if (::mount("tmpfs", "/mnt", "tmpfs", 0, "size=1m") != 0) return -1;
+            if (::mkdir(stick.c_str(), 0755) != 0) return -1;
+            return ::mount("tmpfs", stick.c_str(), "tmpfs", 0, "size=1m");
+        };
+        expectChildAnswer(lumora::testing::withPrivateMount(
+            mountStick, "no stick under /mnt", "/mnt", [&]() -> std::string {
+                std::filesystem::create_directories(stick + "/Movies");
+                const std::string file = stick + "/Movies/Concert recording.wav";
+                if (FILE* f = ::fopen(file.c_str(), "w")) {
+                    ::fputs("wav", f);
+                    ::fclose(f);
+                }
+                CleanReport refused = s.clean(s.cleaner(mode), {user(file, 3)});
+                if (refused.failures.size() != 1 || refused.failures[0].reason != protectedText)
+                    return "the cleaning policy alone let it go";
+                CleanReport report =
+                    s.clean(s.cleaner(mode, false, RemovalScope::cleaningAndVolumes),
+                            {user(file, 3), user(stick, 1), user(stick + "/" + own, 1)});
+                if (report.removed != std::vector<std::string>{file})
+                    return "not removed: " + (report.failures.empty() ? std::string("no reason")
+                                                                      : report.failures[0].reason);
+                if (report.failures.size() != 2) return "the stick or its Trash was not refused";
+                if (s.exists(file)) return "still there";
+                const bool trashed = s.exists(stick + "/" + own + "/files/Concert recording.wav");
+                if (trashed != (mode == RemovalMode::trash))
+                    return trashed ? "deleted into the Trash" : "not in the stick's Trash";
+                if (s.exists(s.inHome(".local"))) return "the home Trash was made";
+
+                s.clean(s.cleaner(mode, false, RemovalScope::cleaningAndVolumes),
+                        {root(stick + "/Movies/root.mov"), root("/Library/Caches/x")});
+                using Call = FakeExecutor::Call;
+                const bool toTrash = mode == RemovalMode::trash;
+                if (s.executor->calls !=
+                    std::vector<Call>{{"removeChosen", {stick + "/Movies/root.mov"}, "", toTrash},
+                                      {"removeItems", {"/Library/Caches/x"}, "", toTrash}})
+                    return "the helper was not asked by each item's rules";
+                return "";
+            }));
     }
 }
 
@@ -824,12 +951,14 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
     b.removedCount = 2;
     b.removed = {"/b", "/c"};
     b.failures = {{"/y", "because"}};
+    b.alreadyGone = {"/z"};
     b.cancelled = true;
     a.merge(b);
     EXPECT_EQ(a.removedBytes, 12);
     EXPECT_EQ(a.removedCount, 3);
     EXPECT_EQ(a.removed, (std::vector<std::string>{"/a", "/b", "/c"}));
     EXPECT_EQ(a.failures, (std::vector<CleanReport::Failure>{{"/x", "why"}, {"/y", "because"}}));
+    EXPECT_EQ(a.alreadyGone, std::vector<std::string>{"/z"});
     EXPECT_TRUE(a.cancelled);
 
     CleanReport empty;

@@ -97,8 +97,8 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
               (std::vector<std::string>{free1.url, acme1.url, acme2.url, beta.url}));
     EXPECT_EQ(report.removedBytes, 100 + 400 + 200 + 300);
     EXPECT_EQ(report.removedCount, 4);
-    ASSERT_EQ(report.failures.size(), 1u);
-    EXPECT_EQ(report.failures[0].path, gone.url);
+    EXPECT_TRUE(report.failures.empty());
+    EXPECT_EQ(report.alreadyGone, std::vector<std::string>{gone.url});
     for (const JunkStep& step : junk().steps()) EXPECT_EQ(step.status, Status::done);
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::sweep, SoundCue::success}));
     EXPECT_FALSE(exists(acme1));
@@ -247,10 +247,11 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         ASSERT_TRUE(t.model().toast().has_value());
         EXPECT_EQ(t.model().toast()->text, c.toast);
         EXPECT_EQ(t.model().toast()->offersTrash(), c.offersTrash);
-        // The removed leaf leaves the lists and the selection; the rest stays.
+        // The removed leaf, or the one gone already, leaves the lists and the selection; the
+        // rest stays.
         const auto& caches = t.junk().categories().at(0);
-        EXPECT_EQ(caches.leaves().size(), c.removable ? 1u : 2u);
-        EXPECT_EQ(t.junk().checked().contains(first.id()), !c.removable);
+        EXPECT_EQ(caches.leaves().size(), 1u);
+        EXPECT_FALSE(t.junk().checked().contains(first.id()));
         EXPECT_EQ(t.junk().focused()->id, JunkCategoryID::userCaches);
     }
 }

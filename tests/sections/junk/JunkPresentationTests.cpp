@@ -292,6 +292,26 @@ TEST_F(JunkScreens, ADoneScreenThatFreedNothingSaysSo) {
     EXPECT_EQ(done::freedLine(screen.freed()), "Место на диске не освободилось");
 }
 
+// An item removed outside the program before the clean came to it is neither skipped nor a
+// failure: the done screen says it apart, under what was freed.
+TEST_F(JunkScreens, AnItemGoneBeforeTheCleanIsNeitherSkippedNorAFailure) {
+    JunkEntry gone = leaf("Library/Logs/gone.log", 4000);
+    JunkEntry kept = leaf("Library/Logs/kept.log", 3000);
+    scan.result = {{JunkCategoryID::userLogs, {gone, kept}}};
+    scanToResults();
+    std::filesystem::remove(gone.url);
+    cleanThrough();
+    ASSERT_EQ(junk().currentPhase(), JunkModel::Phase::done);
+    JunkSectionScreen screen;
+    screen.setModel(&junk());
+    const QVariantList stats = screen.stats();
+    ASSERT_EQ(stats.size(), 3);
+    EXPECT_EQ(stats[1].value<DoneStat>().value, "1");  // removed
+    EXPECT_EQ(stats[2].value<DoneStat>().value, "0");  // skipped
+    EXPECT_TRUE(screen.failures().isEmpty());
+    EXPECT_EQ(screen.note(), "Уже удалено ранее: 1");
+}
+
 // An item the helper removes is named on the panel while the helper takes it, so the
 // administrator's prompt that follows is announced; while it cannot, the banner says it stays.
 TEST_F(JunkScreens, TheConfirmPanelNamesTheItemsTheHelperWillRemove) {

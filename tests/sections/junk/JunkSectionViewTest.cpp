@@ -155,6 +155,34 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     EXPECT_TRUE(fs::exists(outer + "/outside/precious.txt"));
 }
 
+// A log removed outside the program after the scan is neither skipped nor a failure: under
+// "Готово" it is counted apart, and nothing of it counts as freed.
+TEST_F(JunkSectionView, ALogRemovedBeforeTheCleanIsCountedApartUnderDone) {
+    show();
+    click("intro.start");
+    inventoryGate.open();
+    ASSERT_TRUE(waitFor(Phase::results));
+    click("junk.toggleAll");
+    click("junk.category.userLogs");
+    click("junk.category.userLogs.check");
+    ASSERT_EQ(junk->focused()->leaves().size(), 2u);
+    fs::remove(mac.path(MacTree::home, "Library/Logs/oldtool.log"));
+    click("action.primary");
+    ASSERT_TRUE(junk->confirming());
+    click("confirm.ok");
+    ASSERT_TRUE(JunkWindow::waitUntil([&] { return clock->pending() > 0; }));
+    clock->advance(JunkModel::minimumCleanSeconds);
+    ASSERT_TRUE(waitFor(Phase::done));
+    save("7-done-already-gone", 2000);
+    EXPECT_EQ(junk->report()->removedBytes, 45'056);
+    QQuickItem* skipped = window->find("done.stat.2");
+    ASSERT_TRUE(skipped);
+    EXPECT_EQ(skipped->property("text").toString(), "0");
+    EXPECT_TRUE(window->findText("Уже удалено ранее: 1"));
+    QQuickItem* failures = window->find("done.failures");
+    EXPECT_TRUE(!failures || !failures->isVisible());
+}
+
 // A search that hides every finding says so in the pane, as every searched list does, instead of
 // leaving the page blank.
 TEST_F(JunkSectionView, ASearchMatchingNothingSaysNothingWasFound) {

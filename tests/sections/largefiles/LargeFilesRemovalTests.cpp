@@ -220,6 +220,25 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     }
 }
 
+// A file removed outside the program after the scan is no failure: it leaves the list and its
+// tick, freed nothing, and the toast counts it apart.
+TEST_F(Removal, AFileRemovedBeforehandLeavesTheListAndIsCountedApart) {
+    scanned();
+    tick("a.mov");
+    tick("b.wav");
+    fs::remove(mac.path(lumora::testing::MacTree::home, "Music/b.wav"));
+    large().requestRemoval();
+    large().startRemoval();
+    awaitRemoval();
+    EXPECT_FALSE(exists("Movies/a.mov"));
+    ASSERT_EQ(large().files().size(), 1u);
+    EXPECT_EQ(large().files()[0].name(), "c.mov");
+    EXPECT_TRUE(large().checked().empty());
+    ASSERT_TRUE(model().toast());
+    EXPECT_EQ(model().toast()->text, "1 файл. удалено · 300 МБ · Уже удалено ранее: 1");
+    EXPECT_EQ(model().toast()->kind, ToastKind::done);
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;
@@ -228,12 +247,19 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     engine::CleanReport empty;
     empty.removedCount = 1;
     engine::CleanReport failed;
-    failed.failures = {{"/x/a", "Нет прав"}, {"/x/b", "Занято"}};
+    failed.failures = {{"/x/a", "remove a: Permission denied", engine::FailureKind::noPermission},
+                       {"/x/b", "Занято"}};
     engine::CleanReport partly = failed;
     partly.removedCount = 1;
     // The failure that can only be deleted for good is the one named, wherever it stands.
     engine::CleanReport forGoodOnly = failed;
     forGoodOnly.failures[1].kind = engine::FailureKind::noTrash;
+    engine::CleanReport strange;
+    strange.failures = {{"/x/c", "remove c: Input/output error"}};
+    engine::CleanReport gone;
+    gone.alreadyGone = {"/x/d"};
+    engine::CleanReport someGone = moved;
+    someGone.alreadyGone = {"/x/d", "/x/e"};
     struct Row {
         engine::CleanReport report;
         bool trash;
@@ -246,13 +272,18 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
              {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
              {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
              {empty, false, "1 файл. удалено · —", false, done},
-             {failed, true, "Не удалось удалить: 2 · Ошибка системы: Нет прав", false, failure},
-             {partly, true, "Не удалось удалить: 2 · Ошибка системы: Нет прав", true, failure},
-             {partly, false, "Не удалось удалить: 2 · Ошибка системы: Нет прав", false, failure},
+             {failed, true, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
+             {partly, true, "Не удалось удалить: 2 · Нет прав на удаление", true, failure},
+             {partly, false, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
+             {strange, false,
+              "Не удалось удалить: 1 · Ошибка системы: remove c: Input/output error", false,
+              failure},
              {forGoodOnly, true,
               "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить "
               "навсегда",
-              false, failure}}) {
+              false, failure},
+             {gone, true, "Уже удалено ранее: 1", false, done},
+             {someGone, true, "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2", true, done}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),
                   (largefiles::RemovalToast{row.text, row.offersTrash, row.kind}));

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <thread>
 
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/DiskSection.h"
@@ -209,7 +210,11 @@ class DiskFixture : public ShellFixture {
             streams.push_back(stream);
             return std::shared_ptr<DiskMeasuring>(stream);
         };
-        s.notDeletableByUser = [this](const std::string& p) { return notDeletable.contains(p); };
+        s.notDeletableByUser = [this](const std::string& p) {
+            std::lock_guard guard(rightsLock);
+            rightsAskedOn.push_back(std::this_thread::get_id());
+            return notDeletable.contains(p);
+        };
         s.clean = [this](const engine::Cleaner& cleaner,
                          const std::vector<engine::CleanTarget>& targets) {
             std::lock_guard guard(cleanLock);
@@ -304,6 +309,8 @@ class DiskFixture : public ShellFixture {
     std::map<std::string, std::optional<engine::DiskRemoval>> routes;
     int routeQuestions = 0;
     std::set<std::string> notDeletable;
+    std::mutex rightsLock;
+    std::vector<std::thread::id> rightsAskedOn;  // the thread of each question of rights
     std::mutex streamsLock;
     std::vector<std::shared_ptr<FakeMeasuring>> streams;
     std::mutex cleanLock;

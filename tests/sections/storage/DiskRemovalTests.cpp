@@ -40,6 +40,12 @@ class Removal : public DiskFixture {
         runUntil([this] { return app().toast().has_value(); });
     }
     std::string toastText() { return app().toast() ? app().toast()->text : ""; }
+    // Confirms the pending removal and waits for its own toast.
+    void confirmAndAwait() {
+        const std::string before = app().toast() ? app().toast()->id : "";
+        model().deleteItems();
+        runUntil([&] { return app().toast() && app().toast()->id != before; });
+    }
 };
 
 class RemovalCase : public Removal {
@@ -310,6 +316,7 @@ TEST_F(Removal, TheConfirmPanelNamesEveryItemTheHelperWillRemove) {
     ASSERT_TRUE(model().confirming());
     DiskConfirmSheet sheet;
     sheet.setModel(&model());
+    runUntil([&] { return sheet.adminPaths().size() == 2; });  // the rights, judged
     QStringList named = sheet.adminPaths();
     named.sort();
     EXPECT_EQ(named, (QStringList{"/home/u/w/d", "/home/u/w/u"}));
@@ -319,6 +326,85 @@ TEST_F(Removal, TheConfirmPanelNamesEveryItemTheHelperWillRemove) {
     ASSERT_EQ(cleaned.size(), 1u);
     for (const engine::CleanTarget& t : cleaned[0])
         EXPECT_EQ(t.needsPrivileges, named.contains(QString::fromStdString(t.url))) << t.url;
+}
+
+// A folder of the user's route that the user cannot empty (it holds root's folder) is the
+// helper's: the panel names it once its rights are judged, off the GUI thread, since that reads
+// the folder's inside; confirmed before the answer came, the removal judges it itself.
+TEST_F(Removal, AFolderTheUserCannotEmptyIsNamedOnceJudgedOffTheGuiThread) {
+    notDeletable = {"/home/u/w/u"};
+    appearAt("/home/u/w");
+    const DiskModel::Selection chosen = {"/home/u/w/u", "/home/u/w/f"};
+    for (bool waits : {true, false}) {
+        SCOPED_TRACE(waits ? "the answer came" : "confirmed before the answer");
+        model().setSelection(chosen);
+        model().requestDeletion(chosen);
+        ASSERT_TRUE(model().confirming());
+        DiskConfirmSheet sheet;
+        sheet.setModel(&model());
+        if (waits) runUntil([&] { return !sheet.adminPaths().isEmpty(); });
+        if (waits) EXPECT_EQ(sheet.adminPaths(), QStringList{"/home/u/w/u"});
+        cleaned.clear();
+        confirmAndAwait();
+        ASSERT_EQ(cleaned.size(), 1u);
+        for (const engine::CleanTarget& t : cleaned[0])
+            EXPECT_EQ(t.needsPrivileges, t.url == "/home/u/w/u") << t.url;
+        appearAt("/home/u/w");
+    }
+    std::lock_guard guard(rightsLock);
+    ASSERT_FALSE(rightsAskedOn.empty());
+    for (std::thread::id asked : rightsAskedOn) EXPECT_NE(asked, std::this_thread::get_id());
+}
+
+// A local failure reads in the interface's words of its kind, as the helper's do, never in the
+// system call's English.
+TEST_F(Removal, ALocalFailureReadsInTheInterfaceLanguage) {
+    appearAt("/home/u/w");
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        report.failures = {
+            {targets[0].url, "move rootdir: Permission denied", engine::FailureKind::noPermission}};
+        return report;
+    };
+    remove({"/home/u/w/d"});
+    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Нет прав на удаление");
+}
+
+// An item gone before the removal came to it is no failure and freed nothing: its row leaves,
+// the totals that held it are no longer known, and the toast counts it apart.
+TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
+    measuredHome();
+    struct Case {
+        const char* name;
+        std::string gone, removed;  // none removed: empty
+        std::string toast;
+    };
+    for (const Case& c : {Case{"beside a removed one", "/home/u/w/u", "/home/u/w/f",
+                               "Перемещено в Корзину · 10 байт · Уже удалено ранее: 1"},
+                          Case{"alone", "/home/u/w/d", "", "Уже удалено ранее: 1"}}) {
+        SCOPED_TRACE(c.name);
+        cleanScript = [&c](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& t : targets) {
+                if (t.url == c.gone) report.alreadyGone.push_back(t.url);
+                if (t.url != c.removed) continue;
+                report.removed.push_back(t.url);
+                report.removedBytes += t.size;
+                ++report.removedCount;
+            }
+            return report;
+        };
+        DiskModel::Selection chosen{c.gone};
+        if (!c.removed.empty()) chosen.insert(c.removed);
+        model().setSelection(chosen);
+        model().requestDeletion(chosen);
+        confirmAndAwait();
+        EXPECT_EQ(toastText(), c.toast);
+        EXPECT_EQ(app().toast()->kind, ToastKind::done);
+    }
+    EXPECT_EQ(paths(model().rows()), std::vector<std::string>{});
+    EXPECT_FALSE(model().cache()["/home/u/w"]);
+    EXPECT_TRUE(model().selection().empty());
 }
 
 TEST_F(Removal, ConfirmingTwiceAndCancelling) {

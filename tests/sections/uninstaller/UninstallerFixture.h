@@ -58,7 +58,7 @@ class PendingCalls {
 };
 
 // Removes nothing: reports every target removed except the scripted ones, which fail with their
-// kind and the system's text. Runs on the model's background threads.
+// kind and the system's text, or were gone already. Runs on the model's background threads.
 class ScriptedCleaner {
   public:
     struct Failing {
@@ -67,6 +67,7 @@ class ScriptedCleaner {
     };
     std::map<std::string, Failing> failing;  // by path
     std::set<std::string> unreached;         // neither removed nor failed: a stopped run
+    std::set<std::string> gone;              // found gone already
 
     engine::CleanReport clean(const std::vector<engine::CleanTarget>& targets) {
         std::lock_guard guard(lock_);
@@ -75,6 +76,10 @@ class ScriptedCleaner {
         for (const engine::CleanTarget& t : targets) {
             if (unreached.contains(t.url)) {
                 report.cancelled = true;
+                continue;
+            }
+            if (gone.contains(t.url)) {
+                report.alreadyGone.push_back(t.url);
                 continue;
             }
             auto failure = failing.find(t.url);

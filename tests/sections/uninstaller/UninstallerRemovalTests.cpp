@@ -229,6 +229,20 @@ TEST_F(UninstallerRemoval, FailedItemsStayListed) {
     EXPECT_FALSE(pane.items()->row("/b/cache"));
 }
 
+// What was gone before the uninstall came to it is no failure: an application whose bundle was
+// gone is gone, so its folders go; a gone item leaves its list; the toast counts them apart.
+TEST_F(UninstallerRemoval, WhatWasGoneBeforehandLeavesTheListsAndIsCountedApart) {
+    twoApps();
+    u().setApp(idOf("A"), true);
+    u().setItem(item("/b/data"), true);
+    cleaner.gone = {idOf("A"), "/b/data"};
+    uninstallThrough();
+    EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/a/data", "/b/data"}));
+    EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
+    EXPECT_EQ(relatedIDs("B"), std::vector<std::string>{idOf("B")});
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 10 байт · Уже удалено ранее: 2");
+}
+
 // The focused application went: the focus moves to the first one shown, and its items are
 // searched at once instead of waiting for a click.
 TEST_F(UninstallerRemoval, TheNewlyFocusedApplicationIsSearched) {

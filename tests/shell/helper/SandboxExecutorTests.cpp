@@ -25,6 +25,10 @@ class SandboxExecutorTest : public ::testing::Test {
     TempTree tree;
 };
 
+// A refusal is the policy's, as the helper's would be.
+const SandboxExecutor::Failure outside(std::string(SandboxExecutor::outside),
+                                       lumora::engine::FailureKind::protectedPath);
+
 TEST_F(SandboxExecutorTest, RefusesWhatIsNotStrictlyBelowTheRoot) {
     struct Case {
         std::string name, path, survivor;
@@ -47,7 +51,7 @@ TEST_F(SandboxExecutorTest, RefusesWhatIsNotStrictlyBelowTheRoot) {
     SandboxExecutor executor(root());
     for (const Case& c : cases) {
         auto failures = executor.removeItems({c.path}, true);
-        EXPECT_EQ(failures, (SandboxExecutor::Failures{{c.path, "Outside the sandbox"}})) << c.name;
+        EXPECT_EQ(failures, (SandboxExecutor::Failures{{c.path, outside}})) << c.name;
         EXPECT_TRUE(tree.exists(c.survivor)) << c.name;
     }
 }
@@ -56,8 +60,7 @@ TEST_F(SandboxExecutorTest, SlashAsRootRefusesEveryPath) {
     SandboxExecutor executor("/");
     std::string victim = tree.path("outside/d.cache");
     for (const std::string& p : {victim, "/" + victim}) {
-        EXPECT_EQ(executor.removeItems({p}, false),
-                  (SandboxExecutor::Failures{{p, "Outside the sandbox"}}));
+        EXPECT_EQ(executor.removeItems({p}, false), (SandboxExecutor::Failures{{p, outside}}));
     }
     EXPECT_TRUE(tree.exists("outside/d.cache"));
 }
@@ -70,9 +73,11 @@ TEST_F(SandboxExecutorTest, RemovesInsideItemsForGoodAndReportsTheRest) {
                                root() + "/toFile", missing, tree.path("outside/d.cache")},
                               true);
     ASSERT_EQ(failures.size(), 2u);
-    EXPECT_EQ(failures[tree.path("outside/d.cache")], "Outside the sandbox");
+    EXPECT_EQ(failures[tree.path("outside/d.cache")], outside);
     EXPECT_NE(failures[missing].reason.find("No such file"), std::string::npos)
         << failures[missing].reason;
+    // Each failure has its kind, so the interface says it in its own words.
+    EXPECT_EQ(failures[missing].kind, lumora::engine::FailureKind::gone);
     EXPECT_FALSE(tree.exists("sandbox/root/Library/Caches/deep"));
     EXPECT_FALSE(tree.exists("sandbox/root/Library/Caches/a.cache"));
     // A link is removed as the link; nothing reaches the Trash.
