@@ -345,6 +345,9 @@ class FakeWorkspace : public Workspace {
     std::vector<std::string> opens;  // links that open
     std::vector<std::string> asked;  // every link, folder and program asked for, in order
     bool reveals = true;             // a file manager shows revealed items
+    // The items are asked for at once but nothing shows them, as the test says later with
+    // `revealAnswered`.
+    bool revealFailsLater = false;
     bool launches = true;
     int terminations = 0;
 
@@ -379,12 +382,19 @@ class FakeWorkspace : public Workspace {
         return std::find(opens.begin(), opens.end(), url) != opens.end();
     }
     // One line per request: "reveal" and every item of it.
-    bool reveal(const std::vector<std::string>& paths) override {
+    bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) override {
         std::string line = "reveal";
         for (const std::string& path : paths) line += " " + path;
         asked.push_back(line);
+        if (reveals && revealFailsLater && !paths.empty()) revealFailures.push_back(failed);
         return reveals && !paths.empty();
     }
+    // Answers every reveal held by `revealFailsLater`: nothing showed the items.
+    void revealAnswered() {
+        for (const std::function<void()>& failed : std::exchange(revealFailures, {}))
+            if (failed) failed();
+    }
+    std::vector<std::function<void()>> revealFailures;
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override {
         std::string line = program;

@@ -18,6 +18,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Fonts.h"
 #include "app/sections/BuiltSections.h"
+#include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "engine/junk/JunkCategoryID.h"
 
@@ -453,6 +454,127 @@ INSTANTIATE_TEST_SUITE_P(Languages, LanguageMacWords,
                              std::replace(name.begin(), name.end(), '-', '_');
                              return name;
                          });
+
+// The large files intro with five places, at the window's first size and its least: the column
+// stands below the top margin, the start button whole inside the window, the art clear of the
+// places card, and no text cut. Test mode lists the startup volume alone, so four chosen folders
+// make the five rows of three volumes and two folders.
+TEST_P(LanguageOverflow, TheLargeFilesIntroWithManyPlacesFits) {
+    std::string code(GetParam());
+    if (code == "widest") code = widestLanguage();
+    startIn(code);
+    leaveOnboarding();
+    show("largeFiles");
+    auto* large =
+        qobject_cast<LargeFilesModel*>(&app->model()->sectionModel(AppSection::largeFiles));
+    ASSERT_TRUE(large);
+    // The folders chosen through the folder sheet: shown in it, then accepted.
+    for (const char* folder :
+         {"/home/Desktop", "/home/Downloads", "/home/Applications", "/home/Library"}) {
+        large->pickFolder();
+        QObject* sheet = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                sheet = app->window()->findChild<QObject*>("folder.sheet");
+                return sheet && sheet->property("opened").toBool();
+            },
+            5000));
+        const QUrl url = QUrl::fromLocalFile(QString::fromStdString(sample() + folder));
+        ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "show", Q_ARG(QVariant, QVariant(url))));
+        click(find("folder.accept"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 5000));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return find("largeFiles.volume.4") != nullptr; }, 5000));
+
+    QStringList found;
+    for (const QSize size : {QSize(1100, 720), QSize(1040, 680)}) {
+        app->window()->resize(size);
+        const QString screen = QStringLiteral("largeFiles intro, 5 places, %1×%2")
+                                   .arg(size.width())
+                                   .arg(size.height());
+        found << overflowing(screen);
+        const auto rect = [](QQuickItem* item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        QQuickItem* column = find("intro.column");
+        QQuickItem* start = find("intro.start");
+        QQuickItem* card = find("largeFiles.placesCard");
+        QQuickItem* art = find("sectionArt");
+        ASSERT_TRUE(column && start && card && art);
+        const QString where = qstring(language->code) + " / " + screen;
+        if (rect(column).top() < rect(column->parentItem()).top() + 24 - 0.5)
+            found << where + QStringLiteral(": the title stands above the top margin");
+        if (rect(start).bottom() > app->window()->height() + 0.5)
+            found << where + QStringLiteral(": the start button goes below the window");
+        if (art->isVisible() && rect(art).intersects(rect(card)))
+            found << where + QStringLiteral(": the art overlaps the places card");
+        saveScreen(app->window(), QStringLiteral("largefiles-intro-places-%1-%2")
+                                      .arg(qstring(language->file))
+                                      .arg(size.width()));
+    }
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
+
+// Every statistic label shows whole: the uninstaller's four figures over an application at the
+// window's first and least width, and the cards of the junk section's done screen.
+TEST_P(LanguageOverflow, EveryStatisticLabelShowsWhole) {
+    std::string code(GetParam());
+    if (code == "widest") code = widestLanguage();
+    startIn(code);
+    leaveOnboarding();
+    show("uninstaller");
+    click(find("intro.start"));
+    QQuickItem* application = nullptr;
+    std::function<QQuickItem*(QQuickItem*)> firstApplication = [&](QQuickItem* item) {
+        const QString name = item->objectName();
+        if (item->isVisible() && name.startsWith(QLatin1String("uninstaller.app.")) &&
+            !name.endsWith(QLatin1String(".check")))
+            return item;
+        for (QQuickItem* child : item->childItems())
+            if (QQuickItem* found = firstApplication(child)) return found;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (application = firstApplication(app->window()->contentItem())); }, 30'000));
+    click(application);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("uninstaller.tile.3") != nullptr; }, 5000));
+
+    QStringList found;
+    // The labels looked at, so that none can pass by not being shown.
+    const auto shown = [&](const QString& prefix, int count, const QString& screen) {
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* label = find(prefix + QString::number(i));
+            if (!label || !label->isVisible())
+                found << qstring(language->code) + " / " + screen + ": no " + prefix +
+                             QString::number(i);
+        }
+    };
+    for (int width : {1100, 1040}) {
+        app->window()->resize(width, 720);
+        const QString screen = QStringLiteral("uninstaller figures at %1").arg(width);
+        found << overflowing(screen);
+        shown(QStringLiteral("uninstaller.tile."), 4, screen);
+        saveScreen(
+            app->window(),
+            QStringLiteral("uninstaller-figures-%1-%2").arg(qstring(language->file)).arg(width));
+    }
+    app->window()->resize(1100, 720);
+
+    show("junk");
+    click(find("intro.start"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    click(find("action.primary"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 5000));
+    click(find("confirm.ok"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return find("done.statLabel.2") && find("done.statLabel.2")->isVisible(); }, 60'000));
+    found << overflowing("junk done", 1500);
+    shown(QStringLiteral("done.statLabel."), 3, "junk done");
+    saveScreen(app->window(), QStringLiteral("junk-done-") + qstring(language->file));
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageOverflow,
                          ::testing::Values("widest", "ru", "en", "de", "fr", "es", "it", "pt-BR",

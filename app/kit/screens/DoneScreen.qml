@@ -92,6 +92,7 @@ Item {
                                     color: Theme.text
                                 }
                                 Text {
+                                    objectName: "done.statLabel." + card.index
                                     textFormat: Text.PlainText
                                     width: parent.width
                                     text: card.modelData.label

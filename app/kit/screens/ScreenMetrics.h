@@ -17,6 +17,7 @@ class ScreenMetrics : public QObject {
     Q_PROPERTY(double introLeading MEMBER introLeading CONSTANT)
     Q_PROPERTY(double introTrailing MEMBER introTrailing CONSTANT)
     Q_PROPERTY(double introBottom MEMBER introBottom CONSTANT)
+    Q_PROPERTY(double introTop MEMBER introTop CONSTANT)
     Q_PROPERTY(double introColumnWidth MEMBER introColumnWidth CONSTANT)
     Q_PROPERTY(double introTitleGap MEMBER introTitleGap CONSTANT)
     Q_PROPERTY(double introLineExtra MEMBER introLineExtra CONSTANT)
@@ -32,6 +33,7 @@ class ScreenMetrics : public QObject {
     Q_PROPERTY(double introButtonHeight MEMBER introButtonHeight CONSTANT)
     Q_PROPERTY(double introArtGap MEMBER introArtGap CONSTANT)
     Q_PROPERTY(double introArtSize MEMBER introArtSize CONSTANT)
+    Q_PROPERTY(double introArtLeast MEMBER introArtLeast CONSTANT)
     Q_PROPERTY(double sectionArtSize MEMBER sectionArtSize CONSTANT)
     Q_PROPERTY(double progressTop MEMBER progressTop CONSTANT)
     Q_PROPERTY(double ringSize MEMBER ringSize CONSTANT)
@@ -104,6 +106,7 @@ class ScreenMetrics : public QObject {
     const double introLeading = 44;  // the intro's margins in the content area
     const double introTrailing = 36;
     const double introBottom = 24;
+    const double introTop = 24;           // the least room above the column
     const double introColumnWidth = 404;  // the text column
     const double introTitleGap = 14;      // title to explanation
     const double introLineExtra = 4;      // the explanation's added line height
@@ -119,6 +122,7 @@ class ScreenMetrics : public QObject {
     const double introButtonHeight = 52;
     const double introArtGap = 16;  // the text column to the art's area
     const double introArtSize = 300;
+    const double introArtLeast = 120;   // less room than this leaves the art out
     const double sectionArtSize = 240;  // a section picture where its user gives no size
 
     const double progressTop = 12;  // above the ring

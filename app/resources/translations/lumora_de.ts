@@ -611,7 +611,7 @@
     </message>
     <message>
         <source>освобождено на диске</source>
-        <translation>auf dem Volume freigegeben</translation>
+        <translation>freigegeben</translation>
     </message>
     <message numerus="yes">
         <source>объектов удалено</source>

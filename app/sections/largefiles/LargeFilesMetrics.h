@@ -59,6 +59,7 @@ class LargeFilesMetrics : public QObject {
     Q_PROPERTY(double pickerTop MEMBER pickerTop CONSTANT)
     Q_PROPERTY(double pickerHeaderInset MEMBER pickerHeaderInset CONSTANT)
     Q_PROPERTY(double pickerRadius MEMBER pickerRadius CONSTANT)
+    Q_PROPERTY(int pickerLeastRows MEMBER pickerLeastRows CONSTANT)
     Q_PROPERTY(double placeRowHeight MEMBER placeRowHeight CONSTANT)
     Q_PROPERTY(double placeLeading MEMBER placeLeading CONSTANT)
     Q_PROPERTY(double placeTrailing MEMBER placeTrailing CONSTANT)
@@ -126,6 +127,7 @@ class LargeFilesMetrics : public QObject {
     const double pickerTop = 26;            // above the picker
     const double pickerHeaderInset = 4;     // the picker's header from its left edge
     const double pickerRadius = 16;         // the picker card's corners
+    const int pickerLeastRows = 3;          // the rows the picker shows at least; it scrolls more
     const double placeRowHeight = 54;       // a place's line and the add-folder line
     const double placeLeading = 6;          // a place line's contents from its left edge
     const double placeTrailing = 14;        // a place line's contents from its right edge

@@ -1,12 +1,17 @@
 #include "app/sections/uninstaller/UninstallerDetailPane.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <array>
 
 #include <algorithm>
 
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/Metrics.h"
 #include "app/kit/theme/Palette.h"
+#include "app/kit/theme/Theme.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -22,6 +27,14 @@ QString localized(const char* text) {
 }
 
 const std::vector<engine::RelatedItem> noItems;
+
+// The four figures' titles, in their order.
+std::array<QString, 4> figureTitles() {
+    return {localized(QT_TRANSLATE_NOOP("Lumora", "Всего")),
+            localized(QT_TRANSLATE_NOOP("Lumora", "Программа")),
+            localized(QT_TRANSLATE_NOOP("Lumora", "Данные и кэши")),
+            localized(QT_TRANSLATE_NOOP("Lumora", "Последний запуск"))};
+}
 
 }  // namespace
 
@@ -118,13 +131,21 @@ QString UninstallerDetailPane::versionLine() const {
 QVariantList UninstallerDetailPane::tiles() const {
     if (!focused_) return {};
     const uninstaller::Tiles t = uninstaller::tiles(*focused_, focusedItems(), now());
-    const auto tile = [](const char* title, const QString& value) {
-        return QVariant::fromValue(UninstallerTile{.title = localized(title), .value = value});
-    };
-    return {tile(QT_TRANSLATE_NOOP("Lumora", "Всего"), t.total),
-            tile(QT_TRANSLATE_NOOP("Lumora", "Программа"), t.application),
-            tile(QT_TRANSLATE_NOOP("Lumora", "Данные и кэши"), t.data),
-            tile(QT_TRANSLATE_NOOP("Lumora", "Последний запуск"), t.lastLaunch)};
+    const std::array<QString, 4> titles = figureTitles();
+    const std::array<QString, 4> values = {t.total, t.application, t.data, t.lastLaunch};
+    QVariantList list;
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        list.append(QVariant::fromValue(UninstallerTile{.title = titles[i], .value = values[i]}));
+    return list;
+}
+
+int UninstallerDetailPane::figureColumns(double rowWidth) const {
+    QFont font(Theme::fontFamily());
+    font.setPixelSize(static_cast<int>(Metrics().textSmall));
+    const QFontMetricsF metrics(font);
+    std::vector<double> widths;
+    for (const QString& title : figureTitles()) widths.push_back(metrics.horizontalAdvance(title));
+    return uninstaller::figureColumns(rowWidth, widths);
 }
 
 QString UninstallerDetailPane::notice() const {

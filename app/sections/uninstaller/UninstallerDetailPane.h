@@ -73,6 +73,10 @@ class UninstallerDetailPane : public QObject {
     static QString helperTip();
     static QString revealTitle();
 
+    // How many figures stand in a row `rowWidth` wide: four, or two by two where a title in
+    // the interface font would not fit a quarter (the titles are the same for every
+    // application).
+    Q_INVOKABLE int figureColumns(double rowWidth) const;
     Q_INVOKABLE void toggleFocused();
     Q_INVOKABLE void toggleItem(const QString& id);
     // Shows the item in the file manager.

@@ -65,7 +65,6 @@ class UninstallerMetrics : public QObject {
     Q_PROPERTY(double tilePaddingX MEMBER tilePaddingX CONSTANT)
     Q_PROPERTY(double tilePaddingY MEMBER tilePaddingY CONSTANT)
     Q_PROPERTY(double tileTextSpacing MEMBER tileTextSpacing CONSTANT)
-    Q_PROPERTY(double tileTitleMinSize MEMBER tileTitleMinSize CONSTANT)
     Q_PROPERTY(double tileValueMinSize MEMBER tileValueMinSize CONSTANT)
     Q_PROPERTY(double noticeTop MEMBER noticeTop CONSTANT)
     Q_PROPERTY(double noticeRadius MEMBER noticeRadius CONSTANT)
@@ -158,8 +157,7 @@ class UninstallerMetrics : public QObject {
     const double tilePaddingX = 14;
     const double tilePaddingY = 12;
     const double tileTextSpacing = 4;    // between a figure's title and its value
-    const double tileTitleMinSize = 8;   // the smallest a figure's title shrinks to
-    const double tileValueMinSize = 10;  // and its value
+    const double tileValueMinSize = 10;  // the smallest a figure's value shrinks to
     const double noticeTop = 12;         // the notice below the figures
     const double noticeRadius = 12;
     const double noticePaddingX = 14;

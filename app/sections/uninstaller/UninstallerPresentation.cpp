@@ -13,6 +13,7 @@
 #include "app/kit/text/LocaleCase.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
+#include "app/sections/uninstaller/UninstallerMetrics.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app::uninstaller {
@@ -140,6 +141,14 @@ Tiles tiles(const UninstallerAppEntry& entry, const std::vector<engine::RelatedI
     }
     return {items.empty() ? sizeText(entry.size) : sizeText(all), sizeText(entry.size),
             sizeText(data), lastLaunchText(entry, now)};
+}
+
+int figureColumns(double rowWidth, const std::vector<double>& titleWidths) {
+    const UninstallerMetrics m;
+    const double widest =
+        titleWidths.empty() ? 0 : *std::max_element(titleWidths.begin(), titleWidths.end());
+    const double inFour = (rowWidth - 3 * m.tileSpacing) / 4 - 2 * m.tilePaddingX;
+    return widest <= inFour ? 4 : 2;
 }
 
 QString itemCountText(int count) {

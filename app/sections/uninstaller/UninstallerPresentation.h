@@ -70,6 +70,9 @@ struct Tiles {
 // The four figures; `items` empty while the related items are not found yet.
 Tiles tiles(const UninstallerAppEntry& entry, const std::vector<engine::RelatedItem>& items,
             double now);
+// The figures stand four in a row where every title (`titleWidths`, each on one line) fits its
+// figure in a row `rowWidth` wide, else two by two: a title is never cut.
+int figureColumns(double rowWidth, const std::vector<double>& titleWidths);
 // "Состав · <n>", as shown: in upper case.
 QString itemCountText(int count);
 QString toggleFocusedTitle(CheckState state);

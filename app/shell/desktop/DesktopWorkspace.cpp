@@ -91,8 +91,8 @@ bool DesktopWorkspace::openURL(const std::string& url) {
     return link.isValid() && QDesktopServices::openUrl(link);
 }
 
-bool DesktopWorkspace::reveal(const std::vector<std::string>& paths) {
-    return revealer_->reveal(paths);
+bool DesktopWorkspace::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {
+    return revealer_->reveal(paths, std::move(failed));
 }
 
 bool DesktopWorkspace::launchDetached(const std::string& program,

@@ -50,7 +50,7 @@ std::string commonParent(const std::vector<std::string>& paths) {
 FileRevealer::FileRevealer(QDBusConnection bus, OpenFolder openFolder)
     : bus_(std::move(bus)), openFolder_(std::move(openFolder)) {}
 
-bool FileRevealer::reveal(const std::vector<std::string>& paths) {
+bool FileRevealer::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {
     const QStringList uris = reveal::itemURIs(paths);
     if (uris.isEmpty()) return false;
     if (!bus_.isConnected()) return openFolder_(parentFolder(paths));
@@ -62,8 +62,8 @@ bool FileRevealer::reveal(const std::vector<std::string>& paths) {
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call));
     const QUrl parent = parentFolder(paths);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [open = openFolder_, parent, watcher] {
-                         if (watcher->isError()) open(parent);
+                     [open = openFolder_, parent, watcher, failed = std::move(failed)] {
+                         if (watcher->isError() && !open(parent) && failed) failed();
                          watcher->deleteLater();
                      });
     return true;

@@ -3,7 +3,8 @@
 // so the file manager opens each folder once with its items selected, however many there are.
 // Where no file manager takes the call (no session bus, no such service, an error), the folder
 // holding all of them (their common parent) is opened once instead. The call never blocks: its
-// answer arrives on the GUI thread's event loop. GUI thread only.
+// answer arrives on the GUI thread's event loop, and where that folder did not open either, the
+// caller hears so then. GUI thread only.
 #pragma once
 
 #include <QDBusConnection>
@@ -30,7 +31,9 @@ class FileRevealer {
     FileRevealer(QDBusConnection bus, OpenFolder openFolder);
 
     // False when there is nothing to show (no items, or no bus and the folder did not open).
-    bool reveal(const std::vector<std::string>& paths);
+    // Otherwise `failed` (if any) runs later, on the GUI thread, when no file manager took the
+    // call and the folder did not open.
+    bool reveal(const std::vector<std::string>& paths, std::function<void()> failed = {});
 
   private:
     static QUrl parentFolder(const std::vector<std::string>& paths);

@@ -61,7 +61,7 @@ bool openPrivacySettings(Workspace& workspace, const engine::PrivacyCategory& ca
 }
 
 bool revealAppInFinder(Workspace& workspace, const MainBundle& bundle) {
-    return workspace.reveal({bundle.executablePath});
+    return workspace.reveal({bundle.executablePath}, {});
 }
 
 }  // namespace lumora::app

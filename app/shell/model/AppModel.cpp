@@ -36,6 +36,7 @@ void AppModel::loadSettings() {
                                                          : engine::RemovalMode::trash;
     exclusions_ = s.strings("exclusions").value_or(std::vector<std::string>{});
     language_ = env_.bundle.preferredLocalization(env_.userLanguages);
+    runningLanguage_ = language_;
     diskShowsHidden_ = s.boolean("diskHidden").value_or(false);
     diskLargeRows_ = s.boolean("diskLargeRows").value_or(false);
     showOnboarding_ = !s.boolean("onboarded").value_or(false);
@@ -80,8 +81,11 @@ void AppModel::setDiskLargeRows(bool on) {
 void AppModel::setLanguage(std::string language) {
     env_.settings.set("AppleLanguages", std::vector<std::string>{language});
     assign(language_, std::move(language), &AppModel::languageSettingChanged);
-    // The running process keeps its language; the choice takes effect after a relaunch.
-    assign(languageChanged_, true, &AppModel::languageChangedChanged);
+    // The running process keeps its language; another choice takes effect after a relaunch, and
+    // coming back to the running one needs none.
+    assign(languageChanged_, language_ != runningLanguage_, &AppModel::languageChangedChanged);
+    // A restart waiting for a removal is no longer wanted either.
+    if (!languageChanged_) assign(relaunchWaiting_, false, &AppModel::relaunchWaitingChanged);
 }
 
 void AppModel::applicationBecameActive() {

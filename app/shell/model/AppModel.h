@@ -178,6 +178,7 @@ class AppModel : public QObject {
     bool diskShowsHidden_ = false;
     bool diskLargeRows_ = false;
     std::string language_;
+    std::string runningLanguage_;  // the language this process shows, chosen at launch
     bool languageChanged_ = false;
     std::shared_ptr<const engine::Database> bundled_;
     std::shared_ptr<const engine::Database> database_;

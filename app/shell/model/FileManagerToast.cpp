@@ -1,5 +1,6 @@
 #include "app/shell/model/FileManagerToast.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include "app/kit/text/Lumora.h"
@@ -8,11 +9,22 @@
 
 namespace lumora::app {
 
-bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths) {
-    if (paths.empty()) return false;
-    if (app.environment().workspace.reveal(paths)) return true;
+namespace {
+void sayNotShown(AppModel& app) {
     app.showToast(Lumora::tr("Не удалось показать в папке: нет файлового менеджера").toStdString(),
                   ToastKind::failure);
+}
+}  // namespace
+
+bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths) {
+    if (paths.empty()) return false;
+    // The file manager may refuse only later, the folder failing to open too: said then.
+    QPointer<AppModel> later(&app);
+    if (app.environment().workspace.reveal(paths, [later] {
+            if (later) sayNotShown(*later);
+        }))
+        return true;
+    sayNotShown(app);
     return false;
 }
 

@@ -9,8 +9,9 @@ namespace lumora::app {
 
 class AppModel;
 
-// Shows the items, selected, in the file manager, or says that nothing could; answers whether
-// they were shown. Nothing to show asks nothing and says nothing.
+// Shows the items, selected, in the file manager, or says that nothing could, also when that is
+// known only once the file manager has answered; answers whether they were shown as far as is
+// known at once. Nothing to show asks nothing and says nothing.
 bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths);
 
 // Opens each folder (a Trash) in the file manager, or says the Trash could not be opened;

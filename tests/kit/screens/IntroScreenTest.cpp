@@ -171,5 +171,78 @@ TEST(IntroScreen, ArtStandsStillAtRestWhileAnimationsStop) {
     theme->setApplicationActive(true);
 }
 
+// The column fits its area: the features give way first, then the section's view down to its
+// least height; never nearer the top than 24; the art takes what is left beside the widest part.
+TEST(IntroScreen, TheColumnFitsItsAreaAndTheArtTheRoomLeft) {
+    struct Case {
+        const char* what;
+        intro::Space space;
+        IntroFit fit;
+    } cases[] = {
+        {"everything fits, in the middle",
+         {.width = 754, .height = 616, .head = 100, .features = 250, .foot = 88},
+         {.features = true, .extraHeight = 0, .top = 89, .artLeft = 420, .artSize = 300}},
+        {"the features give way to a long place list, the art to its width",
+         {.width = 754,
+          .height = 616,
+          .head = 150,
+          .features = 256,
+          .extra = 300,
+          .extraLeast = 212,
+          .extraWidth = 480,
+          .foot = 88},
+         {.features = false, .extraHeight = 300, .top = 39, .artLeft = 496, .artSize = 258}},
+        {"a longer list scrolls in what is left, from the top margin",
+         {.width = 694,
+          .height = 576,
+          .head = 150,
+          .features = 256,
+          .extra = 420,
+          .extraLeast = 212,
+          .extraWidth = 480,
+          .foot = 88},
+         {.features = false, .extraHeight = 314, .top = 24, .artLeft = 496, .artSize = 198}},
+        {"never below its least height",
+         {.width = 754,
+          .height = 400,
+          .head = 150,
+          .features = 256,
+          .extra = 420,
+          .extraLeast = 212,
+          .extraWidth = 480,
+          .foot = 88},
+         {.features = false, .extraHeight = 212, .top = 24, .artLeft = 496, .artSize = 258}},
+        {"a view that cannot scroll keeps its height",
+         {.width = 754,
+          .height = 500,
+          .head = 150,
+          .features = 256,
+          .extra = 200,
+          .extraLeast = 200,
+          .extraWidth = 404,
+          .foot = 88},
+         {.features = false, .extraHeight = 200, .top = 31, .artLeft = 420, .artSize = 300}},
+        {"too little room for the art leaves it out",
+         {.width = 600,
+          .height = 616,
+          .head = 100,
+          .features = 250,
+          .extra = 100,
+          .extraLeast = 100,
+          .extraWidth = 480,
+          .foot = 88},
+         {.features = true, .extraHeight = 100, .top = 39, .artLeft = 496, .artSize = 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const IntroFit fit = intro::fit(c.space);
+        EXPECT_EQ(fit.features, c.fit.features);
+        EXPECT_DOUBLE_EQ(fit.extraHeight, c.fit.extraHeight);
+        EXPECT_DOUBLE_EQ(fit.top, c.fit.top);
+        EXPECT_DOUBLE_EQ(fit.artLeft, c.fit.artLeft);
+        EXPECT_DOUBLE_EQ(fit.artSize, c.fit.artSize);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app

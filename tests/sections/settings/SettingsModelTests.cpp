@@ -198,11 +198,26 @@ TEST_F(SettingsModelTest, AnotherLanguageIsStoredForTheNextLaunchAndTheCurrentOn
     EXPECT_FALSE(m.languages()[0].value<SettingsLanguage>().checked);
     EXPECT_EQ(m.restartTitle(), "Перезапустить");
 
-    // Back to the launch language: stored, and the restart is still offered.
+    // Back to the language running now: stored, and no restart is offered, nor one waiting
+    // for a removal kept.
     m.chooseLanguage("ru");
     EXPECT_EQ(settings.string("AppleLanguages"), std::nullopt);
     EXPECT_EQ(settings.strings("AppleLanguages"), std::vector<std::string>{"ru"});
+    EXPECT_FALSE(m.languageChanged());
+    m.chooseLanguage("de");
     EXPECT_TRUE(m.languageChanged());
+    {
+        lumora::engine::Cleaner cleaner = model().makeCleaner(
+            lumora::engine::RemovalMode::trash, lumora::engine::RemovalScope::cleaning);
+        m.restart();
+        EXPECT_FALSE(m.restartEnabled());
+        m.chooseLanguage("ru");
+        EXPECT_FALSE(m.languageChanged());
+        EXPECT_TRUE(m.restartEnabled());
+    }
+    dispatcher.runMain();
+    EXPECT_EQ(workspace.terminations, 0);
+    EXPECT_TRUE(workspace.asked.empty());
 }
 
 TEST_F(SettingsModelTest, ALanguageCodeWithoutAnEntryIsItsOwnLabel) {

@@ -187,4 +187,20 @@ TEST_F(SettingsViewTest, TheLanguageMenuAndItsRowsShowTheirHover) {
     w.save("language-menu-hover", 300);
 }
 
+// Escape closes the language list: the next click where its last row stood picks nothing.
+TEST_F(SettingsViewTest, EscapeClosesTheLanguageMenu) {
+    SectionWindow& w = window();
+    ASSERT_TRUE(w.click("settings.tab.general"));
+    ASSERT_TRUE(w.click("settings.language"));
+    ASSERT_TRUE(w.waitUntilSettled("settings.language.zh-Hans"));
+    QQuickItem* last = w.find("settings.language.zh-Hans");
+    const QPoint where = last->mapToScene(QPointF(last->width() / 2, last->height() / 2)).toPoint();
+    QTest::keyClick(w.window(), Qt::Key_Escape);
+    EXPECT_TRUE(SectionWindow::waitUntil([&] { return !w.find("settings.language.zh-Hans"); }));
+    QTest::mouseClick(w.window(), Qt::LeftButton, {}, where);
+    ASSERT_TRUE(w.waitUntilLaidOut());
+    EXPECT_EQ(model().language(), "ru");
+    EXPECT_FALSE(settingsModel().languageChanged());
+}
+
 }  // namespace

@@ -244,6 +244,23 @@ TEST(UninstallerTexts, TilesBeforeAndAfterTheItemsLoad) {
     EXPECT_EQ(tiles(e, {}, now).application, "—");
 }
 
+// A row 400 wide leaves each of four figures 400 − 3 × 10 gaps, a quarter, less 2 × 14 padding:
+// 64.5 points for its title.
+TEST(UninstallerTexts, FiguresStandTwoByTwoWhereATitleWouldBeCut) {
+    struct Case {
+        double rowWidth;
+        std::vector<double> titles;
+        int columns;
+    } cases[] = {
+        {400, {30, 50, 64.5, 60}, 4},
+        {400, {30, 50, 64.6, 60}, 2},
+        {500, {30, 50, 89, 60}, 4},
+        {400, {}, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(figureColumns(c.rowWidth, c.titles), c.columns) << c.rowWidth;
+}
+
 TEST(UninstallerTexts, HomeWrittenAsTildeOnlyAtAPathBoundary) {
     struct Row {
         std::string location, home;

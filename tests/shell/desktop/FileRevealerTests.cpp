@@ -74,15 +74,32 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
 
 TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
     std::vector<QUrl> opened;
+    int failures = 0;
     FileRevealer revealer(connect("revealer.client"), [&](const QUrl& folder) {
         opened.push_back(folder);
         return true;
     });
     EXPECT_TRUE(revealer.reveal({"/Users/u/Library/Caches/a/1", "/Users/u/Library/Caches/b/2",
-                                 "/Users/u/Library/Caches/b/3"}));
+                                 "/Users/u/Library/Caches/b/3"},
+                                [&] { ++failures; }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 10000));
     QTest::qWait(100);
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/Users/u/Library/Caches")}));
+    EXPECT_EQ(failures, 0);
+}
+
+// A session bus with no file manager on it, and a folder that does not open either: the caller
+// hears so once, when the bus has answered.
+TEST_F(PrivateBus, WithoutAFileManagerAFolderThatDoesNotOpenIsSaid) {
+    int opens = 0;
+    int failures = 0;
+    FileRevealer revealer(connect("revealer.client"), [&](const QUrl&) { return ++opens, false; });
+    EXPECT_TRUE(revealer.reveal({"/home/ann/Movies/a.mov"}, [&] { ++failures; }));
+    EXPECT_EQ(failures, 0);  // not before the bus answers
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
+    QTest::qWait(100);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(failures, 1);
 }
 
 TEST(FileRevealer, WithoutABusTheCommonParentOpensAtOnce) {

@@ -118,10 +118,14 @@ TEST_F(AppModelTest, EveryAssignmentWritesItsKeyAndOnlyChangesSignal) {
     EXPECT_EQ(changes, 4);
     EXPECT_EQ(sound->enabled, (std::vector<bool>{true, true}));
 
-    // The language already in use is still written, and asks for a relaunch.
+    // The language already in use is still written, and asks for no relaunch; another does.
     app.setLanguage("ru");
     EXPECT_EQ(settings.writes().back(), (Write{"AppleLanguages", std::vector<std::string>{"ru"}}));
+    EXPECT_FALSE(app.languageChanged());
+    app.setLanguage("de");
     EXPECT_TRUE(app.languageChanged());
+    app.setLanguage("ru");
+    EXPECT_FALSE(app.languageChanged());
 
     // A new model reads back what was written.
     AppModel again(bundled, environment());

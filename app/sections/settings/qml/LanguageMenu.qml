@@ -61,6 +61,8 @@ Item {
         objectName: "settings.language.menu"
         y: root.height + SettingsMetrics.languageMenuOffset
         x: root.width - width
+        // Takes the keyboard while open: Escape closes it only from there.
+        focus: true
         // Kept inside the window: near its foot the list moves up.
         margins: SettingsMetrics.languageMenuMargin
         padding: SettingsMetrics.languageMenuPadding

@@ -101,16 +101,20 @@ Item {
             }
 
             Item { width: 1; height: UninstallerMetrics.figuresTop }
-            Row {
+            // Four in a row, or two by two where a title would not fit a quarter.
+            Grid {
                 id: figures
                 width: parent.width
+                columns: pane.figureColumns(width)
                 spacing: UninstallerMetrics.tileSpacing
                 Repeater {
                     model: pane.tiles
                     Item {
+                        id: tile
                         required property var modelData
-                        // four figures with three gaps between them
-                        width: (figures.width - 3 * figures.spacing) / 4
+                        required property int index
+                        // the row's figures with the gaps between them
+                        width: (figures.width - (figures.columns - 1) * figures.spacing) / figures.columns
                         height: tileColumn.height + 2 * UninstallerMetrics.tilePaddingY
                         CardBackground { anchors.fill: parent; cornerRadius: UninstallerMetrics.tileRadius }
                         Column {
@@ -120,11 +124,10 @@ Item {
                             width: parent.width - 2 * UninstallerMetrics.tilePaddingX
                             spacing: UninstallerMetrics.tileTextSpacing
                             Text {
+                                objectName: "uninstaller.tile." + tile.index
                                 width: parent.width
                                 text: modelData.title
                                 elide: Text.ElideRight
-                                fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: UninstallerMetrics.tileTitleMinSize
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Metrics.textSmall
                                 color: Theme.textFaint
