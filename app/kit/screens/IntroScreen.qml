@@ -26,7 +26,7 @@ Item {
         // height; any other keeps its own.
         readonly property Item extraItem: extraLoader.item
         readonly property bool extraScrolls: extraItem !== null && extraItem.leastHeight !== undefined
-        readonly property real extraNatural: !extraItem ? 0 : extraScrolls ? extraItem.implicitHeight : extraItem.height
+        readonly property real extraNatural: extraItem ? extraItem.implicitHeight : 0
         readonly property var fit: IntroStyle.fit(
             area.width, area.height, head.implicitHeight,
             featureList.implicitHeight + ScreenMetrics.introFeaturesGap,

@@ -154,7 +154,7 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     // Test mode deletes for good, and says so.
     EXPECT_EQ(
         app->toast()->text,
-        largefiles::removalToast({2 * allocated, 2, {}, {}, false}, false).text.toStdString());
+        largefiles::removalToast({2 * allocated, 2, {}, {}, false, {}}, false).text.toStdString());
 
     auto expected = before;
     for (const std::string& gone : {home("Movies/Holiday-2019-lumora-e2e.mov"),

@@ -342,8 +342,10 @@ TEST_F(Removal, AFolderTheUserCannotEmptyIsNamedOnceJudgedOffTheGuiThread) {
         ASSERT_TRUE(model().confirming());
         DiskConfirmSheet sheet;
         sheet.setModel(&model());
-        if (waits) runUntil([&] { return !sheet.adminPaths().isEmpty(); });
-        if (waits) EXPECT_EQ(sheet.adminPaths(), QStringList{"/home/u/w/u"});
+        if (waits) {
+            runUntil([&] { return !sheet.adminPaths().isEmpty(); });
+            EXPECT_EQ(sheet.adminPaths(), QStringList{"/home/u/w/u"});
+        }
         cleaned.clear();
         confirmAndAwait();
         ASSERT_EQ(cleaned.size(), 1u);
@@ -371,7 +373,7 @@ TEST_F(Removal, ALocalFailureReadsInTheInterfaceLanguage) {
 }
 
 // An item gone before the removal came to it is no failure and freed nothing: its row leaves,
-// the totals that held it are no longer known, and the toast counts it apart.
+// and the toast counts it apart.
 TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
     measuredHome();
     struct Case {
@@ -380,7 +382,7 @@ TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
         std::string toast;
     };
     for (const Case& c : {Case{"beside a removed one", "/home/u/w/u", "/home/u/w/f",
-                               "Перемещено в Корзину · 10 байт · Уже удалено ранее: 1"},
+                               "Перемещено в Корзину · 1 КБ · Уже удалено ранее: 1"},
                           Case{"alone", "/home/u/w/d", "", "Уже удалено ранее: 1"}}) {
         SCOPED_TRACE(c.name);
         cleanScript = [&c](const std::vector<engine::CleanTarget>& targets) {
@@ -403,7 +405,6 @@ TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
         EXPECT_EQ(app().toast()->kind, ToastKind::done);
     }
     EXPECT_EQ(paths(model().rows()), std::vector<std::string>{});
-    EXPECT_FALSE(model().cache()["/home/u/w"]);
     EXPECT_TRUE(model().selection().empty());
 }
 

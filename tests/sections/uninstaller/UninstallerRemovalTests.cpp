@@ -240,7 +240,7 @@ TEST_F(UninstallerRemoval, WhatWasGoneBeforehandLeavesTheListsAndIsCountedApart)
     EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/a/data", "/b/data"}));
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
     EXPECT_EQ(relatedIDs("B"), std::vector<std::string>{idOf("B")});
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 10 байт · Уже удалено ранее: 2");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ · Уже удалено ранее: 2");
 }
 
 // The focused application went: the focus moves to the first one shown, and its items are
@@ -303,21 +303,21 @@ TEST(UninstallToastTable, FirstProblemWins) {
         UninstallOutcome outcome;
         UninstallToast toast;
     } cases[] = {
-        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, RemovalMode::trash},
+        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, 0, RemovalMode::trash},
          {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true, failure}},
-        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::deletion},
+        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion},
          {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
-        {{{}, 2, "нет прав", 1, "занято", 0, 0, RemovalMode::trash},
+        {{{}, 2, "нет прав", 1, "занято", 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false, failure}},
-        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, RemovalMode::trash},
+        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, 0, RemovalMode::trash},
          {"Не удалось удалить программ: 1. Их данные не тронуты", true, failure}},
-        {{{}, 0, std::nullopt, 2, "занято", 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 2, "занято", 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить: 2 · занято", false, failure}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash},
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash},
          {"Перемещено в Корзину · —", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, RemovalMode::deletion},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion},
          {"Удалено · 2 ГБ", false, done}},
     };
     for (const Case& c : cases) EXPECT_EQ(uninstallToast(c.outcome), c.toast) << c.toast.text;
