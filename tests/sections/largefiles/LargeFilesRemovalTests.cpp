@@ -176,7 +176,10 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
         {engine::FailureKind::noTrash,
          "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить навсегда"},
     };
-    for (const auto& [kind, text] : cases) {
+    for (const auto& oneCase : cases) {
+        // Named apart: a lambda below takes the kind, and a structured binding cannot be taken.
+        const engine::FailureKind kind = oneCase.first;
+        const std::string& text = oneCase.second;
         SCOPED_TRACE(text);
         LargeFilesCase t;  // no test mode: the Trash is the setting's
         t.passes.quick = {t.file("gone.iso", 90'000'000), t.file("root.iso", 80'000'000),
