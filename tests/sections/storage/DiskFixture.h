@@ -232,6 +232,8 @@ class DiskFixture : public ShellFixture {
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
             settleHelperRead();
+            diskModel(*model_);
+            settleVolumes();
         }
         return *diskModel(*model_);
     }
