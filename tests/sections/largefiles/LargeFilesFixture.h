@@ -218,6 +218,8 @@ class LargeFilesFixture : public ShellFixture {
     void scanToResults() {
         passes.holdDeep(true);
         // A shown view keeps a timer of its own for the volumes' reading; the scan's comes on top.
+        large();
+        settleVolumes();
         const std::size_t idle = clock->pending();
         large().startScan();
         runUntil([this, idle] { return clock->pending() > idle; });
