@@ -18,6 +18,11 @@ VolumeSpace::~VolumeSpace() {
 
 void VolumeSpace::read() {
     listed_ = read_ ? read_() : std::vector<MountReading>{};
+    // A mount no longer listed is not asked again.
+    std::erase_if(again_, [this](const std::string& key) {
+        return std::none_of(listed_.begin(), listed_.end(),
+                            [&key](const MountReading& m) { return m.key == key; });
+    });
     std::map<std::string, std::optional<engine::Volume>> kept;
     for (const MountReading& mount : listed_) {
         if (auto last = answers_.find(mount.key); last != answers_.end()) kept.insert(*last);
