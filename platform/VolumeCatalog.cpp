@@ -67,22 +67,26 @@ std::optional<std::string> label(const MountRecord& record, const std::string& d
 
 class SystemCatalog final : public VolumeCatalog {
   public:
-    std::vector<MountedVolume> mountedVolumes() const override {
-        std::vector<MountedVolume> out;
-        for (const MountRecord& record : MountTable::userVisible(MountTable::read())) {
+    std::vector<ListedMount> mounts() const override {
+        std::vector<ListedMount> out;
+        for (MountRecord& record : MountTable::userVisible(MountTable::read())) {
             std::string url = record.mountPoint == "/" ? "/" : record.mountPoint + "/";
-            out.push_back(MountedVolume{url, VolumeFacts::of(record)});
+            out.push_back(ListedMount{std::move(url), std::move(record)});
         }
-        bool hasRoot = std::any_of(out.begin(), out.end(),
-                                   [](const MountedVolume& v) { return v.url == "/"; });
+        bool hasRoot =
+            std::any_of(out.begin(), out.end(), [](const ListedMount& m) { return m.url == "/"; });
         if (!hasRoot) out.insert(out.begin(), rootWithoutRecord());
         return out;
+    }
+
+    std::optional<VolumeResources> resources(const ListedMount& mount) const override {
+        return VolumeFacts::of(mount.record);
     }
 
   private:
     // Under a chroot, or where the root is not itself a mount, no record names "/"; the root's
     // file system is still the startup volume, known by its device numbers.
-    static MountedVolume rootWithoutRecord() {
+    static ListedMount rootWithoutRecord() {
         MountRecord root;
         root.mountPoint = "/";
         struct stat st;
@@ -90,15 +94,23 @@ class SystemCatalog final : public VolumeCatalog {
             root.major = major(st.st_dev);
             root.minor = minor(st.st_dev);
         }
-        return MountedVolume{"/", VolumeFacts::of(root)};
+        return ListedMount{"/", root};
     }
 };
 
 }  // namespace
 
+std::vector<MountedVolume> VolumeCatalog::mountedVolumes() const {
+    std::vector<MountedVolume> out;
+    for (const ListedMount& mount : mounts())
+        out.push_back(MountedVolume{mount.url, resources(mount)});
+    return out;
+}
+
 const VolumeCatalog& VolumeCatalog::system() {
-    static const SystemCatalog catalog;
-    return catalog;
+    // Never destroyed: a reading left hanging on a mount may still be in it at exit.
+    static const SystemCatalog* const catalog = new SystemCatalog;
+    return *catalog;
 }
 
 namespace VolumeFacts {

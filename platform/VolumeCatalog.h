@@ -7,6 +7,12 @@
 // statvfs, the internal, removable and ejectable facts from the block device in sysfs (a loop
 // device, a mounted image, is ejectable), and network file systems are not local. Resources
 // that cannot be read at all (statvfs fails) are missing as a whole.
+//
+// Listing the mounts asks no file system and is quick. Reading one mount's resources asks its
+// file system, and blocks for as long as that does not answer (a hard NFS mount whose server is
+// gone sleeps in the kernel and cannot be woken): a caller that must stay responsive reads each
+// mount where nothing waits on it. The system catalog lives until the process ends, so a
+// reading still under way then touches nothing freed.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +45,23 @@ struct MountedVolume {
     std::optional<VolumeResources> resources;  // none when they could not be read
 };
 
+// One mount as the catalog lists it, before anything is asked of its file system.
+struct ListedMount {
+    std::string url;
+    MountRecord record;
+
+    bool operator==(const ListedMount&) const = default;
+};
+
 class VolumeCatalog {
   public:
     virtual ~VolumeCatalog() = default;
-    virtual std::vector<MountedVolume> mountedVolumes() const = 0;
+    // The user-visible mounts in order; quick, asks no file system.
+    virtual std::vector<ListedMount> mounts() const = 0;
+    // What the system tells of one listed mount; may block as long as its file system does.
+    virtual std::optional<VolumeResources> resources(const ListedMount& mount) const = 0;
+    // Every mount with its resources, read in turn on the calling thread.
+    std::vector<MountedVolume> mountedVolumes() const;
 
     static const VolumeCatalog& system();
 };

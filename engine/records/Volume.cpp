@@ -8,12 +8,10 @@
 #include "platform/Text.h"
 
 namespace lumora::engine {
-namespace {
 
 namespace path = platform::path;
 
-// The volume for one listed URL, or none when it is not to be shown.
-std::optional<Volume> visibleVolume(const platform::MountedVolume& listed, bool includeReadOnly) {
+std::optional<Volume> Volume::shown(const platform::MountedVolume& listed, bool includeReadOnly) {
     if (!listed.resources) return std::nullopt;
     const platform::VolumeResources& r = *listed.resources;
     if (r.isBrowsable == false) return std::nullopt;
@@ -38,10 +36,8 @@ std::optional<Volume> visibleVolume(const platform::MountedVolume& listed, bool 
     return v;
 }
 
-}  // namespace
-
 std::string Volume::id() const {
-    return platform::path::plain(url);
+    return path::plain(url);
 }
 
 std::int64_t Volume::usedBytes() const {
@@ -51,8 +47,7 @@ std::int64_t Volume::usedBytes() const {
 std::vector<Volume> Volume::mounted(bool includeReadOnly, const platform::VolumeCatalog& catalog) {
     std::vector<Volume> out;
     for (const platform::MountedVolume& listed : catalog.mountedVolumes())
-        if (std::optional<Volume> v = visibleVolume(listed, includeReadOnly))
-            out.push_back(std::move(*v));
+        if (std::optional<Volume> v = shown(listed, includeReadOnly)) out.push_back(std::move(*v));
     return out;
 }
 

@@ -6,9 +6,10 @@
 //
 // `mounted` lists the volumes a user should see, in the catalog's order: hidden and unreadable
 // ones, read-only ones unless asked for, backup volumes and the system's own volumes below
-// /System/Volumes are left out. `ordered` puts the startup volume first, then names in code-point
-// order of their canonical forms. `containing` answers the listed volume with the longest
-// mount path that holds a path, taken literally.
+// /System/Volumes are left out; `shown` judges one listed mount so. Both look inside the
+// mounts, and block as long as a mount's file system does not answer. `ordered` puts the startup
+// volume first, then names in code-point order of their canonical forms. `containing` answers the
+// listed volume with the longest mount path that holds a path, taken literally.
 #pragma once
 
 #include <cstddef>
@@ -44,6 +45,7 @@ struct Volume {
     static std::vector<Volume> mounted(
         bool includeReadOnly,
         const platform::VolumeCatalog& catalog = platform::VolumeCatalog::system());
+    static std::optional<Volume> shown(const platform::MountedVolume& listed, bool includeReadOnly);
     // A stable sort: startup volumes first, then by name.
     static std::vector<Volume> ordered(std::vector<Volume> volumes);
     // The volume whose mount path is "/", equals the path or is followed in it by "/"; of

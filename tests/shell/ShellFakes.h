@@ -18,6 +18,7 @@
 
 #include "app/shell/helper/CallTimer.h"
 #include "app/shell/helper/HelperService.h"
+#include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellLog.h"
@@ -145,6 +146,12 @@ class TestDispatcher : public Dispatcher {
         threads_.emplace_back(std::move(work));
         ++backgroundRuns_;
     }
+    // Work that may never end runs on a thread of its own too, not counted as background work,
+    // and is waited for like it: a test lets it end (a latch released) before it goes.
+    void detached(std::function<void()> work) override {
+        std::lock_guard guard(lock_);
+        threads_.emplace_back(std::move(work));
+    }
     // How many pieces of background work were started.
     std::size_t backgroundRuns() const {
         std::lock_guard guard(lock_);
@@ -206,6 +213,17 @@ class TestDispatcher : public Dispatcher {
     std::vector<std::thread> threads_;
     std::size_t backgroundRuns_ = 0;
 };
+
+// A reader of volumes known at once, each its own mount keyed by its URL; none stays none.
+inline VolumeReader listedVolumes(std::function<std::vector<engine::Volume>()> volumes) {
+    if (!volumes) return {};
+    return [volumes = std::move(volumes)] {
+        std::vector<MountReading> out;
+        for (engine::Volume& volume : volumes())
+            out.push_back({volume.url, [volume] { return std::optional<engine::Volume>(volume); }});
+        return out;
+    };
+}
 
 struct LogLine {
     LogCategory category;

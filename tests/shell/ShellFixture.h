@@ -100,7 +100,7 @@ class ShellFixture : public ::testing::Test {
             rules,         rulesCheck,
             inventoryScan, updateFramework,
             fullDiskAccess};
-        env.mountedVolumes = mountedVolumes;
+        env.mountedVolumes = listedVolumes(mountedVolumes);
         for (AppSection section : allSections)
             env.sections[section] = [this, section](AppModel&) {
                 auto model = std::make_unique<FakeSection>();
@@ -122,6 +122,11 @@ class ShellFixture : public ::testing::Test {
     void settleHelperRead() {
         while (model_->helper().statusPending())
             if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the helper's state never came";
+    }
+    // Runs the GUI thread's work until the volumes' reading under way has completed.
+    void settleVolumes() {
+        while (model_->volumeSpace().isReading())
+            if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the volumes never came";
     }
     // Reads the helper service's state again and waits until the status has taken it.
     void syncHelper() {

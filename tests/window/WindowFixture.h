@@ -17,6 +17,7 @@
 #include "app/shell/window/LumoraApp.h"
 #include "app/shell/window/RootModel.h"
 #include "sample/SampleMac.h"
+#include "shell/ShellFakes.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
@@ -54,7 +55,9 @@ class WindowFixture : public ::testing::Test {
         LaunchSetup setup{MainBundle::load("/opt/lumora/bin/lumora", std::move(resources)),
                           Sandbox{sample() + "/home", sample() + "/root"},
                           {"--sandbox", sample()},
-                          [disk = startupDisk] { return std::vector<engine::Volume>{disk}; },
+                          volumes ? volumes : listedVolumes([disk = startupDisk] {
+                              return std::vector<engine::Volume>{disk};
+                          }),
                           std::move(sections),
                           home,
                           helperService,
@@ -79,8 +82,9 @@ class WindowFixture : public ::testing::Test {
 
     lumora::testing::TempTree tree;
     // Stand-ins a test may set before `start`: the real home the probe reads, the helper's
-    // service, the helper itself and the desktop.
+    // service, the helper itself, the desktop and the mounts (by default the startup disk).
     std::string home;
+    VolumeReader volumes;
     std::shared_ptr<HelperService> helperService;
     std::optional<HelperCaller> helperCaller;
     std::shared_ptr<Workspace> workspace;

@@ -55,8 +55,12 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     ASSERT_TRUE(find("sidebar.devMode"));
     EXPECT_TRUE(find("sidebar.devMode")->isVisible());
     EXPECT_FALSE(find("sidebar.startup"));  // the startup section has no row
-    EXPECT_EQ(findItem(find("sidebar.freeSpace"), "sidebar.freeSpace.text")->property("text"),
-              "Свободно 212 ГБ из 494 ГБ");
+    // The volumes' reading completes off the GUI thread.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* card = find("sidebar.freeSpace");
+        QQuickItem* text = card ? findItem(card, "sidebar.freeSpace.text") : nullptr;
+        return text && text->property("text") == "Свободно 212 ГБ из 494 ГБ";
+    }));
     save("window-junk");
     for (const char* section : {"largeFiles", "uninstaller", "disk", "privacy", "settings"}) {
         click(find(QStringLiteral("sidebar.") + section));

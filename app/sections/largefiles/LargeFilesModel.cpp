@@ -22,10 +22,15 @@ constexpr const char* phaseNames[] = {"intro", "scanning", "results"};
 }  // namespace
 
 LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* parent)
-    : SectionModel(parent), app_(app), services_(std::move(services)) {
+    : SectionModel(parent),
+      app_(app),
+      services_(std::move(services)),
+      folderReads_(app.environment().dispatcher) {
     deleteImmediately_ = app_.otherRemoval() == engine::RemovalMode::deletion;
     connect(&app_.volumeSpace(), &VolumeSpace::changed, this, [this] {
-        if (phase_ == Phase::intro) placesFromReading();
+        if (phase_ != Phase::intro) return;
+        lookAtPickedFolders();
+        placesFromReading();
     });
     loadVolumes();
 }
@@ -128,7 +133,23 @@ void LargeFilesModel::setDeleteImmediately(bool on) {
 
 void LargeFilesModel::loadVolumes() {
     app_.volumeSpace().read();
+    lookAtPickedFolders();
     placesFromReading();
+}
+
+void LargeFilesModel::lookAtPickedFolders() {
+    if (!services_.exists) return;
+    for (const engine::Volume& folder : pickedFolders_) {
+        const std::string id = folder.id();
+        // A look still under way answers for this one too.
+        folderReads_.ask<bool>(
+            "exists\n" + id, [exists = services_.exists, id] { return exists(id); },
+            [this, id](bool there) {
+                const bool changed =
+                    there ? vanishedFolders_.erase(id) > 0 : vanishedFolders_.insert(id).second;
+                if (changed && phase_ == Phase::intro) placesFromReading();
+            });
+    }
 }
 
 void LargeFilesModel::placesFromReading() {
@@ -142,7 +163,7 @@ void LargeFilesModel::placesFromReading() {
         const bool shadowed =
             std::any_of(mounted.begin(), mounted.end(),
                         [&](const engine::Volume& v) { return v.id() == folder.id(); });
-        if (!shadowed && services_.exists(folder.id())) places.push_back(folder);
+        if (!shadowed && !vanishedFolders_.contains(folder.id())) places.push_back(folder);
     }
     std::set<std::string> selected = selectedVolumes_;
     if (selected.empty()) {
@@ -197,7 +218,13 @@ void LargeFilesModel::addPickedFolder(const std::string& folder) {
             ToastKind::information);
         return;
     }
-    const FolderCapacity capacity = services_.capacity(folder);
+    // The folder joins the places once its file system has told its capacity.
+    folderReads_.ask<FolderCapacity>(
+        "capacity\n" + folder, [capacity = services_.capacity, folder] { return capacity(folder); },
+        [this, folder](FolderCapacity capacity) { placePickedFolder(folder, capacity); });
+}
+
+void LargeFilesModel::placePickedFolder(const std::string& folder, const FolderCapacity& capacity) {
     engine::Volume entry;
     entry.url = folder;
     entry.name = platform::path::lastComponent(folder);
@@ -207,6 +234,7 @@ void LargeFilesModel::addPickedFolder(const std::string& folder) {
     const std::string id = entry.id();
     std::erase_if(pickedFolders_, [&](const engine::Volume& v) { return v.id() == id; });
     pickedFolders_.push_back(entry);
+    vanishedFolders_.erase(id);
     std::vector<engine::Volume> places = volumes_;
     std::erase_if(places, [&](const engine::Volume& v) { return v.id() == id; });
     places.push_back(entry);

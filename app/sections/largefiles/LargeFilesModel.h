@@ -13,7 +13,9 @@
 //
 // What is removed is always the ticked files among those shown: ticks hidden by the filter stay,
 // neither counted nor removed. The application model makes the model on first use and keeps it
-// for the run. GUI thread only.
+// for the run. A picked folder may lie on a network mount that stops answering: whether it is
+// still there, and its capacity when picked, are asked off the GUI thread (`DetachedReads`), and
+// the places follow the answers. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -35,6 +37,7 @@
 #include "app/sections/largefiles/LargeFilesFilter.h"
 #include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/runtime/DetachedReads.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "engine/records/LargeFile.h"
@@ -52,6 +55,7 @@ class FolderDialogPicker;
 struct LargeFilesServices {
     using Files = std::vector<engine::LargeFile>;
     using Places = std::vector<engine::Volume>;
+    // Both ask the folder's file system, and may block as long as it does not answer.
     std::function<bool(const std::string&)> exists;
     std::function<FolderCapacity(const std::string&)> capacity;
     std::shared_ptr<FolderPicker> picker;
@@ -196,6 +200,8 @@ class LargeFilesModel : public SectionModel {
     void setVolumes(std::vector<engine::Volume> volumes, std::set<std::string> selected);
     // The places from the application's last reading of the volumes and the picked folders.
     void placesFromReading();
+    // Asks whether each picked folder is still there; the places follow the answers.
+    void lookAtPickedFolders();
     void setFiles(std::vector<engine::LargeFile> files);
     void setChecked(std::set<std::string> checked);
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
@@ -205,6 +211,7 @@ class LargeFilesModel : public SectionModel {
     void applyFilter(const Filter::Cutoffs& cutoffs);
     bool mayPick(const std::string& folder) const;
     void addPickedFolder(const std::string& folder);
+    void placePickedFolder(const std::string& folder, const FolderCapacity& capacity);
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
@@ -245,7 +252,9 @@ class LargeFilesModel : public SectionModel {
     std::vector<engine::LargeFile> shown_;
     std::int64_t shownBytes_ = 0;
     std::vector<engine::Volume> pickedFolders_;
+    std::set<std::string> vanishedFolders_;  // picked folders not there at the last look
     std::set<std::string> removedDuringRefine_;
+    DetachedReads folderReads_;
 };
 
 }  // namespace lumora::app

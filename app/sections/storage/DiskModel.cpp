@@ -27,7 +27,10 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
         discard(std::move(table.rows));
         discard(std::move(table.positions));
     });
-    connect(&app_.volumeSpace(), &VolumeSpace::changed, this, &DiskModel::buildPlaces);
+    connect(&app_.volumeSpace(), &VolumeSpace::changed, this, [this] {
+        buildPlaces();
+        leaveVanishedVolume();
+    });
     refreshPlaces();
     if (services_.watcher) {
         std::weak_ptr<int> life = life_;
@@ -126,10 +129,27 @@ std::optional<engine::StorageZone> DiskModel::zoneOf(const std::string& p) const
 
 void DiskModel::refreshPlaces() {
     app_.volumeSpace().read();
-    buildPlaces();
+    // The home's places are looked at on the disk when asked, not with each reading of the
+    // volumes: those come every few seconds, and a home on a network that stopped answering
+    // would hold the window each time.
+    const std::string home = app_.home();
+    const std::string applications = testMode() ? path::appending(systemRootPath(), "Applications")
+                                                : std::string("/Applications");
+    std::string dataHome =
+        testMode() ? path::appending(home, ".local/share") : engine::dataHomeFromEnvironment();
+    std::vector<engine::StoragePlace> locations = engine::StoragePlaces::locations(home, dataHome);
+    // The Trash place opens on the trashed items themselves, not on their bookkeeping.
+    for (engine::StoragePlace& place : locations)
+        if (place.kind == engine::StoragePlace::Kind::trash) place.url = trashFolder();
+    placesFrom(engine::StoragePlaces::favorites(home, applications), std::move(locations));
 }
 
 void DiskModel::buildPlaces() {
+    placesFrom(favorites_, locations_);
+}
+
+void DiskModel::placesFrom(std::vector<engine::StoragePlace> favorites,
+                           std::vector<engine::StoragePlace> locations) {
     std::vector<engine::Volume> volumes = engine::Volume::ordered(app_.volumeSpace().volumes());
     if (const auto& sandbox = app_.sandbox()) {
         // Test mode shows the startup volume only, standing at the sandbox's root.
@@ -145,17 +165,6 @@ void DiskModel::buildPlaces() {
     }
     engine::VolumeEjections ejections = ejections_;
     ejections.keep(volumes);
-    const std::string home = app_.home();
-    const std::string applications = testMode() ? path::appending(systemRootPath(), "Applications")
-                                                : std::string("/Applications");
-    std::vector<engine::StoragePlace> favorites =
-        engine::StoragePlaces::favorites(home, applications);
-    std::string dataHome =
-        testMode() ? path::appending(home, ".local/share") : engine::dataHomeFromEnvironment();
-    std::vector<engine::StoragePlace> locations = engine::StoragePlaces::locations(home, dataHome);
-    // The Trash place opens on the trashed items themselves, not on their bookkeeping.
-    for (engine::StoragePlace& place : locations)
-        if (place.kind == engine::StoragePlace::Kind::trash) place.url = trashFolder();
     std::vector<engine::StoragePlace> disks = engine::StoragePlaces::disks(volumes);
     if (volumes == volumes_ && ejections == ejections_ && favorites == favorites_ &&
         locations == locations_ && disks == disks_)
@@ -182,16 +191,20 @@ std::optional<engine::StoragePlace> DiskModel::currentPlace() const {
 }
 
 void DiskModel::volumeChanged(const VolumeEvent& event) {
-    refreshPlaces();
     // Whichever volume went (unmounted here or by another program), its folders leave the
     // history and its sizes the cache; the browsed one also sends the browser home.
     std::set<std::string> gone;
     if (event.kind == VolumeEvent::Kind::unmounted) gone.insert(path::plain(event.path));
     if (event.kind == VolumeEvent::Kind::renamed) gone.insert(path::plain(event.oldPath));
+    for (const std::string& p : gone) volumeGone(p);
+    refreshPlaces();
+}
+
+void DiskModel::leaveVanishedVolume() {
+    // A reading without the browsed volume, however it went, also leaves it.
     const bool stillThere = std::any_of(volumes_.begin(), volumes_.end(),
                                         [this](auto& v) { return v.id() == browsedVolume_; });
-    if (!stillThere) gone.insert(browsedVolume_);
-    for (const std::string& p : gone) volumeGone(p);
+    if (!stillThere) volumeGone(browsedVolume_);
 }
 
 void DiskModel::volumeGone(const std::string& p) {

@@ -143,15 +143,21 @@ class DiskModel : public SectionModel {
     // The views' own edit of the entries awaiting confirmation.
     void setPendingDeletion(std::vector<engine::DiskEntry> entries);
 
-    // Places and volumes: the volumes read again (for every free-space figure), then the places.
+    // Places and volumes: the volumes read again (for every free-space figure; their figures
+    // follow when the reading completes) and the home's places looked at.
     void refreshPlaces();
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
     std::optional<engine::StoragePlace> currentPlace() const;
     std::string systemRootPath() const;
-    // The places from the application's last reading of the volumes.
+    // The places from the application's last reading of the volumes; the home's places as last
+    // looked at (`refreshPlaces`).
     void buildPlaces();
+    void placesFrom(std::vector<engine::StoragePlace> favorites,
+                    std::vector<engine::StoragePlace> locations);
+    // Leaves the browsed volume when the last reading no longer holds it.
+    void leaveVanishedVolume();
     // What the volume watcher reports.
     void volumeChanged(const VolumeEvent& event);
 

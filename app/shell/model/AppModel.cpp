@@ -18,7 +18,7 @@ AppModel::AppModel(std::shared_ptr<const engine::Database> bundled, ShellEnviron
     if (env_.sandbox) env_.rules.reset();
     helper_ = std::make_unique<HelperClient>(env_.helperService, env_.helperCaller, env_.clock,
                                              env_.dispatcher, env_.log);
-    volumeSpace_ = std::make_unique<VolumeSpace>(env_.clock, env_.mountedVolumes);
+    volumeSpace_ = std::make_unique<VolumeSpace>(env_.clock, env_.dispatcher, env_.mountedVolumes);
     database_ = RulesConfiguration::activeDatabase(bundled_, env_.rules, env_.log);
     loadSettings();
     env_.sound->setEnabled(soundEnabled_);

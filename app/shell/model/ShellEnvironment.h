@@ -12,6 +12,7 @@
 #include "app/shell/helper/HelperService.h"
 #include "app/shell/model/Sandbox.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/model/VolumeReader.h"
 #include "app/shell/updates/RulesConfiguration.h"
 #include "app/shell/updates/UpdateFramework.h"
 #include "app/shell/window/MainBundle.h"
@@ -60,7 +61,7 @@ struct ShellEnvironment {
     // The Full Disk Access probe; none: the probe of `realHome`.
     std::function<bool()> fullDiskAccess;
     // The mounted volumes a user can browse, read-only ones included; none: no volumes.
-    std::function<std::vector<engine::Volume>()> mountedVolumes = {};
+    VolumeReader mountedVolumes = {};
 };
 
 }  // namespace lumora::app

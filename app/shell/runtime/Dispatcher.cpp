@@ -3,7 +3,14 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <thread>
+
 namespace lumora::app {
+
+void Dispatcher::detached(std::function<void()> work) {
+    std::thread(std::move(work)).detach();
+}
+
 void QtDispatcher::background(std::function<void()> work) {
     QThreadPool::globalInstance()->start(std::move(work));
 }

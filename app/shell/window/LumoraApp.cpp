@@ -62,7 +62,7 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
       setup_(std::move(setup)),
       realHome_(setup_.home.empty() ? userHome() : setup_.home),
       workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
-    if (!setup_.volumes) setup_.volumes = [] { return engine::Volume::mounted(true); };
+    if (!setup_.volumes) setup_.volumes = systemVolumeReader();
     settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
     // The language is chosen before any text is made, the database failure's included.
     translations_ = std::make_unique<InterfaceTranslations>(

@@ -18,7 +18,17 @@ class FakeCatalog final : public platform::VolumeCatalog {
   public:
     explicit FakeCatalog(std::vector<platform::MountedVolume> volumes)
         : volumes_(std::move(volumes)) {}
-    std::vector<platform::MountedVolume> mountedVolumes() const override { return volumes_; }
+    std::vector<platform::ListedMount> mounts() const override {
+        std::vector<platform::ListedMount> out;
+        for (const platform::MountedVolume& v : volumes_) out.push_back({v.url, {}});
+        return out;
+    }
+    std::optional<platform::VolumeResources> resources(
+        const platform::ListedMount& mount) const override {
+        for (const platform::MountedVolume& v : volumes_)
+            if (v.url == mount.url) return v.resources;
+        return std::nullopt;
+    }
 
   private:
     std::vector<platform::MountedVolume> volumes_;

@@ -119,6 +119,32 @@ class FakePicker : public FolderPicker {
     }
 };
 
+// The folders there are on disk: set by the test, asked about off the GUI thread.
+class ExistingFolders {
+  public:
+    ExistingFolders& operator=(std::set<std::string> folders) {
+        std::lock_guard guard(lock_);
+        folders_ = std::move(folders);
+        return *this;
+    }
+    void insert(const std::string& folder) {
+        std::lock_guard guard(lock_);
+        folders_.insert(folder);
+    }
+    void erase(const std::string& folder) {
+        std::lock_guard guard(lock_);
+        folders_.erase(folder);
+    }
+    bool contains(const std::string& folder) const {
+        std::lock_guard guard(lock_);
+        return folders_.contains(folder);
+    }
+
+  private:
+    mutable std::mutex lock_;
+    std::set<std::string> folders_;
+};
+
 inline engine::Volume volume(const std::string& path, const std::string& name, bool startup,
                              std::int64_t total = 500'000'000'000,
                              std::int64_t available = 200'000'000'000) {
@@ -141,6 +167,7 @@ class LargeFilesFixture : public ShellFixture {
     using ShellFixture::sandbox;
     using ShellFixture::settings;
     using ShellFixture::settleHelperRead;
+    using ShellFixture::settleVolumes;
     using ShellFixture::sound;
 
     LargeFilesServices services() {
@@ -166,11 +193,13 @@ class LargeFilesFixture : public ShellFixture {
         if (!model_) {
             ShellEnvironment env = environment();
             env.realHome = mac.homeFolder();
-            env.mountedVolumes = [this] { return mounted; };
+            env.mountedVolumes = listedVolumes([this] { return mounted; });
             env.sections[AppSection::largeFiles] = [this](AppModel& app) {
                 return std::make_unique<LargeFilesModel>(app, services());
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
+            largeFilesModel(*model_);
+            settleVolumes();
         }
         return *largeFilesModel(*model_);
     }
@@ -178,6 +207,11 @@ class LargeFilesFixture : public ShellFixture {
     void runUntil(const std::function<bool()>& done) {
         while (!done())
             if (!dispatcher.awaitMain()) return ADD_FAILURE() << "nothing more came";
+    }
+    // Waits until every look at a picked folder has ended, and applies the answers.
+    void settleFolders() {
+        dispatcher.joinBackground();
+        dispatcher.runMain();
     }
     // Runs the GUI thread's work until `count` quick passes have begun (at most 20 s).
     void awaitQuickStarted(int count) {
@@ -191,6 +225,8 @@ class LargeFilesFixture : public ShellFixture {
     void scanToResults() {
         passes.holdDeep(true);
         // A shown view keeps a timer of its own for the volumes' reading; the scan's comes on top.
+        large();
+        settleVolumes();
         const std::size_t idle = clock->pending();
         large().startScan();
         runUntil([this, idle] { return clock->pending() > idle; });
@@ -229,7 +265,7 @@ class LargeFilesFixture : public ShellFixture {
     std::shared_ptr<FakePicker> picker = std::make_shared<FakePicker>();
     std::vector<engine::Volume> mounted{volume("/media/usb", "USB", false),
                                         volume("/", "Macintosh HD", true)};
-    std::set<std::string> existing;
+    ExistingFolders existing;
     std::set<std::string> notDeletable;
     // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
     std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;

@@ -21,12 +21,14 @@ TEST_F(Places, FirstLoadOrdersTheVolumesAndSelectsTheStartupVolumeOnly) {
     large().toggleVolume(large().volumes()[1]);
     large().toggleVolume(large().volumes()[0]);
     large().loadVolumes();
+    settleVolumes();
     EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/media/usb"}));
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::checkOn, SoundCue::checkOff}));
 
     // With every place unticked, the next showing ticks the startup volume again.
     large().toggleVolume(large().volumes()[1]);
     large().loadVolumes();
+    settleVolumes();
     EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/"}));
 }
 
@@ -36,8 +38,10 @@ TEST_F(Places, PickingAFolderAddsItSelectedAtTheEndOnce) {
     large().pickFolder();
     ASSERT_EQ(picker->labels, (std::vector<QString>{QStringLiteral("Искать здесь")}));
     picker->answer(folder + "/");
+    settleFolders();
     large().pickFolder();
     picker->answer(folder);
+    settleFolders();
 
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb", folder}));
     EXPECT_EQ(ids(large().pickedFolders()), (std::vector<std::string>{folder}));
@@ -62,10 +66,12 @@ TEST_F(Places, AFolderAtAMountPathStandsInForTheVolumeUntilTheNextLoad) {
     existing.insert("/media/usb");
     large().pickFolder();
     picker->answer("/media/usb");
+    settleFolders();
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
     EXPECT_EQ(large().volumes().back().name, "usb");
 
     large().loadVolumes();
+    settleVolumes();
     EXPECT_EQ(large().volumes().back().name, "USB");
     EXPECT_EQ(large().volumes().size(), 2u);
 }
@@ -75,14 +81,17 @@ TEST_F(Places, AFolderGoneFromDiskLeavesAndComesBackUnticked) {
     existing.insert(folder);
     large().pickFolder();
     picker->answer(folder);
+    settleFolders();
 
     existing.erase(folder);
     large().loadVolumes();
+    settleFolders();
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", "/media/usb"}));
     EXPECT_FALSE(large().selectedVolumes().contains(folder));
 
     existing.insert(folder);
     large().loadVolumes();
+    settleFolders();
     EXPECT_EQ(ids(large().volumes()).back(), folder);
     EXPECT_FALSE(large().selectedVolumes().contains(folder));
 }
@@ -103,6 +112,7 @@ TEST_F(Places, TestModeTakesOnlyFoldersInsideTheSandbox) {
     for (const std::string& folder : {outside, inHome, inRoot}) {
         large().pickFolder();
         picker->answer(folder);
+        settleFolders();
     }
     EXPECT_EQ(ids(large().volumes()), (std::vector<std::string>{"/", inHome, inRoot}));
     EXPECT_FALSE(large().selectedVolumes().contains(outside));
@@ -132,6 +142,7 @@ TEST_F(Places, EachShowingOfTheSectionReadsThePlacesAgain) {
         LargeFilesScreen screen;
         screen.introShown();  // the intro completes before the model arrives
         screen.setModel(&large());
+        settleVolumes();
         EXPECT_EQ(large().volumes().size(), mounted.size());
         EXPECT_EQ(large().volumes().front().availableBytes, free);
     }
@@ -144,9 +155,11 @@ TEST_F(Places, TheIntroFollowsTheFreeSpace) {
     screen.setModel(&large());
     mounted[1].availableBytes = 123'000'000;
     clock->advance(VolumeSpace::interval);
+    settleVolumes();
     EXPECT_EQ(large().volumes().front().availableBytes, 123'000'000);
     mounted[0].availableBytes = 456'000'000;
     large().app().volumeSpace().read();
+    settleVolumes();
     EXPECT_EQ(large().volumes().back().availableBytes, 456'000'000);
 }
 

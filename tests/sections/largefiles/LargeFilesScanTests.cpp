@@ -42,15 +42,20 @@ TEST_F(Scan, TheQuickPassShowsNoSoonerThanItsMinimumTime) {
         t.passes.quick = {found("/Users/al/a.mov", 80'000'000)};
         t.passes.holdQuick(true);
         t.passes.holdDeep(true);
+        // The volumes' reading keeps a bound of its own before the scan starts.
+        t.large();
+        const std::size_t before = t.clock->sleeps().size();
         t.large().startScan();
         t.awaitQuickStarted(1);
         t.clock->advance(row.passSeconds);
         t.passes.holdQuick(false);
         t.runUntil(
             [&] { return t.clock->pending() > 0 || t.large().currentPhase() == Phase::results; });
-        ASSERT_EQ(t.clock->sleeps().size(), row.sleeps.size());
+        std::vector<double> sleeps = t.clock->sleeps();
+        sleeps.erase(sleeps.begin(), sleeps.begin() + std::ptrdiff_t(before));
+        ASSERT_EQ(sleeps.size(), row.sleeps.size());
         for (std::size_t i = 0; i < row.sleeps.size(); ++i)
-            EXPECT_NEAR(t.clock->sleeps()[i], row.sleeps[i], 1e-6);
+            EXPECT_NEAR(sleeps[i], row.sleeps[i], 1e-6);
         t.clock->advance(1.4);
         t.dispatcher.runMain();
         EXPECT_EQ(t.large().currentPhase(), Phase::results);

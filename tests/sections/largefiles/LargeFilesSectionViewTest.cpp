@@ -57,7 +57,8 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
 
         ShellEnvironment env = environment(heldInventory(
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); }));
-        env.mountedVolumes = [] { return std::vector<engine::Volume>{volume("/", "Диск", true)}; };
+        env.mountedVolumes =
+            listedVolumes([] { return std::vector<engine::Volume>{volume("/", "Диск", true)}; });
         env.sections[AppSection::largeFiles] = [this](AppModel& app) {
             LargeFilesServices services =
                 LargeFilesServices::system(std::make_shared<FolderDialogPicker>());

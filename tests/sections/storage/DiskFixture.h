@@ -237,6 +237,8 @@ class DiskFixture : public ShellFixture {
             };
             model_ = std::make_unique<AppModel>(bundled, std::move(env));
             settleHelperRead();
+            diskModel(*model_);
+            settleVolumes();
         }
         return *diskModel(*model_);
     }

@@ -66,12 +66,14 @@ TEST_F(Volumes, VolumeEventsRefreshPlacesAndLeaveAVanishedBrowsedVolume) {
     // Another volume appears: only the places change.
     mounted.push_back(diskVolume("/media/new", "New"));
     watcher->handler({VolumeEvent::Kind::mounted, "/media/new", {}});
+    settleVolumes();
     EXPECT_EQ(model().disks().size(), 5u);
     EXPECT_EQ(model().folder(), "/media/usb");
     // The browsed volume is renamed: its old path is gone.
     mounted.erase(mounted.begin() + 1);
     mounted.push_back(diskVolume("/media/usb1", "USB"));
     watcher->handler({VolumeEvent::Kind::renamed, "/media/usb1", "/media/usb"});
+    settleVolumes();
     settle();
     EXPECT_EQ(model().folder(), "/home/u");
     EXPECT_TRUE(model().backStack().empty());
@@ -84,6 +86,7 @@ TEST_F(Volumes, EveryFreeSpaceFigureFollowsOneReading) {
     SidebarModel sidebar(app(), nullptr);
     appearAt("/home/u");
     sidebar.readStartupVolume();
+    settleVolumes();
     auto freeOf = [&](const std::string& id) -> std::int64_t {
         for (const engine::Volume& v : model().volumes())
             if (v.id() == id) return v.availableBytes;
@@ -97,11 +100,13 @@ TEST_F(Volumes, EveryFreeSpaceFigureFollowsOneReading) {
 
     mounted[0].availableBytes = 300;
     model().refresh();
+    settleVolumes();
     agree(300);
 
     mounted[1].availableBytes = 100;  // the stick
     mounted[0].availableBytes = 250;
     clock->advance(VolumeSpace::interval);
+    settleVolumes();
     EXPECT_EQ(freeOf("/media/usb"), 100);
     agree(250);
 
@@ -124,6 +129,7 @@ TEST_F(Volumes, AnUnmountedVolumeThatIsNotBrowsedLeavesHistoryAndCache) {
     ASSERT_EQ(model().backStack(), (std::vector<std::string>{"/media/ab", "/media/a"}));
     mounted.erase(mounted.begin() + 1);
     watcher->handler({VolumeEvent::Kind::unmounted, "/media/ab", {}});
+    settleVolumes();
     settle();
     EXPECT_EQ(model().backStack(), std::vector<std::string>{"/media/a"});
     EXPECT_FALSE(model().cache()["/media/ab"].has_value());
@@ -152,6 +158,7 @@ TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
 
     mounted.push_back(diskVolume("/media/new", "New"));
     watcher->handler({VolumeEvent::Kind::mounted, "/media/new", {}});
+    settleVolumes();
     EXPECT_TRUE(keys().contains("/media/new"));
     EXPECT_EQ(keys().size(), before.size() + 1);
     EXPECT_EQ(inserted.size(), 1);
@@ -165,6 +172,7 @@ TEST_F(Volumes, DiskRowsInsertAndRemoveOnlyTheVolumeThatCameOrWent) {
 
     mounted.erase(mounted.begin() + 3);
     watcher->handler({VolumeEvent::Kind::unmounted, "/media/ab", {}});
+    settleVolumes();
     EXPECT_FALSE(keys().contains("/media/ab"));
     EXPECT_EQ(removed.size(), 1);
     EXPECT_EQ(reset.size(), 0);
@@ -189,6 +197,7 @@ TEST_F(Volumes, EjectingTwiceRunsOneEjection) {
     // Done: the browser goes home, the mark goes with the volume.
     mounted.erase(mounted.begin() + 1);
     ejector->answers.front()(std::nullopt);
+    settleVolumes();
     settle();
     EXPECT_EQ(model().folder(), "/home/u");
     EXPECT_FALSE(model().ejections().contains("/media/usb"));

@@ -155,7 +155,7 @@ class StorageScreens : public ::testing::Test {
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); },
             {},
             [] { return true; },
-            [this] { return mounted; }};
+            listedVolumes([this] { return mounted; })};
         env.sections[AppSection::disk] = [services](AppModel& app) {
             return std::make_unique<DiskModel>(app, services);
         };

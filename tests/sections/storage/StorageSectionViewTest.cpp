@@ -33,7 +33,7 @@ class StorageSectionView : public SectionViewFixture<DiskWindow> {
 
         ShellEnvironment env = environment(
             [](const std::string&, const std::string&, bool) { return engine::AppInventory(); });
-        env.mountedVolumes = [] {
+        env.mountedVolumes = listedVolumes([] {
             engine::Volume startup;
             startup.url = "/";
             startup.name = "Macintosh HD";
@@ -42,7 +42,7 @@ class StorageSectionView : public SectionViewFixture<DiskWindow> {
             startup.isStartup = true;
             startup.isInternal = true;
             return std::vector<engine::Volume>{startup};
-        };
+        });
         env.sections[AppSection::disk] = [](AppModel& app) {
             DiskServices services = DiskServices::system();
             return std::make_unique<DiskModel>(app, std::move(services));

@@ -153,6 +153,7 @@ TEST_F(SidebarModelTest, TheFreeSpaceCardShowsTheStartupVolume) {
     for (const Case& c : cases) {
         volumes = c.mounted;
         s.readStartupVolume();
+        settleVolumes();
         EXPECT_EQ(s.hasVolume(), c.card);
         EXPECT_EQ(s.volumeName(), c.name);
         EXPECT_EQ(s.freeSpaceText(), c.text);
@@ -168,10 +169,12 @@ TEST_F(SidebarModelTest, TheCardFollowsTheFreeSpace) {
     volumes = {Volume{"/", "Disk", 100'000'000'000, 50'000'000'000, true, true}};
     QSignalSpy changes(&s, &SidebarModel::volumeChanged);
     s.readStartupVolume();
+    settleVolumes();
     EXPECT_EQ(s.freeSpaceText(), "Свободно 50 ГБ из 100 ГБ");
 
     volumes[0].availableBytes = 40'000'000'000;
     clock->advance(VolumeSpace::interval);
+    settleVolumes();
     EXPECT_EQ(s.freeSpaceText(), "Свободно 40 ГБ из 100 ГБ");
 
     volumes[0].availableBytes = 30'000'000'000;
@@ -180,19 +183,23 @@ TEST_F(SidebarModelTest, TheCardFollowsTheFreeSpace) {
                                            lumora::engine::RemovalScope::storage);
     }
     ASSERT_TRUE(dispatcher.awaitMain());  // the removal has ended
+    settleVolumes();
     EXPECT_EQ(s.freeSpaceText(), "Свободно 30 ГБ из 100 ГБ");
 
     volumes[0].availableBytes = 20'000'000'000;
     model().volumeSpace().read();
+    settleVolumes();
     EXPECT_EQ(s.freeSpaceText(), "Свободно 20 ГБ из 100 ГБ");
 
     const int before = reads;
     s.readStartupVolume();  // shown again: read again, nothing changed
+    settleVolumes();
     EXPECT_EQ(reads, before + 1);
     EXPECT_EQ(changes.count(), 4);
     // A read-only startup volume is not the card's.
     volumes[0].isReadOnly = true;
     model().volumeSpace().read();
+    settleVolumes();
     EXPECT_FALSE(s.hasVolume());
 }
 
