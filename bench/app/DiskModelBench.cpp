@@ -28,6 +28,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/DiskSection.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/runtime/SystemClock.h"
@@ -232,7 +233,7 @@ int main(int argc, char** argv) {
                          {},
                          {},
                          {},
-                         [] { return engine::Volume::mounted(true); }};
+                         systemVolumeReader()};
     env.sections[AppSection::disk] = [](AppModel& app) {
         return std::make_unique<DiskModel>(app, DiskServices::system());
     };

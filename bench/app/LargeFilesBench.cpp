@@ -17,6 +17,7 @@
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFakes.h"
@@ -65,32 +66,33 @@ int main(int argc, char** argv) {
     testing::TestDispatcher dispatcher;
     testing::RecordingLog log;
     testing::FakeWorkspace workspace;
-    ShellEnvironment env{settings,
-                         *clock,
-                         dispatcher,
-                         log,
-                         workspace,
-                         std::make_shared<SilentSound>(),
-                         std::make_shared<testing::FakeHelperService>(),
-                         HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
-                         MainBundle{},
-                         "/home/user",
-                         Sandbox{"/home/user", "/"},
-                         {},
-                         {"ru-RU"},
-                         {},
-                         std::nullopt,
-                         {},
-                         {},
-                         {},
-                         {},
-                         [] {
-                             engine::Volume root;
-                             root.url = "/";
-                             root.name = "Диск";
-                             root.isStartup = true;
-                             return std::vector<engine::Volume>{root};
-                         }};
+    ShellEnvironment env{
+        settings,
+        *clock,
+        dispatcher,
+        log,
+        workspace,
+        std::make_shared<SilentSound>(),
+        std::make_shared<testing::FakeHelperService>(),
+        HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
+        MainBundle{},
+        "/home/user",
+        Sandbox{"/home/user", "/"},
+        {},
+        {"ru-RU"},
+        {},
+        std::nullopt,
+        {},
+        {},
+        {},
+        {},
+        [] {
+            engine::Volume root;
+            root.url = "/";
+            root.name = "Диск";
+            root.isStartup = true;
+            return std::vector<MountReading>{{root.url, [root] { return std::optional(root); }}};
+        }};
     env.sections[AppSection::largeFiles] = [](AppModel& app) {
         LargeFilesServices services;
         services.exists = [](const std::string&) { return true; };

@@ -36,6 +36,11 @@ void VolumeSpace::read() {
     if (waiting_.empty()) publish();
 }
 
+bool VolumeSpace::isReading() const {
+    return std::any_of(listed_.begin(), listed_.end(),
+                       [this](const MountReading& m) { return reads_.isOut(m.key); });
+}
+
 void VolumeSpace::ask(const MountReading& mount) {
     const std::string key = mount.key;
     if (!reads_.ask<std::optional<engine::Volume>>(

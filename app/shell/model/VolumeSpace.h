@@ -48,9 +48,9 @@ class VolumeSpace : public QObject {
     const std::vector<engine::Volume>& volumes() const { return volumes_; }
     // Reads the volumes now; the reading completes later.
     void read();
-    // Whether a reading's figures are still to come: some mount asked has not answered in its
-    // time, or is to be asked again once its reading still out ends.
-    bool isReading() const { return !waiting_.empty() || !again_.empty(); }
+    // Whether some listed mount's reading is still out, past its bound or not: a mount that
+    // hangs keeps this true until it answers or leaves the table.
+    bool isReading() const;
     // Reads them every `interval` seconds for as long as the token is kept.
     std::shared_ptr<void> watch();
 

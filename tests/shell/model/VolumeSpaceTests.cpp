@@ -143,8 +143,7 @@ TEST_F(VolumeSpaceReading, AMountThatDoesNotAnswerHoldsNoOtherFigure) {
     dead->available = 300;
     dead->answerAgain();
     runUntil([&] { return freeOf("/net/dead") == 300; });
-    settle();
-    EXPECT_EQ(dead->readings, 3);
+    runUntil([&] { return dead->readings == 3; });
 
     // A mount gone from the table leaves at once, its reading still out; its answer is dropped.
     listed.pop_back();
