@@ -488,17 +488,10 @@ static FileDescriptor openNearest(std::string& path) {
     return folder;
 }
 
-std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid) {
-    const std::string homeFiles = platform::path::appending(homeTrash, "files");
-    // A folder emptied by the removal may be gone itself, and the home Trash may not be made
-    // yet: the nearest ancestor that is there is on the same file system.
-    std::string path = platform::path::plain(folderPath);
-    FileDescriptor folder = openNearest(path);
-    std::string homePath = platform::path::plain(homeTrash);
-    FileDescriptor home = openNearest(homePath);
-    if (!folder || !home || mountOf(folder.get()) == mountOf(home.get())) return homeFiles;
-
-    Topdir top = topdirOf(folder.get());
+// The "files" folder of the Trash at the top of the mount that shows the open `folder`, whose
+// path (or nearest existing ancestor's) is `path`.
+static std::string mountTrashFiles(int folder, const std::string& path, uid_t uid) {
+    Topdir top = topdirOf(folder);
     const std::string topPath = splitAt(path, top.levels).top;
     const std::string user = std::to_string(uid);
     if (FileDescriptor shared = sharedTrash(top.fd.get())) {
@@ -509,6 +502,29 @@ std::string trashFilesFor(const std::string& folderPath, const std::string& home
             return platform::path::appending(topPath, ".Trash/" + user + "/files");
     }
     return platform::path::appending(topPath, ".Trash-" + user + "/files");
+}
+
+std::vector<std::string> trashFilesFor(const std::string& folderPath, const std::string& homeTrash,
+                                       uid_t uid) {
+    const std::string homeFiles = platform::path::appending(homeTrash, "files");
+    // A folder emptied by the removal may be gone itself, and the home Trash may not be made
+    // yet: the nearest ancestor that is there is on the same file system.
+    std::string path = platform::path::plain(folderPath);
+    FileDescriptor folder = openNearest(path);
+    std::string homePath = platform::path::plain(homeTrash);
+    FileDescriptor home = openNearest(homePath);
+    if (!folder || !home) return {homeFiles};
+    const std::optional<Mount> here = mountOf(folder.get());
+    const std::optional<Mount> homeMount = mountOf(home.get());
+    if (here == homeMount) return {homeFiles};
+    std::string own = mountTrashFiles(folder.get(), path, uid);
+    if (!here || !homeMount || here->device != homeMount->device) return {std::move(own)};
+    // The home's file system seen through another mount: the helper put what it moved in the
+    // home Trash, and the user's own moves went to the mount's Trash, where there is one.
+    std::vector<std::string> out{homeFiles};
+    if (FileDescriptor there = platform::openDirectoryNoSymlinks(own))
+        out.push_back(std::move(own));
+    return out;
 }
 
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {

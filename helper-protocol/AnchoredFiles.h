@@ -135,11 +135,14 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
                           const HomeTrash& home, uid_t uid, gid_t gid,
                           const ForCaller* forCaller = nullptr);
 
-// The "files" folder of the Trash that items of `folderPath` go to for the user `uid` whose home
-// Trash is `homeTrash`: that one for the home Trash's file system, else the item's file system's
-// own, by the rules above. Nothing is created or changed; the home Trash's when the folder (or,
-// where it is gone, its nearest ancestor) cannot be opened.
-std::string trashFilesFor(const std::string& folderPath, const std::string& homeTrash, uid_t uid);
+// The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
+// home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own
+// by the rules above for another file system; for the home's file system seen through another
+// mount, the home Trash's (where the helper puts them) and the mount's own where it exists.
+// Nothing is created or changed; the home Trash's when the folder (or, where it is gone, its
+// nearest ancestor) cannot be opened.
+std::vector<std::string> trashFilesFor(const std::string& folderPath, const std::string& homeTrash,
+                                       uid_t uid);
 
 // The user's home Trash, its missing folders created for the user. Refused when any of its
 // folders is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else.

@@ -323,12 +323,12 @@ TEST(AnchoredFilesTrash, ItemsOfTheHomesFileSystemShowTheHomeTrash) {
     t.folder("home/.local/share");
     for (const char* folder : {"home/docs", "home/docs/gone", "home"})
         EXPECT_EQ(AnchoredFiles::trashFilesFor(t.path(folder), homeTrash, user),
-                  homeTrash + "/files")
+                  std::vector<std::string>{homeTrash + "/files"})
             << folder;
     EXPECT_FALSE(t.exists("home/.local/share/Trash"));  // nothing is made
     // Another file system, here the kernel's own, has its own Trash at its top.
     EXPECT_EQ(AnchoredFiles::trashFilesFor("/proc/1", homeTrash, user),
-              "/proc/.Trash-" + std::to_string(user) + "/files");
+              std::vector<std::string>{"/proc/.Trash-" + std::to_string(user) + "/files"});
 }
 
 // A tmpfs at "mnt" holding "my sub/item", with the file system's top prepared by `prepare`.
@@ -347,9 +347,10 @@ std::string trashOnTheMount(const TempTree& t, const std::string& home,
         if (t.read("mnt/" + expected + "/files/item") != "data") return "not in " + expected;
         const std::string homeTrash = home + "/.local/share/Trash";
         for (const char* folder : {"mnt/my sub", "mnt/my sub/gone/gone too"}) {
-            std::string shown = AnchoredFiles::trashFilesFor(t.path(folder), homeTrash, user);
-            if (shown != t.path("mnt/" + expected + "/files"))
-                return std::string(folder) + " shows " + shown;
+            std::vector<std::string> shown =
+                AnchoredFiles::trashFilesFor(t.path(folder), homeTrash, user);
+            if (shown != std::vector<std::string>{t.path("mnt/" + expected + "/files")})
+                return std::string(folder) + " shows " + (shown.empty() ? "none" : shown.front());
         }
         for (const std::string& folder : {expected, expected + "/files", expected + "/info"}) {
             struct stat st = t.status("mnt/" + folder);
@@ -498,6 +499,18 @@ TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMoun
         std::string info = t.read("disk/home/.local/share/Trash/info/x.trashinfo");
         std::string where = "Path=" + t.path("disk/usr/local/share/x") + "\n";
         if (info.find(where) == std::string::npos) return "record: " + info;
+        // The Trash offered to open afterwards is the home's; the mount's own too once it has
+        // one, where the user's own moves go.
+        const std::string homeFiles = home + "/.local/share/Trash/files";
+        using Shown = std::vector<std::string>;
+        const std::string from = t.path("bound/usr/local/share");
+        if (AnchoredFiles::trashFilesFor(from, home + "/.local/share/Trash", user) !=
+            Shown{homeFiles})
+            return "another Trash shown than the home's";
+        t.folder("disk/" + own + "/files");
+        if (AnchoredFiles::trashFilesFor(from, home + "/.local/share/Trash", user) !=
+            Shown{homeFiles, t.path("bound/" + own + "/files")})
+            return "the mount's own Trash not shown beside the home's";
         return "";
     }));
 }

@@ -72,10 +72,10 @@ std::vector<std::string> ToastModel::trashFolders(const std::vector<std::string>
                                                   const std::string& homeTrash) {
     std::vector<std::string> trashes;
     for (const std::string& folder : folders) {
-        std::string trash =
-            helper_protocol::AnchoredFiles::trashFilesFor(folder, homeTrash, ::getuid());
-        if (std::find(trashes.begin(), trashes.end(), trash) == trashes.end())
-            trashes.push_back(std::move(trash));
+        for (std::string& trash :
+             helper_protocol::AnchoredFiles::trashFilesFor(folder, homeTrash, ::getuid()))
+            if (std::find(trashes.begin(), trashes.end(), trash) == trashes.end())
+                trashes.push_back(std::move(trash));
     }
     return trashes;
 }
