@@ -35,18 +35,21 @@ HelperChannel::Outcome HelperChannel::send(std::string_view payload, Duration ti
     std::lock_guard lock(sending_);
     auto deadline = Clock::now() + timeout;
     std::string_view rest = *frame;
-    // Marks the stall from the first time the peer's queue has no room until the send ends.
+    // Marks the stall from the first time the peer's queue has no room since the peer last took
+    // something: a large answer to a peer that reads fills the queue again and again, yet moves.
     struct Stall {
         std::atomic<Clock::rep>& since;
         void begin() {
             if (since.load() == 0)
                 since = std::max<Clock::rep>(Clock::now().time_since_epoch().count(), 1);
         }
+        void moved() { since = 0; }
         ~Stall() { since = 0; }
     } stall{stalledSince_};
     while (!rest.empty()) {
         ssize_t n = ::send(socket_.get(), rest.data(), rest.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (n >= 0) {
+            if (n > 0) stall.moved();
             rest.remove_prefix(static_cast<std::size_t>(n));
             continue;
         }

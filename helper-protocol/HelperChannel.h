@@ -29,7 +29,8 @@ class HelperChannel {
     int descriptor() const { return socket_.get(); }
 
     Outcome send(std::string_view payload, Duration timeout);
-    // Since when a send has been waiting for the peer to make room; none while no send waits so.
+    // Since when a send has been waiting for the peer to make room, the peer taking nothing
+    // meanwhile; none while no send waits so.
     // Any thread.
     std::optional<std::chrono::steady_clock::time_point> stalledSince() const;
     // Waits `idle` for a frame to begin (for ever when none), then `complete` for the rest.

@@ -29,8 +29,9 @@ std::uint32_t declaredSize(std::string_view header) {
 void Reader::append(std::string_view bytes) {
     if (oversized_) return;
     const std::size_t size = buffer_.size() + bytes.size();
-    // Room for the whole of the frame begun at once, rather than doubling past it.
-    if (size > buffer_.capacity() && buffer_.size() < headerSize && size >= headerSize) {
+    // Room for the whole of the frame begun at once, rather than doubling past it, however
+    // few bytes at a time its header came.
+    if (buffer_.size() < headerSize && size >= headerSize) {
         std::string header = buffer_ + std::string(bytes.substr(0, headerSize - buffer_.size()));
         if (std::size_t n = declaredSize(header); n <= maximumSize)
             buffer_.reserve(std::max(size, headerSize + n));

@@ -67,19 +67,26 @@ TEST(HelperFrame, RefusesFramesLongerThanTheCap) {
 // grows, nor copied into its payload.
 TEST(HelperFrame, AFrameReadInChunksIsHeldOnce) {
     const std::string frame = *HelperFrame::encode(std::string(HelperFrame::maximumSize, 'x'));
-    HelperFrame::Reader reader;
-    std::string payload;
-    lumora::testing::AllocationMeter meter;
-    for (std::size_t at = 0; at < frame.size(); at += 16384) {
-        reader.append(std::string_view(frame).substr(at, 16384));
-        if (at + 16384 < frame.size()) {
-            ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::incomplete);
+    // The header whole in the first chunk, or coming a few bytes at a time.
+    const std::vector<std::vector<std::size_t>> leads = {{}, {2}, {1, 2, 1}, {3, 2}};
+    for (const std::vector<std::size_t>& lead : leads) {
+        SCOPED_TRACE(::testing::PrintToString(lead));
+        HelperFrame::Reader reader;
+        std::string payload;
+        lumora::testing::AllocationMeter meter;
+        for (std::size_t at = 0, i = 0; at < frame.size(); ++i) {
+            const std::size_t chunk = i < lead.size() ? lead[i] : 16384;
+            reader.append(std::string_view(frame).substr(at, chunk));
+            at += chunk;
+            if (at < frame.size()) {
+                ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::incomplete);
+            }
         }
+        ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::frame);
+        EXPECT_EQ(payload.size(), HelperFrame::maximumSize);
+        EXPECT_LT(meter.peakBeyondStart(), HelperFrame::maximumSize + 64 * 1024);
+        EXPECT_FALSE(reader.holdsPartialFrame());
     }
-    ASSERT_EQ(reader.next(payload), HelperFrame::Reader::Status::frame);
-    EXPECT_EQ(payload.size(), HelperFrame::maximumSize);
-    EXPECT_LT(meter.peakBeyondStart(), HelperFrame::maximumSize + 64 * 1024);
-    EXPECT_FALSE(reader.holdsPartialFrame());
 }
 
 TEST(HelperMessage, EveryOperationRoundTrips) {

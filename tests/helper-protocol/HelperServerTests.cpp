@@ -396,8 +396,8 @@ TEST(PeerCheck, ReadsTheEffectiveUIDOfAProcessStatus) {
         EXPECT_FALSE(PeerCheck::effectiveUIDIn(status)) << status;
 }
 
-// A send whose peer reads nothing is stalled, not at work, and a shutdown from another thread
-// ends it at once, however long its time-out.
+// A send whose peer reads nothing is stalled, not at work, from the last time the peer took
+// something; a shutdown from another thread ends it at once, however long its time-out.
 TEST(HelperChannel, ASendStalledOnItsPeerSaysSinceWhenAndEndsAtShutdown) {
     int ends[2];
     ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
@@ -414,7 +414,19 @@ TEST(HelperChannel, ASendStalledOnItsPeerSaysSinceWhenAndEndsAtShutdown) {
         sent = true;
     });
     for (int i = 0; i < 1000 && !channel.stalledSince(); ++i) std::this_thread::sleep_for(10ms);
-    EXPECT_TRUE(channel.stalledSince());
+    const std::optional<std::chrono::steady_clock::time_point> first = channel.stalledSince();
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(sent);
+
+    // The peer takes a part: the send moves on, and stalls anew once the queue is full again.
+    std::string part(16 * 1024, '\0');
+    ASSERT_GT(::recv(peer.get(), part.data(), part.size(), 0), 0);
+    auto stalledAnew = [&] {
+        std::optional<std::chrono::steady_clock::time_point> since = channel.stalledSince();
+        return since && *since > *first;
+    };
+    for (int i = 0; i < 1000 && !stalledAnew(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(stalledAnew()) << "a send the peer reads from counts as stalled from its start";
     EXPECT_FALSE(sent);
     channel.shutdown();
     sender.join();
