@@ -395,10 +395,20 @@ class FakeWorkspace : public Workspace {
                              [](auto& weak) { return !weak.expired(); });
     }
     std::vector<std::weak_ptr<std::function<void()>>> observers;
-    bool openURL(const std::string& url) override {
+    // A link in `opens` is taken; with `openFailsLater` its opener then fails, as the test says
+    // with `openAnswered`.
+    bool openURL(const std::string& url, std::function<void()> failed) override {
         asked.push_back(url);
-        return std::find(opens.begin(), opens.end(), url) != opens.end();
+        const bool taken = std::find(opens.begin(), opens.end(), url) != opens.end();
+        if (taken && openFailsLater) openFailures.push_back(failed);
+        return taken;
     }
+    void openAnswered() {
+        for (const std::function<void()>& failed : std::exchange(openFailures, {}))
+            if (failed) failed();
+    }
+    bool openFailsLater = false;
+    std::vector<std::function<void()>> openFailures;
     // One line per request: "reveal" and every item of it.
     bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) override {
         std::string line = "reveal";

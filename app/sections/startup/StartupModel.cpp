@@ -313,7 +313,7 @@ int StartupModel::count(engine::StartupFilter filter) const {
 
 void StartupModel::openLoginItemsSettings() {
     // This desktop has no service-management fall-back: a pane that does not open says so.
-    sayWhenNoSettingsPane(app_, app_.environment().workspace.openURL(loginItemsPane));
+    sayWhenNoSettingsPane(app_, app_.environment().workspace.openURL(loginItemsPane, {}));
 }
 
 }  // namespace lumora::app

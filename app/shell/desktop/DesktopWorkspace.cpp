@@ -2,11 +2,12 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDBusConnection>
 #include <QProcess>
 #include <QSocketNotifier>
 #include <QUrl>
 
+#include "app/shell/desktop/DesktopOpener.h"
 #include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/desktop/ReplacementLaunch.h"
 #include "app/shell/desktop/Workspace.h"
@@ -58,12 +59,24 @@ std::optional<std::string> bundleProgram(const std::string& bundlePath) {
     return platform::path::appending(bundlePath, "Contents/MacOS/" + *text);
 }
 
+// Opens the link, `failed` running when the opener answers later that it did not.
+bool openWith(const DesktopOpener& opener, const QUrl& link, std::function<void()> failed) {
+    return opener.open(link, [failed = std::move(failed)](bool opened) {
+        if (!opened && failed) failed();
+    });
+}
+
 }  // namespace
 
 DesktopWorkspace::DesktopWorkspace()
-    : revealer_(std::make_unique<FileRevealer>(
-          QDBusConnection::sessionBus(),
-          [](const QUrl& folder) { return QDesktopServices::openUrl(folder); })) {}
+    : DesktopWorkspace(QDBusConnection::sessionBus(), "xdg-open") {}
+
+DesktopWorkspace::DesktopWorkspace(const QDBusConnection& bus, const std::string& opener)
+    : opener_(std::make_unique<DesktopOpener>(QString::fromStdString(opener))),
+      revealer_(std::make_unique<FileRevealer>(
+          bus, [opener = *opener_](const QUrl& folder, std::function<void()> failed) {
+              return openWith(opener, folder, std::move(failed));
+          })) {}
 
 DesktopWorkspace::~DesktopWorkspace() = default;
 
@@ -85,10 +98,10 @@ std::shared_ptr<void> DesktopWorkspace::observeTerminations(std::function<void()
     return std::make_shared<TerminationWatch>(runningApplications(), std::move(ended));
 }
 
-bool DesktopWorkspace::openURL(const std::string& url) {
+bool DesktopWorkspace::openURL(const std::string& url, std::function<void()> failed) {
     if (url.starts_with("x-apple.systempreferences:")) return false;
     QUrl link(QString::fromStdString(url), QUrl::StrictMode);
-    return link.isValid() && QDesktopServices::openUrl(link);
+    return link.isValid() && openWith(*opener_, link, std::move(failed));
 }
 
 bool DesktopWorkspace::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {

@@ -53,7 +53,7 @@ FileRevealer::FileRevealer(QDBusConnection bus, OpenFolder openFolder)
 bool FileRevealer::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {
     const QStringList uris = reveal::itemURIs(paths);
     if (uris.isEmpty()) return false;
-    if (!bus_.isConnected()) return openFolder_(parentFolder(paths));
+    if (!bus_.isConnected()) return openFolder_(parentFolder(paths), std::move(failed));
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
@@ -63,7 +63,7 @@ bool FileRevealer::reveal(const std::vector<std::string>& paths, std::function<v
     const QUrl parent = parentFolder(paths);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
                      [open = openFolder_, parent, watcher, failed = std::move(failed)] {
-                         if (watcher->isError() && !open(parent) && failed) failed();
+                         if (watcher->isError() && !open(parent, failed) && failed) failed();
                          watcher->deleteLater();
                      });
     return true;

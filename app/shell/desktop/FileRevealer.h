@@ -3,8 +3,9 @@
 // so the file manager opens each folder once with its items selected, however many there are.
 // Where no file manager takes the call (no session bus, no such service, an error), the folder
 // holding all of them (their common parent) is opened once instead. The call never blocks: its
-// answer arrives on the GUI thread's event loop, and where that folder did not open either, the
-// caller hears so then. GUI thread only.
+// answer arrives on the GUI thread's event loop, and where that folder did not open either (its
+// opener refused it at once or answered later that it failed), the caller hears so then. GUI
+// thread only.
 #pragma once
 
 #include <QDBusConnection>
@@ -27,10 +28,12 @@ std::string commonParent(const std::vector<std::string>& paths);
 
 class FileRevealer {
   public:
-    using OpenFolder = std::function<bool(const QUrl& folder)>;
+    // Opens the folder: false when nothing took it; otherwise `failed` (if any) runs later, on
+    // the GUI thread, when it did not open after all.
+    using OpenFolder = std::function<bool(const QUrl& folder, std::function<void()> failed)>;
     FileRevealer(QDBusConnection bus, OpenFolder openFolder);
 
-    // False when there is nothing to show (no items, or no bus and the folder did not open).
+    // False when there is nothing to show (no items, or no bus and nothing took the folder).
     // Otherwise `failed` (if any) runs later, on the GUI thread, when no file manager took the
     // call and the folder did not open.
     bool reveal(const std::vector<std::string>& paths, std::function<void()> failed = {});

@@ -27,7 +27,7 @@ bool canOpen(const std::string& file) {
 
 bool openFirst(Workspace& workspace, const std::vector<std::string>& links) {
     for (const std::string& link : links)
-        if (workspace.openURL(link)) return true;
+        if (workspace.openURL(link, {})) return true;
     return false;
 }
 

@@ -10,8 +10,11 @@
 
 #include "platform/RunningApplications.h"
 
+class QDBusConnection;
+
 namespace lumora::app {
 
+class DesktopOpener;
 class FileRevealer;
 
 class Workspace {
@@ -29,8 +32,9 @@ class Workspace {
     // Calls `ended` on the GUI thread each time an application that runs now ends, for as long
     // as the returned token is kept.
     virtual std::shared_ptr<void> observeTerminations(std::function<void()> ended) = 0;
-    // False when nothing opened the link.
-    virtual bool openURL(const std::string& url) = 0;
+    // False when nothing opened the link. Where that is known only later (the opener answers
+    // on the event loop), `failed` (if any) runs then, on the GUI thread, when it did not open.
+    virtual bool openURL(const std::string& url, std::function<void()> failed) = 0;
     // Shows the items, selected, in the file manager, all of them at once (one window per
     // folder, not per item); false when there is nothing to show or nothing could show it.
     // Where that is known only later (the file manager answers on the event loop), `failed`
@@ -49,21 +53,25 @@ class Workspace {
     virtual void terminate() = 0;
 };
 
-// The Linux desktop: the process table, the desktop's URL handlers and Qt's process launcher.
-// There is no System Settings: its links ("x-apple.systempreferences:") open nothing and
-// answer false, and nothing is started for them. Quitting sends SIGTERM, forcing SIGKILL;
+// The Linux desktop: the process table, the desktop's opener (DesktopOpener) and Qt's process
+// launcher. There is no System Settings: its links ("x-apple.systempreferences:") open nothing
+// and answer false, and nothing is started for them. Quitting sends SIGTERM, forcing SIGKILL;
 // reopening starts the bundle's program (CFBundleExecutable in Contents/MacOS); the end of an
 // application is seen on a pidfd of each instance running when the observation began. Items
-// are revealed through the desktop's file manager (FileRevealer).
+// are revealed through the desktop's file manager (FileRevealer), their folder opened through
+// the same opener where none takes them.
 class DesktopWorkspace : public Workspace {
   public:
+    // The session bus and xdg-open.
     DesktopWorkspace();
+    // `opener`: the opener program, a name looked up on PATH or a path.
+    DesktopWorkspace(const QDBusConnection& bus, const std::string& opener);
     ~DesktopWorkspace() override;
     std::vector<platform::RunningApplication> runningApplications() const override;
     bool quit(const platform::RunningApplication& app, bool force) override;
     bool openApplication(const std::string& bundlePath) override;
     std::shared_ptr<void> observeTerminations(std::function<void()> ended) override;
-    bool openURL(const std::string& url) override;
+    bool openURL(const std::string& url, std::function<void()> failed) override;
     bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) override;
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override;
@@ -72,6 +80,7 @@ class DesktopWorkspace : public Workspace {
     void terminate() override;
 
   private:
+    std::unique_ptr<DesktopOpener> opener_;
     std::unique_ptr<FileRevealer> revealer_;
 };
 

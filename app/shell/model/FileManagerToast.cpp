@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <memory>
+
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
@@ -12,6 +14,11 @@ namespace lumora::app {
 namespace {
 void sayNotShown(AppModel& app) {
     app.showToast(Lumora::tr("Не удалось показать в папке: нет файлового менеджера").toStdString(),
+                  ToastKind::failure);
+}
+
+void sayTrashNotOpened(AppModel& app) {
+    app.showToast(Lumora::tr("Не удалось открыть Корзину: нет файлового менеджера").toStdString(),
                   ToastKind::failure);
 }
 }  // namespace
@@ -29,15 +36,20 @@ bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths) {
 }
 
 bool openTrashFolders(AppModel& app, const std::vector<std::string>& folders) {
+    // Said once for the whole request, whether a folder is refused at once or its opener fails
+    // only later.
+    auto said = std::make_shared<bool>(false);
+    QPointer<AppModel> later(&app);
+    auto sayOnce = [said, later] {
+        if (later && !std::exchange(*said, true)) sayTrashNotOpened(*later);
+    };
     bool opened = true;
     for (const std::string& folder : folders) {
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(folder));
-        opened = app.environment().workspace.openURL(url.toString().toStdString()) && opened;
+        opened =
+            app.environment().workspace.openURL(url.toString().toStdString(), sayOnce) && opened;
     }
-    if (!opened)
-        app.showToast(
-            Lumora::tr("Не удалось открыть Корзину: нет файлового менеджера").toStdString(),
-            ToastKind::failure);
+    if (!opened) sayOnce();
     return opened;
 }
 

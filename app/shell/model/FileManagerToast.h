@@ -14,8 +14,9 @@ class AppModel;
 // known at once. Nothing to show asks nothing and says nothing.
 bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths);
 
-// Opens each folder (a Trash) in the file manager, or says the Trash could not be opened;
-// answers whether all opened.
+// Opens each folder (a Trash) in the file manager, or says once that the Trash could not be
+// opened, also when that is known only once a folder's opener has answered; answers whether all
+// opened as far as is known at once.
 bool openTrashFolders(AppModel& app, const std::vector<std::string>& folders);
 
 }  // namespace lumora::app

@@ -61,7 +61,8 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
         leaves.push_back("/Users/u/Library/Caches/app " + std::to_string(i % 7) + "/f" +
                          std::to_string(i));
     int opened = 0;
-    FileRevealer revealer(connect("revealer.client"), [&](const QUrl&) { return ++opened, true; });
+    FileRevealer revealer(connect("revealer.client"),
+                          [&](const QUrl&, auto) { return ++opened, true; });
     EXPECT_TRUE(revealer.reveal(leaves));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 10000));
     QTest::qWait(100);
@@ -75,7 +76,7 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
 TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
     std::vector<QUrl> opened;
     int failures = 0;
-    FileRevealer revealer(connect("revealer.client"), [&](const QUrl& folder) {
+    FileRevealer revealer(connect("revealer.client"), [&](const QUrl& folder, auto) {
         opened.push_back(folder);
         return true;
     });
@@ -93,7 +94,8 @@ TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
 TEST_F(PrivateBus, WithoutAFileManagerAFolderThatDoesNotOpenIsSaid) {
     int opens = 0;
     int failures = 0;
-    FileRevealer revealer(connect("revealer.client"), [&](const QUrl&) { return ++opens, false; });
+    FileRevealer revealer(connect("revealer.client"),
+                          [&](const QUrl&, auto) { return ++opens, false; });
     EXPECT_TRUE(revealer.reveal({"/home/ann/Movies/a.mov"}, [&] { ++failures; }));
     EXPECT_EQ(failures, 0);  // not before the bus answers
     ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
@@ -106,7 +108,7 @@ TEST(FileRevealer, WithoutABusTheCommonParentOpensAtOnce) {
     std::vector<QUrl> opened;
     FileRevealer revealer(
         QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
-        [&](const QUrl& folder) {
+        [&](const QUrl& folder, auto) {
             opened.push_back(folder);
             return false;
         });
