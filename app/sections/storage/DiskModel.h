@@ -22,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "app/kit/screens/ConfirmRequest.h"
@@ -363,6 +364,9 @@ class DiskModel : public SectionModel {
     // Answered once per listing, so the confirm panel names what the removal then sends.
     std::unordered_map<std::string, bool> throughHelper_;
     int rightsGeneration_ = 0;  // a judgement of rights made for an older listing is dropped
+    // Paths of this listing whose judgement is under way: a folder on a mount that stopped
+    // answering holds a worker until it answers, and asking again would hold one more each time.
+    std::unordered_set<std::string> judging_;
     std::shared_ptr<Listing> listTask_;
     std::shared_ptr<Measurement> measureTask_;
     std::shared_ptr<ShellTask> flushTask_;

@@ -43,15 +43,18 @@ bool DiskModel::throughHelper(const engine::DiskEntry& e) {
 
 void DiskModel::forgetRights() {
     throughHelper_.clear();
+    judging_.clear();
     ++rightsGeneration_;
 }
 
 void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     std::vector<std::string> paths;
     for (const engine::DiskEntry& e : entries)
-        if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
+        if (!throughHelper_.contains(e.path) && !judging_.contains(e.path) &&
+            route(e) == engine::DiskRemoval::user)
             paths.push_back(e.path);
     if (paths.empty()) return;
+    judging_.insert(paths.begin(), paths.end());
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, paths = std::move(paths), generation = rightsGeneration_,
@@ -60,8 +63,10 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
         for (const std::string& p : paths) answers.push_back(notDeletable(p));
         dispatcher.main([this, life, paths, generation, answers = std::move(answers)] {
             if (!life.lock() || generation != rightsGeneration_) return;
-            for (std::size_t i = 0; i < paths.size(); ++i)
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                judging_.erase(paths[i]);
                 throughHelper_.emplace(paths[i], answers[i]);
+            }
             emit pendingChanged();
         });
     });

@@ -160,6 +160,9 @@ inline engine::Volume volume(const std::string& path, const std::string& name, b
 
 class LargeFilesFixture : public ShellFixture {
   public:
+    // The model's reads off the GUI thread use this fixture's fakes: they end before those do.
+    ~LargeFilesFixture() override { finishBackgroundWork(); }
+
     using ShellFixture::clock;
     using ShellFixture::dispatcher;
     using ShellFixture::helperService;

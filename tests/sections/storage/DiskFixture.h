@@ -211,8 +211,9 @@ class DiskFixture : public ShellFixture {
             return std::shared_ptr<DiskMeasuring>(stream);
         };
         s.notDeletableByUser = [this](const std::string& p) {
-            std::lock_guard guard(rightsLock);
+            std::unique_lock guard(rightsLock);
             rightsAskedOn.push_back(std::this_thread::get_id());
+            rightsReleased.wait(guard, [this] { return !rightsHeld; });
             return notDeletable.contains(p);
         };
         s.clean = [this](const engine::Cleaner& cleaner,
@@ -313,6 +314,18 @@ class DiskFixture : public ShellFixture {
     std::set<std::string> notDeletable;
     std::mutex rightsLock;
     std::vector<std::thread::id> rightsAskedOn;  // the thread of each question of rights
+    // While held, questions of rights wait (a mount that stopped answering).
+    bool rightsHeld = false;
+    std::condition_variable rightsReleased;
+    void holdRights(bool held) {
+        std::lock_guard guard(rightsLock);
+        rightsHeld = held;
+        rightsReleased.notify_all();
+    }
+    std::size_t rightsAsked() {
+        std::lock_guard guard(rightsLock);
+        return rightsAskedOn.size();
+    }
     std::mutex streamsLock;
     std::vector<std::shared_ptr<FakeMeasuring>> streams;
     std::mutex cleanLock;

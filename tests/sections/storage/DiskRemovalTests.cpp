@@ -358,6 +358,24 @@ TEST_F(Removal, AFolderTheUserCannotEmptyIsNamedOnceJudgedOffTheGuiThread) {
     for (std::thread::id asked : rightsAskedOn) EXPECT_NE(asked, std::this_thread::get_id());
 }
 
+// A folder whose judgement hangs (its mount stopped answering) is asked about once, however often
+// the sheet opens: each question left hanging would hold one more worker.
+TEST_F(Removal, AJudgementUnderWayIsNotAskedAgain) {
+    appearAt("/home/u/w");
+    const DiskModel::Selection chosen = {"/home/u/w/u"};
+    model().setSelection(chosen);
+    holdRights(true);
+    for (int opened = 0; opened < 3; ++opened) {
+        model().requestDeletion(chosen);
+        ASSERT_TRUE(model().confirming());
+        model().cancelConfirm();
+    }
+    holdRights(false);
+    dispatcher.joinBackground();
+    dispatcher.runMain();
+    EXPECT_EQ(rightsAsked(), 1u);
+}
+
 // A local failure reads in the interface's words of its kind, as the helper's do, never in the
 // system call's English.
 TEST_F(Removal, ALocalFailureReadsInTheInterfaceLanguage) {
