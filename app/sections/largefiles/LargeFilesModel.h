@@ -121,8 +121,9 @@ class LargeFilesModel : public SectionModel {
     bool refining() const { return refining_; }
     bool deleting() const { return deleting_; }
     int pendingPrivileged() const { return pendingPrivileged_; }
-    // The ticked files the helper removes, since the user may not: asked for at the removal's
-    // request and sent as asked.
+    // The ticked files the helper removes, since the user may not: judged off the GUI thread at
+    // the removal's request (a mount may stop answering), empty until the answer comes. A file
+    // the removal starts without an answer for is judged in the removal's own run.
     const std::vector<std::string>& pendingHelperPaths() const { return pendingHelperPaths_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
     const std::vector<engine::LargeFile>& shown() const { return shown_; }
@@ -214,6 +215,9 @@ class LargeFilesModel : public SectionModel {
     void placePickedFolder(const std::string& folder, const FolderCapacity& capacity);
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
+    // Asks off the GUI thread which of `files` the user's rights cannot remove; the answer sets
+    // the pending helper paths unless a later request or a removal came first.
+    void judgeRights(const std::vector<engine::LargeFile>& files);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
@@ -248,6 +252,8 @@ class LargeFilesModel : public SectionModel {
     bool deleting_ = false;
     int pendingPrivileged_ = 0;
     std::vector<std::string> pendingHelperPaths_;
+    std::set<std::string> judgedRights_;  // the ticked files whose rights have an answer
+    std::uint64_t rightsGeneration_ = 0;  // an answer for an older request is dropped
     std::map<Filter, std::int64_t> filterSizes_;
     std::vector<engine::LargeFile> shown_;
     std::int64_t shownBytes_ = 0;

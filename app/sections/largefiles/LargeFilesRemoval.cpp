@@ -28,10 +28,9 @@ void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_) return;
     const std::vector<engine::LargeFile> files = checkedFiles();
     if (files.empty()) return;
-    std::vector<std::string> helperPaths;
-    for (const engine::LargeFile& file : files)
-        if (services_.notDeletableByUser(file.id())) helperPaths.push_back(file.id());
-    setPendingHelperPaths(std::move(helperPaths));
+    ++rightsGeneration_;
+    judgedRights_.clear();
+    setPendingHelperPaths({});
     // The helper's state is read off the GUI thread: the count stands on the status known now and
     // is made again when the fresh read answers while the panel still asks.
     QPointer<LargeFilesModel> self(this);
@@ -40,9 +39,31 @@ void LargeFilesModel::requestRemoval() {
             self->setDeleting(false, self->privilegedCount());
     });
     setDeleting(false, privilegedCount());
+    // Without a panel the removal's run judges the rights itself.
     if (!app_.confirmBeforeDelete()) return startRemoval();
+    judgeRights(files);
     play(SoundCue::notice);
     setConfirming(true);
+}
+
+void LargeFilesModel::judgeRights(const std::vector<engine::LargeFile>& files) {
+    std::vector<std::string> ids;
+    for (const engine::LargeFile& file : files) ids.push_back(file.id());
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, ids = std::move(ids), generation = rightsGeneration_,
+                           notDeletable = services_.notDeletableByUser, &dispatcher] {
+        std::vector<std::string> helperPaths;
+        for (const std::string& id : ids)
+            if (notDeletable(id)) helperPaths.push_back(id);
+        dispatcher.main(
+            [this, life, ids, generation, helperPaths = std::move(helperPaths)]() mutable {
+                if (!life.lock() || generation != rightsGeneration_) return;
+                judgedRights_.insert(ids.begin(), ids.end());
+                setPendingHelperPaths(std::move(helperPaths));
+                if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
+            });
+    });
 }
 
 void LargeFilesModel::cancelConfirm() {
@@ -61,19 +82,24 @@ void LargeFilesModel::startRemoval() {
     const std::vector<engine::LargeFile> files = checkedFiles();
     setConfirming(false);
     if (files.empty()) return;
+    ++rightsGeneration_;  // a judgement still under way changes nothing now
     setDeleting(true, pendingPrivileged_);
     app_.helper().syncStatus();
     const std::set<std::string> throughHelper(pendingHelperPaths_.begin(),
                                               pendingHelperPaths_.end());
     std::vector<engine::CleanTarget> targets;
+    // The files whose rights had no answer yet, by index and id: judged in the run, first.
+    std::vector<std::pair<std::size_t, std::string>> unjudged;
     for (const engine::LargeFile& file : files) {
         engine::CleanTarget target;
         target.url = file.url;
         target.size = file.size;
         target.action = engine::CleanAction::removeItem();
         target.needsPrivileges = throughHelper.contains(file.id());
+        if (!judgedRights_.contains(file.id())) unjudged.emplace_back(targets.size(), file.id());
         targets.push_back(std::move(target));
     }
+    judgedRights_.clear();  // judged for this removal, not the next
     const bool movedToTrash = !removesForGood();
     auto cleaner = std::make_shared<engine::Cleaner>(app_.makeCleaner(
         deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash,
@@ -81,7 +107,10 @@ void LargeFilesModel::startRemoval() {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
-                           targets = std::move(targets), movedToTrash, &dispatcher]() mutable {
+                           notDeletable = services_.notDeletableByUser,
+                           unjudged = std::move(unjudged), targets = std::move(targets),
+                           movedToTrash, &dispatcher]() mutable {
+        for (const auto& [index, id] : unjudged) targets[index].needsPrivileges = notDeletable(id);
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
         // The cleaner is released on the GUI thread, with the report.

@@ -8,6 +8,7 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
@@ -145,6 +146,50 @@ class ExistingFolders {
     std::set<std::string> folders_;
 };
 
+// The items the user's rights cannot remove: set by the test, asked off the GUI thread. Each
+// ask notes the thread it ran on; while held, an ask waits until let go (at most 20 s).
+class UserRights {
+  public:
+    UserRights& operator=(std::set<std::string> paths) {
+        std::lock_guard guard(lock_);
+        paths_ = std::move(paths);
+        return *this;
+    }
+    // The asks keep the rights alive while their threads run.
+    static void install(const std::shared_ptr<UserRights>& self, LargeFilesServices& services) {
+        services.notDeletableByUser = [self](const std::string& path) { return self->ask(path); };
+    }
+    void hold(bool on) {
+        std::lock_guard guard(lock_);
+        held_ = on;
+        changed_.notify_all();
+    }
+    bool awaitAsked(std::size_t count) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return threads_.size() >= count; });
+    }
+    std::vector<std::thread::id> askedOn() {
+        std::lock_guard guard(lock_);
+        return threads_;
+    }
+
+  private:
+    bool ask(const std::string& path) {
+        std::unique_lock guard(lock_);
+        threads_.push_back(std::this_thread::get_id());
+        changed_.notify_all();
+        changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !held_; });
+        return paths_.contains(path);
+    }
+
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::set<std::string> paths_;
+    bool held_ = false;
+    std::vector<std::thread::id> threads_;
+};
+
 inline engine::Volume volume(const std::string& path, const std::string& name, bool startup,
                              std::int64_t total = 500'000'000'000,
                              std::int64_t available = 200'000'000'000) {
@@ -179,9 +224,7 @@ class LargeFilesFixture : public ShellFixture {
         s.capacity = [](const std::string&) { return FolderCapacity{1'000'000'000, 400'000'000}; };
         s.picker = picker;
         ScriptedPasses::install(script, s);
-        s.notDeletableByUser = [this](const std::string& path) {
-            return notDeletable.contains(path);
-        };
+        UserRights::install(rights, s);
         if (cleanScript)
             s.clean = [this](const engine::Cleaner& cleaner,
                              const std::vector<engine::CleanTarget>& targets) {
@@ -191,6 +234,9 @@ class LargeFilesFixture : public ShellFixture {
             };
         return s;
     }
+
+    // An ask still held lets go, so no thread waits on a test that has ended.
+    ~LargeFilesFixture() override { rights->hold(false); }
 
     LargeFilesModel& large() {
         if (!model_) {
@@ -269,7 +315,8 @@ class LargeFilesFixture : public ShellFixture {
     std::vector<engine::Volume> mounted{volume("/media/usb", "USB", false),
                                         volume("/", "Macintosh HD", true)};
     ExistingFolders existing;
-    std::set<std::string> notDeletable;
+    std::shared_ptr<UserRights> rights = std::make_shared<UserRights>();
+    UserRights& notDeletable = *rights;
     // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
     std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;
     std::mutex cleanLock;

@@ -2,6 +2,8 @@
 #include <QVariant>
 
 #include <filesystem>
+#include <map>
+#include <thread>
 
 #include "LargeFilesFixture.h"
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
@@ -133,9 +135,73 @@ TEST_F(Removal, PrivilegedFilesAreCountedOnlyWhileTheHelperCannotTakeThem) {
         t.large().toggleAll();
         t.large().requestRemoval();
         t.settleHelperRead();
+        t.runUntil([&t] { return t.large().pendingHelperPaths().size() == 1; });
         EXPECT_EQ(t.large().pendingPrivileged(), row.pending);
         t.large().cancelConfirm();
         t.large().cancelScan();
+    }
+}
+
+// A file on a mount that stops answering holds its rights' answer back: the panel is up at once,
+// and its count of files for the helper follows when the answer comes.
+TEST(LargeFilesRights, AreJudgedOffTheGuiThreadAndThePanelFollowsTheAnswer) {
+    LargeFilesCase t;  // no test mode: the helper's files are counted
+    t.helperService->setState(FakeHelperService::State::notRegistered);
+    t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+    t.notDeletable = {t.passes.quick[0].id()};
+    t.scanToResults();
+    t.large().toggleAll();
+    t.rights->hold(true);
+    t.large().requestRemoval();
+    EXPECT_TRUE(t.large().confirming());
+    ASSERT_TRUE(t.rights->awaitAsked(1));
+    t.settleHelperRead();
+    EXPECT_EQ(t.large().pendingPrivileged(), 0);
+    EXPECT_TRUE(t.large().pendingHelperPaths().empty());
+    t.rights->hold(false);
+    t.runUntil([&t] { return t.large().pendingPrivileged() == 1; });
+    EXPECT_EQ(t.large().pendingHelperPaths(), std::vector<std::string>{t.passes.quick[0].id()});
+    const std::vector<std::thread::id> threads = t.rights->askedOn();
+    EXPECT_EQ(threads.size(), 2u);
+    for (std::thread::id thread : threads) EXPECT_NE(thread, std::this_thread::get_id());
+    t.large().cancelConfirm();
+    t.large().cancelScan();
+}
+
+// However the removal starts, the file the user's rights cannot remove goes to the helper.
+TEST_F(Removal, TheFileOnlyTheHelperMayRemoveIsSentForItWhenEverTheRightsAreKnown) {
+    enum class Start { afterTheAnswer, beforeTheAnswer, withoutConfirmation };
+    for (Start start :
+         {Start::afterTheAnswer, Start::beforeTheAnswer, Start::withoutConfirmation}) {
+        SCOPED_TRACE(static_cast<int>(start));
+        LargeFilesCase t;
+        t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+        const std::string locked = t.passes.quick[0].id();
+        t.notDeletable = {locked};
+        std::map<std::string, bool> sent;  // by path: sent with needsPrivileges
+        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets)
+                sent[target.url] = target.needsPrivileges;
+            return report;
+        };
+        t.scanToResults();
+        t.large().toggleAll();
+        if (start == Start::withoutConfirmation) t.model().setConfirmBeforeDelete(false);
+        t.rights->hold(start == Start::beforeTheAnswer);
+        t.large().requestRemoval();
+        if (start == Start::afterTheAnswer)
+            t.runUntil([&t] { return t.large().pendingHelperPaths().size() == 1; });
+        if (start != Start::withoutConfirmation) t.large().startRemoval();
+        t.rights->hold(false);
+        t.runUntil([&t] { return !t.large().deleting(); });
+        EXPECT_EQ(sent,
+                  (std::map<std::string, bool>{{locked, true}, {t.passes.quick[1].id(), false}}));
+        // An answer that comes once the removal began changes nothing.
+        t.large().cancelScan();
+        t.dispatcher.joinBackground();
+        t.dispatcher.runMain();
+        EXPECT_EQ(t.large().pendingHelperPaths().empty(), start != Start::afterTheAnswer);
     }
 }
 
@@ -155,6 +221,7 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
         t.large().toggleAll();
         t.large().requestRemoval();
         t.settleHelperRead();
+        t.runUntil([&t] { return t.large().pendingHelperPaths().size() == 1; });
         LargeFilesConfirmSheet sheet;
         sheet.setModel(&t.large());
         EXPECT_EQ(sheet.adminPaths(),

@@ -181,6 +181,7 @@ TEST(LargeFilesConfirmPanel, DeleteModeWithTheHelperWarning) {
     t.large().toggleAll();
     t.large().setDeleteImmediately(true);
     t.large().requestRemoval();
+    t.runUntil([&t] { return t.large().pendingHelperPaths().size() == 2; });
     ASSERT_EQ(t.large().pendingPrivileged(), 2);
     LargeFilesWindow window(t.large(), R"(
     Rectangle { anchors.fill: parent; color: "#80000000" }
