@@ -205,9 +205,6 @@ inline engine::Volume volume(const std::string& path, const std::string& name, b
 
 class LargeFilesFixture : public ShellFixture {
   public:
-    // The model's reads off the GUI thread use this fixture's fakes: they end before those do.
-    ~LargeFilesFixture() override { finishBackgroundWork(); }
-
     using ShellFixture::clock;
     using ShellFixture::dispatcher;
     using ShellFixture::helperService;
@@ -235,8 +232,12 @@ class LargeFilesFixture : public ShellFixture {
         return s;
     }
 
-    // An ask still held lets go, so no thread waits on a test that has ended.
-    ~LargeFilesFixture() override { rights->hold(false); }
+    // An ask still held lets go, and the model's reads off the GUI thread, which use this
+    // fixture's fakes, end before those do.
+    ~LargeFilesFixture() override {
+        rights->hold(false);
+        finishBackgroundWork();
+    }
 
     LargeFilesModel& large() {
         if (!model_) {
