@@ -270,6 +270,9 @@ class DiskFixture : public ShellFixture {
         runUntil([this] { return !model().loading(); });
         model().appear();
         runUntil([this] { return !model().loading(); });
+        // The volumes' reading answers on the GUI thread too: done now, it is not taken for
+        // what a test awaits there next.
+        settleVolumes();
     }
     std::shared_ptr<FakeMeasuring> lastStream() {
         std::lock_guard guard(streamsLock);
@@ -289,6 +292,7 @@ class DiskFixture : public ShellFixture {
     void feed(const std::shared_ptr<FakeMeasuring>& stream,
               std::vector<engine::DiskMeasurement> ms) {
         const std::size_t count = ms.size();
+        settleVolumes();  // so that each turn awaited below is a measurement's
         for (auto& m : ms) stream->push(std::move(m));
         for (std::size_t i = 0; i < count; ++i)
             if (!dispatcher.awaitMain()) return ADD_FAILURE() << "a measurement never came";
