@@ -1,6 +1,9 @@
 #include "helper/DialogPath.h"
 
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <cstdint>
@@ -11,25 +14,72 @@ namespace lumora::helper {
 namespace {
 
 constexpr std::string_view cutMark = "…";
+// Of a cut path, the least of its beginning that is kept, so that it still says where it lies.
+constexpr std::size_t headLeast = 48;
 
-// Whether the code point would not show as a glyph of its own where it stands: hidden, or a
-// blank other than the plain space, which would pass for one or for nothing.
-bool hidden(UChar32 c) {
-    if (c == 0x2800) return true;  // the blank Braille pattern: a letter, drawn as nothing
-    switch (u_charType(c)) {
-        case U_CONTROL_CHAR:
-        case U_FORMAT_CHAR:
-        case U_LINE_SEPARATOR:
-        case U_PARAGRAPH_SEPARATOR:
-        case U_UNASSIGNED:
-        case U_SURROGATE:
-            return true;
-        case U_SPACE_SEPARATOR:
-            return c != ' ';
-        default:
-            return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
-                   u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL);
+// Whether `text` (UTF-16) holds a slash or a backslash.
+bool holdsSlash(const UChar* text, std::int32_t length) {
+    for (std::int32_t i = 0; i < length; ++i)
+        if (text[i] == u'/' || text[i] == u'\\') return true;
+    return false;
+}
+
+// Whether the code point could pass for a slash or a backslash: by its confusable skeleton, or
+// by its compatibility form (the fullwidth ones).
+bool readsAsSlash(UChar32 c) {
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar mapped[32];
+    UErrorCode status = U_ZERO_ERROR;
+    if (const UNormalizer2* compatibility = unorm2_getNFKDInstance(&status); U_SUCCESS(status)) {
+        std::int32_t n = unorm2_getDecomposition(compatibility, c, mapped, 32, &status);
+        if (U_SUCCESS(status) && n > 0 && holdsSlash(mapped, n)) return true;
     }
+    static const USpoofChecker* const spoof = [] {
+        UErrorCode opened = U_ZERO_ERROR;
+        USpoofChecker* checker = uspoof_open(&opened);
+        return U_SUCCESS(opened) ? checker : nullptr;
+    }();
+    // Without the confusables data no character beyond ASCII is known not to read as one.
+    if (!spoof) return true;
+    status = U_ZERO_ERROR;
+    std::int32_t n = uspoof_getSkeleton(spoof, 0, one, length, mapped, 32, &status);
+    return U_SUCCESS(status) && holdsSlash(mapped, n);
+}
+
+// Whether the code point shows as a glyph of its own where it stands, one no other text could
+// pass for: its class is one of those a name is written in, and it is not drawn over its
+// neighbours or like a slash.
+bool shownAsItself(UChar32 c) {
+    if (c < 0x80) return c >= 0x20 && c < 0x7F;
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+        u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
+        return false;
+    switch (u_charType(c)) {
+        case U_UPPERCASE_LETTER:
+        case U_LOWERCASE_LETTER:
+        case U_TITLECASE_LETTER:
+        case U_MODIFIER_LETTER:
+        case U_OTHER_LETTER:
+        case U_DECIMAL_DIGIT_NUMBER:
+        case U_CONNECTOR_PUNCTUATION:
+        case U_DASH_PUNCTUATION:
+        case U_START_PUNCTUATION:
+        case U_END_PUNCTUATION:
+        case U_INITIAL_PUNCTUATION:
+        case U_FINAL_PUNCTUATION:
+        case U_OTHER_PUNCTUATION:
+            break;
+        case U_NON_SPACING_MARK:
+        case U_COMBINING_SPACING_MARK:
+            // An overlay is drawn across its base: a solidus over a letter reads as a slash.
+            if (u_getCombiningClass(c) == 1) return false;
+            break;
+        default:
+            return false;
+    }
+    return !readsAsSlash(c);
 }
 
 // The escape of a code point shown as one.
@@ -52,63 +102,116 @@ std::string_view escaped(UChar32 c, char (&text)[16]) {
     return {text, static_cast<std::size_t>(n)};
 }
 
-// Reads the path one shown piece at a time (a character as it stands, or one escape), so that
-// no more of it is looked at than the dialog shows.
+// Reads the path one shown piece at a time (a character as it stands, or one escape) from a
+// byte offset on, so that no more of it is looked at than the dialog shows.
 class Pieces {
   public:
-    explicit Pieces(std::string_view path)
+    Pieces(std::string_view path, std::size_t from)
         : bytes_(reinterpret_cast<const std::uint8_t*>(path.data())),
-          length_(static_cast<std::int32_t>(path.size())) {}
+          length_(static_cast<std::int32_t>(path.size())),
+          at_(static_cast<std::int32_t>(from)) {}
 
     // The next piece, none at the end.
     std::optional<std::string_view> next() {
-        if (pendingBytes_ < pendingEnd_) return byteEscape(pendingBytes_++);
         if (at_ >= length_) return std::nullopt;
         const std::int32_t start = at_;
         UChar32 c;
         U8_NEXT(bytes_, at_, length_, c);
         if (c < 0) {
-            // Each byte of an ill-formed sequence on its own.
-            pendingBytes_ = start + 1;
-            pendingEnd_ = at_;
-            return byteEscape(start);
+            // Each byte of an ill-formed sequence on its own: none of them begins a character.
+            at_ = start + 1;
+            std::snprintf(text_, sizeof text_, "\\x%02X", static_cast<unsigned>(bytes_[start]));
+            return std::string_view(text_, 4);
         }
-        if (c == '"' || c == '\\' || hidden(c)) return escaped(c, text_);
+        if (c == '"' || c == '\\' || !shownAsItself(c)) return escaped(c, text_);
         return std::string_view(reinterpret_cast<const char*>(bytes_ + start),
                                 static_cast<std::size_t>(at_ - start));
     }
 
-  private:
-    std::string_view byteEscape(std::int32_t i) {
-        std::snprintf(text_, sizeof text_, "\\x%02X", static_cast<unsigned>(bytes_[i]));
-        return {text_, 4};
-    }
+    // The byte offset just past the last piece.
+    std::size_t position() const { return static_cast<std::size_t>(at_); }
 
+  private:
     const std::uint8_t* bytes_;
     std::int32_t length_;
-    std::int32_t at_ = 0;
-    std::int32_t pendingBytes_ = 0;
-    std::int32_t pendingEnd_ = 0;
+    std::int32_t at_;
     char text_[16] = {};
 };
+
+// The shown text of the path from `from` to its end, none when longer than `most` bytes.
+std::optional<std::string> shownFrom(std::string_view path, std::size_t from, std::size_t most) {
+    std::string out;
+    Pieces pieces(path, from);
+    while (std::optional<std::string_view> piece = pieces.next()) {
+        if (out.size() + piece->size() > most) return std::nullopt;
+        out += *piece;
+    }
+    return out;
+}
+
+// What a cut path keeps of its end: where it begins in the path, and as shown.
+struct Tail {
+    std::size_t from = 0;
+    std::string shown;
+};
+
+// The last components, from the slash before them, within `preferred` bytes as shown; the last
+// one alone within `most`; failing that, as much of the end of the last one as `most` holds.
+Tail tailOf(std::string_view path, std::size_t most, std::size_t preferred) {
+    // Each byte shows as one byte at least: nothing that begins further back could fit.
+    const std::size_t window = path.size() > most ? path.size() - most : 0;
+    std::optional<Tail> tail;
+    for (std::size_t end = path.size(); end > window;) {
+        std::size_t slash = path.rfind('/', end - 1);
+        if (slash == std::string_view::npos || slash < window) break;
+        std::optional<std::string> shown = shownFrom(path, slash, tail ? preferred : most);
+        if (!shown) break;
+        tail = Tail{slash, std::move(*shown)};
+        end = slash;
+    }
+    if (tail) return *tail;
+    // From a character's first byte on, dropping pieces from the front until the rest fits.
+    std::size_t from = window;
+    for (int i = 0; i < 3 && from < path.size() && (path[from] & 0xC0) == 0x80; ++i) ++from;
+    for (;;) {
+        if (std::optional<std::string> shown = shownFrom(path, from, most))
+            return Tail{from, std::move(*shown)};
+        Pieces first(path, from);
+        first.next();
+        from = first.position();
+    }
+}
+
+// The path cut in the middle: its beginning, the mark, and its end.
+std::string cutPath(std::string_view path) {
+    const std::size_t room = dialogPathLimit - 2 - cutMark.size();
+    const Tail tail = tailOf(path, room - headLeast, room / 2);
+    std::string out = "\"";
+    Pieces pieces(path, 0);
+    while (std::optional<std::string_view> piece = pieces.next()) {
+        if (pieces.position() > tail.from ||
+            out.size() - 1 + piece->size() + tail.shown.size() > room)
+            break;
+        out += *piece;
+    }
+    return out + std::string(cutMark) + tail.shown + "\"";
+}
 
 }  // namespace
 
 std::string dialogPath(std::string_view path) {
-    // Pieces go in while the closing quote still fits; `cut` is where the text ends if a
-    // piece does not, the cut mark fitting after it.
     std::string out = "\"";
-    std::size_t cut = out.size();
-    Pieces pieces(path);
+    Pieces pieces(path, 0);
     while (std::optional<std::string_view> piece = pieces.next()) {
-        if (out.size() + piece->size() + 1 > dialogPathLimit) {
-            out.resize(cut);
-            return out += cutMark;
-        }
+        if (out.size() + piece->size() + 1 > dialogPathLimit) return cutPath(path);
         out += *piece;
-        if (out.size() + cutMark.size() <= dialogPathLimit) cut = out.size();
     }
     return out += "\"";
+}
+
+std::string dialogPath(std::string_view path, std::string_view sent) {
+    if (path == sent) return dialogPath(path);
+    return dialogPath(path) + " (sent as " + dialogPath(sent) + ")";
 }
 
 }  // namespace lumora::helper

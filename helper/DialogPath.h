@@ -1,16 +1,19 @@
 // A path as an authentication dialog shows it: in double quotes, with every character that
-// would not show as itself written as an escape, so the dialog shows the real path and no name
-// can reorder, split or hide the text around it.
+// might not show as itself written as an escape, so the dialog shows the real path and no name
+// can reorder, split, hide or fake the text around it.
 //
-// Escaped: controls (C0, DEL and C1, U+0085 included), format characters (bidirectional
-// embeddings, overrides, isolates and marks, zero-width characters, U+FEFF, U+2060 ...), line
-// and paragraph separators, other default-ignorable and unassigned code points, and the blanks
-// that are not the plain space (no-break and other spaces, U+3000, the blank Braille pattern
-// U+2800), which pass for a space or for nothing: "\n", "\r", "\t", else "\u{XXXX}"; a byte
-// that is not part of well-formed UTF-8 as "\xHH"; the quote and the backslash themselves as
-// "\"" and "\\". The result holds at most `dialogPathLimit` bytes: a longer path is cut between
-// two characters or escapes and ends in "…" instead of the closing quote. No more of the path
-// is read than is shown, so its cost does not grow with the path.
+// Shown as itself: printable ASCII, letters, decimal digits, marks that combine in the ordinary
+// way, punctuation. Everything else is escaped by its class: controls, format characters,
+// separators and every blank but the plain space, symbols beyond ASCII (U+2215, U+FFFC, U+2423
+// ...), private-use, unassigned and default-ignorable code points, enclosing marks and the
+// marks drawn over their base (U+0338); and so is every character that reads as a slash or a
+// backslash (its confusable skeleton or compatibility form holds one: U+2044, U+FF0F, U+30CE
+// ...), which could fake a folder or an escape. "\n", "\r", "\t", else "\u{XXXX}"; a byte that
+// is not part of well-formed UTF-8 as "\xHH"; the quote and the backslash themselves as "\""
+// and "\\". The result holds at most `dialogPathLimit` bytes: a longer path is cut in the
+// middle, between two characters or escapes, where a "…" stands; what is kept of its end is its
+// last components, at least the end of the last one, so the item's name is seen. No more of
+// the path is read than is shown, so its cost does not grow with the path.
 #pragma once
 
 #include <cstddef>
@@ -22,5 +25,10 @@ namespace lumora::helper {
 inline constexpr std::size_t dialogPathLimit = 256;  // bytes
 
 std::string dialogPath(std::string_view path);
+
+// The path a request acts on and, where the caller named it otherwise (through a symbolic link
+// on the way), the path as sent beside it: "\"<path>\" (sent as \"<sent>\")", each shown as
+// above.
+std::string dialogPath(std::string_view path, std::string_view sent);
 
 }  // namespace lumora::helper

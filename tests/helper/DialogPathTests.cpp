@@ -69,30 +69,66 @@ TEST(DialogPath, ALongPathIsCutBetweenWholeCharactersAndEscapes) {
         const char* what;
         std::string path;
         std::string start;  // what the cut text begins with
+        std::string end;    // and ends with
     } cases[] = {
-        {"ASCII", "/" + std::string(400, 'a'), "\"/aaa"},
+        {"ASCII", "/" + std::string(400, 'a'), "\"/aaa", "aaa\""},
         {"two-byte letters after an odd start", "/" + std::string(200, 'x') + repeated("ж", 200),
-         "\"/xxx"},
-        {"three-byte letters", "/" + repeated("日", 150), "\"/日日"},
-        {"escapes at the cut", "/" + repeated("\u202e", 100), "\"/\\u{202E}"},
+         "\"/xxx", "жж\""},
+        {"three-byte letters", "/" + repeated("日", 150), "\"/日日", "日日\""},
+        {"escapes at the cut", "/" + repeated("\u202e", 100), "\"/\\u{202E}", "\\u{202E}\""},
+        {"ill-formed bytes", "/" + std::string(400, '\xff'), "\"/\\xFF", "\\xFF\""},
     };
     for (const Case& c : cases) {
         const std::string shown = dialogPath(c.path);
         EXPECT_LE(shown.size(), dialogPathLimit) << c.what;
-        EXPECT_GT(shown.size(), dialogPathLimit - 12) << c.what;
+        EXPECT_GT(shown.size(), dialogPathLimit - 24) << c.what;
         EXPECT_EQ(shown.rfind(c.start, 0), 0u) << c.what;
-        EXPECT_TRUE(shown.ends_with("…")) << c.what;
+        EXPECT_TRUE(shown.ends_with(c.end)) << c.what << ": " << shown;
         EXPECT_TRUE(wellFormed(shown)) << c.what;
-        // No escape is left half-written before the mark.
-        const std::string body = shown.substr(0, shown.size() - std::string("…").size());
-        const std::size_t lastEscape = body.rfind("\\u{");
+        // Cut once, and no escape is left half-written on either side of the mark.
+        const std::size_t mark = shown.find("…");
+        ASSERT_NE(mark, std::string::npos) << c.what;
+        EXPECT_EQ(shown.find("…", mark + 1), std::string::npos) << c.what;
+        const std::string head = shown.substr(0, mark);
+        const std::size_t lastEscape = head.rfind("\\u{");
         EXPECT_TRUE(lastEscape == std::string::npos ||
-                    body.find('}', lastEscape) != std::string::npos)
+                    head.find('}', lastEscape) != std::string::npos)
             << c.what;
     }
     // A path that fits exactly is shown whole, with its closing quote.
     const std::string fits = "/" + std::string(dialogPathLimit - 3, 'b');
     EXPECT_EQ(dialogPath(fits), "\"" + fits + "\"");
+}
+
+// However long the folders before it, the question names the item: a path is cut in the middle
+// and keeps its last components, at least the end of the last one.
+TEST(DialogPath, ACutPathEndsWithTheItemsName) {
+    const std::string folder = "Holiday_photos_" + std::string(225, 'h');  // 240 bytes
+    const std::string shown = dialogPath("/home/u/" + folder + "/photos2/libx.so");
+    EXPECT_LE(shown.size(), dialogPathLimit);
+    EXPECT_EQ(shown.rfind("\"/home/u/Holiday_photos_hhh", 0), 0u) << shown;
+    EXPECT_TRUE(shown.ends_with("hhh…/photos2/libx.so\"")) << shown;
+
+    // Many folders: whole ones are kept of the end, as many as half the room holds.
+    std::string deep;
+    for (int i = 0; i < 40; ++i) deep += "/folder" + std::to_string(i);
+    const std::string deepShown = dialogPath(deep + "/report.pdf");
+    EXPECT_LE(deepShown.size(), dialogPathLimit);
+    EXPECT_EQ(deepShown.rfind("\"/folder0/folder1/", 0), 0u) << deepShown;
+    EXPECT_TRUE(deepShown.find("…/folder") != std::string::npos) << deepShown;
+    EXPECT_TRUE(deepShown.ends_with("/folder39/report.pdf\"")) << deepShown;
+
+    // A long name of its own is cut too, its end kept.
+    const std::string longName = "/home/u/" + std::string(300, 'n') + ".iso";
+    EXPECT_TRUE(dialogPath(longName).ends_with("nnn.iso\"")) << dialogPath(longName);
+}
+
+// Where a link on the way leads elsewhere, the question names what would be removed, and the
+// path as the caller sent it beside it.
+TEST(DialogPath, NamesThePathSentBesideThePathActedOnWhereTheyDiffer) {
+    EXPECT_EQ(dialogPath("/usr/local/lib/x/libx.so", "/home/u/photos2/libx.so"),
+              R"("/usr/local/lib/x/libx.so" (sent as "/home/u/photos2/libx.so"))");
+    EXPECT_EQ(dialogPath("/home/u/a", "/home/u/a"), R"("/home/u/a")");
 }
 
 // A blank other than the plain space would pass for a space, or for nothing, in the dialog.
@@ -111,7 +147,33 @@ TEST(DialogPath, ShowsEveryBlankButThePlainSpaceAsAnEscape) {
         {"ideographic space", "/a\u3000", R"("/a\u{3000}")"},
         {"blank Braille pattern", "/a\u2800.txt", R"("/a\u{2800}.txt")"},
         {"narrow no-break and mathematical spaces", "/a\u202f\u205f", R"("/a\u{202F}\u{205F}")"},
-        {"a Braille letter that shows", "/a\u2801", "\"/a\u2801\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
+}
+
+// What is not a letter, a digit, an ordinary mark, punctuation or the plain space is escaped by
+// its class, and so is whatever reads as a slash: a name could otherwise draw a folder that is
+// not there, or an escape that is not one.
+TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"division and fraction slashes", "/home/u\u2215etc\u2044shadow",
+         R"("/home/u\u{2215}etc\u{2044}shadow")"},
+        {"fullwidth slash and backslash", "/a\uff0fb\uff3cu{202E}",
+         R"("/a\u{FF0F}b\u{FF3C}u{202E}")"},
+        {"a letter that reads as a slash", "/a\u30ceb", R"("/a\u{30CE}b")"},
+        {"a solidus drawn over a letter", "/home/u/a\u0338b", R"("/home/u/a\u{0338}b")"},
+        {"an enclosing mark", "/a\u20dd", R"("/a\u{20DD}")"},
+        {"private use", "/a\ue000b\uf8ff", R"("/a\u{E000}b\u{F8FF}")"},
+        {"object replacement, open box", "/a\ufffcb\u2423c", R"("/a\u{FFFC}b\u{2423}c")"},
+        {"symbols beyond ASCII", "/a\u2801\U0001F600\u00a9", R"("/a\u{2801}\u{1F600}\u{00A9}")"},
+        {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
+         "\"/Файлы/日本/ملف٣/e\u0301\""},
+        {"punctuation", "/«a»—b…c", "\"/«a»—b…c\""},
+        {"ASCII as it is", "/~a+b=c$d^e|f<g>h`i", "\"/~a+b=c$d^e|f<g>h`i\""},
     };
     for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
 }
