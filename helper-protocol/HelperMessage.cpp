@@ -96,6 +96,8 @@ bool tokensWithin(std::string_view text, std::size_t longest) {
 // message than `budget`, here while parsing, so that a frame of tiny elements, members or nested
 // empty arrays never grows to many times its size in memory.
 std::optional<json> parse(std::string_view text, std::size_t budget) {
+    // The parser would skip a byte-order mark: a frame holds JSON text and nothing before it.
+    if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
     std::vector<Open> open;
     std::size_t items = 0;
     const std::size_t longest = RemovalBatch::maximumPaths();

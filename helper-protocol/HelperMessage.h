@@ -7,10 +7,11 @@
 // a Boolean. A removal's reply with failures also holds "kinds": a text of one letter per
 // failure, in the byte order of their paths (RemovalFailureKind); a reply without it, as an
 // older helper sends, has failures of no known kind. Decoding is strict: a missing, extra or
-// mistyped field, nesting deeper than a message has, or a string holding a NUL or ill-formed UTF-8
-// refuses the whole message. So does, in a request, a path no system call could take (PATH_MAX,
-// NAME_MAX: platform::path::kernelTakes), and any token longer as written than such a path
-// escaped byte by byte, before it is parsed.
+// mistyped field, nesting deeper than a message has, a byte-order mark before it, or a string
+// holding a NUL or ill-formed UTF-8 refuses the whole message. So does, in a request, a path no
+// system call could take (PATH_MAX, a name longer than any file system holds:
+// platform::path::kernelTakes), and any token longer as written than such a path escaped byte
+// by byte, before it is parsed.
 #pragma once
 
 #include <cstdint>

@@ -17,6 +17,16 @@ AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t i
     return details;
 }
 
+AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t items,
+                                              std::span<const AskedPath> paths) {
+    AuthorizationDetails details{std::move(request), items, {}, 0};
+    const std::size_t named = std::min(paths.size(), pathBudget);
+    for (const AskedPath& path : paths.first(named))
+        details.paths.push_back(dialogPath(path.path, path.sent));
+    details.unnamed = paths.size() - named;
+    return details;
+}
+
 std::vector<std::pair<std::string, std::string>> AuthorizationDetails::pairs() const {
     std::vector<std::pair<std::string, std::string>> out = {{"request", request},
                                                             {"items", std::to_string(items)}};

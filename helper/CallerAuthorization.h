@@ -39,10 +39,17 @@ enum class AuthorizationAnswer {
     callerGone
 };
 
+// A path a request acts on, and the path the caller sent for it, which differs where a symbolic
+// link on the way was resolved.
+struct AskedPath {
+    std::string_view path;
+    std::string_view sent;
+};
+
 // What one request asks, for the person who approves it.
 struct AuthorizationDetails {
-    // The most paths a question names; with each shown in at most `dialogPathLimit` bytes, the
-    // details stay small whatever the request holds.
+    // The most paths a question names; with each shown in at most `dialogPathLimit` bytes (twice
+    // that with the path sent beside it), the details stay small whatever the request holds.
     static constexpr std::size_t pathBudget = 8;
 
     std::string request;  // the kind of request, in a few words
@@ -54,6 +61,9 @@ struct AuthorizationDetails {
 
     static AuthorizationDetails of(std::string request, std::size_t items,
                                    std::span<const std::string> paths);
+    // Each path named as what is acted on, with the path sent beside it where they differ.
+    static AuthorizationDetails of(std::string request, std::size_t items,
+                                   std::span<const AskedPath> paths);
     // As polkit's details: "request", "items", the first path as "path" and those after it as
     // "path2" ... "path8", and "more" with how many paths are not named, when there are any.
     std::vector<std::pair<std::string, std::string>> pairs() const;

@@ -1,7 +1,10 @@
 #include "helper/HelperService.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstdlib>
+#include <map>
 
 #include "helper-protocol/AnchoredFiles.h"
 #include "helper-protocol/CallerAccess.h"
@@ -33,11 +36,47 @@ std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string&
     }
 }
 
-// Whether the rules of a privileged removal, or of a chosen one, could take `p` at all, judged
-// by its form alone: absolute, without an empty, "." or ".." component.
-bool wellFormed(const std::string& p, bool privileged) {
-    return privileged ? helper_protocol::SafetyPolicy::isNormalized(p)
-                      : helper_protocol::StorageRemovalPolicy::normalized(p).has_value();
+// A resolved folder as it was found: its real path and which folder it was.
+struct FolderMark {
+    std::string path;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    static std::optional<FolderMark> of(const helper_protocol::ResolvedFolder& folder) {
+        struct stat st {};
+        if (::fstat(folder.folder.get(), &st) != 0) return std::nullopt;
+        return FolderMark{folder.path, st.st_dev, st.st_ino};
+    }
+    // Whether `folder` is the folder marked, reached by the same path.
+    bool same(const helper_protocol::ResolvedFolder& folder) const {
+        std::optional<FolderMark> now = of(folder);
+        return now && now->path == path && now->device == device && now->inode == inode;
+    }
+};
+
+// An item of a removal as the administrator is asked about it: the path sent, and the item it
+// names in its parent folder as resolved before the question; the folder marked, so that the
+// removal can tell it is the folder approved.
+struct PlannedItem {
+    std::string sent;
+    std::string target;  // the path sent where its folder could not be resolved
+    std::optional<FolderMark> folder;
+};
+
+// Each path's item, its parent folder resolved once for the paths that share it.
+std::vector<PlannedItem> plannedItems(const std::vector<std::string>& paths, uid_t client) {
+    std::map<std::string, std::optional<FolderMark>> folders;
+    std::vector<PlannedItem> planned;
+    for (const std::string& p : paths) {
+        auto [at, added] = folders.try_emplace(path::parent(p));
+        if (added)
+            if (std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, client))
+                at->second = FolderMark::of(*parent);
+        PlannedItem item{p, p, at->second};
+        if (item.folder) item.target = path::appending(item.folder->path, path::lastComponent(p));
+        planned.push_back(std::move(item));
+    }
+    return planned;
 }
 
 std::string realOrSame(const std::string& p) {
@@ -164,7 +203,7 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     helper_protocol::RemovalFailures failures;
     std::vector<std::string> paths;
     for (const std::string& p : requested) {
-        if (wellFormed(p, route == Route::privileged))
+        if (helper_protocol::SafetyPolicy::isNormalized(p))
             paths.push_back(p);
         else
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
@@ -174,11 +213,16 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
         reply(std::move(failures));
         return;
     }
+    // The administrator is asked about what would be removed: each item in its folder as
+    // resolved now, the path sent beside it where a link on the way leads elsewhere.
+    const std::vector<PlannedItem> planned = plannedItems(paths, clientUID_);
+    std::vector<AskedPath> asked;
+    for (const PlannedItem& item : planned) asked.push_back({item.target, item.sent});
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
                 AuthorizationDetails::of(toTrash ? "move to the Trash" : "remove for good",
-                                         paths.size(), paths),
+                                         asked.size(), asked),
                 reply.decision());
     if (refused) {
         for (const std::string& p : paths)
@@ -192,14 +236,24 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     const std::vector<platform::MountRecord> mounts =
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
     bool awaited = true;
-    for (const std::string& p : paths) {
+    for (const PlannedItem& item : planned) {
+        const std::string& p = item.sent;
         // The approval may have taken long: whoever asked may be gone by now.
         if (awaited) awaited = reply.awaited();
         if (!awaited) {
             failures[p] = givenUp;
             continue;
         }
+        // What was not found before the question is not looked for again after it.
+        if (!item.folder) {
+            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            continue;
+        }
         std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
+        if (parent && !item.folder->same(*parent)) {
+            failures[p] = {folderChanged, helper_protocol::RemovalFailureKind::notAllowed};
+            continue;
+        }
         bool allowed = parent.has_value();
         if (allowed && route == Route::privileged)
             allowed =
@@ -276,9 +330,11 @@ void HelperService::connectionEnded() {
 void HelperService::resetPrivacyPermission(
     const std::string& service, const std::string& bundleID,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (std::optional<std::string> refused = refusal(
-            helper_protocol::HelperOperation::resetPrivacyPermission,
-            AuthorizationDetails::of("reset a privacy permission", 1, {}), reply.decision())) {
+    if (std::optional<std::string> refused =
+            refusal(helper_protocol::HelperOperation::resetPrivacyPermission,
+                    AuthorizationDetails::of("reset a privacy permission", 1,
+                                             std::span<const std::string>{}),
+                    reply.decision())) {
         reply(*refused);
         return;
     }

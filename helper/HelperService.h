@@ -6,9 +6,13 @@
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
 // every path of a removal. A request that comes once the process that connected has exited (its
 // socket handed to a child) is refused before polkit is asked, and so is a path the policy
-// refuses on its form alone (relative, an empty, "." or ".." component), so no administrator is
-// asked about what could never be done; one withdrawn while it waits for
-// the decision (its reply's DecisionWait) is refused whatever the decision. Then it is checked
+// refuses on its form alone (relative, "/", a trailing "/", an empty, "." or ".." component), so
+// no administrator is asked about what could never be done; one withdrawn while it waits for
+// the decision (its reply's DecisionWait) is refused whatever the decision. A removal's question
+// names what would be removed: each item in its parent folder as resolved before asking, the
+// path sent beside it where they differ; after the approval an item is removed only from that
+// same folder reached by the same path (else `notAllowed`), and one whose folder could not be
+// resolved before asking is not looked for again (`protectedPath`). Then it is checked
 // again here with the shared policy, whatever the application checked. Replies carry nothing for
 // success and one English text per failure, with its kind for a removal (the refusal of the
 // authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
@@ -69,6 +73,8 @@ inline constexpr const char* programReplaceable =
     "The job's program could be replaced by another user: not turning it on";
 inline constexpr const char* resetNotAllowed = "Permission reset is not allowed";
 inline constexpr const char* givenUp = "Not removed: the request was given up";
+inline constexpr const char* folderChanged =
+    "Not removed: its folder is no longer the one the administrator was asked about";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.

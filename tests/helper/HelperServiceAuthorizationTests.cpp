@@ -166,9 +166,15 @@ TEST_F(HelperAuthorizationTest, TheQuestionNamesEveryItemOfARemovalUpToTheBudget
 // A path the rules refuse on its form alone is refused without asking anyone about it; the rest
 // of its request is asked about, and only the rest.
 TEST_F(HelperAuthorizationTest, APathRefusedOnItsFormAloneAsksNoOne) {
-    const std::string malformed[] = {
-        "relative/path",     "", ".", "..", "/Library/Caches/..", "/Library/./Caches/a",
-        "/Library//Caches/a"};
+    const std::string malformed[] = {"relative/path",
+                                     "",
+                                     ".",
+                                     "..",
+                                     "/Library/Caches/..",
+                                     "/Library/./Caches/a",
+                                     "/Library//Caches/a",
+                                     "/",
+                                     "/Library/Caches/"};
     using Route = void (HelperService::*)(const std::vector<std::string>&, bool,
                                           OneShotReply<RemovalFailures>);
     for (Route route : {&HelperService::removeItems, &HelperService::removeChosenItems}) {

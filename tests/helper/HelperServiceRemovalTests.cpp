@@ -260,6 +260,73 @@ TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
     EXPECT_TRUE(tree.exists("Applications/Lumora.app"));
 }
 
+// A caller's own link on the way leads to root's folder: the administrator is asked about the
+// file that would go, not the path sent, and nothing goes that the question did not name, even
+// when the link is turned elsewhere while the question is out.
+TEST_F(HelperRemovalTest, TheQuestionNamesWhatARemovalThroughTheCallersLinkWouldTake) {
+    tree.file("usr/local/lib/x/libx.so", "root's");
+    tree.file("usr/local/lib/y/libx.so", "root's too");
+    const std::string folder = "Holiday_photos_" + std::string(225, 'h');  // 240 bytes
+    tree.folder("home/bob/" + folder);
+    for (const std::string& link :
+         {std::string("home/bob/photos2"), "home/bob/" + folder + "/photos2"}) {
+        tree.link(link, "/usr/local/lib/x");
+        ::lchown(tree.path(link).c_str(), bob, bobGroup);
+    }
+    const std::string sent = "/home/bob/photos2/libx.so";
+    const std::string deep = "/home/bob/" + folder + "/photos2/libx.so";
+    enum class Then { refuse, turnTheLink, approve };
+    // The question's paths, then the answer, as one text; the child's failure if any.
+    auto ask = [&](const std::string& path, Then then) {
+        return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+            std::shared_ptr<HelperEnvironment> e = environment();
+            std::string told;
+            e->authorize = [&](const auto&, std::string_view, const AuthorizationDetails& d, auto,
+                               auto) {
+                for (const std::string& p : d.paths) told += p + "\n";
+                if (then == Then::refuse) return AuthorizationAnswer::refused;
+                if (then == Then::turnTheLink) {
+                    ::unlink("/home/bob/photos2");
+                    if (::symlink("/usr/local/lib/y", "/home/bob/photos2") != 0 ||
+                        ::lchown("/home/bob/photos2", bob, bobGroup) != 0)
+                        told += "the link was not turned\n";
+                }
+                return AuthorizationAnswer::authorized;
+            };
+            HelperService service(bob, e);
+            service.removeChosenItems(
+                {path}, false,
+                OneShotReply<RemovalFailures>([&](RemovalFailures f) { told += describe(f); }));
+            return told;
+        });
+    };
+    const std::string named =
+        "\"/usr/local/lib/x/libx.so\" (sent as \"/home/bob/photos2/libx.so\")\n";
+    EXPECT_EQ(ask(sent, Then::refuse),
+              named + describe({{sent,
+                                 {refusalText(AuthorizationAnswer::refused),
+                                  RemovalFailureKind::notAllowed}}}));
+    EXPECT_EQ(ask(sent, Then::turnTheLink),
+              named + describe({{sent, {folderChanged, RemovalFailureKind::notAllowed}}}));
+    EXPECT_EQ(tree.read("usr/local/lib/x/libx.so"), "root's");
+    EXPECT_EQ(tree.read("usr/local/lib/y/libx.so"), "root's too");
+
+    // A long path's question still names the file, the path sent cut in its middle.
+    const std::string longQuestion = ask(deep, Then::refuse);
+    EXPECT_EQ(longQuestion.rfind("\"/usr/local/lib/x/libx.so\" (sent as \"/home/bob/Holiday_", 0),
+              0u)
+        << longQuestion;
+    EXPECT_NE(longQuestion.find("…/photos2/libx.so\")\n"), std::string::npos) << longQuestion;
+
+    // Approved as named, the file named goes.
+    ::unlink(tree.path("home/bob/photos2").c_str());
+    tree.link("home/bob/photos2", "/usr/local/lib/x");
+    ::lchown(tree.path("home/bob/photos2").c_str(), bob, bobGroup);
+    EXPECT_EQ(ask(sent, Then::approve), named);
+    EXPECT_FALSE(tree.exists("usr/local/lib/x/libx.so"));
+    EXPECT_EQ(tree.read("usr/local/lib/y/libx.so"), "root's too");
+}
+
 TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsRoutes) {
     namespace path = lumora::platform::path;
     for (const auto& machine : lumora::testing::userVolumeMachines()) {
