@@ -16,8 +16,24 @@ RemovalFailureKind removalFailureKindOf(int errnoCode) {
             return RemovalFailureKind::inUse;
         case EROFS:
             return RemovalFailureKind::readOnly;
+        case ENAMETOOLONG:
+            return RemovalFailureKind::nameTooLong;
+        case ENOSPC:
+        case EDQUOT:
+            return RemovalFailureKind::noSpace;
+        case EIO:
+        case EUCLEAN:
+            return RemovalFailureKind::diskError;
+        case ENOTCONN:
+        case ETIMEDOUT:
+        case EHOSTDOWN:
+        case EHOSTUNREACH:
+        case ESTALE:
+        case ENODEV:
+        case ENXIO:
+            return RemovalFailureKind::unreachable;
         default:
-            return RemovalFailureKind::other;
+            return errnoCode > 0 ? RemovalFailureKind::systemError : RemovalFailureKind::other;
     }
 }
 
@@ -39,6 +55,16 @@ char letterOf(RemovalFailureKind kind) {
             return 't';
         case RemovalFailureKind::notReadable:
             return 'h';
+        case RemovalFailureKind::nameTooLong:
+            return 'l';
+        case RemovalFailureKind::noSpace:
+            return 'f';
+        case RemovalFailureKind::diskError:
+            return 'i';
+        case RemovalFailureKind::unreachable:
+            return 'c';
+        case RemovalFailureKind::systemError:
+            return 'e';
         case RemovalFailureKind::other:
             break;
     }
@@ -63,6 +89,16 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::noTrash;
         case 'h':
             return RemovalFailureKind::notReadable;
+        case 'l':
+            return RemovalFailureKind::nameTooLong;
+        case 'f':
+            return RemovalFailureKind::noSpace;
+        case 'i':
+            return RemovalFailureKind::diskError;
+        case 'c':
+            return RemovalFailureKind::unreachable;
+        case 'e':
+            return RemovalFailureKind::systemError;
         default:
             return RemovalFailureKind::other;
     }

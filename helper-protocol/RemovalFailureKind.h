@@ -17,10 +17,17 @@ enum class RemovalFailureKind {
     // Not moved to the Trash: it can only be deleted for good.
     noTrash,      // its file system is the system's own, and no Trash of the user's is on it
     notReadable,  // the caller could not read it; the Trash would hand it over to them
-    other,
+    // A system call failed:
+    nameTooLong,  // a name or path longer than the file system takes
+    noSpace,      // no room left on the file system, or the owner's quota is used up
+    diskError,    // the disk could not be read or written
+    unreachable,  // the file system no longer answers (a server gone, a stick pulled)
+    systemError,  // for any other reason
+    other,        // not a system call's failure: the text says why
 };
 
-// The kind of a failed system call's errno; `other` for a code without a kind of its own.
+// The kind of a failed system call's errno (`systemError` for a code without a kind of its
+// own); `other` for no code.
 RemovalFailureKind removalFailureKindOf(int errnoCode);
 
 char letterOf(RemovalFailureKind kind);

@@ -89,7 +89,7 @@ bool kernelTakes(std::string_view p) {
     if (p.size() >= PATH_MAX) return false;
     for (std::size_t start = 0; start <= p.size();) {
         std::size_t end = std::min(p.find('/', start), p.size());
-        if (end - start > NAME_MAX) return false;
+        if (end - start > longestName) return false;
         start = end + 1;
     }
     return true;

@@ -39,8 +39,13 @@ bool isInside(std::string_view p, std::string_view folder);
 // p equals folder or lies inside it.
 bool isAtOrInside(std::string_view p, std::string_view folder);
 
+// The longest file name a file system the system mounts may hold: a FUSE file system's (sshfs
+// passes on what its server holds), beyond the 255 bytes of ext4 and NAME_MAX; exFAT and NTFS
+// hold 255 UTF-16 units, up to 765 bytes of UTF-8.
+inline constexpr std::size_t longestName = 1024;
+
 // Whether a system call could take p at all: shorter than PATH_MAX (which counts the closing
-// NUL), no component longer than NAME_MAX. A longer path names nothing any call can reach.
+// NUL), no component longer than `longestName`. A longer path names nothing any call can reach.
 bool kernelTakes(std::string_view p);
 
 }  // namespace lumora::platform::path

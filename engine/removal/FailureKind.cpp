@@ -26,6 +26,16 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::noTrash;
         case Helper::notReadable:
             return FailureKind::notReadable;
+        case Helper::nameTooLong:
+            return FailureKind::nameTooLong;
+        case Helper::noSpace:
+            return FailureKind::noSpace;
+        case Helper::diskError:
+            return FailureKind::diskError;
+        case Helper::unreachable:
+            return FailureKind::unreachable;
+        case Helper::systemError:
+            return FailureKind::systemError;
         case Helper::other:
             break;
     }

@@ -19,13 +19,20 @@ enum class FailureKind {
     // Not moved to the Trash, and can only be deleted for good:
     noTrash,      // no Trash may be had on its file system (the system's own)
     notReadable,  // the user cannot read it: the Trash would hand it over to them
-    other,
+    // A system call failed:
+    nameTooLong,  // a name or path longer than the file system takes
+    noSpace,      // no room left on the file system, or the owner's quota is used up
+    diskError,    // the disk could not be read or written
+    unreachable,  // the file system no longer answers
+    systemError,  // for any other reason
+    other,        // not a system call's failure: the reason says why
 };
 
 // Only a removal for good can take the item.
 bool onlyForGood(FailureKind kind);
 
-// The kind of a failed system call's errno; `other` for any code without a kind of its own.
+// The kind of a failed system call's errno; `systemError` for any code without a kind of its
+// own.
 FailureKind failureKindOf(int errnoCode);
 
 // The kind of a failure the helper answered.

@@ -9,6 +9,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperMessage.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "platform/PathRules.h"
 #include "support/HostileFrames.h"
 
 namespace {
@@ -165,8 +166,11 @@ TEST(HelperMessage, RefusesEverythingButAWellFormedRequest) {
         R"({"id":1,"op":"versionWithReply:","args":{},"id":2})",
         R"({"id":1,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":{"service":"Camera","bundleID":null}})",
         R"({"id":1,"op":"versionWithReply:","args":{}} trailing)",
+        // A byte-order mark is no part of a frame's JSON.
+        "\xEF\xBB\xBF{\"id\":1,\"op\":\"versionWithReply:\",\"args\":{}}",
     };
     for (const char* json : refused) EXPECT_FALSE(decodeRequest(json)) << json;
+    EXPECT_FALSE(decodeReply("\xEF\xBB\xBF{\"id\":1,\"reply\":\"1.6\"}", HelperOperation::version));
     // Nesting no message has is refused before it is built.
     std::string deep = R"({"id":1,"op":"versionWithReply:","args":{"x":)" +
                        std::string(100000, '[') + std::string(100000, ']') + "}}";
@@ -250,7 +254,13 @@ TEST(HelperMessage, APathTheKernelWouldNotTakeIsRefused) {
         bool taken;
     } cases[] = {
         {"a name of NAME_MAX bytes", "/a/" + name, true},
-        {"a name one byte longer", "/a/" + name + "n", false},
+        // As exFAT, NTFS and FUSE file systems hold.
+        {"a name of 150 Cyrillic letters, 300 bytes", "/media/u/stick/" + repeatedName("ж", 150),
+         true},
+        {"a name of the longest length",
+         "/a/" + std::string(lumora::platform::path::longestName, 'n'), true},
+        {"a name one byte longer",
+         "/a/" + std::string(lumora::platform::path::longestName + 1, 'n'), false},
         {"PATH_MAX - 1 bytes, each escaped", longest, true},
         {"PATH_MAX bytes", longest + "x", false},
         {"a megabyte", "/" + std::string(1'040'000, 'a'), false},
@@ -317,9 +327,11 @@ TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
 TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     using Kind = RemovalFailureKind;
     RemovalFailures every;
-    const Kind kinds[] = {Kind::gone,     Kind::noPermission,  Kind::inUse,
-                          Kind::readOnly, Kind::protectedPath, Kind::notAllowed,
-                          Kind::noTrash,  Kind::notReadable,   Kind::other};
+    const Kind kinds[] = {Kind::gone,        Kind::noPermission,  Kind::inUse,
+                          Kind::readOnly,    Kind::protectedPath, Kind::notAllowed,
+                          Kind::noTrash,     Kind::notReadable,   Kind::nameTooLong,
+                          Kind::noSpace,     Kind::diskError,     Kind::unreachable,
+                          Kind::systemError, Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

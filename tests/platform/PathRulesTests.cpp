@@ -52,14 +52,17 @@ TEST(PathRules, ContainmentNeedsTheSeparator) {
     EXPECT_FALSE(path::isAtOrInside("/abc", "/a"));
 }
 
+// FUSE, exFAT and NTFS hold names longer than ext4's 255 bytes: such a file must stay removable.
 TEST(PathRules, TheKernelTakesNoPathOrNameLongerThanItsLimits) {
-    const std::string name(NAME_MAX, 'n');
+    const std::string name(path::longestName, 'n');
     std::string longest = "/";
     while (longest.size() + name.size() + 1 < PATH_MAX) longest += name + "/";
     longest += std::string(PATH_MAX - 1 - longest.size(), 'x');
     ASSERT_EQ(longest.size(), std::size_t{PATH_MAX} - 1);
     std::string shortNames;
     while (shortNames.size() < (1u << 20)) shortNames += "/abc";
+    std::string cyrillic;  // 150 letters, 300 bytes
+    for (int i = 0; i < 150; ++i) cyrillic += "ж";
     struct {
         const char* what;
         std::string path;
@@ -67,7 +70,10 @@ TEST(PathRules, TheKernelTakesNoPathOrNameLongerThanItsLimits) {
     } cases[] = {
         {"plain", "/home/u/a.txt", true},
         {"relative and empty", "", true},
-        {"a name of NAME_MAX bytes", "/a/" + name + "/b", true},
+        {"a name of NAME_MAX bytes", "/a/" + std::string(NAME_MAX, 'n') + "/b", true},
+        {"a name of 150 Cyrillic letters", "/media/u/stick/" + cyrillic + ".txt", true},
+        {"a name of 765 bytes, NTFS's longest", "/a/" + std::string(765, 'n'), true},
+        {"a name of the longest length", "/a/" + name + "/b", true},
         {"a name one byte longer", "/a/" + name + "n/b", false},
         {"the last name one byte longer", "/a/" + name + "n", false},
         {"a relative first name one byte longer", name + "n", false},

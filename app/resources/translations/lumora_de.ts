@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Bereits vorher entfernt: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Name zu lang für dieses Dateisystem</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Kein Platz mehr auf dem Volume</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Fehler beim Lesen oder Schreiben des Volumes</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>Das Volume antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Systemfehler</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

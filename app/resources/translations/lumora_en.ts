@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Already gone before: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Name too long for this file system</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>No space left on the disk</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Disk read or write error</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>The disk is not responding</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>System error</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Ya eliminado antes: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Nombre demasiado largo para este sistema de archivos</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>No queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Error de lectura o escritura del disco</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>El disco no responde</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Error del sistema</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Déjà supprimé auparavant : %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Nom trop long pour ce système de fichiers</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Plus d’espace libre sur le disque</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Erreur de lecture ou d’écriture du disque</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>Le disque ne répond pas</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Erreur système</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

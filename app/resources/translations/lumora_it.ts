@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Già rimosso in precedenza: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Nome troppo lungo per questo file system</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Spazio esaurito sul disco</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Errore di lettura o scrittura del disco</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>Il disco non risponde</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Errore di sistema</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

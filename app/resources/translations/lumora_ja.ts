@@ -1845,6 +1845,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>すでに削除済み：%1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>このファイルシステムには長すぎる名前</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>ディスクの空き領域がありません</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>ディスクの読み書きエラー</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>ディスクが応答しません</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>システムエラー</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

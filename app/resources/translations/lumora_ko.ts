@@ -1845,6 +1845,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>이미 삭제됨: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>이 파일 시스템에 비해 이름이 너무 김</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>디스크에 남은 공간 없음</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>디스크 읽기 또는 쓰기 오류</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>디스크가 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>시스템 오류</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1865,6 +1865,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Już wcześniej usunięte: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Nazwa za długa dla tego systemu plików</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Brak miejsca na dysku</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Błąd odczytu lub zapisu dysku</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>Dysk nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Błąd systemu</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

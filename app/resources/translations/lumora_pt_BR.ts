@@ -1855,6 +1855,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Já removido antes: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Nome longo demais para este sistema de arquivos</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Sem espaço no disco</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Erro de leitura ou gravação do disco</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>O disco não responde</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Erro do sistema</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Önceden silinmiş: %1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>Ad bu dosya sistemi için fazla uzun</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>Diskte yer kalmadı</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>Disk okuma veya yazma hatası</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>Disk yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>Sistem hatası</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,26 @@
         <source>Уже удалено ранее: %1</source>
         <translation>此前已删除：%1</translation>
     </message>
+    <message>
+        <source>Имя слишком длинное для этой файловой системы</source>
+        <translation>名称对此文件系统而言过长</translation>
+    </message>
+    <message>
+        <source>На диске не осталось места</source>
+        <translation>磁盘空间已满</translation>
+    </message>
+    <message>
+        <source>Ошибка чтения или записи диска</source>
+        <translation>磁盘读写错误</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает</source>
+        <translation>磁盘无响应</translation>
+    </message>
+    <message>
+        <source>Ошибка системы</source>
+        <translation>系统错误</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

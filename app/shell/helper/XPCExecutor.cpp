@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "app/kit/text/Lumora.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/RemovalBatch.h"
 #include "platform/PathRules.h"
@@ -107,7 +108,9 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
 }
 
 std::optional<std::string> XPCExecutor::single(HelperRequest request) const {
-    if (!platform::path::kernelTakes(request.plistPath)) return tooLong().reason;
+    if (!platform::path::kernelTakes(request.plistPath))
+        return removalFailureText({request.plistPath, tooLong().reason, tooLong().kind})
+            .toStdString();
     return caller_.call<helper_protocol::ErrorText>(fallbackText(), operationTimeout,
                                                     std::move(request));
 }

@@ -12,8 +12,9 @@
 // symbolic link): gone since counts as removed, gone before fails as already gone (kind
 // `gone`), still there fails as unanswered (the removal may still be going on). An empty
 // removal sends nothing; a path no system call could take (platform::path::kernelTakes), which
-// the helper would refuse with its whole request, fails at once with the system's reason
-// (ENAMETOOLONG) and is not sent.
+// the helper would refuse with its whole request, fails at once as too long (`nameTooLong`, the
+// system's text as its reason; a single operation answers the interface's words for it) and is
+// not sent.
 // Blocking; holds no state beyond the caller and may serve several threads at once.
 #pragma once
 

@@ -31,6 +31,16 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Здесь нет Корзины: можно только удалить навсегда");
         case Kind::notReadable:
             return Lumora::tr("Вам недоступно для чтения: можно только удалить навсегда");
+        case Kind::nameTooLong:
+            return Lumora::tr("Имя слишком длинное для этой файловой системы");
+        case Kind::noSpace:
+            return Lumora::tr("На диске не осталось места");
+        case Kind::diskError:
+            return Lumora::tr("Ошибка чтения или записи диска");
+        case Kind::unreachable:
+            return Lumora::tr("Диск не отвечает");
+        case Kind::systemError:
+            return Lumora::tr("Ошибка системы");
         case Kind::other:
             break;
     }

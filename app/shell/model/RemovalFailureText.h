@@ -1,6 +1,6 @@
 // What the interface says of an item the cleaner could not remove: short words of the failure's
-// kind in the interface language; for a failure of no known kind, words that say so with the
-// system's (or the helper's) own text beside them.
+// kind in the interface language, a failed system call's too; for a failure of no known kind
+// (one the helper or the cleaner words itself), words that say so with that text beside them.
 #pragma once
 
 #include <QString>

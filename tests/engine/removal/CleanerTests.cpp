@@ -420,7 +420,8 @@ TEST(Cleaner, AnItemOnAnotherFileSystemGoesToThatFileSystemsTrash) {
             if (!trashPossible) {
                 std::string expected =
                     "no Trash in " + usb + " (open " + own + "): " + strerror(ENOTDIR);
-                if (report.failures != std::vector<CleanReport::Failure>{{item, expected}})
+                if (report.failures !=
+                    std::vector<CleanReport::Failure>{{item, expected, FailureKind::systemError}})
                     return "failures: " + (report.failures.empty() ? std::string("none")
                                                                    : report.failures[0].reason);
                 return s.exists(item) ? "" : "the item went missing";
@@ -492,7 +493,7 @@ TEST(Cleaner, AnOrdinaryUserTrashesIntoTheirOwnTrash) {
 TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
     Scene s;
     std::string after = s.file("Downloads/after");
-    // A name no file system takes: the system refuses it, whatever the way.
+    // A name longer than the test's file system takes: it refuses it, whatever the way.
     std::string tooLong = s.inHome("Downloads/" + std::string(300, 'n'));
     for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
         SCOPED_TRACE(engine::rawValue(mode));
@@ -501,7 +502,7 @@ TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
         EXPECT_EQ(report.failures[0].path, tooLong);
         EXPECT_NE(report.failures[0].reason.find(strerror(ENAMETOOLONG)), std::string::npos)
             << report.failures[0].reason;
-        EXPECT_EQ(report.failures[0].kind, FailureKind::other);
+        EXPECT_EQ(report.failures[0].kind, FailureKind::nameTooLong);
         EXPECT_EQ(report.removed, std::vector<std::string>{after});
         EXPECT_TRUE(report.alreadyGone.empty());
         s.file("Downloads/after");
@@ -976,8 +977,14 @@ TEST(FailureKind, EachErrnoWithAKindOfItsOwn) {
                  {EBUSY, FailureKind::inUse},
                  {ETXTBSY, FailureKind::inUse},
                  {EROFS, FailureKind::readOnly},
-                 {EIO, FailureKind::other},
-                 {ENOTEMPTY, FailureKind::other},
+                 {ENAMETOOLONG, FailureKind::nameTooLong},
+                 {ENOSPC, FailureKind::noSpace},
+                 {EDQUOT, FailureKind::noSpace},
+                 {EIO, FailureKind::diskError},
+                 {ENOTCONN, FailureKind::unreachable},
+                 {ESTALE, FailureKind::unreachable},
+                 {ENOTEMPTY, FailureKind::systemError},
+                 {EXDEV, FailureKind::systemError},
                  {0, FailureKind::other}};
     for (const Case& c : cases) EXPECT_EQ(engine::failureKindOf(c.code), c.kind) << c.code;
 }

@@ -11,6 +11,7 @@
 #include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/window/InterfaceTranslations.h"
 #include "helper-protocol/HelperFrame.h"
+#include "platform/PathRules.h"
 #include "shell/FakeHelper.h"
 #include "shell/ShellFakes.h"
 #include "support/TempTree.h"
@@ -166,20 +167,27 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
 }
 
 // The helper refuses a request holding a path no system call could take, whole: such a path
-// fails here with the system's reason, and the rest of the removal goes.
+// fails here as too long, in the interface's words, and the rest of the removal goes; a name
+// longer than ext4's 255 bytes, as exFAT, NTFS and FUSE file systems hold, goes too.
 TEST_F(XPCExecutorTest, APathTheSystemWouldNotTakeFailsWithoutBeingSent) {
     const std::string tooLong = "/Library/Caches/" + std::string(PATH_MAX, 'x');
-    const std::string nameTooLong = "/Library/Caches/" + std::string(NAME_MAX + 1, 'x');
+    const std::string nameTooLong =
+        "/Library/Caches/" + std::string(lumora::platform::path::longestName + 1, 'x');
+    std::string cyrillic = "/media/u/stick/";
+    for (int i = 0; i < 150; ++i) cyrillic += "ж";  // 300 bytes
     helper.script(HelperOperation::removeItems, RemovalFailures{});
     XPCExecutor xpc = executor();
-    XPCExecutor::Failures failures = xpc.removeItems({"/a", tooLong, nameTooLong, "/b"}, true);
+    XPCExecutor::Failures failures =
+        xpc.removeItems({"/a", tooLong, cyrillic, nameTooLong, "/b"}, true);
     const XPCExecutor::Failure expected(std::strerror(ENAMETOOLONG),
-                                        lumora::engine::failureKindOf(ENAMETOOLONG));
+                                        lumora::engine::FailureKind::nameTooLong);
     EXPECT_EQ(failures, (XPCExecutor::Failures{{tooLong, expected}, {nameTooLong, expected}}));
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", "/b"}));
-    EXPECT_EQ(xpc.setLaunchJob("com.y", tooLong, false), expected.reason);
+    EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", cyrillic, "/b"}));
+    const QString words = removalFailureText({tooLong, expected.reason, expected.kind});
+    EXPECT_EQ(words, "Имя слишком длинное для этой файловой системы");
+    EXPECT_EQ(xpc.setLaunchJob("com.y", tooLong, false), words.toStdString());
     EXPECT_EQ(helper.requests().size(), 1u);
 }
 
@@ -285,6 +293,13 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
          "Hier gibt es keinen Papierkorb: nur endgültiges Löschen ist möglich"},
         {Kind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда",
          "Für Sie nicht lesbar: nur endgültiges Löschen ist möglich"},
+        {Kind::nameTooLong, "Имя слишком длинное для этой файловой системы",
+         "Name zu lang für dieses Dateisystem"},
+        {Kind::noSpace, "На диске не осталось места", "Kein Platz mehr auf dem Volume"},
+        {Kind::diskError, "Ошибка чтения или записи диска",
+         "Fehler beim Lesen oder Schreiben des Volumes"},
+        {Kind::unreachable, "Диск не отвечает", "Das Volume antwortet nicht"},
+        {Kind::systemError, "Ошибка системы", "Systemfehler"},
         {Kind::other, "Ошибка системы: helper's words", "Systemfehler: helper's words"},
     };
     RemovalFailures answered;

@@ -25,6 +25,12 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::unanswered, "Помощник не ответил вовремя; удаление, возможно, ещё идёт"},
         {FailureKind::noTrash, "Здесь нет Корзины: можно только удалить навсегда"},
         {FailureKind::notReadable, "Вам недоступно для чтения: можно только удалить навсегда"},
+        // A failed system call's own words never show: they are the system's language.
+        {FailureKind::nameTooLong, "Имя слишком длинное для этой файловой системы"},
+        {FailureKind::noSpace, "На диске не осталось места"},
+        {FailureKind::diskError, "Ошибка чтения или записи диска"},
+        {FailureKind::unreachable, "Диск не отвечает"},
+        {FailureKind::systemError, "Ошибка системы"},
         {FailureKind::other,
          "Ошибка системы: open /Users/me/Library/Caches/a: No such file or directory"},
     };
