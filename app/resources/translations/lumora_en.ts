@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Already gone before: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Partly removed: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Ya eliminado antes: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Eliminado en parte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

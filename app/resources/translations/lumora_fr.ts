@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Déjà supprimé auparavant : %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Supprimé en partie : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Già rimosso in precedenza: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Rimosso in parte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>이미 삭제됨: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>일부만 삭제됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

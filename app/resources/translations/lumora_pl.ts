@@ -1865,6 +1865,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Już wcześniej usunięte: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Usunięto częściowo: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Önceden silinmiş: %1</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Kısmen silindi: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>
