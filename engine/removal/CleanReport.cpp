@@ -11,4 +11,16 @@ void CleanReport::merge(const CleanReport& other) {
     cancelled = cancelled || other.cancelled;
 }
 
+std::size_t CleanReport::partlyRemovedCount() const {
+    std::size_t count = 0;
+    for (const Failure& f : failures) count += f.partlyRemoved ? 1 : 0;
+    return count;
+}
+
+std::int64_t CleanReport::partlyFreedBytes() const {
+    std::int64_t bytes = 0;
+    for (const Failure& f : failures) bytes += f.freedBytes;
+    return bytes;
+}
+
 }  // namespace lumora::engine

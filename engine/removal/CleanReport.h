@@ -1,5 +1,7 @@
 // The outcome of one removal: what was removed, what was gone already, what failed and why, and
-// whether it stopped because it was cancelled. Failures are collected here, never thrown.
+// whether it stopped because it was cancelled. Failures are collected here, never thrown. A folder
+// whose removal for good failed part-way is a failure that says so, and the bytes it freed are
+// credited to `removedBytes` though the folder is not counted as removed.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +19,8 @@ struct CleanReport {
         std::string path;
         std::string reason;  // readable text: the system's, the helper's or the cleaner's
         FailureKind kind = FailureKind::other;
+        bool partlyRemoved = false;   // some of what it held was removed before it failed
+        std::int64_t freedBytes = 0;  // by that part
 
         bool operator==(const Failure&) const = default;
     };
@@ -33,6 +37,10 @@ struct CleanReport {
     // Adds the other report after this one's: counts summed, lists appended, cancelled if
     // either was.
     void merge(const CleanReport& other);
+
+    // The failures that were partly removed, and the bytes they freed.
+    std::size_t partlyRemovedCount() const;
+    std::int64_t partlyFreedBytes() const;
 
     bool operator==(const CleanReport&) const = default;
 };

@@ -102,8 +102,12 @@ class TargetProgress final : public AnchoredFiles::RemovalWatch {
     bool stopRequested() override { return stopped_ = stop_.stop_requested(); }
     // Whether it stopped the removal part-way.
     bool stopped() const { return stopped_; }
+    // Whether any entry was removed, and the bytes they freed.
+    bool removedAny() const { return removedAny_; }
+    std::int64_t removedBytes() const { return removedBytes_; }
 
     void removed(std::int64_t bytes) override {
+        removedAny_ = true;
         removedBytes_ += bytes;
         if (!onProgress_ || size_ <= 0) return;
         // The whole share is reported by what comes next, once the target is done.
@@ -126,6 +130,7 @@ class TargetProgress final : public AnchoredFiles::RemovalWatch {
     std::int64_t removedBytes_ = 0;
     double reportedPart_ = 0;
     bool stopped_ = false;
+    bool removedAny_ = false;
 };
 
 }  // namespace
@@ -175,7 +180,7 @@ class Cleaner::Run {
   private:
     // ---- the user's own rights ----
 
-    void removeAsUser(const CleanTarget& target, AnchoredFiles::RemovalWatch& watch) {
+    void removeAsUser(const CleanTarget& target, TargetProgress& watch) {
         std::string p = path::plain(target.url);
         Parent parent = resolveParent(p, user_);
         if (!userMayRemove(p, parent)) {
@@ -275,9 +280,10 @@ class Cleaner::Run {
 
     // Removes or trashes the item from the folder that was judged, the item itself (a link
     // included) never followed. A removal for good follows `watch` when there is one; the item
-    // it stops part-way is neither counted nor failed.
+    // it stops part-way is neither counted nor failed, and one that fails part-way is a failure
+    // that says what it freed.
     void removeInProcess(const CleanTarget& target, const std::string& p, const Parent& parent,
-                         AnchoredFiles::RemovalWatch* watch) {
+                         TargetProgress* watch) {
         if (!parent.resolved)
             return fail(target, parent.failure, failureKindOf(parent.failureCode));
         const helper_protocol::ResolvedFolder& folder = *parent.resolved;
@@ -291,6 +297,8 @@ class Cleaner::Run {
             else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch))
                 return;
         } catch (const AnchoredFiles::Failure& failure) {
+            if (watch && watch->removedAny())
+                return failPartly(target, failure, watch->removedBytes());
             return fail(target, failure.errorDescription(), failureKindOf(failure.code()));
         }
         count(target);
@@ -424,6 +432,15 @@ class Cleaner::Run {
         if (kind == FailureKind::gone && isGone(p))
             return report_.alreadyGone.push_back(std::move(p));
         report_.failures.push_back({std::move(p), std::move(reason), kind});
+    }
+
+    // What is left of the item stays where it was, whatever its failure's kind says: the bytes
+    // that went are credited, the item is not counted as removed.
+    void failPartly(const CleanTarget& target, const AnchoredFiles::Failure& failure,
+                    std::int64_t freedBytes) {
+        report_.removedBytes += freedBytes;
+        report_.failures.push_back({path::plain(target.url), failure.errorDescription(),
+                                    failureKindOf(failure.code()), true, freedBytes});
     }
 
     void progress(double fraction) const {

@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>Systemfehler</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Teilweise gelöscht: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>System error</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Partly removed: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>Error del sistema</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Eliminado en parte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

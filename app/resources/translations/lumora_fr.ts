@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>Erreur système</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Supprimé en partie : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>Errore di sistema</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Rimosso in parte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1865,6 +1865,10 @@
         <source>Ошибка системы</source>
         <translation>システムエラー</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>一部のみ削除：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1865,6 +1865,10 @@
         <source>Ошибка системы</source>
         <translation>시스템 오류</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>일부만 삭제됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1885,6 +1885,10 @@
         <source>Ошибка системы</source>
         <translation>Błąd systemu</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Usunięto częściowo: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1875,6 +1875,10 @@
         <source>Ошибка системы</source>
         <translation>Erro do sistema</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Removido em parte: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1865,6 +1865,10 @@
         <source>Ошибка системы</source>
         <translation>Sistem hatası</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>Kısmen silindi: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

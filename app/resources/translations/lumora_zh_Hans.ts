@@ -1865,6 +1865,10 @@
         <source>Ошибка системы</source>
         <translation>系统错误</translation>
     </message>
+    <message>
+        <source>Удалено частично: %1</source>
+        <translation>部分删除：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -12,6 +12,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app {
@@ -144,7 +145,11 @@ QString JunkSectionScreen::note() const {
     QStringList lines;
     if (QString skipped = junk::doneNote(model_->skippedForRunningApps()); !skipped.isEmpty())
         lines << skipped;
-    if (std::size_t gone = report().alreadyGone.size(); gone > 0) lines << alreadyGoneText(gone);
+    const engine::CleanReport r = report();
+    // Folders that failed part-way are skipped, yet what they freed is freed.
+    if (std::size_t partly = r.partlyRemovedCount(); partly > 0)
+        lines << partlyRemovedText(partly, r.partlyFreedBytes());
+    if (std::size_t gone = r.alreadyGone.size(); gone > 0) lines << alreadyGoneText(gone);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -7,6 +7,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::largefiles {
@@ -113,22 +114,21 @@ QString helperWarning(int pendingPrivileged) {
 
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     const bool offersTrash = movedToTrash && report.removedCount > 0;
-    if (!report.failures.empty()) {
-        return {
-            Lumora::tr("Не удалось удалить: %1 · %2")
-                .arg(QString::number(report.failures.size()), namedFailureText(report.failures)),
-            offersTrash, ToastKind::failure};
-    }
     const std::size_t gone = report.alreadyGone.size();
-    if (report.removedCount == 0 && gone > 0)
+    const bool failed = !report.failures.empty();
+    if (!failed && report.removedCount == 0 && gone > 0)
         return {alreadyGoneText(gone), false, ToastKind::done};
-    const int count = static_cast<int>(report.removedCount);
-    const QString size = sizeText(report.removedBytes);
-    return {withAlreadyGone(movedToTrash
-                                ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
-                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
-                            gone),
-            offersTrash, ToastKind::done};
+    QString removed;
+    if (!failed || report.removedCount > 0) {
+        // What the files partly removed freed is said with them.
+        const int count = static_cast<int>(report.removedCount);
+        const QString size = sizeText(report.removedBytes - report.partlyFreedBytes());
+        removed = movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
+                               : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size);
+    }
+    return {removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(),
+                               gone, report.failures.size(), namedFailureText(report.failures)}),
+            offersTrash, failed ? ToastKind::failure : ToastKind::done};
 }
 
 }  // namespace lumora::app::largefiles

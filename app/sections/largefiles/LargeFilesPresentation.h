@@ -60,7 +60,8 @@ QString confirmBody(std::int64_t bytes, bool deleteImmediately);
 QString helperWarning(int pendingPrivileged);
 
 // The removal's toast: it offers the Trash only when files went there. A failure reads in the
-// interface language; one that can only be deleted for good is the one named.
+// interface language; one that can only be deleted for good is the one named. Every count is
+// said, what went beside what failed (RemovalCountsText).
 struct RemovalToast {
     QString text;
     bool offersTrash = false;

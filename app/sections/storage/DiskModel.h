@@ -232,6 +232,8 @@ class DiskModel : public SectionModel {
     void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
                        const std::string& folderPath, engine::RemovalMode mode);
     void prune(const std::set<std::string>& removed);
+    // The rows shown again, and what their sizes lack measured afresh while the view is shown.
+    void remeasure();
     // Items the Trash could not take (only a removal for good can): remembered, and offered at
     // once for deletion for good through the confirm panel while their folder is shown.
     void offerForGood(const std::vector<engine::CleanReport::Failure>& failures,

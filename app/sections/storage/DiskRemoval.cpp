@@ -11,6 +11,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "engine/storage/StoragePlaces.h"
@@ -205,6 +206,11 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     std::unordered_map<std::string, std::int64_t> freed;
     for (const PreparedItem* item : succeeded)
         freed.emplace(path::plain(item->target.url), item->target.size);
+    // A folder partly removed keeps its row, measured again, and freed what the cleaner counted.
+    std::set<std::string> partly;
+    for (const engine::CleanReport::Failure& f : report.failures)
+        if (f.partlyRemoved && freed.emplace(path::plain(f.path), f.freedBytes).second)
+            partly.insert(path::plain(f.path));
     cache_.remove(freed);
     for (const PreparedItem* item : succeeded)
         if (!item->known) cache_.forget(path::plain(item->target.url));
@@ -220,29 +226,40 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         std::set<std::string> pruned = gonePaths;
         for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));
         prune(pruned);
+        if (!partly.empty()) remeasure();
     }
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
     refreshPlaces();
+    const bool failed = !report.failures.empty();
     QString text;
-    ToastKind kind = ToastKind::done;
-    if (!report.failures.empty()) {
-        text = Lumora::tr("Не удалось удалить: %1 · %2")
-                   .arg(QString::number(report.failures.size()), namedFailureText(report.failures));
-        kind = ToastKind::failure;
-    } else if (report.removedCount == 0 && !gonePaths.empty()) {
+    if (!failed && report.removedCount == 0 && !gonePaths.empty()) {
         text = alreadyGoneText(gonePaths.size());
     } else {
-        const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
-                                                      : QStringLiteral("—");
-        text = withAlreadyGone(mode == engine::RemovalMode::trash
-                                   ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
-                                   : Lumora::tr("Удалено · %1").arg(size),
-                               gonePaths.size());
+        QString removed;
+        if (!failed || report.removedCount > 0) {
+            // What the folders partly removed freed is said with them.
+            const std::int64_t bytes = report.removedBytes - report.partlyFreedBytes();
+            const QString size = bytes >= 1 ? sizeFormatter().string(bytes) : QStringLiteral("—");
+            removed = mode == engine::RemovalMode::trash
+                          ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
+                          : Lumora::tr("Удалено · %1").arg(size);
+        }
+        text = removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(),
+                                  gonePaths.size(), report.failures.size(),
+                                  namedFailureText(report.failures)});
     }
+    const ToastKind kind = failed ? ToastKind::failure : ToastKind::done;
     app_.showToast(text.toStdString(), kind,
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});
     offerForGood(report.failures, folderPath);
+}
+
+void DiskModel::remeasure() {
+    rebuild();
+    if (!active_) return;
+    stopMeasuring();
+    startMeasuring(0, true);
 }
 
 void DiskModel::forgetForGoodOnly(const std::string& p) {

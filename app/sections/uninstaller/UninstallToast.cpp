@@ -3,9 +3,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/RemovalCountsText.h"
 
 namespace lumora::app {
 namespace {
@@ -19,39 +22,40 @@ QString sizeText(std::int64_t bytes) {
 UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     const bool movedToTrash =
         outcome.mode == engine::RemovalMode::trash && outcome.removedCount > 0;
+    const bool failed =
+        !outcome.skippedNames.empty() || outcome.excludedCount > 0 || outcome.folderFailures > 0;
+    if (!failed && outcome.removedCount == 0 && outcome.alreadyGone > 0)
+        return {alreadyGoneText(outcome.alreadyGone).toStdString(), false};
+    QString removed;
+    if (!failed || outcome.removedCount > 0) {
+        // What was partly removed is said with its own bytes.
+        const QString size = sizeText(outcome.removedBytes - outcome.partlyFreed);
+        removed = outcome.mode == engine::RemovalMode::trash
+                      ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
+                      : Lumora::tr("Удалено · %1").arg(size);
+    }
+    const QString counts =
+        removalCountsText({removed, outcome.partlyRemoved, outcome.partlyFreed, outcome.alreadyGone,
+                           static_cast<std::size_t>(std::max(outcome.folderFailures, 0)),
+                           QString::fromStdString(outcome.folderFailure.value_or(std::string()))});
+    // The applications' own problem comes first, the counts after it.
+    QString problem;
     if (!outcome.skippedNames.empty()) {
         QStringList names;
         for (const std::string& name : outcome.skippedNames) names << QString::fromStdString(name);
-        return {Lumora::tr("Не закрылись и не удалены: %1. Закройте их и повторите")
-                    .arg(names.join(QStringLiteral(", ")))
-                    .toStdString(),
-                movedToTrash, ToastKind::failure};
-    }
-    if (outcome.excludedCount > 0) {
-        QString text = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
-                           .arg(outcome.excludedCount);
+        problem = Lumora::tr("Не закрылись и не удалены: %1. Закройте их и повторите")
+                      .arg(names.join(QStringLiteral(", ")));
+    } else if (outcome.excludedCount > 0) {
+        problem = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
+                      .arg(outcome.excludedCount);
         // The reason, already in the interface's words, goes after the translation.
         if (outcome.bundleFailure)
-            text += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);
-        return {text.toStdString(), movedToTrash, ToastKind::failure};
+            problem += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);
     }
-    if (outcome.folderFailures > 0)
-        return {Lumora::tr("Не удалось удалить: %1 · %2")
-                    .arg(QString::number(outcome.folderFailures),
-                         QString::fromStdString(outcome.folderFailure.value_or(std::string())))
-                    .toStdString(),
-                movedToTrash, ToastKind::failure};
-    if (outcome.removedCount == 0 && outcome.alreadyGone > 0)
-        return {alreadyGoneText(outcome.alreadyGone).toStdString(), false};
-    const QString size = sizeText(outcome.removedBytes);
-    if (outcome.mode == engine::RemovalMode::trash)
-        return {
-            withAlreadyGone(Lumora::tr("Перемещено в Корзину · %1").arg(size), outcome.alreadyGone)
-                .toStdString(),
-            movedToTrash};
-    return {
-        withAlreadyGone(Lumora::tr("Удалено · %1").arg(size), outcome.alreadyGone).toStdString(),
-        false};
+    const QString text = problem.isEmpty()  ? counts
+                         : counts.isEmpty() ? problem
+                                            : problem + QStringLiteral(" · ") + counts;
+    return {text.toStdString(), movedToTrash, failed ? ToastKind::failure : ToastKind::done};
 }
 
 }  // namespace lumora::app

@@ -1,6 +1,7 @@
-// The one toast that ends an uninstall: the first problem that holds (applications that did not
-// quit, bundles that could not be removed, chosen items that could not be removed), else what
-// was freed, in the Trash or for good, and how many items were gone already.
+// The one toast that ends an uninstall: the first problem of the applications that holds (those
+// that did not quit, bundles that could not be removed), then every count of the items: what was
+// freed, in the Trash or for good, what was partly removed, how many items were gone already and
+// how many could not be removed.
 #pragma once
 
 #include <cstddef>
@@ -24,6 +25,8 @@ struct UninstallOutcome {
     std::int64_t removedCount = 0;             // of both runs
     std::size_t alreadyGone = 0;               // items of both runs gone before they came to them
     engine::RemovalMode mode = engine::RemovalMode::trash;
+    std::size_t partlyRemoved = 0;  // items of both runs that failed part-way, having freed
+    std::int64_t partlyFreed = 0;   // bytes, within `removedBytes`
 };
 
 struct UninstallToast {

@@ -210,6 +210,10 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
     outcome.alreadyGone = removal.bundles.alreadyGone.size() + removal.folders.alreadyGone.size();
     outcome.mode = removal.mode;
+    for (const engine::CleanReport* run : {&removal.bundles, &removal.folders}) {
+        outcome.partlyRemoved += run->partlyRemovedCount();
+        outcome.partlyFreed += run->partlyFreedBytes();
+    }
     UninstallToast toast = uninstallToast(outcome);
     app_.showToast(toast.text, toast.kind,
                    toast.offersTrash ? foldersHolding(removedPaths) : std::vector<std::string>{});

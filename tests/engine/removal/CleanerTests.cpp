@@ -509,6 +509,54 @@ TEST(Cleaner, AFailedRemovalIsReportedAndTheOthersGoOn) {
     }
 }
 
+// A folder deleted for good that fails part-way (its last step, leaving a root-owned folder,
+// is refused) is a failure that says it was partly removed, and the bytes that went are credited
+// though it is not counted; one refused before anything went frees nothing; the rest go on.
+TEST(Cleaner, AFolderThatFailsPartWaySaysWhatItFreed) {
+    if (!runningAsRoot()) GTEST_SKIP() << "a folder the user nobody cannot leave needs root";
+    Scene s;
+    ASSERT_EQ(::chmod(s.t.root().c_str(), 0755), 0);
+    const std::string partly = s.inHome("Downloads/big"), sealed = s.inHome("Documents/sealed");
+    const std::string plain = s.file("Documents/plain.txt");
+    std::vector<std::string> inside = {s.t.fileOfSize("home/Downloads/big/a", 40'000),
+                                       s.t.fileOfSize("home/Downloads/big/c/d", 70'000)};
+    s.t.file("home/Documents/sealed/x");
+    std::int64_t allocated = 0;
+    for (const std::string& p : inside) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(p.c_str(), &st), 0);
+        allocated += static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    ASSERT_GT(allocated, 0);
+    // Downloads and "sealed" stay root's; everything else is the user's.
+    for (const std::string& p :
+         {s.home, s.inHome("Documents"), plain, partly, partly + "/c", inside[0], inside[1]})
+        ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    expectChildAnswer(runAsNobody([&]() -> std::string {
+        CleanReport report = s.clean(s.cleaner(RemovalMode::deletion),
+                                     {user(partly, 110'000), user(sealed, 3), user(plain, 5)});
+        if (report.failures.size() != 2)
+            return "failures: " + std::to_string(report.failures.size());
+        const CleanReport::Failure &big = report.failures[0], &refused = report.failures[1];
+        if (big.path != partly || !big.partlyRemoved || big.freedBytes != allocated ||
+            big.kind != FailureKind::noPermission)
+            return "the partly removed folder: " + big.path + " freed " +
+                   std::to_string(big.freedBytes) + " of " + std::to_string(allocated);
+        if (refused.path != sealed || refused.partlyRemoved || refused.freedBytes != 0 ||
+            refused.kind != FailureKind::noPermission)
+            return "the refused folder: " + refused.path;
+        if (report.removed != std::vector<std::string>{plain} || report.removedCount != 1)
+            return "removed: " + std::to_string(report.removedCount);
+        if (report.removedBytes != 5 + allocated)
+            return "bytes credited: " + std::to_string(report.removedBytes);
+        if (report.partlyRemovedCount() != 1 || report.partlyFreedBytes() != allocated)
+            return "the report's sums";
+        if (!s.exists(partly) || s.exists(inside[0]) || s.exists(inside[1]))
+            return "what is left of the folder";
+        return "";
+    }));
+}
+
 // An item with nothing at its path by the time the removal comes to it is no failure: it is
 // counted apart, with no bytes freed, whichever way it was to go and whoever was to remove it.
 // An answer of "gone" for an item still there (a folder whose inside changed) stays a failure.

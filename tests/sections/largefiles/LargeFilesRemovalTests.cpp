@@ -239,9 +239,11 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
 TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     const std::pair<engine::FailureKind, std::string> cases[] = {
         {engine::FailureKind::notReadable,
-         "Не удалось удалить: 2 · Вам недоступно для чтения: можно только удалить навсегда"},
+         "1 файл. в Корзине · — · Не удалось удалить: 2 · Вам недоступно для чтения: можно только "
+         "удалить навсегда"},
         {engine::FailureKind::noTrash,
-         "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить навсегда"},
+         "1 файл. в Корзине · — · Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить "
+         "навсегда"},
     };
     for (const auto& oneCase : cases) {
         // Named apart: a lambda below takes the kind, and a structured binding cannot be taken.
@@ -330,6 +332,18 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     gone.alreadyGone = {"/x/d"};
     engine::CleanReport someGone = moved;
     someGone.alreadyGone = {"/x/d", "/x/e"};
+    // A failure keeps what went beside it, and what was gone already.
+    engine::CleanReport mixed = someGone;
+    mixed.failures = {failed.failures[0]};
+    // What was listed as a file and deleted for good as a folder failed part-way: it freed 52 MB.
+    engine::CleanReport halfway;
+    halfway.failures = {{"/x/f", "remove f/g: Permission denied", engine::FailureKind::noPermission,
+                         true, 52'000'000}};
+    halfway.removedBytes = 52'000'000;
+    engine::CleanReport halfwayAndMore = halfway;
+    halfwayAndMore.removedCount = 1;
+    halfwayAndMore.removedBytes += 300'000'000;
+    halfwayAndMore.alreadyGone = {"/x/d"};
     struct Row {
         engine::CleanReport report;
         bool trash;
@@ -343,8 +357,21 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
              {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
              {empty, false, "1 файл. удалено · —", false, done},
              {failed, true, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
-             {partly, true, "Не удалось удалить: 2 · Нет прав на удаление", true, failure},
-             {partly, false, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
+             {partly, true, "1 файл. в Корзине · — · Не удалось удалить: 2 · Нет прав на удаление",
+              true, failure},
+             {partly, false, "1 файл. удалено · — · Не удалось удалить: 2 · Нет прав на удаление",
+              false, failure},
+             {mixed, true,
+              "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · Нет "
+              "прав на удаление",
+              true, failure},
+             {halfway, false,
+              "Удалено частично: 1 · 52 МБ · Не удалось удалить: 1 · Нет прав на удаление", false,
+              failure},
+             {halfwayAndMore, false,
+              "1 файл. удалено · 300 МБ · Удалено частично: 1 · 52 МБ · Уже удалено ранее: 1 · Не "
+              "удалось удалить: 1 · Нет прав на удаление",
+              false, failure},
              {strange, false,
               "Не удалось удалить: 1 · Ошибка системы: remove c: Input/output error", false,
               failure},

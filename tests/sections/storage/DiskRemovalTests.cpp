@@ -426,6 +426,79 @@ TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
     EXPECT_TRUE(model().selection().empty());
 }
 
+// A failure never hides what went with it: the toast says every count. A folder deleted for good
+// that failed part-way says so and what it freed; it keeps its row, its ancestors lose what it
+// freed, and it is measured again.
+TEST_F(Removal, TheToastKeepsEveryCountAndAPartlyRemovedFolderIsMeasuredAgain) {
+    using engine::FailureKind;
+    struct Case {
+        const char* name;
+        bool removesFile;          // f (10 bytes) goes
+        std::string gone;          // already gone, if any
+        std::int64_t partlyFreed;  // d fails part-way having freed this; 0: fails whole
+        std::string toast;
+        std::optional<engine::DiskSize> parent;  // /home/u/w's total after
+    } cases[] = {
+        {"partly, beside a removed file", true, "", 60,
+         "Удалено · 1 КБ · Удалено частично: 1 · 1 КБ · Не удалось удалить: 1 · Нет прав на "
+         "удаление",
+         engine::DiskSize{430, true}},
+        {"partly, alone", false, "", 60,
+         "Удалено частично: 1 · 1 КБ · Не удалось удалить: 1 · Нет прав на удаление",
+         engine::DiskSize{440, true}},
+        {"whole, beside a removed and a gone one", true, "/home/u/w/u", 0,
+         "Удалено · 1 КБ · Уже удалено ранее: 1 · Не удалось удалить: 1 · Нет прав на удаление",
+         engine::DiskSize{100, true}},  // known again from what is left in it: d
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RemovalCase t;
+        t.app().setOtherRemoval(engine::RemovalMode::deletion);
+        t.measuredHome();
+        t.cleanScript = [&c](const std::vector<engine::CleanTarget>& targets) {
+            engine::CleanReport report;
+            for (const engine::CleanTarget& target : targets) {
+                if (target.url == c.gone) {
+                    report.alreadyGone.push_back(target.url);
+                } else if (target.url == "/home/u/w/d") {
+                    report.failures.push_back({target.url, "remove x: Permission denied",
+                                               FailureKind::noPermission, c.partlyFreed > 0,
+                                               c.partlyFreed});
+                    report.removedBytes += c.partlyFreed;
+                } else if (c.removesFile) {
+                    report.removed.push_back(target.url);
+                    report.removedBytes += target.size;
+                    ++report.removedCount;
+                }
+            }
+            return report;
+        };
+        DiskModel::Selection chosen{"/home/u/w/d"};
+        if (c.removesFile) chosen.insert("/home/u/w/f");
+        if (!c.gone.empty()) chosen.insert(c.gone);
+        const std::size_t streamsBefore = t.streamCount();
+        t.remove(chosen);
+        EXPECT_EQ(t.toastText(), c.toast);
+        EXPECT_EQ(t.app().toast()->kind, ToastKind::failure);
+        EXPECT_EQ(t.model().cache()["/home/u/w"], c.parent);
+        EXPECT_TRUE(t.model().entry("/home/u/w/d"));
+        if (c.partlyFreed == 0) {
+            EXPECT_EQ(t.model().cache()["/home/u/w/d"], (engine::DiskSize{100, true}));
+            continue;
+        }
+        // Measured again at once, while the view is shown.
+        EXPECT_FALSE(t.model().cache()["/home/u/w/d"]);
+        ASSERT_GT(t.streamCount(), streamsBefore);
+        auto stream = t.lastStream();
+        EXPECT_NE(std::find(stream->paths.begin(), stream->paths.end(), "/home/u/w/d"),
+                  stream->paths.end());
+        t.feed(stream, {measured("/home/u/w/d", 40)});
+        stream->finish();
+        t.runUntil([&t] { return !t.model().measuring(); });
+        EXPECT_EQ(t.model().cache()["/home/u/w/d"], (engine::DiskSize{40, true}));
+    }
+}
+
 TEST_F(Removal, ConfirmingTwiceAndCancelling) {
     appearAt("/home/u/w");
     model().requestDeletion({"/home/u/w/f"});

@@ -107,7 +107,9 @@ TEST_F(UninstallerRemoval, AnApplicationThatDoesNotQuitKeepsEverything) {
     EXPECT_EQ(polls(), 25);
     EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("B")});
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
-    EXPECT_EQ(toastText(), "Не закрылись и не удалены: A. Закройте их и повторите");
+    EXPECT_EQ(
+        toastText(),
+        "Не закрылись и не удалены: A. Закройте их и повторите · Перемещено в Корзину · 1 КБ");
     EXPECT_TRUE(model().toast()->offersTrash());  // B went to the Trash
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
@@ -152,7 +154,8 @@ TEST_F(UninstallerRemoval, AFailedBundleKeepsItsApplicationsFiles) {
     uninstallThrough();
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(toastText(),
-              "Не удалось удалить программ: 1. Их данные не тронуты · Нет прав на удаление");
+              "Не удалось удалить программ: 1. Их данные не тронуты · Нет прав на удаление · "
+              "Перемещено в Корзину · 1 КБ");
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
 }
@@ -168,7 +171,8 @@ TEST_F(UninstallerRemoval, ABundleNotReachedKeepsItsApplicationsFolders) {
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/a/data"});
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
     EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
-    EXPECT_EQ(toastText(), "Не удалось удалить программ: 1. Их данные не тронуты");
+    EXPECT_EQ(toastText(),
+              "Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1 КБ");
 }
 
 TEST_F(UninstallerRemoval, AnItemSharedWithAnApplicationThatStaysIsKept) {
@@ -216,7 +220,7 @@ TEST_F(UninstallerRemoval, FailedItemsStayListed) {
     pane.setModel(&u());
     uninstallThrough();
     EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/b/data", "/b/cache"}));
-    EXPECT_EQ(toastText(), "Не удалось удалить: 1 · Используется");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ · Не удалось удалить: 1 · Используется");
     EXPECT_EQ(names(u().apps()), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
     EXPECT_TRUE(u().checked().empty());
@@ -295,24 +299,39 @@ TEST_F(UninstallerRemoval, TheCleanerWaitsForTheFreshHelperStatus) {
     EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("A")});
 }
 
-TEST(UninstallToastTable, FirstProblemWins) {
+TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
     using engine::RemovalMode;
     const ToastKind done = ToastKind::done, failure = ToastKind::failure;
-    // Only items that went to the Trash offer it; every problem is a failure.
+    // Only items that went to the Trash offer it; every problem is a failure, and what went beside
+    // it is said after it.
     struct Case {
         UninstallOutcome outcome;
         UninstallToast toast;
     } cases[] = {
         {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, 0, RemovalMode::trash},
-         {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true, failure}},
+         {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите · Перемещено в Корзину "
+          "· 1 КБ · Не удалось удалить: 1 · занято",
+          true, failure}},
         {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion},
          {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
         {{{}, 2, "нет прав", 1, "занято", 0, 0, 0, RemovalMode::trash},
-         {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false, failure}},
+         {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав · Не удалось удалить: "
+          "1 · занято",
+          false, failure}},
         {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, 0, RemovalMode::trash},
-         {"Не удалось удалить программ: 1. Их данные не тронуты", true, failure}},
+         {"Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1 КБ",
+          true, failure}},
         {{{}, 0, std::nullopt, 2, "занято", 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить: 2 · занято", false, failure}},
+        {{{}, 0, std::nullopt, 1, "занято", 1'500'000, 3, 2, RemovalMode::trash},
+         {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · занято",
+          true, failure}},
+        // A folder deleted for good that failed part-way: what it freed is said with it.
+        {{{}, 0, std::nullopt, 1, "нет прав", 5'000'000, 0, 0, RemovalMode::deletion, 1, 5'000'000},
+         {"Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false, failure}},
+        {{{}, 0, std::nullopt, 1, "нет прав", 7'000'000, 2, 0, RemovalMode::deletion, 1, 5'000'000},
+         {"Удалено · 2 МБ · Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false,
+          failure}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash},
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash},

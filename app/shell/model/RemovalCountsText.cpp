@@ -1,0 +1,29 @@
+#include "app/shell/model/RemovalCountsText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/Lumora.h"
+#include "app/shell/model/AlreadyGoneText.h"
+
+namespace lumora::app {
+
+QString removalCountsText(const RemovalCounts& counts) {
+    QStringList parts;
+    if (!counts.removed.isEmpty()) parts << counts.removed;
+    if (counts.partlyRemoved > 0)
+        parts << partlyRemovedText(counts.partlyRemoved, counts.partlyFreed);
+    if (counts.alreadyGone > 0) parts << alreadyGoneText(counts.alreadyGone);
+    if (counts.failed > 0)
+        parts << Lumora::tr("Не удалось удалить: %1 · %2")
+                     .arg(QString::number(counts.failed), counts.failure);
+    return parts.join(QStringLiteral(" · "));
+}
+
+QString partlyRemovedText(std::size_t count, std::int64_t freed) {
+    const QString text = Lumora::tr("Удалено частично: %1").arg(QString::number(count));
+    return freed > 0 ? text + QStringLiteral(" · ") + sizeFormatter().string(freed) : text;
+}
+
+}  // namespace lumora::app

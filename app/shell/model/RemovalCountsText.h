@@ -1,0 +1,28 @@
+// What a removal's toast says of its counts: each that holds, in one order, joined by " · ":
+// what was removed (the section's own words with their size), what was partly removed and what
+// that freed, what was gone already, and what failed with the words of the failure it names. A
+// failure never hides what went with it.
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace lumora::app {
+
+struct RemovalCounts {
+    QString removed;                // the section's words for what was removed; empty for none
+    std::size_t partlyRemoved = 0;  // failed part-way, having freed something
+    std::int64_t partlyFreed = 0;   // bytes
+    std::size_t alreadyGone = 0;
+    std::size_t failed = 0;  // every failure, the partly removed ones too
+    QString failure;         // the words of the one failure named
+};
+
+QString removalCountsText(const RemovalCounts& counts);
+
+// "Удалено частично: 2 · 40 МБ": the count, and what it freed when it freed anything.
+QString partlyRemovedText(std::size_t count, std::int64_t freed);
+
+}  // namespace lumora::app
