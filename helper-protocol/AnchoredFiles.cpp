@@ -313,6 +313,10 @@ SplitPath splitAt(const std::string& folderPath, std::size_t levels) {
     return split;
 }
 
+bool noTrashForUser(int code) {
+    return code == EACCES || code == EPERM || code == ENOTDIR || code == ELOOP;
+}
+
 ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid, gid_t gid) {
     Topdir top = topdirOf(folder);
     auto [topPath, below] = splitAt(folderPath, top.levels);
@@ -328,7 +332,11 @@ ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid
     try {
         return {trashIn(top.fd.get(), ".Trash-" + user, ".Trash-" + user, uid, gid), below};
     } catch (const Failure& failure) {
-        fail("no Trash in " + shown(topPath) + " (" + failure.operation() + ")", failure.code());
+        std::string operation = "no Trash in " + shown(topPath) + " (" + failure.operation() + ")";
+        // A top the user may not write (a new stick's stays root's), or someone else's or no
+        // folder in the Trash's place: the user has no Trash there, yet may delete for good.
+        if (noTrashForUser(failure.code())) throw NoTrash(std::move(operation), failure.code());
+        fail(std::move(operation), failure.code());
     }
 }
 

@@ -16,7 +16,10 @@
 // `<top>/.Trash` is a sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is
 // the top folder of the mount. Items go into its "files" folder under their own name or a
 // numbered one ("report 2.pdf"), with a ".trashinfo" record in "info" so that file managers
-// can restore them; missing folders are created for the user with mode 0700.
+// can restore them; missing folders are created for the user with mode 0700. Where the user's
+// rights cannot have that file system's Trash (its top folder is root's and holds none for the
+// user, or something else stands in its place), the item can only be deleted for good
+// (`NoTrash`).
 //
 // The helper, moving items for another user as root, also hands over the mount table, and
 // then judges file systems by device, never by the mount it was asked through: an item on the
@@ -116,7 +119,8 @@ bool removeAt(const std::string& name, int folder, RemovalWatch& watch);
 
 // Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
 // to that user (when running as root) and answers the name it received there. Where no Trash
-// can be made on the item's file system: "no Trash in <top> (<what failed>)" with its errno.
+// can be made on the item's file system: "no Trash in <top> (<what failed>)" with its errno,
+// a `NoTrash` where the user may have none there.
 std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 
@@ -129,7 +133,7 @@ struct ForCaller {
 };
 
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
-// with the home Trash at `home`; with `forCaller`, by the helper's rules: `NoTrash` where no
+// with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
 // Trash may be had.
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,

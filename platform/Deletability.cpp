@@ -7,6 +7,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <optional>
 
 #include "platform/FolderEmptying.h"
@@ -28,7 +29,7 @@ bool locked(const std::string& item, bool folder) {
 
 class SystemDeletability : public Deletability {
   public:
-    bool notDeletableByUser(const std::string& target) const override {
+    bool notDeletableByUser(const std::string& target, RemovalWay way) const override {
         struct stat item {};
         if (target.empty() || ::lstat(target.c_str(), &item) != 0) return false;
         const std::string folder = path::parent(target);
@@ -46,8 +47,12 @@ class SystemDeletability : public Deletability {
         facts.readOnlyMount =
             ::statvfs(folder.c_str(), &volume) == 0 && (volume.f_flag & ST_RDONLY) != 0;
         if (!userMayDelete(facts)) return true;
-        // A folder goes with everything in it: one the user cannot empty needs root.
-        return S_ISDIR(item.st_mode) && !FolderEmptying::userMayEmpty(target);
+        if (!S_ISDIR(item.st_mode)) return false;
+        // Into the Trash a folder is renamed whole: only its own ".." is rewritten.
+        if (way == RemovalWay::toTrash)
+            return ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
+        // For good it goes with everything in it: one the user cannot empty needs root.
+        return !FolderEmptying::userMayEmpty(target);
     }
 };
 

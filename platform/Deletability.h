@@ -4,10 +4,12 @@
 // An item cannot be removed by the user when its file system is mounted read-only, when the item
 // or its folder carries the immutable or append-only flag, when the user may not write to and
 // search its folder, or when the folder is sticky and the user owns neither the item nor the
-// folder (root excepted), and a folder also when the user cannot empty it (`FolderEmptying`, a
-// bounded walk: ask off the GUI thread). A final symbolic link is judged as itself, never
-// followed. An item that cannot be looked at counts as removable: the removal then reports its
-// own failure.
+// folder (root excepted). A folder moved to the Trash is renamed into one on its own file system
+// (the only Trash a removal uses), with everything in it: it needs the user's write right on
+// itself, whose ".." changes, and nothing of what it holds. A folder removed for good goes with
+// everything in it, so it also needs the user to be able to empty it (`FolderEmptying`, a bounded
+// walk: ask off the GUI thread). A final symbolic link is judged as itself, never followed. An
+// item that cannot be looked at counts as removable: the removal then reports its own failure.
 #pragma once
 
 #include <sys/types.h>
@@ -31,11 +33,14 @@ struct DeletionFacts {
 
 bool userMayDelete(const DeletionFacts& facts);
 
+// How a removal takes the item.
+enum class RemovalWay { toTrash, forGood };
+
 class Deletability {
   public:
     virtual ~Deletability() = default;
-    // True when the user's own rights cannot remove the item at `path`.
-    virtual bool notDeletableByUser(const std::string& path) const = 0;
+    // True when the user's own rights cannot remove the item at `path` that way.
+    virtual bool notDeletableByUser(const std::string& path, RemovalWay way) const = 0;
 
     static const Deletability& system();
 };

@@ -296,6 +296,8 @@ class Cleaner::Run {
                 AnchoredFiles::removeAt(name, folder.folder.get());
             else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch))
                 return;
+        } catch (const AnchoredFiles::NoTrash& failure) {
+            return fail(target, failure.errorDescription(), FailureKind::noTrash);
         } catch (const AnchoredFiles::Failure& failure) {
             if (watch && watch->removedAny())
                 return failPartly(target, failure, watch->removedBytes());

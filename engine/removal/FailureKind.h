@@ -17,7 +17,7 @@ enum class FailureKind {
     notAllowed,     // the helper's request was not authorised
     unanswered,     // the helper was asked and gave no answer in time; it may still be at work
     // Not moved to the Trash, and can only be deleted for good:
-    noTrash,      // no Trash may be had on its file system (the system's own)
+    noTrash,      // no Trash may be had on its file system (the system's, or none for the user)
     notReadable,  // the user cannot read it: the Trash would hand it over to them
     // A system call failed:
     nameTooLong,  // a name or path longer than the file system takes

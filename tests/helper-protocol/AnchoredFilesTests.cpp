@@ -1,6 +1,7 @@
 #include "helper-protocol/AnchoredFiles.h"
 
 #include <dirent.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -46,6 +47,17 @@ std::optional<Failure> failureOf(Step&& step) {
     try {
         step();
     } catch (const Failure& f) {
+        return f;
+    }
+    return std::nullopt;
+}
+
+// Only a `NoTrash` is caught: any other failure escapes.
+template <class Step>
+std::optional<Failure> noTrashOf(Step&& step) {
+    try {
+        step();
+    } catch (const AnchoredFiles::NoTrash& f) {
         return f;
     }
     return std::nullopt;
@@ -434,7 +446,7 @@ TEST(AnchoredFilesMove, NoTrashOnTheItemsFileSystemFailsClearlyAndKeepsTheItem) 
         expectChildAnswer(withMountAt(t.path("mnt"), [&]() -> std::string {
             t.file("mnt/sub/item");
             c.prepare(t);
-            std::optional<Failure> f = failureOf(
+            std::optional<Failure> f = noTrashOf(
                 [&] { AnchoredFiles::moveToTrash("item", t.path("mnt/sub"), home, user, group); });
             Failure expected("no Trash in " + t.path("mnt") + " (" + c.operation + ")", c.code);
             if (f != expected) return "wrong failure: " + describe(f);
@@ -443,6 +455,42 @@ TEST(AnchoredFilesMove, NoTrashOnTheItemsFileSystemFailsClearlyAndKeepsTheItem) 
             return "";
         }));
     }
+}
+
+// A volume whose top folder stays root's (a freshly made ext4 or btrfs stick) holds no Trash the
+// user may make: the user's own move says so, and the item, left in place, can be deleted for
+// good.
+TEST(AnchoredFilesMove, AVolumeWhoseTopIsRootsHasNoTrashForTheUser) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs and becoming nobody need root";
+    constexpr uid_t nobody = 65534;
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = t.folder("home");
+    ASSERT_EQ(::chown(home.c_str(), nobody, nobody), 0);
+    t.folder("mnt");
+    expectChildAnswer(lumora::testing::withPrivateMount(
+        [&] { return ::mount("tmpfs", t.path("mnt").c_str(), "tmpfs", 0, "size=1m,mode=0755"); },
+        "tmpfs cannot be mounted", t.path("mnt"),
+        [&]() -> std::string {
+            t.file("mnt/sub/item", "data");
+            for (const char* mine : {"mnt/sub", "mnt/sub/item"})
+                if (::chown(t.path(mine).c_str(), nobody, nobody) != 0) return "no user's item";
+            // Dropped in a child of its own: the mount is undone as root.
+            return runInChild([&]() -> std::string {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0)
+                    return "skip: cannot become nobody";
+                const std::string sub = t.path("mnt/sub");
+                std::optional<Failure> f = noTrashOf(
+                    [&] { AnchoredFiles::moveToTrash("item", sub, home, nobody, nobody); });
+                const std::string made = ".Trash-" + std::to_string(nobody);
+                if (f != Failure("no Trash in " + t.path("mnt") + " (create " + made + ")", EACCES))
+                    return "wrong failure: " + describe(f);
+                if (t.read("mnt/sub/item") != "data") return "the item went missing";
+                if (t.exists("home/.local")) return "the home Trash was made";
+                AnchoredFiles::remove("item", sub);
+                return t.exists("mnt/sub/item") ? "not deleted for good" : "";
+            });
+        }));
 }
 
 // ---- the helper's choice of a Trash, by file system ----------------------------------------

@@ -50,36 +50,44 @@ TEST(Deletability, TheSystemProbeReadsTheFoldersRights) {
     ::chmod(tree.root().c_str(), 0755);
     testing::expectChildAnswer(testing::runAsNobody([&]() -> std::string {
         const Deletability& probe = Deletability::system();
-        if (probe.notDeletableByUser(open + "/a")) return "a writable folder's file is held back";
-        if (!probe.notDeletableByUser(shut + "/b")) return "a read-only folder's file is removable";
-        if (!probe.notDeletableByUser(sticky + "/c")) return "another's file in a sticky folder";
-        if (probe.notDeletableByUser(open + "/missing")) return "a missing item is held back";
+        for (RemovalWay way : {RemovalWay::toTrash, RemovalWay::forGood}) {
+            if (probe.notDeletableByUser(open + "/a", way))
+                return "a writable folder's file is held back";
+            if (!probe.notDeletableByUser(shut + "/b", way))
+                return "a read-only folder's file is removable";
+            if (!probe.notDeletableByUser(sticky + "/c", way))
+                return "another's file in a sticky folder";
+            if (probe.notDeletableByUser(open + "/missing", way))
+                return "a missing item is held back";
+        }
         return "";
     }));
 }
 
-// A folder goes with everything in it: one holding something only root may remove (a folder of
-// root's the user cannot write, root's entry in a sticky folder, a folder the user cannot read)
-// needs root too, however deep; root's file in the user's own folder does not, nor does a link
-// to root's folder. Judged as `nobody`, on folders `nobody` owns.
-TEST(Deletability, AFolderTheUserCannotEmptyNeedsRoot) {
+// Removed for good, a folder goes with everything in it: one holding something only root may
+// remove (a folder of root's the user cannot write, root's entry in a sticky folder, a folder the
+// user cannot read) needs root too, however deep; root's file in the user's own folder does not,
+// nor does a link to root's folder. Moved to the Trash, it is renamed whole: only a folder the
+// user cannot write itself needs root. Judged as `nobody`, on folders `nobody` owns.
+TEST(Deletability, AFolderTheUserCannotEmptyNeedsRootOnlyForGood) {
     if (::geteuid() != 0) GTEST_SKIP() << "root's items need root";
     testing::TempTree tree;
     ::chmod(tree.root().c_str(), 0755);
     struct Case {
         const char* name;
         const char* folder;  // below the tree, the user's
-        bool needsRoot;
+        bool needsRootForGood;
+        bool needsRootToTrash;
     };
     const std::vector<Case> cases = {
-        {"all the user's", "home/own", false},
-        {"root's folder inside", "home/stick/backup", true},
-        {"root's folder itself", "home/stick/backup/rootdir", true},
-        {"root's file in the user's folder", "home/mixed", false},
-        {"root's entry in a sticky folder", "home/shared", true},
-        {"only the user's entries in a sticky folder", "home/sharedOwn", false},
-        {"a folder the user cannot read", "home/closed", true},
-        {"a link to root's folder", "home/linked", false},
+        {"all the user's", "home/own", false, false},
+        {"root's folder inside", "home/stick/backup", true, false},
+        {"root's folder itself", "home/stick/backup/rootdir", true, true},
+        {"root's file in the user's folder", "home/mixed", false, false},
+        {"root's entry in a sticky folder", "home/shared", true, false},
+        {"only the user's entries in a sticky folder", "home/sharedOwn", false, false},
+        {"a folder the user cannot read", "home/closed", true, false},
+        {"a link to root's folder", "home/linked", false, false},
     };
     // The user's folders and files first, then root's.
     for (const char* p : {"home/own/a/b/file", "home/stick/backup/notes.txt", "home/mixed/sub/mine",
@@ -108,9 +116,18 @@ TEST(Deletability, AFolderTheUserCannotEmptyNeedsRoot) {
 
     testing::expectChildAnswer(testing::runAsNobody([&]() -> std::string {
         const Deletability& probe = Deletability::system();
-        for (const Case& c : cases)
-            if (probe.notDeletableByUser(tree.path(c.folder)) != c.needsRoot)
-                return std::string(c.name) + (c.needsRoot ? ": left to the user" : ": held back");
+        for (const Case& c : cases) {
+            for (RemovalWay way : {RemovalWay::toTrash, RemovalWay::forGood}) {
+                const bool toTrash = way == RemovalWay::toTrash;
+                const bool needsRoot = toTrash ? c.needsRootToTrash : c.needsRootForGood;
+                if (probe.notDeletableByUser(tree.path(c.folder), way) != needsRoot)
+                    return std::string(c.name) + (toTrash ? ", to the Trash" : ", for good") +
+                           (needsRoot ? ": left to the user" : ": held back");
+            }
+        }
+        // What it lets go to the Trash does go there as the user, renamed whole.
+        if (::rename(tree.path("home/stick/backup").c_str(), tree.path("home/own/moved").c_str()))
+            return "root's folder inside kept its holder from moving";
         if (FolderEmptying::userMayEmpty(tree.path("home/wide")))
             return "a folder of root's past many files was not found";
         if (!FolderEmptying::userMayEmpty(tree.path("home/wide"), 50))

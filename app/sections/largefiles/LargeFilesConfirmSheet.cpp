@@ -12,20 +12,35 @@ void LargeFilesConfirmSheet::setModel(LargeFilesModel* model) {
     if (model_) {
         for (void (LargeFilesModel::*signal)() :
              {&LargeFilesModel::filesChanged, &LargeFilesModel::selectionChanged,
-              &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::deletingChanged})
+              &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::deletingChanged,
+              &LargeFilesModel::confirmingChanged})
             connect(model_, signal, this, &LargeFilesConfirmSheet::changed);
     }
     emit modelChanged();
     emit changed();
 }
 
+QStringList LargeFilesConfirmSheet::offeredNames() const {
+    QStringList names;
+    if (model_)
+        for (const engine::LargeFile& file : model_->offeredForGood())
+            names.append(QString::fromStdString(file.name()));
+    return names;
+}
+
 QString LargeFilesConfirmSheet::title() const {
     if (!model_) return {};
+    if (!model_->offeredForGood().empty()) return largefiles::offerTitle(offeredNames());
     return largefiles::confirmTitle(model_->checkedCount(), model_->removesForGood());
 }
 
 QString LargeFilesConfirmSheet::body() const {
     if (!model_) return {};
+    if (!model_->offeredForGood().empty()) {
+        std::int64_t bytes = 0;
+        for (const engine::LargeFile& file : model_->offeredForGood()) bytes += file.size;
+        return largefiles::offerBody(offeredNames(), bytes);
+    }
     return largefiles::confirmBody(model_->checkedBytes(), model_->removesForGood());
 }
 

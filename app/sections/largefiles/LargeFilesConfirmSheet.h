@@ -1,7 +1,8 @@
-// What the large files confirm panel says: the title and body for the mode and the ticked files,
-// the warning about files only the helper could remove, or else the files the helper will remove
-// (so the administrator's prompt that follows is announced), and the confirm button's title; its
-// two buttons call the model. The texts follow the model live. GUI thread only.
+// What the large files confirm panel says: the title and body for the mode and the ticked files
+// (naming them when it offers for good the files the Trash could not take), the warning about
+// files only the helper could remove, or else the files the helper will remove (so the
+// administrator's prompt that follows is announced), and the confirm button's title; its two
+// buttons call the model. The texts follow the model live. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -51,6 +52,8 @@ class LargeFilesConfirmSheet : public QObject {
     void changed();
 
   private:
+    // The names of the files offered for good, in list order.
+    QStringList offeredNames() const;
     // The files the helper will remove; none while it cannot.
     std::vector<std::string> throughHelper() const;
 

@@ -120,6 +120,7 @@ void LargeFilesModel::setDeleting(bool on, int pendingPrivileged) {
 void LargeFilesModel::setConfirming(bool on) {
     if (on == confirming_) return;
     confirming_ = on;
+    if (!on) offeredForGood_.clear();  // the offer ends with its panel, however it closes
     emit confirmingChanged();
 }
 

@@ -64,8 +64,8 @@ struct LargeFilesServices {
     std::function<Files(const Places&, const engine::ScanEnvironment&,
                         const engine::LargeFilesScanner::ProgressHandler&, std::stop_token)>
         deepScan;
-    // True when the user's own rights cannot remove the item.
-    std::function<bool(const std::string&)> notDeletableByUser;
+    // True when the user's own rights cannot remove the item that way.
+    std::function<bool(const std::string&, engine::RemovalMode)> notDeletableByUser;
     // Blocking: the cleaner's run over the targets; none runs the cleaner itself.
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>
@@ -109,9 +109,12 @@ class LargeFilesModel : public SectionModel {
     Filter filter() const { return filter_; }
     const std::set<std::string>& checked() const { return checked_; }
     bool deleteImmediately() const { return deleteImmediately_; }
-    // What a removal does now: it deletes for good when the switch says so, and in test mode,
-    // whose cleaner always deletes.
+    // What a removal does now: it deletes for good when the switch says so, the files offered
+    // for good while they are, and in test mode, whose cleaner always deletes.
     bool removesForGood() const;
+    // The files the Trash could not take, offered by the confirm panel for deletion for good
+    // while it asks; empty otherwise.
+    const std::vector<engine::LargeFile>& offeredForGood() const { return offeredForGood_; }
     double progress() const { return progress_; }
     std::int64_t foundBytes() const { return foundBytes_; }
     int foundCount() const { return foundCount_; }
@@ -176,8 +179,8 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
     void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
-    // Files the Trash could not take are offered for deletion for good: left `checked` alone,
-    // with `deleteImmediately` on.
+    // Files the Trash could not take are left `checked` alone and offered for deletion for good
+    // by the confirm panel, which names them; the switch stays as the user set it.
     void offerForGood(const engine::CleanReport& report, std::set<std::string>& checked);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
@@ -215,8 +218,9 @@ class LargeFilesModel : public SectionModel {
     void placePickedFolder(const std::string& folder, const FolderCapacity& capacity);
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
-    // Asks off the GUI thread which of `files` the user's rights cannot remove; the answer sets
-    // the pending helper paths unless a later request or a removal came first.
+    // Asks off the GUI thread which of `files` the user's rights cannot remove the way a removal
+    // does now; the answer sets the pending helper paths unless a later request or a removal came
+    // first.
     void judgeRights(const std::vector<engine::LargeFile>& files);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
@@ -253,6 +257,8 @@ class LargeFilesModel : public SectionModel {
     int pendingPrivileged_ = 0;
     std::vector<std::string> pendingHelperPaths_;
     std::set<std::string> judgedRights_;  // the ticked files whose rights have an answer
+    engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;  // the way they were judged for
+    std::vector<engine::LargeFile> offeredForGood_;
     std::uint64_t rightsGeneration_ = 0;  // an answer for an older request is dropped
     std::map<Filter, std::int64_t> filterSizes_;
     std::vector<engine::LargeFile> shown_;

@@ -112,6 +112,19 @@ QString helperWarning(int pendingPrivileged) {
         .arg(pendingPrivileged);
 }
 
+QString offerTitle(const QStringList& names) {
+    if (names.size() == 1) return Lumora::tr("Удалить «%1» навсегда?").arg(names.front());
+    return confirmTitle(static_cast<int>(names.size()), true);
+}
+
+QString offerBody(const QStringList& names, std::int64_t bytes) {
+    QString listed = names.mid(0, 3).join(QStringLiteral(", "));
+    if (names.size() > 3)
+        listed = Lumora::tr("%1 и ещё %2").arg(listed, QString::number(names.size() - 3));
+    return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")
+        .arg(listed, sizeText(bytes));
+}
+
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     const bool offersTrash = movedToTrash && report.removedCount > 0;
     const std::size_t gone = report.alreadyGone.size();

@@ -49,13 +49,16 @@ void LargeFilesModel::requestRemoval() {
 void LargeFilesModel::judgeRights(const std::vector<engine::LargeFile>& files) {
     std::vector<std::string> ids;
     for (const engine::LargeFile& file : files) ids.push_back(file.id());
+    const engine::RemovalMode mode =
+        removesForGood() ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    rightsMode_ = mode;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, ids = std::move(ids), generation = rightsGeneration_,
-                           notDeletable = services_.notDeletableByUser, &dispatcher] {
+                           notDeletable = services_.notDeletableByUser, mode, &dispatcher] {
         std::vector<std::string> helperPaths;
         for (const std::string& id : ids)
-            if (notDeletable(id)) helperPaths.push_back(id);
+            if (notDeletable(id, mode)) helperPaths.push_back(id);
         dispatcher.main(
             [this, life, ids, generation, helperPaths = std::move(helperPaths)]() mutable {
                 if (!life.lock() || generation != rightsGeneration_) return;
@@ -72,17 +75,26 @@ void LargeFilesModel::cancelConfirm() {
 }
 
 bool LargeFilesModel::removesForGood() const {
-    const auto asked =
-        deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    const auto asked = deleteImmediately_ || !offeredForGood_.empty()
+                           ? engine::RemovalMode::deletion
+                           : engine::RemovalMode::trash;
     return app_.carriedOut(asked) == engine::RemovalMode::deletion;
 }
 
 void LargeFilesModel::startRemoval() {
     if (deleting_) return;
-    const std::vector<engine::LargeFile> files = checkedFiles();
+    // The files offered for good, else the ticked ones the switch's way.
+    const bool offered = !offeredForGood_.empty();
+    const std::vector<engine::LargeFile> files = offered ? offeredForGood_ : checkedFiles();
+    const engine::RemovalMode asked =
+        offered || deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    const engine::RemovalMode mode = app_.carriedOut(asked);  // what the cleaner does
+    const bool movedToTrash = mode == engine::RemovalMode::trash;
     setConfirming(false);
     if (files.empty()) return;
     ++rightsGeneration_;  // a judgement still under way changes nothing now
+    // Rights judged for the other way say nothing of this one: judged again in the run.
+    if (rightsMode_ != mode) judgedRights_.clear();
     setDeleting(true, pendingPrivileged_);
     app_.helper().syncStatus();
     const std::set<std::string> throughHelper(pendingHelperPaths_.begin(),
@@ -100,17 +112,16 @@ void LargeFilesModel::startRemoval() {
         targets.push_back(std::move(target));
     }
     judgedRights_.clear();  // judged for this removal, not the next
-    const bool movedToTrash = !removesForGood();
-    auto cleaner = std::make_shared<engine::Cleaner>(app_.makeCleaner(
-        deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash,
-        engine::RemovalScope::cleaningAndVolumes));
+    auto cleaner = std::make_shared<engine::Cleaner>(
+        app_.makeCleaner(asked, engine::RemovalScope::cleaningAndVolumes));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
                            notDeletable = services_.notDeletableByUser,
-                           unjudged = std::move(unjudged), targets = std::move(targets),
+                           unjudged = std::move(unjudged), targets = std::move(targets), mode,
                            movedToTrash, &dispatcher]() mutable {
-        for (const auto& [index, id] : unjudged) targets[index].needsPrivileges = notDeletable(id);
+        for (const auto& [index, id] : unjudged)
+            targets[index].needsPrivileges = notDeletable(id, mode);
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
         // The cleaner is released on the GUI thread, with the report.
@@ -149,10 +160,20 @@ void LargeFilesModel::offerForGood(const engine::CleanReport& report,
         if (engine::onlyForGood(f.kind) && checked.contains(platform::path::plain(f.path)))
             forGoodOnly.insert(platform::path::plain(f.path));
     if (forGoodOnly.empty()) return;
-    // What could not go to the Trash is left ticked alone, with the switch that deletes for good
-    // turned on: the action bar offers exactly that, and nothing else is deleted for good.
+    // What could not go to the Trash is left ticked alone, and the panel asks about just those
+    // files for good; nothing else is deleted for good, and later removals go the switch's way.
+    std::vector<engine::LargeFile> offered;
+    for (const engine::LargeFile& file : files_)
+        if (forGoodOnly.contains(file.id())) offered.push_back(file);
     checked = std::move(forGoodOnly);
-    setDeleteImmediately(true);
+    if (phase_ != Phase::results || confirming_ || offered.empty()) return;
+    offeredForGood_ = std::move(offered);
+    ++rightsGeneration_;
+    judgedRights_.clear();
+    setPendingHelperPaths({});
+    setDeleting(false, privilegedCount());
+    judgeRights(offeredForGood_);
+    setConfirming(true);
 }
 
 }  // namespace lumora::app

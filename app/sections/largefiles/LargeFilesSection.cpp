@@ -27,8 +27,10 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
                                   std::stop_token stop) {
         return scanner->deepScan(places, env, onProgress, stop);
     };
-    services.notDeletableByUser = [](const std::string& path) {
-        return platform::Deletability::system().notDeletableByUser(path);
+    services.notDeletableByUser = [](const std::string& path, engine::RemovalMode mode) {
+        return platform::Deletability::system().notDeletableByUser(
+            path, mode == engine::RemovalMode::trash ? platform::RemovalWay::toTrash
+                                                     : platform::RemovalWay::forGood);
     };
     return services;
 }

@@ -226,7 +226,8 @@ class DiskModel : public SectionModel {
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
     // Judges off the GUI thread whether the user's rights reach the entries of the user's route
-    // (a folder with everything in it), then tells the confirm panel.
+    // the pending removal's way (for good: a folder with everything in it), then tells the
+    // confirm panel.
     void judgeRights(const std::vector<engine::DiskEntry>& entries);
     void forgetRights();
     void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
@@ -314,6 +315,8 @@ class DiskModel : public SectionModel {
     std::optional<engine::StorageZone> zoneOf(const std::string& path) const;
     std::string dataHome() const;
     std::string trashFolder() const;
+    // The rights known are those of removals `mode`'s way; others are forgotten.
+    void rightsFor(engine::RemovalMode mode);
     void forgetTrashInfo(const std::vector<std::string>& removed) const;
 
     AppModel& app_;
@@ -363,8 +366,10 @@ class DiskModel : public SectionModel {
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
-    // Answered once per listing, so the confirm panel names what the removal then sends.
+    // Answered once per listing and way of removal (`rightsMode_`), so the confirm panel names
+    // what the removal then sends.
     std::unordered_map<std::string, bool> throughHelper_;
+    engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;
     int rightsGeneration_ = 0;  // a judgement of rights made for an older listing is dropped
     // Paths of this listing whose judgement is under way: a folder on a mount that stopped
     // answering holds a worker until it answers, and asking again would hold one more each time.

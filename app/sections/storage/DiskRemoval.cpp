@@ -48,7 +48,17 @@ void DiskModel::forgetRights() {
     ++rightsGeneration_;
 }
 
+void DiskModel::rightsFor(engine::RemovalMode mode) {
+    if (mode == rightsMode_) return;
+    // The Trash takes a folder the user may rename, a removal for good only one the user may
+    // empty: what was judged for one way says nothing of the other.
+    forgetRights();
+    rightsMode_ = mode;
+}
+
 void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
+    const engine::RemovalMode mode = pendingMode();
+    rightsFor(mode);
     std::vector<std::string> paths;
     for (const engine::DiskEntry& e : entries)
         if (!throughHelper_.contains(e.path) && !judging_.contains(e.path) &&
@@ -59,9 +69,9 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, paths = std::move(paths), generation = rightsGeneration_,
-                           notDeletable = services_.notDeletableByUser, &dispatcher] {
+                           notDeletable = services_.notDeletableByUser, mode, &dispatcher] {
         std::vector<bool> answers;
-        for (const std::string& p : paths) answers.push_back(notDeletable(p));
+        for (const std::string& p : paths) answers.push_back(notDeletable(p, mode));
         dispatcher.main([this, life, paths, generation, answers = std::move(answers)] {
             if (!life.lock() || generation != rightsGeneration_) return;
             for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -130,6 +140,7 @@ engine::RemovalMode DiskModel::pendingMode() const {
 void DiskModel::deleteItems() {
     if (pendingDeletion_.empty()) return;
     const engine::RemovalMode mode = pendingMode();
+    rightsFor(mode);
     auto cleaner =
         std::make_shared<engine::Cleaner>(app_.makeCleaner(mode, engine::RemovalScope::storage));
     // This section's own removal keeps its cached sizes truthful itself.
@@ -168,7 +179,8 @@ void DiskModel::deleteItems() {
                            notDeletable = services_.notDeletableByUser,
                            unjudged = std::move(unjudged), targets = std::move(targets),
                            items = std::move(items), folderPath, mode, &dispatcher]() mutable {
-        for (std::size_t i : unjudged) targets[i].needsPrivileges = notDeletable(targets[i].url);
+        for (std::size_t i : unjudged)
+            targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
         engine::CleanReport report = clean(*cleaner, targets);
         dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
                          folderPath, mode]() mutable {
@@ -281,6 +293,8 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
     pendingDeletion_ = std::move(offered);
     pendingZone_ = zoneOf(folder_);
     emit pendingChanged();
+    // Judged again for good: what the Trash would have taken whole must now be emptied.
+    judgeRights(pendingDeletion_);
     setConfirming(true);
 }
 

@@ -35,8 +35,10 @@ DiskServices DiskServices::system() {
     s.measure = [](std::vector<std::string> paths, int depth) -> std::shared_ptr<DiskMeasuring> {
         return std::make_shared<EngineMeasuring>(std::move(paths), depth);
     };
-    s.notDeletableByUser = [](const std::string& p) {
-        return platform::Deletability::system().notDeletableByUser(p);
+    s.notDeletableByUser = [](const std::string& p, engine::RemovalMode mode) {
+        return platform::Deletability::system().notDeletableByUser(
+            p, mode == engine::RemovalMode::trash ? platform::RemovalWay::toTrash
+                                                  : platform::RemovalWay::forGood);
     };
     s.dataHome = engine::dataHomeFromEnvironment();
     s.clean = [](const engine::Cleaner& cleaner, const std::vector<engine::CleanTarget>& targets) {

@@ -74,8 +74,8 @@ struct DiskServices {
     // Starts measuring the folders, recording subfolders `depth` levels down.
     std::function<std::shared_ptr<DiskMeasuring>(std::vector<std::string> paths, int depth)>
         measure;
-    // True when the user's own rights cannot remove the item.
-    std::function<bool(const std::string& path)> notDeletableByUser;
+    // True when the user's own rights cannot remove the item that way.
+    std::function<bool(const std::string& path, engine::RemovalMode mode)> notDeletableByUser;
     // Blocking: the cleaner's run over the targets.
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>

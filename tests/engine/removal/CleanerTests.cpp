@@ -421,7 +421,7 @@ TEST(Cleaner, AnItemOnAnotherFileSystemGoesToThatFileSystemsTrash) {
                 std::string expected =
                     "no Trash in " + usb + " (open " + own + "): " + strerror(ENOTDIR);
                 if (report.failures !=
-                    std::vector<CleanReport::Failure>{{item, expected, FailureKind::systemError}})
+                    std::vector<CleanReport::Failure>{{item, expected, FailureKind::noTrash}})
                     return "failures: " + (report.failures.empty() ? std::string("none")
                                                                    : report.failures[0].reason);
                 return s.exists(item) ? "" : "the item went missing";
@@ -680,6 +680,56 @@ TEST(Cleaner, LargeFilesRemovesAFileOnAUserVolumeThereBothWays) {
                                       {"removeItems", {"/Library/Caches/x"}, "", toTrash}})
                     return "the helper was not asked by each item's rules";
                 return "";
+            }));
+    }
+}
+
+// A volume whose top folder stays root's (a freshly made ext4 or btrfs stick) has no Trash for the
+// user: the user's own move there fails as the helper's answer does, as only a removal for good
+// can take it, which the storage browser and large files then offer; deleted for good, the file
+// goes. As `nobody`, in the scopes of both sections.
+TEST(Cleaner, AVolumeWhoseTopIsRootsHasNoTrashForTheUser) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a stick's tmpfs and becoming nobody need root";
+    constexpr uid_t nobody = 65534;
+    const std::string stick = "/mnt/lumora-stick";
+    for (RemovalScope scope : {RemovalScope::storage, RemovalScope::cleaningAndVolumes}) {
+        SCOPED_TRACE(scope == RemovalScope::storage ? "the storage browser" : "large files");
+        Scene s;
+        ASSERT_EQ(::chmod(s.t.root().c_str(), 0755), 0);
+        ASSERT_EQ(::chown(s.home.c_str(), nobody, nobody), 0);
+        s.system.probe = std::make_shared<StickMounts>(stick);
+        auto mountStick = [&] {
+            // A private "/mnt" first, so that the stick's mount point is made nowhere else.
+            if (::mount("tmpfs", "/mnt", "tmpfs", 0, "size=1m") != 0) return -1;
+            if (::mkdir(stick.c_str(), 0755) != 0) return -1;
+            return ::mount("tmpfs", stick.c_str(), "tmpfs", 0, "size=1m,mode=0755");
+        };
+        expectChildAnswer(lumora::testing::withPrivateMount(
+            mountStick, "no stick under /mnt", "/mnt", [&]() -> std::string {
+                const std::string movies = stick + "/Movies";
+                const std::string file = movies + "/Concert recording.wav";
+                if (::mkdir(movies.c_str(), 0755) != 0) return "no folder on the stick";
+                if (FILE* f = ::fopen(file.c_str(), "w")) {
+                    ::fputs("wav", f);
+                    ::fclose(f);
+                }
+                for (const std::string& mine : {movies, file})
+                    if (::chown(mine.c_str(), nobody, nobody) != 0) return "no user's file";
+                return runAsNobody([&]() -> std::string {
+                    CleanReport kept =
+                        s.clean(s.cleaner(RemovalMode::trash, false, scope), {user(file, 3)});
+                    if (kept.failures.size() != 1) return "moved to a Trash";
+                    if (kept.failures[0].kind != FailureKind::noTrash)
+                        return "failed otherwise: " + kept.failures[0].reason;
+                    if (!s.exists(file)) return "the file went missing";
+                    CleanReport gone =
+                        s.clean(s.cleaner(RemovalMode::deletion, false, scope), {user(file, 3)});
+                    if (gone.removed != std::vector<std::string>{file})
+                        return "not deleted for good: " + (gone.failures.empty()
+                                                               ? std::string("no reason")
+                                                               : gone.failures[0].reason);
+                    return s.exists(file) ? "still there" : "";
+                });
             }));
     }
 }

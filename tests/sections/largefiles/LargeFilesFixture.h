@@ -157,7 +157,15 @@ class UserRights {
     }
     // The asks keep the rights alive while their threads run.
     static void install(const std::shared_ptr<UserRights>& self, LargeFilesServices& services) {
-        services.notDeletableByUser = [self](const std::string& path) { return self->ask(path); };
+        services.notDeletableByUser = [self](const std::string& path, engine::RemovalMode mode) {
+            return self->ask(path, mode);
+        };
+    }
+    // Items the user may move to the Trash but not remove for good (a package holding root's
+    // folder).
+    void forGoodOnly(std::set<std::string> paths) {
+        std::lock_guard guard(lock_);
+        forGoodOnly_ = std::move(paths);
     }
     void hold(bool on) {
         std::lock_guard guard(lock_);
@@ -175,17 +183,19 @@ class UserRights {
     }
 
   private:
-    bool ask(const std::string& path) {
+    bool ask(const std::string& path, engine::RemovalMode mode) {
         std::unique_lock guard(lock_);
         threads_.push_back(std::this_thread::get_id());
         changed_.notify_all();
         changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !held_; });
-        return paths_.contains(path);
+        return paths_.contains(path) ||
+               (mode == engine::RemovalMode::deletion && forGoodOnly_.contains(path));
     }
 
     std::mutex lock_;
     std::condition_variable changed_;
     std::set<std::string> paths_;
+    std::set<std::string> forGoodOnly_;
     bool held_ = false;
     std::vector<std::thread::id> threads_;
 };

@@ -233,9 +233,11 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
     }
 }
 
-// Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer) and one
-// fails otherwise: the one only a removal for good can take is left ticked alone, with the
-// switch that deletes for good turned on, so the action bar offers exactly that.
+// Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer, or the
+// user's own move on a volume without a Trash for them) and one fails otherwise: the one only a
+// removal for good can take is left ticked alone and offered for good at once, by a panel that
+// names it, even with confirmation off. The switch stays as the user set it: taken or declined,
+// the offer leaves the next removal of another file going to the Trash.
 TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     const std::pair<engine::FailureKind, std::string> cases[] = {
         {engine::FailureKind::notReadable,
@@ -246,49 +248,115 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
          "навсегда"},
     };
     for (const auto& oneCase : cases) {
-        // Named apart: a lambda below takes the kind, and a structured binding cannot be taken.
-        const engine::FailureKind kind = oneCase.first;
-        const std::string& text = oneCase.second;
-        SCOPED_TRACE(text);
-        LargeFilesCase t;  // no test mode: the Trash is the setting's
-        t.passes.quick = {t.file("gone.iso", 90'000'000), t.file("root.iso", 80'000'000),
-                          t.file("busy.iso", 70'000'000)};
-        const std::string root = t.passes.quick[1].id(), busy = t.passes.quick[2].id();
-        int runs = 0;
-        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
-            engine::CleanReport report;
-            const bool first = runs++ == 0;
-            for (const engine::CleanTarget& target : targets) {
-                if (first && target.url == root)
-                    report.failures.push_back({root, "the helper's own words", kind});
-                else if (first && target.url == busy)
-                    report.failures.push_back({busy, "busy", engine::FailureKind::inUse});
+        for (const bool taken : {true, false}) {
+            // Named apart: a lambda below takes the kind, and a structured binding cannot be taken.
+            const engine::FailureKind kind = oneCase.first;
+            const std::string& text = oneCase.second;
+            SCOPED_TRACE(text + (taken ? ", taken" : ", declined"));
+            LargeFilesCase t;  // no test mode: the Trash is the setting's
+            t.passes.quick = {t.file("gone.iso", 90'000'000), t.file("root.iso", 80'000'000),
+                              t.file("busy.iso", 70'000'000)};
+            const std::string root = t.passes.quick[1].id(), busy = t.passes.quick[2].id();
+            std::vector<std::vector<std::string>> sent;  // each run's files
+            t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+                engine::CleanReport report;
+                const bool first = sent.empty();
+                sent.emplace_back();
+                for (const engine::CleanTarget& target : targets) {
+                    sent.back().push_back(target.url);
+                    if (first && target.url == root)
+                        report.failures.push_back({root, "the helper's own words", kind});
+                    else if (first && target.url == busy)
+                        report.failures.push_back({busy, "busy", engine::FailureKind::inUse});
+                    else
+                        report.removed.push_back(target.url);
+                }
+                report.removedCount = static_cast<int>(report.removed.size());
+                return report;
+            };
+            t.scanToResults();
+            t.model().setConfirmBeforeDelete(false);
+            ASSERT_FALSE(t.large().deleteImmediately());
+            t.large().toggleAll();
+            t.large().requestRemoval();
+            t.runUntil([&t] { return !t.large().deleting(); });
+            ASSERT_TRUE(t.model().toast());
+            EXPECT_EQ(t.model().toast()->text, text);
+            EXPECT_EQ(t.large().checked(), std::set<std::string>{root});
+            EXPECT_FALSE(t.large().deleteImmediately());
+            ASSERT_TRUE(t.large().confirming());
+            {
+                LargeFilesConfirmSheet sheet;
+                sheet.setModel(&t.large());
+                EXPECT_EQ(sheet.title(), "Удалить «root.iso» навсегда?");
+                EXPECT_EQ(sheet.body(),
+                          "root.iso — 80 МБ будет удалено без возможности восстановления.");
+                EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+                if (taken)
+                    sheet.confirm();
                 else
-                    report.removed.push_back(target.url);
+                    sheet.cancel();
             }
-            report.removedCount = static_cast<int>(report.removed.size());
-            return report;
+            t.runUntil([&t] { return !t.large().deleting(); });
+            EXPECT_FALSE(t.large().deleteImmediately());
+            EXPECT_EQ(largefiles::actionTitle(t.large().removesForGood()), "В Корзину");
+            // The next removal, of the file that was busy, goes to the Trash.
+            for (const engine::LargeFile& f : t.large().shown())
+                if (t.large().checked().contains(f.id()) != (f.id() == busy)) t.large().toggle(f);
+            t.large().requestRemoval();
+            t.runUntil([&t] { return !t.large().deleting(); });
+            std::lock_guard guard(t.cleanLock);
+            using Mode = engine::RemovalMode;
+            const std::string gone = t.passes.quick[0].id();
+            if (taken) {
+                EXPECT_EQ(t.cleanModes,
+                          (std::vector<Mode>{Mode::trash, Mode::deletion, Mode::trash}));
+                EXPECT_EQ(sent, (std::vector<std::vector<std::string>>{
+                                    {gone, root, busy}, {root}, {busy}}));
+            } else {
+                EXPECT_EQ(t.cleanModes, (std::vector<Mode>{Mode::trash, Mode::trash}));
+                EXPECT_EQ(sent,
+                          (std::vector<std::vector<std::string>>{{gone, root, busy}, {busy}}));
+            }
+        }
+    }
+}
+
+// A package of the user's holding root's folder (the user cannot empty it) is renamed whole into
+// the Trash by the user: the panel names no administrator's file and the helper is not asked.
+// Deleted for good, it is the helper's, named on the panel.
+TEST_F(Removal, APackageTheUserCannotEmptyNeedsTheAdministratorOnlyForGood) {
+    for (const bool forGood : {false, true}) {
+        SCOPED_TRACE(forGood ? "for good" : "to the Trash");
+        LargeFilesCase t;  // no test mode: the Trash is the setting's
+        t.helperService->setState(FakeHelperService::State::enabled);
+        t.passes.quick = {t.file("Build.app", 90'000'000), t.file("free.iso", 80'000'000)};
+        const std::string package = t.passes.quick[0].id();
+        t.rights->forGoodOnly({package});
+        std::map<std::string, bool> sent;  // by path: sent with needsPrivileges
+        t.cleanScript = [&](const std::vector<engine::CleanTarget>& targets) {
+            for (const engine::CleanTarget& target : targets)
+                sent[target.url] = target.needsPrivileges;
+            return engine::CleanReport{};
         };
         t.scanToResults();
-        t.model().setConfirmBeforeDelete(false);
-        ASSERT_FALSE(t.large().deleteImmediately());
+        t.finishWalk();
+        t.large().setDeleteImmediately(forGood);
         t.large().toggleAll();
         t.large().requestRemoval();
+        t.settleHelperRead();
+        ASSERT_TRUE(t.rights->awaitAsked(2));
+        t.dispatcher.joinBackground();  // the rights, judged
+        t.dispatcher.runMain();
+        LargeFilesConfirmSheet sheet;
+        sheet.setModel(&t.large());
+        EXPECT_EQ(sheet.adminPaths(),
+                  forGood ? QStringList{QString::fromStdString(package)} : QStringList{});
+        t.large().startRemoval();
         t.runUntil([&t] { return !t.large().deleting(); });
-        ASSERT_TRUE(t.model().toast());
-        EXPECT_EQ(t.model().toast()->text, text);
-        EXPECT_EQ(t.large().checked(), std::set<std::string>{root});
-        EXPECT_TRUE(t.large().deleteImmediately());
-        EXPECT_EQ(largefiles::actionTitle(t.large().removesForGood()), "Удалить");
-        // Taking the offer deletes that file for good, and only it.
-        t.large().requestRemoval();
-        t.runUntil([&t] { return !t.large().deleting(); });
-        std::lock_guard guard(t.cleanLock);
-        EXPECT_EQ(t.cleanModes, (std::vector<engine::RemovalMode>{engine::RemovalMode::trash,
-                                                                  engine::RemovalMode::deletion}));
-        std::vector<std::string> left;
-        for (const engine::LargeFile& f : t.large().files()) left.push_back(f.id());
-        EXPECT_EQ(left, std::vector<std::string>{busy});
+        EXPECT_EQ(sent, (std::map<std::string, bool>{{package, forGood},
+                                                     {t.passes.quick[1].id(), false}}));
+        t.large().cancelScan();
     }
 }
 

@@ -210,11 +210,12 @@ class DiskFixture : public ShellFixture {
             streams.push_back(stream);
             return std::shared_ptr<DiskMeasuring>(stream);
         };
-        s.notDeletableByUser = [this](const std::string& p) {
+        s.notDeletableByUser = [this](const std::string& p, engine::RemovalMode mode) {
             std::unique_lock guard(rightsLock);
             rightsAskedOn.push_back(std::this_thread::get_id());
             rightsReleased.wait(guard, [this] { return !rightsHeld; });
-            return notDeletable.contains(p);
+            return notDeletable.contains(p) ||
+                   (mode == engine::RemovalMode::deletion && notEmptiable.contains(p));
         };
         s.clean = [this](const engine::Cleaner& cleaner,
                          const std::vector<engine::CleanTarget>& targets) {
@@ -316,6 +317,8 @@ class DiskFixture : public ShellFixture {
     std::map<std::string, std::optional<engine::DiskRemoval>> routes;
     int routeQuestions = 0;
     std::set<std::string> notDeletable;
+    // Folders the user may move to the Trash but not empty: only for good, not the user's.
+    std::set<std::string> notEmptiable;
     std::mutex rightsLock;
     std::vector<std::thread::id> rightsAskedOn;  // the thread of each question of rights
     // While held, questions of rights wait (a mount that stopped answering).

@@ -329,10 +329,11 @@ TEST_F(Removal, TheConfirmPanelNamesEveryItemTheHelperWillRemove) {
 }
 
 // A folder of the user's route that the user cannot empty (it holds root's folder) is the
-// helper's: the panel names it once its rights are judged, off the GUI thread, since that reads
-// the folder's inside; confirmed before the answer came, the removal judges it itself.
+// helper's for good: the panel names it once its rights are judged, off the GUI thread, since
+// that reads the folder's inside; confirmed before the answer came, the removal judges it itself.
 TEST_F(Removal, AFolderTheUserCannotEmptyIsNamedOnceJudgedOffTheGuiThread) {
-    notDeletable = {"/home/u/w/u"};
+    notEmptiable = {"/home/u/w/u"};
+    app().setOtherRemoval(engine::RemovalMode::deletion);
     appearAt("/home/u/w");
     const DiskModel::Selection chosen = {"/home/u/w/u", "/home/u/w/f"};
     for (bool waits : {true, false}) {
@@ -356,6 +357,57 @@ TEST_F(Removal, AFolderTheUserCannotEmptyIsNamedOnceJudgedOffTheGuiThread) {
     std::lock_guard guard(rightsLock);
     ASSERT_FALSE(rightsAskedOn.empty());
     for (std::thread::id asked : rightsAskedOn) EXPECT_NE(asked, std::this_thread::get_id());
+}
+
+// A folder of the user's holding root's folder (a project after `sudo make`) is renamed whole
+// into the Trash by the user: the panel names no administrator's item and the helper is not
+// asked. Deleted for good it must be emptied, which only the helper can: named, and sent to it.
+// An item the Trash could not take is judged again when offered for good.
+TEST_F(Removal, AFolderTheUserCannotEmptyNeedsTheAdministratorOnlyForGood) {
+    const std::string project = "/home/u/w/u";
+    notEmptiable = {project};
+    appearAt("/home/u/w");
+    for (engine::RemovalMode mode : {engine::RemovalMode::trash, engine::RemovalMode::deletion}) {
+        SCOPED_TRACE(engine::rawValue(mode));
+        const bool forGood = mode == engine::RemovalMode::deletion;
+        app().setOtherRemoval(mode);
+        model().setSelection({project});
+        model().requestDeletion({project});
+        ASSERT_TRUE(model().confirming());
+        dispatcher.joinBackground();  // the rights, judged
+        dispatcher.runMain();
+        DiskConfirmSheet sheet;
+        sheet.setModel(&model());
+        EXPECT_EQ(sheet.adminPaths(),
+                  forGood ? QStringList{QString::fromStdString(project)} : QStringList{});
+        cleaned.clear();
+        cleanModes.clear();
+        confirmAndAwait();
+        ASSERT_EQ(cleaned.size(), 1u);
+        ASSERT_EQ(cleaned[0].size(), 1u);
+        EXPECT_EQ(cleaned[0][0].needsPrivileges, forGood);
+        EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{mode});
+        appearAt("/home/u/w");
+    }
+    // Moved to the Trash as the user, it found none there: offered for good, it is the helper's.
+    app().setOtherRemoval(engine::RemovalMode::trash);
+    cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
+        engine::CleanReport report;
+        for (const engine::CleanTarget& target : targets)
+            report.failures.push_back({target.url, "no Trash", engine::FailureKind::noTrash});
+        return report;
+    };
+    model().setSelection({project});
+    model().requestDeletion({project});
+    dispatcher.joinBackground();
+    dispatcher.runMain();
+    confirmAndAwait();
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(model().pendingMode(), engine::RemovalMode::deletion);
+    DiskConfirmSheet offer;
+    offer.setModel(&model());
+    runUntil([&] { return !offer.adminPaths().isEmpty(); });
+    EXPECT_EQ(offer.adminPaths(), QStringList{QString::fromStdString(project)});
 }
 
 // A folder whose judgement hangs (its mount stopped answering) is asked about once, however often

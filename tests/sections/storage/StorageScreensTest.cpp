@@ -127,7 +127,7 @@ class StorageScreens : public ::testing::Test {
             streams.push_back(stream);
             return std::static_pointer_cast<DiskMeasuring>(stream);
         };
-        services.notDeletableByUser = [](const std::string&) { return false; };
+        services.notDeletableByUser = [](const std::string&, engine::RemovalMode) { return false; };
         services.clean = [](const engine::Cleaner&, const std::vector<engine::CleanTarget>&) {
             return engine::CleanReport{};
         };

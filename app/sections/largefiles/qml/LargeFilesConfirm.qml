@@ -36,6 +36,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: sheet.title
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textHeading
         font.weight: Font.DemiBold
@@ -47,6 +48,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: sheet.body
+        textFormat: Text.PlainText
         font.family: Theme.fontFamily
         font.pixelSize: Metrics.textBody
         color: Theme.textSecondary
