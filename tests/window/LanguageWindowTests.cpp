@@ -3,10 +3,10 @@
 // sidebar's free-space card with its widest figures beside each of them, onboarding, every
 // section's intro, the settings' tabs, the startup list with its filter bar at the window's widths,
 // a junk scan's progress, results and confirmation, the privacy list with its longest category
-// title). Texts that are data (names, paths, sizes) are told apart from interface texts by the
-// translations: a text is the interface's when it is one of the language's translations with its
-// values filled in (in a privacy row's subtitle, one of its parts joined by " · "). And no screen
-// of test mode speaking of a Mac in any language.
+// title, the large files action bar at the least window). Texts that are data (names, paths, sizes)
+// are told apart from interface texts by the translations: a text is the interface's when it is one
+// of the language's translations with its values filled in (in a privacy row's subtitle, one of its
+// parts joined by " · "). And no screen of test mode speaking of a Mac in any language.
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -573,6 +573,60 @@ TEST_P(LanguageOverflow, EveryStatisticLabelShowsWhole) {
     found << overflowing("junk done", 1500);
     shown(QStringLiteral("done.statLabel."), 3, "junk done");
     saveScreen(app->window(), QStringLiteral("junk-done-") + qstring(language->file));
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
+
+// The large files results at the least window: the action bar's capsule, its switch, its button
+// and its texts lie whole inside the window, and no text of the screen is cut. Test mode deletes
+// for good, so its button says so; the bar of a removal to the Trash is held to the same by the
+// large files view's tests.
+TEST_P(LanguageOverflow, TheLargeFilesActionBarFitsTheLeastWindow) {
+    std::string code(GetParam());
+    if (code == "widest") code = widestLanguage();
+    startIn(code);
+    leaveOnboarding();
+    show("largeFiles");
+    auto* large =
+        qobject_cast<LargeFilesModel*>(&app->model()->sectionModel(AppSection::largeFiles));
+    ASSERT_TRUE(large);
+    app->window()->resize(1040, 680);
+    click(find("intro.start"));
+    QQuickItem* bar = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            bar = find("largeFiles.actionBar");
+            return bar && bar->isVisible() && large->phaseName() == QLatin1String("results");
+        },
+        30'000));
+    ASSERT_FALSE(large->deleteImmediately());
+    const QString screen = QStringLiteral("largeFiles results at 1040×680");
+    QStringList found = overflowing(screen);
+
+    // The capsule is the bar's one item; its shadows reach past it by design.
+    ASSERT_FALSE(bar->childItems().isEmpty());
+    std::vector<QQuickItem*> controls{bar->childItems().first(), find("action.primary"),
+                                      find("largeFiles.deleteImmediately")};
+    std::function<void(QQuickItem*)> texts = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->inherits("QQuickText") && item->width() > 0) controls.push_back(item);
+        for (QQuickItem* child : item->childItems()) texts(child);
+    };
+    texts(bar);
+    for (QQuickItem* control : controls) {
+        ASSERT_TRUE(control);
+        const QRectF box =
+            control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+        if (box.left() < -0.5 || box.right() > app->window()->width() + 0.5)
+            found << QStringLiteral("%1 / %2: «%3» (%4) reaches %5 to %6, past the window")
+                         .arg(qstring(language->code), screen,
+                              control->objectName().isEmpty() ? control->property("text").toString()
+                                                              : control->objectName(),
+                              QString::fromUtf8(control->metaObject()->className()))
+                         .arg(box.left())
+                         .arg(box.right());
+    }
+    saveScreen(app->window(),
+               QStringLiteral("largefiles-action-bar-%1-1040").arg(qstring(language->file)));
     for (const QString& line : found) ADD_FAILURE() << line.toStdString();
 }
 

@@ -3,7 +3,8 @@ import Lumora.Ui
 
 // The floating bar at the foot of a result list: a caption over the total, the section's
 // optional view, and the primary button, on a frosted capsule with a deep shadow. A change of the
-// total rolls its digits and eases the bar's width on the theme spring.
+// total rolls its digits and eases the bar's width on the theme spring. Where the section gives
+// the bar less room than it would take, the accessory gets what is left and folds its words.
 Item {
     id: root
     property string caption
@@ -11,6 +12,8 @@ Item {
     property string buttonTitle
     property bool actionEnabled: true
     property Component accessory: null
+    // The widest the bar may be where it floats; none by default.
+    property real maximumWidth: Infinity
     // The section inserts the bar by presenting it: it rises from the bottom edge fading in, and
     // leaves the same way, on the theme spring.
     property bool presented: true
@@ -57,6 +60,7 @@ Item {
             spacing: ControlMetrics.actionBarSpacing
 
             Column {
+                id: captionColumn
                 width: Math.max(ActionBarStyle.captionMinWidth, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 Text {
@@ -80,11 +84,17 @@ Item {
                 }
             }
             Loader {
+                // What the caption and the button leave of the room the section gives.
+                readonly property real room: root.maximumWidth - ControlMetrics.actionBarLeading -
+                    ControlMetrics.actionBarTrailing - 2 * ControlMetrics.actionBarSpacing -
+                    captionColumn.width - primary.width
                 sourceComponent: root.accessory
                 visible: item !== null
+                width: item ? Math.max(0, Math.min(item.implicitWidth, room)) : 0
                 anchors.verticalCenter: parent.verticalCenter
             }
             Item {
+                id: primary
                 objectName: "action.primary"
                 width: label.implicitWidth + ControlMetrics.actionButtonPadding
                 height: ControlMetrics.actionButtonHeight

@@ -1,6 +1,7 @@
 // The large files results as a user works them: the removal-mode switch, the tick-all button
-// with nothing listed, the row's menu, and what the card and the sidebar leave clear of the action
-// bar. The model runs over the shell's fakes with scripted passes; the view is offscreen.
+// with nothing listed, the row's menu, what the card and the sidebar leave clear of the action
+// bar, and the bar whole at the least window in every language. The model runs over the shell's
+// fakes with scripted passes; the view is offscreen.
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -9,6 +10,9 @@
 
 #include "LargeFilesFixture.h"
 #include "LargeFilesWindow.h"
+#include "app/kit/text/Lumora.h"
+#include "app/shell/model/InterfaceLanguages.h"
+#include "app/shell/window/InterfaceTranslations.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -39,12 +43,12 @@ QRectF sceneRect(const QQuickItem* item) {
 class ResultsView : public LargeFilesFixture {
   protected:
     // A scan whose quick pass lists three films; the walk is held, then let go.
-    void showResults() {
+    void showResults(int width = contentWidth) {
         passes.quick = {file("Movies/a.mov", 3'000'000'000), file("Movies/b.mov", 300'000'000),
                         file("Movies/c.mov", 60'000'000)};
         scanToResults();
         finishWalk();
-        window = std::make_unique<LargeFilesWindow>(large(), sectionView, contentWidth);
+        window = std::make_unique<LargeFilesWindow>(large(), sectionView, width);
         ASSERT_TRUE(window->window());
         ASSERT_TRUE(LargeFilesWindow::waitUntil([&] { return window->find("largeFiles.list"); }));
     }
@@ -139,6 +143,64 @@ TEST_F(ResultsView, TheSidebarsLastCountIsClearOfTheActionBar) {
     EXPECT_FALSE(row.intersects(sceneRect(bar))) << "the last filter row ends at " << row.bottom()
                                                  << ", the bar starts at " << sceneRect(bar).top();
     window->save("results-sidebar");
+}
+
+// The least window (1040 by 680) leaves the section 784 by 628 under the header. There, in every
+// language, the action bar of a removal to the Trash with a file ticked lies whole inside the
+// window, and its switch, button and texts whole inside the bar, none cut or elided.
+TEST_F(ResultsView, TheTrashActionBarFitsTheLeastWindowInEveryLanguage) {
+    for (const InterfaceLanguage& language : interfaceLanguages) {
+        const std::string code(language.code);
+        SCOPED_TRACE(code);
+        InterfaceTranslations translations(code);
+        ASSERT_TRUE(code == "ru" || translations.loaded());
+        large().resetToIntro();
+        showResults(784);
+        window->window()->setHeight(680);
+        if (large().checked().empty()) {
+            ASSERT_TRUE(window->click("largeFiles.file.a.mov"));
+        }
+        ASSERT_EQ(large().checked().size(), 1u);
+        ASSERT_FALSE(large().deleteImmediately());
+        EXPECT_EQ(buttonTitle(), Lumora::tr("В Корзину"));
+        QQuickItem* bar = window->find("largeFiles.actionBar");
+        ASSERT_TRUE(bar);
+        ASSERT_TRUE(LargeFilesWindow::waitUntil(
+            [&] { return bar->property("presence").toDouble() == 1 && window->waitUntilStill(); }));
+        QTest::qWait(600);  // the bar's width eases to the new total
+
+        // The capsule is the bar's one item; its shadows reach past it by design.
+        ASSERT_FALSE(bar->childItems().isEmpty());
+        const QRectF capsule = sceneRect(bar->childItems().first());
+        EXPECT_GE(capsule.left(), -0.5);
+        EXPECT_LE(capsule.right(), window->window()->width() + 0.5)
+            << "the bar reaches " << capsule.left() << " to " << capsule.right();
+        std::vector<QQuickItem*> controls{window->find("action.primary"),
+                                          window->find("largeFiles.deleteImmediately")};
+        std::function<void(QQuickItem*)> texts = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            if (item->inherits("QQuickText") && item->width() > 0) controls.push_back(item);
+            for (QQuickItem* child : item->childItems()) texts(child);
+        };
+        texts(bar);
+        for (QQuickItem* control : controls) {
+            ASSERT_TRUE(control);
+            const QString name = control->objectName().isEmpty()
+                                     ? control->property("text").toString()
+                                     : control->objectName();
+            SCOPED_TRACE(name.toStdString());
+            const QRectF box = sceneRect(control);
+            EXPECT_TRUE(capsule.adjusted(-0.5, -0.5, 0.5, 0.5).contains(box))
+                << "it reaches " << box.left() << " to " << box.right();
+            EXPECT_FALSE(control->property("truncated").toBool());
+            if (control->inherits("QQuickText") && control->property("wrapMode").toInt() == 0) {
+                EXPECT_LE(control->implicitWidth(), control->width() + 1);
+            }
+        }
+        window->save(QStringLiteral("trash-bar-784-%1").arg(QString::fromUtf8(language.file)));
+        window.reset();
+    }
+    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 }  // namespace

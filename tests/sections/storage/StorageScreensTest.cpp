@@ -1,6 +1,7 @@
 // The storage browser's screens in states a sandbox does not easily give: rows still measured,
 // incomplete, hidden and protected; each placeholder; a disk being ejected; the narrow and wide
-// section; an item only the helper may remove; the confirm panel with its administrator box.
+// section; an item only the helper may remove; the confirm panel with its administrator box; a
+// long places column beside the selection bar in every language.
 // The model runs outside test mode over fake listings, measurements, routes and volumes; places
 // come from a generated home. A picture of each state is saved under the build folder's screens/.
 #include <QQuickItem>
@@ -15,7 +16,9 @@
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/InterfaceLanguages.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/window/InterfaceTranslations.h"
 #include "shell/ShellFixture.h"
 #include "support/MacTree.h"
 
@@ -751,6 +754,69 @@ TEST_F(StorageScreens, RowMenuOnScreenShowsTheOfferedChoices) {
         QTest::keyClick(window->window(), Qt::Key_Escape);
         ASSERT_TRUE(waitUntil([&] { return window->find("disk.menu.reveal") == nullptr; }));
     }
+}
+
+// The least window (1040 by 680) leaves the section 784 by 628 under the header. There, with
+// six volumes the places column reaches the foot where the selection bar floats: in every
+// language, with the column shown and the bar at its widest (the helper's notice beside the
+// button), no place's row (a stick's eject button and usage bar) lies under the bar, and the bar
+// lies whole inside the browser card.
+TEST_F(StorageScreens, TheSelectionBarLeavesALongPlacesColumnInSightInEveryLanguage) {
+    mac.folder(MacTree::home, "Desktop");
+    for (const char* stick : {"Photos", "Backup", "Music", "Work"})
+        mounted.push_back(volume(std::string("/media/") + stick, stick, false));
+    for (const InterfaceLanguage& language : interfaceLanguages) {
+        const std::string code(language.code);
+        SCOPED_TRACE(code);
+        InterfaceTranslations translations(code);
+        ASSERT_TRUE(code == "ru" || translations.loaded());
+        show(784);
+        window->window()->setHeight(680);
+        ASSERT_TRUE(listed());
+        // Below 820 the column starts hidden; its toolbar button shows it.
+        if (!model->showsPlaces()) click("disk.places");
+        ASSERT_TRUE(model->showsPlaces());
+        ASSERT_TRUE(waitUntil([&] { return window->find("disk.place.volume.Work") != nullptr; }));
+        click("disk.row.Shared");
+        ASSERT_TRUE(model->needsHelper(model->tableSelection()));
+        QQuickItem* bar = nullptr;
+        ASSERT_TRUE(waitUntil([&] {
+            bar = window->find("disk.selectionBar");
+            return bar && bar->property("presence").toDouble() == 1 &&
+                   window->find("disk.needsHelper");
+        }));
+        ASSERT_TRUE(window->waitUntilStill());
+        QTest::qWait(600);  // the column's slide and the bar's width settle
+
+        // The capsule is the bar's one item; the room under it holds only its shadow.
+        ASSERT_FALSE(bar->childItems().isEmpty());
+        const QRectF capsule = sceneRect(bar->childItems().first());
+        QQuickItem* places = window->findIf(
+            [](QQuickItem* item) { return item->objectName() == "disk.place.startup"; });
+        ASSERT_TRUE(places);
+        while (places && !places->clip()) places = places->parentItem();
+        ASSERT_TRUE(places);  // the column's viewport
+        const QRectF viewport = sceneRect(places);
+        std::function<void(QQuickItem*)> rows = [&](QQuickItem* item) {
+            if (!item->isVisible()) return;
+            const QString name = item->objectName();
+            if (name.startsWith("disk.place.") || name.startsWith("disk.eject.")) {
+                const QRectF shown = sceneRect(item) & viewport;
+                EXPECT_FALSE(!shown.isEmpty() && shown.intersects(capsule))
+                    << name.toStdString() << " lies under the selection bar";
+            }
+            for (QQuickItem* child : item->childItems()) rows(child);
+        };
+        rows(places);
+        QQuickItem* card = window->find("disk.pathBar")->parentItem();
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(sceneRect(card).adjusted(-0.5, -0.5, 0.5, 0.5).contains(capsule))
+            << "the bar reaches " << capsule.left() << " to " << capsule.right() << ", the card "
+            << sceneRect(card).left() << " to " << sceneRect(card).right();
+        save(QStringLiteral("places-under-the-bar-%1").arg(QString::fromUtf8(language.file)));
+        window.reset();
+    }
+    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 }  // namespace

@@ -206,20 +206,24 @@ Item {
         }
     }
 
-    // Over the card it acts on, clear of the sidebar's counts.
+    // Over the card it acts on, clear of the sidebar's counts, and no wider than the card: the
+    // switch's label folds onto a second line where the language's words take more room.
     ActionBar {
         objectName: "largeFiles.actionBar"
         x: card.x + Math.max(0, (card.width - width) / 2)
         anchors.bottom: parent.bottom
+        maximumWidth: card.width
         caption: results.caption
         total: results.total
         buttonTitle: results.buttonTitle
         actionEnabled: results.actionEnabled
         onAction: results.remove()
         accessory: Component {
-            Row {
-                spacing: LargeFilesMetrics.switchLabelGap
+            Item {
+                implicitWidth: toggle.width + LargeFilesMetrics.switchLabelGap + switchLabel.implicitWidth
+                implicitHeight: Math.max(toggle.height, switchLabel.height)
                 ToggleSwitch {
+                    id: toggle
                     objectName: "largeFiles.deleteImmediately"
                     anchors.verticalCenter: parent.verticalCenter
                     isOn: results.deleteImmediately
@@ -227,8 +231,12 @@ Item {
                     onChange: wanted => results.setDeleteImmediately(wanted)
                 }
                 Text {
+                    id: switchLabel
+                    x: toggle.width + LargeFilesMetrics.switchLabelGap
+                    width: parent.width - x
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTranslate("Lumora", "Минуя Корзину")
+                    wrapMode: Text.WordWrap
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary

@@ -3,7 +3,7 @@ import Lumora.Ui
 import Lumora.Storage
 
 // The storage browser: the places column beside the browser card (header, toolbar, content,
-// path bar), the selection bar floating over the bottom edge, and the section's keyboard
+// path bar), the selection bar floating over the card's bottom edge, and the section's keyboard
 // commands. The width decides the column when the section is shown and when it crosses 820.
 Item {
     id: root
@@ -75,9 +75,11 @@ Item {
         }
     }
 
+    // Over the browser card it acts on, never over the places column beside it, whose rows a
+    // long list of disks brings down to the foot.
     ActionBar {
         objectName: "disk.selectionBar"
-        anchors.horizontalCenter: parent.horizontalCenter
+        x: row.x + card.x + Math.max(0, (card.width - width) / 2)
         anchors.bottom: parent.bottom
         anchors.bottomMargin: StorageMetrics.selectionBarMargin
         presented: screen.selectionShown
