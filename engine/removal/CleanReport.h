@@ -1,5 +1,6 @@
-// The outcome of one removal: what was removed, what was gone already, what failed and why, and
-// whether it stopped because it was cancelled. Failures are collected here, never thrown.
+// The outcome of one removal: what was removed, what was gone already, what had changed since it
+// was listed, what failed and why, and whether it stopped because it was cancelled. Failures are
+// collected here, never thrown.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,9 @@ struct CleanReport {
     // Paths with nothing there by the time the removal came to them: neither removed here (no
     // bytes credited) nor failed.
     std::vector<std::string> alreadyGone;
+    // Paths whose item is no longer the one listed (another file, or a folder where a file was):
+    // left where they are, neither removed nor failed.
+    std::vector<std::string> changed;
 
     // Adds the other report after this one's: counts summed, lists appended, cancelled if
     // either was.

@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Already gone before: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Changed since it was listed: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

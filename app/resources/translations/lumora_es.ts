@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Ya eliminado antes: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Cambiado desde que se listó: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

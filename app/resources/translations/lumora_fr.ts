@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Déjà supprimé auparavant : %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Modifié depuis la liste : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

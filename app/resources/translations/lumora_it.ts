@@ -1855,6 +1855,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Già rimosso in precedenza: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Modificato dopo l’elenco: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

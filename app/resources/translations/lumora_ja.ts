@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>すでに削除済み：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>一覧作成後に変更：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>이미 삭제됨: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>목록 작성 후 변경됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1865,6 +1865,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Już wcześniej usunięte: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Zmienione od utworzenia listy: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

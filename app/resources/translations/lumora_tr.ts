@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>Önceden silinmiş: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Listelendikten sonra değişmiş: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1845,6 +1845,10 @@
         <source>Уже удалено ранее: %1</source>
         <translation>此前已删除：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>列出后已更改：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

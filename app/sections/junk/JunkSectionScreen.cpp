@@ -12,6 +12,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/ChangedText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app {
@@ -145,6 +146,8 @@ QString JunkSectionScreen::note() const {
     if (QString skipped = junk::doneNote(model_->skippedForRunningApps()); !skipped.isEmpty())
         lines << skipped;
     if (std::size_t gone = report().alreadyGone.size(); gone > 0) lines << alreadyGoneText(gone);
+    // So are items no longer what the scan found: left where they are.
+    if (std::size_t changed = report().changed.size(); changed > 0) lines << changedText(changed);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -7,6 +7,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/ChangedText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
 namespace lumora::app::largefiles {
@@ -113,21 +114,26 @@ QString helperWarning(int pendingPrivileged) {
 
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     const bool offersTrash = movedToTrash && report.removedCount > 0;
+    const std::size_t changed = report.changed.size();
     if (!report.failures.empty()) {
-        return {
-            Lumora::tr("Не удалось удалить: %1 · %2")
-                .arg(QString::number(report.failures.size()), namedFailureText(report.failures)),
-            offersTrash, ToastKind::failure};
+        return {withChanged(Lumora::tr("Не удалось удалить: %1 · %2")
+                                .arg(QString::number(report.failures.size()),
+                                     namedFailureText(report.failures)),
+                            changed),
+                offersTrash, ToastKind::failure};
     }
     const std::size_t gone = report.alreadyGone.size();
-    if (report.removedCount == 0 && gone > 0)
-        return {alreadyGoneText(gone), false, ToastKind::done};
+    if (report.removedCount == 0 && (gone > 0 || changed > 0))
+        return {withChanged(gone > 0 ? alreadyGoneText(gone) : QString(), changed), false,
+                ToastKind::done};
     const int count = static_cast<int>(report.removedCount);
     const QString size = sizeText(report.removedBytes);
-    return {withAlreadyGone(movedToTrash
-                                ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
-                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
-                            gone),
+    return {withChanged(
+                withAlreadyGone(
+                    movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
+                                 : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size),
+                    gone),
+                changed),
             offersTrash, ToastKind::done};
 }
 

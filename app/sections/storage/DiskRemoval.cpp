@@ -11,6 +11,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/ChangedText.h"
 #include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "engine/storage/StoragePlaces.h"
@@ -151,6 +152,7 @@ void DiskModel::deleteItems() {
         item.target.url = e.path;
         item.target.action = engine::CleanAction::removeItem();
         item.target.needsPrivileges = throughHelper(e);
+        item.target.listed = e.listed;
         if (r == engine::DiskRemoval::user && !throughHelper_.contains(e.path))
             unjudged.push_back(items.size());
         items.push_back(std::move(item));
@@ -222,6 +224,9 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         prune(pruned);
     }
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
+    // An item that changed since it was listed stays: its row is listed again, as it is now.
+    for (const std::string& p : report.changed) cache_.forget(path::plain(p));
+    if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
     refreshPlaces();
     QString text;
     ToastKind kind = ToastKind::done;
@@ -229,8 +234,8 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         text = Lumora::tr("Не удалось удалить: %1 · %2")
                    .arg(QString::number(report.failures.size()), namedFailureText(report.failures));
         kind = ToastKind::failure;
-    } else if (report.removedCount == 0 && !gonePaths.empty()) {
-        text = alreadyGoneText(gonePaths.size());
+    } else if (report.removedCount == 0 && (!gonePaths.empty() || !report.changed.empty())) {
+        text = gonePaths.empty() ? QString() : alreadyGoneText(gonePaths.size());
     } else {
         const QString size = report.removedBytes >= 1 ? sizeFormatter().string(report.removedBytes)
                                                       : QStringLiteral("—");
@@ -239,6 +244,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                                    : Lumora::tr("Удалено · %1").arg(size),
                                gonePaths.size());
     }
+    text = withChanged(text, report.changed.size());
     app_.showToast(text.toStdString(), kind,
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});

@@ -6,6 +6,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/ChangedText.h"
 
 namespace lumora::app {
 namespace {
@@ -14,9 +15,7 @@ QString sizeText(std::int64_t bytes) {
     return bytes < 1 ? QStringLiteral("—") : sizeFormatter().string(bytes);
 }
 
-}  // namespace
-
-UninstallToast uninstallToast(const UninstallOutcome& outcome) {
+UninstallToast withoutChanged(const UninstallOutcome& outcome) {
     const bool movedToTrash =
         outcome.mode == engine::RemovalMode::trash && outcome.removedCount > 0;
     if (!outcome.skippedNames.empty()) {
@@ -52,6 +51,18 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     return {
         withAlreadyGone(Lumora::tr("Удалено · %1").arg(size), outcome.alreadyGone).toStdString(),
         false};
+}
+
+}  // namespace
+
+UninstallToast uninstallToast(const UninstallOutcome& outcome) {
+    const bool onlyChanged = outcome.changed > 0 && outcome.skippedNames.empty() &&
+                             outcome.excludedCount == 0 && outcome.folderFailures == 0 &&
+                             outcome.removedCount == 0 && outcome.alreadyGone == 0;
+    if (onlyChanged) return {changedText(outcome.changed).toStdString(), false};
+    UninstallToast toast = withoutChanged(outcome);
+    toast.text = withChanged(QString::fromStdString(toast.text), outcome.changed).toStdString();
+    return toast;
 }
 
 }  // namespace lumora::app

@@ -1,6 +1,7 @@
 // The one toast that ends an uninstall: the first problem that holds (applications that did not
 // quit, bundles that could not be removed, chosen items that could not be removed), else what
-// was freed, in the Trash or for good, and how many items were gone already.
+// was freed, in the Trash or for good, and how many items were gone already; after any of these,
+// how many had changed since they were listed.
 #pragma once
 
 #include <cstddef>
@@ -23,6 +24,7 @@ struct UninstallOutcome {
     std::int64_t removedBytes = 0;             // of both runs
     std::int64_t removedCount = 0;             // of both runs
     std::size_t alreadyGone = 0;               // items of both runs gone before they came to them
+    std::size_t changed = 0;  // items of both runs no longer what was listed, left in place
     engine::RemovalMode mode = engine::RemovalMode::trash;
 };
 
