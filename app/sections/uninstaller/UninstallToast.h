@@ -24,8 +24,8 @@ struct UninstallOutcome {
     std::int64_t removedBytes = 0;             // of both runs
     std::int64_t removedCount = 0;             // of both runs
     std::size_t alreadyGone = 0;               // items of both runs gone before they came to them
-    std::size_t changed = 0;  // items of both runs no longer what was listed, left in place
     engine::RemovalMode mode = engine::RemovalMode::trash;
+    std::size_t changed = 0;  // items of both runs no longer what was listed, left in place
 };
 
 struct UninstallToast {

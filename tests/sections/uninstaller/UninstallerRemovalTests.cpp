@@ -303,22 +303,26 @@ TEST(UninstallToastTable, FirstProblemWins) {
         UninstallOutcome outcome;
         UninstallToast toast;
     } cases[] = {
-        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, 0, RemovalMode::trash},
+        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, 0, RemovalMode::trash, 0},
          {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите", true, failure}},
-        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion},
+        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion, 0},
          {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
-        {{{}, 2, "нет прав", 1, "занято", 0, 0, 0, RemovalMode::trash},
+        {{{}, 2, "нет прав", 1, "занято", 0, 0, 0, RemovalMode::trash, 0},
          {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав", false, failure}},
-        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, 0, RemovalMode::trash},
+        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, 0, RemovalMode::trash, 0},
          {"Не удалось удалить программ: 1. Их данные не тронуты", true, failure}},
-        {{{}, 0, std::nullopt, 2, "занято", 0, 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 2, "занято", 0, 0, 0, RemovalMode::trash, 0},
          {"Не удалось удалить: 2 · занято", false, failure}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash, 0},
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash, 0},
          {"Перемещено в Корзину · —", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 0},
          {"Удалено · 2 ГБ", false, done}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion, 1},
+         {"Изменилось после составления списка: 1", false, done}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 2},
+         {"Удалено · 2 ГБ · Изменилось после составления списка: 2", false, done}},
     };
     for (const Case& c : cases) EXPECT_EQ(uninstallToast(c.outcome), c.toast) << c.toast.text;
 }
