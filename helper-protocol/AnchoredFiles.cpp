@@ -79,21 +79,23 @@ class Removal final : public AnchoredTree::Steps {
 };
 
 // False when the watch stopped it.
-bool removeTree(const std::string& name, int parent, RemovalWatch* watch) {
+bool removeTree(const std::string& name, int parent, RemovalWatch* watch,
+                const platform::ItemIdentity* listed = nullptr) {
     Removal removal(watch);
     try {
-        AnchoredTree::walk(parent, name, removal);
+        AnchoredTree::walk(parent, name, removal, listed);
     } catch (const Stopped&) {
         return false;
     }
     return true;
 }
 
-bool removeEntry(const std::string& name, int folder, RemovalWatch* watch) {
+bool removeEntry(const std::string& name, int folder, RemovalWatch* watch,
+                 const platform::ItemIdentity* listed) {
     if (!isPlainName(name)) fail("remove", EINVAL);
     struct stat st;
     if (::fstat(folder, &st) != 0) fail("stat", errno);
-    return removeTree(name, folder, watch);
+    return removeTree(name, folder, watch, listed);
 }
 
 // A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
@@ -449,12 +451,13 @@ void remove(const std::string& name, const std::string& directory) {
     removeTree(name, folder.get(), nullptr);
 }
 
-void removeAt(const std::string& name, int folder) {
-    removeEntry(name, folder, nullptr);
+void removeAt(const std::string& name, int folder, const platform::ItemIdentity* listed) {
+    removeEntry(name, folder, nullptr, listed);
 }
 
-bool removeAt(const std::string& name, int folder, RemovalWatch& watch) {
-    return removeEntry(name, folder, &watch);
+bool removeAt(const std::string& name, int folder, RemovalWatch& watch,
+              const platform::ItemIdentity* listed) {
+    return removeEntry(name, folder, &watch, listed);
 }
 
 std::string moveToTrash(const std::string& name, const std::string& directory,
@@ -466,13 +469,15 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 }
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
-                          const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller) {
+                          const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller,
+                          const platform::ItemIdentity* listed) {
     if (!isPlainName(name)) fail("move", EINVAL);
     ChosenTrash chosen =
         chooseTrash(folder, folderPath, home, uid, gid, forCaller ? &forCaller->mounts : nullptr);
     if (chosen.through) folder = chosen.through.get();
     struct stat st;
     if (!examine(folder, name, st)) fail("stat " + shown(name), errno);
+    if (listed && !listed->describes(st)) throw Changed("changed " + shown(name), ESTALE);
 
     std::string original =
         chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);

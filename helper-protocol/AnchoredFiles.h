@@ -43,6 +43,7 @@
 
 #include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
+#include "platform/ItemIdentity.h"
 #include "platform/MountTable.h"
 
 namespace lumora::helper_protocol::AnchoredFiles {
@@ -73,6 +74,12 @@ class Failure : public std::exception {
 
 // No Trash may be had for the item: it can only be deleted for good.
 class NoTrash : public Failure {
+  public:
+    using Failure::Failure;
+};
+
+// The entry is no longer the item that was listed (`ItemIdentity`): it is left as it is.
+class Changed : public Failure {
   public:
     using Failure::Failure;
 };
@@ -110,12 +117,15 @@ bool isPlainName(std::string_view name);
 // Removes the entry `name` of `directory`, a folder with everything in it.
 void remove(const std::string& name, const std::string& directory);
 
-// The same for the entry `name` of the open folder `folder`.
-void removeAt(const std::string& name, int folder);
+// The same for the entry `name` of the open folder `folder`. With `listed`, the entry is compared
+// with it where the removal examines and opens it, and `Changed` is thrown before anything goes
+// when it is another item.
+void removeAt(const std::string& name, int folder, const platform::ItemIdentity* listed = nullptr);
 
 // The same, followed by `watch`. Answers false when the watch stopped it: what went before
 // stays removed, the rest is left as it is.
-bool removeAt(const std::string& name, int folder, RemovalWatch& watch);
+bool removeAt(const std::string& name, int folder, RemovalWatch& watch,
+              const platform::ItemIdentity* listed = nullptr);
 
 // Moves the entry `name` of `directory` into the Trash of the user with home `home`, hands it
 // to that user (when running as root) and answers the name it received there. Where no Trash
@@ -134,10 +144,12 @@ struct ForCaller {
 
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
 // with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
-// Trash may be had.
+// Trash may be had. With `listed`, the entry is compared with it right before it is moved:
+// `Changed` when it is another item.
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,
-                          const ForCaller* forCaller = nullptr);
+                          const ForCaller* forCaller = nullptr,
+                          const platform::ItemIdentity* listed = nullptr);
 
 // The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
 // home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own

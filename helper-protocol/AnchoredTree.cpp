@@ -42,8 +42,8 @@ class Walk {
     Walk(int top, const FolderIdentity& origin, Steps& steps)
         : top_(top), origin_(origin), steps_(steps) {}
 
-    void run(const std::string& name) {
-        take(top_, name);
+    void run(const std::string& name, const platform::ItemIdentity* listed) {
+        take(top_, name, listed);
         while (!levels_.empty()) {
             Level& level = levels_.back();
             if (level.next < level.names.size()) {
@@ -56,11 +56,13 @@ class Walk {
     }
 
   private:
-    // One entry of the open folder `parent`.
-    void take(int parent, const std::string& name) {
+    // One entry of the open folder `parent`; `listed`, what the walk's own entry must be.
+    void take(int parent, const std::string& name, const platform::ItemIdentity* listed = nullptr) {
         struct stat st;
         if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
             return steps_.failed(Failure("stat " + shown(name), errno));
+        if (listed && !listed->describes(st))
+            throw AnchoredFiles::Changed("changed " + shown(name), ESTALE);
         if (!S_ISDIR(st.st_mode)) return steps_.item(parent, name, st);
         if (st.st_dev != origin_.device) return steps_.otherMount(name);
 
@@ -120,10 +122,10 @@ class Walk {
 
 }  // namespace
 
-void walk(int parent, const std::string& name, Steps& steps) {
+void walk(int parent, const std::string& name, Steps& steps, const platform::ItemIdentity* listed) {
     std::optional<FolderIdentity> origin = FolderIdentity::of(parent);
     if (!origin) return steps.failed(Failure("stat", errno));
-    Walk(parent, *origin, steps).run(name);
+    Walk(parent, *origin, steps).run(name, listed);
 }
 
 std::vector<std::string> entryNames(int folder) {

@@ -42,8 +42,12 @@ class Steps {
     virtual void failed(const AnchoredFiles::Failure& failure) = 0;
 };
 
-// Walks the entry `name` of the open folder `parent`; the device and mount are `parent`'s.
-void walk(int parent, const std::string& name, Steps& steps);
+// Walks the entry `name` of the open folder `parent`; the device and mount are `parent`'s. With
+// `listed`, the entry is compared with it where it is examined (a folder is then opened and
+// checked to be the one examined), and `AnchoredFiles::Changed` is thrown before any step when it
+// is another item.
+void walk(int parent, const std::string& name, Steps& steps,
+          const platform::ItemIdentity* listed = nullptr);
 
 // The names in the open folder, "." and ".." left out, in reading order; the caller's
 // descriptor stays open. Throws "list" with errno.

@@ -1,8 +1,8 @@
 // One junk finding, or a group of findings shown under one title.
 //
 // A plain value. An entry with no children is a leaf; otherwise it is a group whose size is the
-// sum of its children's. Equal and hashable over all eleven fields, children recursively. Paths
-// are plain path strings.
+// sum of its children's. Equal over all twelve fields and hashable over all but `listed`,
+// children recursively. Paths are plain path strings.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,7 @@
 #include "engine/junk/JunkEntryKind.h"
 #include "engine/junk/JunkOwnerNote.h"
 #include "engine/removal/CleanAction.h"
+#include "platform/ItemIdentity.h"
 
 namespace lumora::engine {
 
@@ -32,6 +33,9 @@ struct JunkEntry {
     std::vector<JunkEntry> children;
     std::optional<std::string> ownerBundleID;
     std::optional<JunkOwnerNote> ownerNote;
+    // A leaf's own item as the scan found it (a folder by itself, whatever it holds); none for a
+    // group, or where it could not be examined.
+    std::optional<platform::ItemIdentity> listed;
 
     bool isLeaf() const { return children.empty(); }
 

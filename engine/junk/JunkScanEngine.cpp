@@ -6,6 +6,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "platform/ItemIdentity.h"
 #include "platform/PathRules.h"
 
 namespace lumora::engine {
@@ -28,6 +29,17 @@ bool hasAncestorIn(const std::string& key, const std::unordered_set<std::string>
         if (up == p || up.empty()) return false;
         if (keys.contains(up)) return true;
         p = std::move(up);
+    }
+}
+
+// Each leaf's own item as found now, for its removal to take only that item. A simulator is
+// taken by its tool, not from its path.
+void noteListed(std::vector<JunkEntry>& entries) {
+    for (JunkEntry& entry : entries) {
+        if (!entry.isLeaf())
+            noteListed(entry.children);
+        else if (entry.action.kind() != CleanAction::Kind::deleteSimulator)
+            entry.listed = platform::ItemIdentity::at(path::plain(entry.url));
     }
 }
 
@@ -98,6 +110,7 @@ std::vector<JunkCategory> JunkScanEngine::scan(const ScanEnvironment& env,
         JunkCategory category = scanner.scan(env, stop, step);
         ticker.request_stop();
         ticker.join();
+        noteListed(category.entries);
         collected.push_back(std::move(category));
     }
     if (onProgress) onProgress({collected, std::nullopt, 1.0, totalOf(collected), 0, std::nullopt});

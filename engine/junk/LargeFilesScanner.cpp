@@ -54,8 +54,13 @@ std::optional<LargeFile> checkedOnDisk(const std::string& line, std::int64_t thr
     if (::lstat(line.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
     std::int64_t size = static_cast<std::int64_t>(st.st_blocks) * 512;
     if (size < threshold) return std::nullopt;
-    return LargeFile{line,     size, fileKind(line), static_cast<double>(st.st_atim.tv_sec),
-                     volumeID, false};
+    return LargeFile{line,
+                     size,
+                     fileKind(line),
+                     static_cast<double>(st.st_atim.tv_sec),
+                     volumeID,
+                     false,
+                     platform::ItemIdentity::of(st)};
 }
 
 }  // namespace

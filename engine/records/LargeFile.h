@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/records/FileKind.h"
+#include "platform/ItemIdentity.h"
 
 namespace lumora::engine {
 
@@ -21,6 +22,8 @@ struct LargeFile {
     std::optional<double> lastOpened;  // last access, seconds since 1970
     std::string volumeID;              // the id of the volume or chosen folder searched
     bool isPackage = false;
+    // What was at `url` when it was found; none for a finding read from elsewhere.
+    std::optional<platform::ItemIdentity> listed;
 
     // The last path component of `url`.
     std::string name() const;

@@ -9,6 +9,7 @@ void CleanReport::merge(const CleanReport& other) {
     removed.insert(removed.end(), other.removed.begin(), other.removed.end());
     alreadyGone.insert(alreadyGone.end(), other.alreadyGone.begin(), other.alreadyGone.end());
     cancelled = cancelled || other.cancelled;
+    changed.insert(changed.end(), other.changed.begin(), other.changed.end());
 }
 
 std::size_t CleanReport::partlyRemovedCount() const {

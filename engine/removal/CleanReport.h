@@ -1,7 +1,8 @@
-// The outcome of one removal: what was removed, what was gone already, what failed and why, and
-// whether it stopped because it was cancelled. Failures are collected here, never thrown. A folder
-// whose removal for good failed part-way is a failure that says so, and the bytes it freed are
-// credited to `removedBytes` though the folder is not counted as removed.
+// The outcome of one removal: what was removed, what was gone already, what had changed since it
+// was listed, what failed and why, and whether it stopped because it was cancelled. Failures are
+// collected here, never thrown. A folder whose removal for good failed part-way is a failure that
+// says so, and the bytes it freed are credited to `removedBytes` though the folder is not counted
+// as removed.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +34,9 @@ struct CleanReport {
     // Paths with nothing there by the time the removal came to them: neither removed here (no
     // bytes credited) nor failed.
     std::vector<std::string> alreadyGone;
+    // Paths whose item is no longer the one listed (another file, or a folder where a file was):
+    // left where they are, neither removed nor failed.
+    std::vector<std::string> changed;
 
     // Adds the other report after this one's: counts summed, lists appended, cancelled if
     // either was.

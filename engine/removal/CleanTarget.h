@@ -4,9 +4,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/removal/CleanAction.h"
+#include "platform/ItemIdentity.h"
 
 namespace lumora::engine {
 
@@ -15,6 +17,9 @@ struct CleanTarget {
     std::int64_t size = 0;  // credited to the report when the item is removed
     CleanAction action = CleanAction::removeItem();
     bool needsPrivileges = false;  // only the privileged helper can remove it
+    // What was at the path when it was listed: anything else there now is left where it is.
+    // None: whatever is at the path.
+    std::optional<platform::ItemIdentity> listed;
 
     bool operator==(const CleanTarget&) const = default;
 };

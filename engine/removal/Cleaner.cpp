@@ -1,5 +1,6 @@
 #include "engine/removal/Cleaner.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -199,6 +200,8 @@ class Cleaner::Run {
             case CleanAction::Kind::unloadLaunchJob:
                 // A job that was not loaded is no failure: only the property list's removal
                 // decides. Once the job is unloaded its list goes too, whatever a stop says.
+                // A list put in the listed one's place names no job of the user's choosing.
+                if (!stillListed(target, parent)) return changed(target);
                 if (mayUnload(action.payload(), p))
                     runTool(cleaner_.system_.launchctl,
                             {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
@@ -288,22 +291,36 @@ class Cleaner::Run {
             return fail(target, parent.failure, failureKindOf(parent.failureCode));
         const helper_protocol::ResolvedFolder& folder = *parent.resolved;
         std::string name = path::lastComponent(p);
+        const platform::ItemIdentity* listed = target.listed ? &*target.listed : nullptr;
         try {
             if (cleaner_.mode_ == RemovalMode::trash)
                 AnchoredFiles::moveToTrashAt(name, folder.folder.get(), folder.path, homeTrash(),
-                                             user_, ::getgid());
+                                             user_, ::getgid(), nullptr, listed);
             else if (!watch)
-                AnchoredFiles::removeAt(name, folder.folder.get());
-            else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch))
+                AnchoredFiles::removeAt(name, folder.folder.get(), listed);
+            else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch, listed))
                 return;
         } catch (const AnchoredFiles::NoTrash& failure) {
             return fail(target, failure.errorDescription(), FailureKind::noTrash);
+        } catch (const AnchoredFiles::Changed&) {
+            return changed(target);
         } catch (const AnchoredFiles::Failure& failure) {
             if (watch && watch->removedAny())
                 return failPartly(target, failure, watch->removedBytes());
             return fail(target, failure.errorDescription(), failureKindOf(failure.code()));
         }
         count(target);
+    }
+
+    // Whether the entry of the resolved folder is still the item listed. Nothing there, or
+    // nothing that can be examined, tells no change: the removal then answers for itself.
+    static bool stillListed(const CleanTarget& target, const Parent& parent) {
+        if (!target.listed || !parent.resolved) return true;
+        struct stat st {};
+        const std::string name = path::lastComponent(path::plain(target.url));
+        if (::fstatat(parent.resolved->folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+            return true;
+        return target.listed->describes(st);
     }
 
     // The user's home Trash: in the data folder of the user's environment when there is one,
@@ -354,6 +371,8 @@ class Cleaner::Run {
     }
 
     // Launch daemons one by one, then everything else in one batch. False when cancelled.
+    // The helper is sent paths only: each item is compared with what was listed just before
+    // its request goes, and one that changed is not sent.
     bool removeWithHelper(const std::vector<const CleanTarget*>& targets) {
         PrivilegedExecutor& executor = *cleaner_.privileged_;
         bool toTrash = cleaner_.mode_ == RemovalMode::trash;
@@ -364,6 +383,10 @@ class Cleaner::Run {
                 continue;
             }
             if (stop_.stop_requested()) return false;
+            if (!stillListed(*target)) {
+                changed(*target);
+                continue;
+            }
             std::optional<std::string> error = executor.unloadLaunchDaemon(
                 target->action.payload(), path::plain(target->url), toTrash);
             if (error)
@@ -386,8 +409,15 @@ class Cleaner::Run {
         return true;
     }
 
-    void sendToHelper(const std::vector<const CleanTarget*>& batch, bool chosen, bool toTrash) {
+    void sendToHelper(const std::vector<const CleanTarget*>& targets, bool chosen, bool toTrash) {
         PrivilegedExecutor& executor = *cleaner_.privileged_;
+        std::vector<const CleanTarget*> batch;
+        for (const CleanTarget* target : targets)
+            if (stillListed(*target))
+                batch.push_back(target);
+            else
+                changed(*target);
+        if (batch.empty()) return;
         std::vector<std::string> paths;
         for (const CleanTarget* target : batch) paths.push_back(path::plain(target->url));
         PrivilegedExecutor::Failures failures =
@@ -399,6 +429,12 @@ class Cleaner::Run {
             else
                 count(*batch[i]);
         }
+    }
+
+    // The same for an item the helper is to take, its folder resolved as the user sees it.
+    bool stillListed(const CleanTarget& target) {
+        if (!target.listed) return true;
+        return stillListed(target, resolveParent(path::plain(target.url), user_));
     }
 
     // ---- the policy of each item ----
@@ -444,6 +480,8 @@ class Cleaner::Run {
         report_.failures.push_back({path::plain(target.url), failure.errorDescription(),
                                     failureKindOf(failure.code()), true, freedBytes});
     }
+    // Not the item listed: left where it is, neither removed nor failed.
+    void changed(const CleanTarget& target) { report_.changed.push_back(path::plain(target.url)); }
 
     void progress(double fraction) const {
         if (onProgress_) onProgress_(fraction);

@@ -149,6 +149,7 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
         e.isSpecial = folder == "/" && std::find(specialRootNames.begin(), specialRootNames.end(),
                                                  name) != specialRootNames.end();
         e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
+        e.listed = platform::ItemIdentity::of(st);
         entries.push_back(std::move(e));
         listed.push_back(i);
     }

@@ -5,8 +5,8 @@
 namespace lumora::engine {
 
 const DiskEntry& DiskEntry::parentLink() {
-    static const DiskEntry link{"..", "..", Kind::folder, false, false, true, -62135596800.0,
-                                0,    -1};
+    static const DiskEntry link{"..",           "..", Kind::folder, false,       false, true,
+                                -62135596800.0, 0,    -1,           std::nullopt};
     return link;
 }
 

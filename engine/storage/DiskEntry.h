@@ -9,7 +9,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "platform/ItemIdentity.h"
 
 namespace lumora::engine {
 
@@ -25,6 +28,8 @@ struct DiskEntry {
     double modified = 0;     // seconds since 1970
     std::int64_t size = 0;
     int nameRank = 0;
+    // What the lstat found, so that a removal takes only this item; none where it is not known.
+    std::optional<platform::ItemIdentity> listed;
 
     const std::string& id() const { return path; }
     const std::string& url() const { return path; }

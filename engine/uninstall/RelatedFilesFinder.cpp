@@ -222,12 +222,16 @@ std::vector<RelatedItem> RelatedFilesFinder::find(const InstalledApp& app,
                                 true,
                                 false,
                                 Reason::nameOnly,
-                                {}});
+                                {},
+                                std::nullopt});
     for (const Match& hit : hits)
         items.push_back(RelatedItem{hit.url, hit.label, sizeOf(hit.url),
                                     FileSystem::isDirectory(hit.url, context), hit.privileged,
                                     actionFor(hit), false, hit.likely, hit.reason,
-                                    sharerPaths(hit.sharedWith, app, env)});
+                                    sharerPaths(hit.sharedWith, app, env), std::nullopt});
+    for (RelatedItem& item : items)
+        if (item.action.kind() != CleanAction::Kind::deleteSimulator)
+            item.listed = platform::ItemIdentity::at(path::plain(item.url));
     std::stable_sort(items.begin() + 1, items.end(),
                      [](const RelatedItem& a, const RelatedItem& b) { return a.size > b.size; });
     return items;

@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/removal/CleanAction.h"
+#include "platform/ItemIdentity.h"
 
 namespace lumora::engine {
 
@@ -31,6 +33,8 @@ struct RelatedItem {
     bool isLikely = false;
     LikelyReason likelyReason = LikelyReason::nameOnly;
     std::vector<std::string> sharedWith;  // paths of other installed applications
+    // What was at `url` when it was found, so that its removal takes only that item.
+    std::optional<platform::ItemIdentity> listed;
 
     // The plain path.
     std::string id() const;

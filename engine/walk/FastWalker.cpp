@@ -12,6 +12,7 @@
 #include "engine/core/Locked.h"
 #include "engine/records/FileKind.h"
 #include "platform/FileTypes.h"
+#include "platform/ItemIdentity.h"
 #include "platform/Text.h"
 
 namespace lumora::engine::FastWalker {
@@ -142,7 +143,7 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     void rootItem(const std::string& path, const struct stat& st) {
         if (nameOf(path).starts_with(".")) return;
         if (S_ISREG(st.st_mode) && sizeOf(st) >= walk_.threshold)
-            report(path, sizeOf(st), TreeWalk::accessDate(st), false);
+            report(path, sizeOf(st), TreeWalk::accessDate(st), platform::ItemIdentity::of(st));
     }
 
     bool enter(const Folder& parent, Folder& child, std::string_view name,
@@ -159,7 +160,7 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         if (folder.package) return sizeOf(st);
         if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold)
             report(TreeWalk::join(folder.path(), name), sizeOf(st), TreeWalk::accessDate(st),
-                   false);
+                   platform::ItemIdentity::of(st));
         return 0;
     }
 
@@ -172,7 +173,9 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     void finished(const Folder& folder, bool cancelled) override {
         if (cancelled || folder.package != &folder) return;
         std::int64_t bytes = folder.bytes.load();
-        if (bytes >= walk_.threshold) report(folder.path(), bytes, folder.accessDate, true);
+        if (bytes >= walk_.threshold)
+            report(folder.path(), bytes, folder.accessDate,
+                   {folder.device, folder.inode, platform::ItemIdentity::Kind::folder, 0}, true);
     }
 
   private:
@@ -189,8 +192,10 @@ class LargeFileSearch final : public TreeWalk::Visitor {
                (walk_.isPackage && walk_.isPackage(folder.path()));
     }
 
-    void report(std::string path, std::int64_t size, double accessed, bool isPackage) {
+    void report(std::string path, std::int64_t size, double accessed,
+                const platform::ItemIdentity& listed, bool isPackage = false) {
         LargeFile found;
+        found.listed = listed;
         found.kind = fileKind(path);
         found.url = std::move(path);
         found.size = size;

@@ -1879,6 +1879,10 @@
         <source>Удалено частично: %1</source>
         <translation>Teilweise gelöscht: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Seit dem Auflisten verändert: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

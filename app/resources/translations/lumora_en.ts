@@ -1879,6 +1879,10 @@
         <source>Удалено частично: %1</source>
         <translation>Partly removed: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Changed since it was listed: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1879,6 +1879,10 @@
         <source>Удалено частично: %1</source>
         <translation>Supprimé en partie : %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Modifié depuis la liste : %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1879,6 +1879,10 @@
         <source>Удалено частично: %1</source>
         <translation>Rimosso in parte: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Modificato dopo l’elenco: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

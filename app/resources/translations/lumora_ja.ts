@@ -1869,6 +1869,10 @@
         <source>Удалено частично: %1</source>
         <translation>一部のみ削除：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>一覧作成後に変更：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

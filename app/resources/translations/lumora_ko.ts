@@ -1869,6 +1869,10 @@
         <source>Удалено частично: %1</source>
         <translation>일부만 삭제됨: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>목록 작성 후 변경됨: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

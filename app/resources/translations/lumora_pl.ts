@@ -1889,6 +1889,10 @@
         <source>Удалено частично: %1</source>
         <translation>Usunięto częściowo: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Zmienione od utworzenia listy: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

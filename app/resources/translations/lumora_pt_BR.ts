@@ -1879,6 +1879,10 @@
         <source>Удалено частично: %1</source>
         <translation>Removido em parte: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Alterado desde a listagem: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1869,6 +1869,10 @@
         <source>Удалено частично: %1</source>
         <translation>Kısmen silindi: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>Listelendikten sonra değişmiş: %1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

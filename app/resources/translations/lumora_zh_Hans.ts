@@ -1869,6 +1869,10 @@
         <source>Удалено частично: %1</source>
         <translation>部分删除：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка: %1</source>
+        <translation>列出后已更改：%1</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -11,6 +11,7 @@
 #include "app/sections/junk/JunkRuns.h"
 #include "app/shell/desktop/Workspace.h"
 #include "app/shell/model/AppModel.h"
+#include "app/shell/model/ChangedText.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ProgressRelay.h"
 #include "app/shell/runtime/ShellClock.h"
@@ -58,7 +59,8 @@ std::vector<JunkModel::CleanGroup> JunkModel::cleanGroups(
             groups.push_back({leaf.ownerBundleID, leaf.title, {}});
             group = groups.end() - 1;
         }
-        group->targets.push_back({leaf.url, leaf.size, leaf.action, leaf.needsPrivileges});
+        group->targets.push_back(
+            {leaf.url, leaf.size, leaf.action, leaf.needsPrivileges, leaf.listed});
     }
     std::stable_partition(groups.begin(), groups.end(),
                           [](const CleanGroup& g) { return !g.owner.has_value(); });
@@ -211,15 +213,19 @@ void JunkModel::endStoppedClean(const engine::CleanReport& report) {
     JunkWaitingList waiting = waiting_;
     waiting.clearApps();
     setWaiting(std::move(waiting));
-    // What was gone already leaves the list with what the run removed.
+    // What was gone already leaves the list with what the run removed, and so does what is no
+    // longer what the scan found: the next scan lists what is there now.
     std::set<std::string> cleaned(report.removed.begin(), report.removed.end());
     cleaned.insert(report.alreadyGone.begin(), report.alreadyGone.end());
+    cleaned.insert(report.changed.begin(), report.changed.end());
     removeCleaned(cleaned);
     setReport(std::nullopt);
     setPhase(Phase::results);
     const QString amount = junk::sizeText(report.removedBytes);
     const bool trashed = app_.carriedOut(app_.junkRemoval()) == engine::RemovalMode::trash;
-    app_.showToast(Lumora::tr("Очистка остановлена · освобождено %1").arg(amount).toStdString(),
+    app_.showToast(withChanged(Lumora::tr("Очистка остановлена · освобождено %1").arg(amount),
+                               report.changed.size())
+                       .toStdString(),
                    ToastKind::information,
                    trashed ? foldersHolding(report.removed) : std::vector<std::string>{});
 }

@@ -12,6 +12,7 @@
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/ChangedText.h"
 #include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
 
@@ -150,6 +151,8 @@ QString JunkSectionScreen::note() const {
     if (std::size_t partly = r.partlyRemovedCount(); partly > 0)
         lines << partlyRemovedText(partly, r.partlyFreedBytes());
     if (std::size_t gone = r.alreadyGone.size(); gone > 0) lines << alreadyGoneText(gone);
+    // Items no longer what the scan found were left where they are.
+    if (std::size_t changed = r.changed.size(); changed > 0) lines << changedText(changed);
     return lines.join(QLatin1Char('\n'));
 }
 

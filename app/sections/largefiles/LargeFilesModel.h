@@ -222,6 +222,13 @@ class LargeFilesModel : public SectionModel {
     // does now; the answer sets the pending helper paths unless a later request or a removal came
     // first.
     void judgeRights(const std::vector<engine::LargeFile>& files);
+    // A file a removal found changed since it was listed, as listed again: none when large files
+    // would not list what is there now.
+    struct Relisted {
+        std::string id;
+        std::optional<engine::LargeFile> file;
+    };
+    void relist(const std::vector<Relisted>& relisted);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,

@@ -128,9 +128,11 @@ QString offerBody(const QStringList& names, std::int64_t bytes) {
 RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) {
     const bool offersTrash = movedToTrash && report.removedCount > 0;
     const std::size_t gone = report.alreadyGone.size();
+    const std::size_t changed = report.changed.size();
     const bool failed = !report.failures.empty();
-    if (!failed && report.removedCount == 0 && gone > 0)
-        return {alreadyGoneText(gone), false, ToastKind::done};
+    if (!failed && report.removedCount == 0 && report.partlyRemovedCount() == 0 &&
+        (gone > 0 || changed > 0))
+        return {removalCountsText({{}, 0, 0, gone, changed, 0, {}}), false, ToastKind::done};
     QString removed;
     if (!failed || report.removedCount > 0) {
         // What the files partly removed freed is said with them.
@@ -139,9 +141,10 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
         removed = movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size);
     }
-    return {removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(),
-                               gone, report.failures.size(), namedFailureText(report.failures)}),
-            offersTrash, failed ? ToastKind::failure : ToastKind::done};
+    return {
+        removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(), gone,
+                           changed, report.failures.size(), namedFailureText(report.failures)}),
+        offersTrash, failed ? ToastKind::failure : ToastKind::done};
 }
 
 }  // namespace lumora::app::largefiles

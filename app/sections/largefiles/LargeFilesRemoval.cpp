@@ -3,6 +3,10 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
@@ -12,6 +16,24 @@
 #include "platform/PathRules.h"
 
 namespace lumora::app {
+namespace {
+
+// What large files list at a path that is no longer the item listed: a file of its own size; a
+// package folder as measured before; nothing for anything else, or where nothing is.
+std::optional<engine::LargeFile> listedAgain(engine::LargeFile file) {
+    struct stat st;
+    if (::lstat(file.id().c_str(), &st) != 0) return std::nullopt;
+    if (S_ISREG(st.st_mode) && !file.isPackage) {
+        file.size = static_cast<std::int64_t>(st.st_blocks) * 512;
+        file.lastOpened = static_cast<double>(st.st_atim.tv_sec);
+    } else if (!(S_ISDIR(st.st_mode) && file.isPackage)) {
+        return std::nullopt;
+    }
+    file.listed = platform::ItemIdentity::of(st);
+    return file;
+}
+
+}  // namespace
 
 int LargeFilesModel::privilegedCount() const {
     if (testMode() || app_.helper().status().takesRequests()) return 0;
@@ -108,6 +130,7 @@ void LargeFilesModel::startRemoval() {
         target.size = file.size;
         target.action = engine::CleanAction::removeItem();
         target.needsPrivileges = throughHelper.contains(file.id());
+        target.listed = file.listed;
         if (!judgedRights_.contains(file.id())) unjudged.emplace_back(targets.size(), file.id());
         targets.push_back(std::move(target));
     }
@@ -119,15 +142,22 @@ void LargeFilesModel::startRemoval() {
     dispatcher.background([this, life, cleaner, clean = services_.clean,
                            notDeletable = services_.notDeletableByUser,
                            unjudged = std::move(unjudged), targets = std::move(targets), mode,
-                           movedToTrash, &dispatcher]() mutable {
+                           files, movedToTrash, &dispatcher]() mutable {
         for (const auto& [index, id] : unjudged)
             targets[index].needsPrivileges = notDeletable(id, mode);
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
+        // The rows of items that changed since they were listed show what is there now.
+        const std::set<std::string> changed(report.changed.begin(), report.changed.end());
+        std::vector<Relisted> relisted;
+        for (const engine::LargeFile& file : files)
+            if (changed.contains(file.id())) relisted.push_back({file.id(), listedAgain(file)});
         // The cleaner is released on the GUI thread, with the report.
-        dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report)]() mutable {
+        dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report),
+                         relisted = std::move(relisted)]() mutable {
             if (!life.lock()) return;
             cleaner.reset();
+            relist(relisted);
             finishRemoval(report, movedToTrash);
         });
     });
@@ -151,6 +181,25 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
     const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
     app_.showToast(toast.text.toStdString(), toast.kind,
                    toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
+}
+
+void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
+    if (relisted.empty()) return;
+    std::vector<engine::LargeFile> files = files_;
+    std::set<std::string> checked = checked_;
+    for (const Relisted& item : relisted) {
+        // Not what the user ticked: left unticked.
+        checked.erase(item.id);
+        auto at = std::find_if(files.begin(), files.end(),
+                               [&item](const engine::LargeFile& f) { return f.id() == item.id; });
+        if (at == files.end()) continue;
+        if (item.file)
+            *at = *item.file;
+        else
+            files.erase(at);
+    }
+    setFiles(std::move(files));
+    setChecked(std::move(checked));
 }
 
 void LargeFilesModel::offerForGood(const engine::CleanReport& report,

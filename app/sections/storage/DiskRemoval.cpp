@@ -163,6 +163,7 @@ void DiskModel::deleteItems() {
         item.target.url = e.path;
         item.target.action = engine::CleanAction::removeItem();
         item.target.needsPrivileges = throughHelper(e);
+        item.target.listed = e.listed;
         if (r == engine::DiskRemoval::user && !throughHelper_.contains(e.path))
             unjudged.push_back(items.size());
         items.push_back(std::move(item));
@@ -241,11 +242,15 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         if (!partly.empty()) remeasure();
     }
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
+    // An item that changed since it was listed stays: its row is listed again, as it is now.
+    for (const std::string& p : report.changed) cache_.forget(path::plain(p));
+    if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
     refreshPlaces();
     const bool failed = !report.failures.empty();
     QString text;
-    if (!failed && report.removedCount == 0 && !gonePaths.empty()) {
-        text = alreadyGoneText(gonePaths.size());
+    if (!failed && report.removedCount == 0 && report.partlyRemovedCount() == 0 &&
+        (!gonePaths.empty() || !report.changed.empty())) {
+        text = removalCountsText({{}, 0, 0, gonePaths.size(), report.changed.size(), 0, {}});
     } else {
         QString removed;
         if (!failed || report.removedCount > 0) {
@@ -257,7 +262,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                           : Lumora::tr("Удалено · %1").arg(size);
         }
         text = removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(),
-                                  gonePaths.size(), report.failures.size(),
+                                  gonePaths.size(), report.changed.size(), report.failures.size(),
                                   namedFailureText(report.failures)});
     }
     const ToastKind kind = failed ? ToastKind::failure : ToastKind::done;

@@ -1,7 +1,7 @@
 // The one toast that ends an uninstall: the first problem of the applications that holds (those
 // that did not quit, bundles that could not be removed), then every count of the items: what was
-// freed, in the Trash or for good, what was partly removed, how many items were gone already and
-// how many could not be removed.
+// freed, in the Trash or for good, what was partly removed, how many items were gone already,
+// how many had changed since they were listed and how many could not be removed.
 #pragma once
 
 #include <cstddef>
@@ -27,6 +27,7 @@ struct UninstallOutcome {
     engine::RemovalMode mode = engine::RemovalMode::trash;
     std::size_t partlyRemoved = 0;  // items of both runs that failed part-way, having freed
     std::int64_t partlyFreed = 0;   // bytes, within `removedBytes`
+    std::size_t changed = 0;        // items of both runs no longer what was listed, left in place
 };
 
 struct UninstallToast {

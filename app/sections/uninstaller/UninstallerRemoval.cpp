@@ -17,7 +17,7 @@ namespace lumora::app {
 namespace {
 
 engine::CleanTarget targetOf(const engine::RelatedItem& item) {
-    return {item.url, item.size, item.action, item.needsPrivileges};
+    return {item.url, item.size, item.action, item.needsPrivileges, item.listed};
 }
 
 std::set<std::string> plainPaths(const std::vector<std::string>& paths) {
@@ -194,13 +194,30 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
     std::vector<std::string> leaving = removedPaths;
     for (const engine::CleanReport* run : {&removal.bundles, &removal.folders})
         leaving.insert(leaving.end(), run->alreadyGone.begin(), run->alreadyGone.end());
+    // An application with an item no longer the one listed has its items found again, as they
+    // are now, when it is next shown.
+    std::vector<std::string> changed = removal.bundles.changed;
+    changed.insert(changed.end(), removal.folders.changed.begin(), removal.folders.changed.end());
+    const std::set<std::string> changedPaths = plainPaths(changed);
+    std::erase_if(related_, [&changedPaths](const auto& app) {
+        return std::any_of(app.second.begin(), app.second.end(), [&](const engine::RelatedItem& i) {
+            return changedPaths.contains(i.id());
+        });
+    });
     applyUninstall(removal.plans, removal.excluded, plainPaths(leaving));
 
     UninstallOutcome outcome;
     for (const UninstallPlan& plan : removal.plans)
         if (removal.skipped.contains(plan.entry.id()))
             outcome.skippedNames.push_back(plan.entry.app.name);
-    outcome.excludedCount = static_cast<int>(removal.excluded.size());
+    // An application whose bundle changed since it was listed stays by no failure: counted as
+    // changed only.
+    const std::set<std::string> changedBundles = plainPaths(removal.bundles.changed);
+    outcome.excludedCount = static_cast<int>(
+        std::count_if(removal.plans.begin(), removal.plans.end(), [&](const UninstallPlan& plan) {
+            return removal.excluded.contains(plan.entry.id()) &&
+                   !(plan.bundle && changedBundles.contains(plan.bundle->id()));
+        }));
     if (!removal.bundles.failures.empty())
         outcome.bundleFailure = removalFailureText(removal.bundles.failures.front()).toStdString();
     outcome.folderFailures = static_cast<int>(removal.folders.failures.size());
@@ -209,6 +226,7 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
     outcome.removedBytes = removal.bundles.removedBytes + removal.folders.removedBytes;
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
     outcome.alreadyGone = removal.bundles.alreadyGone.size() + removal.folders.alreadyGone.size();
+    outcome.changed = changedPaths.size();
     outcome.mode = removal.mode;
     for (const engine::CleanReport* run : {&removal.bundles, &removal.folders}) {
         outcome.partlyRemoved += run->partlyRemovedCount();

@@ -6,6 +6,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
+#include "app/shell/model/ChangedText.h"
 
 namespace lumora::app {
 
@@ -15,6 +16,7 @@ QString removalCountsText(const RemovalCounts& counts) {
     if (counts.partlyRemoved > 0)
         parts << partlyRemovedText(counts.partlyRemoved, counts.partlyFreed);
     if (counts.alreadyGone > 0) parts << alreadyGoneText(counts.alreadyGone);
+    if (counts.changed > 0) parts << changedText(counts.changed);
     if (counts.failed > 0)
         parts << Lumora::tr("Не удалось удалить: %1 · %2")
                      .arg(QString::number(counts.failed), counts.failure);

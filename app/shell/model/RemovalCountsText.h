@@ -1,7 +1,7 @@
 // What a removal's toast says of its counts: each that holds, in one order, joined by " · ":
 // what was removed (the section's own words with their size), what was partly removed and what
-// that freed, what was gone already, and what failed with the words of the failure it names. A
-// failure never hides what went with it.
+// that freed, what was gone already, what had changed since it was listed, and what failed with the
+// words of the failure it names. A failure never hides what went with it.
 #pragma once
 
 #include <QString>
@@ -16,8 +16,9 @@ struct RemovalCounts {
     std::size_t partlyRemoved = 0;  // failed part-way, having freed something
     std::int64_t partlyFreed = 0;   // bytes
     std::size_t alreadyGone = 0;
-    std::size_t failed = 0;  // every failure, the partly removed ones too
-    QString failure;         // the words of the one failure named
+    std::size_t changed = 0;  // no longer what was listed: left where they are
+    std::size_t failed = 0;   // every failure, the partly removed ones too
+    QString failure;          // the words of the one failure named
 };
 
 QString removalCountsText(const RemovalCounts& counts);

@@ -6,14 +6,18 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "JunkEntries.h"
 #include "ManualClock.h"
+#include "platform/ItemIdentity.h"
+#include "support/TempTree.h"
 
 namespace lumora::engine {
 namespace {
@@ -238,6 +242,33 @@ std::string render(const std::vector<JunkCategory>& categories) {
         out += "]";
     }
     return out;
+}
+
+// Every leaf found carries its own item as the scan saw it, a folder by itself, so that its
+// removal takes only that item; a group and a simulator (removed by its tool) carry none.
+TEST_F(JunkScanEngineTest, EachLeafCarriesItsItemAsFound) {
+    lumora::testing::TempTree t;
+    JunkEntry file = leaf(t.file("Logs/tool.log", "log"), 3);
+    JunkEntry folder = leaf(t.folder("Caches/com.example"), 5);
+    JunkEntry missing = leaf(t.path("Caches/gone"), 7);
+    JunkEntry simulator = leaf(t.folder("Simulators/U1"), 9);
+    simulator.action = CleanAction::deleteSimulator("U1");
+    JunkEntry grouped = group(t.folder("Logs"), "Example", {file});
+    auto scanner = std::make_shared<FakeScanner>(
+        JunkCategoryID::userCaches, std::vector<JunkEntry>{grouped, folder, missing, simulator});
+    std::vector<JunkCategory> found = run({scanner});
+    ASSERT_EQ(found.size(), 1u);
+    std::map<std::string, std::optional<lumora::platform::ItemIdentity>> listed;
+    for (const JunkEntry& e : found[0].entries) {
+        listed[e.url] = e.listed;
+        for (const JunkEntry& child : e.children) listed[child.url] = child.listed;
+    }
+    EXPECT_EQ(listed.at(file.url), lumora::platform::ItemIdentity::at(file.url));
+    EXPECT_EQ(listed.at(folder.url), lumora::platform::ItemIdentity::at(folder.url));
+    EXPECT_EQ(listed.at(folder.url)->kind, lumora::platform::ItemIdentity::Kind::folder);
+    EXPECT_FALSE(listed.at(missing.url));
+    EXPECT_FALSE(listed.at(simulator.url));
+    EXPECT_FALSE(listed.at(grouped.url));
 }
 
 TEST(JunkScanEngine, RemovingDuplicates) {

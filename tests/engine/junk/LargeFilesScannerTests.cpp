@@ -166,6 +166,8 @@ TEST(LargeFilesScannerQuickPass, ChecksEveryAnswerOnDisk) {
         EXPECT_EQ(f.volumeID, "/");
         EXPECT_EQ(f.size, onDisk(f.url));
         EXPECT_FALSE(f.isPackage);
+        // What a removal holds the file against: this very file.
+        EXPECT_EQ(f.listed, lumora::platform::ItemIdentity::at(f.url));
         ASSERT_TRUE(f.lastOpened);
         EXPECT_EQ(*f.lastOpened, static_cast<double>(static_cast<std::int64_t>(*f.lastOpened)));
     }
@@ -191,6 +193,9 @@ TEST(LargeFilesScannerDeepPass, WithoutTheToolsEveryVolumeIsWalked) {
     EXPECT_EQ(paths(found), (std::vector<std::string>{big, package}));
     EXPECT_EQ(found[0].volumeID, chosen.id());
     EXPECT_TRUE(found[1].isPackage);
+    // A file and a package folder as they were found, the folder by itself.
+    for (const LargeFile& f : found)
+        EXPECT_EQ(f.listed, lumora::platform::ItemIdentity::at(f.url)) << f.url;
     ASSERT_FALSE(reports.seen.empty());
     EXPECT_EQ(reports.seen.back(),
               (LargeFilesScanner::Progress{"", 2, found[0].size + found[1].size}));

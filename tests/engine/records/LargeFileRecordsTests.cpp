@@ -63,7 +63,8 @@ TEST(FileKind, RawValuesMatchExactly) {
 }
 
 TEST(LargeFile, IdIsThePathAndEqualityIsEveryField) {
-    engine::LargeFile a{"/Users/me/Lib.photoslibrary/", 100, FileKind::image, 5.0, "/", true};
+    engine::LargeFile a{
+        "/Users/me/Lib.photoslibrary/", 100, FileKind::image, 5.0, "/", true, std::nullopt};
     engine::LargeFile b = a;
     b.size = 200;
     EXPECT_NE(a, b);
@@ -96,8 +97,8 @@ TEST(Volume, IdUsedBytesAndEquality) {
 
 TEST(ScanState, AppendAddsTheSize) {
     engine::ScanState state;
-    state.append({"/a", 10, FileKind::other, 0.0, "/", false});
-    state.append({"/b", 32, FileKind::other, 0.0, "/", false});
+    state.append({"/a", 10, FileKind::other, 0.0, "/", false, std::nullopt});
+    state.append({"/b", 32, FileKind::other, 0.0, "/", false, std::nullopt});
     engine::ScanState::Values values = state.values.load();
     EXPECT_EQ(values.files.size(), 2u);
     EXPECT_EQ(values.bytes, 42);

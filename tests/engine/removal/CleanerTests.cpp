@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -140,11 +141,11 @@ struct Scene {
 
 CleanTarget user(std::string path, std::int64_t size = 1,
                  CleanAction action = CleanAction::removeItem()) {
-    return {std::move(path), size, std::move(action), false};
+    return {std::move(path), size, std::move(action), false, std::nullopt};
 }
 CleanTarget root(std::string path, std::int64_t size = 1,
                  CleanAction action = CleanAction::removeItem()) {
-    return {std::move(path), size, std::move(action), true};
+    return {std::move(path), size, std::move(action), true, std::nullopt};
 }
 
 TEST(Cleaner, NoTargetsReportsOnceAndEmpty) {
@@ -604,6 +605,80 @@ TEST(Cleaner, AnItemGoneBeforehandIsCountedApartNotFailed) {
     }
 }
 
+// What is at a listed path when the removal comes to it may no longer be what was listed: a file
+// replaced by a folder of its name holding other files, by another file, or grown in place. Such
+// an item is left where it is in every scope, both ways, by the user's rights and the helper's
+// (which is then not asked), and counted apart: neither removed nor failed. An item beside it
+// that is still the one listed goes as before.
+TEST(Cleaner, AnItemChangedSinceItWasListedIsLeftAndCountedApart) {
+    enum class Change { folder, otherFile, grown };
+    struct Scope {
+        RemovalScope scope;
+        const char* item;  // below the home
+    } scopes[] = {{RemovalScope::cleaning, "Library/Caches/report.cache"},
+                  {RemovalScope::storage, "Downloads/c.dat"},
+                  {RemovalScope::cleaningAndVolumes, "Movies/Report.iso"}};
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        for (const Scope& scope : scopes) {
+            for (bool privileged : {false, true}) {
+                for (Change change : {Change::folder, Change::otherFile, Change::grown}) {
+                    SCOPED_TRACE(std::string(scope.item) + " " +
+                                 std::string(engine::rawValue(mode)) +
+                                 (privileged ? " through the helper" : "") + " change " +
+                                 std::to_string(static_cast<int>(change)));
+                    Scene s;
+                    std::string kept = s.file("Library/Caches/kept.cache", "kept");
+                    std::string item = s.file(scope.item, "the listed one");
+                    CleanTarget listedOne = privileged ? root(item, 150) : user(item, 150);
+                    listedOne.listed = lumora::platform::ItemIdentity::at(item);
+                    CleanTarget unchanged = user(kept, 5);
+                    unchanged.listed = lumora::platform::ItemIdentity::at(kept);
+                    const std::string inside = item + "/document.pdf";
+                    if (change == Change::folder) {
+                        std::filesystem::remove(item);
+                        s.file(std::string(scope.item) + "/document.pdf", "a document");
+                        s.file(std::string(scope.item) + "/note.txt", "a note");
+                    } else if (change == Change::otherFile) {
+                        // Made while the listed one is there, so that it cannot take its inode.
+                        std::filesystem::rename(s.file("other", "another file"), item);
+                    } else {
+                        std::ofstream(item, std::ios::app) << ", grown";
+                    }
+                    CleanReport report =
+                        s.clean(s.cleaner(mode, false, scope.scope), {unchanged, listedOne});
+                    EXPECT_EQ(report.changed, std::vector<std::string>{item});
+                    EXPECT_EQ(report.removed, std::vector<std::string>{kept});
+                    EXPECT_EQ(report.removedBytes, 5);
+                    EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+                    EXPECT_TRUE(report.alreadyGone.empty());
+                    EXPECT_TRUE(s.executor->calls.empty());
+                    EXPECT_TRUE(s.exists(item));
+                    if (change == Change::folder) {
+                        EXPECT_TRUE(s.exists(inside));
+                    }
+                    EXPECT_FALSE(s.exists(kept));
+                }
+            }
+        }
+    }
+}
+
+// A user launch job whose list was replaced after it was listed is neither booted out nor
+// removed: the new list may name any job.
+TEST(Cleaner, AReplacedLaunchJobListIsNotBootedOut) {
+    Scene s;
+    std::string agent = s.agent("com.example.agent", "com.example.agent");
+    CleanTarget target = user(agent, 1, CleanAction::unloadLaunchJob("com.example.agent"));
+    target.listed = lumora::platform::ItemIdentity::at(agent);
+    std::string other = s.file("other.plist", plist("com.example.other"));
+    std::filesystem::rename(other, agent);
+    CleanReport report = s.clean(s.cleaner(RemovalMode::deletion), {target});
+    EXPECT_EQ(report.changed, std::vector<std::string>{agent});
+    EXPECT_TRUE(report.removed.empty());
+    EXPECT_TRUE(s.exists(agent));
+    EXPECT_FALSE(s.exists(s.log)) << "booted out";
+}
+
 // The system's probe, but the mount table read afresh (the system's own keeps reading the
 // namespace it first read in, which a test's child leaves for a private one), and the tmpfs
 // mounted at `stick` shown as the stick's own file system, as a plugged-in stick's would be.
@@ -1051,6 +1126,7 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
     b.removed = {"/b", "/c"};
     b.failures = {{"/y", "because"}};
     b.alreadyGone = {"/z"};
+    b.changed = {"/w"};
     b.cancelled = true;
     a.merge(b);
     EXPECT_EQ(a.removedBytes, 12);
@@ -1058,6 +1134,7 @@ TEST(CleanReport, MergeAppendsAndCancelledSticks) {
     EXPECT_EQ(a.removed, (std::vector<std::string>{"/a", "/b", "/c"}));
     EXPECT_EQ(a.failures, (std::vector<CleanReport::Failure>{{"/x", "why"}, {"/y", "because"}}));
     EXPECT_EQ(a.alreadyGone, std::vector<std::string>{"/z"});
+    EXPECT_EQ(a.changed, std::vector<std::string>{"/w"});
     EXPECT_TRUE(a.cancelled);
 
     CleanReport empty;

@@ -731,16 +731,19 @@ TEST_F(RelatedSearch, AnApplicationWithFilesInEveryPlace) {
                                    true,
                                    false,
                                    Reason::nameOnly,
-                                   {}}));
+                                   {},
+                                   lumora::platform::ItemIdentity::at(editor().url)}));
     EXPECT_GT(bundle.size, 0);
     std::vector<RelatedItem> expected = {bundle};
     for (const Row& row : rows)
-        expected.push_back(RelatedItem{mac_.path(row.side, row.path), row.location,
-                                       row.blocks * block, row.isDirectory, row.privileged,
-                                       row.unload.empty()
-                                           ? CleanAction::removeItem()
+        expected.push_back(
+            RelatedItem{mac_.path(row.side, row.path), row.location, row.blocks * block,
+                        row.isDirectory, row.privileged,
+                        row.unload.empty() ? CleanAction::removeItem()
                                            : CleanAction::unloadLaunchJob(row.unload),
-                                       false, row.likely, row.reason, row.sharedWith});
+                        false, row.likely, row.reason, row.sharedWith,
+                        // what its removal holds it against: the item found
+                        lumora::platform::ItemIdentity::at(mac_.path(row.side, row.path))});
     EXPECT_EQ(items, expected);
 }
 

@@ -312,6 +312,45 @@ TEST_F(JunkScreens, AnItemGoneBeforeTheCleanIsNeitherSkippedNorAFailure) {
     EXPECT_EQ(screen.note(), "Уже удалено ранее: 1");
 }
 
+// A log replaced outside the program after the scan, by a folder of its name holding files or by
+// another file, is not what the scan found: it is left where it is, and the done screen counts it
+// apart, neither freed nor skipped; it leaves the list, for the next scan to find it as it is.
+// A cache folder whose contents changed meanwhile is still the folder found, and goes whole.
+TEST_F(JunkScreens, AnItemReplacedSinceTheScanIsLeftAndCountedApart) {
+    using lumora::testing::MacTree;
+    for (bool byFolder : {true, false}) {
+        SCOPED_TRACE(byFolder ? "by a folder" : "by another file");
+        JunkCase t;
+        JunkEntry log = t.leaf("Library/Logs/tool.log", 4000);
+        JunkEntry cache = t.leaf("Library/Caches/com.example/blob", 3000);
+        cache.url = t.mac.path(MacTree::home, "Library/Caches/com.example");
+        for (JunkEntry* e : {&log, &cache}) e->listed = platform::ItemIdentity::at(e->url);
+        t.scan.result = {{JunkCategoryID::userLogs, {log}}, {JunkCategoryID::userCaches, {cache}}};
+        t.scanToResults();
+        t.mac.file(MacTree::home, "Library/Caches/com.example/new-blob", 5000);
+        if (byFolder) {
+            std::filesystem::remove(log.url);
+            t.mac.file(MacTree::home, "Library/Logs/tool.log/current.log", 6000)
+                .file(MacTree::home, "Library/Logs/tool.log/note.txt", 10);
+        } else {
+            t.mac.file(MacTree::home, "Library/Logs/other.log", 6000);
+            std::filesystem::rename(t.mac.path(MacTree::home, "Library/Logs/other.log"), log.url);
+        }
+        t.cleanThrough();
+        ASSERT_EQ(t.junk().currentPhase(), JunkModel::Phase::done);
+        EXPECT_TRUE(std::filesystem::exists(log.url));
+        EXPECT_FALSE(std::filesystem::exists(cache.url));
+        JunkSectionScreen screen;
+        screen.setModel(&t.junk());
+        const QVariantList stats = screen.stats();
+        ASSERT_EQ(stats.size(), 3);
+        EXPECT_EQ(stats[1].value<DoneStat>().value, "1");  // removed: the cache
+        EXPECT_EQ(stats[2].value<DoneStat>().value, "0");  // skipped
+        EXPECT_TRUE(screen.failures().isEmpty());
+        EXPECT_EQ(screen.note(), "Изменилось после составления списка: 1");
+    }
+}
+
 // An item the helper removes is named on the panel while the helper takes it, so the
 // administrator's prompt that follows is announced; while it cannot, the banner says it stays.
 TEST_F(JunkScreens, TheConfirmPanelNamesTheItemsTheHelperWillRemove) {

@@ -379,6 +379,56 @@ TEST_F(Removal, AFileRemovedBeforehandLeavesTheListAndIsCountedApart) {
     EXPECT_EQ(model().toast()->kind, ToastKind::done);
 }
 
+// A ticked file replaced outside the program after the scan, by a folder of its name holding a
+// document and a note or by another file, is not what was listed: nothing of it is removed, the
+// toast counts it apart, and its row shows what is there now (none for a folder, the other
+// file's size for a file), unticked. A file beside it that is still the one listed goes.
+TEST_F(Removal, AFileReplacedSinceTheScanIsLeftAndCountedApart) {
+    using lumora::testing::MacTree;
+    for (bool byFolder : {true, false}) {
+        SCOPED_TRACE(byFolder ? "by a folder" : "by another file");
+        LargeFilesCase t;
+        t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};
+        t.passes.quick = {t.file("Documents/Report.iso", 150'000'000, engine::FileKind::archive),
+                          t.file("Movies/a.mov", 300'000'000)};
+        for (engine::LargeFile& f : t.passes.quick) f.listed = platform::ItemIdentity::at(f.url);
+        const std::string report = t.passes.quick[0].url;
+        t.scanToResults();
+        t.finishWalk();
+        t.large().toggleAll();
+        if (byFolder) {
+            fs::remove(report);
+            t.mac.file(MacTree::home, "Documents/Report.iso/document.pdf", 4096)
+                .file(MacTree::home, "Documents/Report.iso/note.txt", 16);
+        } else {
+            const std::string other = t.mac.file(MacTree::home, "Documents/other.iso", 8192)
+                                          .path(MacTree::home, "Documents/other.iso");
+            fs::rename(other, report);
+        }
+        t.large().requestRemoval();
+        t.large().startRemoval();
+        t.runUntil([&t] { return !t.large().deleting(); });
+        EXPECT_TRUE(fs::exists(report));
+        if (byFolder) {
+            EXPECT_TRUE(fs::exists(report + "/document.pdf"));
+        }
+        EXPECT_FALSE(fs::exists(t.passes.quick[1].url));
+        ASSERT_TRUE(t.model().toast());
+        EXPECT_EQ(t.model().toast()->text,
+                  "1 файл. удалено · 300 МБ · Изменилось после составления списка: 1");
+        EXPECT_EQ(t.model().toast()->kind, ToastKind::done);
+        EXPECT_TRUE(t.large().checked().empty());
+        if (byFolder) {
+            EXPECT_TRUE(t.large().files().empty());
+        } else {
+            ASSERT_EQ(t.large().files().size(), 1u);
+            EXPECT_EQ(t.large().files()[0].url, report);
+            EXPECT_EQ(t.large().files()[0].listed, platform::ItemIdentity::at(report));
+            EXPECT_LT(t.large().files()[0].size, 150'000'000);
+        }
+    }
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;

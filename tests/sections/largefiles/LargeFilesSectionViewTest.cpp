@@ -153,9 +153,9 @@ TEST_F(LargeFilesSectionView, ScanFilterTickTwoConfirmAndExactlyThoseFilesAreGon
     click("confirm.ok");
     ASSERT_TRUE(waitUntil([&] { return !model->deleting() && app->toast().has_value(); }));
     // Test mode deletes for good, and says so.
-    EXPECT_EQ(
-        app->toast()->text,
-        largefiles::removalToast({2 * allocated, 2, {}, {}, false, {}}, false).text.toStdString());
+    EXPECT_EQ(app->toast()->text,
+              largefiles::removalToast({2 * allocated, 2, {}, {}, false, {}, {}}, false)
+                  .text.toStdString());
 
     auto expected = before;
     for (const std::string& gone : {home("Movies/Holiday-2019-lumora-e2e.mov"),

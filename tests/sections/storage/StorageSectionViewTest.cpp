@@ -169,5 +169,50 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
     save("7-large-rows");
 }
 
+// An item changed outside the program after its folder was listed, a file replaced by a folder of
+// its name holding files or by another file, is not what was chosen: nothing is removed, the
+// toast counts it apart, and the folder is listed again, showing the item as it is now.
+TEST_F(StorageSectionView, AnItemReplacedSinceItWasListedIsLeftAndCountedApart) {
+    show();
+    ASSERT_TRUE(settled());
+    model->open(home("Documents"));
+    ASSERT_TRUE(waitUntil([&] { return model->folder() == home("Documents"); }));
+    const std::string item = home("Documents/c-lumora-e2e.dat");
+    for (bool byFolder : {true, false}) {
+        SCOPED_TRACE(byFolder ? "by a folder" : "by another file");
+        mac.file(MacTree::home, "Documents/c-lumora-e2e.dat", 40'000);
+        model->refresh();
+        ASSERT_TRUE(waitUntil([&] {
+            const engine::DiskEntry* e = model->entry(item);
+            return e && e->kind == engine::DiskEntry::Kind::file;
+        }));
+        ASSERT_TRUE(settled());
+        if (byFolder) {
+            fs::remove(item);
+            mac.file(MacTree::home, "Documents/c-lumora-e2e.dat/inside.bin", 40'000);
+        } else {
+            mac.file(MacTree::home, "Documents/other-lumora-e2e.dat", 4'000);
+            fs::rename(home("Documents/other-lumora-e2e.dat"), item);
+        }
+        const auto before = snapshot(outer);
+        model->setSelection({item});
+        model->requestDeletion({item});
+        ASSERT_TRUE(model->confirming());
+        const std::string toastBefore = app->toast() ? app->toast()->id : "";
+        model->deleteItems();
+        ASSERT_TRUE(waitUntil([&] { return app->toast() && app->toast()->id != toastBefore; }));
+        EXPECT_EQ(app->toast()->text, "Изменилось после составления списка: 1");
+        EXPECT_EQ(snapshot(outer), before);
+        ASSERT_TRUE(waitUntil([&] {
+            const engine::DiskEntry* e = model->entry(item);
+            return e && e->listed == platform::ItemIdentity::at(item);
+        }));
+        EXPECT_EQ(model->entry(item)->kind,
+                  byFolder ? engine::DiskEntry::Kind::folder : engine::DiskEntry::Kind::file);
+        ASSERT_TRUE(settled());
+        fs::remove_all(item);
+    }
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

@@ -13,7 +13,7 @@ namespace {
 using lumora::testing::MacTree;
 
 class UninstallerEngine : public UninstallerFixture {
-  protected:
+  public:
     void SetUp() override {
         mac.app(MacTree::home, "Applications/Acme.app")
             .id("com.acme.editor")
@@ -78,6 +78,53 @@ TEST_F(UninstallerEngine, RemovesAnApplicationWithItsFiles) {
     EXPECT_EQ(names(u.apps()), std::vector<std::string>{"Other"});
     EXPECT_TRUE(toastText().starts_with("Удалено · "))
         << toastText();  // test mode deletes for good
+}
+
+// One more fixture for a case of a table.
+class UninstallerEngineCase : public UninstallerEngine {
+  public:
+    void TestBody() override {}
+    using UninstallerEngine::SetUp;
+};
+
+// An item replaced outside the program after the application's items were found, the
+// preferences file replaced by a folder of its name holding files or by another file, is not
+// what was listed: it is left where it is and the toast counts it apart, while the application
+// and its other files go.
+TEST(UninstallerEngineChanged, AnItemReplacedSinceItWasFoundIsLeftAndCountedApart) {
+    for (bool byFolder : {true, false}) {
+        SCOPED_TRACE(byFolder ? "by a folder" : "by another file");
+        UninstallerEngineCase t;
+        t.SetUp();
+        UninstallerModel& u = t.engineModel();
+        u.load();
+        t.runUntil([&u] { return u.currentPhase() == UninstallerModel::Phase::list; });
+        const std::string acme = t.mac.path(MacTree::home, "Applications/Acme.app");
+        t.runUntil([&u, &acme] { return u.related().contains(acme); });
+        const std::string prefs =
+            t.mac.path(MacTree::home, "Library/Preferences/com.acme.editor.plist");
+        if (byFolder) {
+            ::unlink(prefs.c_str());
+            t.mac.file(MacTree::home, "Library/Preferences/com.acme.editor.plist/a.plist", 60)
+                .file(MacTree::home, "Library/Preferences/com.acme.editor.plist/note.txt", 10);
+        } else {
+            t.mac.file(MacTree::home, "Library/Preferences/other.plist", 300);
+            ::rename(t.mac.path(MacTree::home, "Library/Preferences/other.plist").c_str(),
+                     prefs.c_str());
+        }
+        u.toggleApp(acme);
+        t.uninstallThrough();
+        EXPECT_FALSE(t.exists(MacTree::home, "Applications/Acme.app"));
+        EXPECT_FALSE(t.exists(MacTree::home, "Library/Caches/com.acme.editor"));
+        EXPECT_TRUE(t.exists(MacTree::home, "Library/Preferences/com.acme.editor.plist"));
+        if (byFolder) {
+            EXPECT_TRUE(
+                t.exists(MacTree::home, "Library/Preferences/com.acme.editor.plist/a.plist"));
+        }
+        EXPECT_TRUE(t.toastText().starts_with("Удалено · ")) << t.toastText();
+        EXPECT_TRUE(t.toastText().ends_with(" · Изменилось после составления списка: 1"))
+            << t.toastText();
+    }
 }
 
 }  // namespace

@@ -334,10 +334,18 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
           failure}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash},
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash, 0, 0, 0},
          {"Перемещено в Корзину · —", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 0},
          {"Удалено · 2 ГБ", false, done}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion, 0, 0, 1},
+         {"Изменилось после составления списка: 1", false, done}},
+        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 2},
+         {"Удалено · 2 ГБ · Изменилось после составления списка: 2", false, done}},
+        {{{}, 0, std::nullopt, 1, "занято", 1'500'000, 3, 2, RemovalMode::trash, 0, 0, 1},
+         {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Изменилось после составления "
+          "списка: 1 · Не удалось удалить: 1 · занято",
+          true, failure}},
     };
     for (const Case& c : cases) EXPECT_EQ(uninstallToast(c.outcome), c.toast) << c.toast.text;
 }

@@ -1,0 +1,17 @@
+#include "app/shell/model/ChangedText.h"
+
+#include "app/kit/text/Lumora.h"
+
+namespace lumora::app {
+
+QString changedText(std::size_t count) {
+    return Lumora::tr("Изменилось после составления списка: %1").arg(QString::number(count));
+}
+
+QString withChanged(const QString& text, std::size_t count) {
+    if (count == 0) return text;
+    if (text.isEmpty()) return changedText(count);
+    return text + QStringLiteral(" · ") + changedText(count);
+}
+
+}  // namespace lumora::app
