@@ -101,7 +101,8 @@ struct Bench {
     double cleanerAlone(int count) {
         std::vector<lumora::engine::CleanTarget> targets;
         for (const lumora::engine::JunkEntry& leaf : generate(home, count))
-            targets.push_back({leaf.url, leaf.size, leaf.action, leaf.needsPrivileges});
+            targets.push_back(
+                {leaf.url, leaf.size, leaf.action, leaf.needsPrivileges, leaf.listed});
         lumora::engine::Cleaner cleaner = app.makeCleaner(lumora::engine::RemovalMode::deletion,
                                                           lumora::engine::RemovalScope::cleaning);
         const Clock::time_point start = Clock::now();
