@@ -243,7 +243,13 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     }
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
     // An item that changed since it was listed stays: its row is listed again, as it is now.
-    for (const std::string& p : report.changed) cache_.forget(path::plain(p));
+    // What is there now is not what the user chose: it is no longer selected.
+    Selection selection = selection_;
+    for (const std::string& p : report.changed) {
+        cache_.forget(path::plain(p));
+        selection.erase(path::plain(p));
+    }
+    if (!report.changed.empty()) setSelection(std::move(selection));
     if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
     refreshPlaces();
     const bool failed = !report.failures.empty();

@@ -209,6 +209,8 @@ TEST_F(StorageSectionView, AnItemReplacedSinceItWasListedIsLeftAndCountedApart) 
         }));
         EXPECT_EQ(model->entry(item)->kind,
                   byFolder ? engine::DiskEntry::Kind::folder : engine::DiskEntry::Kind::file);
+        // What is there now is not what the user chose.
+        EXPECT_TRUE(model->selection().empty());
         ASSERT_TRUE(settled());
         fs::remove_all(item);
     }
