@@ -12,6 +12,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <mutex>
+
 namespace lumora::app {
 namespace {
 
@@ -48,6 +50,10 @@ void chooseIconTheme() {
 }
 
 QImage themed(const QStringList& names, int size) {
+    // Qt's icon loader is not safe across threads, and icons are asked for on the GUI thread
+    // and on Qt's image reader alike. Only the theme's own files are read under the lock.
+    static std::mutex loader;
+    std::lock_guard guard(loader);
     chooseIconTheme();
     for (const QString& name : names) {
         if (name.isEmpty()) continue;
@@ -109,9 +115,23 @@ QString genericIconName(FileIconKind kind) {
     return QStringLiteral("generic:document");
 }
 
+QString documentIconName(const QString& fileName) {
+    const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    const QString generic = genericIconName(FileIconKind::document);
+    if (dot <= 0 || dot == name.size() - 1) return generic;
+    return generic + name.mid(dot).toLower();
+}
+
+QString containerIconName(const QString& fileName) {
+    const bool application = fileName.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive);
+    return genericIconName(application ? FileIconKind::application : FileIconKind::folder);
+}
+
 FileIconKind fileIconKind(const QString& path) {
     for (FileIconKind kind : allKinds)
         if (path == genericIconName(kind)) return kind;
+    if (!path.startsWith(u'/')) return FileIconKind::document;
     QString name = path;
     while (name.endsWith('/') && name.size() > 1) name.chop(1);
     if (name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))

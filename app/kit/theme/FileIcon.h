@@ -4,7 +4,8 @@
 // extension gives (its generic icon next), else a generic document, folder or application icon
 // from the theme, and without a theme the kit's own generic symbol. Never a null image.
 // The path is the shown path (not percent-encoded); only a stat tells a folder from a file.
-// Where no file stands for the icon, a kind's generic icon is asked for by its generic name.
+// Where no file is to be looked at (a file system may not answer), the icon is asked for by a
+// name that is no path: a kind's generic name, or a document's by its name's extension.
 #include <QImage>
 #include <QString>
 
@@ -14,13 +15,20 @@ enum class FileIconKind { document, folder, application, executable };
 
 QImage fileIcon(const QString& path, int size = 64);
 
-// What the path is shown as: a kind's generic name that kind, a ".app" name an application
-// (present or not), an existing folder a folder, anything else a document.
+// What the path is shown as: a kind's generic name that kind, any other name that is no path a
+// document, a ".app" name an application (present or not), an existing folder a folder,
+// anything else a document. Only a path is ever looked at on disk.
 FileIconKind fileIconKind(const QString& path);
 
 // The name that asks for the generic icon of a kind where a path is expected. It is no path (a
 // path begins with "/"), so no file's own icon is ever taken for it.
 QString genericIconName(FileIconKind kind);
+// The name that asks for the icon of a document named `fileName` (a name or a path), by its
+// extension alone (lower-cased; none for ".bashrc"); no path, so nothing is looked at on disk.
+QString documentIconName(const QString& fileName);
+// The same for an item that holds others (a folder, a package), by its name alone: an
+// application's generic icon for a ".app" name, else a folder's.
+QString containerIconName(const QString& fileName);
 
 // The image source that shows the path's icon through the shared cache ("image://fileicon/"
 // and the path percent-encoded, so "#", "?" and "%" in names survive the URL).

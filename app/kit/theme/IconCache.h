@@ -1,11 +1,13 @@
 #pragma once
 // The one icon cache: at most 400 icons keyed by file path (not percent-encoded). A miss asks the
 // fetcher and stores its answer; when full, the least recently used icon is evicted and is fetched
-// again the next time it is shown.
+// again the next time it is shown. Safe from any thread (Qt's image reader asks beside the GUI
+// thread); a fetch runs outside the cache's lock, so a slow one holds no other asker.
 #include <QImage>
 #include <QString>
 #include <functional>
 #include <list>
+#include <mutex>
 #include <unordered_map>
 
 namespace lumora::app {
@@ -18,8 +20,8 @@ class IconCache {
     explicit IconCache(Fetcher fetcher, std::size_t limit = defaultLimit);
 
     QImage icon(const QString& path);
-    bool contains(const QString& path) const { return index_.contains(path); }
-    std::size_t size() const { return index_.size(); }
+    bool contains(const QString& path) const;
+    std::size_t size() const;
 
   private:
     struct Entry {
@@ -28,6 +30,7 @@ class IconCache {
     };
     Fetcher fetcher_;
     std::size_t limit_;
+    mutable std::mutex lock_;   // over the entries and the index
     std::list<Entry> entries_;  // most recently used first
     std::unordered_map<QString, std::list<Entry>::iterator> index_;
 };

@@ -16,6 +16,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace lumora::app {
 namespace {
@@ -57,6 +58,26 @@ TEST(IconCache, HoldsFourHundredAndFetchesAnEvictedIconAgain) {
     EXPECT_EQ(counter.fetches[pathOf(1)], 2);
     EXPECT_EQ(again, CountingFetcher().fetcher()(pathOf(1)));
     EXPECT_EQ(cache.icon(pathOf(0)), first);
+}
+
+// Qt's image reader asks beside the GUI thread: icons asked from several threads at once, of a
+// kind and by extension, all come back drawn, and the cache keeps its bound.
+TEST(IconCache, AnswersSeveralThreadsAtOnce) {
+    IconCache cache([](const QString& path) { return fileIcon(path, 16); }, 50);
+    std::atomic<int> blank = 0;
+    std::vector<std::thread> askers;
+    for (int t = 0; t < 4; ++t)
+        askers.emplace_back([&cache, &blank, t] {
+            for (int i = 0; i < 300; ++i) {
+                const QString name =
+                    i % 3 == 0 ? genericIconName(FileIconKind::folder)
+                               : documentIconName(QStringLiteral("f.e%1").arg((i + t) % 80));
+                if (cache.icon(name).isNull()) ++blank;
+            }
+        });
+    for (std::thread& asker : askers) asker.join();
+    EXPECT_EQ(blank, 0);
+    EXPECT_LE(cache.size(), 50u);
 }
 
 TEST(IconCache, KeysArePlainPaths) {
