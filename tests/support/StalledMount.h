@@ -1,0 +1,72 @@
+// A file system that answers and then stops answering, as a network server that went away: a
+// FUSE file system served by a thread of the test, mounted at an empty folder. Its root holds
+// the folders "alpha" and "beta" and the file "gamma.bin". Once told to stop, it leaves every
+// request unanswered (the asking thread sleeps in the kernel), save those of one spared thread,
+// which fail at once and are counted: a test names its GUI thread so that a question asked
+// there is seen instead of freezing the test. A thread asleep in the mount cannot be killed, nor
+// can its process end: should a test still wait on it after two minutes (a program that does not
+// quit), every question fails from then on and `gaveUp` says so; should the test's process die, a
+// warden process ends the connection. Going, it ends the connection,
+// so that every sleeping thread wakes with an error, and unmounts. Needs root and /dev/fuse;
+// `error` says why it could not mount.
+#pragma once
+
+#include <sys/types.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace lumora::testing {
+
+class StalledMount {
+  public:
+    explicit StalledMount(std::string point);
+    ~StalledMount();
+    StalledMount(const StalledMount&) = delete;
+    StalledMount& operator=(const StalledMount&) = delete;
+
+    // Why it is not mounted; empty when it is.
+    const std::string& error() const { return error_; }
+    // From now on nothing is answered; `spared` (a thread id) is answered with an error.
+    void stopAnswering(pid_t spared);
+    // Questions the spared thread asked since the mount stopped answering.
+    int sparedAsked() const { return sparedAsked_.load(); }
+    // Questions left unanswered: each is a thread asleep in the mount.
+    int waiting() const { return waiting_.load(); }
+    // What the questions left unanswered asked, one line each ("LOOKUP alpha in 1").
+    std::string unansweredText() const;
+    // Whether it stopped waiting for the test and failed the questions.
+    bool gaveUp() const { return gaveUp_.load(); }
+
+  private:
+    void serve();
+    void answer(const char* request);
+    void reply(std::uint64_t unique, int error, const void* data, std::size_t size);
+    void giveUp();
+    void watch();
+
+    std::string point_;
+    std::string error_;
+    int device_ = -1;
+    pid_t warden_ = -1;  // ends the connection should the test's process die
+    int wake_ = -1;      // an eventfd that ends the serving thread
+    bool mounted_ = false;
+    std::atomic<bool> stopped_{false};
+    std::atomic<pid_t> spared_{0};
+    std::atomic<int> sparedAsked_{0};
+    std::atomic<int> waiting_{0};
+    std::atomic<bool> gaveUp_{false};
+    std::atomic<std::int64_t> stoppedAt_{0};  // steady clock, milliseconds
+    std::vector<std::uint64_t> unanswered_;   // the serving thread's
+    mutable std::mutex textLock_;
+    std::string unansweredText_;
+    std::thread server_;
+};
+
+}  // namespace lumora::testing
