@@ -8,6 +8,7 @@
 #include <QThreadPool>
 
 #include "app/shell/model/AppModel.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "engine/rules/Database.h"
 #include "shell/FakeHelper.h"
@@ -67,9 +68,10 @@ class FakeSection : public SectionModel {
     }
 };
 
-// Waits for the work a model left on Qt's global thread pool, which may still read the test's
+// Waits for the work a model left on the dispatcher's threads, which may still read the test's
 // fakes and sandbox: a fixture calls it before its members go.
-inline void joinBackgroundWork() {
+inline void joinBackgroundWork(QtDispatcher& dispatcher) {
+    dispatcher.settle();
     QThreadPool::globalInstance()->waitForDone();
 }
 

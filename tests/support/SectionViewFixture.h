@@ -88,7 +88,7 @@ class SectionViewFixture : public ::testing::Test {
         inventoryGate.open();
         window.reset();
         app.reset();
-        joinBackgroundWork();
+        joinBackgroundWork(dispatcher);
         // What the stopped work left for the GUI thread goes while the fakes it reaches exist.
         QCoreApplication::sendPostedEvents();
     }

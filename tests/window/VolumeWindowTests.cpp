@@ -1,14 +1,25 @@
 // The window while a network mount does not answer: it goes on drawing frames, and the
-// sidebar's free space follows the startup disk while the mount's reading hangs.
+// sidebar's free space follows the startup disk while the mount's reading hangs; the storage
+// browser leaves a mount that stopped answering to one waiting thread of its own.
 #include <QQuickWindow>
+#include <QThreadPool>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
 
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
 
 #include "WindowFixture.h"
+#include "app/sections/BuiltSections.h"
+#include "app/sections/storage/DiskModel.h"
+#include "app/sections/storage/DiskSection.h"
 #include "app/shell/sidebar/SidebarModel.h"
 #include "app/shell/window/RootModel.h"
+#include "support/StalledMount.h"
 
 namespace {
 
@@ -73,6 +84,66 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
 
     dead->answer();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dead->ended.load(); }, 20'000));
+}
+
+// A mount that answered once and then stopped (its server gone), clicked in the storage browser
+// and the browser opened ten times: the GUI thread asks it nothing, a thread per question waits
+// in it however often it is shown, the window draws, Qt's own pool runs work and the program quits.
+TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
+    const std::string root = sample() + "/root";  // the startup volume's place, in test mode
+    auto mount = std::make_unique<lumora::testing::StalledMount>(root);
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    QQuickWindow* window = start(builtSections()).window();
+    // It answers once.
+    ASSERT_EQ(QDir(QString::fromStdString(root)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              (QStringList{"alpha", "beta", "gamma.bin"}));
+    mount->stopAnswering(::gettid());
+
+    click(find("sidebar.disk"));
+    DiskModel* disk = diskModel(*app->model());
+    ASSERT_TRUE(disk);
+    QQuickItem* volume = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (volume = find("disk.place.startup")); }, 20'000));
+    click(volume);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return disk->folder() == root; }, 20'000));
+    // The listing, and the look at the places (the system's applications folder is on it).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 2; }, 20'000))
+        << mount->unansweredText();
+
+    int frames = 0;
+    auto drawing = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        ++frames;
+        window->update();
+    });
+    for (int opening = 0; opening < 10; ++opening) {
+        click(find("sidebar.largeFiles"));
+        click(find("sidebar.disk"));
+        const int before = frames;
+        window->update();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= before + 3; }, 20'000)) << opening;
+    }
+    QObject::disconnect(drawing);
+    EXPECT_EQ(mount->sparedAsked(), 0);
+    EXPECT_EQ(mount->waiting(), 2) << mount->unansweredText();  // each asked once
+    EXPECT_TRUE(disk->loading());
+
+    // Work on Qt's own pool, which its painting relies on, still runs.
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    QThreadPool::globalInstance()->start([ran] { *ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran->load(); }, 20'000));
+
+    // The program quits at once: work of its own pool that the mount holds (a scan, a removal)
+    // is not waited for beyond a moment, nor is the listing.
+    app->model()->environment().dispatcher.background([item = root + "/alpha"] {
+        struct stat held;
+        ::lstat(item.c_str(), &held);
+    });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 3; }, 20'000)) << mount->waiting();
+    EXPECT_FALSE(app->close(100));
+    EXPECT_FALSE(mount->gaveUp());
+    // The mount gone for good, what slept there wakes with an error and touches nothing.
+    mount.reset();
+    app.reset();
 }
 
 }  // namespace

@@ -14,8 +14,9 @@
 // What is removed is always the ticked files among those shown: ticks hidden by the filter stay,
 // neither counted nor removed. The application model makes the model on first use and keeps it
 // for the run. A picked folder may lie on a network mount that stops answering: whether it is
-// still there, and its capacity when picked, are asked off the GUI thread (`DetachedReads`), and
-// the places follow the answers. GUI thread only.
+// still there, its capacity when picked, and the user's rights on the ticked files are asked on
+// threads of their own (`DetachedReads`), one question per folder out at a time, and the places
+// and the panel follow the answers. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -219,9 +220,10 @@ class LargeFilesModel : public SectionModel {
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
     // Asks off the GUI thread which of `files` the user's rights cannot remove the way a removal
-    // does now; the answer sets the pending helper paths unless a later request or a removal came
-    // first.
+    // does now, one question per folder out at a time; each answer adds to the pending helper
+    // paths unless a later request or a removal came first.
     void judgeRights(const std::vector<engine::LargeFile>& files);
+    static std::string rightsKey(engine::RemovalMode mode, const std::string& folder);
     // A file a removal found changed since it was listed, as listed again: none when large files
     // would not list what is there now.
     struct Relisted {
@@ -263,10 +265,10 @@ class LargeFilesModel : public SectionModel {
     bool deleting_ = false;
     int pendingPrivileged_ = 0;
     std::vector<std::string> pendingHelperPaths_;
-    std::set<std::string> judgedRights_;  // the ticked files whose rights have an answer
+    std::set<std::string> judgedRights_;   // the ticked files whose rights have an answer
+    std::set<std::string> awaitedRights_;  // those of the request whose answer is awaited
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;  // the way they were judged for
     std::vector<engine::LargeFile> offeredForGood_;
-    std::uint64_t rightsGeneration_ = 0;  // an answer for an older request is dropped
     std::map<Filter, std::int64_t> filterSizes_;
     std::vector<engine::LargeFile> shown_;
     std::int64_t shownBytes_ = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -50,7 +51,7 @@ void LargeFilesModel::requestRemoval() {
     if (phase_ != Phase::results || confirming_ || deleting_) return;
     const std::vector<engine::LargeFile> files = checkedFiles();
     if (files.empty()) return;
-    ++rightsGeneration_;
+    awaitedRights_.clear();
     judgedRights_.clear();
     setPendingHelperPaths({});
     // The helper's state is read off the GUI thread: the count stands on the status known now and
@@ -69,26 +70,45 @@ void LargeFilesModel::requestRemoval() {
 }
 
 void LargeFilesModel::judgeRights(const std::vector<engine::LargeFile>& files) {
-    std::vector<std::string> ids;
-    for (const engine::LargeFile& file : files) ids.push_back(file.id());
     const engine::RemovalMode mode =
         removesForGood() ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
+    if (mode != rightsMode_) awaitedRights_.clear();
     rightsMode_ = mode;
-    std::weak_ptr<int> life = life_;
-    Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, ids = std::move(ids), generation = rightsGeneration_,
-                           notDeletable = services_.notDeletableByUser, mode, &dispatcher] {
-        std::vector<std::string> helperPaths;
-        for (const std::string& id : ids)
-            if (notDeletable(id, mode)) helperPaths.push_back(id);
-        dispatcher.main(
-            [this, life, ids, generation, helperPaths = std::move(helperPaths)]() mutable {
-                if (!life.lock() || generation != rightsGeneration_) return;
-                judgedRights_.insert(ids.begin(), ids.end());
-                setPendingHelperPaths(std::move(helperPaths));
+    // One question per folder and way out at a time: a folder on a mount that stopped answering
+    // holds the thread that asks, and asking again would hold one more each time. A file its
+    // folder's question does not cover is judged by the removal's run.
+    std::map<std::string, std::vector<std::string>> byFolder;
+    for (const engine::LargeFile& file : files)
+        byFolder[platform::path::parent(file.id())].push_back(file.id());
+    for (const auto& folderFiles : byFolder) {
+        const std::vector<std::string>& ids = folderFiles.second;
+        // A question still out about the folder answers for these files too.
+        awaitedRights_.insert(ids.begin(), ids.end());
+        folderReads_.ask<std::set<std::string>>(
+            rightsKey(mode, folderFiles.first),
+            [notDeletable = services_.notDeletableByUser, ids, mode] {
+                std::set<std::string> helperPaths;
+                for (const std::string& id : ids)
+                    if (notDeletable(id, mode)) helperPaths.insert(id);
+                return helperPaths;
+            },
+            [this, ids, mode](std::set<std::string> helperPaths) {
+                if (mode != rightsMode_) return;
+                std::vector<std::string> paths = pendingHelperPaths_;
+                for (const std::string& id : ids) {
+                    if (!awaitedRights_.erase(id)) continue;
+                    judgedRights_.insert(id);
+                    if (helperPaths.contains(id)) paths.push_back(id);
+                }
+                setPendingHelperPaths(std::move(paths));
                 if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
             });
-    });
+    }
+}
+
+std::string LargeFilesModel::rightsKey(engine::RemovalMode mode, const std::string& folder) {
+    return std::string(mode == engine::RemovalMode::deletion ? "rights for good " : "rights ") +
+           folder;
 }
 
 void LargeFilesModel::cancelConfirm() {
@@ -114,7 +134,7 @@ void LargeFilesModel::startRemoval() {
     const bool movedToTrash = mode == engine::RemovalMode::trash;
     setConfirming(false);
     if (files.empty()) return;
-    ++rightsGeneration_;  // a judgement still under way changes nothing now
+    awaitedRights_.clear();  // a judgement still under way changes nothing now
     // Rights judged for the other way say nothing of this one: judged again in the run.
     if (rightsMode_ != mode) judgedRights_.clear();
     setDeleting(true, pendingPrivileged_);
@@ -217,7 +237,7 @@ void LargeFilesModel::offerForGood(const engine::CleanReport& report,
     checked = std::move(forGoodOnly);
     if (phase_ != Phase::results || confirming_ || offered.empty()) return;
     offeredForGood_ = std::move(offered);
-    ++rightsGeneration_;
+    awaitedRights_.clear();
     judgedRights_.clear();
     setPendingHelperPaths({});
     setDeleting(false, privilegedCount());

@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "app/kit/text/LastOpened.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
@@ -83,6 +84,13 @@ QVariant LargeFilesRows::data(const QModelIndex& at, int role) const {
         case key:
         case path:
             return QString::fromStdString(file.id());
+        case icon: {
+            // By the listing alone: the file, maybe on a mount that stopped answering, is not
+            // looked at.
+            const QString fileName = QString::fromStdString(file.name());
+            return fileIconSource(file.isPackage ? containerIconName(fileName)
+                                                 : documentIconName(fileName));
+        }
         case objectId:
             return QStringLiteral("largeFiles.file.") + QString::fromStdString(file.name());
         case name:
@@ -108,9 +116,16 @@ QVariant LargeFilesRows::data(const QModelIndex& at, int role) const {
 }
 
 QHash<int, QByteArray> LargeFilesRows::roleNames() const {
-    return {{key, "key"},       {objectId, "objectId"}, {name, "name"},
-            {folder, "folder"}, {path, "path"},         {lastOpened, "lastOpened"},
-            {size, "size"},     {checked, "checked"},   {delay, "appearDelay"}};
+    return {{key, "key"},
+            {objectId, "objectId"},
+            {name, "name"},
+            {folder, "folder"},
+            {path, "path"},
+            {icon, "icon"},
+            {lastOpened, "lastOpened"},
+            {size, "size"},
+            {checked, "checked"},
+            {delay, "appearDelay"}};
 }
 
 LargeFileRow LargeFilesRows::row(int at) const {
@@ -120,6 +135,7 @@ LargeFileRow LargeFilesRows::row(int at) const {
             .name = data(i, name).toString(),
             .folder = data(i, folder).toString(),
             .path = data(i, path).toString(),
+            .icon = data(i, icon).toString(),
             .lastOpened = data(i, lastOpened).toString(),
             .size = data(i, size).toString(),
             .checked = data(i, checked).toBool(),

@@ -72,6 +72,7 @@ struct LargeFileRow {
     Q_PROPERTY(QString name MEMBER name)
     Q_PROPERTY(QString folder MEMBER folder)
     Q_PROPERTY(QString path MEMBER path)
+    Q_PROPERTY(QString icon MEMBER icon)
     Q_PROPERTY(QString lastOpened MEMBER lastOpened)
     Q_PROPERTY(QString size MEMBER size)
     Q_PROPERTY(bool checked MEMBER checked)
@@ -83,6 +84,7 @@ struct LargeFileRow {
     QString name;
     QString folder;
     QString path;
+    QString icon;  // by the file's name: the file itself is never looked at
     QString lastOpened;
     QString size;
     bool checked = false;
@@ -101,6 +103,7 @@ class LargeFilesRows : public QAbstractListModel {
         name,
         folder,
         path,
+        icon,
         lastOpened,
         size,
         checked,

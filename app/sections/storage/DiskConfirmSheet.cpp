@@ -3,6 +3,7 @@
 #include "app/kit/text/AdministratorPaths.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskConfirmText.h"
+#include "app/sections/storage/RowIcons.h"
 #include "app/sections/storage/StorageRows.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/ShellText.h"
@@ -55,7 +56,7 @@ QVariantList DiskConfirmSheet::icons() const {
     int count = static_cast<int>(pending.size());
     for (int i = 0; i < std::min(count, 3); ++i)
         list.append(
-            QVariant::fromValue(DiskConfirmIcon{.source = fileIconSource(qtext(pending[i].path)),
+            QVariant::fromValue(DiskConfirmIcon{.source = storage::kindIconSource(pending[i]),
                                                 .rotation = iconRotation(i, count),
                                                 .delay = iconDelay(i)}));
     return list;

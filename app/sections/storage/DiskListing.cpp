@@ -130,41 +130,57 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
 
     auto listing = std::make_shared<Listing>(Listing{p});
     listTask_ = listing;
-    std::weak_ptr<int> life = life_;
-    Dispatcher& dispatcher = app_.environment().dispatcher;
-    const bool showsHidden = app_.diskShowsHidden();
-    dispatcher.background([this, life, listing, list = services_.list, resolve = services_.resolved,
-                           &dispatcher, cache = cache_, sort = sort_, showsHidden,
-                           prepared = base(showsHidden)]() mutable {
-        ListingResult result;
-        try {
-            std::tie(result.entries, result.index) = distinct(list(listing->path));
-            result.resolved = resolve(listing->path);
-            result.read = true;
-            if (result.entries->size() > inlineComposition && !listing->cancelled) {
-                prepared.entries = result.entries;
-                prepared.index = result.index;
-                prepared.sameRows = false;
-                prepare(prepared, cache, sort);
-                result.prepared = std::move(prepared);
-                result.sort = sort;
-                result.showsHidden = showsHidden;
-                result.cacheVersion = cache.version();
-            }
-        } catch (const std::exception&) {
-            result = ListingResult();
-        }
-        dispatcher.main([this, life, listing, result = std::move(result)]() mutable {
-            if (!life.lock()) return;
-            applyListing(listing, std::move(result));
-        });
-    });
+    askListing(p);
 
     std::weak_ptr<int> timerLife = life_;
     app_.environment().clock.sleep(staleRowsDelay, std::make_shared<ShellTask>(),
                                    [this, timerLife, p] {
                                        if (timerLife.lock()) dropStaleRows(p);
                                    });
+}
+
+void DiskModel::askListing(const std::string& p) {
+    // One listing of a folder is out at a time: a folder on a mount that stopped answering holds
+    // the thread that asked, and asking again would hold one more each time. Asked again while
+    // out, the folder is listed once more when that listing answers, since it may have read the
+    // folder before what the new request wants to see.
+    const std::string key = "list " + p;
+    if (reads_.isOut(key)) {
+        relisted_.insert(p);
+        return;
+    }
+    const bool showsHidden = app_.diskShowsHidden();
+    const bool asked = reads_.ask<ListingResult>(
+        key,
+        [p, list = services_.list, resolve = services_.resolved, cache = cache_, sort = sort_,
+         showsHidden, prepared = base(showsHidden)]() mutable {
+            ListingResult result;
+            try {
+                std::tie(result.entries, result.index) = distinct(list(p));
+                result.resolved = resolve(p);
+                result.read = true;
+                if (result.entries->size() > inlineComposition) {
+                    prepared.entries = result.entries;
+                    prepared.index = result.index;
+                    prepared.sameRows = false;
+                    prepare(prepared, cache, sort);
+                    result.prepared = std::move(prepared);
+                    result.sort = sort;
+                    result.showsHidden = showsHidden;
+                    result.cacheVersion = cache.version();
+                }
+            } catch (const std::exception&) {
+                result = ListingResult();
+            }
+            return result;
+        },
+        [this, p](ListingResult result) {
+            const bool wanted = listTask_ && listTask_->path == p;
+            if (relisted_.erase(p) && wanted) return askListing(p);
+            // The folder's listing wanted now, whichever call asked for it.
+            if (wanted) applyListing(listTask_, std::move(result));
+        });
+    if (!asked && listTask_) applyListing(listTask_, ListingResult());  // no thread to ask on
 }
 
 void DiskModel::dropStaleRows(const std::string& p) {
@@ -287,11 +303,22 @@ void DiskModel::refresh() {
 void DiskModel::activate(const engine::DiskEntry& e) {
     using Kind = engine::DiskEntry::Kind;
     if (e.kind == Kind::folder || e.kind == Kind::package) return open(e.path);
-    if (e.kind == Kind::symlink) {
-        if (auto target = services_.resolved(e.path); target && services_.isDirectory(*target))
-            return open(*target);
-    }
-    reveal({e});
+    if (e.kind != Kind::symlink) return reveal({e});
+    // Where a link leads is asked off the GUI thread: it may lead onto a mount that stopped
+    // answering. A folder opens, anything else is revealed, while the browser is still there.
+    reads_.ask<std::optional<std::string>>(
+        "follow " + e.path,
+        [resolve = services_.resolved, isDirectory = services_.isDirectory,
+         p = e.path]() -> std::optional<std::string> {
+            std::optional<std::string> target = resolve(p);
+            if (target && isDirectory(*target)) return target;
+            return std::nullopt;
+        },
+        [this, e, from = folder_](std::optional<std::string> folder) {
+            if (folder_ != from) return;
+            if (folder) return open(*folder);
+            reveal({e});
+        });
 }
 
 void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {

@@ -2,29 +2,59 @@
 // the GUI thread, the 0.25 s batches merged into the cache, and the sizes of selections.
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AppModel.h"
-#include "app/shell/runtime/Dispatcher.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellTask.h"
 #include "engine/storage/DiskBrowser.h"
 
+#include <mutex>
+
 namespace lumora::app {
+
+// The running stream, reached from the GUI thread only to stop it: the stream itself lives on
+// its reading thread, since its end waits for walks that a mount that stopped answering holds.
+class DiskModel::MeasureStop {
+  public:
+    // Whether the stream may run: false, and the stream cancelled, once stopped.
+    bool attach(DiskMeasuring* stream) {
+        std::lock_guard guard(lock_);
+        if (stopped_) stream->cancel();
+        stream_ = stopped_ ? nullptr : stream;
+        return !stopped_;
+    }
+    void detach() {
+        std::lock_guard guard(lock_);
+        stream_ = nullptr;
+    }
+    void stop() {
+        std::lock_guard guard(lock_);
+        stopped_ = true;
+        if (stream_) stream_->cancel();
+    }
+
+  private:
+    std::mutex lock_;
+    DiskMeasuring* stream_ = nullptr;
+    bool stopped_ = false;
+};
 
 struct DiskModel::Measurement {
     std::string folderPath;
     std::vector<std::string> paths;
     std::shared_ptr<ShellTask> delay = std::make_shared<ShellTask>();
-    std::shared_ptr<DiskMeasuring> stream;
+    std::shared_ptr<MeasureStop> stop = std::make_shared<MeasureStop>();
     bool cancelled = false;
+
+    void cancel() {
+        cancelled = true;
+        delay->cancel();
+        stop->stop();
+    }
 };
 
 DiskModel::~DiskModel() {
     watching_.reset();
     // Only the work under way is stopped: nothing is merged or shown any more.
-    if (measureTask_) {
-        measureTask_->cancelled = true;
-        measureTask_->delay->cancel();
-        if (measureTask_->stream) measureTask_->stream->cancel();
-    }
+    if (measureTask_) measureTask_->cancel();
 }
 
 void DiskModel::startMeasuring(double delay, bool immediately) {
@@ -43,17 +73,24 @@ void DiskModel::startMeasuring(double delay, bool immediately) {
     std::weak_ptr<int> life = life_;
     auto begin = [this, life, task] {
         if (!life.lock() || task->cancelled || folder_ != task->folderPath) return;
-        task->stream = services_.measure(task->paths, engine::DiskBrowser::recordDepth);
-        Dispatcher& dispatcher = app_.environment().dispatcher;
-        dispatcher.background([this, life, task, stream = task->stream, &dispatcher] {
-            while (auto measured = stream->next())
-                dispatcher.main([this, life, m = std::move(*measured)]() mutable {
-                    if (life.lock()) measureArrived(std::move(m));
-                });
-            dispatcher.main([this, life, task] {
-                if (life.lock()) measureEnded(task);
-            });
-        });
+        std::shared_ptr<DiskMeasuring> stream =
+            services_.measure(task->paths, engine::DiskBrowser::recordDepth);
+        // Each measurement on a thread of its own, which the stream's end may hold; it is
+        // started only from a listing that answered.
+        reads_.ask<bool>(
+            "measure " + std::to_string(++measurements_),
+            [stream = std::move(stream), stop = task->stop, tell = reads_.teller(),
+             this]() mutable {
+                if (stop->attach(stream.get()))
+                    while (auto measured = stream->next())
+                        tell([this, m = std::move(*measured)]() mutable {
+                            measureArrived(std::move(m));
+                        });
+                stop->detach();
+                stream.reset();
+                return true;
+            },
+            [this, task](bool) { measureEnded(task); });
     };
     if (immediately) return begin();
     app_.environment().clock.sleep(delay, task->delay, begin);
@@ -80,9 +117,7 @@ void DiskModel::measureEnded(const std::shared_ptr<Measurement>& task) {
 
 void DiskModel::stopMeasuring() {
     if (measureTask_) {
-        measureTask_->cancelled = true;
-        measureTask_->delay->cancel();
-        if (measureTask_->stream) measureTask_->stream->cancel();
+        measureTask_->cancel();
         measureTask_.reset();
     }
     setMeasuring(false);

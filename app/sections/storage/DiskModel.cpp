@@ -22,7 +22,8 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
       app_(app),
       services_(std::move(services)),
       tableRowsModel_(std::make_unique<DiskRowsModel>()),
-      folder_(app.home()) {
+      folder_(app.home()),
+      reads_(app.environment().dispatcher) {
     tableRowsModel_->setDiscard([this](DiskTable table) {
         discard(std::move(table.rows));
         discard(std::move(table.positions));
@@ -130,18 +131,27 @@ std::optional<engine::StorageZone> DiskModel::zoneOf(const std::string& p) const
 void DiskModel::refreshPlaces() {
     app_.volumeSpace().read();
     // The home's places are looked at on the disk when asked, not with each reading of the
-    // volumes: those come every few seconds, and a home on a network that stopped answering
-    // would hold the window each time.
+    // volumes (those come every few seconds), and off the GUI thread: a home on a network that
+    // stopped answering would hold the window. One look is out at a time.
     const std::string home = app_.home();
     const std::string applications = testMode() ? path::appending(systemRootPath(), "Applications")
                                                 : std::string("/Applications");
     std::string dataHome =
         testMode() ? path::appending(home, ".local/share") : engine::dataHomeFromEnvironment();
-    std::vector<engine::StoragePlace> locations = engine::StoragePlaces::locations(home, dataHome);
-    // The Trash place opens on the trashed items themselves, not on their bookkeeping.
-    for (engine::StoragePlace& place : locations)
-        if (place.kind == engine::StoragePlace::Kind::trash) place.url = trashFolder();
-    placesFrom(engine::StoragePlaces::favorites(home, applications), std::move(locations));
+    using Places = std::pair<std::vector<engine::StoragePlace>, std::vector<engine::StoragePlace>>;
+    reads_.ask<Places>(
+        placesLook,
+        [home, applications, dataHome, trash = trashFolder()] {
+            std::vector<engine::StoragePlace> locations =
+                engine::StoragePlaces::locations(home, dataHome);
+            // The Trash place opens on the trashed items themselves, not on their bookkeeping.
+            for (engine::StoragePlace& place : locations)
+                if (place.kind == engine::StoragePlace::Kind::trash) place.url = trash;
+            return Places{engine::StoragePlaces::favorites(home, applications),
+                          std::move(locations)};
+        },
+        [this](Places places) { placesFrom(std::move(places.first), std::move(places.second)); });
+    buildPlaces();  // the volumes known now beside the home's places last seen
 }
 
 void DiskModel::buildPlaces() {

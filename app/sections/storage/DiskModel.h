@@ -5,9 +5,13 @@
 //
 // Listing, measuring, large compositions and removal run off the GUI thread and come back as
 // queued calls; a listing whose folder is no longer the browsed one, and a composition whose
-// generation is no longer the latest, is dropped. Measured sizes are merged at most every 0.25 s
-// and stay cached by path across navigation. Each setter signals only a real change. The
-// application model makes the model on first use and keeps it for the run. GUI thread only.
+// generation is no longer the latest, is dropped. What asks a file system (listing, measuring,
+// judging rights, removing, following a link) runs on threads of the program's own that nothing
+// waits for, one question per folder or item out at a time, since a mount that stopped answering
+// holds its thread for good; the GUI thread asks a file system nothing. Measured sizes are merged
+// at most every 0.25 s and stay cached by path across navigation. Each setter signals only a real
+// change. The application model makes the model on first use and keeps it for the run. GUI thread
+// only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -31,6 +35,7 @@
 #include "app/sections/storage/DiskSelection.h"
 #include "app/sections/storage/DiskServices.h"
 #include "app/shell/model/SectionModel.h"
+#include "app/shell/runtime/DetachedReads.h"
 #include "engine/core/DiskSize.h"
 #include "engine/records/Volume.h"
 #include "engine/removal/CleanReport.h"
@@ -147,6 +152,8 @@ class DiskModel : public SectionModel {
     // Places and volumes: the volumes read again (for every free-space figure; their figures
     // follow when the reading completes) and the home's places looked at.
     void refreshPlaces();
+    // Whether the home's places are being looked at.
+    bool placesPending() const { return reads_.isOut(placesLook); }
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
@@ -227,7 +234,7 @@ class DiskModel : public SectionModel {
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
     // Judges off the GUI thread whether the user's rights reach the entries of the user's route
     // the pending removal's way (for good: a folder with everything in it), then tells the
-    // confirm panel.
+    // confirm panel; while the folder's question is still out, nothing more is asked.
     void judgeRights(const std::vector<engine::DiskEntry>& entries);
     void forgetRights();
     void finishRemoval(const engine::CleanReport& report, const std::vector<PreparedItem>& items,
@@ -269,6 +276,7 @@ class DiskModel : public SectionModel {
   private:
     struct Listing;
     struct Measurement;
+    class MeasureStop;
 
     void play(SoundCue cue) const;
     void setFolder(const std::string& folder);
@@ -307,6 +315,8 @@ class DiskModel : public SectionModel {
     void discard(std::shared_ptr<const void> value);
     struct ListingResult;
     void applyListing(const std::shared_ptr<Listing>& listing, ListingResult result);
+    // Lists the folder off the GUI thread for the listing under way.
+    void askListing(const std::string& path);
     void dropStaleRows(const std::string& path);
     void stepHistory(std::vector<std::string>& from, std::vector<std::string>& to);
     void measureArrived(engine::DiskMeasurement measurement);
@@ -317,7 +327,9 @@ class DiskModel : public SectionModel {
     std::string trashFolder() const;
     // The rights known are those of removals `mode`'s way; others are forgotten.
     void rightsFor(engine::RemovalMode mode);
-    void forgetTrashInfo(const std::vector<std::string>& removed) const;
+    // Blocking: the Trash records of items deleted for good from a Trash.
+    static void forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
+                                const std::string& dataHome);
 
     AppModel& app_;
     Services services_;
@@ -370,18 +382,21 @@ class DiskModel : public SectionModel {
     // what the removal then sends.
     std::unordered_map<std::string, bool> throughHelper_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;
-    int rightsGeneration_ = 0;  // a judgement of rights made for an older listing is dropped
-    // Paths of this listing whose judgement is under way: a folder on a mount that stopped
-    // answering holds a worker until it answers, and asking again would hold one more each time.
-    std::unordered_set<std::string> judging_;
     std::shared_ptr<Listing> listTask_;
+    std::set<std::string> relisted_;  // folders asked for again while their listing was out
     std::shared_ptr<Measurement> measureTask_;
+    std::uint64_t measurements_ = 0;  // names each measurement's reading apart
     std::shared_ptr<ShellTask> flushTask_;
     std::vector<engine::DiskMeasurement> arrived_;
     int rebuildGeneration_ = 0;
     int seenRemovals_ = 0;
     bool active_ = false;
     std::string browsedVolume_ = "/";
+    // Listings, judgements of rights, measurements, links followed and the look at the places:
+    // each may wait on a mount that stopped answering, so each runs on a thread of its own, and
+    // one per folder or item is out at once.
+    DetachedReads reads_;
+    static constexpr char placesLook[] = "places";  // the key of the look at the places
 };
 
 }  // namespace lumora::app

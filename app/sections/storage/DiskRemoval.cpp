@@ -25,7 +25,8 @@ std::optional<engine::DiskRemoval> DiskModel::route(const engine::DiskEntry& e) 
     if (auto known = routes_.find(e.path); known != routes_.end()) return known->second;
     std::optional<engine::DiskRemoval> answer;
     auto volume = currentVolume();
-    if (!volume || !volume->isReadOnly)
+    // The folder resolved by its listing, never here: the GUI thread asks no file system.
+    if (resolvedFolder_ && (!volume || !volume->isReadOnly))
         answer = services_.removal(e.path, app_.home(), systemRootPath(), resolvedFolder_,
                                    app_.protectedPaths());
     routes_.emplace(e.path, answer);
@@ -44,8 +45,6 @@ bool DiskModel::throughHelper(const engine::DiskEntry& e) {
 
 void DiskModel::forgetRights() {
     throughHelper_.clear();
-    judging_.clear();
-    ++rightsGeneration_;
 }
 
 void DiskModel::rightsFor(engine::RemovalMode mode) {
@@ -61,26 +60,28 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     rightsFor(mode);
     std::vector<std::string> paths;
     for (const engine::DiskEntry& e : entries)
-        if (!throughHelper_.contains(e.path) && !judging_.contains(e.path) &&
-            route(e) == engine::DiskRemoval::user)
+        if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
             paths.push_back(e.path);
     if (paths.empty()) return;
-    judging_.insert(paths.begin(), paths.end());
-    std::weak_ptr<int> life = life_;
-    Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, paths = std::move(paths), generation = rightsGeneration_,
-                           notDeletable = services_.notDeletableByUser, mode, &dispatcher] {
-        std::vector<bool> answers;
-        for (const std::string& p : paths) answers.push_back(notDeletable(p, mode));
-        dispatcher.main([this, life, paths, generation, answers = std::move(answers)] {
-            if (!life.lock() || generation != rightsGeneration_) return;
-            for (std::size_t i = 0; i < paths.size(); ++i) {
-                judging_.erase(paths[i]);
-                throughHelper_.emplace(paths[i], answers[i]);
-            }
+    // One question per folder and way out at a time: a folder on a mount that stopped answering
+    // holds the thread that asks, and asking again would hold one more each time. What its
+    // answer does not cover is judged by the removal's run.
+    const std::string key =
+        std::string(mode == engine::RemovalMode::deletion ? "rights for good " : "rights ") +
+        folder_;
+    reads_.ask<std::vector<bool>>(
+        key,
+        [notDeletable = services_.notDeletableByUser, paths, mode] {
+            std::vector<bool> answers;
+            for (const std::string& p : paths) answers.push_back(notDeletable(p, mode));
+            return answers;
+        },
+        [this, paths, mode](std::vector<bool> answers) {
+            if (mode != rightsMode_) return;
+            for (std::size_t i = 0; i < paths.size(); ++i)
+                if (entry(paths[i])) throughHelper_.emplace(paths[i], answers[i]);
             emit pendingChanged();
         });
-    });
 }
 
 bool DiskModel::canDelete(const Selection& paths) {
@@ -176,27 +177,32 @@ void DiskModel::deleteItems() {
     const std::string folderPath = folder_;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, cleaner, clean = services_.clean,
-                           notDeletable = services_.notDeletableByUser,
-                           unjudged = std::move(unjudged), targets = std::move(targets),
-                           items = std::move(items), folderPath, mode, &dispatcher]() mutable {
-        for (std::size_t i : unjudged)
-            targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
-        engine::CleanReport report = clean(*cleaner, targets);
-        dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
-                         folderPath, mode]() mutable {
-            cleaner.reset();  // released on the GUI thread, with the report
-            if (life.lock()) finishRemoval(report, items, folderPath, mode);
+    dispatcher.background(
+        [this, life, cleaner, clean = services_.clean, notDeletable = services_.notDeletableByUser,
+         unjudged = std::move(unjudged), targets = std::move(targets), items = std::move(items),
+         folderPath, mode, home = app_.home(), dataHome = dataHome(), &dispatcher]() mutable {
+            for (std::size_t i : unjudged)
+                targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
+            engine::CleanReport report = clean(*cleaner, targets);
+            if (mode == engine::RemovalMode::deletion)
+                forgetTrashInfo(report.removed, home, dataHome);
+            dispatcher.main([this, life, cleaner, report = std::move(report),
+                             items = std::move(items), folderPath, mode]() mutable {
+                cleaner.reset();  // released on the GUI thread, with the report
+                if (life.lock()) finishRemoval(report, items, folderPath, mode);
+            });
         });
-    });
 }
 
-void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed) const {
+void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
+                                const std::string& dataHome) {
     // An item deleted for good from a Trash's "files" leaves no record that would bring a
     // missing item back into the file manager's Trash.
-    for (const std::string& p : removed) {
+    for (const std::string& item : removed) {
+        const std::string p = path::plain(item);
         const std::string files = path::parent(p);
-        if (path::lastComponent(files) != "files" || zoneOf(p) != engine::StorageZone::trash)
+        if (path::lastComponent(files) != "files" ||
+            engine::StoragePlaces::zone(p, home, dataHome) != engine::StorageZone::trash)
             continue;
         const std::string info = path::appending(path::parent(files), "info");
         const std::string record = path::appending(info, path::lastComponent(p) + ".trashinfo");
@@ -230,11 +236,6 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     // What went before the removal came to it freed nothing here: the totals holding it are
     // no longer known.
     for (const std::string& p : gonePaths) cache_.forget(p);
-    if (mode == engine::RemovalMode::deletion) {
-        std::vector<std::string> gone;
-        for (const PreparedItem* item : succeeded) gone.push_back(path::plain(item->target.url));
-        forgetTrashInfo(gone);
-    }
     if (folder_ == folderPath) {
         std::set<std::string> pruned = gonePaths;
         for (const PreparedItem* item : succeeded) pruned.insert(path::plain(item->target.url));

@@ -392,7 +392,7 @@ QVariantList DiskScreen::crumbRow() const {
                                                  .index = *index,
                                                  .title = crumbTitles_[*index],
                                                  .path = crumbPath,
-                                                 .icon = fileIconSource(crumbPath),
+                                                 .icon = crumbIconSource(crumbPath),
                                                  .current = *index == count - 1,
                                                  .font = crumbFont(*index == count - 1)}));
     }

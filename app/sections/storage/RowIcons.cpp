@@ -1,19 +1,9 @@
 #include "app/sections/storage/RowIcons.h"
 
-#include <QDir>
-
 #include "app/kit/theme/FileIcon.h"
 #include "app/shell/model/ShellText.h"
 
 namespace lumora::app::storage {
-namespace {
-
-// A name without extension stands for the generic data type: the theme's icon for
-// application/octet-stream.
-const QString genericData = QStringLiteral("/data");
-
-}  // namespace
-
 AliasCache::AliasCache(Answerer answerer) : answerer_(std::move(answerer)) {}
 
 bool AliasCache::isAlias(const QString& path) {
@@ -33,21 +23,44 @@ QString lowerExtension(const QString& path) {
     return name.mid(dot + 1).toLower();
 }
 
+namespace {
+
+bool namesApplication(const QString& path) {
+    return path.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 QString RowIcons::iconPath(const engine::DiskEntry& entry) {
-    if (entry.isParentLink()) return QDir::homePath();
+    using Kind = engine::DiskEntry::Kind;
+    const QString folder = genericIconName(FileIconKind::folder);
+    if (entry.isParentLink()) return folder;
     QString path = qtext(entry.path);
-    if (entry.kind != engine::DiskEntry::Kind::file) return path;
-    QString extension = lowerExtension(path);
-    if (extension.isEmpty() && aliases_.isAlias(path)) return path;
-    auto found = byExtension_.constFind(extension);
-    if (found != byExtension_.constEnd()) return *found;
-    QString lender = extension.isEmpty() ? genericData : path;
-    byExtension_.insert(extension, lender);
-    return lender;
+    switch (entry.kind) {
+        case Kind::folder:
+            return folder;
+        case Kind::package:
+            return namesApplication(path) ? path : folder;
+        case Kind::symlink:
+            break;
+        case Kind::file:
+            if (lowerExtension(path).isEmpty() && aliases_.isAlias(path)) return path;
+            break;
+    }
+    return documentIconName(path);
 }
 
 QString RowIcons::iconSource(const engine::DiskEntry& entry) {
     return fileIconSource(iconPath(entry));
+}
+
+QString crumbIconSource(const QString& folder) {
+    return fileIconSource(containerIconName(folder));
+}
+
+QString kindIconSource(const engine::DiskEntry& entry) {
+    if (entry.kind == engine::DiskEntry::Kind::package) return crumbIconSource(qtext(entry.path));
+    return RowIcons().iconSource(entry);
 }
 
 RowIcons& rowIcons() {

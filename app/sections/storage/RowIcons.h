@@ -1,8 +1,8 @@
 // Where a row of the storage browser takes its icon from, as an image source of the kit's icon
-// cache. Folders, packages, links and aliases show their own path's icon. Plain files share one
-// icon per extension (lower-cased, possibly empty): the first file met with an extension lends
-// its path, so the theme is asked once per extension; a file without extension shows the generic
-// data icon. The ".." row shows the folder icon.
+// cache, judged by the listing's kind and name alone: the row's path is never looked at, since
+// its file system may not answer. Folders, packages other than applications and the ".." row
+// show the folder icon; an application its own icon; files and links a document's icon by their
+// extension (lower-cased; one per extension), without extension the generic document's.
 //
 // Aliases are recognised through an injected answerer, cached per path; the cache is emptied
 // when it would hold more than 5000 answers. This system has no alias files: the default
@@ -35,15 +35,19 @@ class AliasCache {
 class RowIcons {
   public:
     explicit RowIcons(AliasCache aliases = AliasCache()) : aliases_(std::move(aliases)) {}
-    // The path whose icon the entry shows.
+    // The path, or the name that is no path, whose icon the entry shows.
     QString iconPath(const engine::DiskEntry& entry);
     // The image source for it.
     QString iconSource(const engine::DiskEntry& entry);
 
   private:
     AliasCache aliases_;
-    QHash<QString, QString> byExtension_;  // extension → the path that lends its icon
 };
+
+// The same by the kind alone, never reading an application's own icon from its bundle: for
+// pictures drawn on the GUI thread (the path bar's folders, the confirmation's items).
+QString kindIconSource(const engine::DiskEntry& entry);
+QString crumbIconSource(const QString& folder);
 
 // The shared one of the section.
 RowIcons& rowIcons();

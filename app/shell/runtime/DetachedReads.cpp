@@ -25,6 +25,16 @@ DetachedReads::~DetachedReads() {
     shared_->dispatcher = nullptr;
 }
 
+DetachedReads::Teller DetachedReads::teller() const {
+    return [shared = shared_](std::function<void()> piece) {
+        std::lock_guard guard(shared->lock);
+        if (!shared->dispatcher) return;
+        shared->dispatcher->main([shared, piece = std::move(piece)] {
+            if (shared->owner) piece();
+        });
+    };
+}
+
 bool DetachedReads::start(const std::string& key, std::function<std::function<void()>()> work) {
     if (!out_.insert(key).second) return false;
     auto run = [shared = shared_, key, work = std::move(work)] {

@@ -1,7 +1,7 @@
 // Questions put to file systems that may never answer: a hard NFS mount whose server is gone or
 // a dead sshfs puts the asking thread to sleep in the kernel, where nothing can wake or cancel
 // it. Each question runs on a detached thread of the dispatcher, and its answer comes back on
-// the GUI thread.
+// the GUI thread; a question may also tell what it finds as it goes (`teller`).
 //
 // One question per key is out at a time: asking under a key whose question is still out asks
 // nothing, so a mount that hangs holds one thread however often it is asked about. Once this
@@ -40,6 +40,11 @@ class DetachedReads {
     }
     // Whether the key's question is still out.
     bool isOut(const std::string& key) const { return out_.contains(key); }
+
+    // Runs its piece on the GUI thread while this object lives; callable from any thread, for a
+    // question that tells its findings before it answers.
+    using Teller = std::function<void(std::function<void()> piece)>;
+    Teller teller() const;
 
   private:
     struct Shared;

@@ -1,10 +1,14 @@
 // Where the shell's work runs: blocking work off the GUI thread, and results back on it.
 //
-// Background work runs on a pool that is waited for at exit; work that may hang for good runs
-// `detached`, so that it neither takes the pool's places nor holds the process's end.
+// Background work runs on a pool that is waited for at exit, for a while: what a file system
+// that stopped answering holds there is left to the process's end. Work that may hang for good
+// runs `detached`, so that it neither takes the pool's places nor holds the process's end.
 #pragma once
 
+#include <QThreadPool>
+
 #include <functional>
+#include <memory>
 
 namespace lumora::app {
 
@@ -21,11 +25,28 @@ class Dispatcher {
     virtual void detached(std::function<void()> work);
 };
 
-// Qt's global thread pool and the application object's event loop.
+// A pool of the program's own and the application object's event loop. Not Qt's global pool:
+// Qt's own painting hands work to that one and waits for it, so work of ours held there by a
+// slow file system would stop the window drawing.
 class QtDispatcher : public Dispatcher {
   public:
+    QtDispatcher();
+    // Waits for the background work still running.
+    ~QtDispatcher() override;
     void background(std::function<void()> work) override;
     void main(std::function<void()> work) override;
+    void detached(std::function<void()> work) override;
+    // Waits at most `milliseconds` for the background work; false when some still runs, held
+    // (after its owners stopped it) by a file system that stopped answering.
+    bool settleWithin(int milliseconds);
+    // Waits for the background work and the detached work alike: for tests, whose stand-ins
+    // that work reaches. The program itself never waits for detached work.
+    void settle();
+
+  private:
+    struct Detached;
+    QThreadPool pool_;
+    std::shared_ptr<Detached> detached_;
 };
 
 }  // namespace lumora::app

@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "app/kit/art/WasherIcon.h"
 #include "app/kit/text/Lumora.h"
@@ -34,6 +35,10 @@
 
 namespace lumora::app {
 namespace {
+
+// How long quitting waits for stopped work to end (a cancelled walk ends within moments); what
+// runs longer is held by a file system.
+constexpr int quitGrace = 3000;
 
 std::string userHome() {
     if (const char* home = std::getenv("HOME"); home && *home == '/') return home;
@@ -101,16 +106,25 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
 }
 
 LumoraApp::~LumoraApp() {
-    // The window and its views go before the models they show.
-    delete window_;
+    close(-1);
+}
+
+bool LumoraApp::close(int milliseconds) {
+    // The window and its views go before the models they show, and the models before the work
+    // they started is waited for: going, they stop it.
+    delete std::exchange(window_, nullptr);
+    engine_.reset();
+    root_.reset();
+    model_.reset();
+    return dispatcher_.settleWithin(milliseconds);
 }
 
 bool LumoraApp::show() {
-    setUpInterface(engine_);
-    engine_.setInitialProperties({{"root", QVariant::fromValue(root_.get())},
-                                  {"failure", QString::fromStdString(database_.failureReason())}});
-    engine_.load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/MainWindow.qml")));
-    window_ = qobject_cast<QQuickWindow*>(engine_.rootObjects().value(0));
+    setUpInterface(*engine_);
+    engine_->setInitialProperties({{"root", QVariant::fromValue(root_.get())},
+                                   {"failure", QString::fromStdString(database_.failureReason())}});
+    engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/MainWindow.qml")));
+    window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
     if (icon_.valid()) QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_.get())));
     if (!window_) return false;
     connect(window_, &QQuickWindow::frameSwapped, this, &LumoraApp::firstFrame,
@@ -160,7 +174,8 @@ void LumoraApp::offerMove() {
 Alert* LumoraApp::showAlert(QString message, QString informativeText, QStringList buttons) {
     auto* alert =
         new Alert(std::move(message), std::move(informativeText), std::move(buttons), this);
-    QQmlComponent component(&engine_, QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Alert.qml")));
+    QQmlComponent component(engine_.get(),
+                            QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/Alert.qml")));
     QObject* view = component.createWithInitialProperties(
         {{"alert", QVariant::fromValue(alert)},
          {"transientParent", QVariant::fromValue(static_cast<QWindow*>(window_))}});
@@ -215,7 +230,14 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }
-    return application.exec();
+    const int status = application.exec();
+    // Work held by a file system that stopped answering would hold the quit for good: the
+    // process ends without it once the rest has stopped.
+    if (!app.close(quitGrace)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
 
 }  // namespace lumora::app

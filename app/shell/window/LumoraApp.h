@@ -71,6 +71,9 @@ class LumoraApp : public QObject {
 
     // Shows the window; false when it could not be made.
     bool show();
+    // Closes the window and stops the models' work, then waits at most `milliseconds` for what
+    // is still running; false when a file system that stopped answering holds some of it.
+    bool close(int milliseconds);
     QQuickWindow* window() const { return window_; }
     // None when the shipped database did not open.
     AppModel* model() const { return model_.get(); }
@@ -115,7 +118,7 @@ class LumoraApp : public QObject {
     BundledDatabase database_;
     std::unique_ptr<AppModel> model_;
     std::unique_ptr<RootModel> root_;
-    QQmlApplicationEngine engine_;
+    std::unique_ptr<QQmlApplicationEngine> engine_ = std::make_unique<QQmlApplicationEngine>();
     QQuickWindow* window_ = nullptr;
 };
 

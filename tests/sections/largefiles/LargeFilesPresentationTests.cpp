@@ -105,6 +105,8 @@ TEST_F(Screens, TheCardShowsTheWalkNotTheEmptyStateWhileNothingIsListedYet) {
     EXPECT_EQ(row.objectId, "largeFiles.file.late.mov");
     EXPECT_EQ(row.folder, "~/Movies");
     EXPECT_EQ(row.lastOpened, "");
+    // Its icon by its name: the file, maybe on a mount that stopped answering, is not looked at.
+    EXPECT_EQ(row.icon, "image://fileicon/generic%3Adocument.mov");
 
     results.selectFilter("huge");
     EXPECT_EQ(results.content(), "empty");

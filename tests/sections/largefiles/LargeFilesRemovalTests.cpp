@@ -154,7 +154,7 @@ TEST(LargeFilesRights, AreJudgedOffTheGuiThreadAndThePanelFollowsTheAnswer) {
     t.rights->hold(true);
     t.large().requestRemoval();
     EXPECT_TRUE(t.large().confirming());
-    ASSERT_TRUE(t.rights->awaitAsked(1));
+    ASSERT_TRUE(t.rights->awaitAsked(1));  // the folder's question, held at its first file
     t.settleHelperRead();
     EXPECT_EQ(t.large().pendingPrivileged(), 0);
     EXPECT_TRUE(t.large().pendingHelperPaths().empty());
@@ -164,6 +164,38 @@ TEST(LargeFilesRights, AreJudgedOffTheGuiThreadAndThePanelFollowsTheAnswer) {
     const std::vector<std::thread::id> threads = t.rights->askedOn();
     EXPECT_EQ(threads.size(), 2u);
     for (std::thread::id thread : threads) EXPECT_NE(thread, std::this_thread::get_id());
+    t.large().cancelConfirm();
+    t.large().cancelScan();
+}
+
+// A folder on a mount that stopped answering holds the thread that asks about its files: the
+// panel shown again asks nothing more about them, and the answer, when it comes, serves the
+// panel now shown.
+TEST(LargeFilesRights, AFolderWhoseJudgementIsUnderWayIsNotAskedAgain) {
+    LargeFilesCase t;  // no test mode: the helper's files are counted
+    t.helperService->setState(FakeHelperService::State::notRegistered);
+    t.passes.quick = {t.file("locked.iso", 90'000'000), t.file("free.iso", 80'000'000)};
+    t.notDeletable = {t.passes.quick[0].id()};
+    t.scanToResults();
+    t.finishWalk();  // a held walk would hold the wait for the model's threads below
+    t.large().toggleAll();
+    t.rights->hold(true);
+    t.large().requestRemoval();
+    ASSERT_TRUE(t.rights->awaitAsked(1));
+    t.settleHelperRead();
+    t.large().cancelConfirm();
+    t.large().requestRemoval();
+    t.settleHelperRead();
+    EXPECT_TRUE(t.large().confirming());
+
+    t.rights->hold(false);
+    t.settleFolders();  // every thread that asked has ended
+    EXPECT_EQ(t.rights->askedOn().size(), 2u);
+    EXPECT_EQ(t.large().pendingPrivileged(), 1);
+    EXPECT_EQ(t.large().pendingHelperPaths(), std::vector<std::string>{t.passes.quick[0].id()});
+    t.large().cancelConfirm();
+    t.large().requestRemoval();  // both answered now: asked again
+    ASSERT_TRUE(t.rights->awaitAsked(4));
     t.large().cancelConfirm();
     t.large().cancelScan();
 }

@@ -85,7 +85,7 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
         if (model) model->cancelScan();
         window.reset();
         app.reset();
-        joinBackgroundWork();  // the walk waits at walkGate
+        joinBackgroundWork(dispatcher);  // the walk waits at walkGate
     }
 
     void show() {

@@ -56,7 +56,7 @@ class StartupSectionView : public SectionViewFixture<StartupWindow> {
         inventoryGate.open();
         window.reset();
         app.reset();
-        joinBackgroundWork();
+        joinBackgroundWork(dispatcher);
     }
 
     void buildSandbox() {

@@ -105,7 +105,12 @@ TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) 
     EXPECT_EQ(m.cache()[home]->bytes, homeBefore - measuredBytes);
     EXPECT_EQ(m.total().bytes, workBefore - measuredBytes);
 
-    // From the Trash place it is deleted for good, with its record.
+    // From the Trash place it is deleted for good, with its record. The places are looked at
+    // off the GUI thread.
+    runUntil([&] {
+        return !m.locations().empty() &&
+               m.locations().back().kind == engine::StoragePlace::Kind::trash;
+    });
     ASSERT_FALSE(m.locations().empty());
     EXPECT_EQ(m.locations().back().kind, engine::StoragePlace::Kind::trash);
     EXPECT_EQ(m.locations().back().url, trash + "/files");

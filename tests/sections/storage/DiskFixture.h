@@ -110,6 +110,7 @@ class FakeDisk {
     std::vector<DiskEntry> list(const std::string& folder) {
         std::unique_lock guard(lock_);
         ++listings_[folder];
+        changed_.notify_all();
         changed_.wait(guard, [&] { return !held_.contains(folder); });
         auto found = folders_.find(folder);
         if (found == folders_.end() || !found->second)
@@ -133,6 +134,11 @@ class FakeDisk {
         std::lock_guard guard(lock_);
         held_.clear();
         changed_.notify_all();
+    }
+    // Waits until the folder was asked for `count` times (its listings run on threads of their own).
+    void awaitListings(const std::string& folder, int count) {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [&] { return listings_[folder] >= count; });
     }
     int listings(const std::string& folder) const {
         std::lock_guard guard(lock_);
@@ -271,9 +277,14 @@ class DiskFixture : public ShellFixture {
         runUntil([this] { return !model().loading(); });
         model().appear();
         runUntil([this] { return !model().loading(); });
-        // The volumes' reading answers on the GUI thread too: done now, it is not taken for
-        // what a test awaits there next.
+        // The volumes' reading and the look at the places answer on the GUI thread too: done
+        // now, they are not taken for what a test awaits there next.
         settleVolumes();
+        settlePlaces();
+    }
+    void settlePlaces() {
+        while (model().placesPending())
+            if (!dispatcher.awaitMain()) return ADD_FAILURE() << "the places never came";
     }
     std::shared_ptr<FakeMeasuring> lastStream() {
         std::lock_guard guard(streamsLock);
@@ -294,6 +305,7 @@ class DiskFixture : public ShellFixture {
               std::vector<engine::DiskMeasurement> ms) {
         const std::size_t count = ms.size();
         settleVolumes();  // so that each turn awaited below is a measurement's
+        settlePlaces();
         for (auto& m : ms) stream->push(std::move(m));
         for (std::size_t i = 0; i < count; ++i)
             if (!dispatcher.awaitMain()) return ADD_FAILURE() << "a measurement never came";

@@ -165,6 +165,33 @@ TEST_F(Navigation, OnlyTheLastOfQuickListingsIsApplied) {
     EXPECT_FALSE(model().loading());
 }
 
+// A folder on a mount that stopped answering is listed once however often the browser shows it
+// again: each listing left hanging would hold one more thread. Other folders list meanwhile; when
+// the listing answers, the folder, still shown, is listed once more, since what it read may
+// predate what a later showing (a refresh after a change) wants to see.
+TEST_F(Navigation, AFolderWhoseListingHangsIsListedOnceHoweverOftenItIsShown) {
+    disk.hold("/a/b");
+    model().list("/a/b", std::nullopt, false);
+    for (int opened = 0; opened < 10; ++opened) {
+        model().disappear();
+        model().appear();
+        model().refresh();
+    }
+    EXPECT_TRUE(model().loading());
+    disk.awaitListings("/a/b", 1);
+    EXPECT_EQ(disk.listings("/a/b"), 1);
+    model().list("/a/b/c", std::nullopt, false);
+    settle();
+    EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/a/b/c/x"});
+    model().list("/a/b", std::nullopt, false);
+    EXPECT_TRUE(model().loading());
+    disk.release("/a/b");
+    settle();
+    EXPECT_EQ(model().folder(), "/a/b");
+    EXPECT_EQ(model().rows().size(), 2u);
+    EXPECT_EQ(disk.listings("/a/b"), 2);
+}
+
 TEST_F(Navigation, RowsOfAnotherFolderGoAfterAMomentWhileTheListingRuns) {
     model().list("/a/b", std::nullopt, false);
     settle();
@@ -273,12 +300,15 @@ TEST_F(Navigation, ActivatingEntries) {
     // A link to a folder opens the folder it points to.
     links["/a/b/link"] = "/a/b/c";
     directories.insert("/a/b/c");
+    // Where a link leads is asked off the GUI thread.
     model().activate(diskEntry("/a/b/link", Kind::symlink, 1));
+    EXPECT_EQ(model().folder(), "/a/b");
+    runUntil([this] { return model().folder() == "/a/b/c"; });
     settle();
-    EXPECT_EQ(model().folder(), "/a/b/c");
     // A link to a file, and a file, are revealed.
     links["/a/b/c/flink"] = "/a/b/c/x";
     model().activate(diskEntry("/a/b/c/flink", Kind::symlink, 1));
+    runUntil([this] { return !reveals().empty(); });
     model().activate(diskEntry("/a/b/c/x", Kind::file, 1));
     EXPECT_EQ(reveals(), (std::vector<std::string>{"reveal /a/b/c/flink", "reveal /a/b/c/x"}));
     // Only ".." selected goes up; several entries are revealed together.

@@ -411,8 +411,9 @@ TEST_F(Removal, AFolderTheUserCannotEmptyNeedsTheAdministratorOnlyForGood) {
 }
 
 // A folder whose judgement hangs (its mount stopped answering) is asked about once, however often
-// the sheet opens: each question left hanging would hold one more worker.
+// the sheet opens or the folder is listed: each question left hanging would hold one more thread.
 TEST_F(Removal, AJudgementUnderWayIsNotAskedAgain) {
+    notDeletable = {"/home/u/w/u"};
     appearAt("/home/u/w");
     const DiskModel::Selection chosen = {"/home/u/w/u"};
     model().setSelection(chosen);
@@ -422,7 +423,13 @@ TEST_F(Removal, AJudgementUnderWayIsNotAskedAgain) {
         ASSERT_TRUE(model().confirming());
         model().cancelConfirm();
     }
+    // Nor after the folder is listed again, where the answer still lands.
+    model().refresh();
+    settle();
+    model().requestDeletion(chosen);
+    ASSERT_TRUE(model().confirming());
     holdRights(false);
+    runUntil([this] { return model().throughHelper(*model().entry("/home/u/w/u")); });
     dispatcher.joinBackground();
     dispatcher.runMain();
     EXPECT_EQ(rightsAsked(), 1u);

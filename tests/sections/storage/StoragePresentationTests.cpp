@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include "app/kit/text/AdministratorPaths.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/storage/DiskConfirmText.h"
 #include "app/sections/storage/DiskContentCase.h"
 #include "app/sections/storage/DiskMenuItems.h"
@@ -389,16 +390,41 @@ DiskEntry file(std::string path, DiskEntry::Kind kind = DiskEntry::Kind::file) {
     return entry;
 }
 
-TEST(StorageRowIcons, OneIconPerExtensionOwnIconsForContainersAndAliases) {
+// Icons judge by the listing's kind and name: the row's path is never looked at (its mount may
+// not answer), save an application's own icon, which the table reads off the GUI thread.
+TEST(StorageRowIcons, JudgeByTheListingsKindAndOneIconPerExtension) {
+    using Kind = DiskEntry::Kind;
     RowIcons icons(AliasCache([](const QString& path) { return path.endsWith("alias"); }));
-    EXPECT_EQ(icons.iconPath(file("/h/Photos", DiskEntry::Kind::folder)), "/h/Photos");
-    EXPECT_EQ(icons.iconPath(file("/h/link", DiskEntry::Kind::symlink)), "/h/link");
-    EXPECT_EQ(icons.iconPath(file("/h/a.PDF")), "/h/a.PDF");
-    EXPECT_EQ(icons.iconPath(file("/h/b.pdf")), "/h/a.PDF") << "the first file lends its icon";
-    EXPECT_EQ(icons.iconPath(file("/h/an alias")), "/h/an alias");
-    QString generic = icons.iconPath(file("/h/README"));
-    EXPECT_NE(generic, "/h/README");
-    EXPECT_EQ(icons.iconPath(file("/h/.bashrc")), generic) << "no extension";
+    const QString folder = genericIconName(FileIconKind::folder);
+    struct Case {
+        DiskEntry entry;
+        QString icon;
+    };
+    const std::vector<Case> cases = {
+        {file("/net/dead", Kind::folder), folder},
+        {DiskEntry::parentLink(), folder},
+        {file("/h/Mail.app", Kind::package), "/h/Mail.app"},
+        {file("/h/Photos.photoslibrary", Kind::package), folder},
+        {file("/h/link", Kind::symlink), genericIconName(FileIconKind::document)},
+        {file("/h/a.PDF"), "generic:document.pdf"},
+        {file("/net/dead/b.pdf"), "generic:document.pdf"},
+        {file("/h/an alias"), "/h/an alias"},
+        {file("/h/README"), genericIconName(FileIconKind::document)},
+        {file("/h/.bashrc"), genericIconName(FileIconKind::document)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(icons.iconPath(c.entry), c.icon) << c.entry.path;
+        if (!c.icon.startsWith('/')) {
+            EXPECT_EQ(fileIconKind(c.icon),
+                      c.icon == folder ? FileIconKind::folder : FileIconKind::document)
+                << c.entry.path;
+        }
+    }
+    // What the GUI thread draws never reads an application's bundle.
+    EXPECT_EQ(kindIconSource(file("/h/Mail.app", Kind::package)),
+              fileIconSource(genericIconName(FileIconKind::application)));
+    EXPECT_EQ(crumbIconSource("/net/dead"), fileIconSource(folder));
+    EXPECT_EQ(kindIconSource(file("/h/a.PDF")), fileIconSource("generic:document.pdf"));
     EXPECT_EQ(lowerExtension("/h/a.tar.GZ"), "gz");
     EXPECT_EQ(lowerExtension("/h/a."), "");
 }

@@ -173,7 +173,7 @@ class StorageScreens : public ::testing::Test {
             std::lock_guard guard(streamsLock);
             for (auto& s : streams) s->cancel();
         }
-        joinBackgroundWork();
+        joinBackgroundWork(dispatcher);
     }
 
     std::string at(const std::string& relative) { return mac.path(MacTree::home, relative); }
@@ -391,6 +391,10 @@ TEST_F(StorageScreens, ConfirmPanelWithTheAdministratorBox) {
         e.isHidden = false;
         pending.push_back(e);
     }
+    // Items are routed in the folder their listing resolved.
+    listings[at("Shared")] = pending;
+    model->open(at("Shared"));
+    ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->folder() == at("Shared"); }));
     model->setPendingDeletion(pending);
     model->setConfirming(true);
     show(1100, R"(

@@ -44,7 +44,7 @@ Item {
             width: LargeFilesMetrics.fileIconSize
             height: LargeFilesMetrics.fileIconSize
             anchors.verticalCenter: parent.verticalCenter
-            source: "image://fileicon/" + root.row.path
+            source: root.row.icon
             sourceSize: Qt.size(LargeFilesMetrics.fileIconTextureSize, LargeFilesMetrics.fileIconTextureSize)
         }
         Item { width: LargeFilesMetrics.fileIconGap; height: 1 }

@@ -145,6 +145,7 @@ Item {
                         required property string name
                         required property string folder
                         required property string path
+                        required property string icon
                         required property string lastOpened
                         required property string size
                         required property bool checked
