@@ -123,9 +123,13 @@ QString documentIconName(const QString& fileName) {
     return generic + name.mid(dot).toLower();
 }
 
+bool namesApplication(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive);
+}
+
 QString containerIconName(const QString& fileName) {
-    const bool application = fileName.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive);
-    return genericIconName(application ? FileIconKind::application : FileIconKind::folder);
+    return genericIconName(namesApplication(fileName) ? FileIconKind::application
+                                                      : FileIconKind::folder);
 }
 
 FileIconKind fileIconKind(const QString& path) {
@@ -134,8 +138,7 @@ FileIconKind fileIconKind(const QString& path) {
     if (!path.startsWith(u'/')) return FileIconKind::document;
     QString name = path;
     while (name.endsWith('/') && name.size() > 1) name.chop(1);
-    if (name.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive))
-        return FileIconKind::application;
+    if (namesApplication(name)) return FileIconKind::application;
     return QFileInfo(name).isDir() ? FileIconKind::folder : FileIconKind::document;
 }
 

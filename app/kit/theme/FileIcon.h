@@ -26,6 +26,8 @@ QString genericIconName(FileIconKind kind);
 // The name that asks for the icon of a document named `fileName` (a name or a path), by its
 // extension alone (lower-cased; none for ".bashrc"); no path, so nothing is looked at on disk.
 QString documentIconName(const QString& fileName);
+// Whether the name (or path) is an application's: it ends in ".app", whatever the case.
+bool namesApplication(const QString& fileName);
 // The same for an item that holds others (a folder, a package), by its name alone: an
 // application's generic icon for a ".app" name, else a folder's.
 QString containerIconName(const QString& fileName);

@@ -23,14 +23,6 @@ QString lowerExtension(const QString& path) {
     return name.mid(dot + 1).toLower();
 }
 
-namespace {
-
-bool namesApplication(const QString& path) {
-    return path.endsWith(QStringLiteral(".app"), Qt::CaseInsensitive);
-}
-
-}  // namespace
-
 QString RowIcons::iconPath(const engine::DiskEntry& entry) {
     using Kind = engine::DiskEntry::Kind;
     const QString folder = genericIconName(FileIconKind::folder);
