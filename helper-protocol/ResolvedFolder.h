@@ -7,6 +7,13 @@
 // it. The answer is the real path of the folder reached, which the policy judges as the
 // resolved twin, with a descriptor of that very folder for the removal to work from; a folder
 // swapped for a link after the walk changes neither.
+//
+// The walk is bounded as the kernel bounds its own: at most 40 links, and no folder on the way
+// whose path is longer than a path may be (PATH_MAX), which could be neither shown nor opened by
+// its path. It holds one descriptor at a time: ".." opens the parent of the folder reached, which
+// must be the folder walked through before it (else it was moved meanwhile). Where only plain
+// names are left to walk, the kernel walks them in one call that refuses any link on the way. Each
+// step is taken from the request's LookupBudget.
 #pragma once
 
 #include <sys/types.h>
@@ -14,6 +21,7 @@
 #include <string>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/LookupBudget.h"
 #include "platform/FileDescriptor.h"
 
 namespace lumora::helper_protocol {
@@ -31,7 +39,11 @@ class UntrustedLink : public AnchoredFiles::Failure {
 
 // Throws `AnchoredFiles::Failure`: "open", EINVAL for a path that is not absolute or holds a
 // NUL; "open <path>" with errno when a component is missing or no folder, ELOOP after too many
-// links; `UntrustedLink` for a link owned by anyone else.
+// links or once `budget` is spent, ENAMETOOLONG for a folder on the way whose path is too long,
+// EAGAIN for a folder moved while it was walked, ECANCELED once the caller is gone;
+// `UntrustedLink` for a link owned by anyone else.
+ResolvedFolder resolveFolder(const std::string& path, uid_t user, LookupBudget& budget);
+// With a budget of its own.
 ResolvedFolder resolveFolder(const std::string& path, uid_t user);
 
 }  // namespace lumora::helper_protocol

@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "helper/DialogPath.h"
+#include "platform/PathRules.h"
 
 namespace lumora::helper {
+
+std::string AskedPath::whole() const {
+    return name.empty() ? std::string(path) : platform::path::appending(path, name);
+}
 
 AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t items,
                                               std::span<const std::string> paths) {
@@ -22,7 +27,7 @@ AuthorizationDetails AuthorizationDetails::of(std::string request, std::size_t i
     AuthorizationDetails details{std::move(request), items, {}, 0};
     const std::size_t named = std::min(paths.size(), pathBudget);
     for (const AskedPath& path : paths.first(named))
-        details.paths.push_back(dialogPath(path.path, path.sent));
+        details.paths.push_back(dialogPath(path.whole(), path.sent));
     details.unnamed = paths.size() - named;
     return details;
 }

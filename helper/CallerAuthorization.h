@@ -40,10 +40,15 @@ enum class AuthorizationAnswer {
 };
 
 // A path a request acts on, and the path the caller sent for it, which differs where a symbolic
-// link on the way was resolved.
+// link on the way was resolved. The path acted on may be given as its folder and its name, so
+// that the items of one folder share the folder's path.
 struct AskedPath {
-    std::string_view path;
+    std::string_view path;  // the path acted on, or its folder where `name` is given
     std::string_view sent;
+    std::string_view name = {};
+
+    // The path acted on, whole.
+    std::string whole() const;
 };
 
 // What one request asks, for the person who approves it.

@@ -12,6 +12,7 @@
 #include "helper-protocol/LaunchJobFacts.h"
 #include "helper-protocol/LaunchJobPlan.h"
 #include "helper-protocol/LaunchJobPolicy.h"
+#include "helper-protocol/LookupBudget.h"
 #include "helper-protocol/OwnFiles.h"
 #include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/RemovalChecks.h"
@@ -27,13 +28,20 @@ namespace {
 namespace path = platform::path;
 using helper_protocol::AnchoredFiles::Failure;
 
-// The parent folder of `p`, resolved once and opened for the caller; none when it cannot be.
-std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+// The parent folder of `p`, resolved once and opened for the caller within `budget`; none when
+// it cannot be.
+std::optional<helper_protocol::ResolvedFolder> resolvedParent(
+    const std::string& p, uid_t client, helper_protocol::LookupBudget& budget) {
     try {
-        return helper_protocol::resolveFolder(path::parent(p), client);
+        return helper_protocol::resolveFolder(path::parent(p), client, budget);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+    helper_protocol::LookupBudget budget;
+    return resolvedParent(p, client, budget);
 }
 
 // A resolved folder as it was found: its real path and which folder it was.
@@ -42,15 +50,16 @@ struct FolderMark {
     dev_t device = 0;
     ino_t inode = 0;
 
-    static std::optional<FolderMark> of(const helper_protocol::ResolvedFolder& folder) {
+    static std::optional<FolderMark> of(helper_protocol::ResolvedFolder&& folder) {
         struct stat st {};
         if (::fstat(folder.folder.get(), &st) != 0) return std::nullopt;
-        return FolderMark{folder.path, st.st_dev, st.st_ino};
+        return FolderMark{std::move(folder.path), st.st_dev, st.st_ino};
     }
     // Whether `folder` is the folder marked, reached by the same path.
     bool same(const helper_protocol::ResolvedFolder& folder) const {
-        std::optional<FolderMark> now = of(folder);
-        return now && now->path == path && now->device == device && now->inode == inode;
+        struct stat st {};
+        return ::fstat(folder.folder.get(), &st) == 0 && folder.path == path &&
+               st.st_dev == device && st.st_ino == inode;
     }
 };
 
@@ -58,26 +67,41 @@ struct FolderMark {
 // names in its parent folder as resolved before the question; the folder marked, so that the
 // removal can tell it is the folder approved.
 struct PlannedItem {
-    std::string sent;
-    std::string target;  // the path sent where its folder could not be resolved
-    std::optional<FolderMark> folder;
+    const std::string* sent;
+    const FolderMark* folder;  // none where it could not be resolved
+
+    std::string_view name() const { return std::string_view(*sent).substr(sent->rfind('/') + 1); }
+    AskedPath asked() const {
+        if (!folder) return {*sent, *sent};
+        return {folder->path, *sent, name()};
+    }
 };
 
-// Each path's item, its parent folder resolved once for the paths that share it.
-std::vector<PlannedItem> plannedItems(const std::vector<std::string>& paths, uid_t client) {
-    std::map<std::string, std::optional<FolderMark>> folders;
-    std::vector<PlannedItem> planned;
-    for (const std::string& p : paths) {
-        auto [at, added] = folders.try_emplace(path::parent(p));
-        if (added)
-            if (std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, client))
-                at->second = FolderMark::of(*parent);
-        PlannedItem item{p, p, at->second};
-        if (item.folder) item.target = path::appending(item.folder->path, path::lastComponent(p));
-        planned.push_back(std::move(item));
+// Each path's item, its parent folder resolved once for the paths that share it and held once
+// for them all, within the request's `budget`. Once the caller has gone, nothing more is looked
+// up.
+class Plan {
+  public:
+    Plan(const std::vector<const std::string*>& paths, uid_t client,
+         helper_protocol::LookupBudget& budget) {
+        items.reserve(paths.size());
+        for (const std::string* p : paths) {
+            auto [at, added] = folders_.try_emplace(path::parent(*p));
+            if (added && !budget.givenUp())
+                if (std::optional<helper_protocol::ResolvedFolder> parent =
+                        resolvedParent(*p, client, budget))
+                    at->second = FolderMark::of(std::move(*parent));
+            items.push_back({p, at->second ? &*at->second : nullptr});
+        }
     }
-    return planned;
-}
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+
+    std::vector<PlannedItem> items;
+
+  private:
+    std::map<std::string, std::optional<FolderMark>> folders_;  // by the parent path sent
+};
 
 std::string realOrSame(const std::string& p) {
     char buffer[PATH_MAX];
@@ -201,10 +225,10 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     // A path the rules refuse on its form alone is refused before anyone is asked about it.
     helper_protocol::RemovalFailures failures;
-    std::vector<std::string> paths;
+    std::vector<const std::string*> paths;
     for (const std::string& p : requested) {
         if (helper_protocol::SafetyPolicy::isNormalized(p))
-            paths.push_back(p);
+            paths.push_back(&p);
         else
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
     }
@@ -215,9 +239,18 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     }
     // The administrator is asked about what would be removed: each item in its folder as
     // resolved now, the path sent beside it where a link on the way leads elsewhere.
-    const std::vector<PlannedItem> planned = plannedItems(paths, clientUID_);
+    helper_protocol::LookupBudget lookup(helper_protocol::LookupBudget::requestSteps,
+                                         [&reply] { return reply.awaited(); });
+    const Plan planned(paths, clientUID_, lookup);
+    // Whoever asked hung up while it was looked up: no one is asked about it.
+    if (lookup.givenUp()) {
+        for (const std::string* p : paths) failures[*p] = givenUp;
+        reply(std::move(failures));
+        return;
+    }
     std::vector<AskedPath> asked;
-    for (const PlannedItem& item : planned) asked.push_back({item.target, item.sent});
+    asked.reserve(planned.items.size());
+    for (const PlannedItem& item : planned.items) asked.push_back(item.asked());
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
@@ -225,8 +258,8 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                                          asked.size(), asked),
                 reply.decision());
     if (refused) {
-        for (const std::string& p : paths)
-            failures[p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
+        for (const std::string* p : paths)
+            failures[*p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
@@ -235,9 +268,15 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     // Read once for the whole request: a Trash is chosen by file system, not by mount.
     const std::vector<platform::MountRecord> mounts =
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
+    // Each item's folder is resolved again, once for the items of one folder one after another,
+    // within a budget of the same size.
+    helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
+                                              [&reply] { return reply.awaited(); });
+    const FolderMark* resolvedFor = nullptr;
+    std::optional<helper_protocol::ResolvedFolder> parent;
     bool awaited = true;
-    for (const PlannedItem& item : planned) {
-        const std::string& p = item.sent;
+    for (const PlannedItem& item : planned.items) {
+        const std::string& p = *item.sent;
         // The approval may have taken long: whoever asked may be gone by now.
         if (awaited) awaited = reply.awaited();
         if (!awaited) {
@@ -249,7 +288,10 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
             continue;
         }
-        std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
+        if (item.folder != resolvedFor) {
+            parent = resolvedParent(p, clientUID_, lookupAgain);
+            resolvedFor = item.folder;
+        }
         if (parent && !item.folder->same(*parent)) {
             failures[p] = {folderChanged, helper_protocol::RemovalFailureKind::notAllowed};
             continue;

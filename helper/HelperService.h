@@ -12,10 +12,13 @@
 // names what would be removed: each item in its parent folder as resolved before asking, the
 // path sent beside it where they differ; after the approval an item is removed only from that
 // same folder reached by the same path (else `notAllowed`), and one whose folder could not be
-// resolved before asking is not looked for again (`protectedPath`). Then it is checked
-// again here with the shared policy, whatever the application checked. Replies carry nothing for
-// success and one English text per failure, with its kind for a removal (the refusal of the
-// authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
+// resolved before asking is not looked for again (`protectedPath`). Each folder is resolved once
+// for its items and its path held once; the look-ups of a request, before asking and again
+// after, each take at most a LookupBudget. A caller that hangs up before the question is not
+// looked up for any further, no one is asked, and every item is answered as given up. Then it
+// is checked again here with the shared policy, whatever the application checked. Replies carry
+// nothing for success and one English text per failure, with its kind for a removal (the refusal of
+// the authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
 // call the kind of its errno). A move to the Trash hands the item to the caller, so one the
 // caller could not read with their own rights is not moved (`notReadable`), nor one for which
 // no Trash may be had by the file-system rules of AnchoredFiles (`noTrash`): either can only be

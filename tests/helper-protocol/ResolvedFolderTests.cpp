@@ -1,6 +1,8 @@
 #include "helper-protocol/ResolvedFolder.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,13 +10,17 @@
 #include <optional>
 #include <string>
 
+#include "support/LinkChains.h"
 #include "support/TempTree.h"
 
 namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
+using lumora::helper_protocol::LookupBudget;
 using lumora::helper_protocol::ResolvedFolder;
 using lumora::helper_protocol::resolveFolder;
 using lumora::helper_protocol::UntrustedLink;
+using lumora::testing::makeClimbingChain;
+using lumora::testing::makeLinkedDeepFolder;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 
@@ -117,6 +123,139 @@ TEST(ResolvedFolder, OnlyLinksOfRootOrTheUserAreFollowed) {
         }
     }
     EXPECT_EQ(resolveFolder(t.path("link/inner"), stranger).path, t.path("real/inner"));
+}
+
+// The longest path a system call takes, its closing NUL aside.
+constexpr std::size_t pathLimit = PATH_MAX - 1;
+
+// The errno of resolving `path` for the user, 0 when it resolved; the path reached in `reached`.
+int errorOf(const std::string& path, LookupBudget& budget, std::string* reached = nullptr) {
+    try {
+        ResolvedFolder resolved = resolveFolder(path, user, budget);
+        if (reached) *reached = resolved.path;
+        return 0;
+    } catch (const Failure& f) {
+        return f.code();
+    }
+}
+
+int errorOf(const std::string& path, std::string* reached = nullptr) {
+    LookupBudget budget;
+    return errorOf(path, budget, reached);
+}
+
+// A folder whose path is longer than a path may be could be neither shown nor opened by its path:
+// it is refused wherever it lies on the way, even where the walk climbs out of it again.
+TEST(ResolvedFolder, AFolderWhosePathIsLongerThanAPathMayBeIsRefused) {
+    TempTree t;
+    // Folders of 200-byte names under "fit" up to a path of exactly the longest length, and one
+    // more byte under "over".
+    const std::string name(200, 'n');
+    auto deepFolder = [&](const std::string& top, std::size_t length) {
+        std::string made = t.folder(top), body;
+        int at = ::open(made.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (at >= 0 && made.size() < length) {
+            const std::string next = made.size() + 1 + name.size() < length
+                                         ? name
+                                         : std::string(length - made.size() - 1, 'e');
+            int inner = ::mkdirat(at, next.c_str(), 0755) == 0
+                            ? ::openat(at, next.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                            : -1;
+            ::close(at);
+            at = inner;
+            made += "/" + next;
+            body += next + "/";
+        }
+        if (at >= 0) ::close(at);
+        return body;
+    };
+    t.link("fit-link", "fit/" + deepFolder("fit", pathLimit));
+    t.link("over-link", "over/" + deepFolder("over", pathLimit + 1));
+    // 40 levels of 250-byte names through 4 links.
+    ::close(makeLinkedDeepFolder(t.folder("chain"), 40, std::string(250, 'n'), 10, user));
+    struct Case {
+        std::string what, path;
+        int error;
+    } cases[] = {
+        {"as long as a path may be", t.path("fit-link"), 0},
+        {"a byte longer", t.path("over-link"), ENAMETOOLONG},
+        {"far deeper, through links", t.path("chain/L"), ENAMETOOLONG},
+        {"deeper on the way only", t.path("chain/L") + lumora::testing::repeated("/..", 30),
+         ENAMETOOLONG},
+        {"a path asked longer than a path may be", "/" + std::string(pathLimit, 'x'), ENAMETOOLONG},
+    };
+    for (const Case& c : cases) {
+        std::string reached;
+        EXPECT_EQ(errorOf(c.path, &reached), c.error) << c.what;
+        if (c.error == 0) {
+            EXPECT_EQ(reached.size(), pathLimit) << c.what;
+        }
+    }
+}
+
+// Within its bounds the walk reaches what the kernel reaches: 40 links of "d/../" a few hundred
+// times each lead on, a 41st is one too many.
+TEST(ResolvedFolder, LinksAreCountedAsTheKernelCountsThem) {
+    for (int links : {40, 41}) {
+        TempTree t;
+        t.folder("end");
+        ASSERT_TRUE(makeClimbingChain(t.root(), links, 400, "end", user));
+        const int kernel = ::open(t.path("c1").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int kernelError = kernel < 0 ? errno : 0;
+        if (kernel >= 0) ::close(kernel);
+        std::string reached;
+        EXPECT_EQ(errorOf(t.path("c1"), &reached), links == 40 ? 0 : ELOOP) << links;
+        EXPECT_EQ(kernelError, links == 40 ? 0 : ELOOP) << links;
+        if (links == 40) {
+            EXPECT_EQ(reached, t.path("end"));
+        }
+    }
+}
+
+// The steps of one request are shared by its paths: once spent, nothing more is looked up; and
+// once its caller is gone, the walk stops at the next time it asks.
+TEST(ResolvedFolder, ARequestsLookUpEndsWhenItsStepsAreSpentOrItsCallerHasGone) {
+    TempTree t;
+    t.folder("end/a");
+    t.folder("end/b");
+    // About 2 × 3 × 300 steps each, more than the budget takes between two questions.
+    ASSERT_TRUE(makeClimbingChain(t.root(), 3, 300, "end", user));
+    LookupBudget roomForOne(2500);
+    EXPECT_EQ(errorOf(t.path("c1/a"), roomForOne), 0);
+    EXPECT_EQ(errorOf(t.path("c1/b"), roomForOne), ELOOP);
+    EXPECT_EQ(errorOf(t.path("end/b"), roomForOne), ELOOP);
+    EXPECT_TRUE(roomForOne.spent());
+
+    int asked = 0;
+    LookupBudget hungUp(LookupBudget::requestSteps, [&asked] { return ++asked == 0; });
+    EXPECT_EQ(errorOf(t.path("c1/a"), hungUp), ECANCELED);
+    EXPECT_EQ(errorOf(t.path("end/a"), hungUp), ECANCELED);
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(hungUp.givenUp());
+}
+
+// The walk holds one folder open at a time and climbs back by "..": a folder moved elsewhere
+// meanwhile is not climbed out of into its new parent under its old path.
+TEST(ResolvedFolder, AFolderMovedWhileItIsWalkedIsNotClimbedOutOfIntoAnother) {
+    TempTree t;
+    t.folder("a/b/c");
+    t.folder("z");
+    t.folder("a/x");
+    t.folder("z/x");
+    // Stays in "b" for more steps than the budget takes between two questions, then climbs.
+    t.link("via", "a/b/" + lumora::testing::repeated("c/../", 700) + "../x");
+    bool moved = false;
+    LookupBudget budget(LookupBudget::requestSteps, [&] {
+        if (!moved) moved = ::rename(t.path("a/b").c_str(), t.path("z/b").c_str()) == 0;
+        return true;
+    });
+    try {
+        ResolvedFolder resolved = resolveFolder(t.path("via"), user, budget);
+        EXPECT_TRUE(isFolderAt(resolved, resolved.path)) << resolved.path;
+    } catch (const Failure& f) {
+        EXPECT_EQ(f.code(), EAGAIN);
+    }
+    EXPECT_TRUE(moved);
 }
 
 }  // namespace

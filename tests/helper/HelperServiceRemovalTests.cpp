@@ -12,10 +12,12 @@
 #include <map>
 #include <sstream>
 
+#include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/UserVolumeCases.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/PathRules.h"
+#include "support/LinkChains.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -174,7 +176,6 @@ TEST_F(HelperRemovalTest, ARemovalStopsBetweenItemsOnceNoOneAwaitsItsAnswer) {
         tree.file("Library/Caches/com.example.first/data");
         tree.file("Library/Caches/com.example.second/data");
         tree.file("Library/Caches/com.example.third/data");
-        int asked = 0;
         lumora::testing::expectChildAnswer(
             removal(alice,
                     {"/Library/Caches/com.example.first", "/Library/Caches/com.example.second",
@@ -182,7 +183,7 @@ TEST_F(HelperRemovalTest, ARemovalStopsBetweenItemsOnceNoOneAwaitsItsAnswer) {
                     toTrash, false,
                     {{"/Library/Caches/com.example.second", notDone},
                      {"/Library/Caches/com.example.third", notDone}},
-                    [&asked] { return asked++ == 0; }));
+                    [] { return ::access("/Library/Caches/com.example.first", F_OK) == 0; }));
         EXPECT_FALSE(tree.exists("Library/Caches/com.example.first")) << toTrash;
         EXPECT_TRUE(tree.exists("Library/Caches/com.example.second/data")) << toTrash;
         EXPECT_TRUE(tree.exists("Library/Caches/com.example.third/data")) << toTrash;
@@ -325,6 +326,122 @@ TEST_F(HelperRemovalTest, TheQuestionNamesWhatARemovalThroughTheCallersLinkWould
     EXPECT_EQ(ask(sent, Then::approve), named);
     EXPECT_FALSE(tree.exists("usr/local/lib/x/libx.so"));
     EXPECT_EQ(tree.read("usr/local/lib/y/libx.so"), "root's too");
+}
+
+// Bob's removal of `paths` for good, the question refused, as seen in a child whose root is
+// the tree: whether the administrator was asked, the paths the question named, the most heap
+// held at once from the request until the question (or the answer, where no one was asked),
+// and the answer. `judge` answers "" or what is wrong with it.
+struct LookedUp {
+    bool asked = false;
+    std::vector<std::string> named;
+    std::size_t peak = 0;
+    RemovalFailures answer;
+};
+
+std::string lookUp(const TempTree& tree, const std::vector<std::string>& paths,
+                   std::function<bool()> waiting,
+                   const std::function<std::string(const LookedUp&)>& judge) {
+    return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+        std::shared_ptr<HelperEnvironment> e = environment();
+        LookedUp seen;
+        std::optional<lumora::testing::AllocationMeter> meter;
+        e->authorize = [&](const auto&, std::string_view, const AuthorizationDetails& d, auto,
+                           auto) {
+            seen.peak = meter->peakBeyondStart();
+            seen.asked = true;
+            seen.named = d.paths;
+            return AuthorizationAnswer::refused;
+        };
+        HelperService service(bob, e);
+        meter.emplace();
+        service.removeItems(paths, false,
+                            OneShotReply<RemovalFailures>(
+                                [&](RemovalFailures f) {
+                                    if (!seen.asked) seen.peak = meter->peakBeyondStart();
+                                    seen.answer = std::move(f);
+                                },
+                                std::move(waiting)));
+        return judge(seen);
+    });
+}
+
+std::vector<std::string> itemsIn(const std::string& folder, int count) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) paths.push_back(folder + "/item" + std::to_string(i));
+    return paths;
+}
+
+// The look-up before the question holds each folder's resolved path once, for all its items,
+// and none that is longer than a path may be: through bob's link into a folder 640 levels
+// deep with 250-byte names, as through one just as deep as a path may be, a request of 1 900
+// items costs a few MiB before the administrator is asked.
+TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
+    const std::string name(250, 'n');
+    struct Case {
+        std::string what, folder;
+        int levels, span;
+        std::string named;  // the first item as the question names it
+    } cases[] = {
+        {"deeper than a path may be", "deep", 640, 16, "\"/home/bob/deep/L/item0\""},
+        {"as deep as a path may be", "fits", 15, 15, "\"/home/bob/fits/T/" + name.substr(0, 10)},
+    };
+    constexpr std::size_t fewMiB = 4u << 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int bottom = lumora::testing::makeLinkedDeepFolder(
+            tree.folder("home/bob/" + c.folder), c.levels, name, c.span, bob);
+        ASSERT_GE(bottom, 0);
+        ::close(bottom);
+        lumora::testing::expectChildAnswer(
+            lookUp(tree, itemsIn("/home/bob/" + c.folder + "/L", 1900), {},
+                   [&](const LookedUp& seen) -> std::string {
+                       if (!seen.asked) return "no one was asked";
+                       if (seen.peak > fewMiB)
+                           return "the look-up held " + std::to_string(seen.peak) + " bytes";
+                       if (seen.named.empty() || seen.named[0].rfind(c.named, 0) != 0)
+                           return "named " + (seen.named.empty() ? "nothing" : seen.named[0]);
+                       return "";
+                   }));
+    }
+}
+
+// A request's look-up together takes at most its budget of steps: through a chain of 40 of
+// bob's links, each climbing into a folder and out 815 times, one item's folder is looked up
+// and the others' are not, as the kernel's own walk would cost them each again.
+TEST_F(HelperRemovalTest, ARequestsLookUpEndsAtItsSteps) {
+    for (const char* folder : {"e/a", "e/b", "e/c"}) tree.folder("home/bob/" + std::string(folder));
+    ASSERT_TRUE(lumora::testing::makeClimbingChain(tree.path("home/bob"), 40, 815, "e", bob));
+    lumora::testing::expectChildAnswer(
+        lookUp(tree, {"/home/bob/c1/a/x", "/home/bob/c1/b/x", "/home/bob/c1/c/x"}, {},
+               [](const LookedUp& seen) -> std::string {
+                   int resolved = 0;
+                   for (const std::string& named : seen.named)
+                       if (named.rfind("\"/home/bob/e/", 0) == 0) ++resolved;
+                   if (resolved > 1) return std::to_string(resolved) + " folders were looked up";
+                   if (seen.answer.size() != 3) return "answered" + describe(seen.answer);
+                   return "";
+               }));
+}
+
+// The caller hangs up while its request's folders are being looked up: the look-up stops the
+// next time it asks, the administrator is not asked, and the request ends.
+TEST_F(HelperRemovalTest, ARequestAbandonedWhileItIsLookedUpAsksNoOneAndEnds) {
+    for (const char* folder : {"e/a", "e/b", "e/c"}) tree.folder("home/bob/" + std::string(folder));
+    ASSERT_TRUE(lumora::testing::makeClimbingChain(tree.path("home/bob"), 40, 815, "e", bob));
+    const std::vector<std::string> paths = {"/home/bob/c1/a/x", "/home/bob/c1/b/x",
+                                            "/home/bob/c1/c/x"};
+    RemovalFailures notDone;
+    for (const std::string& p : paths) notDone[p] = RemovalFailure(givenUp);
+    int asked = 0;
+    lumora::testing::expectChildAnswer(lookUp(
+        tree, paths, [&asked] { return ++asked < 3; },
+        [&](const LookedUp& seen) -> std::string {
+            if (seen.asked) return "the administrator was asked";
+            if (asked != 3) return "the caller was asked " + std::to_string(asked) + " times";
+            if (seen.answer != notDone) return "answered" + describe(seen.answer);
+            return "";
+        }));
 }
 
 TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsRoutes) {
