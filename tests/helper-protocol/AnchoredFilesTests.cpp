@@ -19,6 +19,7 @@
 #include "platform/MountTable.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
+#include "support/FuseStick.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -31,6 +32,7 @@ void PrintTo(const Failure& f, std::ostream* os) {
 namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::FuseStick;
 using lumora::testing::runInChild;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
@@ -76,6 +78,14 @@ std::vector<std::string> listing(const std::string& folder) {
     }
     ::closedir(d);
     return names;
+}
+
+// A name of `count` Cyrillic letters: two bytes each, so 128 of them pass 255 bytes while
+// NTFS and exFAT, which count UTF-16 units up to 255, still take them.
+std::string cyrillic(std::size_t count) {
+    std::string name;
+    for (std::size_t i = 0; i < count; ++i) name += "ж";
+    return name;
 }
 
 // A home folder that belongs to the user, as a real one does.
@@ -303,6 +313,43 @@ TEST(AnchoredFilesRemove, ATreeDeeperThanTheOpenFileLimitIsRemovedWhole) {
             return "";
         },
         120));
+}
+
+// Names longer than 255 bytes, as exFAT, NTFS and sshfs hold them, are read whole: the folder
+// goes with everything in it, files and folders of such names and those listed after them.
+TEST(AnchoredFilesRemove, NamesLongerThan255BytesOnAStickAreRemovedWhole) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    FuseStick stick(t.folder("stick"), 0, 0);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::vector<std::string> items = {
+        "folder/" + cyrillic(150),                        // 300 bytes
+        "folder/" + cyrillic(255) + "/" + cyrillic(200),  // 510 and 400 bytes
+        "folder/" + cyrillic(255) + "/short.txt",
+        "folder/a.txt",
+        "folder/z.txt",
+    };
+    for (const std::string& item : items) t.file("stick/" + item);
+    ASSERT_EQ(listing(t.path("stick/folder")).size(), 4u);
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "followed by a watch" : "alone");
+        struct Watch final : AnchoredFiles::RemovalWatch {
+            bool stopRequested() override { return false; }
+            void removed(std::int64_t) override { ++files; }
+            int files = 0;
+        } watch;
+        std::optional<Failure> f = failureOf([&] {
+            lumora::platform::FileDescriptor top = AnchoredFiles::openDirectory(t.path("stick"));
+            if (watched)
+                AnchoredFiles::removeAt("folder", top.get(), watch);
+            else
+                AnchoredFiles::removeAt("folder", top.get());
+        });
+        EXPECT_EQ(f, std::nullopt) << describe(f);
+        EXPECT_FALSE(t.exists("stick/folder"));
+        EXPECT_EQ(watch.files, watched ? 5 : 0);
+        for (const std::string& item : items) t.file("stick/" + item);
+    }
 }
 
 TEST(AnchoredFilesMove, ATreeDeeperThanTheOpenFileLimitIsHandedOverWhole) {
