@@ -678,6 +678,70 @@ TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {
         }));
 }
 
+// ntfs-3g, exfat-fuse and sshfs refuse RENAME_NOREPLACE: an item still goes to the stick's Trash
+// with its record, under a name nothing in the Trash holds, and nothing there is replaced. Where
+// the stick cannot move it at all, or its record's name would be too long there, the item stays
+// and only deletion for good is left.
+TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        FuseStick::Renames renames;
+        std::string item;       // in "sub"
+        const char* inTrash;    // in the Trash beforehand, with no record
+        std::string placed;     // its name in the Trash; empty: no Trash
+        std::string operation;  // of the NoTrash
+        int code;
+    } cases[] = {
+        {"a file", FuseStick::Renames::plain, "short.txt", nullptr, "short.txt", "", 0},
+        {"a folder", FuseStick::Renames::plain, "Photos/a.jpg", nullptr, "Photos", "", 0},
+        {"a name in the Trash without its record", FuseStick::Renames::plain, "short.txt",
+         "short.txt", "short 2.txt", "", 0},
+        {"a name of 250 letters", FuseStick::Renames::plain, cyrillic(250), nullptr, "",
+         "write " + cyrillic(250) + ".trashinfo", ENAMETOOLONG},
+        {"no rename at all", FuseStick::Renames::refused, "short.txt", nullptr, "",
+         "move short.txt", ENOSYS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, c.renames);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        t.file("stick/sub/" + c.item, "item");
+        if (c.inTrash) t.file("stick/" + own + "/files/" + c.inTrash, "kept");
+        const std::string name = c.item.substr(0, c.item.find('/'));
+        std::string placed;
+        std::optional<Failure> f;
+        EXPECT_NO_THROW(f = noTrashOf([&] {
+                            placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home,
+                                                                user, group);
+                        }));
+        const std::string trash = "stick/" + own;
+        if (c.placed.empty()) {
+            const std::string operation = "no Trash for " + name + " (" + c.operation + ")";
+            EXPECT_EQ(f, Failure(operation, c.code)) << describe(f);
+            EXPECT_EQ(t.read("stick/sub/" + c.item), "item");
+            EXPECT_FALSE(t.exists(trash + "/info/" + name + ".trashinfo"));
+            continue;
+        }
+        ASSERT_EQ(f, std::nullopt) << describe(f);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_FALSE(t.exists("stick/sub/" + name));
+        const std::string moved = c.placed + c.item.substr(name.size());
+        EXPECT_EQ(t.read(trash + "/files/" + moved), "item");
+        if (c.inTrash) {
+            EXPECT_EQ(t.read(trash + "/files/" + c.inTrash), "kept");
+        }
+        EXPECT_EQ(t.read(trash + "/info/" + c.placed + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=sub/" + name + "\nDeletionDate=", 0),
+                  0u);
+        EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
+        EXPECT_FALSE(t.exists("home/.local"));
+    }
+}
+
 // ---- move to Trash ---------------------------------------------------------------------
 
 TEST(AnchoredFilesMove, NumberedNamesKeepTheExtension) {
