@@ -188,13 +188,26 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// The move into the Trash cannot be made there: the file system refuses the rename (a FUSE
+// driver without one), a name is too long for it, or a boundary a rename cannot cross lies
+// between the item and the Trash. The item can only be deleted for good.
+bool cannotMoveHere(int code) {
+    return code == EINVAL || code == ENOSYS || code == EOPNOTSUPP || code == ENAMETOOLONG ||
+           code == EXDEV;
+}
+
+[[noreturn]] void noTrashFor(const std::string& name, std::string operation, int code) {
+    throw NoTrash("no Trash for " + shown(name) + " (" + std::move(operation) + ")", code);
+}
+
 // Reserves `candidate` with a restore record in "info"; invalid when one exists already.
-FileDescriptor createRecord(const Trash& trash, const std::string& record, const std::string& text,
-                            uid_t uid, gid_t gid) {
+FileDescriptor createRecord(const Trash& trash, const std::string& name, const std::string& record,
+                            const std::string& text, uid_t uid, gid_t gid) {
     FileDescriptor fd(::openat(trash.info.get(), record.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd) {
         if (errno == EEXIST) return {};
+        if (errno == ENAMETOOLONG) noTrashFor(name, "write " + shown(record), errno);
         fail("write " + shown(record), errno);
     }
     if (!writeAll(fd.get(), text)) {
@@ -206,6 +219,23 @@ FileDescriptor createRecord(const Trash& trash, const std::string& record, const
     return fd;
 }
 
+// Renames the entry to `candidate` in "files", never over anything there; answers 0 or errno.
+// Some file systems refuse RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs): there a plain rename
+// follows once nothing is found under `candidate`, whose record, just made with O_EXCL, holds the
+// name for everyone who keeps to the Trash's rules.
+int renameInto(int directory, const std::string& name, const Trash& trash,
+               const std::string& candidate) {
+    if (::renameat2(directory, name.c_str(), trash.files.get(), candidate.c_str(),
+                    RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL) return errno;
+    struct stat st;
+    if (examine(trash.files.get(), candidate, st)) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::renameat(directory, name.c_str(), trash.files.get(), candidate.c_str()) == 0 ? 0
+                                                                                          : errno;
+}
+
 // Renames the entry into "files" under the first name free in both "files" and "info", never
 // replacing anything, and answers that name.
 std::string placeInTrash(const std::string& name, int directory, const Trash& trash,
@@ -213,12 +243,11 @@ std::string placeInTrash(const std::string& name, int directory, const Trash& tr
     for (int number = 1; number <= lastNumber; ++number) {
         std::string candidate = number == 1 ? name : numberedName(name, number);
         std::string record = candidate + std::string(TrashInfo::suffix);
-        if (!createRecord(trash, record, recordText, uid, gid)) continue;
-        if (::renameat2(directory, name.c_str(), trash.files.get(), candidate.c_str(),
-                        RENAME_NOREPLACE) == 0)
-            return candidate;
-        int error = errno;
+        if (!createRecord(trash, name, record, recordText, uid, gid)) continue;
+        const int error = renameInto(directory, name, trash, candidate);
+        if (error == 0) return candidate;
         ::unlinkat(trash.info.get(), record.c_str(), 0);
+        if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         if (error != EEXIST) fail("move " + shown(name), error);
     }
     fail("move " + shown(name), EEXIST);

@@ -16,10 +16,12 @@
 // `<top>/.Trash` is a sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is
 // the top folder of the mount. Items go into its "files" folder under their own name or a
 // numbered one ("report 2.pdf"), with a ".trashinfo" record in "info" so that file managers
-// can restore them; missing folders are created for the user with mode 0700. Where the user's
-// rights cannot have that file system's Trash (its top folder is root's and holds none for the
-// user, or something else stands in its place), the item can only be deleted for good
-// (`NoTrash`).
+// can restore them; missing folders are created for the user with mode 0700. The record is made
+// first and holds the name; the move never replaces anything, also where the file system refuses
+// RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs). Where the user's rights cannot have that file
+// system's Trash (its top folder is root's and holds none for the user, or something else stands
+// in its place), where the file system cannot make the move at all, or where the record's name
+// would be too long for it, the item can only be deleted for good (`NoTrash`).
 //
 // The helper, moving items for another user as root, also hands over the mount table, and
 // then judges file systems by device, never by the mount it was asked through: an item on the

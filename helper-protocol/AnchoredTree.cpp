@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,15 @@ constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 std::string shown(std::string_view name) {
     return platform::text::lossyUTF8(name);
+}
+
+// An entry's whole name. `d_name` is declared 256 bytes, yet names on exFAT, NTFS or over sshfs
+// run longer: the name ends at its NUL within the entry's record, which the record's length
+// bounds.
+std::string nameOf(const struct dirent& entry) {
+    const char* name = reinterpret_cast<const char*>(&entry) + offsetof(struct dirent, d_name);
+    const std::size_t room = entry.d_reclen - offsetof(struct dirent, d_name);
+    return std::string(name, ::strnlen(name, room));
 }
 
 // One folder on the way down: its name in its parent, what it is, its descriptor while it is
@@ -143,7 +153,7 @@ std::vector<std::string> entryNames(int folder) {
         errno = 0;
         const struct dirent* entry = ::readdir(stream);
         if (entry == nullptr) break;
-        std::string name(entry->d_name, ::strnlen(entry->d_name, sizeof entry->d_name));
+        std::string name = nameOf(*entry);
         if (name != "." && name != "..") names.push_back(std::move(name));
     }
     int error = errno;

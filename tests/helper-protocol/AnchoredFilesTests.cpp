@@ -19,6 +19,7 @@
 #include "platform/MountTable.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
+#include "support/FuseStick.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -31,6 +32,7 @@ void PrintTo(const Failure& f, std::ostream* os) {
 namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::FuseStick;
 using lumora::testing::runInChild;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
@@ -76,6 +78,14 @@ std::vector<std::string> listing(const std::string& folder) {
     }
     ::closedir(d);
     return names;
+}
+
+// A name of `count` Cyrillic letters: two bytes each, so 128 of them pass 255 bytes while
+// NTFS and exFAT, which count UTF-16 units up to 255, still take them.
+std::string cyrillic(std::size_t count) {
+    std::string name;
+    for (std::size_t i = 0; i < count; ++i) name += "ж";
+    return name;
 }
 
 // A home folder that belongs to the user, as a real one does.
@@ -303,6 +313,43 @@ TEST(AnchoredFilesRemove, ATreeDeeperThanTheOpenFileLimitIsRemovedWhole) {
             return "";
         },
         120));
+}
+
+// Names longer than 255 bytes, as exFAT, NTFS and sshfs hold them, are read whole: the folder
+// goes with everything in it, files and folders of such names and those listed after them.
+TEST(AnchoredFilesRemove, NamesLongerThan255BytesOnAStickAreRemovedWhole) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    FuseStick stick(t.folder("stick"), 0, 0);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::vector<std::string> items = {
+        "folder/" + cyrillic(150),                        // 300 bytes
+        "folder/" + cyrillic(255) + "/" + cyrillic(200),  // 510 and 400 bytes
+        "folder/" + cyrillic(255) + "/short.txt",
+        "folder/a.txt",
+        "folder/z.txt",
+    };
+    for (const std::string& item : items) t.file("stick/" + item);
+    ASSERT_EQ(listing(t.path("stick/folder")).size(), 4u);
+    for (bool watched : {false, true}) {
+        SCOPED_TRACE(watched ? "followed by a watch" : "alone");
+        struct Watch final : AnchoredFiles::RemovalWatch {
+            bool stopRequested() override { return false; }
+            void removed(std::int64_t) override { ++files; }
+            int files = 0;
+        } watch;
+        std::optional<Failure> f = failureOf([&] {
+            lumora::platform::FileDescriptor top = AnchoredFiles::openDirectory(t.path("stick"));
+            if (watched)
+                AnchoredFiles::removeAt("folder", top.get(), watch);
+            else
+                AnchoredFiles::removeAt("folder", top.get());
+        });
+        EXPECT_EQ(f, std::nullopt) << describe(f);
+        EXPECT_FALSE(t.exists("stick/folder"));
+        EXPECT_EQ(watch.files, watched ? 5 : 0);
+        for (const std::string& item : items) t.file("stick/" + item);
+    }
 }
 
 TEST(AnchoredFilesMove, ATreeDeeperThanTheOpenFileLimitIsHandedOverWhole) {
@@ -629,6 +676,70 @@ TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {
                 return "not in the stick's Trash";
             return t.exists("home/.local") ? "the home Trash was made" : "";
         }));
+}
+
+// ntfs-3g, exfat-fuse and sshfs refuse RENAME_NOREPLACE: an item still goes to the stick's Trash
+// with its record, under a name nothing in the Trash holds, and nothing there is replaced. Where
+// the stick cannot move it at all, or its record's name would be too long there, the item stays
+// and only deletion for good is left.
+TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        FuseStick::Renames renames;
+        std::string item;       // in "sub"
+        const char* inTrash;    // in the Trash beforehand, with no record
+        std::string placed;     // its name in the Trash; empty: no Trash
+        std::string operation;  // of the NoTrash
+        int code;
+    } cases[] = {
+        {"a file", FuseStick::Renames::plain, "short.txt", nullptr, "short.txt", "", 0},
+        {"a folder", FuseStick::Renames::plain, "Photos/a.jpg", nullptr, "Photos", "", 0},
+        {"a name in the Trash without its record", FuseStick::Renames::plain, "short.txt",
+         "short.txt", "short 2.txt", "", 0},
+        {"a name of 250 letters", FuseStick::Renames::plain, cyrillic(250), nullptr, "",
+         "write " + cyrillic(250) + ".trashinfo", ENAMETOOLONG},
+        {"no rename at all", FuseStick::Renames::refused, "short.txt", nullptr, "",
+         "move short.txt", ENOSYS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, c.renames);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        t.file("stick/sub/" + c.item, "item");
+        if (c.inTrash) t.file("stick/" + own + "/files/" + c.inTrash, "kept");
+        const std::string name = c.item.substr(0, c.item.find('/'));
+        std::string placed;
+        std::optional<Failure> f;
+        EXPECT_NO_THROW(f = noTrashOf([&] {
+                            placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home,
+                                                                user, group);
+                        }));
+        const std::string trash = "stick/" + own;
+        if (c.placed.empty()) {
+            const std::string operation = "no Trash for " + name + " (" + c.operation + ")";
+            EXPECT_EQ(f, Failure(operation, c.code)) << describe(f);
+            EXPECT_EQ(t.read("stick/sub/" + c.item), "item");
+            EXPECT_FALSE(t.exists(trash + "/info/" + name + ".trashinfo"));
+            continue;
+        }
+        ASSERT_EQ(f, std::nullopt) << describe(f);
+        EXPECT_EQ(placed, c.placed);
+        EXPECT_FALSE(t.exists("stick/sub/" + name));
+        const std::string moved = c.placed + c.item.substr(name.size());
+        EXPECT_EQ(t.read(trash + "/files/" + moved), "item");
+        if (c.inTrash) {
+            EXPECT_EQ(t.read(trash + "/files/" + c.inTrash), "kept");
+        }
+        EXPECT_EQ(t.read(trash + "/info/" + c.placed + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=sub/" + name + "\nDeletionDate=", 0),
+                  0u);
+        EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
+        EXPECT_FALSE(t.exists("home/.local"));
+    }
 }
 
 // ---- move to Trash ---------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/PathRules.h"
+#include "support/FuseStick.h"
 #include "support/LinkChains.h"
 #include "support/TempTree.h"
 
@@ -479,6 +480,61 @@ TEST_F(HelperRemovalTest, AChosenItemOnTheSystemBoundAgainIsRefusedAsWhereItLive
                                                    {{"/mnt/root/etc/x", refusedByPolicy}}, {},
                                                    &machine.volumes));
     EXPECT_EQ(tree.read("mnt/root/etc/x"), "root's");
+}
+
+// A stick of bob's served by a FUSE driver (ntfs-3g, exfat-fuse), which refuses rename flags and
+// holds names longer than 255 bytes: through the helper, a file goes to the stick's Trash with its
+// record and a folder holding such names is removed whole; where the stick moves nothing, the
+// answer offers deletion for good.
+TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
+    using Renames = lumora::testing::FuseStick::Renames;
+    const std::string trash = "media/bob/STICK/.Trash-" + std::to_string(bob);
+    std::string longName;
+    for (int i = 0; i < 150; ++i) longName += "я";  // 300 bytes
+    struct Case {
+        const char* what;
+        Renames renames;
+        bool toTrash;
+        std::string item;   // on the stick; the request names its first component
+        std::string moved;  // where it is after, on the stick; empty: gone, or kept on a failure
+        std::string noTrash;
+    } cases[] = {
+        {"a file to the Trash", Renames::plain, true, "short.txt", "/files/short.txt", ""},
+        {"a folder of long names for good", Renames::plain, false,
+         "Music/" + longName + "/" + longName, "", ""},
+        {"a stick that moves nothing", Renames::refused, true, "short.txt", "",
+         "no Trash for short.txt (move short.txt): Function not implemented"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        lumora::testing::FuseStick stick(tree.folder("media/bob/STICK"), bob, bobGroup, c.renames);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const struct stat system = tree.status(""), on = tree.status("media/bob/STICK");
+        lumora::testing::FakeVolumes volumes;
+        volumes.mount({"/", "ext4", "/dev/sda1", major(system.st_dev), minor(system.st_dev), false})
+            .mount({"/media/bob/STICK", "fuseblk", "/dev/sdb1", major(on.st_dev), minor(on.st_dev),
+                    false});
+        tree.file("media/bob/STICK/" + c.item, "data");
+        tree.file("media/bob/STICK/Music/after.txt", "data");
+        const std::string name = c.item.substr(0, c.item.find('/'));
+        const std::string sent = "/media/bob/STICK/" + name;
+        RemovalFailures expected;
+        if (!c.noTrash.empty()) expected[sent] = {c.noTrash, RemovalFailureKind::noTrash};
+        lumora::testing::expectChildAnswer(
+            removal(bob, {sent}, c.toTrash, true, expected, {}, &volumes));
+        const std::string item = "media/bob/STICK/" + c.item;
+        if (!c.noTrash.empty()) {
+            EXPECT_EQ(tree.read(item), "data");
+            continue;
+        }
+        EXPECT_FALSE(tree.exists("media/bob/STICK/" + name));
+        if (c.moved.empty()) continue;
+        EXPECT_EQ(tree.read(trash + c.moved), "data");
+        EXPECT_EQ(tree.read(trash + "/info/" + name + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
+                  0u);
+        EXPECT_FALSE(tree.exists("home/bob/.local"));
+    }
 }
 
 // An administrator's approval is for a removal, not for a read: what the caller could not read

@@ -24,6 +24,7 @@
 
 #include "platform/FileDescriptor.h"
 #include "support/ChildProcess.h"
+#include "support/FuseStick.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -36,6 +37,7 @@ using engine::FailureKind;
 using engine::RemovalMode;
 using engine::RemovalScope;
 using lumora::testing::expectChildAnswer;
+using lumora::testing::FuseStick;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
@@ -435,6 +437,62 @@ TEST(Cleaner, AnItemOnAnotherFileSystemGoesToThatFileSystemsTrash) {
                 return "record: " + info;
             return "";
         }));
+    }
+}
+
+// A stick served by a FUSE driver (ntfs-3g, exfat-fuse), which refuses rename flags and holds
+// names longer than 255 bytes: a file goes to the stick's Trash with its record, a folder holding
+// such names is deleted whole, and where the stick can make no move at all, deletion for good is
+// what is left to offer.
+TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    const std::string own = ".Trash-" + std::to_string(::getuid());
+    std::string longName;
+    for (int i = 0; i < 150; ++i) longName += "я";  // 300 bytes
+    struct Case {
+        const char* what;
+        FuseStick::Renames renames;
+        RemovalMode mode;
+        std::string item;   // on the stick; the target is its first component
+        std::string moved;  // where it is after, on the stick; empty: gone, or kept on a failure
+        std::optional<FailureKind> failure;
+    } cases[] = {
+        {"a file to the Trash", FuseStick::Renames::plain, RemovalMode::trash, "short.txt",
+         own + "/files/short.txt", std::nullopt},
+        {"a folder of long names for good", FuseStick::Renames::plain, RemovalMode::deletion,
+         "Music/" + longName + "/" + longName, "", std::nullopt},
+        {"a folder of long names to the Trash", FuseStick::Renames::plain, RemovalMode::trash,
+         "Music/" + longName + "/" + longName, own + "/files/Music/" + longName + "/" + longName,
+         std::nullopt},
+        {"a stick that moves nothing", FuseStick::Renames::refused, RemovalMode::trash, "short.txt",
+         "", FailureKind::noTrash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        FuseStick stick(s.t.folder("home/Downloads/stick"), ::getuid(), ::getgid(), c.renames);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const std::string top = "home/Downloads/stick/";
+        s.t.file(top + c.item, "data");
+        s.t.file(top + "Music/after.txt", "data");
+        const std::string name = c.item.substr(0, c.item.find('/'));
+        const std::string target = s.t.path(top + name);
+        CleanReport report = s.clean(s.cleaner(c.mode), {user(target, 4)});
+        if (c.failure) {
+            ASSERT_EQ(report.failures.size(), 1u);
+            EXPECT_EQ(report.failures[0].kind, *c.failure) << report.failures[0].reason;
+            EXPECT_EQ(s.t.read(top + c.item), "data");
+            continue;
+        }
+        EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+        EXPECT_EQ(report.removed, std::vector<std::string>{target});
+        EXPECT_FALSE(s.exists(target));
+        if (c.moved.empty()) continue;
+        EXPECT_EQ(s.t.read(top + c.moved), "data");
+        EXPECT_EQ(s.t.read(top + own + "/info/" + name + ".trashinfo")
+                      .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
+                  0u);
+        EXPECT_FALSE(s.exists(s.inHome(".local")));
     }
 }
 

@@ -1,0 +1,371 @@
+// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused>
+//
+// The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
+// answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
+// owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
+// not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
+// It speaks /dev/fuse directly, on one thread. It says "ready" or "error: <why>" on a line of
+// its standard output once mounted; when its standard input closes (the test is done, or gone)
+// it unmounts and ends, as it does when unmounted.
+#include <dirent.h>
+#include <fcntl.h>
+#include <linux/fuse.h>
+#include <poll.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t largestWrite = 65536;
+constexpr std::size_t longestName = 255;  // UTF-16 units, as NTFS and exFAT count
+
+struct Node {
+    bool folder = false;
+    std::uint32_t mode = 0;
+    std::string data;                              // a file's
+    std::map<std::string, std::uint64_t> entries;  // a folder's
+};
+
+// One entry of a folder listing, as it was when the folder was opened.
+struct Listed {
+    std::string name;
+    std::uint64_t node;
+};
+
+std::size_t utf16Units(std::string_view name) {
+    std::size_t units = 0;
+    for (unsigned char c : name) {
+        if ((c & 0xC0) == 0x80) continue;
+        units += c >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+class Stick {
+  public:
+    Stick(int device, uid_t owner, gid_t group, bool renames)
+        : device_(device), owner_(owner), group_(group), renames_(renames) {
+        nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, {}, {}};
+    }
+
+    // Answers until unmounted or until `life` closes.
+    void serve(int life) {
+        std::vector<char> buffer(largestWrite + 16 * 4096);
+        for (;;) {
+            pollfd ready[] = {{device_, POLLIN, 0}, {life, POLLIN, 0}};
+            if (::poll(ready, 2, -1) < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            if (ready[1].revents) return;
+            const ssize_t read = ::read(device_, buffer.data(), buffer.size());
+            if (read < 0) {
+                if (errno == EINTR || errno == ENOENT || errno == EAGAIN) continue;
+                return;  // unmounted
+            }
+            if (static_cast<std::size_t>(read) >= sizeof(fuse_in_header)) answer(buffer.data());
+        }
+    }
+
+  private:
+    void reply(std::uint64_t unique, int error, const void* data = nullptr, std::size_t size = 0) {
+        fuse_out_header out{};
+        out.len = static_cast<std::uint32_t>(sizeof out + size);
+        out.error = error;
+        out.unique = unique;
+        std::vector<char> message(sizeof out + size);
+        std::memcpy(message.data(), &out, sizeof out);
+        if (size) std::memcpy(message.data() + sizeof out, data, size);
+        (void)!::write(device_, message.data(), message.size());
+    }
+
+    void fill(fuse_attr& a, std::uint64_t id) const {
+        const Node& node = nodes_.at(id);
+        std::memset(&a, 0, sizeof a);
+        a.ino = id;
+        a.mode = node.mode;
+        a.nlink = node.folder ? 2 : 1;
+        a.uid = owner_;
+        a.gid = group_;
+        a.size = node.folder ? 4096 : node.data.size();
+        a.blocks = (a.size + 511) / 512;
+        a.blksize = 4096;
+    }
+
+    fuse_entry_out entry(std::uint64_t id) const {
+        fuse_entry_out out{};
+        out.nodeid = id;
+        out.generation = 1;
+        fill(out.attr, id);
+        return out;
+    }
+
+    Node* folder(std::uint64_t id) {
+        auto found = nodes_.find(id);
+        return found != nodes_.end() && found->second.folder ? &found->second : nullptr;
+    }
+
+    // A new entry `name` in the folder `parent`; 0 with `error` set when it cannot be made.
+    std::uint64_t make(std::uint64_t parent, const std::string& name, std::uint32_t mode,
+                       int& error) {
+        Node* in = folder(parent);
+        error = !in                              ? ENOTDIR
+                : utf16Units(name) > longestName ? ENAMETOOLONG
+                : in->entries.count(name) != 0   ? EEXIST
+                                                 : 0;
+        if (error) return 0;
+        const std::uint64_t id = next_++;
+        nodes_[id] = Node{S_ISDIR(mode), mode, {}, {}};
+        in->entries[name] = id;
+        return id;
+    }
+
+    int rename(std::uint64_t from, const std::string& name, std::uint64_t to,
+               const std::string& newName) {
+        Node* source = folder(from);
+        Node* target = folder(to);
+        if (!source || !target) return ENOTDIR;
+        if (utf16Units(newName) > longestName) return ENAMETOOLONG;
+        auto moving = source->entries.find(name);
+        if (moving == source->entries.end()) return ENOENT;
+        const std::uint64_t id = moving->second;
+        for (std::uint64_t up = to; up != FUSE_ROOT_ID; up = parentOf(up))
+            if (up == id) return EINVAL;
+        auto there = target->entries.find(newName);
+        if (there != target->entries.end() && there->second != id) {
+            const Node& replaced = nodes_.at(there->second);
+            if (replaced.folder != nodes_.at(id).folder) return replaced.folder ? EISDIR : ENOTDIR;
+            if (replaced.folder && !replaced.entries.empty()) return ENOTEMPTY;
+        }
+        source->entries.erase(moving);
+        target->entries[newName] = id;
+        return 0;
+    }
+
+    std::uint64_t parentOf(std::uint64_t id) const {
+        for (const auto& [candidate, node] : nodes_)
+            for (const auto& [name, child] : node.entries)
+                if (child == id) return candidate;
+        return FUSE_ROOT_ID;
+    }
+
+    int remove(std::uint64_t parent, const std::string& name, bool wantFolder) {
+        Node* in = folder(parent);
+        if (!in) return ENOTDIR;
+        auto found = in->entries.find(name);
+        if (found == in->entries.end()) return ENOENT;
+        const Node& node = nodes_.at(found->second);
+        if (node.folder != wantFolder) return wantFolder ? ENOTDIR : EISDIR;
+        if (node.folder && !node.entries.empty()) return ENOTEMPTY;
+        in->entries.erase(found);
+        return 0;
+    }
+
+    void answer(const char* request) {
+        fuse_in_header in;
+        std::memcpy(&in, request, sizeof in);
+        const char* argument = request + sizeof in;
+        switch (in.opcode) {
+            case FUSE_FORGET:
+            case FUSE_BATCH_FORGET:
+            case FUSE_INTERRUPT:
+                return;  // these want no answer
+            case FUSE_INIT: {
+                fuse_init_in init;
+                std::memcpy(&init, argument, sizeof init);
+                fuse_init_out out{};
+                out.major = FUSE_KERNEL_VERSION;
+                out.minor = std::min<std::uint32_t>(init.minor, FUSE_KERNEL_MINOR_VERSION);
+                out.max_readahead = init.max_readahead;
+                out.max_write = largestWrite;
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_LOOKUP: {
+                const std::string name(argument);
+                Node* parent = folder(in.nodeid);
+                if (!parent) return reply(in.unique, -ENOTDIR);
+                if (utf16Units(name) > longestName) return reply(in.unique, -ENAMETOOLONG);
+                auto found = parent->entries.find(name);
+                if (found == parent->entries.end()) return reply(in.unique, -ENOENT);
+                fuse_entry_out out = entry(found->second);
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_GETATTR: {
+                fuse_attr_out out{};
+                fill(out.attr, in.nodeid);
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_SETATTR: {
+                fuse_setattr_in set;
+                std::memcpy(&set, argument, sizeof set);
+                Node& node = nodes_.at(in.nodeid);
+                // The owner stays the mount's, as the drivers keep it whatever is asked.
+                if (set.valid & FATTR_MODE) node.mode = (node.mode & S_IFMT) | (set.mode & 07777);
+                if ((set.valid & FATTR_SIZE) && !node.folder) node.data.resize(set.size);
+                fuse_attr_out out{};
+                fill(out.attr, in.nodeid);
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_MKDIR: {
+                fuse_mkdir_in made;
+                std::memcpy(&made, argument, sizeof made);
+                const std::string name(argument + sizeof made);
+                int error = 0;
+                const std::uint32_t mode = S_IFDIR | (made.mode & ~made.umask & 07777);
+                const std::uint64_t id = make(in.nodeid, name, mode, error);
+                if (!id) return reply(in.unique, -error);
+                fuse_entry_out out = entry(id);
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_CREATE: {
+                fuse_create_in made;
+                std::memcpy(&made, argument, sizeof made);
+                const std::string name(argument + sizeof made);
+                int error = 0;
+                const std::uint32_t mode = S_IFREG | (made.mode & ~made.umask & 07777);
+                const std::uint64_t id = make(in.nodeid, name, mode, error);
+                if (!id) return reply(in.unique, -error);
+                struct {
+                    fuse_entry_out entry;
+                    fuse_open_out open;
+                } out{entry(id), {}};
+                out.open.fh = id;
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_OPEN:
+            case FUSE_OPENDIR: {
+                fuse_open_out out{};
+                if (in.opcode == FUSE_OPENDIR) {
+                    const Node* node = folder(in.nodeid);
+                    if (!node) return reply(in.unique, -ENOTDIR);
+                    std::vector<Listed> listing = {{".", in.nodeid}, {"..", in.nodeid}};
+                    for (const auto& [name, id] : node->entries) listing.push_back({name, id});
+                    out.fh = nextListing_++;
+                    listings_[out.fh] = std::move(listing);
+                }
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_READDIR: {
+                fuse_read_in read;
+                std::memcpy(&read, argument, sizeof read);
+                const std::vector<Listed>& all = listings_[read.fh];
+                std::vector<char> out;
+                for (std::size_t k = read.offset; k < all.size(); ++k) {
+                    const std::string& name = all[k].name;
+                    const std::size_t size = FUSE_DIRENT_ALIGN(FUSE_NAME_OFFSET + name.size());
+                    if (out.size() + size > read.size) break;
+                    fuse_dirent dirent{};
+                    dirent.ino = all[k].node;
+                    dirent.off = k + 1;
+                    dirent.namelen = static_cast<std::uint32_t>(name.size());
+                    auto found = nodes_.find(all[k].node);
+                    dirent.type = found != nodes_.end() && !found->second.folder ? DT_REG : DT_DIR;
+                    const std::size_t at = out.size();
+                    out.resize(at + size, 0);
+                    std::memcpy(out.data() + at, &dirent, FUSE_NAME_OFFSET);
+                    std::memcpy(out.data() + at + FUSE_NAME_OFFSET, name.data(), name.size());
+                }
+                return reply(in.unique, 0, out.data(), out.size());
+            }
+            case FUSE_RELEASEDIR: {
+                fuse_release_in release;
+                std::memcpy(&release, argument, sizeof release);
+                listings_.erase(release.fh);
+                return reply(in.unique, 0);
+            }
+            case FUSE_READ: {
+                fuse_read_in read;
+                std::memcpy(&read, argument, sizeof read);
+                const std::string& data = nodes_.at(in.nodeid).data;
+                if (read.offset >= data.size()) return reply(in.unique, 0);
+                const std::size_t size =
+                    std::min<std::size_t>(read.size, data.size() - read.offset);
+                return reply(in.unique, 0, data.data() + read.offset, size);
+            }
+            case FUSE_WRITE: {
+                fuse_write_in write;
+                std::memcpy(&write, argument, sizeof write);
+                std::string& data = nodes_.at(in.nodeid).data;
+                if (data.size() < write.offset + write.size) data.resize(write.offset + write.size);
+                std::memcpy(data.data() + write.offset, argument + sizeof write, write.size);
+                fuse_write_out out{};
+                out.size = write.size;
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_UNLINK:
+            case FUSE_RMDIR:
+                return reply(in.unique, -remove(in.nodeid, argument, in.opcode == FUSE_RMDIR));
+            case FUSE_RENAME: {
+                if (!renames_) return reply(in.unique, -ENOSYS);
+                fuse_rename_in moved;
+                std::memcpy(&moved, argument, sizeof moved);
+                const char* name = argument + sizeof moved;
+                const char* newName = name + std::strlen(name) + 1;
+                return reply(in.unique, -rename(in.nodeid, name, moved.newdir, newName));
+            }
+            case FUSE_STATFS: {
+                fuse_statfs_out out{};
+                out.st.blocks = 1'000'000;
+                out.st.bfree = out.st.bavail = 500'000;
+                out.st.bsize = out.st.frsize = 4096;
+                out.st.namelen = longestName;
+                return reply(in.unique, 0, &out, sizeof out);
+            }
+            case FUSE_RELEASE:
+            case FUSE_FLUSH:
+            case FUSE_FSYNC:
+            case FUSE_FSYNCDIR:
+                return reply(in.unique, 0);
+            default:  // FUSE_RENAME2 among them: the kernel then refuses rename flags itself
+                return reply(in.unique, -ENOSYS);
+        }
+    }
+
+    int device_;
+    uid_t owner_;
+    gid_t group_;
+    bool renames_;
+    std::map<std::uint64_t, Node> nodes_;
+    std::uint64_t next_ = FUSE_ROOT_ID + 1;
+    std::map<std::uint64_t, std::vector<Listed>> listings_;
+    std::uint64_t nextListing_ = 1;
+};
+
+int say(const std::string& line) {
+    const std::string text = line + "\n";
+    (void)!::write(STDOUT_FILENO, text.data(), text.size());
+    return line == "ready" ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 5) return say("error: usage: lumora-fuse-stick <point> <uid> <gid> <renames>");
+    const std::string point = argv[1];
+    const auto owner = static_cast<uid_t>(std::stoul(argv[2]));
+    const auto group = static_cast<gid_t>(std::stoul(argv[3]));
+    const bool renames = std::string_view(argv[4]) == "plain";
+    const int device = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
+    if (device < 0) return say("error: no /dev/fuse: " + std::string(std::strerror(errno)));
+    const std::string options =
+        "fd=" + std::to_string(device) + ",rootmode=40755,user_id=" + std::to_string(::getuid()) +
+        ",group_id=" + std::to_string(::getgid()) + ",allow_other,default_permissions";
+    if (::mount("lumora-stick", point.c_str(), "fuse.lumorastick", MS_NOSUID | MS_NODEV,
+                options.c_str()) != 0)
+        return say("error: FUSE cannot be mounted: " + std::string(std::strerror(errno)));
+    say("ready");
+    Stick(device, owner, group, renames).serve(STDIN_FILENO);
+    ::umount2(point.c_str(), MNT_DETACH);
+    return 0;
+}

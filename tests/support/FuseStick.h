@@ -1,0 +1,36 @@
+// A removable stick's file system as the FUSE drivers of sticks serve one (ntfs-3g, exfat-fuse),
+// mounted at an empty folder for a test: a file system held in memory by a server program of its
+// own (lumora-fuse-stick), so the test's process gains no thread and may still fork. Everything on
+// it is `owner`'s, as the drivers' "uid=" option shows it; names are up to 255 UTF-16 units, so a
+// 300-byte name fits and a 260-letter one does not; a rename with flags (RENAME_NOREPLACE) is
+// refused with EINVAL, as those drivers refuse it, and with `Renames::refused` no rename is made
+// at all (ENOSYS). Unmounted when it goes, and when the test's process ends. Needs root and
+// /dev/fuse; `error` says why it could not mount.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace lumora::testing {
+
+class FuseStick {
+  public:
+    enum class Renames { plain, refused };
+
+    FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain);
+    ~FuseStick();
+    FuseStick(const FuseStick&) = delete;
+    FuseStick& operator=(const FuseStick&) = delete;
+
+    // Why it is not mounted; empty when it is.
+    const std::string& error() const { return error_; }
+
+  private:
+    std::string point_;
+    std::string error_;
+    pid_t server_ = -1;
+    int life_ = -1;  // the server's standard input: closing it ends the server
+};
+
+}  // namespace lumora::testing
