@@ -44,10 +44,6 @@ std::string shown(std::string_view name) {
     throw Failure(std::move(operation), code);
 }
 
-bool examine(int parent, const std::string& name, struct stat& st) {
-    return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 // Ends a removal that its watch stopped.
 struct Stopped {};
 
@@ -141,6 +137,25 @@ void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid,
               const CallerAccess::Caller* reader) {
     HandOver handOver(uid, gid, reader);
     AnchoredTree::walk(parent, name, handOver);
+}
+
+// Adds up the allocated bytes of every entry of a tree that is no folder, as a removal for good
+// counts what it frees. What cannot be examined counts nothing.
+class Measure final : public AnchoredTree::Steps {
+  public:
+    void item(int, const std::string&, const struct stat& st) override {
+        bytes += static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    void otherMount(const std::string&) override {}
+    void failed(const Failure&) override {}
+
+    std::int64_t bytes = 0;
+};
+
+std::int64_t measureTree(const std::string& name, int parent) {
+    Measure measure;
+    AnchoredTree::walk(parent, name, measure);
+    return measure.bytes;
 }
 
 // One folder of the Trash, created for the user when missing. `shownPath` is its path below
@@ -470,14 +485,15 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller,
-                          const platform::ItemIdentity* listed) {
+                          const platform::ItemIdentity* listed, std::int64_t* movedBytes) {
     if (!isPlainName(name)) fail("move", EINVAL);
     ChosenTrash chosen =
         chooseTrash(folder, folderPath, home, uid, gid, forCaller ? &forCaller->mounts : nullptr);
     if (chosen.through) folder = chosen.through.get();
-    struct stat st;
-    if (!examine(folder, name, st)) fail("stat " + shown(name), errno);
-    if (listed && !listed->describes(st)) throw Changed("changed " + shown(name), ESTALE);
+    std::optional<platform::ExaminedItem> now = platform::ExaminedItem::at(folder, name);
+    if (!now) fail("stat " + shown(name), errno);
+    if (listed && !listed->describes(now->identity))
+        throw Changed("changed " + shown(name), ESTALE);
 
     std::string original =
         chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
@@ -488,6 +504,7 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
     if (::geteuid() == 0)
         giveTree(placed, chosen.trash.files.get(), uid, gid,
                  forCaller ? &forCaller->caller : nullptr);
+    if (movedBytes) *movedBytes = measureTree(placed, chosen.trash.files.get());
     return placed;
 }
 

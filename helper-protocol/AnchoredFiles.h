@@ -145,11 +145,13 @@ struct ForCaller {
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
 // with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
 // Trash may be had. With `listed`, the entry is compared with it right before it is moved:
-// `Changed` when it is another item.
+// `Changed` when it is another item. With `movedBytes`, what was moved is measured there: the
+// allocated bytes of every entry in it that is no folder, as a removal for good counts them.
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,
                           const ForCaller* forCaller = nullptr,
-                          const platform::ItemIdentity* listed = nullptr);
+                          const platform::ItemIdentity* listed = nullptr,
+                          std::int64_t* movedBytes = nullptr);
 
 // The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
 // home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own
