@@ -21,13 +21,17 @@
 // user, or something else stands in its place), the item can only be deleted for good
 // (`NoTrash`).
 //
+// A move that fails leaves no Trash folder behind that it made itself.
+//
 // The helper, moving items for another user as root, also hands over the mount table, and
 // then judges file systems by device, never by the mount it was asked through: an item on the
 // home Trash's file system goes to the home Trash even when asked through another mount of it
 // (a bind of "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; and
 // no Trash folder is ever made on a file system the system mounts at a place of its own (the
 // root file system, a mount away from a user's places, or one the table does not show): such
-// an item can only be deleted for good (`NoTrash`).
+// an item can only be deleted for good (`NoTrash`). On another file system it makes a Trash
+// folder only where that user could have made it themselves (`CallerAccess`): a volume whose top
+// is root's and holds no Trash of theirs has none for them, as for their own moves.
 //
 // Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
 #pragma once
@@ -135,8 +139,9 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 
 // What the helper, moving an item for another user, adds: the mount table, by which it chooses
-// the Trash (the rules above), and that user's rights, by which nothing is handed over to them
-// that they could not read (`CallerAccess`: such an entry keeps its owner).
+// the Trash (the rules above), and that user's rights, by which no Trash folder is made on another
+// file system where they could not have made it, and nothing is handed over to them that they
+// could not read (`CallerAccess`: such an entry keeps its owner).
 struct ForCaller {
     std::vector<platform::MountRecord> mounts;
     CallerAccess::Caller caller;
