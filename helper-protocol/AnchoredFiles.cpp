@@ -44,10 +44,6 @@ std::string shown(std::string_view name) {
     throw Failure(std::move(operation), code);
 }
 
-bool examine(int parent, const std::string& name, struct stat& st) {
-    return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-}
-
 // Ends a removal that its watch stopped.
 struct Stopped {};
 
@@ -143,16 +139,80 @@ void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid,
     AnchoredTree::walk(parent, name, handOver);
 }
 
-// One folder of the Trash, created for the user when missing. `shownPath` is its path below
-// the home folder; `mustBeUsers` refuses a folder that belongs to someone else.
+// Adds up the allocated bytes of every entry of a tree that is no folder, as a removal for good
+// counts what it frees. What cannot be examined counts nothing.
+class Measure final : public AnchoredTree::Steps {
+  public:
+    void item(int, const std::string&, const struct stat& st) override {
+        bytes += static_cast<std::int64_t>(st.st_blocks) * 512;
+    }
+    void otherMount(const std::string&) override {}
+    void failed(const Failure&) override {}
+
+    std::int64_t bytes = 0;
+};
+
+std::int64_t measureTree(const std::string& name, int parent) {
+    Measure measure;
+    AnchoredTree::walk(parent, name, measure);
+    return measure.bytes;
+}
+
+// Whom the Trash's folders are made for: the user, and for the helper the caller's rights. The
+// folders made are kept in mind, so that a move that fails takes them back.
+class TrashMaking {
+  public:
+    TrashMaking(uid_t user, gid_t group, const CallerAccess::Caller* rights)
+        : uid(user), gid(group), caller(rights) {}
+
+    // The folder `name` of `parent`, examined as `st`, was made just now.
+    void made(int parent, const char* name, const struct stat& st) {
+        FileDescriptor copy(::fcntl(parent, F_DUPFD_CLOEXEC, 0));
+        if (copy) made_.push_back({std::move(copy), name, st.st_dev, st.st_ino});
+    }
+
+    // Removes the folders made, the last first, where each is still the one made and empty.
+    void takeBack() {
+        for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+            struct stat st;
+            if (::fstatat(it->parent.get(), it->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                S_ISDIR(st.st_mode) && st.st_dev == it->device && st.st_ino == it->inode)
+                (void)::unlinkat(it->parent.get(), it->name.c_str(), AT_REMOVEDIR);
+        }
+        made_.clear();
+    }
+
+    const uid_t uid;
+    const gid_t gid;
+    const CallerAccess::Caller* const caller;
+
+  private:
+    struct Made {
+        FileDescriptor parent;
+        std::string name;
+        dev_t device;
+        ino_t inode;
+    };
+    std::vector<Made> made_;
+};
+
+// One folder of the Trash, created for the user when missing; with `judgedBy`, only where those
+// rights could have made it. `shownPath` is its path below the home folder or the file system's
+// top; `mustBeUsers` refuses a folder that belongs to someone else.
 FileDescriptor openTrashFolder(int parent, const char* name, const std::string& shownPath,
-                               uid_t uid, gid_t gid, bool mustBeUsers) {
-    bool created = ::mkdirat(parent, name, 0700) == 0;
-    if (!created && errno != EEXIST) fail("create " + shownPath, errno);
+                               TrashMaking& making, bool mustBeUsers,
+                               const CallerAccess::Caller* judgedBy = nullptr) {
+    const uid_t uid = making.uid;
+    const bool mayMake = !judgedBy || CallerAccess::couldCreateIn(parent, *judgedBy);
+    bool created = mayMake && ::mkdirat(parent, name, 0700) == 0;
+    if (mayMake && !created && errno != EEXIST) fail("create " + shownPath, errno);
     FileDescriptor fd(::openat(parent, name, directoryFlags | O_NOFOLLOW));
+    // Missing where the caller could not have made it: as their own attempt would have failed.
+    if (!fd && !mayMake && errno == ENOENT) fail("create " + shownPath, EACCES);
     if (!fd) fail("open " + shownPath, errno == ELOOP ? ENOTDIR : errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) fail("open " + shownPath, ENOTDIR);
+    if (created) making.made(parent, name, st);
 
     if (created && st.st_uid != uid && st.st_uid == ::geteuid()) {
         bool empty = false;
@@ -161,7 +221,7 @@ FileDescriptor openTrashFolder(int parent, const char* name, const std::string& 
         } catch (const Failure&) {
         }
         if (empty) {
-            (void)::fchown(fd.get(), uid, gid);
+            (void)::fchown(fd.get(), uid, making.gid);
             (void)::fchmod(fd.get(), 0700);
             (void)::fstat(fd.get(), &st);
         }
@@ -253,16 +313,32 @@ std::string placeInTrash(const std::string& name, int directory, const Trash& tr
     fail("move " + shown(name), EEXIST);
 }
 
-// A Trash folder with its "files" and "info", all created for the user when missing and all
-// the user's own.
-Trash trashIn(int parent, const std::string& name, const std::string& shownPath, uid_t uid,
-              gid_t gid) {
+// A Trash folder with its "files" and "info", all created for the user when missing (with
+// `judgedBy`, where those rights could have) and all the user's own.
+Trash trashIn(int parent, const std::string& name, const std::string& shownPath,
+              TrashMaking& making, const CallerAccess::Caller* judgedBy = nullptr) {
     Trash trash;
-    trash.folder = openTrashFolder(parent, name.c_str(), shownPath, uid, gid, true);
+    trash.folder = openTrashFolder(parent, name.c_str(), shownPath, making, true, judgedBy);
     trash.files =
-        openTrashFolder(trash.folder.get(), "files", shownPath + "/files", uid, gid, true);
-    trash.info = openTrashFolder(trash.folder.get(), "info", shownPath + "/info", uid, gid, true);
+        openTrashFolder(trash.folder.get(), "files", shownPath + "/files", making, true, judgedBy);
+    trash.info =
+        openTrashFolder(trash.folder.get(), "info", shownPath + "/info", making, true, judgedBy);
     return trash;
+}
+
+// The user's home Trash, its missing folders made for them.
+Trash homeTrash(const HomeTrash& home, TrashMaking& making) {
+    std::vector<std::string> names = platform::path::components(home.below);
+    if (names.empty()) fail("open Trash", EINVAL);
+    FileDescriptor parent;
+    std::string shownPath;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
+        shownPath = platform::path::appending(shownPath, names[i]);
+        parent = openTrashFolder(parent ? parent.get() : home.base, names[i].c_str(), shownPath,
+                                 making, false);
+    }
+    shownPath = platform::path::appending(shownPath, names.back());
+    return trashIn(parent ? parent.get() : home.base, names.back(), shownPath, making);
 }
 
 // Which mount a folder is on. Two mounts of one file system are told apart where the kernel
@@ -348,20 +424,21 @@ bool noTrashForUser(int code) {
     return code == EACCES || code == EPERM || code == ENOTDIR || code == ELOOP;
 }
 
-ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, uid_t uid, gid_t gid) {
+ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, TrashMaking& making) {
     Topdir top = topdirOf(folder);
     auto [topPath, below] = splitAt(folderPath, top.levels);
 
-    const std::string user = std::to_string(uid);
+    const std::string user = std::to_string(making.uid);
     if (FileDescriptor shared = sharedTrash(top.fd.get())) {
         try {
-            return {trashIn(shared.get(), user, ".Trash/" + user, uid, gid), below};
+            return {trashIn(shared.get(), user, ".Trash/" + user, making, making.caller), below};
         } catch (const Failure&) {
             // Unusable for this user: the user's own Trash at the top instead.
         }
     }
     try {
-        return {trashIn(top.fd.get(), ".Trash-" + user, ".Trash-" + user, uid, gid), below};
+        return {trashIn(top.fd.get(), ".Trash-" + user, ".Trash-" + user, making, making.caller),
+                below};
     } catch (const Failure& failure) {
         std::string operation = "no Trash in " + shown(topPath) + " (" + failure.operation() + ")";
         // A top the user may not write (a new stick's stays root's), or someone else's or no
@@ -423,7 +500,7 @@ Reached reachThrough(int folder, dev_t device, const SplitPath& split,
 // system, through the home's mount; no Trash on a file system of the system's; else that file
 // system's own.
 ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const HomeTrash& home,
-                               uid_t uid, gid_t gid,
+                               TrashMaking& making,
                                const std::vector<platform::MountRecord>& mounts) {
     std::optional<Mount> here = mountOf(folder);
     std::optional<Mount> homeMount = mountOf(home.base);
@@ -434,20 +511,44 @@ ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const 
         if (!reached.fd)
             throw NoTrash("no Trash for " + shown(folderPath) + " (not shown where the home is)",
                           EXDEV);
-        return {openTrash(home, uid, gid), reached.path, std::move(reached.fd)};
+        return {homeTrash(home, making), reached.path, std::move(reached.fd)};
     }
     if (isSystemsFileSystem(here->device, mounts))
         throw NoTrash("no Trash in " + shown(split.top) + " (the system's own file system)", EXDEV);
-    return fileSystemTrash(folder, folderPath, uid, gid);
+    return fileSystemTrash(folder, folderPath, making);
 }
 
 // The home Trash for an item on the home Trash's mount, else, with the helper's mount table,
 // the choice by file system, else that file system's own.
-ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTrash& home, uid_t uid,
-                        gid_t gid, const std::vector<platform::MountRecord>* mounts) {
-    if (mountOf(folder) == mountOf(home.base)) return {openTrash(home, uid, gid), folderPath};
-    if (mounts) return chooseByFileSystem(folder, folderPath, home, uid, gid, *mounts);
-    return fileSystemTrash(folder, folderPath, uid, gid);
+ChosenTrash chooseTrash(int folder, const std::string& folderPath, const HomeTrash& home,
+                        TrashMaking& making, const std::vector<platform::MountRecord>* mounts) {
+    if (mountOf(folder) == mountOf(home.base)) return {homeTrash(home, making), folderPath};
+    if (mounts) return chooseByFileSystem(folder, folderPath, home, making, *mounts);
+    return fileSystemTrash(folder, folderPath, making);
+}
+
+// The move itself, the Trash's folders made by `making`.
+std::string moveInto(const std::string& name, int folder, const std::string& folderPath,
+                     const HomeTrash& home, TrashMaking& making, const ForCaller* forCaller,
+                     const platform::ItemIdentity* listed, std::int64_t* movedBytes) {
+    ChosenTrash chosen =
+        chooseTrash(folder, folderPath, home, making, forCaller ? &forCaller->mounts : nullptr);
+    if (chosen.through) folder = chosen.through.get();
+    std::optional<platform::ExaminedItem> now = platform::ExaminedItem::at(folder, name);
+    if (!now) fail("stat " + shown(name), errno);
+    if (listed && !listed->describes(now->identity))
+        throw Changed("changed " + shown(name), ESTALE);
+
+    std::string original =
+        chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
+    std::string record = TrashInfo::text(original, localNow());
+    std::string placed = placeInTrash(name, folder, chosen.trash, record, making.uid, making.gid);
+
+    // Only root can hand items over; an ordinary process moving its own items leaves them be.
+    if (::geteuid() == 0)
+        giveTree(placed, chosen.trash.files.get(), making.uid, making.gid, making.caller);
+    if (movedBytes) *movedBytes = measureTree(placed, chosen.trash.files.get());
+    return placed;
 }
 
 }  // namespace
@@ -499,25 +600,16 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
 
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid, const ForCaller* forCaller,
-                          const platform::ItemIdentity* listed) {
+                          const platform::ItemIdentity* listed, std::int64_t* movedBytes) {
     if (!isPlainName(name)) fail("move", EINVAL);
-    ChosenTrash chosen =
-        chooseTrash(folder, folderPath, home, uid, gid, forCaller ? &forCaller->mounts : nullptr);
-    if (chosen.through) folder = chosen.through.get();
-    struct stat st;
-    if (!examine(folder, name, st)) fail("stat " + shown(name), errno);
-    if (listed && !listed->describes(st)) throw Changed("changed " + shown(name), ESTALE);
-
-    std::string original =
-        chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
-    std::string record = TrashInfo::text(original, localNow());
-    std::string placed = placeInTrash(name, folder, chosen.trash, record, uid, gid);
-
-    // Only root can hand items over; an ordinary process moving its own items leaves them be.
-    if (::geteuid() == 0)
-        giveTree(placed, chosen.trash.files.get(), uid, gid,
-                 forCaller ? &forCaller->caller : nullptr);
-    return placed;
+    TrashMaking making(uid, gid, forCaller ? &forCaller->caller : nullptr);
+    try {
+        return moveInto(name, folder, folderPath, home, making, forCaller, listed, movedBytes);
+    } catch (...) {
+        // A move that failed leaves no Trash folder of its own making behind.
+        making.takeBack();
+        throw;
+    }
 }
 
 // Opens `path`, or its nearest ancestor that exists; `path` becomes the folder opened.
@@ -575,17 +667,8 @@ Trash openTrash(const std::string& home, uid_t uid, gid_t gid) {
 }
 
 Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid) {
-    std::vector<std::string> names = platform::path::components(home.below);
-    if (names.empty()) fail("open Trash", EINVAL);
-    FileDescriptor parent;
-    std::string shownPath;
-    for (std::size_t i = 0; i + 1 < names.size(); ++i) {
-        shownPath = platform::path::appending(shownPath, names[i]);
-        parent = openTrashFolder(parent ? parent.get() : home.base, names[i].c_str(), shownPath,
-                                 uid, gid, false);
-    }
-    shownPath = platform::path::appending(shownPath, names.back());
-    return trashIn(parent ? parent.get() : home.base, names.back(), shownPath, uid, gid);
+    TrashMaking making(uid, gid, nullptr);
+    return homeTrash(home, making);
 }
 
 std::string numberedName(std::string_view name, int number) {

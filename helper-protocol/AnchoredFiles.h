@@ -23,13 +23,17 @@
 // in its place), where the file system cannot make the move at all, or where the record's name
 // would be too long for it, the item can only be deleted for good (`NoTrash`).
 //
+// A move that fails leaves no Trash folder behind that it made itself.
+//
 // The helper, moving items for another user as root, also hands over the mount table, and
 // then judges file systems by device, never by the mount it was asked through: an item on the
 // home Trash's file system goes to the home Trash even when asked through another mount of it
 // (a bind of "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; and
 // no Trash folder is ever made on a file system the system mounts at a place of its own (the
 // root file system, a mount away from a user's places, or one the table does not show): such
-// an item can only be deleted for good (`NoTrash`).
+// an item can only be deleted for good (`NoTrash`). On another file system it makes a Trash
+// folder only where that user could have made it themselves (`CallerAccess`): a volume whose top
+// is root's and holds no Trash of theirs has none for them, as for their own moves.
 //
 // Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
 #pragma once
@@ -137,8 +141,9 @@ std::string moveToTrash(const std::string& name, const std::string& directory,
                         const std::string& home, uid_t uid, gid_t gid);
 
 // What the helper, moving an item for another user, adds: the mount table, by which it chooses
-// the Trash (the rules above), and that user's rights, by which nothing is handed over to them
-// that they could not read (`CallerAccess`: such an entry keeps its owner).
+// the Trash (the rules above), and that user's rights, by which no Trash folder is made on another
+// file system where they could not have made it, and nothing is handed over to them that they
+// could not read (`CallerAccess`: such an entry keeps its owner).
 struct ForCaller {
     std::vector<platform::MountRecord> mounts;
     CallerAccess::Caller caller;
@@ -147,11 +152,13 @@ struct ForCaller {
 // The same for the entry `name` of the open folder `folder`, whose real path is `folderPath`,
 // with the home Trash at `home`; with `forCaller`, by the helper's rules. `NoTrash` where no
 // Trash may be had. With `listed`, the entry is compared with it right before it is moved:
-// `Changed` when it is another item.
+// `Changed` when it is another item. With `movedBytes`, what was moved is measured there: the
+// allocated bytes of every entry in it that is no folder, as a removal for good counts them.
 std::string moveToTrashAt(const std::string& name, int folder, const std::string& folderPath,
                           const HomeTrash& home, uid_t uid, gid_t gid,
                           const ForCaller* forCaller = nullptr,
-                          const platform::ItemIdentity* listed = nullptr);
+                          const platform::ItemIdentity* listed = nullptr,
+                          std::int64_t* movedBytes = nullptr);
 
 // The "files" folders of the Trashes that items of `folderPath` went to for the user `uid` whose
 // home Trash is `homeTrash`: the home Trash's for the home Trash's mount; the item's mount's own

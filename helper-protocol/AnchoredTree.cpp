@@ -69,10 +69,8 @@ class Walk {
     // One entry of the open folder `parent`; `listed`, what the walk's own entry must be.
     void take(int parent, const std::string& name, const platform::ItemIdentity* listed = nullptr) {
         struct stat st;
-        if (::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        if (!examine(parent, name, listed, st))
             return steps_.failed(Failure("stat " + shown(name), errno));
-        if (listed && !listed->describes(st))
-            throw AnchoredFiles::Changed("changed " + shown(name), ESTALE);
         if (!S_ISDIR(st.st_mode)) return steps_.item(parent, name, st);
         if (st.st_dev != origin_.device) return steps_.otherMount(name);
 
@@ -92,6 +90,19 @@ class Walk {
         }
         levels_.push_back(Level{name, st.st_dev, st.st_ino, std::move(fd), std::move(names), 0});
         if (levels_.size() - firstOpen_ > openLimit) levels_[firstOpen_++].fd.reset();
+    }
+
+    // Examines the entry into `st`; with `listed`, once, birth time and all, and throws `Changed`
+    // when it is another item. False when it cannot be examined.
+    static bool examine(int parent, const std::string& name, const platform::ItemIdentity* listed,
+                        struct stat& st) {
+        if (!listed) return ::fstatat(parent, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+        std::optional<platform::ExaminedItem> now = platform::ExaminedItem::at(parent, name);
+        if (!now) return false;
+        if (!listed->describes(now->identity))
+            throw AnchoredFiles::Changed("changed " + shown(name), ESTALE);
+        st = now->status;
+        return true;
     }
 
     // The deepest folder is done: its parent is opened again when it was given up, then the

@@ -17,6 +17,7 @@ namespace {
 using platform::FileDescriptor;
 
 constexpr unsigned readBit = 4;
+constexpr unsigned writeBit = 2;
 constexpr unsigned searchBit = 1;
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
@@ -100,6 +101,14 @@ bool fileReadable(int parent, const std::string& name, const struct stat& st,
 
 bool folderReadable(int folder, const Caller& caller) {
     return folderAllows(folder, caller, readBit | searchBit);
+}
+
+bool couldCreateIn(int folder, const Caller& caller) {
+    if (caller.uid == 0) return true;
+    // Opened again for reading: no access control list is read through a path-only descriptor.
+    FileDescriptor at(::openat(folder, ".", folderFlags));
+    return at && pathLetsThrough(at.get(), caller) &&
+           folderAllows(at.get(), caller, writeBit | searchBit);
 }
 
 bool couldRead(int parent, const std::string& name, const Caller& caller) {

@@ -13,6 +13,9 @@
 // inside the same and every regular file inside readable. Links, devices, pipes and sockets are
 // never handed over and keep their own rights; a mount inside is not entered (no move crosses
 // it). A folder's hard-linked file counts like any other.
+//
+// The user could make an entry in a folder when every folder above it lets them through and the
+// folder itself grants them write and search, judged by the same rules.
 #pragma once
 
 #include <sys/stat.h>
@@ -41,5 +44,8 @@ bool couldRead(int parent, const std::string& name, const Caller& caller);
 // as `st`, could be read by the caller; the open folder `folder` could be listed and entered.
 bool fileReadable(int parent, const std::string& name, const struct stat& st, const Caller& caller);
 bool folderReadable(int folder, const Caller& caller);
+
+// The caller could make an entry (a folder of their own) in the open folder `folder`.
+bool couldCreateIn(int folder, const Caller& caller);
 
 }  // namespace lumora::helper_protocol::CallerAccess

@@ -50,17 +50,13 @@ void report(const LargeFilesScanner::ProgressHandler& onProgress,
 // A quick-pass answer checked on disk: a regular file, itself, of at least the threshold.
 std::optional<LargeFile> checkedOnDisk(const std::string& line, std::int64_t threshold,
                                        const std::string& volumeID) {
-    struct stat st;
-    if (::lstat(line.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+    std::optional<platform::ExaminedItem> item = platform::ExaminedItem::at(AT_FDCWD, line);
+    if (!item || !S_ISREG(item->status.st_mode)) return std::nullopt;
+    const struct stat& st = item->status;
     std::int64_t size = static_cast<std::int64_t>(st.st_blocks) * 512;
     if (size < threshold) return std::nullopt;
-    return LargeFile{line,
-                     size,
-                     fileKind(line),
-                     static_cast<double>(st.st_atim.tv_sec),
-                     volumeID,
-                     false,
-                     platform::ItemIdentity::of(st)};
+    return LargeFile{line,     size,  fileKind(line), static_cast<double>(st.st_atim.tv_sec),
+                     volumeID, false, item->identity};
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ struct CleanReport {
         bool operator==(const Failure&) const = default;
     };
 
+    // What the removed items held as they went (allocated bytes, measured at the removal; a
+    // folder the helper took as listed, a dry run's items as listed), and what failures freed.
     std::int64_t removedBytes = 0;
     std::int64_t removedCount = 0;
     std::vector<Failure> failures;

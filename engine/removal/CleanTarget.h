@@ -14,7 +14,7 @@ namespace lumora::engine {
 
 struct CleanTarget {
     std::string url;        // the item, as its path (a trailing "/" is allowed)
-    std::int64_t size = 0;  // credited to the report when the item is removed
+    std::int64_t size = 0;  // as listed; the report credits what the removal measures
     CleanAction action = CleanAction::removeItem();
     bool needsPrivileges = false;  // only the privileged helper can remove it
     // What was at the path when it was listed: anything else there now is left where it is.

@@ -134,6 +134,15 @@ class TargetProgress final : public AnchoredFiles::RemovalWatch {
     bool removedAny_ = false;
 };
 
+// Counts what a removal for good frees, never stopping it.
+class Tally final : public AnchoredFiles::RemovalWatch {
+  public:
+    bool stopRequested() override { return false; }
+    void removed(std::int64_t freed) override { bytes += freed; }
+
+    std::int64_t bytes = 0;
+};
+
 }  // namespace
 
 std::string dataHomeFromEnvironment() {
@@ -201,7 +210,7 @@ class Cleaner::Run {
                 // A job that was not loaded is no failure: only the property list's removal
                 // decides. Once the job is unloaded its list goes too, whatever a stop says.
                 // A list put in the listed one's place names no job of the user's choosing.
-                if (!stillListed(target, parent)) return changed(target);
+                if (!stillListed(target, seenNow(target, parent))) return changed(target);
                 if (mayUnload(action.payload(), p))
                     runTool(cleaner_.system_.launchctl,
                             {"bootout", "gui/" + std::to_string(user_) + "/" + action.payload()});
@@ -292,14 +301,18 @@ class Cleaner::Run {
         const helper_protocol::ResolvedFolder& folder = *parent.resolved;
         std::string name = path::lastComponent(p);
         const platform::ItemIdentity* listed = target.listed ? &*target.listed : nullptr;
+        std::int64_t freed = 0;
+        Tally tally;
         try {
             if (cleaner_.mode_ == RemovalMode::trash)
                 AnchoredFiles::moveToTrashAt(name, folder.folder.get(), folder.path, homeTrash(),
-                                             user_, ::getgid(), nullptr, listed);
+                                             user_, ::getgid(), nullptr, listed, &freed);
             else if (!watch)
-                AnchoredFiles::removeAt(name, folder.folder.get(), listed);
+                AnchoredFiles::removeAt(name, folder.folder.get(), tally, listed);
             else if (!AnchoredFiles::removeAt(name, folder.folder.get(), *watch, listed))
                 return;
+            if (cleaner_.mode_ == RemovalMode::deletion)
+                freed = watch ? watch->removedBytes() : tally.bytes;
         } catch (const AnchoredFiles::NoTrash& failure) {
             return fail(target, failure.errorDescription(), FailureKind::noTrash);
         } catch (const AnchoredFiles::Changed&) {
@@ -309,18 +322,22 @@ class Cleaner::Run {
                 return failPartly(target, failure, watch->removedBytes());
             return fail(target, failure.errorDescription(), failureKindOf(failure.code()));
         }
-        count(target);
+        count(target, freed);
     }
 
-    // Whether the entry of the resolved folder is still the item listed. Nothing there, or
-    // nothing that can be examined, tells no change: the removal then answers for itself.
-    static bool stillListed(const CleanTarget& target, const Parent& parent) {
-        if (!target.listed || !parent.resolved) return true;
-        struct stat st {};
-        const std::string name = path::lastComponent(path::plain(target.url));
-        if (::fstatat(parent.resolved->folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-            return true;
-        return target.listed->describes(st);
+    // The target's entry of its resolved folder as it is now; none where nothing can be examined.
+    static std::optional<platform::ExaminedItem> seenNow(const CleanTarget& target,
+                                                         const Parent& parent) {
+        if (!parent.resolved) return std::nullopt;
+        return platform::ExaminedItem::at(parent.resolved->folder.get(),
+                                          path::lastComponent(path::plain(target.url)));
+    }
+
+    // Whether the item seen now is still the item listed. Nothing there, or nothing that can be
+    // examined, tells no change: the removal then answers for itself.
+    static bool stillListed(const CleanTarget& target,
+                            const std::optional<platform::ExaminedItem>& now) {
+        return !target.listed || !now || target.listed->describes(now->identity);
     }
 
     // The user's home Trash: in the data folder of the user's environment when there is one,
@@ -383,7 +400,8 @@ class Cleaner::Run {
                 continue;
             }
             if (stop_.stop_requested()) return false;
-            if (!stillListed(*target)) {
+            std::optional<platform::ExaminedItem> now = seenByUser(*target);
+            if (!stillListed(*target, now)) {
                 changed(*target);
                 continue;
             }
@@ -392,7 +410,7 @@ class Cleaner::Run {
             if (error)
                 fail(*target, *error);
             else
-                count(*target);
+                count(*target, sizeForHelper(*target, now));
         }
         if (batch.empty()) return true;
         if (stop_.stop_requested()) return false;
@@ -412,11 +430,16 @@ class Cleaner::Run {
     void sendToHelper(const std::vector<const CleanTarget*>& targets, bool chosen, bool toTrash) {
         PrivilegedExecutor& executor = *cleaner_.privileged_;
         std::vector<const CleanTarget*> batch;
-        for (const CleanTarget* target : targets)
-            if (stillListed(*target))
-                batch.push_back(target);
-            else
+        std::vector<std::int64_t> sizes;
+        for (const CleanTarget* target : targets) {
+            std::optional<platform::ExaminedItem> now = seenByUser(*target);
+            if (!stillListed(*target, now)) {
                 changed(*target);
+                continue;
+            }
+            batch.push_back(target);
+            sizes.push_back(sizeForHelper(*target, now));
+        }
         if (batch.empty()) return;
         std::vector<std::string> paths;
         for (const CleanTarget* target : batch) paths.push_back(path::plain(target->url));
@@ -427,14 +450,21 @@ class Cleaner::Run {
             if (failure != failures.end())
                 fail(*batch[i], failure->second.reason, failure->second.kind);
             else
-                count(*batch[i]);
+                count(*batch[i], sizes[i]);
         }
     }
 
-    // The same for an item the helper is to take, its folder resolved as the user sees it.
-    bool stillListed(const CleanTarget& target) {
-        if (!target.listed) return true;
-        return stillListed(target, resolveParent(path::plain(target.url), user_));
+    // An item the helper is to take, as the user sees it just before the helper is asked.
+    std::optional<platform::ExaminedItem> seenByUser(const CleanTarget& target) {
+        return seenNow(target, resolveParent(path::plain(target.url), user_));
+    }
+
+    // What the helper frees by taking the item: a file's allocated bytes as it is now; anything
+    // else as listed, since the user may not see all that a folder holds.
+    static std::int64_t sizeForHelper(const CleanTarget& target,
+                                      const std::optional<platform::ExaminedItem>& now) {
+        if (!now || !S_ISREG(now->status.st_mode)) return target.size;
+        return static_cast<std::int64_t>(now->status.st_blocks) * 512;
     }
 
     // ---- the policy of each item ----
@@ -456,11 +486,14 @@ class Cleaner::Run {
 
     // ---- the report ----
 
-    void count(const CleanTarget& target) {
-        report_.removedBytes += target.size;
+    // Removed, having freed `freed` bytes as measured where it went; without a measure (a dry
+    // run, a simulator's tool), the size listed.
+    void count(const CleanTarget& target, std::int64_t freed) {
+        report_.removedBytes += freed;
         report_.removedCount += 1;
         report_.removed.push_back(path::plain(target.url));
     }
+    void count(const CleanTarget& target) { count(target, target.size); }
 
     // A failure for want of the item, with nothing at its path now, is no failure: the item
     // was gone already. Something still there (a folder whose inside changed meanwhile) fails.

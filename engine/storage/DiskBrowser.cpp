@@ -123,8 +123,8 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
     std::string folder = path::plain(folderURL);
     OpenFolder dir(folder);
     const std::vector<std::string> names = dir.names();
-    struct stat st;
-    dev_t device = ::fstat(dir.fd(), &st) == 0 ? st.st_dev : 0;
+    struct stat folderStatus;
+    dev_t device = ::fstat(dir.fd(), &folderStatus) == 0 ? folderStatus.st_dev : 0;
     // The collation keys cost about as much as the items' status: a large folder has both at once.
     std::future<std::vector<int>> ranked =
         names.size() < ranksBesideFrom
@@ -137,7 +137,9 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
     listed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        if (::fstatat(dir.fd(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        std::optional<platform::ExaminedItem> item = platform::ExaminedItem::at(dir.fd(), name);
+        if (!item) continue;
+        const struct stat& st = item->status;
         DiskEntry e;
         e.path = path::appending(folder, name);
         e.name = name;
@@ -149,7 +151,7 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
         e.isSpecial = folder == "/" && std::find(specialRootNames.begin(), specialRootNames.end(),
                                                  name) != specialRootNames.end();
         e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
-        e.listed = platform::ItemIdentity::of(st);
+        e.listed = item->identity;
         entries.push_back(std::move(e));
         listed.push_back(i);
     }

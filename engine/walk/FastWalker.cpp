@@ -26,6 +26,19 @@ std::int64_t sizeOf(const struct stat& st) {
     return static_cast<std::int64_t>(st.st_blocks) * 512;
 }
 
+// What the walk examined at `path`, with the birth time where the file system keeps one: the
+// walk's status holds none, so the item is examined again by its path, and the time taken only
+// where it is still the item walked.
+platform::ItemIdentity listedIdentity(const std::string& path, platform::ItemIdentity walked) {
+    std::optional<platform::ItemIdentity> now = platform::ItemIdentity::at(path);
+    if (now && now->device == walked.device && now->inode == walked.inode &&
+        now->kind == walked.kind) {
+        walked.bornSeconds = now->bornSeconds;
+        walked.bornNanoseconds = now->bornNanoseconds;
+    }
+    return walked;
+}
+
 // ---- measure ----
 
 class Measurement final : public TreeWalk::Visitor {
@@ -143,7 +156,8 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     void rootItem(const std::string& path, const struct stat& st) {
         if (nameOf(path).starts_with(".")) return;
         if (S_ISREG(st.st_mode) && sizeOf(st) >= walk_.threshold)
-            report(path, sizeOf(st), TreeWalk::accessDate(st), platform::ItemIdentity::of(st));
+            report(path, sizeOf(st), TreeWalk::accessDate(st),
+                   listedIdentity(path, platform::ItemIdentity::of(st)));
     }
 
     bool enter(const Folder& parent, Folder& child, std::string_view name,
@@ -158,9 +172,11 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         bool isFile = S_ISREG(st.st_mode);
         if (!isFile && !S_ISLNK(st.st_mode)) return 0;
         if (folder.package) return sizeOf(st);
-        if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold)
-            report(TreeWalk::join(folder.path(), name), sizeOf(st), TreeWalk::accessDate(st),
-                   platform::ItemIdentity::of(st));
+        if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold) {
+            std::string path = TreeWalk::join(folder.path(), name);
+            platform::ItemIdentity listed = listedIdentity(path, platform::ItemIdentity::of(st));
+            report(std::move(path), sizeOf(st), TreeWalk::accessDate(st), listed);
+        }
         return 0;
     }
 
@@ -173,9 +189,14 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     void finished(const Folder& folder, bool cancelled) override {
         if (cancelled || folder.package != &folder) return;
         std::int64_t bytes = folder.bytes.load();
-        if (bytes >= walk_.threshold)
-            report(folder.path(), bytes, folder.accessDate,
-                   {folder.device, folder.inode, platform::ItemIdentity::Kind::folder, 0}, true);
+        if (bytes < walk_.threshold) return;
+        platform::ItemIdentity walked;
+        walked.device = folder.device;
+        walked.inode = folder.inode;
+        walked.kind = platform::ItemIdentity::Kind::folder;
+        std::string path = folder.path();
+        platform::ItemIdentity listed = listedIdentity(path, walked);
+        report(std::move(path), bytes, folder.accessDate, listed, true);
     }
 
   private:

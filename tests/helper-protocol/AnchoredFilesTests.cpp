@@ -8,6 +8,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <functional>
@@ -739,6 +740,161 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
                   0u);
         EXPECT_EQ(listing(t.path(trash + "/info")).size(), 1u);
         EXPECT_FALSE(t.exists("home/.local"));
+    }
+}
+
+// The helper makes a stick's Trash folder for the user only where the user could have made it:
+// a top that is root's and closed to them, with no Trash of theirs in it, has none for them, as
+// for their own moves, and nothing is made there.
+TEST(AnchoredFilesHelperTrash, AUsersVolumeGetsATrashFolderOnlyWhereTheUserCouldMakeIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
+    struct stat media {};
+    if (::lstat("/media", &media) != 0 || !S_ISDIR(media.st_mode))
+        GTEST_SKIP() << "no /media folder to mount a stick under";
+    const std::string own = ".Trash-" + std::to_string(user);
+    const std::string shared = ".Trash/" + std::to_string(user);
+    const std::string refused = "no Trash: " + std::to_string(EACCES);
+    struct Case {
+        const char* what;
+        mode_t top;
+        gid_t topGroup;
+        std::function<void(const std::string& stick)> prepare;
+        std::string answer;
+        std::string trash;                    // where the item went, below the stick
+        std::vector<std::string> topEntries;  // what the top holds afterwards
+    } cases[] = {
+        {"root's, closed to the user", 0755, 0, [](const std::string&) {}, refused, "", {"sub"}},
+        {"root's, closed to the user's group",
+         0775,
+         4242,
+         [](const std::string&) {},
+         refused,
+         "",
+         {"sub"}},
+        {"root's, with a Trash of the user's already",
+         0755,
+         0,
+         [&](const std::string& stick) {
+             ::mkdir((stick + "/" + own).c_str(), 0700);
+             (void)::chown((stick + "/" + own).c_str(), user, group);
+         },
+         "",
+         own,
+         {"sub", own}},
+        {"root's, with a shared Trash the user may write",
+         0755,
+         0,
+         [](const std::string& stick) {
+             ::mkdir((stick + "/.Trash").c_str(), 01777);
+             ::chmod((stick + "/.Trash").c_str(), 01777);
+         },
+         "",
+         shared,
+         {"sub", ".Trash"}},
+        {"root's, with a shared Trash closed to the user",
+         0755,
+         0,
+         [](const std::string& stick) {
+             ::mkdir((stick + "/.Trash").c_str(), 01755);
+             ::chmod((stick + "/.Trash").c_str(), 01755);
+         },
+         refused,
+         "",
+         {"sub", ".Trash"}},
+        {"open to the user's group", 0775, group, [](const std::string&) {}, "", own, {"sub", own}},
+        {"open to anyone", 01777, 0, [](const std::string&) {}, "", own, {"sub", own}},
+    };
+    const std::string stick = "/media/lumora-test-stick";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        std::string home = makeHome(t);
+        expectChildAnswer(lumora::testing::withPrivateMount(
+            [&] {
+                // A tmpfs over "/media" in this namespace only: nothing of the machine's is
+                // touched.
+                if (::mount("tmpfs", "/media", "tmpfs", 0, "size=1m,mode=0755") != 0) return -1;
+                if (::mkdir(stick.c_str(), 0755) != 0) return -1;
+                return ::mount("tmpfs", stick.c_str(), "tmpfs", 0, "size=1m");
+            },
+            "no tmpfs under /media", stick,
+            [&]() -> std::string {
+                if (::chmod(stick.c_str(), c.top) != 0 || ::chown(stick.c_str(), 0, c.topGroup))
+                    return "the stick's top cannot be prepared";
+                if (::mkdir((stick + "/sub").c_str(), 0755) != 0) return "no folder on the stick";
+                FILE* out = ::fopen((stick + "/sub/x").c_str(), "w");
+                if (!out) return "no file on the stick";
+                ::fclose(out);
+                c.prepare(stick);
+                std::string answer = helperMove("x", stick + "/sub", home);
+                if (answer != c.answer) return "answered \"" + answer + "\"";
+                struct stat st {};
+                const bool inPlace = ::lstat((stick + "/sub/x").c_str(), &st) == 0;
+                if (c.trash.empty() ? !inPlace : inPlace) return "the item is not where it was";
+                if (!c.trash.empty() &&
+                    ::lstat((stick + "/" + c.trash + "/files/x").c_str(), &st) != 0)
+                    return "not in " + c.trash;
+                std::vector<std::string> top = listing(stick);
+                std::sort(top.begin(), top.end());
+                std::vector<std::string> expected = c.topEntries;
+                std::sort(expected.begin(), expected.end());
+                if (top != expected) return "the top holds something else";
+                return t.exists("home/.local") ? "the home Trash was made" : "";
+            }));
+    }
+}
+
+// A move that fails once its Trash folders are made takes them back: no empty Trash of the
+// user's is left on the volume, while one that was there before stays as it was.
+TEST(AnchoredFilesMove, AFailedMoveLeavesNoTrashFolderItMade) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    const std::string tooLong(250, 'n');  // its record's name would pass 255 bytes
+    struct Case {
+        const char* what;
+        std::string name;
+        bool listedAsAnother;
+        bool trashBefore;
+    } cases[] = {
+        {"changed since it was listed", "item", true, false},
+        {"a name too long for its record", tooLong, false, false},
+        {"a name too long, with an empty Trash there before", tooLong, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        std::string home = makeHome(t);
+        t.folder("mnt");
+        expectChildAnswer(withMountAt(t.path("mnt"), [&]() -> std::string {
+            t.file("mnt/sub/" + c.name, "data");
+            t.file("mnt/sub/other", "another");
+            if (c.trashBefore) {
+                t.folder("mnt/" + own, 0700);
+                (void)::chown(t.path("mnt/" + own).c_str(), user, group);
+            }
+            std::optional<lumora::platform::ItemIdentity> listed =
+                lumora::platform::ItemIdentity::at(
+                    t.path(c.listedAsAnother ? "mnt/sub/other" : "mnt/sub/" + c.name));
+            std::optional<Failure> f = failureOf([&] {
+                lumora::platform::FileDescriptor from =
+                    AnchoredFiles::openDirectory(t.path("mnt/sub"));
+                lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
+                AnchoredFiles::moveToTrashAt(c.name, from.get(), t.path("mnt/sub"),
+                                             {base.get(), AnchoredFiles::trashName}, user, group,
+                                             nullptr, &*listed);
+            });
+            if (!f) return "moved";
+            if (t.read("mnt/sub/" + c.name) != "data") return "the item went missing";
+            std::vector<std::string> top = listing(t.path("mnt"));
+            std::sort(top.begin(), top.end());
+            if (top != (c.trashBefore ? std::vector<std::string>{own, "sub"}
+                                      : std::vector<std::string>{"sub"}))
+                return "a Trash folder was left: " + describe(f);
+            if (c.trashBefore && !listing(t.path("mnt/" + own)).empty())
+                return "the Trash there before was changed";
+            return "";
+        }));
     }
 }
 

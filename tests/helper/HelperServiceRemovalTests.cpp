@@ -660,6 +660,56 @@ TEST_F(HelperRemovalTest, TheSystemBoundAgainGetsNoTrashFolderOfTheCallers) {
         EXPECT_FALSE(tree.exists(top + trash)) << top;
 }
 
+// A stick under "/media/bob" whose top stays root's (0755), holding root's file: bob could make
+// no Trash there, so the helper makes none for him either and answers that only a removal for
+// good can take the file, which then takes it.
+TEST_F(HelperRemovalTest, AVolumeWhoseTopIsRootsGetsNoTrashFolderOfTheCallers) {
+    const std::string stick = tree.folder("media/bob/stick");
+    const std::string item = "/media/bob/stick/Movies/Concert.wav";
+    lumora::testing::expectChildAnswer(lumora::testing::runInChild(
+        [&]() -> std::string {
+            if (::unshare(CLONE_NEWNS) != 0 ||
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+                return "skip: no private mount namespace";
+            if (::mount("tmpfs", stick.c_str(), "tmpfs", 0, "size=1m,mode=0755") != 0)
+                return "skip: no tmpfs for the stick";
+            tree.file(item.substr(1), "root's recording");
+            const struct stat system = tree.status("home"), own = tree.status(item.substr(1));
+            auto on = [](const struct stat& st, const char* at) {
+                return lumora::platform::MountRecord{
+                    at, "ext4", "/dev/x", major(st.st_dev), minor(st.st_dev), false};
+            };
+            lumora::testing::FakeVolumes volumes;
+            volumes.mount(on(system, "/")).mount(on(own, "/media/bob/stick"));
+            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+                return "skip: cannot change the root";
+            std::shared_ptr<HelperEnvironment> e = environment();
+            e->files = &volumes;
+            HelperService service(bob, e);
+            auto removed = [&](bool toTrash) {
+                RemovalFailures answer;
+                OneShotReply<RemovalFailures> reply(
+                    [&](RemovalFailures f) { answer = std::move(f); });
+                service.removeChosenItems({item}, toTrash, reply);
+                return answer;
+            };
+            const RemovalFailures noTrash{
+                {item,
+                 {"no Trash in /media/bob/stick (create .Trash-2345): Permission denied",
+                  RemovalFailureKind::noTrash}}};
+            if (RemovalFailures answer = removed(true); answer != noTrash)
+                return "answered" + describe(answer);
+            struct stat st {};
+            if (::lstat("/media/bob/stick/.Trash-2345", &st) == 0)
+                return "a Trash folder was made for bob";
+            if (::lstat(item.c_str(), &st) != 0) return "the file went missing";
+            if (RemovalFailures answer = removed(false); !answer.empty())
+                return "not deleted for good:" + describe(answer);
+            return ::lstat(item.c_str(), &st) == 0 ? "still there" : "";
+        },
+        60));
+}
+
 TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {
     const std::vector<std::string> installed = {
         "/usr/local/share/com.zelto.Lumora/rules.dat",

@@ -22,15 +22,16 @@ namespace {
 // What large files list at a path that is no longer the item listed: a file of its own size; a
 // package folder as measured before; nothing for anything else, or where nothing is.
 std::optional<engine::LargeFile> listedAgain(engine::LargeFile file) {
-    struct stat st;
-    if (::lstat(file.id().c_str(), &st) != 0) return std::nullopt;
+    std::optional<platform::ExaminedItem> item = platform::ExaminedItem::at(AT_FDCWD, file.id());
+    if (!item) return std::nullopt;
+    const struct stat& st = item->status;
     if (S_ISREG(st.st_mode) && !file.isPackage) {
         file.size = static_cast<std::int64_t>(st.st_blocks) * 512;
         file.lastOpened = static_cast<double>(st.st_atim.tv_sec);
     } else if (!(S_ISDIR(st.st_mode) && file.isPackage)) {
         return std::nullopt;
     }
-    file.listed = platform::ItemIdentity::of(st);
+    file.listed = item->identity;
     return file;
 }
 

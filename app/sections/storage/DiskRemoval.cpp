@@ -222,6 +222,8 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     for (const PreparedItem& item : items)
         if (removedPaths.contains(path::plain(item.target.url))) succeeded.push_back(&item);
     play(SoundCue::trash);
+    // The totals above counted each item as it was measured for the list: that is what comes off
+    // them, whatever it had grown to by the time it went.
     std::unordered_map<std::string, std::int64_t> freed;
     for (const PreparedItem* item : succeeded)
         freed.emplace(path::plain(item->target.url), item->target.size);

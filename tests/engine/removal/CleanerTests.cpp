@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,7 +23,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/CancellationFlag.h"
+#include "engine/records/ScanState.h"
+#include "engine/storage/DiskBrowser.h"
+#include "engine/walk/FastWalker.h"
 #include "platform/FileDescriptor.h"
+#include "platform/ItemIdentity.h"
+#include "platform/PathRules.h"
 #include "support/ChildProcess.h"
 #include "support/FuseStick.h"
 #include "support/PrivateMount.h"
@@ -38,6 +45,7 @@ using engine::RemovalMode;
 using engine::RemovalScope;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::FuseStick;
+using lumora::testing::onDisk;
 using lumora::testing::runAsNobody;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
@@ -291,10 +299,12 @@ TEST(Cleaner, TrashKeepsItemsRestorableWhileDeleteRemovesThem) {
     std::vector<std::string> items = make();
     std::vector<CleanTarget> targets = {user(items[0], 1), user(s.inHome("Library/Caches/app"), 2),
                                         user(items[2], 3)};
+    // What went is measured as it goes, not taken from the sizes listed.
+    const std::int64_t held = onDisk(items);
 
     CleanReport trashed = s.clean(s.cleaner(RemovalMode::trash), targets);
     EXPECT_EQ(trashed.removedCount, 3);
-    EXPECT_EQ(trashed.removedBytes, 6);
+    EXPECT_EQ(trashed.removedBytes, held);
     EXPECT_TRUE(trashed.failures.empty());
     for (const char* name : {"report.pdf", "app", "link"}) {
         SCOPED_TRACE(name);
@@ -312,6 +322,7 @@ TEST(Cleaner, TrashKeepsItemsRestorableWhileDeleteRemovesThem) {
     items = make();
     CleanReport deleted = s.clean(s.cleaner(RemovalMode::deletion), targets);
     EXPECT_EQ(deleted.removedCount, 3);
+    EXPECT_EQ(deleted.removedBytes, held);
     EXPECT_FALSE(s.exists(items[0]) || s.exists(s.inHome("Library/Caches/app")) ||
                  s.exists(items[2]));
     EXPECT_FALSE(s.exists(s.trashed("report 3.pdf")));
@@ -587,6 +598,7 @@ TEST(Cleaner, AFolderThatFailsPartWaySaysWhatItFreed) {
         allocated += static_cast<std::int64_t>(st.st_blocks) * 512;
     }
     ASSERT_GT(allocated, 0);
+    const std::int64_t plainBytes = onDisk(plain);
     // Downloads and "sealed" stay root's; everything else is the user's.
     for (const std::string& p :
          {s.home, s.inHome("Documents"), plain, partly, partly + "/c", inside[0], inside[1]})
@@ -606,7 +618,7 @@ TEST(Cleaner, AFolderThatFailsPartWaySaysWhatItFreed) {
             return "the refused folder: " + refused.path;
         if (report.removed != std::vector<std::string>{plain} || report.removedCount != 1)
             return "removed: " + std::to_string(report.removedCount);
-        if (report.removedBytes != 5 + allocated)
+        if (report.removedBytes != plainBytes + allocated)
             return "bytes credited: " + std::to_string(report.removedBytes);
         if (report.partlyRemovedCount() != 1 || report.partlyFreedBytes() != allocated)
             return "the report's sums";
@@ -645,10 +657,11 @@ TEST(Cleaner, AnItemGoneBeforehandIsCountedApartNotFailed) {
             if (c.stillThere) s.file(c.item);
             s.executor->answer = {{item, {"Уже удалено", FailureKind::gone}}};
             CleanTarget target = c.privileged ? root(item, 7) : user(item, 7);
+            const std::int64_t presentBytes = onDisk(present);
             CleanReport report =
                 s.clean(s.cleaner(mode, false, c.scope), {user(present, 5), target});
             EXPECT_EQ(report.removed, std::vector<std::string>{present});
-            EXPECT_EQ(report.removedBytes, 5);
+            EXPECT_EQ(report.removedBytes, presentBytes);
             EXPECT_EQ(report.removedCount, 1);
             if (c.stillThere) {
                 EXPECT_TRUE(report.alreadyGone.empty());
@@ -664,12 +677,12 @@ TEST(Cleaner, AnItemGoneBeforehandIsCountedApartNotFailed) {
 }
 
 // What is at a listed path when the removal comes to it may no longer be what was listed: a file
-// replaced by a folder of its name holding other files, by another file, or grown in place. Such
-// an item is left where it is in every scope, both ways, by the user's rights and the helper's
-// (which is then not asked), and counted apart: neither removed nor failed. An item beside it
-// that is still the one listed goes as before.
+// replaced by a folder of its name holding other files, or by another file. Such an item is left
+// where it is in every scope, both ways, by the user's rights and the helper's (which is then not
+// asked), and counted apart: neither removed nor failed. An item beside it that is still the one
+// listed goes as before.
 TEST(Cleaner, AnItemChangedSinceItWasListedIsLeftAndCountedApart) {
-    enum class Change { folder, otherFile, grown };
+    enum class Change { folder, otherFile };
     struct Scope {
         RemovalScope scope;
         const char* item;  // below the home
@@ -679,7 +692,7 @@ TEST(Cleaner, AnItemChangedSinceItWasListedIsLeftAndCountedApart) {
     for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
         for (const Scope& scope : scopes) {
             for (bool privileged : {false, true}) {
-                for (Change change : {Change::folder, Change::otherFile, Change::grown}) {
+                for (Change change : {Change::folder, Change::otherFile}) {
                     SCOPED_TRACE(std::string(scope.item) + " " +
                                  std::string(engine::rawValue(mode)) +
                                  (privileged ? " through the helper" : "") + " change " +
@@ -696,17 +709,16 @@ TEST(Cleaner, AnItemChangedSinceItWasListedIsLeftAndCountedApart) {
                         std::filesystem::remove(item);
                         s.file(std::string(scope.item) + "/document.pdf", "a document");
                         s.file(std::string(scope.item) + "/note.txt", "a note");
-                    } else if (change == Change::otherFile) {
+                    } else {
                         // Made while the listed one is there, so that it cannot take its inode.
                         std::filesystem::rename(s.file("other", "another file"), item);
-                    } else {
-                        std::ofstream(item, std::ios::app) << ", grown";
                     }
+                    const std::int64_t keptBytes = onDisk(kept);
                     CleanReport report =
                         s.clean(s.cleaner(mode, false, scope.scope), {unchanged, listedOne});
                     EXPECT_EQ(report.changed, std::vector<std::string>{item});
                     EXPECT_EQ(report.removed, std::vector<std::string>{kept});
-                    EXPECT_EQ(report.removedBytes, 5);
+                    EXPECT_EQ(report.removedBytes, keptBytes);
                     EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
                     EXPECT_TRUE(report.alreadyGone.empty());
                     EXPECT_TRUE(s.executor->calls.empty());
@@ -716,6 +728,158 @@ TEST(Cleaner, AnItemChangedSinceItWasListedIsLeftAndCountedApart) {
                     }
                     EXPECT_FALSE(s.exists(kept));
                 }
+            }
+        }
+    }
+}
+
+using lumora::platform::ItemIdentity;
+using Lister = std::function<std::optional<ItemIdentity>(const std::string& path)>;
+
+// Waits until the clock the file system stamps births by has passed the birth of `made`, so
+// that whatever is made next is born later.
+bool clockPassed(const ItemIdentity& made) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+        struct timespec now {};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        if (now.tv_sec > made.bornSeconds ||
+            (now.tv_sec == made.bornSeconds && now.tv_nsec > made.bornNanoseconds))
+            return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
+    }
+}
+
+// Makes the folder, lists it by `list`, then deletes it and makes it again until it comes back
+// under its old inode, born later. The identity listed; none, with `why`, when the file system
+// keeps no birth time or gives no inode back.
+std::optional<ItemIdentity> listedThenMadeAgain(const std::string& folder, const Lister& list,
+                                                std::string& why) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::optional<ItemIdentity> listed = list(folder);
+        // Asked of the file system itself: whether the listing kept the birth time is under test.
+        std::optional<ItemIdentity> asMade = ItemIdentity::at(folder);
+        if (!listed || !asMade) {
+            why = "not listed";
+            return std::nullopt;
+        }
+        if (!asMade->hasBirthTime()) {
+            why = "the file system keeps no birth time";
+            return std::nullopt;
+        }
+        if (!clockPassed(*asMade)) {
+            why = "the clock stood still";
+            return std::nullopt;
+        }
+        std::filesystem::remove(folder);
+        std::filesystem::create_directory(folder);
+        std::optional<ItemIdentity> now = ItemIdentity::at(folder);
+        if (now && now->device == listed->device && now->inode == listed->inode) return listed;
+    }
+    why = "the file system gave no inode back";
+    return std::nullopt;
+}
+
+// A folder deleted and made again under its name often gets its old inode back (ext4 gives it
+// readily): its birth time still tells it from the folder listed, whichever section listed it.
+// Holding a document never listed, it is left where it is, both ways, by the user's rights and the
+// helper's (which is then not asked), and counted apart with nothing freed.
+TEST(Cleaner, AFolderMadeAgainWithItsInodeIsLeftAndCountedApart) {
+    namespace path = lumora::platform::path;
+    struct Listing {
+        const char* section;
+        RemovalScope scope;
+        const char* folder;  // below the home
+        Lister list;
+    } listings[] = {
+        {"the storage browser", RemovalScope::storage, "Downloads/Project",
+         [](const std::string& p) -> std::optional<ItemIdentity> {
+             for (const engine::DiskEntry& e : engine::DiskBrowser::list(path::parent(p)))
+                 if (e.path == p) return e.listed;
+             return std::nullopt;
+         }},
+        {"junk and the uninstaller", RemovalScope::cleaning, "Library/Caches/com.example.app",
+         [](const std::string& p) { return ItemIdentity::at(p); }},
+        {"large files", RemovalScope::cleaningAndVolumes, "Movies/Project.bundle",
+         [](const std::string& p) -> std::optional<ItemIdentity> {
+             engine::FastWalker::LargeFileWalk walk;
+             walk.root = path::parent(p);
+             walk.threshold = 0;
+             engine::ScanState state;
+             engine::CancellationFlag flag;
+             engine::FastWalker::walk(walk, flag, state);
+             for (const engine::LargeFile& f : state.values.load().files)
+                 if (f.url == p && f.isPackage) return f.listed;
+             return std::nullopt;
+         }},
+    };
+    for (const Listing& l : listings) {
+        for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+            for (bool privileged : {false, true}) {
+                SCOPED_TRACE(std::string(l.section) + " " + std::string(engine::rawValue(mode)) +
+                             (privileged ? " through the helper" : ""));
+                Scene s;
+                const std::string folder = s.inHome(l.folder);
+                std::string why;
+                std::optional<ItemIdentity> listed = listedThenMadeAgain(folder, l.list, why);
+                if (!listed) GTEST_SKIP() << why;
+                s.file(std::string(l.folder) + "/new-important.doc", "never listed");
+                CleanTarget target = privileged ? root(folder, 4096) : user(folder, 4096);
+                target.listed = listed;
+                CleanReport report = s.clean(s.cleaner(mode, false, l.scope), {target});
+                EXPECT_EQ(report.changed, std::vector<std::string>{folder});
+                EXPECT_TRUE(report.removed.empty());
+                EXPECT_EQ(report.removedBytes, 0);
+                EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+                EXPECT_TRUE(s.executor->calls.empty());
+                EXPECT_EQ(s.t.read("home/" + std::string(l.folder) + "/new-important.doc"),
+                          "never listed");
+            }
+        }
+    }
+}
+
+// A log or cache that grew between the listing and the removal is still the file listed where the
+// file system keeps birth times: it goes, in every scope, both ways, by the user's rights and the
+// helper's, and the report says what went, measured at the removal, not the size listed.
+TEST(Cleaner, AFileThatGrewInPlaceGoesAndTheReportSaysWhatItFreed) {
+    struct Scope {
+        RemovalScope scope;
+        const char* item;  // below the home
+    } scopes[] = {{RemovalScope::cleaning, "Library/Logs/com.example.app/app.log"},
+                  {RemovalScope::storage, "Downloads/build.log"},
+                  {RemovalScope::cleaningAndVolumes, "Movies/Capture.mov"}};
+    for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+        for (const Scope& scope : scopes) {
+            for (bool privileged : {false, true}) {
+                SCOPED_TRACE(std::string(scope.item) + " " + std::string(engine::rawValue(mode)) +
+                             (privileged ? " through the helper" : ""));
+                Scene s;
+                const std::string item = s.file(scope.item, "the first line\n");
+                const std::int64_t listedBytes = onDisk(item);
+                CleanTarget target = privileged ? root(item, listedBytes) : user(item, listedBytes);
+                target.listed = ItemIdentity::at(item);
+                ASSERT_TRUE(target.listed);
+                if (!target.listed->hasBirthTime())
+                    GTEST_SKIP() << "the file system keeps no birth time";
+                {
+                    std::ofstream grow(item, std::ios::app);
+                    grow << std::string(256 * 1024, 'x');
+                }
+                const std::int64_t grown = onDisk(item);
+                ASSERT_GT(grown, listedBytes);
+                CleanReport report = s.clean(s.cleaner(mode, false, scope.scope), {target});
+                EXPECT_EQ(report.removed, std::vector<std::string>{item});
+                EXPECT_TRUE(report.changed.empty());
+                EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+                EXPECT_EQ(report.removedBytes, grown);
+                if (privileged)
+                    EXPECT_EQ(s.executor->calls.size(), 1u);
+                else
+                    EXPECT_FALSE(s.exists(item));
             }
         }
     }

@@ -4,6 +4,7 @@
 #include <future>
 
 #include "JunkFixture.h"
+#include "app/sections/junk/JunkPresentation.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -69,6 +70,8 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
     scan.result = {{JunkCategoryID::userCaches, {acme1, beta, acme2}},
                    {JunkCategoryID::userLogs, {free1, gone, acme1}}};  // acme1 twice
     scanToResults();
+    // What the removal frees is what the items hold on disk, not the sizes listed.
+    const std::int64_t held = lumora::testing::onDisk({free1.url, acme1.url, acme2.url, beta.url});
     junk().requestClean();
     EXPECT_EQ(junk().plannedSummary(), 400 + 300 + 200 + 100 + 50 + 400);
     const int generation = model().removalGeneration();
@@ -95,7 +98,7 @@ TEST_F(JunkCleaning, OwnerlessItemsGoFirstThenEachOwnerOnceAndTheReportsMergeInt
     const engine::CleanReport& report = *junk().report();
     EXPECT_EQ(report.removed,
               (std::vector<std::string>{free1.url, acme1.url, acme2.url, beta.url}));
-    EXPECT_EQ(report.removedBytes, 100 + 400 + 200 + 300);
+    EXPECT_EQ(report.removedBytes, held);
     EXPECT_EQ(report.removedCount, 4);
     EXPECT_TRUE(report.failures.empty());
     EXPECT_EQ(report.alreadyGone, std::vector<std::string>{gone.url});
@@ -205,17 +208,13 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         const char* name;
         engine::RemovalMode mode;
         bool removable;  // the checked item is there to remove
-        const char* toast;
         bool offersTrash;
     };
     const Case cases[] = {
         // Test mode deletes for good: there is no Trash to offer.
-        {"freed something, Trash mode", engine::RemovalMode::trash, true,
-         "Очистка остановлена · освобождено 5 КБ", false},
-        {"freed something, delete mode", engine::RemovalMode::deletion, true,
-         "Очистка остановлена · освобождено 5 КБ", false},
-        {"freed nothing", engine::RemovalMode::trash, false, "Очистка остановлена · освобождено —",
-         false},
+        {"freed something, Trash mode", engine::RemovalMode::trash, true, false},
+        {"freed something, delete mode", engine::RemovalMode::deletion, true, false},
+        {"freed nothing", engine::RemovalMode::trash, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -225,6 +224,9 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         engine::JunkEntry kept = t.leaf("Library/Caches/com.acme/y", 7, "com.acme", true);
         engine::JunkEntry log = t.leaf("Library/Logs/l.log", 9);
         if (!c.removable) std::filesystem::remove(first.url);
+        // What went, as it was on disk; nothing, where nothing was there.
+        const QString freed =
+            c.removable ? junk::sizeText(lumora::testing::onDisk(first.url)) : QStringLiteral("—");
         t.scan.result = {{JunkCategoryID::userCaches, {group("Acme", {first, kept})}},
                          {JunkCategoryID::userLogs, {log}}};
         t.scanToResults();
@@ -245,7 +247,8 @@ TEST_F(JunkCleaning, AStopEndsTheCleanInTheResultsWithAToastOfWhatWasFreed) {
         EXPECT_FALSE(t.junk().stopping());
         EXPECT_FALSE(t.junk().report().has_value());
         ASSERT_TRUE(t.model().toast().has_value());
-        EXPECT_EQ(t.model().toast()->text, c.toast);
+        EXPECT_EQ(t.model().toast()->text,
+                  "Очистка остановлена · освобождено " + freed.toStdString());
         EXPECT_EQ(t.model().toast()->offersTrash(), c.offersTrash);
         // The removed leaf, or the one gone already, leaves the lists and the selection; the
         // rest stays.

@@ -22,6 +22,10 @@ class JunkWaiting : public JunkFixture {
         free = leaf("Library/Logs/free.log", 5);
         acme = leaf("Library/Caches/com.acme/c", 10, "com.acme");
         zeta = leaf("Library/Caches/com.zeta/c", 300, "com.zeta");
+        // What their removal frees: what they hold on disk.
+        freeBytes = lumora::testing::onDisk(free.url);
+        acmeBytes = lumora::testing::onDisk(acme.url);
+        zetaBytes = lumora::testing::onDisk(zeta.url);
         workspace.running = {running("com.acme", "Acme"), running("com.zeta", "Zeta")};
         scan.result = {{JunkCategoryID::userCaches, {acme, zeta}},
                        {JunkCategoryID::userLogs, {free}}};
@@ -44,6 +48,7 @@ class JunkWaiting : public JunkFixture {
     }
 
     engine::JunkEntry free, acme, zeta;
+    std::int64_t freeBytes = 0, acmeBytes = 0, zetaBytes = 0;
 };
 
 TEST_F(JunkWaiting, RunningApplicationsHoldTheirItemsBackLargestFirst) {
@@ -83,7 +88,7 @@ TEST_F(JunkWaiting, AQuitApplicationIsCleanedOnceWhenTheSignalAndTheRecheckBothF
     clock->advance(JunkModel::recheckSeconds);
     runUntil([&] { return junk().currentPhase() == Phase::done; });
     EXPECT_EQ(junk().report()->removedCount, 3);
-    EXPECT_EQ(junk().report()->removedBytes, 5 + 10 + 300);
+    EXPECT_EQ(junk().report()->removedBytes, freeBytes + acmeBytes + zetaBytes);
     EXPECT_FALSE(junk().isObservingTerminations());
     EXPECT_FALSE(junk().isWaitingLoopRunning());
     EXPECT_EQ(workspace.liveObservers(), 0u);
@@ -167,7 +172,7 @@ TEST_F(JunkWaiting, LeavingWhileADeferredCleanRunsWaitsForItsReport) {
     junk().skipWaitingApps();  // Acme stays
     EXPECT_EQ(junk().currentPhase(), Phase::waitingForApps);
     runUntil([&] { return junk().currentPhase() == Phase::done; });
-    EXPECT_EQ(junk().report()->removedBytes, 5 + 300);
+    EXPECT_EQ(junk().report()->removedBytes, freeBytes + zetaBytes);
     EXPECT_EQ(junk().skippedForRunningApps(), std::vector<std::string>{"Acme"});
     EXPECT_TRUE(exists(acme));
 }

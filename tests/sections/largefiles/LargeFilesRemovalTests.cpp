@@ -33,6 +33,9 @@ class Removal : public LargeFilesFixture {
     bool exists(const std::string& relative) {
         return fs::exists(mac.path(lumora::testing::MacTree::home, relative));
     }
+    std::int64_t onDisk(const std::string& relative) {
+        return lumora::testing::onDisk(mac.path(lumora::testing::MacTree::home, relative));
+    }
     void awaitRemoval() {
         runUntil([this] { return !large().deleting(); });
     }
@@ -53,6 +56,8 @@ TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
     sheet.setModel(&large());
     EXPECT_EQ(sheet.title(), "Удалить файлы навсегда: 1?");
     EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+    // What goes is said as it was on disk, not as listed.
+    const QString freed = largefiles::sizeText(onDisk("Movies/a.mov"));
 
     large().startRemoval();
     large().startRemoval();  // a second press finds the removal running
@@ -70,7 +75,7 @@ TEST_F(Removal, ConfirmingRemovesTheTickedShownFilesOnlyAndReports) {
     EXPECT_EQ(cues(), (std::vector<SoundCue>{SoundCue::notice, SoundCue::trash}));
     ASSERT_TRUE(model().toast());
     // The toast says what was done, and offers no Trash that holds nothing.
-    EXPECT_EQ(model().toast()->text, "1 файл. удалено · 300 МБ");
+    EXPECT_EQ(model().toast()->text, "1 файл. удалено · " + freed.toStdString());
     EXPECT_EQ(model().toast()->kind, ToastKind::done);
     EXPECT_FALSE(model().toast()->offersTrash());
 }
@@ -399,6 +404,7 @@ TEST_F(Removal, AFileRemovedBeforehandLeavesTheListAndIsCountedApart) {
     tick("a.mov");
     tick("b.wav");
     fs::remove(mac.path(lumora::testing::MacTree::home, "Music/b.wav"));
+    const QString freed = largefiles::sizeText(onDisk("Movies/a.mov"));
     large().requestRemoval();
     large().startRemoval();
     awaitRemoval();
@@ -407,7 +413,8 @@ TEST_F(Removal, AFileRemovedBeforehandLeavesTheListAndIsCountedApart) {
     EXPECT_EQ(large().files()[0].name(), "c.mov");
     EXPECT_TRUE(large().checked().empty());
     ASSERT_TRUE(model().toast());
-    EXPECT_EQ(model().toast()->text, "1 файл. удалено · 300 МБ · Уже удалено ранее: 1");
+    EXPECT_EQ(model().toast()->text,
+              "1 файл. удалено · " + freed.toStdString() + " · Уже удалено ранее: 1");
     EXPECT_EQ(model().toast()->kind, ToastKind::done);
 }
 
@@ -437,6 +444,7 @@ TEST_F(Removal, AFileReplacedSinceTheScanIsLeftAndCountedApart) {
                                           .path(MacTree::home, "Documents/other.iso");
             fs::rename(other, report);
         }
+        const QString freed = largefiles::sizeText(lumora::testing::onDisk(t.passes.quick[1].url));
         t.large().requestRemoval();
         t.large().startRemoval();
         t.runUntil([&t] { return !t.large().deleting(); });
@@ -446,8 +454,8 @@ TEST_F(Removal, AFileReplacedSinceTheScanIsLeftAndCountedApart) {
         }
         EXPECT_FALSE(fs::exists(t.passes.quick[1].url));
         ASSERT_TRUE(t.model().toast());
-        EXPECT_EQ(t.model().toast()->text,
-                  "1 файл. удалено · 300 МБ · Изменилось после составления списка: 1");
+        EXPECT_EQ(t.model().toast()->text, "1 файл. удалено · " + freed.toStdString() +
+                                               " · Изменилось после составления списка: 1");
         EXPECT_EQ(t.model().toast()->kind, ToastKind::done);
         EXPECT_TRUE(t.large().checked().empty());
         if (byFolder) {
