@@ -1,7 +1,9 @@
 #include "helper/HelperService.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -25,16 +27,49 @@ namespace lumora::helper {
 namespace {
 
 namespace path = platform::path;
+using helper_protocol::RemovalFailure;
+using helper_protocol::RemovalFailureKind;
 using helper_protocol::AnchoredFiles::Failure;
 
-// The parent folder of `p`, resolved once and opened for the caller; none when it cannot be.
-std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+// A failed system call as a removal's answer: its text, short, and the kind of its errno.
+RemovalFailure failureOf(const Failure& failure) {
+    return {helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+            helper_protocol::removalFailureKindOf(failure.code())};
+}
+
+// The parent folder of a path, resolved once and opened for the caller, or why it could not be:
+// anyone else's link on the way is the path policy's refusal; a folder missing, or no folder, is
+// gone; a file system that no longer answers is unreachable.
+struct ParentLookup {
+    std::optional<helper_protocol::ResolvedFolder> folder;
+    RemovalFailure failure;  // when there is no folder
+};
+
+ParentLookup resolvedParent(const std::string& p, uid_t client) {
     try {
-        return helper_protocol::resolveFolder(path::parent(p), client);
-    } catch (const std::exception&) {
-        return std::nullopt;
+        return {helper_protocol::resolveFolder(path::parent(p), client), {}};
+    } catch (const helper_protocol::UntrustedLink&) {
+        return {std::nullopt, {pathNotAllowed, RemovalFailureKind::protectedPath}};
+    } catch (const Failure& failure) {
+        RemovalFailure answer = failureOf(failure);
+        if (failure.code() == ENOTDIR) answer.kind = RemovalFailureKind::gone;
+        return {std::nullopt, std::move(answer)};
+    } catch (const std::exception& e) {
+        return {std::nullopt, helper_protocol::RemovalBatch::shortened(e.what())};
     }
 }
+
+// Whether the entry `name` of `folder` is still the item `listed`. Nothing there, or nothing
+// that can be examined, tells no change: the removal then answers for itself.
+bool stillListed(const helper_protocol::ResolvedFolder& folder, const std::string& name,
+                 const std::optional<platform::ItemIdentity>& listed) {
+    struct stat st {};
+    if (!listed || ::fstatat(folder.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    return listed->describes(st);
+}
+
+const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};
 
 // A resolved folder as it was found: its real path and which folder it was.
 struct FolderMark {
@@ -54,25 +89,39 @@ struct FolderMark {
     }
 };
 
+// A parent folder as found before the question: marked, or why it could not be.
+struct FoundFolder {
+    std::optional<FolderMark> mark;
+    RemovalFailure failure;  // when there is no mark
+};
+
+FoundFolder foundParent(const std::string& p, uid_t client) {
+    ParentLookup parent = resolvedParent(p, client);
+    if (!parent.folder) return {std::nullopt, std::move(parent.failure)};
+    if (std::optional<FolderMark> mark = FolderMark::of(*parent.folder)) return {mark, {}};
+    return {std::nullopt, failureOf(Failure("stat " + path::parent(p), errno))};
+}
+
 // An item of a removal as the administrator is asked about it: the path sent, and the item it
 // names in its parent folder as resolved before the question; the folder marked, so that the
-// removal can tell it is the folder approved.
+// removal can tell it is the folder approved, and the item that was listed there, so that it can
+// tell the item is the one the question was about.
 struct PlannedItem {
     std::string sent;
     std::string target;  // the path sent where its folder could not be resolved
     std::optional<FolderMark> folder;
+    RemovalFailure unresolved;  // why the folder could not be resolved, where it could not
+    std::optional<platform::ItemIdentity> listed;
 };
 
 // Each path's item, its parent folder resolved once for the paths that share it.
 std::vector<PlannedItem> plannedItems(const std::vector<std::string>& paths, uid_t client) {
-    std::map<std::string, std::optional<FolderMark>> folders;
+    std::map<std::string, FoundFolder> folders;
     std::vector<PlannedItem> planned;
     for (const std::string& p : paths) {
         auto [at, added] = folders.try_emplace(path::parent(p));
-        if (added)
-            if (std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, client))
-                at->second = FolderMark::of(*parent);
-        PlannedItem item{p, p, at->second};
+        if (added) at->second = foundParent(p, client);
+        PlannedItem item{p, p, at->second.mark, at->second.failure, std::nullopt};
         if (item.folder) item.target = path::appending(item.folder->path, path::lastComponent(p));
         planned.push_back(std::move(item));
     }
@@ -142,15 +191,21 @@ namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
 // the caller whose home is `home`, where the helper may choose the Trash by the file systems of
-// `mounts`. What the caller could not read is not moved to their Trash. None on success, else
-// the failure: its text, short so that the answer always fits in one frame, and its kind.
-std::optional<helper_protocol::RemovalFailure> removeItem(
-    const std::string& name, const helper_protocol::ResolvedFolder& parent, bool toTrash,
-    const std::optional<std::string>& home, uid_t client, const HelperEnvironment& environment,
-    std::vector<platform::MountRecord> mounts) {
+// `mounts`. With `listed`, only that item: anything else there is left, and answered as changed
+// before anything else is judged of it; the removal compares it again where it opens the item.
+// What the caller could not read is not moved to their Trash. None on success, else the
+// failure: its text, short so that the answer always fits in one frame, and its kind.
+std::optional<RemovalFailure> removeItem(const std::string& name,
+                                         const helper_protocol::ResolvedFolder& parent,
+                                         const std::optional<platform::ItemIdentity>& listed,
+                                         bool toTrash, const std::optional<std::string>& home,
+                                         uid_t client, const HelperEnvironment& environment,
+                                         std::vector<platform::MountRecord> mounts) {
+    if (!stillListed(parent, name, listed)) return changedAnswer;
+    const platform::ItemIdentity* compared = listed ? &*listed : nullptr;
     try {
         if (!toTrash) {
-            helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get());
+            helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get(), compared);
             return std::nullopt;
         }
         if (!home) return trashNotFound;
@@ -160,24 +215,22 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
             std::move(mounts),
             {client, trashGroupID, entry ? entry->groups : std::vector<gid_t>{}}};
         if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
-            return helper_protocol::RemovalFailure(
-                notReadableByCaller, helper_protocol::RemovalFailureKind::notReadable);
+            return RemovalFailure(notReadableByCaller, RemovalFailureKind::notReadable);
         platform::FileDescriptor homeFolder =
             helper_protocol::AnchoredFiles::openDirectory(realOrSame(*home));
         helper_protocol::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
             helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
                                                       helper_protocol::AnchoredFiles::trashName},
-            client, trashGroupID, &forCaller);
+            client, trashGroupID, &forCaller, compared);
         return std::nullopt;
     } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {
-        return helper_protocol::RemovalFailure(
-            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
-            helper_protocol::RemovalFailureKind::noTrash);
+        return RemovalFailure(helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+                              RemovalFailureKind::noTrash);
+    } catch (const helper_protocol::AnchoredFiles::Changed&) {
+        return changedAnswer;
     } catch (const Failure& failure) {
-        return helper_protocol::RemovalFailure(
-            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
-            helper_protocol::removalFailureKindOf(failure.code()));
+        return failureOf(failure);
     } catch (const std::exception& e) {
         return helper_protocol::RemovalBatch::shortened(e.what());
     }
@@ -186,27 +239,33 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
 }  // namespace
 
 void HelperService::removeItems(
-    const std::vector<std::string>& paths, bool toTrash,
+    const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
-    remove(paths, toTrash, Route::privileged, std::move(reply));
+    remove(paths, listed, toTrash, Route::privileged, std::move(reply));
 }
 
 void HelperService::removeChosenItems(
-    const std::vector<std::string>& paths, bool toTrash,
+    const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
-    remove(paths, toTrash, Route::chosen, std::move(reply));
+    remove(paths, listed, toTrash, Route::chosen, std::move(reply));
 }
 
-void HelperService::remove(const std::vector<std::string>& requested, bool toTrash, Route route,
+void HelperService::remove(const std::vector<std::string>& requested,
+                           const helper_protocol::ListedItems& requestedListed, bool toTrash,
+                           Route route,
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     // A path the rules refuse on its form alone is refused before anyone is asked about it.
     helper_protocol::RemovalFailures failures;
     std::vector<std::string> paths;
-    for (const std::string& p : requested) {
-        if (helper_protocol::SafetyPolicy::isNormalized(p))
+    helper_protocol::ListedItems listed;
+    for (std::size_t i = 0; i < requested.size(); ++i) {
+        const std::string& p = requested[i];
+        if (helper_protocol::SafetyPolicy::isNormalized(p)) {
             paths.push_back(p);
-        else
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            listed.push_back(i < requestedListed.size() ? requestedListed[i] : std::nullopt);
+        } else {
+            failures[p] = {pathNotAllowed, RemovalFailureKind::protectedPath};
+        }
     }
     // Nothing to do needs no one's approval.
     if (paths.empty()) {
@@ -215,7 +274,8 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     }
     // The administrator is asked about what would be removed: each item in its folder as
     // resolved now, the path sent beside it where a link on the way leads elsewhere.
-    const std::vector<PlannedItem> planned = plannedItems(paths, clientUID_);
+    std::vector<PlannedItem> planned = plannedItems(paths, clientUID_);
+    for (std::size_t i = 0; i < planned.size(); ++i) planned[i].listed = listed[i];
     std::vector<AskedPath> asked;
     for (const PlannedItem& item : planned) asked.push_back({item.target, item.sent});
     std::optional<std::string> refused =
@@ -225,8 +285,7 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                                          asked.size(), asked),
                 reply.decision());
     if (refused) {
-        for (const std::string& p : paths)
-            failures[p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
+        for (const std::string& p : paths) failures[p] = {*refused, RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
@@ -246,16 +305,21 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
         }
         // What was not found before the question is not looked for again after it.
         if (!item.folder) {
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            failures[p] = item.unresolved;
             continue;
         }
-        std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
-        if (parent && !item.folder->same(*parent)) {
-            failures[p] = {folderChanged, helper_protocol::RemovalFailureKind::notAllowed};
+        ParentLookup lookup = resolvedParent(p, clientUID_);
+        if (!lookup.folder) {
+            failures[p] = std::move(lookup.failure);
             continue;
         }
-        bool allowed = parent.has_value();
-        if (allowed && route == Route::privileged)
+        const std::optional<helper_protocol::ResolvedFolder>& parent = lookup.folder;
+        if (!item.folder->same(*parent)) {
+            failures[p] = {folderChanged, RemovalFailureKind::changed};
+            continue;
+        }
+        bool allowed = true;
+        if (route == Route::privileged)
             allowed =
                 helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
         if (allowed && route == Route::chosen)
@@ -263,18 +327,20 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                                   p, parent->path, *home, own, *environment_->files);
         if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
         if (!allowed) {
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            failures[p] = {pathNotAllowed, RemovalFailureKind::protectedPath};
             continue;
         }
-        std::optional<helper_protocol::RemovalFailure> failure = removeItem(
-            path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_, mounts);
+        std::optional<RemovalFailure> failure =
+            removeItem(path::lastComponent(p), *parent, item.listed, toTrash, home, clientUID_,
+                       *environment_, mounts);
         if (failure) failures[p] = std::move(*failure);
     }
     reply(std::move(failures));
 }
 
 void HelperService::unloadLaunchDaemon(
-    const std::string& label, const std::string& plistPath, bool toTrash,
+    const std::string& label, const std::string& plistPath,
+    const std::optional<platform::ItemIdentity>& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (!helper_protocol::SafetyPolicy::isNormalized(plistPath)) {
         reply(launchJobNotAllowed);
@@ -288,8 +354,14 @@ void HelperService::unloadLaunchDaemon(
         return;
     }
     std::optional<std::string> home = clientHome();
+    const std::optional<helper_protocol::ResolvedFolder> parent =
+        resolvedParent(plistPath, clientUID_).folder;
+    // Another property list in the place of the one listed names no job of the caller's choosing.
+    if (parent && !stillListed(*parent, path::lastComponent(plistPath), listed)) {
+        reply(itemChanged);
+        return;
+    }
     helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
-    std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
     std::optional<helper_protocol::PrivilegedLaunchFolder> folder;
     if (!parent || !helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
         !helper_protocol::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
@@ -301,8 +373,8 @@ void HelperService::unloadLaunchDaemon(
     // Whether the job was loaded, or the boot-out worked, does not stop the removal.
     environment_->tools.runLaunchctl(
         {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-    std::optional<helper_protocol::RemovalFailure> failure = removeItem(
-        path::lastComponent(plistPath), *parent, toTrash, home, clientUID_, *environment_,
+    std::optional<RemovalFailure> failure = removeItem(
+        path::lastComponent(plistPath), *parent, listed, toTrash, home, clientUID_, *environment_,
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
     reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
 }
