@@ -6,6 +6,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/RemovalBatch.h"
 #include "platform/PathRules.h"
 
@@ -14,8 +15,10 @@ namespace {
 
 using nlohmann::json;
 
-// A message nests no deeper than a request's "args" holding "paths".
-constexpr int maximumDepth = 3;
+// A reply nests no deeper than a removal's answer holding its texts; a request, than the members
+// of an identity in a removal's "listed".
+constexpr int replyDepth = 3;
+constexpr int requestDepth = 4;
 
 struct Refused : std::runtime_error {
     Refused() : std::runtime_error("refused") {}
@@ -32,11 +35,12 @@ struct Open {
 };
 
 // What the largest legal message holds: every value (arrays and objects included) and every
-// member's key counts one. A removal request holds a dozen besides its paths; a removal's answer,
-// a key and a text per path.
+// member's key counts one. A removal request holds a dozen besides its paths, and per path the
+// path and what was listed there (null, or an identity with its members and their keys); a
+// removal's answer, a key and a text per path.
 constexpr std::size_t envelopeItems = 16;
 std::size_t requestBudget() {
-    return RemovalBatch::maximumPaths() + envelopeItems;
+    return RemovalBatch::maximumPaths() * (2 + 2 * ItemIdentityWire::mostMembers) + envelopeItems;
 }
 std::size_t replyBudget() {
     return 2 * RemovalBatch::maximumPaths() + envelopeItems;
@@ -95,7 +99,7 @@ bool tokensWithin(std::string_view text, std::size_t longest) {
 // arrays or objects longer than a removal's answer could carry, and more items in the whole
 // message than `budget`, here while parsing, so that a frame of tiny elements, members or nested
 // empty arrays never grows to many times its size in memory.
-std::optional<json> parse(std::string_view text, std::size_t budget) {
+std::optional<json> parse(std::string_view text, std::size_t budget, int maximumDepth) {
     // The parser would skip a byte-order mark: a frame holds JSON text and nothing before it.
     if (text.starts_with("\xEF\xBB\xBF")) return std::nullopt;
     std::vector<Open> open;
@@ -109,7 +113,8 @@ std::optional<json> parse(std::string_view text, std::size_t budget) {
         counted();
         if (!open.empty() && ++open.back().elements > longest) throw Refused();
     };
-    auto check = [&open, &element, &counted](int depth, json::parse_event_t event, json& parsed) {
+    auto check = [&open, &element, &counted, maximumDepth](int depth, json::parse_event_t event,
+                                                           json& parsed) {
         if (depth > maximumDepth) throw Refused();
         switch (event) {
             case json::parse_event_t::object_start:
@@ -169,13 +174,34 @@ bool pathsTaken(const HelperRequest& r) {
     return platform::path::kernelTakes(r.plistPath);
 }
 
+// What was listed matches what the request names: one per path of a removal, one identity for
+// an unload's property list, nothing for the other operations; or nothing at all.
+bool listedMatches(const HelperRequest& r) {
+    if (r.listed.empty()) return true;
+    if (isRemoval(r.op)) return r.listed.size() == r.paths.size();
+    return r.op == HelperOperation::unloadLaunchDaemon && r.listed.size() == 1 && r.listed[0];
+}
+
+json listedOf(const ListedItems& listed) {
+    json items = json::array();
+    for (const std::optional<platform::ItemIdentity>& item : listed)
+        items.push_back(item ? ItemIdentityWire::encode(*item) : json(nullptr));
+    return items;
+}
+
 json argumentsOf(const HelperRequest& r) {
     switch (r.op) {
         case HelperOperation::removeItems:
-        case HelperOperation::removeChosenItems:
-            return {{"paths", r.paths}, {"toTrash", r.toTrash}};
-        case HelperOperation::unloadLaunchDaemon:
-            return {{"label", r.label}, {"plistPath", r.plistPath}, {"toTrash", r.toTrash}};
+        case HelperOperation::removeChosenItems: {
+            json args = {{"paths", r.paths}, {"toTrash", r.toTrash}};
+            if (!r.listed.empty()) args["listed"] = listedOf(r.listed);
+            return args;
+        }
+        case HelperOperation::unloadLaunchDaemon: {
+            json args = {{"label", r.label}, {"plistPath", r.plistPath}, {"toTrash", r.toTrash}};
+            if (!r.listed.empty()) args["listed"] = ItemIdentityWire::encode(*r.listed.front());
+            return args;
+        }
         case HelperOperation::version:
             return json::object();
         case HelperOperation::setMotionSensor:
@@ -215,6 +241,35 @@ bool hasExactly(const json& object, const std::vector<std::string_view>& names) 
     return true;
 }
 
+// The argument an operation may go without: what was listed, which an older application does
+// not send.
+bool takesListed(HelperOperation op) {
+    return isRemoval(op) || op == HelperOperation::unloadLaunchDaemon;
+}
+
+// The arguments `args` holds: the operation's, and "listed" where it takes that.
+std::vector<std::string_view> argumentsHeld(const json& args, HelperOperation op) {
+    std::vector<std::string_view> names = argumentNames(op);
+    if (takesListed(op) && args.is_object() && args.contains("listed")) names.push_back("listed");
+    return names;
+}
+
+std::optional<platform::ItemIdentity> identityField(const json& value) {
+    std::optional<platform::ItemIdentity> identity = ItemIdentityWire::decode(value);
+    if (!identity) throw Refused();
+    return identity;
+}
+
+// A removal's: an identity or null per path. An unload's: one identity.
+ListedItems readListed(const json& value, const HelperRequest& r) {
+    if (!isRemoval(r.op)) return {identityField(value)};
+    if (!value.is_array() || value.size() != r.paths.size()) throw Refused();
+    ListedItems listed;
+    for (const json& item : value)
+        listed.push_back(item.is_null() ? std::nullopt : identityField(item));
+    return listed;
+}
+
 std::string stringField(const json& object, std::string_view name) {
     const json& v = object.at(name);
     if (!v.is_string()) throw Refused();
@@ -228,7 +283,7 @@ bool boolField(const json& object, std::string_view name) {
 }
 
 void readArguments(const json& args, HelperRequest& r) {
-    for (std::string_view name : argumentNames(r.op)) {
+    for (std::string_view name : argumentsHeld(args, r.op)) {
         if (name == "paths") {
             const json& paths = args.at("paths");
             if (!paths.is_array()) throw Refused();
@@ -248,8 +303,11 @@ void readArguments(const json& args, HelperRequest& r) {
             r.service = stringField(args, name);
         } else if (name == "bundleID") {
             r.bundleID = stringField(args, name);
+        } else if (name == "listed") {
+            r.listed = readListed(args.at(name), r);
         }
     }
+    if (!listedMatches(r)) throw Refused();
 }
 
 json valueOf(const HelperReplyValue& value) {
@@ -328,7 +386,7 @@ HelperReplyValue readValue(const json& v, HelperOperation op) {
 }  // namespace
 
 std::optional<std::string> encodeRequest(const HelperRequest& request) {
-    if (anyNul(request) || !pathsTaken(request)) return std::nullopt;
+    if (anyNul(request) || !pathsTaken(request) || !listedMatches(request)) return std::nullopt;
     return dump({{"id", request.id},
                  {"op", std::string(selector(request.op))},
                  {"args", argumentsOf(request)}});
@@ -336,7 +394,7 @@ std::optional<std::string> encodeRequest(const HelperRequest& request) {
 
 std::optional<HelperRequest> decodeRequest(std::string_view text) {
     if (!tokensWithin(text, longestRequestToken)) return std::nullopt;
-    std::optional<json> message = parse(text, requestBudget());
+    std::optional<json> message = parse(text, requestBudget(), requestDepth);
     if (!message || !hasExactly(*message, {"id", "op", "args"})) return std::nullopt;
     const json& id = message->at("id");
     const json& op = message->at("op");
@@ -347,7 +405,7 @@ std::optional<HelperRequest> decodeRequest(std::string_view text) {
     request.id = id.get<std::uint64_t>();
     request.op = *operation;
     const json& args = message->at("args");
-    if (!hasExactly(args, argumentNames(*operation))) return std::nullopt;
+    if (!hasExactly(args, argumentsHeld(args, *operation))) return std::nullopt;
     try {
         readArguments(args, request);
     } catch (const std::exception&) {
@@ -366,7 +424,7 @@ std::optional<std::string> encodeReply(const HelperReply& reply) {
 }
 
 std::optional<HelperReply> decodeReply(std::string_view text, HelperOperation op) {
-    std::optional<json> message = parse(text, replyBudget());
+    std::optional<json> message = parse(text, replyBudget(), replyDepth);
     if (!message) return std::nullopt;
     const bool withKinds = isRemoval(op) && message->contains("kinds");
     if (!hasExactly(*message, withKinds ? std::vector<std::string_view>{"id", "reply", "kinds"}

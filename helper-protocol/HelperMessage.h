@@ -2,7 +2,10 @@
 //
 // "op" is the operation's selector; "args" holds exactly the operation's arguments under their
 // names ("paths", "toTrash", "label", "plistPath", "enabled", "service", "bundleID"), nothing
-// more; "id" is an unsigned integer the reply repeats, so replies may come in any order. The
+// more, save "listed" beside a removal's paths (an array of one item identity or null per path,
+// ItemIdentityWire) or beside an unload's property list (one identity), which an older
+// application does not send; "id" is an unsigned integer the reply repeats, so replies may come
+// in any order. The
 // reply's value has the operation's type: an object of path -> text, a text or null, a text,
 // a Boolean. A removal's reply with failures also holds "kinds": a text of one letter per
 // failure, in the byte order of their paths (RemovalFailureKind); a reply without it, as an
@@ -30,6 +33,9 @@ struct HelperRequest {
     HelperOperation op = HelperOperation::version;
     // The arguments; those the operation does not take stay empty.
     std::vector<std::string> paths;
+    // A removal's: empty, or what was listed at each path. An unload's: empty, or the one
+    // identity of its property list.
+    ListedItems listed;
     bool toTrash = false;
     std::string label;
     std::string plistPath;
@@ -51,8 +57,9 @@ struct HelperReply {
     bool operator==(const HelperReply&) const = default;
 };
 
-// None when a string is not well-formed UTF-8 or holds a NUL, or a path is one the kernel would
-// not take (the helper would refuse the request).
+// None when a string is not well-formed UTF-8 or holds a NUL, a path is one the kernel would
+// not take (the helper would refuse the request), or `listed` does not match the paths (one per
+// path) or the property list (one identity).
 std::optional<std::string> encodeRequest(const HelperRequest& request);
 std::optional<HelperRequest> decodeRequest(std::string_view json);
 

@@ -82,17 +82,18 @@ void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
               const std::shared_ptr<DecisionWait>& decision) {
     switch (r.op) {
         case HelperOperation::removeItems:
-            service.removeItems(r.paths, r.toTrash,
+            service.removeItems(r.paths, r.listed, r.toTrash,
                                 replyTo<RemovalFailures>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::removeChosenItems:
             service.removeChosenItems(
-                r.paths, r.toTrash,
+                r.paths, r.listed, r.toTrash,
                 replyTo<RemovalFailures>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::unloadLaunchDaemon:
-            service.unloadLaunchDaemon(r.label, r.plistPath, r.toTrash,
-                                       replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
+            service.unloadLaunchDaemon(
+                r.label, r.plistPath, r.listed.empty() ? std::nullopt : r.listed.front(), r.toTrash,
+                replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
             break;
         case HelperOperation::version:
             service.version(replyTo<std::string>(channel, r.id, timeout, owed, decision));

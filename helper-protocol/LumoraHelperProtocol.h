@@ -14,6 +14,7 @@
 
 #include "helper-protocol/OneShotReply.h"
 #include "helper-protocol/RemovalFailureKind.h"
+#include "platform/ItemIdentity.h"
 
 namespace lumora::helper_protocol {
 
@@ -35,6 +36,10 @@ struct RemovalFailure {
 using RemovalFailures = std::map<std::string, RemovalFailure>;
 // An error text, or none on success.
 using ErrorText = std::optional<std::string>;
+// What the application listed at each path of a removal, in the order of the paths: the only
+// item the removal may take there, none where it listed none. Empty when the request carried
+// nothing of the kind (an older application): then whatever is at the paths.
+using ListedItems = std::vector<std::optional<platform::ItemIdentity>>;
 
 // The operations in the order the protocol declares them; the selectors name them on the wire.
 enum class HelperOperation {
@@ -57,13 +62,15 @@ class LumoraHelperProtocol {
     virtual ~LumoraHelperProtocol() = default;
 
     // 0: cleaning and uninstall targets, gated by the privileged removal check.
-    virtual void removeItems(const std::vector<std::string>& paths, bool toTrash,
-                             OneShotReply<RemovalFailures> reply) = 0;
+    virtual void removeItems(const std::vector<std::string>& paths, const ListedItems& listed,
+                             bool toTrash, OneShotReply<RemovalFailures> reply) = 0;
     // 1: items picked in the storage browser, gated by the storage route.
-    virtual void removeChosenItems(const std::vector<std::string>& paths, bool toTrash,
-                                   OneShotReply<RemovalFailures> reply) = 0;
-    // 2: a system launch job booted out and its property list removed or trashed.
+    virtual void removeChosenItems(const std::vector<std::string>& paths, const ListedItems& listed,
+                                   bool toTrash, OneShotReply<RemovalFailures> reply) = 0;
+    // 2: a system launch job booted out and its property list removed or trashed; with
+    // `listed`, only that property list.
     virtual void unloadLaunchDaemon(const std::string& label, const std::string& plistPath,
+                                    const std::optional<platform::ItemIdentity>& listed,
                                     bool toTrash, OneShotReply<ErrorText> reply) = 0;
     // 3: the helper's protocol version.
     virtual void version(OneShotReply<std::string> reply) = 0;

@@ -2,34 +2,53 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "helper-protocol/HelperFrame.h"
+#include "helper-protocol/ItemIdentityWire.h"
 
 namespace lumora::helper_protocol::RemovalBatch {
 namespace {
 
-// The frame's room, less what the numbers, names and punctuation around the entries take
-// ({"id":<20 digits>,"reply":{},"kinds":""} is 49 bytes).
-constexpr std::size_t envelope = 64;
+// The frame's room, less what the numbers, names and punctuation around the entries take: an
+// answer's ({"id":<20 digits>,"reply":{},"kinds":""} is 49 bytes) or a request's
+// ({"args":{"listed":[],"paths":[],"toTrash":false},"id":<20 digits>,"op":"<the longest
+// selector>"} is 120 bytes).
+constexpr std::size_t envelope = 128;
 constexpr std::size_t room = HelperFrame::maximumSize - envelope;
 
 // A failure text as the helper sends it at most: quotes, and each byte escaped at most as "\"".
 constexpr std::size_t largestText = 2 + 2 * maximumFailureTextSize;
 
+std::string dumped(const nlohmann::json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
+}
+
 // The path as a JSON string; a path that does not encode costs what its worst escaping would.
 std::size_t encodedSize(const std::string& path) {
     try {
-        return nlohmann::json(path)
-            .dump(-1, ' ', false, nlohmann::json::error_handler_t::strict)
-            .size();
+        return dumped(path).size();
     } catch (const nlohmann::json::exception&) {
         return 2 + 6 * path.size();
     }
 }
 
-// One entry of the answer ("path":"text", and its kind's letter) and one of the request
-// ("path",).
-std::size_t entrySize(const std::string& path) {
-    return encodedSize(path) + 1 + largestText + 1 + 1;
+// What was listed at a path as a request carries it: an identity, or null.
+std::size_t encodedSize(const std::optional<platform::ItemIdentity>& listed) {
+    return listed ? dumped(ItemIdentityWire::encode(*listed)).size() : 4;
+}
+
+// One path's entry in the answer ("path":"text", and its kind's letter) or in the request
+// ("path", and what was listed there), whichever is larger.
+std::size_t entrySize(const std::string& path,
+                      const std::optional<platform::ItemIdentity>& listed) {
+    const std::size_t inAnswer = 1 + largestText + 1 + 1;
+    const std::size_t inRequest = 1 + encodedSize(listed) + 1;
+    return encodedSize(path) + std::max(inAnswer, inRequest);
+}
+
+std::optional<platform::ItemIdentity> listedAt(const ListedItems& listed, std::size_t i) {
+    return i < listed.size() ? listed[i] : std::nullopt;
 }
 
 bool isRemoval(HelperOperation op) {
@@ -39,30 +58,34 @@ bool isRemoval(HelperOperation op) {
 }  // namespace
 
 std::size_t maximumPaths() {
-    static const std::size_t paths = room / entrySize(std::string());
+    static const std::size_t paths = room / entrySize(std::string(), std::nullopt);
     return paths;
 }
 
-std::size_t largestAnswer(const std::vector<std::string>& paths) {
+std::size_t largestMessage(const Run& run) {
     std::size_t total = envelope;
-    for (const std::string& p : paths) total += entrySize(p);
+    for (std::size_t i = 0; i < run.paths.size(); ++i)
+        total += entrySize(run.paths[i], listedAt(run.listed, i));
     return total;
 }
 
 bool answerFits(const HelperRequest& request) {
-    return !isRemoval(request.op) || largestAnswer(request.paths) <= HelperFrame::maximumSize;
+    return !isRemoval(request.op) ||
+           largestMessage({request.paths, request.listed}) <= HelperFrame::maximumSize;
 }
 
-std::vector<std::vector<std::string>> split(const std::vector<std::string>& paths) {
-    std::vector<std::vector<std::string>> runs;
+std::vector<Run> split(const std::vector<std::string>& paths, const ListedItems& listed) {
+    std::vector<Run> runs;
     std::size_t used = 0;
-    for (const std::string& p : paths) {
-        std::size_t size = entrySize(p);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::optional<platform::ItemIdentity> item = listedAt(listed, i);
+        std::size_t size = entrySize(paths[i], item);
         if (runs.empty() || used + size > room) {
             runs.emplace_back();
             used = 0;
         }
-        runs.back().push_back(p);
+        runs.back().paths.push_back(paths[i]);
+        if (!listed.empty()) runs.back().listed.push_back(item);
         used += size;
     }
     return runs;

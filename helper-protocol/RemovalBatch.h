@@ -1,11 +1,12 @@
 // How the paths of a removal are cut into requests, so that every request and every answer fits
 // in one frame of the helper's transport.
 //
-// An answer holds, for each path, the path and at most one failure text and kind; the helper
-// shortens its failure texts to `maximumFailureTextSize` bytes without control characters, so the
-// largest answer to a request is known before anything is done. The application sends runs of paths
-// whose largest answer fits; the helper refuses, unserved, a removal whose answer might not fit,
-// so an answer is never lost after its removals happened.
+// A request holds, for each path, the path and what was listed there (an identity, or null); an
+// answer holds, for each path, the path and at most one failure text and kind. The helper
+// shortens its failure texts to `maximumFailureTextSize` bytes without control characters, so
+// the largest answer to a request is known before anything is done. The application sends runs
+// of paths whose request and largest answer fit; the helper refuses, unserved, a removal whose
+// answer might not fit, so an answer is never lost after its removals happened.
 #pragma once
 
 #include <cstddef>
@@ -18,19 +19,28 @@ namespace lumora::helper_protocol::RemovalBatch {
 
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
 
+// Paths of one request, with what was listed at each (empty when nothing was).
+struct Run {
+    std::vector<std::string> paths;
+    ListedItems listed;
+
+    bool operator==(const Run&) const = default;
+};
+
 // The most paths whose answer can fit in one frame, however short the paths. A request holding
 // more is refused while it is read, before all of it is held in memory.
 std::size_t maximumPaths();
 
-// The most bytes the encoded answer to a removal of `paths` can take.
-std::size_t largestAnswer(const std::vector<std::string>& paths);
+// The most bytes the encoded request of `run`, or any answer to it, can take.
+std::size_t largestMessage(const Run& run);
 
 // Whether `request` and every answer to it fit in one frame; true for every other operation.
 bool answerFits(const HelperRequest& request);
 
-// `paths` in their order, cut into runs each of which fits; a path that cannot fit even alone
-// is a run of its own (the helper refuses it, and nothing else is lost with it).
-std::vector<std::vector<std::string>> split(const std::vector<std::string>& paths);
+// `paths` (with `listed`, empty or one per path) in their order, cut into runs each of which
+// fits; a path that cannot fit even alone is a run of its own (the helper refuses it, and
+// nothing else is lost with it).
+std::vector<Run> split(const std::vector<std::string>& paths, const ListedItems& listed = {});
 
 // `text` with control characters as blanks, cut to at most `maximumFailureTextSize` bytes at
 // a character boundary.

@@ -51,6 +51,8 @@ char letterOf(RemovalFailureKind kind) {
             return 's';
         case RemovalFailureKind::notAllowed:
             return 'n';
+        case RemovalFailureKind::changed:
+            return 'm';
         case RemovalFailureKind::noTrash:
             return 't';
         case RemovalFailureKind::notReadable:
@@ -85,6 +87,8 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::protectedPath;
         case 'n':
             return RemovalFailureKind::notAllowed;
+        case 'm':
+            return RemovalFailureKind::changed;
         case 't':
             return RemovalFailureKind::noTrash;
         case 'h':

@@ -1,7 +1,9 @@
 #include "helper/HelperService.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -26,23 +28,61 @@ namespace lumora::helper {
 namespace {
 
 namespace path = platform::path;
+using helper_protocol::RemovalFailure;
+using helper_protocol::RemovalFailureKind;
 using helper_protocol::AnchoredFiles::Failure;
 
-// The parent folder of `p`, resolved once and opened for the caller within `budget`; none when
-// it cannot be.
-std::optional<helper_protocol::ResolvedFolder> resolvedParent(
-    const std::string& p, uid_t client, helper_protocol::LookupBudget& budget) {
+// A failed system call as a removal's answer: its text, short, and the kind of its errno.
+RemovalFailure failureOf(const Failure& failure) {
+    return {helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+            helper_protocol::removalFailureKindOf(failure.code())};
+}
+
+const RemovalFailure refusedPath{pathNotAllowed, RemovalFailureKind::protectedPath};
+
+// The parent folder of a path, resolved once and opened for the caller within `budget`, or why
+// it could not be: a folder missing, or no folder, is gone; a file system that no longer answers
+// is unreachable; anyone else's link on the way, or a folder past the look-up's bounds (too
+// many links, too long a path, the request's steps spent), is the path policy's refusal.
+struct ParentLookup {
+    std::optional<helper_protocol::ResolvedFolder> folder;
+    RemovalFailure failure;  // when there is no folder
+};
+
+ParentLookup resolvedParent(const std::string& p, uid_t client,
+                            helper_protocol::LookupBudget& budget) {
     try {
-        return helper_protocol::resolveFolder(path::parent(p), client, budget);
+        return {helper_protocol::resolveFolder(path::parent(p), client, budget), {}};
+    } catch (const helper_protocol::UntrustedLink&) {
+        return {std::nullopt, refusedPath};
+    } catch (const Failure& failure) {
+        RemovalFailure answer = failureOf(failure);
+        if (failure.code() == ENOTDIR) answer.kind = RemovalFailureKind::gone;
+        if (answer.kind != RemovalFailureKind::gone &&
+            answer.kind != RemovalFailureKind::unreachable)
+            answer = refusedPath;
+        return {std::nullopt, std::move(answer)};
     } catch (const std::exception&) {
-        return std::nullopt;
+        return {std::nullopt, refusedPath};
     }
 }
 
-std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+ParentLookup resolvedParent(const std::string& p, uid_t client) {
     helper_protocol::LookupBudget budget;
     return resolvedParent(p, client, budget);
 }
+
+// Whether the entry `name` of `folder` is still the item `listed`. Nothing there, or nothing
+// that can be examined, tells no change: the removal then answers for itself.
+bool stillListed(const helper_protocol::ResolvedFolder& folder, const std::string& name,
+                 const std::optional<platform::ItemIdentity>& listed) {
+    struct stat st {};
+    if (!listed || ::fstatat(folder.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return true;
+    return listed->describes(st);
+}
+
+const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};
 
 // A resolved folder as it was found: its real path and which folder it was.
 struct FolderMark {
@@ -63,17 +103,34 @@ struct FolderMark {
     }
 };
 
+// A parent folder as found before the question: marked, or why it could not be.
+struct FoundFolder {
+    std::optional<FolderMark> mark;
+    RemovalFailure failure = refusedPath;  // when there is no mark
+};
+
+FoundFolder foundParent(const std::string& p, uid_t client, helper_protocol::LookupBudget& budget) {
+    ParentLookup parent = resolvedParent(p, client, budget);
+    if (!parent.folder) return {std::nullopt, std::move(parent.failure)};
+    if (std::optional<FolderMark> mark = FolderMark::of(std::move(*parent.folder)))
+        return {std::move(mark), {}};
+    return {std::nullopt, failureOf(Failure("stat " + path::parent(p), errno))};
+}
+
 // An item of a removal as the administrator is asked about it: the path sent, and the item it
-// names in its parent folder as resolved before the question; the folder marked, so that the
-// removal can tell it is the folder approved.
+// names in its parent folder as resolved before the question; the folder as found, so that the
+// removal can tell it is the folder approved, and the item that was listed there, so that it can
+// tell the item is the one the question was about.
 struct PlannedItem {
     const std::string* sent;
-    const FolderMark* folder;  // none where it could not be resolved
+    const FoundFolder* folder;
+    const std::optional<platform::ItemIdentity>* listed;
 
+    const FolderMark* mark() const { return folder->mark ? &*folder->mark : nullptr; }
     std::string_view name() const { return std::string_view(*sent).substr(sent->rfind('/') + 1); }
     AskedPath asked() const {
-        if (!folder) return {*sent, *sent};
-        return {folder->path, *sent, name()};
+        if (!folder->mark) return {*sent, *sent};
+        return {folder->mark->path, *sent, name()};
     }
 };
 
@@ -82,16 +139,15 @@ struct PlannedItem {
 // up.
 class Plan {
   public:
-    Plan(const std::vector<const std::string*>& paths, uid_t client,
+    Plan(const std::vector<const std::string*>& paths,
+         const std::vector<const std::optional<platform::ItemIdentity>*>& listed, uid_t client,
          helper_protocol::LookupBudget& budget) {
         items.reserve(paths.size());
-        for (const std::string* p : paths) {
-            auto [at, added] = folders_.try_emplace(path::parent(*p));
-            if (added && !budget.givenUp())
-                if (std::optional<helper_protocol::ResolvedFolder> parent =
-                        resolvedParent(*p, client, budget))
-                    at->second = FolderMark::of(std::move(*parent));
-            items.push_back({p, at->second ? &*at->second : nullptr});
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            const std::string& p = *paths[i];
+            auto [at, added] = folders_.try_emplace(path::parent(p));
+            if (added && !budget.givenUp()) at->second = foundParent(p, client, budget);
+            items.push_back({&p, &at->second, listed[i]});
         }
     }
     Plan(const Plan&) = delete;
@@ -100,7 +156,7 @@ class Plan {
     std::vector<PlannedItem> items;
 
   private:
-    std::map<std::string, std::optional<FolderMark>> folders_;  // by the parent path sent
+    std::map<std::string, FoundFolder> folders_;  // by the parent path sent
 };
 
 std::string realOrSame(const std::string& p) {
@@ -166,15 +222,21 @@ namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
 // the caller whose home is `home`, where the helper may choose the Trash by the file systems of
-// `mounts`. What the caller could not read is not moved to their Trash. None on success, else
-// the failure: its text, short so that the answer always fits in one frame, and its kind.
-std::optional<helper_protocol::RemovalFailure> removeItem(
-    const std::string& name, const helper_protocol::ResolvedFolder& parent, bool toTrash,
-    const std::optional<std::string>& home, uid_t client, const HelperEnvironment& environment,
-    std::vector<platform::MountRecord> mounts) {
+// `mounts`. With `listed`, only that item: anything else there is left, and answered as changed
+// before anything else is judged of it; the removal compares it again where it opens the item.
+// What the caller could not read is not moved to their Trash. None on success, else the
+// failure: its text, short so that the answer always fits in one frame, and its kind.
+std::optional<RemovalFailure> removeItem(const std::string& name,
+                                         const helper_protocol::ResolvedFolder& parent,
+                                         const std::optional<platform::ItemIdentity>& listed,
+                                         bool toTrash, const std::optional<std::string>& home,
+                                         uid_t client, const HelperEnvironment& environment,
+                                         std::vector<platform::MountRecord> mounts) {
+    if (!stillListed(parent, name, listed)) return changedAnswer;
+    const platform::ItemIdentity* compared = listed ? &*listed : nullptr;
     try {
         if (!toTrash) {
-            helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get());
+            helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get(), compared);
             return std::nullopt;
         }
         if (!home) return trashNotFound;
@@ -184,24 +246,22 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
             std::move(mounts),
             {client, trashGroupID, entry ? entry->groups : std::vector<gid_t>{}}};
         if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
-            return helper_protocol::RemovalFailure(
-                notReadableByCaller, helper_protocol::RemovalFailureKind::notReadable);
+            return RemovalFailure(notReadableByCaller, RemovalFailureKind::notReadable);
         platform::FileDescriptor homeFolder =
             helper_protocol::AnchoredFiles::openDirectory(realOrSame(*home));
         helper_protocol::AnchoredFiles::moveToTrashAt(
             name, parent.folder.get(), parent.path,
             helper_protocol::AnchoredFiles::HomeTrash{homeFolder.get(),
                                                       helper_protocol::AnchoredFiles::trashName},
-            client, trashGroupID, &forCaller);
+            client, trashGroupID, &forCaller, compared);
         return std::nullopt;
     } catch (const helper_protocol::AnchoredFiles::NoTrash& failure) {
-        return helper_protocol::RemovalFailure(
-            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
-            helper_protocol::RemovalFailureKind::noTrash);
+        return RemovalFailure(helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
+                              RemovalFailureKind::noTrash);
+    } catch (const helper_protocol::AnchoredFiles::Changed&) {
+        return changedAnswer;
     } catch (const Failure& failure) {
-        return helper_protocol::RemovalFailure(
-            helper_protocol::RemovalBatch::shortened(failure.errorDescription()),
-            helper_protocol::removalFailureKindOf(failure.code()));
+        return failureOf(failure);
     } catch (const std::exception& e) {
         return helper_protocol::RemovalBatch::shortened(e.what());
     }
@@ -210,27 +270,34 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
 }  // namespace
 
 void HelperService::removeItems(
-    const std::vector<std::string>& paths, bool toTrash,
+    const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
-    remove(paths, toTrash, Route::privileged, std::move(reply));
+    remove(paths, listed, toTrash, Route::privileged, std::move(reply));
 }
 
 void HelperService::removeChosenItems(
-    const std::vector<std::string>& paths, bool toTrash,
+    const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
-    remove(paths, toTrash, Route::chosen, std::move(reply));
+    remove(paths, listed, toTrash, Route::chosen, std::move(reply));
 }
 
-void HelperService::remove(const std::vector<std::string>& requested, bool toTrash, Route route,
+void HelperService::remove(const std::vector<std::string>& requested,
+                           const helper_protocol::ListedItems& requestedListed, bool toTrash,
+                           Route route,
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     // A path the rules refuse on its form alone is refused before anyone is asked about it.
+    static const std::optional<platform::ItemIdentity> unlisted;
     helper_protocol::RemovalFailures failures;
     std::vector<const std::string*> paths;
-    for (const std::string& p : requested) {
-        if (helper_protocol::SafetyPolicy::isNormalized(p))
+    std::vector<const std::optional<platform::ItemIdentity>*> listed;
+    for (std::size_t i = 0; i < requested.size(); ++i) {
+        const std::string& p = requested[i];
+        if (helper_protocol::SafetyPolicy::isNormalized(p)) {
             paths.push_back(&p);
-        else
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            listed.push_back(i < requestedListed.size() ? &requestedListed[i] : &unlisted);
+        } else {
+            failures[p] = refusedPath;
+        }
     }
     // Nothing to do needs no one's approval.
     if (paths.empty()) {
@@ -241,7 +308,7 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     // resolved now, the path sent beside it where a link on the way leads elsewhere.
     helper_protocol::LookupBudget lookup(helper_protocol::LookupBudget::requestSteps,
                                          [&reply] { return reply.awaited(); });
-    const Plan planned(paths, clientUID_, lookup);
+    const Plan planned(paths, listed, clientUID_, lookup);
     // Whoever asked hung up while it was looked up: no one is asked about it.
     if (lookup.givenUp()) {
         for (const std::string* p : paths) failures[*p] = givenUp;
@@ -258,8 +325,7 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                                          asked.size(), asked),
                 reply.decision());
     if (refused) {
-        for (const std::string* p : paths)
-            failures[*p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
+        for (const std::string* p : paths) failures[*p] = {*refused, RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
@@ -272,8 +338,8 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
     // within a budget of the same size.
     helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
                                               [&reply] { return reply.awaited(); });
-    const FolderMark* resolvedFor = nullptr;
-    std::optional<helper_protocol::ResolvedFolder> parent;
+    const FoundFolder* resolvedFor = nullptr;
+    ParentLookup parent;
     bool awaited = true;
     for (const PlannedItem& item : planned.items) {
         const std::string& p = *item.sent;
@@ -284,39 +350,45 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
             continue;
         }
         // What was not found before the question is not looked for again after it.
-        if (!item.folder) {
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+        if (!item.mark()) {
+            failures[p] = item.folder->failure;
             continue;
         }
         if (item.folder != resolvedFor) {
             parent = resolvedParent(p, clientUID_, lookupAgain);
             resolvedFor = item.folder;
         }
-        if (parent && !item.folder->same(*parent)) {
-            failures[p] = {folderChanged, helper_protocol::RemovalFailureKind::notAllowed};
+        if (!parent.folder) {
+            failures[p] = parent.failure;
             continue;
         }
-        bool allowed = parent.has_value();
-        if (allowed && route == Route::privileged)
-            allowed =
-                helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
+        if (!item.mark()->same(*parent.folder)) {
+            failures[p] = {folderChanged, RemovalFailureKind::changed};
+            continue;
+        }
+        const std::string& resolved = parent.folder->path;
+        bool allowed = true;
+        if (route == Route::privileged)
+            allowed = helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolved, home);
         if (allowed && route == Route::chosen)
-            allowed = home && helper_protocol::StorageRemovalPolicy::route(
-                                  p, parent->path, *home, own, *environment_->files);
-        if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
+            allowed = home && helper_protocol::StorageRemovalPolicy::route(p, resolved, *home, own,
+                                                                           *environment_->files);
+        if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, resolved, own);
         if (!allowed) {
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
+            failures[p] = refusedPath;
             continue;
         }
-        std::optional<helper_protocol::RemovalFailure> failure = removeItem(
-            path::lastComponent(p), *parent, toTrash, home, clientUID_, *environment_, mounts);
+        std::optional<RemovalFailure> failure =
+            removeItem(path::lastComponent(p), *parent.folder, *item.listed, toTrash, home,
+                       clientUID_, *environment_, mounts);
         if (failure) failures[p] = std::move(*failure);
     }
     reply(std::move(failures));
 }
 
 void HelperService::unloadLaunchDaemon(
-    const std::string& label, const std::string& plistPath, bool toTrash,
+    const std::string& label, const std::string& plistPath,
+    const std::optional<platform::ItemIdentity>& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
     if (!helper_protocol::SafetyPolicy::isNormalized(plistPath)) {
         reply(launchJobNotAllowed);
@@ -330,8 +402,14 @@ void HelperService::unloadLaunchDaemon(
         return;
     }
     std::optional<std::string> home = clientHome();
+    const std::optional<helper_protocol::ResolvedFolder> parent =
+        resolvedParent(plistPath, clientUID_).folder;
+    // Another property list in the place of the one listed names no job of the caller's choosing.
+    if (parent && !stillListed(*parent, path::lastComponent(plistPath), listed)) {
+        reply(itemChanged);
+        return;
+    }
     helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
-    std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(plistPath, clientUID_);
     std::optional<helper_protocol::PrivilegedLaunchFolder> folder;
     if (!parent || !helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
         !helper_protocol::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
@@ -343,8 +421,8 @@ void HelperService::unloadLaunchDaemon(
     // Whether the job was loaded, or the boot-out worked, does not stop the removal.
     environment_->tools.runLaunchctl(
         {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-    std::optional<helper_protocol::RemovalFailure> failure = removeItem(
-        path::lastComponent(plistPath), *parent, toTrash, home, clientUID_, *environment_,
+    std::optional<RemovalFailure> failure = removeItem(
+        path::lastComponent(plistPath), *parent, listed, toTrash, home, clientUID_, *environment_,
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
     reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
 }

@@ -11,15 +11,20 @@
 // the decision (its reply's DecisionWait) is refused whatever the decision. A removal's question
 // names what would be removed: each item in its parent folder as resolved before asking, the
 // path sent beside it where they differ; after the approval an item is removed only from that
-// same folder reached by the same path (else `notAllowed`), and one whose folder could not be
-// resolved before asking is not looked for again (`protectedPath`). Each folder is resolved once
-// for its items and its path held once; the look-ups of a request, before asking and again
-// after, each take at most a LookupBudget. A caller that hangs up before the question is not
-// looked up for any further, no one is asked, and every item is answered as given up. Then it
-// is checked again here with the shared policy, whatever the application checked. Replies carry
-// nothing for success and one English text per failure, with its kind for a removal (the refusal of
-// the authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
-// call the kind of its errno). A move to the Trash hands the item to the caller, so one the
+// same folder reached by the same path (else `changed`), and one whose folder could not be
+// resolved before asking is not looked for again (answered as the folder's failure: `gone`,
+// `unreachable`, or `protectedPath` for anyone else's link on the way or a folder past the look-up's bounds). Each
+// folder is resolved once for its items and its path held once; the look-ups of a request, before
+// asking and again after, each take at most a LookupBudget. A caller that hangs up before the
+// question is not looked up for any further, no one is asked, and every item is answered as
+// given up. Where the application
+// sent what it listed at a path, only that item is taken there: another one (replaced while the
+// question was out) is left and answered `changed`, as where it is opened. Then it is checked
+// again here with the shared policy, whatever the application checked. Replies carry nothing for
+// success and one English text per failure, with its kind for a removal (the refusal of the
+// authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
+// call the kind of its errno). An unload whose property list is not the one listed does nothing
+// and answers `itemChanged`. A move to the Trash hands the item to the caller, so one the
 // caller could not read with their own rights is not moved (`notReadable`), nor one for which
 // no Trash may be had by the file-system rules of AnchoredFiles (`noTrash`): either can only be
 // deleted for good. Removals act on the item's name inside its parent folder as
@@ -78,6 +83,7 @@ inline constexpr const char* resetNotAllowed = "Permission reset is not allowed"
 inline constexpr const char* givenUp = "Not removed: the request was given up";
 inline constexpr const char* folderChanged =
     "Not removed: its folder is no longer the one the administrator was asked about";
+inline constexpr const char* itemChanged = "Changed since it was listed";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.
@@ -97,13 +103,16 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
     bool motionOn() const { return motionOn_; }
 
     void removeItems(
-        const std::vector<std::string>& paths, bool toTrash,
+        const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed,
+        bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override;
     void removeChosenItems(
-        const std::vector<std::string>& paths, bool toTrash,
+        const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed,
+        bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override;
     void unloadLaunchDaemon(
-        const std::string& label, const std::string& plistPath, bool toTrash,
+        const std::string& label, const std::string& plistPath,
+        const std::optional<platform::ItemIdentity>& listed, bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override;
     void version(helper_protocol::OneShotReply<std::string> reply) override;
     void setMotionSensor(bool enabled, helper_protocol::OneShotReply<bool> reply) override;
@@ -118,7 +127,8 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
 
   private:
     enum class Route { privileged, chosen };
-    void remove(const std::vector<std::string>& paths, bool toTrash, Route route,
+    void remove(const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed,
+                bool toTrash, Route route,
                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
     std::vector<std::string> ownFiles() const;

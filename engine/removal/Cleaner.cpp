@@ -194,8 +194,8 @@ class Cleaner::Run {
         std::string p = path::plain(target.url);
         Parent parent = resolveParent(p, user_);
         if (!userMayRemove(p, parent)) {
-            if (goneWithItsFolder(p, parent, target.action))
-                return fail(target, parent.failure, FailureKind::gone);
+            if (std::optional<FailureKind> kind = folderFailure(p, parent, target.action))
+                return fail(target, parent.failure, *kind);
             return fail(target, Localization::text(protectedReason), FailureKind::protectedPath);
         }
         const CleanAction& action = target.action;
@@ -237,14 +237,20 @@ class Cleaner::Run {
                    .has_value();
     }
 
-    // The storage policy judges an item by its resolved folder: an item gone with its folder,
-    // which the policy would allow where it is written, was there to remove and is gone.
-    bool goneWithItsFolder(const std::string& p, const Parent& parent, const CleanAction& action) {
-        return action.kind() == CleanAction::Kind::removeItem && !parent.resolved &&
-               !parent.untrusted && scopeOf(p) == RemovalScope::storage && isGone(p) &&
-               helper_protocol::StorageRemovalPolicy::route(p, path::parent(p), home_,
-                                                            cleaner_.protectedPaths_, probe())
-                   .has_value();
+    // The storage policy judges an item by its resolved folder. An item whose folder could not
+    // be resolved, where the policy would allow it as it is written, fails for that reason: gone
+    // with its folder, or on a file system that no longer answers. None for any other.
+    std::optional<FailureKind> folderFailure(const std::string& p, const Parent& parent,
+                                             const CleanAction& action) {
+        if (action.kind() != CleanAction::Kind::removeItem || parent.resolved || parent.untrusted ||
+            scopeOf(p) != RemovalScope::storage ||
+            !helper_protocol::StorageRemovalPolicy::route(p, path::parent(p), home_,
+                                                          cleaner_.protectedPaths_, probe()))
+            return std::nullopt;
+        if (failureKindOf(parent.failureCode) == FailureKind::unreachable)
+            return FailureKind::unreachable;
+        if (isGone(p)) return FailureKind::gone;
+        return std::nullopt;
     }
 
     const platform::FileProbe& probe() const {
@@ -388,8 +394,10 @@ class Cleaner::Run {
     }
 
     // Launch daemons one by one, then everything else in one batch. False when cancelled.
-    // The helper is sent paths only: each item is compared with what was listed just before
-    // its request goes, and one that changed is not sent.
+    // Each item is compared with what was listed just before its request goes, and one that
+    // changed is not sent; the helper is sent what was listed too, and compares it again where
+    // it opens the item after the administrator's approval. What it finds changed is counted
+    // as changed here.
     bool removeWithHelper(const std::vector<const CleanTarget*>& targets) {
         PrivilegedExecutor& executor = *cleaner_.privileged_;
         bool toTrash = cleaner_.mode_ == RemovalMode::trash;
@@ -406,8 +414,11 @@ class Cleaner::Run {
                 continue;
             }
             std::optional<std::string> error = executor.unloadLaunchDaemon(
-                target->action.payload(), path::plain(target->url), toTrash);
-            if (error)
+                target->action.payload(), path::plain(target->url), target->listed, toTrash);
+            // The helper leaves a property list that is not the one listed, and says so in words.
+            if (error && !stillListed(*target))
+                changed(*target);
+            else if (error)
                 fail(*target, *error);
             else
                 count(*target, sizeForHelper(*target, now));
@@ -442,9 +453,14 @@ class Cleaner::Run {
         }
         if (batch.empty()) return;
         std::vector<std::string> paths;
-        for (const CleanTarget* target : batch) paths.push_back(path::plain(target->url));
-        PrivilegedExecutor::Failures failures =
-            chosen ? executor.removeChosen(paths, toTrash) : executor.removeItems(paths, toTrash);
+        PrivilegedExecutor::Listed listed;
+        for (const CleanTarget* target : batch) {
+            paths.push_back(path::plain(target->url));
+            listed.push_back(target->listed);
+        }
+        PrivilegedExecutor::Failures failures = chosen
+                                                    ? executor.removeChosen(paths, listed, toTrash)
+                                                    : executor.removeItems(paths, listed, toTrash);
         for (std::size_t i = 0; i < batch.size(); ++i) {
             auto failure = failures.find(paths[i]);
             if (failure != failures.end())
@@ -497,8 +513,10 @@ class Cleaner::Run {
 
     // A failure for want of the item, with nothing at its path now, is no failure: the item
     // was gone already. Something still there (a folder whose inside changed meanwhile) fails.
+    // An item the helper found changed is counted with those found changed here.
     void fail(const CleanTarget& target, std::string reason,
               FailureKind kind = FailureKind::other) {
+        if (kind == FailureKind::changed) return changed(target);
         std::string p = path::plain(target.url);
         if (kind == FailureKind::gone && isGone(p))
             return report_.alreadyGone.push_back(std::move(p));

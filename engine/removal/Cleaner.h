@@ -9,12 +9,12 @@
 // through the simulator tool, a user launch job unloaded through launchctl before its
 // property list goes.
 // Targets that need root go to the privileged executor in one batch per policy (launch daemons
-// one by one first); the helper behind it checks them itself. A dry run changes nothing and
-// reports what would have been removed. Every item ends up in the report, removed, gone already
-// (nothing at its path when the removal came to it, or as the helper found it) or with a
-// reason; nothing is thrown and nothing is retried. A removed item is credited with what it
-// held as it went (a file that grew since it was listed, with what it holds now), not with the
-// size listed.
+// one by one first), each with what was listed at its path; the helper behind it checks them
+// itself. A dry run changes nothing and reports what would have been removed. Every item ends up
+// in the report, removed, gone already (nothing at its path when the removal came to it, or as
+// the helper found it), changed (here or as the helper found it) or with a reason; nothing is
+// thrown and nothing is retried. A removed item is credited with what it held as it went (a file
+// that grew since it was listed, with what it holds now), not with the size listed.
 //
 // `clean` blocks: run it on a background thread. Cancellation is looked at before each user
 // target and before each call of the executor, and between the files of a folder removed for

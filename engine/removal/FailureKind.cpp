@@ -22,6 +22,8 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::protectedPath;
         case Helper::notAllowed:
             return FailureKind::notAllowed;
+        case Helper::changed:
+            return FailureKind::changed;
         case Helper::noTrash:
             return FailureKind::noTrash;
         case Helper::notReadable:

@@ -16,6 +16,9 @@ enum class FailureKind {
     needsHelper,    // needs root, and no helper takes requests
     notAllowed,     // the helper's request was not authorised
     unanswered,     // the helper was asked and gave no answer in time; it may still be at work
+    // No longer the item that was listed, as the helper found it: the cleaner counts it apart
+    // with the items it found changed itself, never as a failure.
+    changed,
     // Not moved to the Trash, and can only be deleted for good:
     noTrash,      // no Trash may be had on its file system (the system's, or none for the user)
     notReadable,  // the user cannot read it: the Trash would hand it over to them

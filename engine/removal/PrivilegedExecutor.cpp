@@ -5,7 +5,7 @@
 namespace lumora::engine {
 
 PrivilegedExecutor::Failures PrivilegedExecutor::removeChosen(const std::vector<std::string>& paths,
-                                                              bool) {
+                                                              const Listed&, bool) {
     std::string reason = Localization::text("Нужен помощник для системных папок");
     Failures failures;
     for (const std::string& path : paths)

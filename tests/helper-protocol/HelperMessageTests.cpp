@@ -327,11 +327,10 @@ TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
 TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     using Kind = RemovalFailureKind;
     RemovalFailures every;
-    const Kind kinds[] = {Kind::gone,        Kind::noPermission,  Kind::inUse,
-                          Kind::readOnly,    Kind::protectedPath, Kind::notAllowed,
-                          Kind::noTrash,     Kind::notReadable,   Kind::nameTooLong,
-                          Kind::noSpace,     Kind::diskError,     Kind::unreachable,
-                          Kind::systemError, Kind::other};
+    const Kind kinds[] = {Kind::gone,          Kind::noPermission, Kind::inUse,   Kind::readOnly,
+                          Kind::protectedPath, Kind::notAllowed,   Kind::changed, Kind::noTrash,
+                          Kind::notReadable,   Kind::nameTooLong,  Kind::noSpace, Kind::diskError,
+                          Kind::unreachable,   Kind::systemError,  Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});
@@ -369,6 +368,96 @@ TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     }
     // Only a removal's answer has kinds.
     EXPECT_FALSE(decodeReply(R"({"id":1,"reply":null,"kinds":""})", HelperOperation::setLaunchJob));
+}
+
+// A removal carries what was listed at each of its paths, and an unload what was listed as its
+// property list: the helper removes only that. A request without it, as an older application
+// sends, still reads; where it is there, every identity is whole and of its types.
+TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
+    using lumora::platform::ItemIdentity;
+    ItemIdentity file;
+    file.device = 2049;
+    file.inode = 131;
+    file.kind = ItemIdentity::Kind::file;
+    file.size = 4096;
+    ItemIdentity largest;
+    largest.device = ~dev_t{0};
+    largest.inode = ~ino_t{0};
+    largest.kind = ItemIdentity::Kind::folder;
+    largest.size = INT64_MAX;
+
+    HelperRequest removal;
+    removal.op = HelperOperation::removeChosenItems;
+    removal.paths = {"/a", "/b", "/c"};
+    removal.listed = {file, std::nullopt, largest};
+    HelperRequest unload;
+    unload.op = HelperOperation::unloadLaunchDaemon;
+    unload.label = "com.example.job";
+    unload.plistPath = "/Library/LaunchDaemons/com.example.job.plist";
+    unload.listed = {file};
+    for (const HelperRequest& r : {removal, unload}) {
+        std::optional<std::string> json = encodeRequest(r);
+        ASSERT_TRUE(json) << selector(r.op);
+        EXPECT_EQ(decodeRequest(*json), r) << *json;
+    }
+    // What was listed must match what the request names.
+    HelperRequest unmatched = removal;
+    unmatched.listed.pop_back();
+    EXPECT_FALSE(encodeRequest(unmatched));
+    unmatched = unload;
+    unmatched.listed = {std::nullopt};
+    EXPECT_FALSE(encodeRequest(unmatched));
+    unmatched.op = HelperOperation::setLaunchJob;
+    unmatched.listed = {file};
+    EXPECT_FALSE(encodeRequest(unmatched));
+
+    const std::string head = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":)";
+    const std::string identity = R"({"device":2049,"inode":131,"kind":"file","size":4096})";
+    auto withListed = [&](const std::string& listed) {
+        return head + R"({"paths":["/a"],"toTrash":false,"listed":)" + listed + "}}";
+    };
+    auto withIdentity = [&](const std::string& from, const std::string& to) {
+        std::string changed = identity;
+        changed.replace(changed.find(from), from.size(), to);
+        return withListed("[" + changed + "]");
+    };
+    struct {
+        const char* what;
+        std::string json;
+        std::optional<ListedItems> read;  // none: refused
+    } cases[] = {
+        {"an older application's request", head + R"({"paths":["/a"],"toTrash":false}})",
+         ListedItems{}},
+        {"an identity", withListed("[" + identity + "]"), ListedItems{file}},
+        {"none listed at the path", withListed("[null]"), ListedItems{std::nullopt}},
+        {"fewer than the paths", withListed("[]"), std::nullopt},
+        {"more than the paths", withListed("[null,null]"), std::nullopt},
+        {"no array", withListed(identity), std::nullopt},
+        {"an identity of no object", withListed("[true]"), std::nullopt},
+        {"a device as a text", withIdentity("2049", "\"2049\""), std::nullopt},
+        {"a negative inode", withIdentity("131", "-131"), std::nullopt},
+        {"a fractional size", withIdentity("4096", "4096.5"), std::nullopt},
+        {"a size beyond any file's", withIdentity("4096", "9223372036854775808"), std::nullopt},
+        {"an unknown kind", withIdentity("\"file\"", "\"pipe\""), std::nullopt},
+        {"a member missing", withIdentity(R"("inode":131,)", ""), std::nullopt},
+        {"an unknown member", withIdentity(R"("size")", R"("colour":1,"size")"), std::nullopt},
+        {"nested deeper", withIdentity("4096", "[4096]"), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::optional<HelperRequest> request = decodeRequest(c.json);
+        EXPECT_EQ(request.has_value(), c.read.has_value()) << c.what;
+        if (request && c.read) {
+            EXPECT_EQ(request->listed, *c.read) << c.what;
+        }
+    }
+    // Only a removal and an unload take it; an unload's is one identity.
+    const std::string unloadHead =
+        R"({"id":1,"op":"unloadLaunchDaemonWithLabel:plistPath:toTrash:reply:","args":{"label":"l","plistPath":"/p","toTrash":false,"listed":)";
+    EXPECT_EQ(decodeRequest(unloadHead + identity + "}}")->listed, ListedItems{file});
+    EXPECT_FALSE(decodeRequest(unloadHead + "[" + identity + "]}}"));
+    EXPECT_FALSE(decodeRequest(unloadHead + "null}}"));
+    EXPECT_FALSE(decodeRequest(
+        R"({"id":1,"op":"setMotionSensorWithEnabled:reply:","args":{"enabled":true,"listed":[]}})"));
 }
 
 TEST(HelperMessage, ReplyMustHaveTheOperationsType) {

@@ -120,20 +120,21 @@ class RecordingService : public LumoraHelperProtocol {
     ~RecordingService() override {
         for (auto& t : late_) t.join();
     }
-    void removeItems(const std::vector<std::string>& paths, bool,
+    void removeItems(const std::vector<std::string>& paths, const ListedItems&, bool,
                      OneShotReply<RemovalFailures> reply) override {
         ++requests_;
         RemovalFailures f;
         for (const auto& p : paths) f[p] = "seen";
         reply(f);
     }
-    void removeChosenItems(const std::vector<std::string>&, bool toTrash,
+    void removeChosenItems(const std::vector<std::string>&, const ListedItems&, bool toTrash,
                            OneShotReply<RemovalFailures> reply) override {
         ++requests_;
         if (toTrash && hold_) return hold_(std::move(reply));
         reply({});
     }
-    void unloadLaunchDaemon(const std::string&, const std::string&, bool,
+    void unloadLaunchDaemon(const std::string&, const std::string&,
+                            const std::optional<lumora::platform::ItemIdentity>&, bool,
                             OneShotReply<ErrorText> reply) override {
         ++requests_;
         reply(std::nullopt);

@@ -40,15 +40,54 @@ TEST(RemovalBatchTest, RunsKeepTheOrderAndTheirLargestAnswersFit) {
         EXPECT_EQ(runs.size(), c.runs) << c.name;
         std::vector<std::string> joined;
         for (const auto& run : runs) {
-            joined.insert(joined.end(), run.begin(), run.end());
-            bool fits = RemovalBatch::largestAnswer(run) <= HelperFrame::maximumSize;
-            if (run.size() > 1 || fits) {
+            joined.insert(joined.end(), run.paths.begin(), run.paths.end());
+            EXPECT_TRUE(run.listed.empty()) << c.name;
+            bool fits = RemovalBatch::largestMessage(run) <= HelperFrame::maximumSize;
+            if (run.paths.size() > 1 || fits) {
                 EXPECT_TRUE(fits) << c.name;
-                EXPECT_LE(worstAnswer(run), RemovalBatch::largestAnswer(run)) << c.name;
+                EXPECT_LE(worstAnswer(run.paths), RemovalBatch::largestMessage(run)) << c.name;
             }
         }
         EXPECT_EQ(joined, c.paths) << c.name;
     }
+}
+
+// What was listed at each path goes in the same run as its path, and counts in the run's size:
+// every request sent fits in a frame, identities of the largest values and all.
+TEST(RemovalBatchTest, RunsCarryWhatWasListedAtTheirPaths) {
+    lumora::platform::ItemIdentity largest;
+    largest.device = ~dev_t{0};
+    largest.inode = ~ino_t{0};
+    largest.kind = lumora::platform::ItemIdentity::Kind::folder;
+    largest.size = INT64_MAX;
+    std::vector<std::string> paths;
+    ListedItems listed;
+    for (int i = 0; i < 5000; ++i) {
+        paths.push_back("/Library/Caches/item-" + std::to_string(i));
+        listed.push_back(i % 2 ? std::optional(largest) : std::nullopt);
+    }
+    std::vector<RemovalBatch::Run> runs = RemovalBatch::split(paths, listed);
+    ASSERT_EQ(runs.size(), 3u);
+    std::vector<std::string> joinedPaths;
+    ListedItems joinedListed;
+    for (const RemovalBatch::Run& run : runs) {
+        ASSERT_EQ(run.listed.size(), run.paths.size());
+        joinedPaths.insert(joinedPaths.end(), run.paths.begin(), run.paths.end());
+        joinedListed.insert(joinedListed.end(), run.listed.begin(), run.listed.end());
+        HelperRequest request;
+        request.id = ~0ull;
+        request.op = HelperOperation::removeChosenItems;
+        request.paths = run.paths;
+        request.listed = run.listed;
+        std::optional<std::string> json = encodeRequest(request);
+        ASSERT_TRUE(json);
+        EXPECT_LE(json->size(), RemovalBatch::largestMessage(run));
+        EXPECT_LE(worstAnswer(run.paths), RemovalBatch::largestMessage(run));
+        EXPECT_LE(RemovalBatch::largestMessage(run), HelperFrame::maximumSize);
+        EXPECT_TRUE(RemovalBatch::answerFits(request));
+    }
+    EXPECT_EQ(joinedPaths, paths);
+    EXPECT_EQ(joinedListed, listed);
 }
 
 TEST(RemovalBatchTest, OnlyARemovalWhoseAnswerMightNotFitIsRefused) {

@@ -52,8 +52,9 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
         auto answer = std::get<HelperConnection>(opened).call(request);
         if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
         auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
-        return failures == RemovalFailures{{request.paths[0],
-                                            {pathNotAllowed, RemovalFailureKind::protectedPath}}}
+        // Its folder is not there.
+        return failures.size() == 1 && failures.count(request.paths[0]) &&
+                       failures[request.paths[0]].kind == RemovalFailureKind::gone
                    ? ""
                    : "unexpected answer";
     };

@@ -65,9 +65,10 @@ class HelperAuthorizationTest : public ::testing::Test {
                                 : "unexpected answer");
         };
         auto text = [&](ErrorText t) { texts.push_back(t.value_or("done")); };
-        service.removeItems({victim}, false, OneShotReply<RemovalFailures>(failures));
-        service.removeChosenItems({victim}, true, OneShotReply<RemovalFailures>(failures));
-        service.unloadLaunchDaemon("com.example.job", victim, false, OneShotReply<ErrorText>(text));
+        service.removeItems({victim}, {}, false, OneShotReply<RemovalFailures>(failures));
+        service.removeChosenItems({victim}, {}, true, OneShotReply<RemovalFailures>(failures));
+        service.unloadLaunchDaemon("com.example.job", victim, std::nullopt, false,
+                                   OneShotReply<ErrorText>(text));
         service.resetPrivacyPermission("Camera", "com.example.app", OneShotReply<ErrorText>(text));
         service.setLaunchJob("com.example.job", "/Library/LaunchDaemons/com.example.job.plist",
                              true, OneShotReply<ErrorText>(text));
@@ -117,7 +118,7 @@ TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
 TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
     HelperService service(caller, environment(AuthorizationAnswer::refused));
     askEverything(service);
-    service.removeItems({"/Library/Caches/line\nbreak", "/b", "/c"}, true,
+    service.removeItems({"/Library/Caches/line\nbreak", "/b", "/c"}, {}, true,
                         OneShotReply<RemovalFailures>([](RemovalFailures) {}));
     service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
                          OneShotReply<ErrorText>([](ErrorText) {}));
@@ -144,10 +145,10 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
 TEST_F(HelperAuthorizationTest, TheQuestionNamesEveryItemOfARemovalUpToTheBudget) {
     HelperService service(caller, environment(AuthorizationAnswer::refused));
     auto ignored = [] { return OneShotReply<RemovalFailures>([](RemovalFailures) {}); };
-    service.removeItems({"/Library/Caches/a", "/Library/Caches/b"}, false, ignored());
+    service.removeItems({"/Library/Caches/a", "/Library/Caches/b"}, {}, false, ignored());
     std::vector<std::string> many;
     for (int i = 1; i <= 11; ++i) many.push_back("/Library/Caches/" + std::to_string(i));
-    service.removeChosenItems(many, true, ignored());
+    service.removeChosenItems(many, {}, true, ignored());
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].details.pairs(), (std::vector<std::pair<std::string, std::string>>{
                                                 {"request", "remove for good"},
@@ -175,14 +176,15 @@ TEST_F(HelperAuthorizationTest, APathRefusedOnItsFormAloneAsksNoOne) {
                                      "/Library//Caches/a",
                                      "/",
                                      "/Library/Caches/"};
-    using Route = void (HelperService::*)(const std::vector<std::string>&, bool,
+    using Route = void (HelperService::*)(const std::vector<std::string>&,
+                                          const lumora::helper_protocol::ListedItems&, bool,
                                           OneShotReply<RemovalFailures>);
     for (Route route : {&HelperService::removeItems, &HelperService::removeChosenItems}) {
         for (const std::string& p : malformed) {
             questions.clear();
             HelperService service(caller, environment(AuthorizationAnswer::authorized));
             RemovalFailures failures;
-            (service.*route)({p}, false, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
+            (service.*route)({p}, {}, false, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
                                  failures = std::move(f);
                              }));
             EXPECT_TRUE(questions.empty()) << p;
@@ -193,7 +195,7 @@ TEST_F(HelperAuthorizationTest, APathRefusedOnItsFormAloneAsksNoOne) {
         questions.clear();
         HelperService service(caller, environment(AuthorizationAnswer::refused));
         RemovalFailures failures;
-        (service.*route)({"relative", victim}, false,
+        (service.*route)({"relative", victim}, {}, false,
                          OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = f; }));
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions[0].details,
@@ -206,7 +208,8 @@ TEST_F(HelperAuthorizationTest, APathRefusedOnItsFormAloneAsksNoOne) {
     HelperService service(caller, environment(AuthorizationAnswer::authorized));
     std::vector<std::string> texts;
     auto text = [&] { return OneShotReply<ErrorText>([&](ErrorText t) { texts.push_back(*t); }); };
-    service.unloadLaunchDaemon("com.example.job", "Library/LaunchDaemons/j.plist", false, text());
+    service.unloadLaunchDaemon("com.example.job", "Library/LaunchDaemons/j.plist", std::nullopt,
+                               false, text());
     service.setLaunchJob("com.example.job", "/Library/LaunchDaemons/../j.plist", true, text());
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(texts, std::vector<std::string>(2, launchJobNotAllowed));
@@ -226,10 +229,10 @@ TEST_F(HelperAuthorizationTest, ARelativePathAsksPolkitNothing) {
     auto keep = [&] {
         return OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); });
     };
-    service.removeItems({"Library/Caches/a"}, false, keep());
+    service.removeItems({"Library/Caches/a"}, {}, false, keep());
     EXPECT_EQ(failures.at("Library/Caches/a").kind, RemovalFailureKind::protectedPath);
     EXPECT_FALSE(std::ifstream(record).is_open()) << "polkit was asked";
-    service.removeItems({"../a", victim}, false, keep());
+    service.removeItems({"../a", victim}, {}, false, keep());
     std::ifstream in(record);
     std::stringstream asked;
     asked << in.rdbuf();
@@ -257,7 +260,7 @@ TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoO
     service.version(OneShotReply<std::string>([&](std::string v) { version = v; }));
     service.setMotionSensor(false, OneShotReply<bool>([](bool) {}));
     RemovalFailures failures{{"x", "y"}};
-    service.removeItems({}, true, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
+    service.removeItems({}, {}, true, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
                             failures = std::move(f);
                         }));
     EXPECT_EQ(version, "1.6");
@@ -265,14 +268,17 @@ TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoO
     EXPECT_TRUE(questions.empty());
 }
 
+// The victim is there (a folder that is not would be answered as gone), and lies in no place the
+// policy lets the helper remove from.
 TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
     HelperService service(caller, environment(AuthorizationAnswer::authorized));
     RemovalFailures failures;
-    service.removeItems(
-        {"/System/Library/Kernels/kernel"}, false,
-        OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
-    EXPECT_EQ(failures, (RemovalFailures{{"/System/Library/Kernels/kernel",
-                                          {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
+    service.removeItems({victim}, {}, false, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
+                            failures = std::move(f);
+                        }));
+    EXPECT_EQ(failures,
+              (RemovalFailures{{victim, {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
+    EXPECT_TRUE(tree.exists("victim.txt"));
     EXPECT_EQ(questions.size(), 1u);
 }
 
@@ -291,7 +297,7 @@ TEST_F(HelperAuthorizationTest, ARequestWithdrawnWhileItWaitedIsRefusedWhateverT
     HelperService service(caller, e);
     RemovalFailures failures;
     service.removeItems(
-        {victim}, false,
+        {victim}, {}, false,
         OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = f; }, {}, wait));
     EXPECT_EQ(failures, (RemovalFailures{{victim,
                                           {refusalText(AuthorizationAnswer::withdrawn),

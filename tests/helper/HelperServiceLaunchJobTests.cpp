@@ -121,7 +121,7 @@ std::string runCase(const JobCase& c) {
             answer.set_value(std::move(e));
         });
         if (c.unload)
-            service.unloadLaunchDaemon(c.label, c.plist, c.flag, reply);
+            service.unloadLaunchDaemon(c.label, c.plist, std::nullopt, c.flag, reply);
         else
             service.setLaunchJob(c.label, c.plist, c.flag, reply);
     }  // waits for a switch's own thread
@@ -325,6 +325,49 @@ TEST_F(HelperLaunchJobTest, UnloadAndSwitchFollowThePolicyAndThePlan) {
     lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, true, [&] {
         std::string out;
         for (const JobCase& c : cases) out += runCase(c);
+        return out;
+    }));
+}
+
+// The administrator is asked to unload the job of the property list the application listed;
+// one put in its place while the question is out is neither booted out nor removed, whichever
+// way it was to go.
+TEST_F(HelperLaunchJobTest, AnUnloadTakesOnlyThePropertyListThatWasListed) {
+    const std::string daemon = "/Library/LaunchDaemons/com.example.daemon.plist";
+    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, true, [&] {
+        std::string out;
+        for (bool toTrash : {false, true}) {
+            for (bool replaced : {true, false}) {
+                const std::string what = std::string(replaced ? "replaced" : "kept") +
+                                         (toTrash ? ", to the Trash: " : ", for good: ");
+                writeJobs("");
+                std::filesystem::remove("/tools/launchctl.log");
+                const std::optional<lumora::platform::ItemIdentity> listed =
+                    lumora::platform::ItemIdentity::at(daemon);
+                auto e = environment();
+                e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+                    if (replaced) {
+                        writeFile(daemon + ".new",
+                                  job("com.example.daemon", "/opt/example/daemon"));
+                        std::filesystem::rename(daemon + ".new", daemon);
+                    }
+                    return AuthorizationAnswer::authorized;
+                };
+                HelperService service(alice, e);
+                ErrorText answer = std::string("no reply");
+                service.unloadLaunchDaemon(
+                    "com.example.daemon", daemon, listed, toTrash,
+                    OneShotReply<ErrorText>([&](ErrorText t) { answer = t; }));
+                const ErrorText expected =
+                    replaced ? ErrorText(std::string(itemChanged)) : std::nullopt;
+                if (answer != expected) out += what + "replied " + answer.value_or("nil") + "\n";
+                const std::string log = readFile("/tools/launchctl.log");
+                if (log != (replaced ? "" : "bootout system/com.example.daemon\n"))
+                    out += what + "ran " + log + "\n";
+                if (std::filesystem::exists(daemon) != replaced)
+                    out += what + "the property list " + (replaced ? "is gone\n" : "stayed\n");
+            }
+        }
         return out;
     }));
 }

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -19,11 +21,14 @@
 #include "platform/PathRules.h"
 #include "support/FuseStick.h"
 #include "support/LinkChains.h"
+#include "support/DeadMount.h"
+#include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
 namespace {
 
 using namespace lumora::helper;
+using lumora::helper_protocol::ListedItems;
 using lumora::helper_protocol::OneShotReply;
 using lumora::helper_protocol::RemovalFailure;
 using lumora::helper_protocol::RemovalFailureKind;
@@ -66,6 +71,32 @@ std::string describe(const RemovalFailures& failures) {
         out << "\n  " << path << " -> " << failure.text << " ("
             << lumora::helper_protocol::letterOf(failure.kind) << ")";
     return out.str();
+}
+
+// The service's answer to a removal by `uid`, inside the helper root; `duringQuestion` runs while
+// the administrator is asked.
+RemovalFailures answerTo(uid_t uid, const std::vector<std::string>& paths,
+                         const ListedItems& listed, bool toTrash, bool chosen,
+                         const std::function<void()>& duringQuestion) {
+    std::shared_ptr<HelperEnvironment> e = environment();
+    e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+        if (duringQuestion) duringQuestion();
+        return AuthorizationAnswer::authorized;
+    };
+    HelperService service(uid, e);
+    RemovalFailures answer;
+    OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+    if (chosen)
+        service.removeChosenItems(paths, listed, toTrash, reply);
+    else
+        service.removeItems(paths, listed, toTrash, reply);
+    return answer;
+}
+
+// A file of `owner`'s at `path`, inside the helper root.
+void writeOwned(const std::string& path, const std::string& text, uid_t owner, gid_t group) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    (void)::chown(path.c_str(), owner, group);
 }
 
 class HelperRemovalTest : public ::testing::Test {
@@ -119,9 +150,9 @@ class HelperRemovalTest : public ::testing::Test {
                 },
                 waiting);
             if (chosen)
-                service.removeChosenItems(paths, toTrash, reply);
+                service.removeChosenItems(paths, {}, toTrash, reply);
             else
-                service.removeItems(paths, toTrash, reply);
+                service.removeItems(paths, {}, toTrash, reply);
             if (replies != 1) return "replied " + std::to_string(replies) + " times";
             if (answer == expected) return "";
             return "answered" + describe(answer) + "\nexpected" + describe(expected);
@@ -157,6 +188,8 @@ TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFi
     for (std::size_t i = 5; i < paths.size() - 1; ++i) expected[paths[i]] = notAllowed;
     expected["/Library/Caches/com.example.gone"] = {
         "stat com.example.gone: No such file or directory", RemovalFailureKind::gone};
+    expected["/Library/Caches/missing/item"] = {
+        "open /Library/Caches/missing: No such file or directory", RemovalFailureKind::gone};
     lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
     for (const char* gone : {"Library/Caches/com.example.app", "Library/Caches/com.example.folder",
                              "Library/Caches/line\nbreak", "Library/Caches/system-link",
@@ -297,7 +330,7 @@ TEST_F(HelperRemovalTest, TheQuestionNamesWhatARemovalThroughTheCallersLinkWould
             };
             HelperService service(bob, e);
             service.removeChosenItems(
-                {path}, false,
+                {path}, {}, false,
                 OneShotReply<RemovalFailures>([&](RemovalFailures f) { told += describe(f); }));
             return told;
         });
@@ -309,7 +342,7 @@ TEST_F(HelperRemovalTest, TheQuestionNamesWhatARemovalThroughTheCallersLinkWould
                                  {refusalText(AuthorizationAnswer::refused),
                                   RemovalFailureKind::notAllowed}}}));
     EXPECT_EQ(ask(sent, Then::turnTheLink),
-              named + describe({{sent, {folderChanged, RemovalFailureKind::notAllowed}}}));
+              named + describe({{sent, {folderChanged, RemovalFailureKind::changed}}}));
     EXPECT_EQ(tree.read("usr/local/lib/x/libx.so"), "root's");
     EXPECT_EQ(tree.read("usr/local/lib/y/libx.so"), "root's too");
 
@@ -616,7 +649,7 @@ std::string removalOnTheSystemBoundAgain(const TempTree& tree,
             HelperService service(bob, e);
             RemovalFailures answer;
             OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
-            service.removeChosenItems(paths, true, reply);
+            service.removeChosenItems(paths, {}, true, reply);
             if (answer == expected) return "";
             return "answered" + describe(answer) + "\nexpected" + describe(expected);
         },
@@ -731,6 +764,150 @@ TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesTh
     lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
     for (const std::string& p : installed) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
     EXPECT_FALSE(tree.exists("usr/local/share/other/data"));
+}
+
+// Root's item is asked about; while the question is out the caller puts another in its place:
+// a folder holding their document where root's file was, or their file where root's folder was.
+// Only the item listed goes, by both routes and both ways of removing: the other is left as it
+// is and answered as changed. An item still in its place goes as before.
+TEST_F(HelperRemovalTest, WhatTookTheListedItemsPlaceWhileTheQuestionWasOutIsLeft) {
+    enum class Was { file, folder };
+    struct Case {
+        std::string path;
+        bool chosen, toTrash;
+        Was was;
+        bool replaced;
+    };
+    std::vector<Case> cases;
+    for (bool chosen : {false, true})
+        for (bool toTrash : {false, true})
+            for (Was was : {Was::file, Was::folder})
+                for (bool replaced : {true, false})
+                    cases.push_back(
+                        {std::string(chosen ? "/home/bob/Downloads/c" : "/Library/Caches/c") +
+                             std::to_string(cases.size()) + ".dat",
+                         chosen, toTrash, was, replaced});
+    for (const Case& c : cases) {
+        if (c.was == Was::file)
+            tree.file(c.path.substr(1), "root's");
+        else
+            tree.file(c.path.substr(1) + "/inside", "root's");
+    }
+    const RemovalFailure changed{itemChanged, RemovalFailureKind::changed};
+    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
+        std::string out;
+        for (const Case& c : cases) {
+            const ListedItems listed = {lumora::platform::ItemIdentity::at(c.path)};
+            auto replace = [&c] {
+                std::filesystem::remove_all(c.path);
+                if (c.was == Was::file) {
+                    std::filesystem::create_directory(c.path);
+                    (void)::chown(c.path.c_str(), bob, bobGroup);
+                    writeOwned(c.path + "/thesis.pdf", "bob's thesis", bob, bobGroup);
+                } else {
+                    writeOwned(c.path, "bob's notes", bob, bobGroup);
+                }
+            };
+            RemovalFailures expected;
+            if (c.replaced) expected[c.path] = changed;
+            RemovalFailures answer = answerTo(bob, {c.path}, listed, c.toTrash, c.chosen,
+                                              c.replaced ? replace : std::function<void()>());
+            if (answer != expected)
+                out += c.path + " answered" + describe(answer) + "\nexpected" + describe(expected) +
+                       "\n";
+        }
+        return out;
+    }));
+    const std::string files = "home/bob/.local/share/Trash/files/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path + (c.toTrash ? " to the Trash" : " for good"));
+        const std::string at = c.path.substr(1);
+        const std::string name = lumora::platform::path::lastComponent(c.path);
+        EXPECT_EQ(tree.exists(files + name), c.toTrash && !c.replaced);
+        if (!c.replaced) {
+            EXPECT_FALSE(tree.exists(at));
+        } else if (c.was == Was::file) {
+            EXPECT_EQ(tree.read(at + "/thesis.pdf"), "bob's thesis");
+        } else {
+            EXPECT_EQ(tree.read(at), "bob's notes");
+        }
+    }
+}
+
+// In a child whose root is the tree: a FUSE file system at `point` whose server has gone, then
+// `step`.
+std::string inHelperRootWithDeadMount(const TempTree& tree, const std::string& point,
+                                      const std::function<std::string()>& step) {
+    return lumora::testing::withPrivateMount(
+        [&] { return lumora::testing::mountDeadFileSystem(tree.path(point)); },
+        "FUSE cannot be mounted", tree.path(point),
+        [&]() -> std::string {
+            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+                return "skip: cannot change the root";
+            return step();
+        });
+}
+
+// An item whose folder is gone, cannot be reached, or is another folder after the approval is
+// answered as such, so that the application neither calls it protected nor says the
+// administrator did not approve.
+TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
+    tree.folder("media/dead");
+    tree.file("Library/Caches/going/item");
+    tree.file("Library/Caches/filed/item");
+    tree.file("Library/Caches/swapped/item");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::function<void()> duringQuestion;
+        RemovalFailureKind kind;
+    };
+    const std::vector<Case> cases = {
+        {"a folder that is not there", "/Library/Caches/none/item", {}, RemovalFailureKind::gone},
+        {"a folder removed while the question is out", "/Library/Caches/going/item",
+         [] { std::filesystem::remove_all("/Library/Caches/going"); }, RemovalFailureKind::gone},
+        {"a file put in the folder's place while the question is out", "/Library/Caches/filed/item",
+         [] {
+             std::filesystem::remove_all("/Library/Caches/filed");
+             writeOwned("/Library/Caches/filed", "a file", 0, 0);
+         },
+         RemovalFailureKind::gone},
+        {"a folder on a file system whose server has gone",
+         "/media/dead/folder/item",
+         {},
+         RemovalFailureKind::unreachable},
+        {"another folder put in the folder's place while the question is out",
+         "/Library/Caches/swapped/item",
+         [] {
+             std::filesystem::rename("/Library/Caches/swapped", "/Library/Caches/swapped.old");
+             std::filesystem::create_directory("/Library/Caches/swapped");
+             writeOwned("/Library/Caches/swapped/item", "another", 0, 0);
+         },
+         RemovalFailureKind::changed},
+    };
+    lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "media/dead", [&] {
+        std::string out;
+        for (const Case& c : cases)
+            for (bool toTrash : {false, true}) {
+                if (c.duringQuestion) {
+                    // Each way of removing meets the change afresh.
+                    std::filesystem::remove_all("/Library/Caches/swapped.old");
+                    std::filesystem::remove_all("/Library/Caches/" +
+                                                lumora::platform::path::lastComponent(
+                                                    lumora::platform::path::parent(c.path)));
+                    std::filesystem::create_directories(lumora::platform::path::parent(c.path));
+                    writeOwned(c.path, "root's", 0, 0);
+                }
+                RemovalFailures answer =
+                    answerTo(alice, {c.path}, {}, toTrash, false, c.duringQuestion);
+                auto found = answer.find(c.path);
+                if (answer.size() != 1 || found == answer.end() || found->second.kind != c.kind)
+                    out += std::string(c.what) + (toTrash ? " (to the Trash)" : " (for good)") +
+                           " answered" + describe(answer) + "\n";
+            }
+        return out;
+    }));
+    EXPECT_TRUE(tree.exists("Library/Caches/swapped/item"));
 }
 
 }  // namespace

@@ -92,29 +92,35 @@ class FakeHelper : public helper_protocol::LumoraHelperProtocol {
     }
 
     void removeItems(
-        const std::vector<std::string>& paths, bool toTrash,
+        const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed,
+        bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override {
         helper_protocol::HelperRequest r = named(helper_protocol::HelperOperation::removeItems);
         r.paths = paths;
+        r.listed = listed;
         r.toTrash = toTrash;
         serve(r, reply, helper_protocol::RemovalFailures{});
     }
     void removeChosenItems(
-        const std::vector<std::string>& paths, bool toTrash,
+        const std::vector<std::string>& paths, const helper_protocol::ListedItems& listed,
+        bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) override {
         helper_protocol::HelperRequest r =
             named(helper_protocol::HelperOperation::removeChosenItems);
         r.paths = paths;
+        r.listed = listed;
         r.toTrash = toTrash;
         serve(r, reply, helper_protocol::RemovalFailures{});
     }
     void unloadLaunchDaemon(
-        const std::string& label, const std::string& plistPath, bool toTrash,
+        const std::string& label, const std::string& plistPath,
+        const std::optional<platform::ItemIdentity>& listed, bool toTrash,
         helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) override {
         helper_protocol::HelperRequest r =
             named(helper_protocol::HelperOperation::unloadLaunchDaemon);
         r.label = label;
         r.plistPath = plistPath;
+        if (listed) r.listed = {listed};
         r.toTrash = toTrash;
         serve(r, reply, helper_protocol::ErrorText{});
     }

@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Seit dem Auflisten verändert: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Seit dem Auflisten verändert</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Changed since it was listed: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Changed since it was listed</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Cambiado desde que se listó: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Cambiado desde que se listó</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Modifié depuis la liste : %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Modifié depuis la liste</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

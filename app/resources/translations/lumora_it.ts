@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Modificato dopo l’elenco: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Modificato dopo l’elenco</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1873,6 +1873,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>一覧作成後に変更：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>一覧作成後に変更</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

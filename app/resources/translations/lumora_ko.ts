@@ -1873,6 +1873,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>목록 작성 후 변경됨: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>목록 작성 후 변경됨</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1893,6 +1893,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Zmienione od utworzenia listy: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Zmienione od utworzenia listy</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

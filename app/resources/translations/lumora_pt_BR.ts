@@ -1883,6 +1883,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Alterado desde a listagem: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Alterado desde a listagem</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1873,6 +1873,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>Listelendikten sonra değişmiş: %1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>Listelendikten sonra değişmiş</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1873,6 +1873,10 @@
         <source>Изменилось после составления списка: %1</source>
         <translation>列出后已更改：%1</translation>
     </message>
+    <message>
+        <source>Изменилось после составления списка</source>
+        <translation>列出后已更改</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

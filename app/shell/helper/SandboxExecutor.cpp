@@ -28,7 +28,8 @@ std::optional<std::string> realPath(const std::string& p) {
 
 }  // namespace
 
-std::optional<SandboxExecutor::Failure> SandboxExecutor::remove(const std::string& p) const {
+std::optional<SandboxExecutor::Failure> SandboxExecutor::remove(
+    const std::string& p, const std::optional<platform::ItemIdentity>& listed) const {
     const Failure refused(std::string(outside), engine::FailureKind::protectedPath);
     std::string prefix = path::plain(root_) + "/";
     if (!p.starts_with(prefix) || hasDotComponent(p)) return refused;
@@ -41,7 +42,10 @@ std::optional<SandboxExecutor::Failure> SandboxExecutor::remove(const std::strin
         std::optional<std::string> root = realPath(root_);
         // A root that is, or leads to, "/" would hold everything.
         if (!root || *root == "/" || !path::isAtOrInside(folder.path, *root)) return refused;
-        helper_protocol::AnchoredFiles::removeAt(name, folder.folder.get());
+        helper_protocol::AnchoredFiles::removeAt(name, folder.folder.get(),
+                                                 listed ? &*listed : nullptr);
+    } catch (const helper_protocol::AnchoredFiles::Changed& failure) {
+        return Failure(failure.errorDescription(), engine::FailureKind::changed);
     } catch (const helper_protocol::AnchoredFiles::Failure& failure) {
         return Failure(failure.errorDescription(), engine::failureKindOf(failure.code()));
     }
@@ -49,22 +53,26 @@ std::optional<SandboxExecutor::Failure> SandboxExecutor::remove(const std::strin
 }
 
 SandboxExecutor::Failures SandboxExecutor::removeItems(const std::vector<std::string>& paths,
-                                                       bool) {
+                                                       const Listed& listed, bool) {
     Failures failures;
-    for (const std::string& p : paths) {
-        if (std::optional<Failure> failure = remove(p)) failures[p] = std::move(*failure);
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::optional<platform::ItemIdentity> item =
+            i < listed.size() ? listed[i] : std::nullopt;
+        if (std::optional<Failure> failure = remove(paths[i], item))
+            failures[paths[i]] = std::move(*failure);
     }
     return failures;
 }
 
 SandboxExecutor::Failures SandboxExecutor::removeChosen(const std::vector<std::string>& paths,
-                                                        bool toTrash) {
-    return removeItems(paths, toTrash);
+                                                        const Listed& listed, bool toTrash) {
+    return removeItems(paths, listed, toTrash);
 }
 
-std::optional<std::string> SandboxExecutor::unloadLaunchDaemon(const std::string&,
-                                                               const std::string& plistPath, bool) {
-    if (std::optional<Failure> failure = remove(plistPath)) return failure->reason;
+std::optional<std::string> SandboxExecutor::unloadLaunchDaemon(
+    const std::string&, const std::string& plistPath,
+    const std::optional<platform::ItemIdentity>& listed, bool) {
+    if (std::optional<Failure> failure = remove(plistPath, listed)) return failure->reason;
     return std::nullopt;
 }
 

@@ -6,7 +6,8 @@
 // links, still lies at or below the root followed through its own; the root itself is outside,
 // and a root that is or leads to "/" has no inside.
 // Anything else is refused with "Outside the sandbox" and left alone. An inside item is removed
-// from its folder opened once (AnchoredFiles), so a link is removed as the link, and the system's
+// from its folder opened once (AnchoredFiles), so a link is removed as the link, and only when it
+// is the item listed there, where one was (else it is left, answered `changed`); the system's
 // text of a failed removal is that path's reason, with the kind of its error. The Trash flag is
 // accepted and ignored, and no launch job is unloaded: only its property list is removed. Holds no
 // state; blocking.
@@ -26,15 +27,18 @@ class SandboxExecutor : public engine::PrivilegedExecutor {
 
     const std::string& root() const { return root_; }
 
-    Failures removeItems(const std::vector<std::string>& paths, bool toTrash) override;
-    Failures removeChosen(const std::vector<std::string>& paths, bool toTrash) override;
-    std::optional<std::string> unloadLaunchDaemon(const std::string& label,
-                                                  const std::string& plistPath,
-                                                  bool toTrash) override;
+    Failures removeItems(const std::vector<std::string>& paths, const Listed& listed,
+                         bool toTrash) override;
+    Failures removeChosen(const std::vector<std::string>& paths, const Listed& listed,
+                          bool toTrash) override;
+    std::optional<std::string> unloadLaunchDaemon(
+        const std::string& label, const std::string& plistPath,
+        const std::optional<platform::ItemIdentity>& listed, bool toTrash) override;
 
   private:
     // None when removed, else why not.
-    std::optional<Failure> remove(const std::string& path) const;
+    std::optional<Failure> remove(const std::string& path,
+                                  const std::optional<platform::ItemIdentity>& listed) const;
 
     std::string root_;
 };

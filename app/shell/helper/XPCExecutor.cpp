@@ -59,33 +59,40 @@ XPCExecutor::Failure tooLong() {
 
 XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                                            const std::vector<std::string>& paths,
-                                           bool toTrash) const {
+                                           const Listed& listed, bool toTrash) const {
     const std::string fallback = fallbackText();
     Failures failures;
     // A path no system call could take is refused by the helper with its whole request: it
     // fails here, as it would anywhere, and the rest go.
     std::vector<std::string> taken;
-    for (const std::string& p : paths) {
-        if (platform::path::kernelTakes(p))
-            taken.push_back(p);
-        else
+    Listed takenListed;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        const std::string& p = paths[i];
+        if (!platform::path::kernelTakes(p)) {
             failures.insert_or_assign(p, tooLong());
+            continue;
+        }
+        taken.push_back(p);
+        if (!listed.empty()) takenListed.push_back(i < listed.size() ? listed[i] : std::nullopt);
     }
-    // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
-    // answered one, the rest are not sent: they would only wait for the same silence.
+    // Runs whose requests and answers fit in one frame each, one request apiece. Once the
+    // helper has not answered one, the rest are not sent: they would only wait for the same
+    // silence.
     bool answering = true;
-    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(taken)) {
-        if (!answering || helper_protocol::RemovalBatch::largestAnswer(run) >
+    for (helper_protocol::RemovalBatch::Run& run :
+         helper_protocol::RemovalBatch::split(taken, takenListed)) {
+        if (!answering || helper_protocol::RemovalBatch::largestMessage(run) >
                               helper_protocol::HelperFrame::maximumSize) {
-            for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
+            for (const std::string& p : run.paths) failures.insert_or_assign(p, Failure(fallback));
             continue;
         }
         // Noted before sending, so that what goes after can be told from what went before.
         std::vector<bool> wasThere;
-        for (const std::string& p : run) wasThere.push_back(isThere(p));
+        for (const std::string& p : run.paths) wasThere.push_back(isThere(p));
         HelperRequest request;
         request.op = op;
-        request.paths = run;
+        request.paths = run.paths;
+        request.listed = std::move(run.listed);
         request.toTrash = toTrash;
         bool sent = false;
         std::optional<helper_protocol::HelperReplyValue> reply =
@@ -98,10 +105,10 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
                     p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
         } else if (!reply && sent) {
             // The helper may have gone on after the time-out (a password typed late).
-            for (auto& [p, failure] : unansweredRun(run, wasThere))
+            for (auto& [p, failure] : unansweredRun(run.paths, wasThere))
                 failures.insert_or_assign(p, std::move(failure));
         } else {
-            for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
+            for (const std::string& p : run.paths) failures.insert_or_assign(p, Failure(fallback));
         }
     }
     return failures;
@@ -116,22 +123,23 @@ std::optional<std::string> XPCExecutor::single(HelperRequest request) const {
 }
 
 XPCExecutor::Failures XPCExecutor::removeItems(const std::vector<std::string>& paths,
-                                               bool toTrash) {
-    return removal(HelperOperation::removeItems, paths, toTrash);
+                                               const Listed& listed, bool toTrash) {
+    return removal(HelperOperation::removeItems, paths, listed, toTrash);
 }
 
 XPCExecutor::Failures XPCExecutor::removeChosen(const std::vector<std::string>& paths,
-                                                bool toTrash) {
-    return removal(HelperOperation::removeChosenItems, paths, toTrash);
+                                                const Listed& listed, bool toTrash) {
+    return removal(HelperOperation::removeChosenItems, paths, listed, toTrash);
 }
 
-std::optional<std::string> XPCExecutor::unloadLaunchDaemon(const std::string& label,
-                                                           const std::string& plistPath,
-                                                           bool toTrash) {
+std::optional<std::string> XPCExecutor::unloadLaunchDaemon(
+    const std::string& label, const std::string& plistPath,
+    const std::optional<platform::ItemIdentity>& listed, bool toTrash) {
     HelperRequest request;
     request.op = HelperOperation::unloadLaunchDaemon;
     request.label = label;
     request.plistPath = plistPath;
+    if (listed) request.listed = {listed};
     request.toTrash = toTrash;
     return single(std::move(request));
 }

@@ -2,7 +2,8 @@
 // switch of system launch jobs and the reset of a system-store permission.
 //
 // Each operation is one request through the helper caller with its own time-out (removals
-// 600 s, the others 30 s) and answers the helper's reply unchanged, its failures with their
+// 600 s, the others 30 s), a removal's paths and an unload's property list sent with what was
+// listed there, and answers the helper's reply unchanged, its failures with their
 // kinds: the helper's refusals are ordinary replies. When there is no reply (time-out, no
 // connection, a refused connection) the single operation fails with "Помощник не отвечает",
 // and so does every path of a removal; except for a run of paths that went out and was not
@@ -35,11 +36,13 @@ class XPCExecutor : public engine::PrivilegedExecutor {
     // "Помощник не отвечает" in the interface language.
     static std::string fallbackText();
 
-    Failures removeItems(const std::vector<std::string>& paths, bool toTrash) override;
-    Failures removeChosen(const std::vector<std::string>& paths, bool toTrash) override;
-    std::optional<std::string> unloadLaunchDaemon(const std::string& label,
-                                                  const std::string& plistPath,
-                                                  bool toTrash) override;
+    Failures removeItems(const std::vector<std::string>& paths, const Listed& listed,
+                         bool toTrash) override;
+    Failures removeChosen(const std::vector<std::string>& paths, const Listed& listed,
+                          bool toTrash) override;
+    std::optional<std::string> unloadLaunchDaemon(
+        const std::string& label, const std::string& plistPath,
+        const std::optional<platform::ItemIdentity>& listed, bool toTrash) override;
     std::optional<std::string> setLaunchJob(const std::string& label, const std::string& plistPath,
                                             bool enabled);
     std::optional<std::string> resetPrivacyPermission(const std::string& service,
@@ -47,7 +50,7 @@ class XPCExecutor : public engine::PrivilegedExecutor {
 
   private:
     Failures removal(helper_protocol::HelperOperation op, const std::vector<std::string>& paths,
-                     bool toTrash) const;
+                     const Listed& listed, bool toTrash) const;
     std::optional<std::string> single(helper_protocol::HelperRequest request) const;
 
     HelperCaller caller_;

@@ -32,6 +32,7 @@
 #include "platform/PathRules.h"
 #include "support/ChildProcess.h"
 #include "support/FuseStick.h"
+#include "support/DeadMount.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -68,19 +69,26 @@ class FakeExecutor : public engine::PrivilegedExecutor {
         bool operator==(const Call&) const = default;
     };
 
-    Failures removeItems(const std::vector<std::string>& paths, bool toTrash) override {
+    Failures removeItems(const std::vector<std::string>& paths, const Listed& listed,
+                         bool toTrash) override {
         calls.push_back({"removeItems", paths, "", toTrash});
+        listedSent.push_back(listed);
+        if (onRemoval) onRemoval();
         return answer;
     }
-    Failures removeChosen(const std::vector<std::string>& paths, bool toTrash) override {
-        if (!removesChosen) return PrivilegedExecutor::removeChosen(paths, toTrash);
+    Failures removeChosen(const std::vector<std::string>& paths, const Listed& listed,
+                          bool toTrash) override {
+        if (!removesChosen) return PrivilegedExecutor::removeChosen(paths, listed, toTrash);
         calls.push_back({"removeChosen", paths, "", toTrash});
+        listedSent.push_back(listed);
+        if (onRemoval) onRemoval();
         return answer;
     }
-    std::optional<std::string> unloadLaunchDaemon(const std::string& label,
-                                                  const std::string& plistPath,
-                                                  bool toTrash) override {
+    std::optional<std::string> unloadLaunchDaemon(
+        const std::string& label, const std::string& plistPath,
+        const std::optional<lumora::platform::ItemIdentity>& listed, bool toTrash) override {
         calls.push_back({"unloadLaunchDaemon", {plistPath}, label, toTrash});
+        listedSent.push_back({listed});
         if (onUnload) onUnload();
         return label == failingLabel ? std::optional<std::string>("Launch job is not allowed")
                                      : std::nullopt;
@@ -90,7 +98,9 @@ class FakeExecutor : public engine::PrivilegedExecutor {
     Failures answer;
     std::string failingLabel;
     std::function<void()> onUnload;
+    std::function<void()> onRemoval;
     std::vector<Call> calls;
+    std::vector<Listed> listedSent;  // per call
 };
 
 std::string plist(const std::string& label) {
@@ -676,6 +686,38 @@ TEST(Cleaner, AnItemGoneBeforehandIsCountedApartNotFailed) {
     }
 }
 
+// An item whose folder lies on a file system that no longer answers (its server gone) fails as
+// unreachable, whichever policy judges it: the storage browser's too, which could not judge the
+// folder it cannot resolve and called it protected.
+TEST(Cleaner, AnItemOnAFileSystemThatNoLongerAnswersIsUnreachable) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a file system needs root";
+    Scene s;
+    const std::string remote = s.t.folder("home/Library/Caches/Remote");
+    const std::string item = remote + "/folder/item";
+    expectChildAnswer(lumora::testing::withPrivateMount(
+        [&] { return lumora::testing::mountDeadFileSystem(remote); }, "FUSE cannot be mounted",
+        remote,
+        [&]() -> std::string {
+            std::string out;
+            for (RemovalScope scope : {RemovalScope::cleaning, RemovalScope::storage})
+                for (RemovalMode mode : {RemovalMode::trash, RemovalMode::deletion}) {
+                    CleanReport report = s.clean(s.cleaner(mode, false, scope), {user(item)});
+                    if (report.failures.size() != 1 ||
+                        report.failures[0].kind != FailureKind::unreachable)
+                        out +=
+                            std::string(scope == RemovalScope::storage ? "chosen" : "found") + " " +
+                            std::string(engine::rawValue(mode)) + ": " +
+                            (report.failures.empty()
+                                 ? std::string("no failure")
+                                 : report.failures[0].reason + " (kind " +
+                                       std::to_string(static_cast<int>(report.failures[0].kind)) +
+                                       ")") +
+                            "\n";
+                }
+            return out;
+        }));
+}
+
 // What is at a listed path when the removal comes to it may no longer be what was listed: a file
 // replaced by a folder of its name holding other files, or by another file. Such an item is left
 // where it is in every scope, both ways, by the user's rights and the helper's (which is then not
@@ -899,6 +941,51 @@ TEST(Cleaner, AReplacedLaunchJobListIsNotBootedOut) {
     EXPECT_TRUE(report.removed.empty());
     EXPECT_TRUE(s.exists(agent));
     EXPECT_FALSE(s.exists(s.log)) << "booted out";
+}
+
+// The helper is sent what was listed at each path, and compares it after the administrator's
+// approval: an item it finds changed meanwhile is counted apart as the cleaner's own are, by
+// both of its routes; a launch daemon's list it leaves because another took its place is
+// changed too, not failed.
+TEST(Cleaner, WhatTheHelperFindsChangedIsCountedApart) {
+    using Listed = engine::PrivilegedExecutor::Listed;
+    for (RemovalScope scope : {RemovalScope::cleaning, RemovalScope::storage}) {
+        SCOPED_TRACE(scope == RemovalScope::storage ? "chosen" : "found");
+        Scene s;
+        std::string item = s.file("Library/Caches/c.dat", "root's");
+        std::string other = s.file("Library/Caches/other.dat", "root's too");
+        CleanTarget listedOne = root(item, 150);
+        listedOne.listed = lumora::platform::ItemIdentity::at(item);
+        s.executor->answer = {{item, {"Changed since it was listed", FailureKind::changed}}};
+        CleanReport report =
+            s.clean(s.cleaner(RemovalMode::deletion, false, scope), {listedOne, root(other, 7)});
+        EXPECT_EQ(report.changed, std::vector<std::string>{item});
+        EXPECT_EQ(report.removed, std::vector<std::string>{other});
+        EXPECT_EQ(report.removedBytes, 7);
+        EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
+        EXPECT_EQ(s.executor->listedSent, (std::vector<Listed>{{listedOne.listed, std::nullopt}}));
+    }
+
+    Scene s;
+    const std::string daemon = s.file("Library/LaunchDaemons/com.example.d.plist", plist("d"));
+    CleanTarget job = root(daemon, 1, CleanAction::unloadLaunchJob("com.example.d"));
+    job.listed = lumora::platform::ItemIdentity::at(daemon);
+    CleanTarget kept = root(s.file("Library/LaunchDaemons/com.example.e.plist", plist("e")), 1,
+                            CleanAction::unloadLaunchJob("com.example.e"));
+    kept.listed = lumora::platform::ItemIdentity::at(kept.url);
+    // The helper refuses both; the first because another list took its place meanwhile.
+    s.executor->failingLabel = "com.example.d";
+    s.executor->onUnload = [&] {
+        if (s.executor->calls.size() == 1)
+            std::filesystem::rename(s.file("other.plist", plist("x")), daemon);
+        else
+            s.executor->failingLabel = "com.example.e";
+    };
+    CleanReport report = s.clean(s.cleaner(RemovalMode::deletion), {job, kept});
+    EXPECT_EQ(report.changed, std::vector<std::string>{daemon});
+    EXPECT_EQ(report.failures,
+              (std::vector<CleanReport::Failure>{{kept.url, "Launch job is not allowed"}}));
+    EXPECT_EQ(s.executor->listedSent, (std::vector<Listed>{{job.listed}, {kept.listed}}));
 }
 
 // The system's probe, but the mount table read afresh (the system's own keeps reading the
@@ -1172,7 +1259,7 @@ TEST(Cleaner, WithoutAUsableHelperPrivilegedTargetsFail) {
     EXPECT_EQ(chosen.failures, (std::vector<CleanReport::Failure>{
                                    {"/Library/Caches/a", needsHelperText, FailureKind::needsHelper},
                                    {"/opt/b", needsHelperText, FailureKind::needsHelper}}));
-    EXPECT_TRUE(s.executor->removeChosen({}, true).empty());
+    EXPECT_TRUE(s.executor->removeChosen({}, {}, true).empty());
 }
 
 TEST(Cleaner, ACancelledCleanReportsWhatWasDoneAndLosesNothing) {

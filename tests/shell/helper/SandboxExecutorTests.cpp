@@ -50,7 +50,7 @@ TEST_F(SandboxExecutorTest, RefusesWhatIsNotStrictlyBelowTheRoot) {
     };
     SandboxExecutor executor(root());
     for (const Case& c : cases) {
-        auto failures = executor.removeItems({c.path}, true);
+        auto failures = executor.removeItems({c.path}, {}, true);
         EXPECT_EQ(failures, (SandboxExecutor::Failures{{c.path, outside}})) << c.name;
         EXPECT_TRUE(tree.exists(c.survivor)) << c.name;
     }
@@ -60,7 +60,7 @@ TEST_F(SandboxExecutorTest, SlashAsRootRefusesEveryPath) {
     SandboxExecutor executor("/");
     std::string victim = tree.path("outside/d.cache");
     for (const std::string& p : {victim, "/" + victim}) {
-        EXPECT_EQ(executor.removeItems({p}, false), (SandboxExecutor::Failures{{p, outside}}));
+        EXPECT_EQ(executor.removeItems({p}, {}, false), (SandboxExecutor::Failures{{p, outside}}));
     }
     EXPECT_TRUE(tree.exists("outside/d.cache"));
 }
@@ -71,7 +71,7 @@ TEST_F(SandboxExecutorTest, RemovesInsideItemsForGoodAndReportsTheRest) {
     auto failures =
         executor.removeChosen({root() + "/Library/Caches/deep", root() + "/Library/Caches/a.cache",
                                root() + "/toFile", missing, tree.path("outside/d.cache")},
-                              true);
+                              {}, true);
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_EQ(failures[tree.path("outside/d.cache")], outside);
     EXPECT_NE(failures[missing].reason.find("No such file"), std::string::npos)
@@ -83,13 +83,13 @@ TEST_F(SandboxExecutorTest, RemovesInsideItemsForGoodAndReportsTheRest) {
     // A link is removed as the link; nothing reaches the Trash.
     EXPECT_FALSE(tree.exists("sandbox/root/toFile"));
     EXPECT_TRUE(tree.exists("outside/d.cache"));
-    EXPECT_TRUE(executor.removeItems({}, true).empty());
+    EXPECT_TRUE(executor.removeItems({}, {}, true).empty());
 }
 
 TEST_F(SandboxExecutorTest, AnItemGivenTwiceKeepsItsLastReason) {
     SandboxExecutor executor(root());
     std::string cache = root() + "/Library/Caches/a.cache";
-    auto failures = executor.removeItems({cache, cache}, false);
+    auto failures = executor.removeItems({cache, cache}, {}, false);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_NE(failures[cache].reason.find("No such file"), std::string::npos);
 }
@@ -97,10 +97,11 @@ TEST_F(SandboxExecutorTest, AnItemGivenTwiceKeepsItsLastReason) {
 TEST_F(SandboxExecutorTest, UnloadingRemovesOnlyThePropertyList) {
     std::string plist = tree.file("sandbox/root/Library/LaunchDaemons/com.x.plist");
     SandboxExecutor executor(root());
-    EXPECT_EQ(executor.unloadLaunchDaemon("com.x", plist, true), std::nullopt);
+    EXPECT_EQ(executor.unloadLaunchDaemon("com.x", plist, std::nullopt, true), std::nullopt);
     EXPECT_FALSE(tree.exists("sandbox/root/Library/LaunchDaemons/com.x.plist"));
-    EXPECT_EQ(executor.unloadLaunchDaemon("com.y", tree.path("outside/d.cache"), false),
-              "Outside the sandbox");
+    EXPECT_EQ(
+        executor.unloadLaunchDaemon("com.y", tree.path("outside/d.cache"), std::nullopt, false),
+        "Outside the sandbox");
 }
 
 }  // namespace

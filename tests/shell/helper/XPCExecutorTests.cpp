@@ -46,14 +46,26 @@ class XPCExecutorTest : public ::testing::Test {
 
 TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     helper.script(HelperOperation::removeItems, RemovalFailures{{"/b", "Path is not allowed"}});
+    helper.script(HelperOperation::removeChosenItems,
+                  RemovalFailures{{"/d",
+                                   {"Changed since it was listed",
+                                    lumora::helper_protocol::RemovalFailureKind::changed}}});
     helper.script(HelperOperation::setLaunchJob,
                   lumora::helper_protocol::ErrorText("Launch job is not allowed"));
     XPCExecutor xpc = executor();
-    EXPECT_EQ(xpc.removeItems({"/a", "/b", "/c"}, true),
+    EXPECT_EQ(xpc.removeItems({"/a", "/b", "/c"}, {}, true),
               (XPCExecutor::Failures{{"/b", "Path is not allowed"}}));
-    EXPECT_TRUE(xpc.removeChosen({"/d"}, false).empty());
-    EXPECT_EQ(xpc.unloadLaunchDaemon("com.x.job", "/Library/LaunchDaemons/com.x.job.plist", true),
-              std::nullopt);
+    lumora::platform::ItemIdentity listed;
+    listed.device = 8;
+    listed.inode = 12;
+    listed.kind = lumora::platform::ItemIdentity::Kind::file;
+    listed.size = 640;
+    EXPECT_EQ(xpc.removeChosen({"/d"}, {listed}, false),
+              (XPCExecutor::Failures{
+                  {"/d", {"Changed since it was listed", lumora::engine::FailureKind::changed}}}));
+    EXPECT_EQ(
+        xpc.unloadLaunchDaemon("com.x.job", "/Library/LaunchDaemons/com.x.job.plist", listed, true),
+        std::nullopt);
     EXPECT_EQ(xpc.setLaunchJob("com.y", "/Library/LaunchAgents/com.y.plist", false),
               "Launch job is not allowed");
     EXPECT_EQ(xpc.resetPrivacyPermission("Camera", "com.z"), std::nullopt);
@@ -63,10 +75,13 @@ TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     ASSERT_EQ(requests.size(), 5u);
     EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", "/b", "/c"}));
     EXPECT_TRUE(requests[0].toTrash);
+    EXPECT_TRUE(requests[0].listed.empty());
     EXPECT_EQ(requests[1].op, HelperOperation::removeChosenItems);
     EXPECT_FALSE(requests[1].toTrash);
+    EXPECT_EQ(requests[1].listed, (XPCExecutor::Listed{listed}));
     EXPECT_EQ(requests[2].label, "com.x.job");
     EXPECT_EQ(requests[2].plistPath, "/Library/LaunchDaemons/com.x.job.plist");
+    EXPECT_EQ(requests[2].listed, (XPCExecutor::Listed{listed}));
     EXPECT_TRUE(requests[2].toTrash);
     EXPECT_EQ(requests[3].op, HelperOperation::setLaunchJob);
     EXPECT_FALSE(requests[3].enabled);
@@ -77,8 +92,8 @@ TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
 
 TEST_F(XPCExecutorTest, AnEmptyRemovalSendsNothing) {
     XPCExecutor xpc = executor();
-    EXPECT_TRUE(xpc.removeItems({}, true).empty());
-    EXPECT_TRUE(xpc.removeChosen({}, false).empty());
+    EXPECT_TRUE(xpc.removeItems({}, {}, true).empty());
+    EXPECT_TRUE(xpc.removeChosen({}, {}, false).empty());
     EXPECT_EQ(helper.connections(), 0);
 }
 
@@ -98,7 +113,7 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
     std::vector<Case> cases = {
         {"removal", HelperOperation::removeItems, 600, XPCExecutor::lateAnswerGrace,
          [&](XPCExecutor& x) {
-             auto f = x.removeItems({a, b, a, c}, false);
+             auto f = x.removeItems({a, b, a, c}, {}, false);
              return f.size() == 3 ? f[a].reason + "|" + f[b].reason + "|" + f[c].reason
                                   : "wrong size";
          },
@@ -106,7 +121,9 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
         {"launch-job switch", HelperOperation::setLaunchJob, 30, 0,
          [](XPCExecutor& x) { return x.setLaunchJob("l", "/p", true).value_or("done"); }, fallback},
         {"unload", HelperOperation::unloadLaunchDaemon, 30, 0,
-         [](XPCExecutor& x) { return x.unloadLaunchDaemon("l", "/p", false).value_or("done"); },
+         [](XPCExecutor& x) {
+             return x.unloadLaunchDaemon("l", "/p", std::nullopt, false).value_or("done");
+         },
          fallback},
     };
     std::size_t started = 0;
@@ -133,7 +150,7 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
 
 TEST_F(XPCExecutorTest, WithoutAHelperTheFallBackComesAtOnce) {
     XPCExecutor xpc(HelperCaller(helper.nowhere(), clock));
-    EXPECT_EQ(xpc.removeItems({"/a"}, true),
+    EXPECT_EQ(xpc.removeItems({"/a"}, {}, true),
               (XPCExecutor::Failures{{"/a", "Помощник не отвечает"}}));
     EXPECT_EQ(xpc.resetPrivacyPermission("Camera", "com.z"), "Помощник не отвечает");
     EXPECT_EQ(clock->pending(), 0u);  // no timer left armed
@@ -144,18 +161,33 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
     for (int i = 0; i < 2500; ++i)
         paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(200, 'x') + "/" +
                         std::string(200, 'y') + "/" + std::string(198, 'z'));
+    // What was listed at each path, of the largest values, and none at every third.
+    XPCExecutor::Listed listed;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        lumora::platform::ItemIdentity identity;
+        identity.device = ~dev_t{0};
+        identity.inode = ~ino_t{0} - i;
+        identity.kind = lumora::platform::ItemIdentity::Kind::folder;
+        identity.size = INT64_MAX;
+        listed.push_back(i % 3 ? std::optional(identity) : std::nullopt);
+    }
     helper.script(HelperOperation::removeItems, RemovalFailures{{paths.front(), "first"}});
     helper.script(HelperOperation::removeItems, RemovalFailures{});
     helper.script(HelperOperation::removeItems, RemovalFailures{{paths.back(), "last"}});
     XPCExecutor xpc = executor();
-    EXPECT_EQ(xpc.removeItems(paths, false),
+    EXPECT_EQ(xpc.removeItems(paths, listed, false),
               (XPCExecutor::Failures{{paths.front(), "first"}, {paths.back(), "last"}}));
 
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), 3u);
     std::vector<std::string> sent;
+    XPCExecutor::Listed sentListed;
     for (const auto& r : requests) {
         sent.insert(sent.end(), r.paths.begin(), r.paths.end());
+        sentListed.insert(sentListed.end(), r.listed.begin(), r.listed.end());
+        std::optional<std::string> request = lumora::helper_protocol::encodeRequest(r);
+        ASSERT_TRUE(request);
+        EXPECT_LE(request->size(), lumora::helper_protocol::HelperFrame::maximumSize);
         // The largest answer the helper could give fits in a frame.
         RemovalFailures worst;
         for (const auto& p : r.paths) worst[p] = std::string(256, '"');
@@ -164,6 +196,7 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
         EXPECT_LE(answer->size(), lumora::helper_protocol::HelperFrame::maximumSize);
     }
     EXPECT_EQ(sent, paths);
+    EXPECT_EQ(sentListed, listed);
 }
 
 // The helper refuses a request holding a path no system call could take, whole: such a path
@@ -177,14 +210,18 @@ TEST_F(XPCExecutorTest, APathTheSystemWouldNotTakeFailsWithoutBeingSent) {
     for (int i = 0; i < 150; ++i) cyrillic += "ж";  // 300 bytes
     helper.script(HelperOperation::removeItems, RemovalFailures{});
     XPCExecutor xpc = executor();
-    XPCExecutor::Failures failures =
-        xpc.removeItems({"/a", tooLong, cyrillic, nameTooLong, "/b"}, true);
+    lumora::platform::ItemIdentity a, b;
+    a.inode = 1;
+    b.inode = 2;
+    XPCExecutor::Failures failures = xpc.removeItems({"/a", tooLong, cyrillic, nameTooLong, "/b"},
+                                                     {a, a, std::nullopt, a, b}, true);
     const XPCExecutor::Failure expected(std::strerror(ENAMETOOLONG),
                                         lumora::engine::FailureKind::nameTooLong);
     EXPECT_EQ(failures, (XPCExecutor::Failures{{tooLong, expected}, {nameTooLong, expected}}));
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", cyrillic, "/b"}));
+    EXPECT_EQ(requests[0].listed, (XPCExecutor::Listed{a, std::nullopt, b}));
     const QString words = removalFailureText({tooLong, expected.reason, expected.kind});
     EXPECT_EQ(words, "Имя слишком длинное для этой файловой системы");
     EXPECT_EQ(xpc.setLaunchJob("com.y", tooLong, false), words.toStdString());
@@ -195,7 +232,7 @@ TEST_F(XPCExecutorTest, AfterARunWithoutAnAnswerTheRestIsNotSent) {
     std::vector<std::string> paths = manyFiles(2500);
     helper.script(HelperOperation::removeItems, FakeHelper::Held{});
     XPCExecutor xpc = executor();
-    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, true); });
+    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, {}, true); });
     ASSERT_TRUE(clock->awaitTimers(1));
     ASSERT_TRUE(helper.awaitRequests(1));
     clock->advance(600 + XPCExecutor::lateAnswerGrace);
@@ -219,7 +256,7 @@ TEST_F(XPCExecutorTest, ARunUnansweredPastItsGraceIsJudgedByWhatWentSinceItWasSe
     paths.insert(paths.begin(), {kept, link, folder, goneBefore});
     helper.script(HelperOperation::removeItems, FakeHelper::Held{});
     XPCExecutor xpc = executor();
-    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, false); });
+    auto answer = std::async(std::launch::async, [&] { return xpc.removeItems(paths, {}, false); });
     ASSERT_TRUE(clock->awaitTimers(1));
     ASSERT_TRUE(helper.awaitRequests(1));
     const std::vector<std::string> firstRun = helper.requests()[0].paths;
@@ -259,7 +296,9 @@ TEST_F(XPCExecutorTest, AReplyInTheGraceAfterTheTimeOutIsTheAnswer) {
     RemovalFailures late{{b, {"busy", lumora::helper_protocol::RemovalFailureKind::inUse}}};
     helper.script(HelperOperation::removeChosenItems, FakeHelper::Held{late});
     XPCExecutor xpc = executor();
-    auto answer = std::async(std::launch::async, [&] { return xpc.removeChosen({a, b}, true); });
+    auto answer = std::async(std::launch::async, [&] {
+        return xpc.removeChosen({a, b}, {}, true);
+    });
     ASSERT_TRUE(clock->awaitTimers(1));
     ASSERT_TRUE(helper.awaitRequests(1));
     clock->advance(600);
@@ -309,7 +348,7 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
         answered[paths.back()] = {"helper's words", c.kind};
     }
     helper.script(HelperOperation::removeItems, answered);
-    XPCExecutor::Failures failures = executor().removeItems(paths, false);
+    XPCExecutor::Failures failures = executor().removeItems(paths, {}, false);
     ASSERT_EQ(failures.size(), paths.size());
     for (const char* language : {"ru", "de"}) {
         InterfaceTranslations translations(language);
