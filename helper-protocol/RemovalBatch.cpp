@@ -1,5 +1,7 @@
 #include "helper-protocol/RemovalBatch.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "helper-protocol/HelperFrame.h"
@@ -66,6 +68,15 @@ std::vector<std::vector<std::string>> split(const std::vector<std::string>& path
         used += size;
     }
     return runs;
+}
+
+std::vector<std::vector<std::string>> inQuestionParts(const std::vector<std::string>& paths) {
+    std::vector<std::vector<std::string>> parts;
+    for (std::size_t i = 0; i < paths.size(); i += namedPaths)
+        parts.emplace_back(
+            paths.begin() + static_cast<std::ptrdiff_t>(i),
+            paths.begin() + static_cast<std::ptrdiff_t>(std::min(i + namedPaths, paths.size())));
+    return parts;
 }
 
 std::string shortened(std::string_view text) {

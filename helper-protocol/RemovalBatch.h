@@ -6,6 +6,11 @@
 // largest answer to a request is known before anything is done. The application sends runs of paths
 // whose largest answer fits; the helper refuses, unserved, a removal whose answer might not fit,
 // so an answer is never lost after its removals happened.
+//
+// The administrator's question names at most `namedPaths` items, and every item the caller
+// could not remove alone must be among them: where a request holds more of those, the helper
+// asks no one and answers each of its items `tooManyToName`, and the application sends those
+// again in parts of at most `namedPaths` (`inQuestionParts`), each asked about on its own.
 #pragma once
 
 #include <cstddef>
@@ -17,6 +22,7 @@
 namespace lumora::helper_protocol::RemovalBatch {
 
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
+inline constexpr std::size_t namedPaths = 8;
 
 // The most paths whose answer can fit in one frame, however short the paths. A request holding
 // more is refused while it is read, before all of it is held in memory.
@@ -31,6 +37,9 @@ bool answerFits(const HelperRequest& request);
 // `paths` in their order, cut into runs each of which fits; a path that cannot fit even alone
 // is a run of its own (the helper refuses it, and nothing else is lost with it).
 std::vector<std::vector<std::string>> split(const std::vector<std::string>& paths);
+
+// `paths` in their order, in runs of at most `namedPaths`.
+std::vector<std::vector<std::string>> inQuestionParts(const std::vector<std::string>& paths);
 
 // `text` with control characters as blanks, cut to at most `maximumFailureTextSize` bytes at
 // a character boundary.

@@ -1,7 +1,9 @@
 #include "helper/HelperService.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <map>
@@ -27,13 +29,18 @@ namespace {
 namespace path = platform::path;
 using helper_protocol::AnchoredFiles::Failure;
 
-// The parent folder of `p`, resolved once and opened for the caller; none when it cannot be.
-std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+// The folder, resolved once and opened for the caller; none when it cannot be.
+std::optional<helper_protocol::ResolvedFolder> resolved(const std::string& folder, uid_t client) {
     try {
-        return helper_protocol::resolveFolder(path::parent(p), client);
+        return helper_protocol::resolveFolder(folder, client);
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// The parent folder of `p`, the same way.
+std::optional<helper_protocol::ResolvedFolder> resolvedParent(const std::string& p, uid_t client) {
+    return resolved(path::parent(p), client);
 }
 
 // A resolved folder as it was found: its real path and which folder it was.
@@ -61,22 +68,54 @@ struct PlannedItem {
     std::string sent;
     std::string target;  // the path sent where its folder could not be resolved
     std::optional<FolderMark> folder;
+    bool nameFits = true;  // its name is no longer than the folder's file system takes
+    // The caller could have removed it alone: reached by the path sent, in a folder the caller
+    // may change, the caller's own and no folder. Only such an item may go unnamed.
+    bool callersOwn = false;
 };
 
-// Each path's item, its parent folder resolved once for the paths that share it.
-std::vector<PlannedItem> plannedItems(const std::vector<std::string>& paths, uid_t client) {
-    std::map<std::string, std::optional<FolderMark>> folders;
+// Each path's item, its parent folder resolved and looked at once for the paths that share it.
+std::vector<PlannedItem> plannedItems(const std::vector<std::string>& paths,
+                                      const helper_protocol::CallerAccess::Caller& caller) {
     std::vector<PlannedItem> planned;
-    for (const std::string& p : paths) {
-        auto [at, added] = folders.try_emplace(path::parent(p));
-        if (added)
-            if (std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, client))
-                at->second = FolderMark::of(*parent);
-        PlannedItem item{p, p, at->second};
-        if (item.folder) item.target = path::appending(item.folder->path, path::lastComponent(p));
-        planned.push_back(std::move(item));
+    std::map<std::string, std::vector<std::size_t>> byFolder;
+    helper_protocol::CallerAccess::Passable passable;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        planned.push_back({paths[i], paths[i], std::nullopt});
+        byFolder[path::parent(paths[i])].push_back(i);
+    }
+    for (const auto& [folder, items] : byFolder) {
+        std::optional<helper_protocol::ResolvedFolder> parent = resolved(folder, caller.uid);
+        std::optional<FolderMark> mark = parent ? FolderMark::of(*parent) : std::nullopt;
+        if (!mark) continue;
+        const int fd = parent->folder.get();
+        std::optional<bool> changeable;  // asked once, where an item needs it
+        for (std::size_t i : items) {
+            PlannedItem& item = planned[i];
+            const std::string name = path::lastComponent(item.sent);
+            item.folder = mark;
+            item.target = path::appending(mark->path, name);
+            // The file system itself says whether it could hold such a name (in bytes on most,
+            // in characters on some).
+            struct stat st;
+            const bool found = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            item.nameFits = found || errno != ENAMETOOLONG;
+            if (!found || item.target != item.sent ||
+                !helper_protocol::CallerAccess::ownsNonFolder(st, caller))
+                continue;
+            if (!changeable)
+                changeable = helper_protocol::CallerAccess::couldChange(fd, caller, &passable);
+            item.callersOwn = *changeable;
+        }
     }
     return planned;
+}
+
+// The caller's rights: their uid with the groups of their passwd entry.
+helper_protocol::CallerAccess::Caller callerOf(uid_t client, const HelperEnvironment& environment) {
+    std::optional<UserEntry> entry = environment.users(client);
+    return {client, entry ? entry->group : fallbackTrashGroup,
+            entry ? entry->groups : std::vector<gid_t>{}};
 }
 
 std::string realOrSame(const std::string& p) {
@@ -154,11 +193,9 @@ std::optional<helper_protocol::RemovalFailure> removeItem(
             return std::nullopt;
         }
         if (!home) return trashNotFound;
-        std::optional<UserEntry> entry = environment.users(client);
-        gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
-        helper_protocol::AnchoredFiles::ForCaller forCaller{
-            std::move(mounts),
-            {client, trashGroupID, entry ? entry->groups : std::vector<gid_t>{}}};
+        helper_protocol::AnchoredFiles::ForCaller forCaller{std::move(mounts),
+                                                            callerOf(client, environment)};
+        const gid_t trashGroupID = forCaller.caller.group;
         if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
             return helper_protocol::RemovalFailure(
                 notReadableByCaller, helper_protocol::RemovalFailureKind::notReadable);
@@ -197,6 +234,17 @@ void HelperService::removeChosenItems(
     remove(paths, toTrash, Route::chosen, std::move(reply));
 }
 
+bool HelperService::allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
+                              const std::optional<std::string>& home,
+                              const std::vector<std::string>& own) const {
+    bool allowed =
+        route == Route::privileged
+            ? helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home)
+            : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, *home, own,
+                                                                   *environment_->files);
+    return allowed && !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
+}
+
 void HelperService::remove(const std::vector<std::string>& requested, bool toTrash, Route route,
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
     // A path the rules refuse on its form alone is refused before anyone is asked about it.
@@ -208,16 +256,43 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
         else
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
     }
+    std::optional<std::string> home = clientHome();
+    std::vector<std::string> own = ownFiles();
+    // What would be refused right after the question is refused before it: a folder that does
+    // not resolve, a path the policy refuses where its folder resolves, a name its file system
+    // could not hold.
+    std::vector<PlannedItem> planned;
+    for (PlannedItem& item : plannedItems(paths, callerOf(clientUID_, *environment_))) {
+        if (!item.folder || !allowedAt(item.sent, item.folder->path, route, home, own))
+            failures[item.sent] = {pathNotAllowed,
+                                   helper_protocol::RemovalFailureKind::protectedPath};
+        else if (!item.nameFits)
+            failures[item.sent] = {nameTooLongThere,
+                                   helper_protocol::RemovalFailureKind::nameTooLong};
+        else
+            planned.push_back(std::move(item));
+    }
     // Nothing to do needs no one's approval.
-    if (paths.empty()) {
+    if (planned.empty()) {
         reply(std::move(failures));
         return;
     }
     // The administrator is asked about what would be removed: each item in its folder as
-    // resolved now, the path sent beside it where a link on the way leads elsewhere.
-    const std::vector<PlannedItem> planned = plannedItems(paths, clientUID_);
+    // resolved now, the path sent beside it where a link on the way leads elsewhere. Every item
+    // the caller could not have removed alone is named, before the caller's own; where those
+    // are more than a question names, no one is asked, and the request is to come in parts.
     std::vector<AskedPath> asked;
-    for (const PlannedItem& item : planned) asked.push_back({item.target, item.sent});
+    for (const PlannedItem& item : planned)
+        if (!item.callersOwn) asked.push_back({item.target, item.sent});
+    if (asked.size() > AuthorizationDetails::pathBudget) {
+        for (const PlannedItem& item : planned)
+            failures[item.sent] = {moreThanAQuestionNames,
+                                   helper_protocol::RemovalFailureKind::tooManyToName};
+        reply(std::move(failures));
+        return;
+    }
+    for (const PlannedItem& item : planned)
+        if (item.callersOwn) asked.push_back({item.target, item.sent});
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
@@ -225,13 +300,11 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
                                          asked.size(), asked),
                 reply.decision());
     if (refused) {
-        for (const std::string& p : paths)
-            failures[p] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
+        for (const PlannedItem& item : planned)
+            failures[item.sent] = {*refused, helper_protocol::RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
-    std::optional<std::string> home = clientHome();
-    std::vector<std::string> own = ownFiles();
     // Read once for the whole request: a Trash is chosen by file system, not by mount.
     const std::vector<platform::MountRecord> mounts =
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
@@ -244,25 +317,13 @@ void HelperService::remove(const std::vector<std::string>& requested, bool toTra
             failures[p] = givenUp;
             continue;
         }
-        // What was not found before the question is not looked for again after it.
-        if (!item.folder) {
-            failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
-            continue;
-        }
         std::optional<helper_protocol::ResolvedFolder> parent = resolvedParent(p, clientUID_);
         if (parent && !item.folder->same(*parent)) {
             failures[p] = {folderChanged, helper_protocol::RemovalFailureKind::notAllowed};
             continue;
         }
-        bool allowed = parent.has_value();
-        if (allowed && route == Route::privileged)
-            allowed =
-                helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, parent->path, home);
-        if (allowed && route == Route::chosen)
-            allowed = home && helper_protocol::StorageRemovalPolicy::route(
-                                  p, parent->path, *home, own, *environment_->files);
-        if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, parent->path, own);
-        if (!allowed) {
+        // Judged again: the mounts the storage route reads may have changed meanwhile.
+        if (!parent || !allowedAt(p, parent->path, route, home, own)) {
             failures[p] = {pathNotAllowed, helper_protocol::RemovalFailureKind::protectedPath};
             continue;
         }

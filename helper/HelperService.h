@@ -5,16 +5,22 @@
 // Every request that changes the machine is first authorised for the calling process
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
 // every path of a removal. A request that comes once the process that connected has exited (its
-// socket handed to a child) is refused before polkit is asked, and so is a path the policy
-// refuses on its form alone (relative, "/", a trailing "/", an empty, "." or ".." component), so
-// no administrator is asked about what could never be done; one withdrawn while it waits for
+// socket handed to a child) is refused before polkit is asked; so is, item by item, whatever
+// would be refused right after the approval: a path the policy refuses on its form alone
+// (relative, "/", a trailing "/", an empty, "." or ".." component), one whose parent folder does
+// not resolve (`protectedPath`), one the shared policy refuses where its folder resolves
+// (`protectedPath`), a name longer than its folder's file system takes (`nameTooLong`); no
+// administrator is asked about what could never be done. One withdrawn while it waits for
 // the decision (its reply's DecisionWait) is refused whatever the decision. A removal's question
 // names what would be removed: each item in its parent folder as resolved before asking, the
-// path sent beside it where they differ; after the approval an item is removed only from that
-// same folder reached by the same path (else `notAllowed`), and one whose folder could not be
-// resolved before asking is not looked for again (`protectedPath`). Then it is checked
-// again here with the shared policy, whatever the application checked. Replies carry nothing for
-// success and one English text per failure, with its kind for a removal (the refusal of the
+// path sent beside it where they differ. Every item the caller could not have removed alone
+// (CallerAccess: another's, in a folder the caller may not change, a folder, or reached through
+// a link) is named, before the caller's own; only the caller's own may be summed up as how many
+// more. Where those to be named are more than a question names, no one is asked and each item
+// is answered `tooManyToName`, to be sent again in parts (RemovalBatch). After the approval an
+// item is removed only from that same folder reached by the same path (else `notAllowed`), and
+// is judged again with the shared policy, whatever the application checked. Replies carry nothing
+// for success and one English text per failure, with its kind for a removal (the refusal of the
 // authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
 // call the kind of its errno). A move to the Trash hands the item to the caller, so one the
 // caller could not read with their own rights is not moved (`notReadable`), nor one for which
@@ -75,6 +81,10 @@ inline constexpr const char* resetNotAllowed = "Permission reset is not allowed"
 inline constexpr const char* givenUp = "Not removed: the request was given up";
 inline constexpr const char* folderChanged =
     "Not removed: its folder is no longer the one the administrator was asked about";
+inline constexpr const char* nameTooLongThere =
+    "Not removed: its name is longer than its file system takes";
+inline constexpr const char* moreThanAQuestionNames =
+    "Not asked: more of its items need naming than one question shows; send fewer at a time";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.
@@ -118,6 +128,11 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
     void remove(const std::vector<std::string>& paths, bool toTrash, Route route,
                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
+    // Whether the route's policy and the program's own files let `p`, whose parent folder
+    // resolves to `resolvedParent`, be removed.
+    bool allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
+                   const std::optional<std::string>& home,
+                   const std::vector<std::string>& own) const;
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text. While it waits
     // for the decision, the request may be withdrawn through `wait`.

@@ -331,7 +331,7 @@ TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
                           Kind::readOnly,    Kind::protectedPath, Kind::notAllowed,
                           Kind::noTrash,     Kind::notReadable,   Kind::nameTooLong,
                           Kind::noSpace,     Kind::diskError,     Kind::unreachable,
-                          Kind::systemError, Kind::other};
+                          Kind::tooManyToName, Kind::systemError, Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <set>
 
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/RemovalFailureText.h"
@@ -73,8 +75,13 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
     }
     // Runs whose answers fit in one frame each, one request apiece. Once the helper has not
     // answered one, the rest are not sent: they would only wait for the same silence.
+    std::deque<std::vector<std::string>> runs;
+    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(taken))
+        runs.push_back(std::move(run));
     bool answering = true;
-    for (std::vector<std::string>& run : helper_protocol::RemovalBatch::split(taken)) {
+    while (!runs.empty()) {
+        std::vector<std::string> run = std::move(runs.front());
+        runs.pop_front();
         if (!answering || helper_protocol::RemovalBatch::largestAnswer(run) >
                               helper_protocol::HelperFrame::maximumSize) {
             for (const std::string& p : run) failures.insert_or_assign(p, Failure(fallback));
@@ -93,9 +100,24 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
         answering = reply.has_value();
         auto* answer = reply ? std::get_if<helper_protocol::RemovalFailures>(&*reply) : nullptr;
         if (answer) {
-            for (auto& [p, failure] : *answer)
-                failures.insert_or_assign(
-                    p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
+            // Where more of the run's items need naming than one question shows, the helper
+            // asked no one: they go again, in parts of what a question names, before the rest.
+            std::set<std::string> again;
+            for (auto& [p, failure] : *answer) {
+                if (failure.kind == helper_protocol::RemovalFailureKind::tooManyToName &&
+                    run.size() > helper_protocol::RemovalBatch::namedPaths)
+                    again.insert(p);
+                else
+                    failures.insert_or_assign(
+                        p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
+            }
+            std::vector<std::string> unasked;
+            for (const std::string& p : run)
+                if (again.erase(p) > 0) unasked.push_back(p);
+            std::vector<std::vector<std::string>> parts =
+                helper_protocol::RemovalBatch::inQuestionParts(unasked);
+            runs.insert(runs.begin(), std::make_move_iterator(parts.begin()),
+                        std::make_move_iterator(parts.end()));
         } else if (!reply && sent) {
             // The helper may have gone on after the time-out (a password typed late).
             for (auto& [p, failure] : unansweredRun(run, wasThere))
