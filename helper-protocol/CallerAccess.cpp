@@ -47,16 +47,24 @@ bool sameFolder(int a, int b) {
            sa.st_ino == sb.st_ino;
 }
 
-// Every folder from `parent` up to the root lets the caller through.
-bool pathLetsThrough(int parent, const Caller& caller) {
+// Every folder from `parent` up to the root lets the caller through; the walk ends early at a
+// folder `known` holds, and adds the folders it passed.
+bool pathLetsThrough(int parent, const Caller& caller, Passable* known = nullptr) {
     FileDescriptor at(::openat(parent, ".", folderFlags));
+    std::vector<std::pair<dev_t, ino_t>> passed;
     for (;;) {
-        if (!at || !folderAllows(at.get(), caller, searchBit)) return false;
+        struct stat st;
+        if (!at || ::fstat(at.get(), &st) != 0) return false;
+        if (known && known->count({st.st_dev, st.st_ino})) break;
+        if (!allows(at.get(), st, caller, searchBit)) return false;
+        passed.emplace_back(st.st_dev, st.st_ino);
         FileDescriptor up(::openat(at.get(), "..", folderFlags));
         if (!up) return false;
-        if (sameFolder(up.get(), at.get())) return true;
+        if (sameFolder(up.get(), at.get())) break;
         at = std::move(up);
     }
+    if (known) known->insert(passed.begin(), passed.end());
+    return true;
 }
 
 // Ends the walk at the first entry the caller could not read.
@@ -109,6 +117,15 @@ bool couldCreateIn(int folder, const Caller& caller) {
     FileDescriptor at(::openat(folder, ".", folderFlags));
     return at && pathLetsThrough(at.get(), caller) &&
            folderAllows(at.get(), caller, writeBit | searchBit);
+}
+
+bool couldChange(int folder, const Caller& caller, Passable* known) {
+    return folderAllows(folder, caller, writeBit | searchBit) &&
+           pathLetsThrough(folder, caller, known);
+}
+
+bool ownsNonFolder(const struct stat& st, const Caller& caller) {
+    return !S_ISDIR(st.st_mode) && st.st_uid == caller.uid;
 }
 
 bool couldRead(int parent, const std::string& name, const Caller& caller) {

@@ -16,12 +16,20 @@
 //
 // The user could make an entry in a folder when every folder above it lets them through and the
 // folder itself grants them write and search, judged by the same rules.
+//
+// Whether the user could have removed an item alone, with the helper's help nowhere, is judged
+// the same way before an administrator is asked about it: the user could reach its folder and
+// change it (search every folder above, write and search the folder), and the item is the
+// user's own and no folder, so neither a sticky folder nor the Trash's hand-over asks more of
+// it. A folder is never judged so: what it holds is not looked through before the question.
 #pragma once
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumora::helper_protocol::CallerAccess {
@@ -39,6 +47,17 @@ bool modeAllows(const struct stat& st, const Caller& caller, unsigned need);
 // The entry `name` of the open folder `parent` could be read by the caller, by the rules above.
 // Throws `AnchoredFiles::Failure` when the item or a folder inside cannot be examined.
 bool couldRead(int parent, const std::string& name, const Caller& caller);
+
+// Folders, by device and inode, known to let the caller through from themselves up to the root.
+using Passable = std::set<std::pair<dev_t, ino_t>>;
+
+// The caller could reach the open folder `folder` and add or remove its entries. With `known`,
+// the way up is walked only as far as a folder it holds, and what was found is added to it, so
+// that folders sharing their way up are looked at once.
+bool couldChange(int folder, const Caller& caller, Passable* known = nullptr);
+
+// The entry examined as `st`, without following a link, is no folder and belongs to the caller.
+bool ownsNonFolder(const struct stat& st, const Caller& caller);
 
 // By its own rights alone, the path to it aside: the regular file `name` of `parent`, examined
 // as `st`, could be read by the caller; the open folder `folder` could be listed and entered.

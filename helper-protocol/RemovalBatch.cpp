@@ -1,5 +1,7 @@
 #include "helper-protocol/RemovalBatch.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -89,6 +91,16 @@ std::vector<Run> split(const std::vector<std::string>& paths, const ListedItems&
         used += size;
     }
     return runs;
+}
+
+std::vector<Run> inQuestionParts(const Run& run) {
+    std::vector<Run> parts;
+    for (std::size_t i = 0; i < run.paths.size(); ++i) {
+        if (i % namedPaths == 0) parts.emplace_back();
+        parts.back().paths.push_back(run.paths[i]);
+        if (!run.listed.empty()) parts.back().listed.push_back(listedAt(run.listed, i));
+    }
+    return parts;
 }
 
 std::string shortened(std::string_view text) {

@@ -7,6 +7,11 @@
 // the largest answer to a request is known before anything is done. The application sends runs
 // of paths whose request and largest answer fit; the helper refuses, unserved, a removal whose
 // answer might not fit, so an answer is never lost after its removals happened.
+//
+// The administrator's question names at most `namedPaths` items, and every item the caller
+// could not remove alone must be among them: where a request holds more of those, the helper
+// asks no one and answers each of its items `tooManyToName`, and the application sends those
+// again in parts of at most `namedPaths` (`inQuestionParts`), each asked about on its own.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +23,7 @@
 namespace lumora::helper_protocol::RemovalBatch {
 
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
+inline constexpr std::size_t namedPaths = 8;
 
 // Paths of one request, with what was listed at each (empty when nothing was).
 struct Run {
@@ -41,6 +47,9 @@ bool answerFits(const HelperRequest& request);
 // fits; a path that cannot fit even alone is a run of its own (the helper refuses it, and
 // nothing else is lost with it).
 std::vector<Run> split(const std::vector<std::string>& paths, const ListedItems& listed = {});
+
+// `run` in its order, in runs of at most `namedPaths`, each path with what was listed at it.
+std::vector<Run> inQuestionParts(const Run& run);
 
 // `text` with control characters as blanks, cut to at most `maximumFailureTextSize` bytes at
 // a character boundary.

@@ -65,6 +65,8 @@ char letterOf(RemovalFailureKind kind) {
             return 'i';
         case RemovalFailureKind::unreachable:
             return 'c';
+        case RemovalFailureKind::tooManyToName:
+            return 'q';
         case RemovalFailureKind::systemError:
             return 'e';
         case RemovalFailureKind::other:
@@ -101,6 +103,8 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::diskError;
         case 'c':
             return RemovalFailureKind::unreachable;
+        case 'q':
+            return RemovalFailureKind::tooManyToName;
         case 'e':
             return RemovalFailureKind::systemError;
         default:

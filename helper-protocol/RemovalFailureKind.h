@@ -23,6 +23,9 @@ enum class RemovalFailureKind {
     noSpace,      // no room left on the file system, or the owner's quota is used up
     diskError,    // the disk could not be read or written
     unreachable,  // the file system no longer answers (a server gone, a stick pulled)
+    // Not asked: more of the request's items need naming in the administrator's question than
+    // one question shows; sent again in parts, each is asked about.
+    tooManyToName,
     systemError,  // for any other reason
     other,        // not a system call's failure: the text says why
 };

@@ -24,6 +24,7 @@
 #include "helper-protocol/DecisionWait.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 #include "helper-protocol/PeerCheck.h"
+#include "helper-protocol/RemovalBatch.h"
 
 namespace lumora::helper {
 
@@ -55,7 +56,7 @@ struct AskedPath {
 struct AuthorizationDetails {
     // The most paths a question names; with each shown in at most `dialogPathLimit` bytes (twice
     // that with the path sent beside it), the details stay small whatever the request holds.
-    static constexpr std::size_t pathBudget = 8;
+    static constexpr std::size_t pathBudget = helper_protocol::RemovalBatch::namedPaths;
 
     std::string request;  // the kind of request, in a few words
     std::size_t items = 0;

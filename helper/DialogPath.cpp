@@ -17,40 +17,71 @@ constexpr std::string_view cutMark = "…";
 // Of a cut path, the least of its beginning that is kept, so that it still says where it lies.
 constexpr std::size_t headLeast = 48;
 
-// Whether `text` (UTF-16) holds a slash or a backslash.
-bool holdsSlash(const UChar* text, std::int32_t length) {
-    for (std::int32_t i = 0; i < length; ++i)
-        if (text[i] == u'/' || text[i] == u'\\') return true;
+// Whether `text` (UTF-16) holds a character the dialog's own text or a path is drawn with: a
+// slash or a backslash (a folder, an escape), a dot ("..", the cut mark), a quote (two
+// apostrophes being what a double quote reads as) or a parenthesis (the frame of "sent as").
+bool holdsFrameOrPathCharacter(const UChar* text, std::int32_t length) {
+    for (std::int32_t i = 0; i < length; ++i) {
+        switch (text[i]) {
+            case u'/':
+            case u'\\':
+            case u'.':
+            case u'"':
+            case u'(':
+            case u')':
+                return true;
+            case u'\'':
+                if (i + 1 < length && text[i + 1] == u'\'') return true;
+                break;
+            default:
+                break;
+        }
+    }
     return false;
 }
 
-// Whether the code point could pass for a slash or a backslash: by its confusable skeleton, or
-// by its compatibility form (the fullwidth ones).
-bool readsAsSlash(UChar32 c) {
-    UChar one[2];
-    std::int32_t length = 0;
-    U16_APPEND_UNSAFE(one, length, c);
-    UChar mapped[32];
-    UErrorCode status = U_ZERO_ERROR;
-    if (const UNormalizer2* compatibility = unorm2_getNFKDInstance(&status); U_SUCCESS(status)) {
-        std::int32_t n = unorm2_getDecomposition(compatibility, c, mapped, 32, &status);
-        if (U_SUCCESS(status) && n > 0 && holdsSlash(mapped, n)) return true;
-    }
+const USpoofChecker* spoofChecker() {
     static const USpoofChecker* const spoof = [] {
         UErrorCode opened = U_ZERO_ERROR;
         USpoofChecker* checker = uspoof_open(&opened);
         return U_SUCCESS(opened) ? checker : nullptr;
     }();
+    return spoof;
+}
+
+// Whether the confusable skeleton of `text` holds such a character.
+bool skeletonHolds(const USpoofChecker* spoof, const UChar* text, std::int32_t length) {
+    UChar skeleton[64];
+    UErrorCode status = U_ZERO_ERROR;
+    std::int32_t n = uspoof_getSkeleton(spoof, 0, text, length, skeleton, 64, &status);
+    return U_SUCCESS(status) && holdsFrameOrPathCharacter(skeleton, n);
+}
+
+// Whether the code point could pass for such a character: by its confusable skeleton, by its
+// compatibility form (the fullwidth and halfwidth ones, the dot leaders), or by the skeleton of
+// that form (a halfwidth letter that reads as a slash).
+bool readsAsFrameOrPath(UChar32 c) {
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar mapped[32];
+    std::int32_t mappedLength = 0;
+    UErrorCode status = U_ZERO_ERROR;
+    if (const UNormalizer2* compatibility = unorm2_getNFKDInstance(&status); U_SUCCESS(status)) {
+        std::int32_t n = unorm2_getDecomposition(compatibility, c, mapped, 32, &status);
+        if (U_SUCCESS(status) && n > 0) mappedLength = n;
+    }
+    if (holdsFrameOrPathCharacter(mapped, mappedLength)) return true;
     // Without the confusables data no character beyond ASCII is known not to read as one.
+    const USpoofChecker* spoof = spoofChecker();
     if (!spoof) return true;
-    status = U_ZERO_ERROR;
-    std::int32_t n = uspoof_getSkeleton(spoof, 0, one, length, mapped, 32, &status);
-    return U_SUCCESS(status) && holdsSlash(mapped, n);
+    return skeletonHolds(spoof, one, length) ||
+           (mappedLength > 0 && skeletonHolds(spoof, mapped, mappedLength));
 }
 
 // Whether the code point shows as a glyph of its own where it stands, one no other text could
 // pass for: its class is one of those a name is written in, and it is not drawn over its
-// neighbours or like a slash.
+// neighbours or like a character of a path or of the dialog's own text.
 bool shownAsItself(UChar32 c) {
     if (c < 0x80) return c >= 0x20 && c < 0x7F;
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
@@ -79,7 +110,7 @@ bool shownAsItself(UChar32 c) {
         default:
             return false;
     }
-    return !readsAsSlash(c);
+    return !readsAsFrameOrPath(c);
 }
 
 // The escape of a code point shown as one.

@@ -6,9 +6,12 @@
 // way, punctuation. Everything else is escaped by its class: controls, format characters,
 // separators and every blank but the plain space, symbols beyond ASCII (U+2215, U+FFFC, U+2423
 // ...), private-use, unassigned and default-ignorable code points, enclosing marks and the
-// marks drawn over their base (U+0338); and so is every character that reads as a slash or a
-// backslash (its confusable skeleton or compatibility form holds one: U+2044, U+FF0F, U+30CE
-// ...), which could fake a folder or an escape. "\n", "\r", "\t", else "\u{XXXX}"; a byte that
+// marks drawn over their base (U+0338); and so is every character that reads as one a path or
+// the dialog's own text is drawn with: a slash or a backslash (a folder, an escape: U+2044,
+// U+FF0F, U+30CE, U+FF89), a dot (".." or the cut mark: U+2024, U+2025, U+FF0E, U+2026), a
+// double quote (U+201C, U+FF02, U+2033) or a parenthesis (U+FF08), which could close the quotes
+// early or draw a "sent as" that is not there: its confusable skeleton, its compatibility form
+// or that form's skeleton holds one. "\n", "\r", "\t", else "\u{XXXX}"; a byte that
 // is not part of well-formed UTF-8 as "\xHH"; the quote and the backslash themselves as "\""
 // and "\\". The result holds at most `dialogPathLimit` bytes: a longer path is cut in the
 // middle, between two characters or escapes, where a "…" stands; what is kept of its end is its

@@ -109,14 +109,6 @@ struct FoundFolder {
     RemovalFailure failure = refusedPath;  // when there is no mark
 };
 
-FoundFolder foundParent(const std::string& p, uid_t client, helper_protocol::LookupBudget& budget) {
-    ParentLookup parent = resolvedParent(p, client, budget);
-    if (!parent.folder) return {std::nullopt, std::move(parent.failure)};
-    if (std::optional<FolderMark> mark = FolderMark::of(std::move(*parent.folder)))
-        return {std::move(mark), {}};
-    return {std::nullopt, failureOf(Failure("stat " + path::parent(p), errno))};
-}
-
 // An item of a removal as the administrator is asked about it: the path sent, and the item it
 // names in its parent folder as resolved before the question; the folder as found, so that the
 // removal can tell it is the folder approved, and the item that was listed there, so that it can
@@ -125,6 +117,10 @@ struct PlannedItem {
     const std::string* sent;
     const FoundFolder* folder;
     const std::optional<platform::ItemIdentity>* listed;
+    bool nameFits = true;  // its name is no longer than the folder's file system takes
+    // The caller could have removed it alone: reached by the path sent, in a folder the caller
+    // may change, the caller's own and no folder. Only such an item may go unnamed.
+    bool callersOwn = false;
 
     const FolderMark* mark() const { return folder->mark ? &*folder->mark : nullptr; }
     std::string_view name() const { return std::string_view(*sent).substr(sent->rfind('/') + 1); }
@@ -134,20 +130,36 @@ struct PlannedItem {
     }
 };
 
-// Each path's item, its parent folder resolved once for the paths that share it and held once
-// for them all, within the request's `budget`. Once the caller has gone, nothing more is looked
-// up.
+// The caller's rights: their uid with the groups of their passwd entry.
+helper_protocol::CallerAccess::Caller callerOf(uid_t client, const HelperEnvironment& environment) {
+    std::optional<UserEntry> entry = environment.users(client);
+    return {client, entry ? entry->group : fallbackTrashGroup,
+            entry ? entry->groups : std::vector<gid_t>{}};
+}
+
+// Each path's item, its parent folder resolved and looked at once for the paths that share it
+// and held once for them all, within the request's `budget`, in the order the folders first
+// come. Once the caller has gone, nothing more is looked up.
 class Plan {
   public:
     Plan(const std::vector<const std::string*>& paths,
-         const std::vector<const std::optional<platform::ItemIdentity>*>& listed, uid_t client,
+         const std::vector<const std::optional<platform::ItemIdentity>*>& listed,
+         const helper_protocol::CallerAccess::Caller& caller,
          helper_protocol::LookupBudget& budget) {
         items.reserve(paths.size());
+        std::vector<std::pair<FoundFolder*, std::vector<std::size_t>>> byFolder;
+        std::map<const FoundFolder*, std::size_t> at;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            const std::string& p = *paths[i];
-            auto [at, added] = folders_.try_emplace(path::parent(p));
-            if (added && !budget.givenUp()) at->second = foundParent(p, client, budget);
-            items.push_back({&p, &at->second, listed[i]});
+            FoundFolder* folder = &folders_[path::parent(*paths[i])];
+            auto [known, added] = at.try_emplace(folder, byFolder.size());
+            if (added) byFolder.push_back({folder, {}});
+            byFolder[known->second].second.push_back(i);
+            items.push_back({paths[i], folder, listed[i]});
+        }
+        helper_protocol::CallerAccess::Passable passable;
+        for (auto& [folder, members] : byFolder) {
+            if (budget.givenUp()) break;
+            find(*folder, members, caller, budget, passable);
         }
     }
     Plan(const Plan&) = delete;
@@ -156,6 +168,38 @@ class Plan {
     std::vector<PlannedItem> items;
 
   private:
+    void find(FoundFolder& found, const std::vector<std::size_t>& members,
+              const helper_protocol::CallerAccess::Caller& caller,
+              helper_protocol::LookupBudget& budget,
+              helper_protocol::CallerAccess::Passable& passable) {
+        const std::string& sent = *items[members.front()].sent;
+        ParentLookup parent = resolvedParent(sent, caller.uid, budget);
+        if (!parent.folder) {
+            found.failure = std::move(parent.failure);
+            return;
+        }
+        const int fd = parent.folder->folder.get();
+        const bool reachedAsSent = parent.folder->path == path::parent(sent);
+        std::optional<bool> changeable;  // asked once, where an item needs it
+        for (std::size_t i : members) {
+            PlannedItem& item = items[i];
+            const std::string name(item.name());
+            // The file system itself says whether it could hold such a name (in bytes on most,
+            // in characters on some).
+            struct stat st {};
+            const bool there = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+            item.nameFits = there || errno != ENAMETOOLONG;
+            if (!there || !reachedAsSent ||
+                !helper_protocol::CallerAccess::ownsNonFolder(st, caller))
+                continue;
+            if (!changeable)
+                changeable = helper_protocol::CallerAccess::couldChange(fd, caller, &passable);
+            item.callersOwn = *changeable;
+        }
+        found.mark = FolderMark::of(std::move(*parent.folder));
+        if (!found.mark) found.failure = failureOf(Failure("stat " + path::parent(sent), errno));
+    }
+
     std::map<std::string, FoundFolder> folders_;  // by the parent path sent
 };
 
@@ -240,11 +284,9 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
             return std::nullopt;
         }
         if (!home) return trashNotFound;
-        std::optional<UserEntry> entry = environment.users(client);
-        gid_t trashGroupID = entry ? entry->group : fallbackTrashGroup;
-        helper_protocol::AnchoredFiles::ForCaller forCaller{
-            std::move(mounts),
-            {client, trashGroupID, entry ? entry->groups : std::vector<gid_t>{}}};
+        helper_protocol::AnchoredFiles::ForCaller forCaller{std::move(mounts),
+                                                            callerOf(client, environment)};
+        const gid_t trashGroupID = forCaller.caller.group;
         if (!helper_protocol::CallerAccess::couldRead(parent.folder.get(), name, forCaller.caller))
             return RemovalFailure(notReadableByCaller, RemovalFailureKind::notReadable);
         platform::FileDescriptor homeFolder =
@@ -281,6 +323,17 @@ void HelperService::removeChosenItems(
     remove(paths, listed, toTrash, Route::chosen, std::move(reply));
 }
 
+bool HelperService::allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
+                              const std::optional<std::string>& home,
+                              const std::vector<std::string>& own) const {
+    bool allowed =
+        route == Route::privileged
+            ? helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home)
+            : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, *home, own,
+                                                                   *environment_->files);
+    return allowed && !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
+}
+
 void HelperService::remove(const std::vector<std::string>& requested,
                            const helper_protocol::ListedItems& requestedListed, bool toTrash,
                            Route route,
@@ -304,20 +357,52 @@ void HelperService::remove(const std::vector<std::string>& requested,
         reply(std::move(failures));
         return;
     }
-    // The administrator is asked about what would be removed: each item in its folder as
-    // resolved now, the path sent beside it where a link on the way leads elsewhere.
     helper_protocol::LookupBudget lookup(helper_protocol::LookupBudget::requestSteps,
                                          [&reply] { return reply.awaited(); });
-    const Plan planned(paths, listed, clientUID_, lookup);
+    const Plan planned(paths, listed, callerOf(clientUID_, *environment_), lookup);
     // Whoever asked hung up while it was looked up: no one is asked about it.
     if (lookup.givenUp()) {
         for (const std::string* p : paths) failures[*p] = givenUp;
         reply(std::move(failures));
         return;
     }
+    std::optional<std::string> home = clientHome();
+    std::vector<std::string> own = ownFiles();
+    // What would be refused right after the question is refused before it: a folder that does
+    // not resolve, a path the policy refuses where its folder resolves, a name its file system
+    // could not hold.
+    std::vector<const PlannedItem*> kept;
+    for (const PlannedItem& item : planned.items) {
+        const std::string& p = *item.sent;
+        if (!item.mark())
+            failures[p] = item.folder->failure;
+        else if (!allowedAt(p, item.mark()->path, route, home, own))
+            failures[p] = refusedPath;
+        else if (!item.nameFits)
+            failures[p] = {nameTooLongThere, RemovalFailureKind::nameTooLong};
+        else
+            kept.push_back(&item);
+    }
+    if (kept.empty()) {
+        reply(std::move(failures));
+        return;
+    }
+    // The administrator is asked about what would be removed: each item in its folder as
+    // resolved now, the path sent beside it where a link on the way leads elsewhere. Every item
+    // the caller could not have removed alone is named, before the caller's own; where those
+    // are more than a question names, no one is asked, and the request is to come in parts.
     std::vector<AskedPath> asked;
-    asked.reserve(planned.items.size());
-    for (const PlannedItem& item : planned.items) asked.push_back(item.asked());
+    asked.reserve(kept.size());
+    for (const PlannedItem* item : kept)
+        if (!item->callersOwn) asked.push_back(item->asked());
+    if (asked.size() > AuthorizationDetails::pathBudget) {
+        for (const PlannedItem* item : kept)
+            failures[*item->sent] = {moreThanAQuestionNames, RemovalFailureKind::tooManyToName};
+        reply(std::move(failures));
+        return;
+    }
+    for (const PlannedItem* item : kept)
+        if (item->callersOwn) asked.push_back(item->asked());
     std::optional<std::string> refused =
         refusal(route == Route::privileged ? helper_protocol::HelperOperation::removeItems
                                            : helper_protocol::HelperOperation::removeChosenItems,
@@ -325,12 +410,11 @@ void HelperService::remove(const std::vector<std::string>& requested,
                                          asked.size(), asked),
                 reply.decision());
     if (refused) {
-        for (const std::string* p : paths) failures[*p] = {*refused, RemovalFailureKind::notAllowed};
+        for (const PlannedItem* item : kept)
+            failures[*item->sent] = {*refused, RemovalFailureKind::notAllowed};
         reply(std::move(failures));
         return;
     }
-    std::optional<std::string> home = clientHome();
-    std::vector<std::string> own = ownFiles();
     // Read once for the whole request: a Trash is chosen by file system, not by mount.
     const std::vector<platform::MountRecord> mounts =
         toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
@@ -341,45 +425,33 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const FoundFolder* resolvedFor = nullptr;
     ParentLookup parent;
     bool awaited = true;
-    for (const PlannedItem& item : planned.items) {
-        const std::string& p = *item.sent;
+    for (const PlannedItem* item : kept) {
+        const std::string& p = *item->sent;
         // The approval may have taken long: whoever asked may be gone by now.
         if (awaited) awaited = reply.awaited();
         if (!awaited) {
             failures[p] = givenUp;
             continue;
         }
-        // What was not found before the question is not looked for again after it.
-        if (!item.mark()) {
-            failures[p] = item.folder->failure;
-            continue;
-        }
-        if (item.folder != resolvedFor) {
+        if (item->folder != resolvedFor) {
             parent = resolvedParent(p, clientUID_, lookupAgain);
-            resolvedFor = item.folder;
+            resolvedFor = item->folder;
         }
         if (!parent.folder) {
             failures[p] = parent.failure;
             continue;
         }
-        if (!item.mark()->same(*parent.folder)) {
+        if (!item->mark()->same(*parent.folder)) {
             failures[p] = {folderChanged, RemovalFailureKind::changed};
             continue;
         }
-        const std::string& resolved = parent.folder->path;
-        bool allowed = true;
-        if (route == Route::privileged)
-            allowed = helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolved, home);
-        if (allowed && route == Route::chosen)
-            allowed = home && helper_protocol::StorageRemovalPolicy::route(p, resolved, *home, own,
-                                                                           *environment_->files);
-        if (allowed) allowed = !helper_protocol::OwnFiles::isProtected(p, resolved, own);
-        if (!allowed) {
+        // Judged again: the mounts the storage route reads may have changed meanwhile.
+        if (!allowedAt(p, parent.folder->path, route, home, own)) {
             failures[p] = refusedPath;
             continue;
         }
         std::optional<RemovalFailure> failure =
-            removeItem(path::lastComponent(p), *parent.folder, *item.listed, toTrash, home,
+            removeItem(path::lastComponent(p), *parent.folder, *item->listed, toTrash, home,
                        clientUID_, *environment_, mounts);
         if (failure) failures[p] = std::move(*failure);
     }

@@ -5,23 +5,29 @@
 // Every request that changes the machine is first authorised for the calling process
 // (CallerAuthorization); without that nothing of it is done and the refusal is its answer, for
 // every path of a removal. A request that comes once the process that connected has exited (its
-// socket handed to a child) is refused before polkit is asked, and so is a path the policy
-// refuses on its form alone (relative, "/", a trailing "/", an empty, "." or ".." component), so
-// no administrator is asked about what could never be done; one withdrawn while it waits for
-// the decision (its reply's DecisionWait) is refused whatever the decision. A removal's question
-// names what would be removed: each item in its parent folder as resolved before asking, the
-// path sent beside it where they differ; after the approval an item is removed only from that
-// same folder reached by the same path (else `changed`), and one whose folder could not be
-// resolved before asking is not looked for again (answered as the folder's failure: `gone`,
-// `unreachable`, or `protectedPath` for anyone else's link on the way or a folder past the look-up's bounds). Each
-// folder is resolved once for its items and its path held once; the look-ups of a request, before
-// asking and again after, each take at most a LookupBudget. A caller that hangs up before the
-// question is not looked up for any further, no one is asked, and every item is answered as
-// given up. Where the application
-// sent what it listed at a path, only that item is taken there: another one (replaced while the
-// question was out) is left and answered `changed`, as where it is opened. Then it is checked
-// again here with the shared policy, whatever the application checked. Replies carry nothing for
-// success and one English text per failure, with its kind for a removal (the refusal of the
+// socket handed to a child) is refused before polkit is asked; so is, item by item, whatever
+// would be refused right after the approval: a path the policy refuses on its form alone
+// (relative, "/", a trailing "/", an empty, "." or ".." component), one whose parent folder does
+// not resolve (answered as the folder's failure: `gone`, `unreachable`, or `protectedPath` for
+// anyone else's link on the way or a folder past the look-up's bounds), one the shared policy
+// refuses where its folder resolves (`protectedPath`), a name longer than its folder's file
+// system takes (`nameTooLong`); no administrator is asked about what could never be done. Each
+// folder is resolved once for its items and its path held once; the look-ups of a request,
+// before asking and again after, each take at most a LookupBudget. A caller that hangs up
+// before the question is not looked up for any further, no one is asked, and every item is
+// answered as given up. One withdrawn while it waits for the decision (its reply's
+// DecisionWait) is refused whatever the decision. A removal's question names what would be
+// removed: each item in its parent folder as resolved before asking, the path sent beside it
+// where they differ. Every item the caller could not have removed alone (CallerAccess:
+// another's, in a folder the caller may not change, a folder, or reached through a link) is
+// named, before the caller's own; only the caller's own may be summed up as how many more.
+// Where those to be named are more than a question names, no one is asked and each item is
+// answered `tooManyToName`, to be sent again in parts (RemovalBatch). After the approval an item
+// is removed only from that same folder reached by the same path (else `changed`), and is judged
+// again with the shared policy, whatever the application checked. Where the application sent
+// what it listed at a path, only that item is taken there: another one (replaced while the
+// question was out) is left and answered `changed`, as where it is opened. Replies carry nothing
+// for success and one English text per failure, with its kind for a removal (the refusal of the
 // authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
 // call the kind of its errno). An unload whose property list is not the one listed does nothing
 // and answers `itemChanged`. A move to the Trash hands the item to the caller, so one the
@@ -84,6 +90,10 @@ inline constexpr const char* givenUp = "Not removed: the request was given up";
 inline constexpr const char* folderChanged =
     "Not removed: its folder is no longer the one the administrator was asked about";
 inline constexpr const char* itemChanged = "Changed since it was listed";
+inline constexpr const char* nameTooLongThere =
+    "Not removed: its name is longer than its file system takes";
+inline constexpr const char* moreThanAQuestionNames =
+    "Not asked: more of its items need naming than one question shows; send fewer at a time";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.
@@ -131,6 +141,11 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
                 bool toTrash, Route route,
                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
+    // Whether the route's policy and the program's own files let `p`, whose parent folder
+    // resolves to `resolvedParent`, be removed.
+    bool allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
+                   const std::optional<std::string>& home,
+                   const std::vector<std::string>& own) const;
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text. While it waits
     // for the decision, the request may be withdrawn through `wait`.

@@ -36,6 +36,10 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::diskError;
         case Helper::unreachable:
             return FailureKind::unreachable;
+        // Asked again in parts, so it never stays the answer; a part still refused so was not
+        // put to the administrator.
+        case Helper::tooManyToName:
+            return FailureKind::notAllowed;
         case Helper::systemError:
             return FailureKind::systemError;
         case Helper::other:

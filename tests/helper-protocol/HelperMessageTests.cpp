@@ -330,7 +330,7 @@ TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     const Kind kinds[] = {Kind::gone,          Kind::noPermission, Kind::inUse,   Kind::readOnly,
                           Kind::protectedPath, Kind::notAllowed,   Kind::changed, Kind::noTrash,
                           Kind::notReadable,   Kind::nameTooLong,  Kind::noSpace, Kind::diskError,
-                          Kind::unreachable,   Kind::systemError,  Kind::other};
+                          Kind::unreachable,   Kind::tooManyToName, Kind::systemError, Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});

@@ -172,10 +172,46 @@ TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
         {"symbols beyond ASCII", "/a\u2801\U0001F600\u00a9", R"("/a\u{2801}\u{1F600}\u{00A9}")"},
         {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
          "\"/Файлы/日本/ملف٣/e\u0301\""},
-        {"punctuation", "/«a»—b…c", "\"/«a»—b…c\""},
+        {"punctuation", "/«a»—b’c", "\"/«a»—b’c\""},
         {"ASCII as it is", "/~a+b=c$d^e|f<g>h`i", "\"/~a+b=c$d^e|f<g>h`i\""},
     };
     for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
+}
+
+// A character that reads as one the path or the question's own text is drawn with could fake
+// a folder ("‥/‥/usr" for "../../usr"), the cut mark, a closing quote or a "sent as" that is
+// not there.
+TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"a halfwidth letter that reads as a slash", "/home/u/x\uff89etc",
+         R"("/home/u/x\u{FF89}etc")"},
+        {"one dot leader", "/home/u/\u2024/a", R"("/home/u/\u{2024}/a")"},
+        {"two dot leader as a parent folder", "/home/u/\u2025/\u2025/\u2025/usr/lib/x",
+         R"("/home/u/\u{2025}/\u{2025}/\u{2025}/usr/lib/x")"},
+        {"small and fullwidth full stops", "/home/u/\ufe52\ufe52/\uff0e\uff0e/etc",
+         R"("/home/u/\u{FE52}\u{FE52}/\u{FF0E}\u{FF0E}/etc")"},
+        {"the cut mark", "/home/u/a\u2026/b", R"("/home/u/a\u{2026}/b")"},
+        {"double quotation marks", "/home/u/a\u201c b\u201d", R"("/home/u/a\u{201C} b\u{201D}")"},
+        {"fullwidth quote, double prime", "/home/u/a\uff02b\u2033",
+         R"("/home/u/a\u{FF02}b\u{2033}")"},
+        {"modifier letter double prime, Hebrew gershayim", "/home/u/a\u02bab\u05f4",
+         R"("/home/u/a\u{02BA}b\u{05F4}")"},
+        {"a fake closing quote and sent as",
+         "/home/u/x\u201d \uff08sent as \u201c/usr/lib/y\u201d\uff09",
+         R"("/home/u/x\u{201D} \u{FF08}sent as \u{201C}/usr/lib/y\u{201D}\u{FF09}")"},
+        {"digits that read as a dot", "/home/u/\u0660\u0660/\u06f0\u06f0/usr",
+         R"("/home/u/\u{0660}\u{0660}/\u{06F0}\u{06F0}/usr")"},
+        {"the apostrophe and the quotes a name is written with stay", "/home/u/John’s «a».txt",
+         "\"/home/u/John’s «a».txt\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
+    // A path ending in the cut mark's look-alike still shows one cut mark only where it is cut.
+    const std::string shown = dialogPath("/home/u/" + std::string(300, 'a') + "\u2026");
+    EXPECT_EQ(shown.find("…"), shown.rfind("…")) << shown;
 }
 
 // However long the path, only what the dialog shows is ever built.

@@ -14,6 +14,7 @@
 
 #include "helper-protocol/HelperConnection.h"
 #include "helper-protocol/HelperSocket.h"
+#include "helper/AllowedTree.h"
 #include "helper/HelperDaemon.h"
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
@@ -24,9 +25,9 @@ using namespace lumora::helper;
 using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
 
-// Connects and is served once, then either sends a removal itself or forks a child that sends it
-// once `go` is readable (after the one that connected has exited); writes the answer's text to
-// `answer`.
+// Connects and is served once, then either sends the removal of `gone` itself or forks a child
+// that sends it once `go` is readable (after the one that connected has exited); writes the
+// answer's text to `answer`.
 [[noreturn]] void reportAndExit(int answer, const std::string& text) {
     ssize_t ignored = ::write(answer, text.data(), text.size());
     (void)ignored;
@@ -34,7 +35,7 @@ using namespace std::chrono_literals;
 }
 
 [[noreturn]] void connectThenAsk(const std::string& socket, const std::string& helper,
-                                 bool childSends, int go, int answer) {
+                                 const std::string& gone, bool childSends, int go, int answer) {
     auto report = [answer](const std::string& text) { reportAndExit(answer, text); };
     auto opened = HelperConnection::open({socket, helper, 5000ms});
     if (auto* f = std::get_if<HelperCallFailure>(&opened)) report("refused: " + f->reason);
@@ -50,7 +51,7 @@ using namespace std::chrono_literals;
     }
     HelperRequest removal;
     removal.op = HelperOperation::removeItems;
-    removal.paths = {"/Library/Caches/com.example.gone/x"};
+    removal.paths = {gone};
     auto reply = connection.call(removal);
     if (auto* f = std::get_if<HelperCallFailure>(&reply)) report("failed: " + f->reason);
     RemovalFailures failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(reply));
@@ -62,6 +63,10 @@ TEST(HelperCaller, ARequestSentAfterTheProcessThatConnectedHasExitedIsRefusedBef
     if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "the client executable must be root's";
     lumora::testing::TempTree tree;
     ::chmod(tree.root().c_str(), 0755);
+    // Nothing by that name in a folder the path policy allows: asked about, never removed.
+    std::unique_ptr<lumora::testing::TempTree> allowed = lumora::testing::allowedTree();
+    if (!allowed) GTEST_SKIP() << "no folder the path policy allows removals in";
+    const std::string gone = allowed->path("gone");
     std::string self = std::filesystem::read_symlink("/proc/self/exe");
     std::string socket = tree.path("helper.sock");
     std::mutex lock;
@@ -97,7 +102,7 @@ TEST(HelperCaller, ARequestSentAfterTheProcessThatConnectedHasExitedIsRefusedBef
         if (connector == 0) {
             ::close(go[1]);
             ::close(answer[0]);
-            connectThenAsk(socket, self, c.childSends, go[0], answer[1]);
+            connectThenAsk(socket, self, gone, c.childSends, go[0], answer[1]);
         }
         ::close(go[0]);
         ::close(answer[1]);

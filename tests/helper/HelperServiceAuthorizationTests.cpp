@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "helper/AllowedTree.h"
 #include "helper/HelperService.h"
 #include "helper/PolkitAuthority.h"
 #include "helper/PolkitMock.h"
@@ -35,9 +36,11 @@ struct Question {
 class HelperAuthorizationTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        allowed = lumora::testing::allowedTree();
+        if (!allowed) GTEST_SKIP() << "no folder the path policy allows removals in";
         launchctl = tree.tool("launchctl", "echo \"$*\" >> " + tree.path("ran"));
         tccutil = tree.tool("tccutil", "echo \"$*\" >> " + tree.path("ran"));
-        victim = tree.file("victim.txt");
+        victim = allowed->file("victim.txt");
     }
 
     std::shared_ptr<HelperEnvironment> environment(AuthorizationAnswer answer) {
@@ -76,6 +79,7 @@ class HelperAuthorizationTest : public ::testing::Test {
     }
 
     TempTree tree;
+    std::unique_ptr<TempTree> allowed;  // where removals are asked about; the victim is root's
     std::string launchctl, tccutil, victim;
     std::mutex lock;
     std::vector<Question> questions;
@@ -92,7 +96,7 @@ TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
         EXPECT_EQ(askEverything(service), std::vector<std::string>(5, why));
         EXPECT_EQ(why.rfind("Not authorized: ", 0), 0u) << why;
         seen.push_back(why);
-        EXPECT_TRUE(tree.exists("victim.txt"));
+        EXPECT_TRUE(allowed->exists("victim.txt"));
         EXPECT_FALSE(tree.exists("ran")) << "a tool ran";
 
         // Each request asked for its own action, for the calling process.
@@ -118,8 +122,8 @@ TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
 TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
     HelperService service(caller, environment(AuthorizationAnswer::refused));
     askEverything(service);
-    service.removeItems({"/Library/Caches/line\nbreak", "/b", "/c"}, {}, true,
-                        OneShotReply<RemovalFailures>([](RemovalFailures) {}));
+    service.removeItems({allowed->path("line\nbreak"), allowed->path("b"), allowed->path("c")},
+                        {}, true, OneShotReply<RemovalFailures>([](RemovalFailures) {}));
     service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
                          OneShotReply<ErrorText>([](ErrorText) {}));
     const std::string job = "\"/Library/LaunchDaemons/com.example.job.plist\"";
@@ -132,7 +136,10 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
         {"switch a launch job on", 1, {job}},
         // A line break in a path would read as a line of the dialog's own text; every item is
         // named, not only the first.
-        {"move to the Trash", 3, {R"("/Library/Caches/line\nbreak")", R"("/b")", R"("/c")"}},
+        {"move to the Trash",
+         3,
+         {"\"" + allowed->root() + R"(/line\nbreak")", "\"" + allowed->root() + "/b\"",
+          "\"" + allowed->root() + "/c\""}},
         {"switch a launch job off", 1, {R"("/Library/LaunchAgents/com.example.job.plist")"}},
     };
     ASSERT_EQ(questions.size(), expected.size());
@@ -140,28 +147,48 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
         EXPECT_EQ(questions[i].details, expected[i]) << questions[i].action;
 }
 
-// The administrator approves what the dialog names: every item of a removal, up to the budget,
-// then how many more.
-TEST_F(HelperAuthorizationTest, TheQuestionNamesEveryItemOfARemovalUpToTheBudget) {
+// The administrator approves what the dialog names. Items only the helper could remove (root's
+// here) are all named; the caller's own may be summed up as how many more; where those to be
+// named are more than a question shows, no one is asked and each item says so.
+TEST_F(HelperAuthorizationTest, TheQuestionNamesEveryItemTheCallerCouldNotRemoveAlone) {
+    const std::string own = allowed->folder("own");
+    ::chown(own.c_str(), caller.uid, 100);
+    auto paths = [&](const std::string& folder, int count, bool callers) {
+        std::vector<std::string> made;
+        for (int i = 1; i <= count; ++i) {
+            made.push_back(allowed->file(folder + "/" + std::to_string(i)));
+            if (callers) ::chown(made.back().c_str(), caller.uid, 100);
+        }
+        return made;
+    };
+    const std::vector<std::string> roots = paths("roots", 9, false);
+    const std::vector<std::string> callers = paths("own", 11, true);
     HelperService service(caller, environment(AuthorizationAnswer::refused));
-    auto ignored = [] { return OneShotReply<RemovalFailures>([](RemovalFailures) {}); };
-    service.removeItems({"/Library/Caches/a", "/Library/Caches/b"}, {}, false, ignored());
-    std::vector<std::string> many;
-    for (int i = 1; i <= 11; ++i) many.push_back("/Library/Caches/" + std::to_string(i));
-    service.removeChosenItems(many, {}, true, ignored());
+    std::vector<RemovalFailures> answers;
+    auto keep = [&] {
+        return OneShotReply<RemovalFailures>([&](RemovalFailures f) { answers.push_back(f); });
+    };
+    service.removeItems({roots[0], roots[1]}, {}, false, keep());
+    service.removeChosenItems(callers, {}, true, keep());
+    service.removeItems(roots, {}, false, keep());
     ASSERT_EQ(questions.size(), 2u);
     EXPECT_EQ(questions[0].details.pairs(), (std::vector<std::pair<std::string, std::string>>{
                                                 {"request", "remove for good"},
                                                 {"items", "2"},
-                                                {"path", R"("/Library/Caches/a")"},
-                                                {"path2", R"("/Library/Caches/b")"}}));
+                                                {"path", "\"" + roots[0] + "\""},
+                                                {"path2", "\"" + roots[1] + "\""}}));
     std::vector<std::pair<std::string, std::string>> named = {{"request", "move to the Trash"},
                                                               {"items", "11"}};
     for (int i = 1; i <= 8; ++i)
         named.emplace_back(i == 1 ? "path" : "path" + std::to_string(i),
-                           "\"/Library/Caches/" + std::to_string(i) + "\"");
+                           "\"" + callers[i - 1] + "\"");
     named.emplace_back("more", "3");
     EXPECT_EQ(questions[1].details.pairs(), named);
+    ASSERT_EQ(answers.size(), 3u);
+    RemovalFailures unasked;
+    for (const std::string& p : roots)
+        unasked[p] = {moreThanAQuestionNames, RemovalFailureKind::tooManyToName};
+    EXPECT_EQ(answers[2], unasked);
 }
 
 // A path the rules refuse on its form alone is refused without asking anyone about it; the rest
@@ -242,7 +269,7 @@ TEST_F(HelperAuthorizationTest, ARelativePathAsksPolkitNothing) {
                   victim + "\" request=remove for good\n");
     EXPECT_EQ(failures.at("../a").kind, RemovalFailureKind::protectedPath);
     EXPECT_EQ(failures.at(victim).kind, RemovalFailureKind::notAllowed);
-    EXPECT_TRUE(tree.exists("victim.txt"));
+    EXPECT_TRUE(allowed->exists("victim.txt"));
 }
 
 TEST_F(HelperAuthorizationTest, WithoutAnAuthoriserEverythingIsRefused) {
@@ -251,7 +278,7 @@ TEST_F(HelperAuthorizationTest, WithoutAnAuthoriserEverythingIsRefused) {
     HelperService service(caller, e);
     EXPECT_EQ(askEverything(service),
               std::vector<std::string>(5, refusalText(AuthorizationAnswer::unavailable)));
-    EXPECT_TRUE(tree.exists("victim.txt"));
+    EXPECT_TRUE(allowed->exists("victim.txt"));
 }
 
 TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoOne) {
@@ -268,18 +295,19 @@ TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoO
     EXPECT_TRUE(questions.empty());
 }
 
-// The victim is there (a folder that is not would be answered as gone), and lies in no place the
-// policy lets the helper remove from.
-TEST_F(HelperAuthorizationTest, AnAuthorisedRequestGoesOnToThePathPolicy) {
+// The path policy's refusal comes before the question: no administrator is asked about it.
+TEST_F(HelperAuthorizationTest, APathThePolicyRefusesIsRefusedBeforeTheQuestion) {
     HelperService service(caller, environment(AuthorizationAnswer::authorized));
     RemovalFailures failures;
-    service.removeItems({victim}, {}, false, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
-                            failures = std::move(f);
-                        }));
+    service.removeItems(
+        {"/usr/lib", victim}, {}, false,
+        OneShotReply<RemovalFailures>([&](RemovalFailures f) { failures = std::move(f); }));
     EXPECT_EQ(failures,
-              (RemovalFailures{{victim, {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
-    EXPECT_TRUE(tree.exists("victim.txt"));
-    EXPECT_EQ(questions.size(), 1u);
+              (RemovalFailures{{"/usr/lib", {pathNotAllowed, RemovalFailureKind::protectedPath}}}));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].details,
+              (AuthorizationDetails{"remove for good", 1, {"\"" + victim + "\""}}));
+    EXPECT_FALSE(allowed->exists("victim.txt"));
 }
 
 // The helper gave the request's place to another while polkit decided: the request is refused
@@ -302,7 +330,7 @@ TEST_F(HelperAuthorizationTest, ARequestWithdrawnWhileItWaitedIsRefusedWhateverT
     EXPECT_EQ(failures, (RemovalFailures{{victim,
                                           {refusalText(AuthorizationAnswer::withdrawn),
                                            RemovalFailureKind::notAllowed}}}));
-    EXPECT_TRUE(tree.exists("victim.txt"));
+    EXPECT_TRUE(allowed->exists("victim.txt"));
     EXPECT_EQ(questions.size(), 1u);
 }
 

@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "helper-protocol/AllocationMeter.h"
+#include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/UserVolumeCases.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
@@ -157,6 +158,45 @@ class HelperRemovalTest : public ::testing::Test {
             if (answer == expected) return "";
             return "answered" + describe(answer) + "\nexpected" + describe(expected);
         });
+    }
+
+    // The details of the question asked about a removal for good, one "key=value" line each
+    // ("no question" when none was asked), then the answer; the child's failure if any.
+    std::string question(uid_t uid, const std::vector<std::string>& paths, bool chosen,
+                         AuthorizationAnswer answer) {
+        return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+            std::shared_ptr<HelperEnvironment> e = environment();
+            std::string told;
+            e->authorize = [&](const auto&, std::string_view, const AuthorizationDetails& d, auto,
+                               auto) {
+                for (const auto& [key, value] : d.pairs()) told += key + "=" + value + "\n";
+                return answer;
+            };
+            HelperService service(uid, e);
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) {
+                if (told.empty()) told = "no question\n";
+                told += describe(f);
+            });
+            if (chosen)
+                service.removeChosenItems(paths, {}, false, reply);
+            else
+                service.removeItems(paths, {}, false, reply);
+            return told;
+        });
+    }
+
+    // Eight thumbnails of bob's own, in a folder of his.
+    std::vector<std::string> bobsThumbnails() {
+        const std::string folder = "home/bob/.cache/thumbnails/normal";
+        tree.folder(folder);
+        for (const char* mine : {"home/bob/.cache", "home/bob/.cache/thumbnails", folder.c_str()})
+            ::chown(tree.path(mine).c_str(), bob, bobGroup);
+        std::vector<std::string> paths;
+        for (char c = 'a'; c < 'i'; ++c) {
+            paths.push_back("/" + folder + "/" + std::string(32, c) + ".png");
+            ::chown(tree.file(paths.back().substr(1)).c_str(), bob, bobGroup);
+        }
+        return paths;
     }
 
     TempTree tree;
@@ -389,7 +429,7 @@ std::string lookUp(const TempTree& tree, const std::vector<std::string>& paths,
         };
         HelperService service(bob, e);
         meter.emplace();
-        service.removeItems(paths, false,
+        service.removeItems(paths, {}, false,
                             OneShotReply<RemovalFailures>(
                                 [&](RemovalFailures f) {
                                     if (!seen.asked) seen.peak = meter->peakBeyondStart();
@@ -478,6 +518,127 @@ TEST_F(HelperRemovalTest, ARequestAbandonedWhileItIsLookedUpAsksNoOneAndEnds) {
         }));
 }
 
+// Eight thumbnails of the caller's own, then a ninth item through the caller's link into root's
+// folder: the question names root's file first, beside the path sent, and sums up only what the
+// caller could have removed alone.
+TEST_F(HelperRemovalTest, TheNineItemRequestNamesRootsItemBeforeTheCallersOwn) {
+    tree.file("usr/local/share/x/t", "root's");
+    tree.link("home/bob/L", "/usr/local/share/x");
+    ::lchown(tree.path("home/bob/L").c_str(), bob, bobGroup);
+    std::vector<std::string> paths = bobsThumbnails();
+    paths.push_back("/home/bob/L/t");
+    std::string expected =
+        "request=remove for good\nitems=9\n"
+        "path=\"/usr/local/share/x/t\" (sent as \"/home/bob/L/t\")\n";
+    for (std::size_t i = 0; i < 7; ++i)
+        expected += "path" + std::to_string(i + 2) + "=\"" + paths[i] + "\"\n";
+    expected += "more=1\n";
+    RemovalFailures refused;
+    for (const std::string& p : paths)
+        refused[p] = {refusalText(AuthorizationAnswer::refused), RemovalFailureKind::notAllowed};
+    EXPECT_EQ(question(bob, paths, true, AuthorizationAnswer::refused),
+              expected + describe(refused));
+    EXPECT_EQ(tree.read("usr/local/share/x/t"), "root's");
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(tree.exists(paths[i].substr(1))) << paths[i];
+}
+
+// Whatever the caller could not have removed alone is named first, whichever place of the
+// request it takes; the caller's own files fill what room is left.
+TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
+    const std::vector<std::string> thumbnails = bobsThumbnails();
+    tree.folder("home/bob/Downloads/album");
+    tree.folder("home/bob/Documents");
+    for (const char* mine : {"home/bob/Downloads/album", "home/bob/Documents"})
+        ::chown(tree.path(mine).c_str(), bob, bobGroup);
+    auto file = [this](const std::string& p, uid_t owner) {
+        ::chown(tree.file(p.substr(1)).c_str(), owner, owner == bob ? bobGroup : 20);
+        return p;
+    };
+    tree.link("home/bob/D", "/home/bob/Documents");
+    ::lchown(tree.path("home/bob/D").c_str(), bob, bobGroup);
+    file("/home/bob/Documents/cv.pdf", bob);
+    tree.folder("usr/local/share/shut/bob", 0755);
+    ::chown(tree.path("usr/local/share/shut/bob").c_str(), bob, bobGroup);
+    ::chmod(tree.path("usr/local/share/shut").c_str(), 0700);
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string named;
+    } cases[] = {
+        {"root's, in the caller's folder", file("/home/bob/Downloads/root.iso", 0),
+         "\"/home/bob/Downloads/root.iso\""},
+        {"another account's, in the caller's folder", file("/home/bob/Downloads/a.iso", alice),
+         "\"/home/bob/Downloads/a.iso\""},
+        {"the caller's own, through the caller's link", "/home/bob/D/cv.pdf",
+         "\"/home/bob/Documents/cv.pdf\" (sent as \"/home/bob/D/cv.pdf\")"},
+        {"the caller's own, in root's folder", file("/usr/local/share/y/bob.txt", bob),
+         "\"/usr/local/share/y/bob.txt\""},
+        {"the caller's own, behind a folder the caller cannot enter",
+         file("/usr/local/share/shut/bob/f", bob), "\"/usr/local/share/shut/bob/f\""},
+        {"the caller's own folder", "/home/bob/Downloads/album", "\"/home/bob/Downloads/album\""},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t at : {std::size_t(0), thumbnails.size()}) {
+            std::vector<std::string> paths = thumbnails;
+            paths.insert(paths.begin() + static_cast<std::ptrdiff_t>(at), c.path);
+            const std::string told = question(bob, paths, true, AuthorizationAnswer::refused);
+            EXPECT_EQ(told.substr(0, told.find("path2=")),
+                      "request=remove for good\nitems=9\npath=" + c.named + "\n")
+                << c.what << " at " << at;
+            EXPECT_NE(told.find("path8=\"" + thumbnails[6] + "\"\nmore=1\n"), std::string::npos)
+                << c.what << " at " << at << ":\n"
+                << told;
+        }
+    }
+    // Nine of them are more than a question names: no one is asked, and the application is told
+    // to send them in parts.
+    std::vector<std::string> paths;
+    RemovalFailures unasked;
+    for (const Case& c : cases) paths.push_back(c.path);
+    for (const char* more :
+         {"/home/bob/Downloads/r1", "/home/bob/Downloads/r2", "/home/bob/Downloads/r3"})
+        paths.push_back(file(more, 0));
+    for (const std::string& p : paths)
+        unasked[p] = {moreThanAQuestionNames, RemovalFailureKind::tooManyToName};
+    EXPECT_EQ(question(bob, paths, true, AuthorizationAnswer::authorized),
+              "no question\n" + describe(unasked));
+    for (const char* kept :
+         {"home/bob/Downloads/root.iso", "home/bob/Downloads/a.iso", "home/bob/Documents/cv.pdf",
+          "usr/local/share/y/bob.txt", "home/bob/Downloads/album", "home/bob/Downloads/r3"})
+        EXPECT_TRUE(tree.exists(kept)) << kept;
+}
+
+// What the helper would refuse right after the approval is refused before anyone is asked.
+TEST_F(HelperRemovalTest, WhatWouldBeRefusedRightAfterTheQuestionAsksNoOne) {
+    tree.file("usr/local/share/x/t", "root's");
+    tree.link("home/bob/L", "/usr/local/share/x");
+    ::lchown(tree.path("home/bob/L").c_str(), bob, bobGroup);
+    const std::string longName = "/home/bob/Downloads/" + std::string(300, 'n') + ".iso";
+    const RemovalFailure tooLong{nameTooLongThere, RemovalFailureKind::nameTooLong};
+    struct Case {
+        const char* what;
+        std::string path;
+        bool chosen;
+        RemovalFailure answer;
+    } cases[] = {
+        {"the privileged route through a link", "/home/bob/L/t", false, refusedByPolicy},
+        {"a folder that does not resolve", "/home/bob/missing/x", true, refusedByPolicy},
+        {"a name longer than its file system takes", longName, true, tooLong},
+        {"/usr", "/usr", true, refusedByPolicy},
+        {"/home", "/home", true, refusedByPolicy},
+        {"the caller's home", "/home/bob", true, refusedByPolicy},
+        {"the caller's home, privileged", "/home/bob", false, refusedByPolicy},
+        {"a system file", "/System/Library/Kernels/kernel", false, refusedByPolicy},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(question(bob, {c.path}, c.chosen, AuthorizationAnswer::authorized),
+                  "no question\n" + describe({{c.path, c.answer}}))
+            << c.what;
+    EXPECT_EQ(tree.read("usr/local/share/x/t"), "root's");
+    EXPECT_TRUE(tree.exists("home/bob/Downloads"));
+    EXPECT_TRUE(tree.exists("System/Library/Kernels/kernel"));
+}
+
 TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsRoutes) {
     namespace path = lumora::platform::path;
     for (const auto& machine : lumora::testing::userVolumeMachines()) {
@@ -497,8 +658,15 @@ TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsR
             else
                 tree.file(p.substr(1));
         }
-        lumora::testing::expectChildAnswer(
-            removal(bob, paths, false, true, refused, {}, &machine.volumes));
+        // Items only the helper could remove go as the application sends them: in parts, each
+        // named whole in its question.
+        for (const auto& part : lumora::helper_protocol::RemovalBatch::inQuestionParts({paths})) {
+            RemovalFailures expected;
+            for (const std::string& p : part.paths)
+                if (refused.count(p)) expected[p] = refused[p];
+            lumora::testing::expectChildAnswer(
+                removal(bob, part.paths, false, true, expected, {}, &machine.volumes));
+        }
         for (const auto& c : machine.cases)
             EXPECT_EQ(tree.exists(std::string(c.path).substr(1)), !c.route) << c.path;
     }
@@ -723,7 +891,7 @@ TEST_F(HelperRemovalTest, AVolumeWhoseTopIsRootsGetsNoTrashFolderOfTheCallers) {
                 RemovalFailures answer;
                 OneShotReply<RemovalFailures> reply(
                     [&](RemovalFailures f) { answer = std::move(f); });
-                service.removeChosenItems({item}, toTrash, reply);
+                service.removeChosenItems({item}, {}, toTrash, reply);
                 return answer;
             };
             const RemovalFailures noTrash{

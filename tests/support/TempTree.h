@@ -16,9 +16,10 @@ namespace lumora::testing {
 
 class TempTree {
   public:
-    TempTree() {
-        char pattern[] = "/tmp/lumora-test-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
+    // In `/tmp`, or in the folder given, which must exist.
+    explicit TempTree(const std::string& in = "/tmp") {
+        std::string pattern = in + "/lumora-test-XXXXXX";
+        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
         root_ = pattern;
     }
     ~TempTree() {

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <deque>
+#include <set>
 
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/RemovalFailureText.h"
@@ -78,9 +80,14 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
     // Runs whose requests and answers fit in one frame each, one request apiece. Once the
     // helper has not answered one, the rest are not sent: they would only wait for the same
     // silence.
-    bool answering = true;
+    std::deque<helper_protocol::RemovalBatch::Run> runs;
     for (helper_protocol::RemovalBatch::Run& run :
-         helper_protocol::RemovalBatch::split(taken, takenListed)) {
+         helper_protocol::RemovalBatch::split(taken, takenListed))
+        runs.push_back(std::move(run));
+    bool answering = true;
+    while (!runs.empty()) {
+        helper_protocol::RemovalBatch::Run run = std::move(runs.front());
+        runs.pop_front();
         if (!answering || helper_protocol::RemovalBatch::largestMessage(run) >
                               helper_protocol::HelperFrame::maximumSize) {
             for (const std::string& p : run.paths) failures.insert_or_assign(p, Failure(fallback));
@@ -92,7 +99,7 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
         HelperRequest request;
         request.op = op;
         request.paths = run.paths;
-        request.listed = std::move(run.listed);
+        request.listed = run.listed;
         request.toTrash = toTrash;
         bool sent = false;
         std::optional<helper_protocol::HelperReplyValue> reply =
@@ -100,9 +107,27 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
         answering = reply.has_value();
         auto* answer = reply ? std::get_if<helper_protocol::RemovalFailures>(&*reply) : nullptr;
         if (answer) {
-            for (auto& [p, failure] : *answer)
-                failures.insert_or_assign(
-                    p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
+            // Where more of the run's items need naming than one question shows, the helper
+            // asked no one: they go again, in parts of what a question names, before the rest.
+            std::set<std::string> again;
+            for (auto& [p, failure] : *answer) {
+                if (failure.kind == helper_protocol::RemovalFailureKind::tooManyToName &&
+                    run.paths.size() > helper_protocol::RemovalBatch::namedPaths)
+                    again.insert(p);
+                else
+                    failures.insert_or_assign(
+                        p, Failure(std::move(failure.text), engine::failureKindOf(failure.kind)));
+            }
+            helper_protocol::RemovalBatch::Run unasked;
+            for (std::size_t i = 0; i < run.paths.size(); ++i) {
+                if (again.erase(run.paths[i]) == 0) continue;
+                unasked.paths.push_back(run.paths[i]);
+                if (!run.listed.empty()) unasked.listed.push_back(run.listed[i]);
+            }
+            std::vector<helper_protocol::RemovalBatch::Run> parts =
+                helper_protocol::RemovalBatch::inQuestionParts(unasked);
+            runs.insert(runs.begin(), std::make_move_iterator(parts.begin()),
+                        std::make_move_iterator(parts.end()));
         } else if (!reply && sent) {
             // The helper may have gone on after the time-out (a password typed late).
             for (auto& [p, failure] : unansweredRun(run.paths, wasThere))

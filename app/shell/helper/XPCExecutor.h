@@ -16,6 +16,9 @@
 // the helper would refuse with its whole request, fails at once as too long (`nameTooLong`, the
 // system's text as its reason; a single operation answers the interface's words for it) and is
 // not sent.
+// A removal goes in runs whose answers fit in a frame; where the helper answers that a run holds
+// more items to name than one administrator's question shows, those go again in parts that a
+// question names whole.
 // Blocking; holds no state beyond the caller and may serve several threads at once.
 #pragma once
 

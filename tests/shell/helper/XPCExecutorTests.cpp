@@ -199,6 +199,47 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
     EXPECT_EQ(sentListed, listed);
 }
 
+// Where a run holds more items than one administrator's question names, the helper asks no one;
+// those items go again in parts a question names whole, in their order, and the answers are
+// joined. A part the helper still refuses so is not cut again: its items fail unasked.
+TEST_F(XPCExecutorTest, ARunWithMoreItemsToNameThanAQuestionShowsGoesAgainInParts) {
+    using Kind = lumora::helper_protocol::RemovalFailureKind;
+    const lumora::helper_protocol::RemovalFailure unasked("not asked", Kind::tooManyToName);
+    std::vector<std::string> paths;
+    RemovalFailures first;
+    for (int i = 0; i < 20; ++i) {
+        paths.push_back("/Library/Caches/" + std::to_string(100 + i));
+        first[paths.back()] = unasked;
+    }
+    first[paths[3]] = {"Path is not allowed", Kind::protectedPath};
+    helper.script(HelperOperation::removeChosenItems, first);
+    helper.script(HelperOperation::removeChosenItems, RemovalFailures{});
+    helper.script(HelperOperation::removeChosenItems,
+                  RemovalFailures{{paths[12], {"busy", Kind::inUse}}});
+    helper.script(HelperOperation::removeChosenItems, RemovalFailures{{paths[19], unasked}});
+    XPCExecutor xpc = executor();
+    EXPECT_EQ(xpc.removeChosen(paths, true),
+              (XPCExecutor::Failures{
+                  {paths[3], XPCExecutor::Failure("Path is not allowed",
+                                                  lumora::engine::FailureKind::protectedPath)},
+                  {paths[12], XPCExecutor::Failure("busy", lumora::engine::FailureKind::inUse)},
+                  {paths[19],
+                   XPCExecutor::Failure("not asked", lumora::engine::FailureKind::notAllowed)}}));
+    std::vector<std::string> again = paths;
+    again.erase(again.begin() + 3);
+    const std::vector<std::vector<std::string>> sent = {paths,
+                                                        {again.begin(), again.begin() + 8},
+                                                        {again.begin() + 8, again.begin() + 16},
+                                                        {again.begin() + 16, again.end()}};
+    auto requests = helper.requests();
+    ASSERT_EQ(requests.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        EXPECT_EQ(requests[i].paths, sent[i]) << i;
+        EXPECT_EQ(requests[i].op, HelperOperation::removeChosenItems);
+        EXPECT_TRUE(requests[i].toTrash);
+    }
+}
+
 // The helper refuses a request holding a path no system call could take, whole: such a path
 // fails here as too long, in the interface's words, and the rest of the removal goes; a name
 // longer than ext4's 255 bytes, as exFAT, NTFS and FUSE file systems hold, goes too.
