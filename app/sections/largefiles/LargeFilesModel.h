@@ -180,9 +180,9 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
     void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
-    // Files the Trash could not take are left `checked` alone and offered for deletion for good
-    // by the confirm panel, which names them; the switch stays as the user set it.
-    void offerForGood(const engine::CleanReport& report, std::set<std::string>& checked);
+    // Files the Trash could not take, among the `checked` ones, are offered for deletion for good
+    // by the confirm panel, which names them; the ticks and the switch stay as the user set them.
+    void offerForGood(const engine::CleanReport& report, const std::set<std::string>& checked);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
     std::string homeRelative(const std::string& path) const;

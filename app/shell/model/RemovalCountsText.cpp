@@ -17,9 +17,10 @@ QString removalCountsText(const RemovalCounts& counts) {
         parts << partlyRemovedText(counts.partlyRemoved, counts.partlyFreed);
     if (counts.alreadyGone > 0) parts << alreadyGoneText(counts.alreadyGone);
     if (counts.changed > 0) parts << changedText(counts.changed);
-    if (counts.failed > 0)
-        parts << Lumora::tr("Не удалось удалить: %1 · %2")
-                     .arg(QString::number(counts.failed), counts.failure);
+    for (const FailureCount& failed : counts.failures)
+        if (failed.count > 0)
+            parts << Lumora::tr("Не удалось удалить: %1 · %2")
+                         .arg(QString::number(failed.count), failed.words);
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -1,15 +1,23 @@
 // What a removal's toast says of its counts: each that holds, in one order, joined by " · ":
 // what was removed (the section's own words with their size), what was partly removed and what
-// that freed, what was gone already, what had changed since it was listed, and what failed with the
-// words of the failure it names. A failure never hides what went with it.
+// that freed, what was gone already, what had changed since it was listed, and what failed, a
+// count for each failure's words. A failure never hides what went with it, nor another failure.
 #pragma once
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace lumora::app {
+
+// Failures said in the same words, and how many.
+struct FailureCount {
+    std::size_t count = 0;
+    QString words;
+    bool operator==(const FailureCount&) const = default;
+};
 
 struct RemovalCounts {
     QString removed;                // the section's words for what was removed; empty for none
@@ -17,8 +25,8 @@ struct RemovalCounts {
     std::int64_t partlyFreed = 0;   // bytes
     std::size_t alreadyGone = 0;
     std::size_t changed = 0;  // no longer what was listed: left where they are
-    std::size_t failed = 0;   // every failure, the partly removed ones too
-    QString failure;          // the words of the one failure named
+    // Every failure, the partly removed ones too, counted by its words, in the order said.
+    std::vector<FailureCount> failures;
 };
 
 QString removalCountsText(const RemovalCounts& counts);
