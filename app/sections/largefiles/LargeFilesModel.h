@@ -231,6 +231,8 @@ class LargeFilesModel : public SectionModel {
         std::optional<engine::LargeFile> file;
     };
     void relist(const std::vector<Relisted>& relisted);
+    // The list's order: largest first, files of one size as they came.
+    static void sortBySize(std::vector<engine::LargeFile>& files);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,

@@ -133,7 +133,7 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
     if (!failed && report.removedCount == 0 && report.partlyRemovedCount() == 0 &&
         (gone > 0 || changed > 0)) {
         const RemovalCounts counts{{}, 0, 0, gone, changed, {}};
-        return {removalCountsText(counts), false, ToastKind::done};
+        return {removalCountsText(counts), false, removalToastKind(counts)};
     }
     QString removed;
     if (!failed || report.removedCount > 0) {
@@ -149,7 +149,7 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
                                .alreadyGone = gone,
                                .changed = changed,
                                .failures = failureCounts(report.failures)};
-    return {removalCountsText(counts), offersTrash, failed ? ToastKind::failure : ToastKind::done};
+    return {removalCountsText(counts), offersTrash, removalToastKind(counts)};
 }
 
 }  // namespace lumora::app::largefiles

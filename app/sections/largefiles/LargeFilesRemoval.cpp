@@ -218,6 +218,8 @@ void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
         else
             files.erase(at);
     }
+    // A file of another size now takes its place by it.
+    sortBySize(files);
     setFiles(std::move(files));
     setChecked(std::move(checked));
 }

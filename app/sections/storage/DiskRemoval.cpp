@@ -273,8 +273,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
         counts.partlyFreed = report.partlyFreedBytes();
         counts.failures = failureCounts(report.failures);
     }
-    app_.showToast(removalCountsText(counts).toStdString(),
-                   failed ? ToastKind::failure : ToastKind::done,
+    app_.showToast(removalCountsText(counts).toStdString(), removalToastKind(counts),
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});
     offerForGood(report.failures, folderPath);

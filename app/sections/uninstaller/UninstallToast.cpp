@@ -27,7 +27,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     if (!failed && outcome.removedCount == 0 && outcome.partlyRemoved == 0 &&
         (outcome.alreadyGone > 0 || outcome.changed > 0)) {
         const RemovalCounts counts{{}, 0, 0, outcome.alreadyGone, outcome.changed, {}};
-        return {removalCountsText(counts).toStdString(), false, ToastKind::done};
+        return {removalCountsText(counts).toStdString(), false, removalToastKind(counts)};
     }
     QString removed;
     if (!failed || outcome.removedCount > 0) {

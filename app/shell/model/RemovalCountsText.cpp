@@ -24,6 +24,13 @@ QString removalCountsText(const RemovalCounts& counts) {
     return parts.join(QStringLiteral(" · "));
 }
 
+ToastKind removalToastKind(const RemovalCounts& counts) {
+    for (const FailureCount& failed : counts.failures)
+        if (failed.count > 0) return ToastKind::failure;
+    const bool nothingRemoved = counts.removed.isEmpty() && counts.partlyRemoved == 0;
+    return nothingRemoved && counts.changed > 0 ? ToastKind::information : ToastKind::done;
+}
+
 QString partlyRemovedText(std::size_t count, std::int64_t freed) {
     const QString text = Lumora::tr("Удалено частично: %1").arg(QString::number(count));
     return freed > 0 ? text + QStringLiteral(" · ") + sizeFormatter().string(freed) : text;

@@ -2,6 +2,8 @@
 // what was removed (the section's own words with their size), what was partly removed and what
 // that freed, what was gone already, what had changed since it was listed, and what failed, a
 // count for each failure's words. A failure never hides what went with it, nor another failure.
+// And the mark the toast shows for them: a failure's where anything failed, something to know
+// where nothing was removed because what was listed had changed, else something done.
 #pragma once
 
 #include <QString>
@@ -9,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "app/shell/model/Toast.h"
 
 namespace lumora::app {
 
@@ -30,6 +34,7 @@ struct RemovalCounts {
 };
 
 QString removalCountsText(const RemovalCounts& counts);
+ToastKind removalToastKind(const RemovalCounts& counts);
 
 // "Удалено частично: 2 · 40 МБ": the count, and what it freed when it freed anything.
 QString partlyRemovedText(std::size_t count, std::int64_t freed);

@@ -597,6 +597,31 @@ TEST_F(Removal, TheRowOfAFileFoundChangedShowsWhatIsThereNow) {
     EXPECT_EQ(rows.shown(), now);
 }
 
+// A ticked file found changed since the scan, now a small file, takes its place in the list's
+// order by the size it has now, where the view shows it too.
+TEST_F(Removal, ARowFoundChangedTakesItsPlaceBySize) {
+    using lumora::testing::MacTree;
+    passes.quick = {file("Movies/a.mov", 300'000'000), file("Movies/b.iso", 200'000'000),
+                    file("Movies/c.iso", 100'000'000)};
+    for (engine::LargeFile& f : passes.quick) f.listed = platform::ItemIdentity::at(f.url);
+    scanToResults();
+    finishWalk();
+    LargeFilesResultsScreen screen;
+    screen.setModel(&large());
+    ShownRows rows(*screen.rows());
+    tick("a.mov");
+    const std::string other =
+        mac.file(MacTree::home, "Movies/other.mov", 65'536).path(MacTree::home, "Movies/other.mov");
+    fs::rename(other, passes.quick[0].url);
+    large().requestRemoval();
+    large().startRemoval();
+    awaitRemoval();
+    std::vector<std::string> names;
+    for (const engine::LargeFile& f : large().shown()) names.push_back(f.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"b.iso", "c.iso", "a.mov"}));
+    EXPECT_EQ(rows.shown(), rows.now());
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;
@@ -619,6 +644,10 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     strange.failures = {{"/x/c", "remove c: Input/output error"}};
     engine::CleanReport gone;
     gone.alreadyGone = {"/x/d"};
+    engine::CleanReport changed;
+    changed.changed = {"/x/g"};
+    engine::CleanReport goneAndChanged = changed;
+    goneAndChanged.alreadyGone = {"/x/d"};
     engine::CleanReport someGone = moved;
     someGone.alreadyGone = {"/x/d", "/x/e"};
     // A failure keeps what went beside it, and what was gone already.
@@ -640,7 +669,8 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
         bool offersTrash;  // only what went to the Trash
         ToastKind kind;
     };
-    const ToastKind done = ToastKind::done, failure = ToastKind::failure;
+    const ToastKind done = ToastKind::done, failure = ToastKind::failure,
+                    information = ToastKind::information;
     for (const Row& row : std::vector<Row>{
              {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
              {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
@@ -678,6 +708,10 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
               "удалось удалить: 1 · Нет прав на удаление",
               false, failure},
              {gone, true, "Уже удалено ранее: 1", false, done},
+             // Nothing removed, since it had changed: no mark of something done.
+             {changed, true, "Изменилось после составления списка: 1", false, information},
+             {goneAndChanged, true, "Уже удалено ранее: 1 · Изменилось после составления списка: 1",
+              false, information},
              {someGone, true, "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2", true, done}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),
