@@ -3,10 +3,11 @@
 // sidebar's free-space card with its widest figures beside each of them, onboarding, every
 // section's intro, the settings' tabs, the startup list with its filter bar at the window's widths,
 // a junk scan's progress, results and confirmation, the privacy list with its longest category
-// title, the large files action bar at the least window). Texts that are data (names, paths, sizes)
-// are told apart from interface texts by the translations: a text is the interface's when it is one
-// of the language's translations with its values filled in (in a privacy row's subtitle, one of its
-// parts joined by " · "). And no screen of test mode speaking of a Mac in any language.
+// title, the large files action bar at the least window, removal toasts with every count). Texts
+// that are data (names, paths, sizes) are told apart from interface texts by the translations: a
+// text is the interface's when it is one of the language's translations with its values filled in
+// (in a privacy row's subtitle, one of its parts joined by " · "). And no screen of test mode
+// speaking of a Mac in any language.
 #include <QFontMetricsF>
 #include <QRegularExpression>
 
@@ -19,6 +20,9 @@
 #include "app/kit/theme/Fonts.h"
 #include "app/sections/BuiltSections.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/sections/uninstaller/UninstallToast.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/settings/JsonSettingsStore.h"
 #include "engine/junk/JunkCategoryID.h"
 
@@ -238,6 +242,33 @@ class LanguageWindow : public WindowFixture {
         };
         walk(app->window()->contentItem());
         return all;
+    }
+
+    // The toast raised with `text` in a window of `size`, once it has come to rest; raised again
+    // should its four seconds end first. None when it never came to rest.
+    QQuickItem* restingToast(const std::string& text, ToastKind kind, QSize size) {
+        const auto atRest = [&](QQuickItem* toast) {
+            const double bottom = toast->parentItem()->height() - 112;
+            return app->window()->contentItem()->size() == QSizeF(size) &&
+                   toast->opacity() > 0.999 && std::abs(toast->scale() - 1) < 1e-3 &&
+                   std::abs(toast->y() + toast->height() - bottom) < 0.5;
+        };
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            app->model()->showToast(text, kind, {sample() + "/home/Downloads"});
+            const std::string id = app->model()->toast()->id;
+            const auto current = [&] {
+                return app->model()->toast() && app->model()->toast()->id == id;
+            };
+            QQuickItem* toast = nullptr;
+            const bool ended = QTest::qWaitFor(
+                [&] {
+                    toast = find("toast");
+                    return !current() || (toast && atRest(toast));
+                },
+                30'000);
+            if (ended && current() && toast && atRest(toast)) return toast;
+        }
+        return nullptr;
     }
 
     const InterfaceLanguage* language = nullptr;
@@ -627,6 +658,107 @@ TEST_P(LanguageOverflow, TheLargeFilesActionBarFitsTheLeastWindow) {
     }
     saveScreen(app->window(),
                QStringLiteral("largefiles-action-bar-%1-1040").arg(qstring(language->file)));
+    for (const QString& line : found) ADD_FAILURE() << line.toStdString();
+}
+
+// A removal's toast as a section raises it.
+struct RemovalToastCase {
+    QString what;
+    std::string text;
+    ToastKind kind;
+    bool offersTrash;
+};
+
+// The removal toasts with every count, in the interface language now set: large files' (files to
+// the Trash, partly removed, gone already, changed, and failures of three reasons) and the
+// uninstaller's (applications that did not quit first, then every count of the items).
+std::vector<RemovalToastCase> removalToastsWithEveryCount() {
+    using lumora::engine::FailureKind;
+    lumora::engine::CleanReport report;
+    report.removedCount = 12;
+    report.removedBytes = 888'800'000'000;
+    report.alreadyGone = {"/x/d", "/x/e"};
+    report.changed = {"/x/g"};
+    report.failures = {{"/x/f", "", FailureKind::noPermission, true, 52'000'000},
+                       {"/x/h", "", FailureKind::noTrash},
+                       {"/x/i", "", FailureKind::unanswered}};
+    report.removedBytes += report.partlyFreedBytes();
+    const largefiles::RemovalToast large = largefiles::removalToast(report, true);
+
+    UninstallOutcome outcome;
+    outcome.skippedNames = {"Microsoft Excel", "Zoom"};
+    outcome.excludedCount = 3;
+    outcome.folderFailures = 4;
+    outcome.folderFailure =
+        removalFailureText({"/x/j", "", FailureKind::notReadable}).toStdString();
+    outcome.removedBytes = 888'852'000'000;
+    outcome.removedCount = 12;
+    outcome.alreadyGone = 2;
+    outcome.partlyRemoved = 1;
+    outcome.partlyFreed = 52'000'000;
+    outcome.changed = 1;
+    const UninstallToast uninstall = uninstallToast(outcome);
+    return {{"large files", large.text.toStdString(), large.kind, large.offersTrash},
+            {"uninstaller", uninstall.text, uninstall.kind, uninstall.offersTrash}};
+}
+
+// Removal toasts with every count, at the least window and at the first size: each lies inside
+// the content area beside the sidebar, its text folded onto lines there and shown whole (the
+// failures' reasons, said last, too), its Trash button whole inside it.
+TEST_P(LanguageOverflow, EveryRemovalToastFoldsInsideTheContentArea) {
+    std::string code(GetParam());
+    if (code == "widest") code = widestLanguage();
+    startIn(code);
+    leaveOnboarding();
+    const auto rect = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    QQuickItem* sidebar = find("sidebar");
+    ASSERT_TRUE(sidebar);
+    QStringList found;
+    for (const RemovalToastCase& toast : removalToastsWithEveryCount()) {
+        ASSERT_TRUE(toast.offersTrash) << toast.what.toStdString();
+        for (const QSize size : {QSize(1040, 680), QSize(1100, 720)}) {
+            app->window()->resize(size);
+            const QString where = QStringLiteral("%1 / %2 toast at %3×%4")
+                                      .arg(qstring(language->code), toast.what)
+                                      .arg(size.width())
+                                      .arg(size.height());
+            QQuickItem* shown = restingToast(toast.text, toast.kind, size);
+            ASSERT_TRUE(shown) << where.toStdString();
+            QQuickItem* text = find("toast.text");
+            QQuickItem* button = find("toast.trash");
+            ASSERT_TRUE(text && button);
+            const QRectF box = rect(shown);
+            const QRectF inside = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+            if (box.left() < rect(sidebar).right() || box.right() > size.width() + 0.5 ||
+                box.top() < 0)
+                found << where +
+                             QStringLiteral(": the toast reaches %1 to %2, past the content area")
+                                 .arg(box.left())
+                                 .arg(box.right());
+            if (text->property("text").toString() != QString::fromStdString(toast.text) ||
+                text->property("truncated").toBool() ||
+                text->property("contentWidth").toDouble() > text->width() + 0.5 ||
+                text->property("contentHeight").toDouble() > text->height() + 0.5 ||
+                !inside.contains(rect(text)))
+                found << where + QStringLiteral(": its text is cut: «%1»")
+                                     .arg(text->property("text").toString());
+            const QList<QQuickItem*> labels = button->childItems();
+            const bool titleWhole = std::all_of(labels.begin(), labels.end(), [&](QQuickItem* c) {
+                return !c->inherits("QQuickText") || c->implicitWidth() <= button->width() + 0.5;
+            });
+            if (!button->isVisible() || !inside.contains(rect(button)) || !titleWhole)
+                found << where + QStringLiteral(": its Trash button is cut");
+            saveScreen(
+                app->window(),
+                QStringLiteral("toast-%1-%2-%3")
+                    .arg(toast.what == QLatin1String("uninstaller") ? "uninstaller" : "largefiles",
+                         qstring(language->file))
+                    .arg(size.width()),
+                0);
+        }
+    }
     for (const QString& line : found) ADD_FAILURE() << line.toStdString();
 }
 

@@ -2,6 +2,7 @@
 // click and by shortcut, the header with a section's list, the search field, the toast, the
 // failure view and the move offer, each with its picture.
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QQuickTextDocument>
 #include <QSignalSpy>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "app/kit/water/FloaterPose.h"
 #include "app/kit/water/WaterState.h"
 #include "app/shell/window/Alert.h"
+#include "app/shell/window/WindowCommands.h"
 #include "shell/ShellFixture.h"
 
 namespace {
@@ -222,6 +224,32 @@ TEST_F(WindowFixture, TheToastLiesAboveTheConfirmationsAndShowsTheMarkOfItsKind)
     const QList<QQuickItem*> siblings = overlay->parentItem()->childItems();
     EXPECT_GE(layer->z(), overlay->z());
     EXPECT_GT(siblings.indexOf(layer), siblings.indexOf(overlay));
+}
+
+// The desktop's quit keys hold Ctrl+Q, which Linux desktops quit with, once, whatever the platform
+// names (the offscreen one names none), and nothing empty.
+TEST(WindowQuitKeys, HoldCtrlQOnceWhateverThePlatformNames) {
+    const QStringList keys = WindowCommands::quitKeys();
+    EXPECT_EQ(keys.count(QStringLiteral("Ctrl+Q")), 1) << keys.join(", ").toStdString();
+    EXPECT_FALSE(keys.contains(QString()));
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Quit))
+        EXPECT_TRUE(keys.contains(key.toString(QKeySequence::PortableText)));
+}
+
+// The desktop's quit key (Ctrl+Q) closes the window as its close button does, which ends the
+// program: over the sections and over the rules database's failure alike.
+TEST_F(WindowFixture, TheQuitKeyClosesTheWindow) {
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "the database's failure" : "the sections");
+        app.reset();
+        if (failed)
+            start({}, tree.folder("no-resources"));
+        else
+            start();
+        ASSERT_TRUE(app->window()->isVisible());
+        QTest::keyClick(app->window(), Qt::Key_Q, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !app->window()->isVisible(); }, 5000));
+    }
 }
 
 TEST_F(WindowFixture, WithoutItsRulesDatabaseTheWindowShowsTheFailure) {

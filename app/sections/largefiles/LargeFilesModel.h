@@ -180,9 +180,9 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
     void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
-    // Files the Trash could not take are left `checked` alone and offered for deletion for good
-    // by the confirm panel, which names them; the switch stays as the user set it.
-    void offerForGood(const engine::CleanReport& report, std::set<std::string>& checked);
+    // Files the Trash could not take, among the `checked` ones, are offered for deletion for good
+    // by the confirm panel, which names them; the ticks and the switch stay as the user set them.
+    void offerForGood(const engine::CleanReport& report, const std::set<std::string>& checked);
 
     // The path with the home folder written "~" wherever the home is followed by "/" or ends it.
     std::string homeRelative(const std::string& path) const;
@@ -231,6 +231,8 @@ class LargeFilesModel : public SectionModel {
         std::optional<engine::LargeFile> file;
     };
     void relist(const std::vector<Relisted>& relisted);
+    // The list's order: largest first, files of one size as they came.
+    static void sortBySize(std::vector<engine::LargeFile>& files);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,

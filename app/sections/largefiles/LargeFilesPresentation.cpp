@@ -131,8 +131,10 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
     const std::size_t changed = report.changed.size();
     const bool failed = !report.failures.empty();
     if (!failed && report.removedCount == 0 && report.partlyRemovedCount() == 0 &&
-        (gone > 0 || changed > 0))
-        return {removalCountsText({{}, 0, 0, gone, changed, 0, {}}), false, ToastKind::done};
+        (gone > 0 || changed > 0)) {
+        const RemovalCounts counts{{}, 0, 0, gone, changed, {}};
+        return {removalCountsText(counts), false, removalToastKind(counts)};
+    }
     QString removed;
     if (!failed || report.removedCount > 0) {
         // What the files partly removed freed is said with them.
@@ -141,10 +143,13 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
         removed = movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
                                : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size);
     }
-    return {
-        removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(), gone,
-                           changed, report.failures.size(), namedFailureText(report.failures)}),
-        offersTrash, failed ? ToastKind::failure : ToastKind::done};
+    const RemovalCounts counts{.removed = removed,
+                               .partlyRemoved = report.partlyRemovedCount(),
+                               .partlyFreed = report.partlyFreedBytes(),
+                               .alreadyGone = gone,
+                               .changed = changed,
+                               .failures = failureCounts(report.failures)};
+    return {removalCountsText(counts), offersTrash, removalToastKind(counts)};
 }
 
 }  // namespace lumora::app::largefiles

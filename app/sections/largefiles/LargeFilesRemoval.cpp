@@ -197,8 +197,8 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
     if (files.size() != files_.size()) setFiles(std::move(files));
     std::set<std::string> checked = checked_;
     for (const std::string& path : removed) checked.erase(path);
-    if (movedToTrash) offerForGood(report, checked);
     setChecked(std::move(checked));
+    if (movedToTrash) offerForGood(report, checked_);
     const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
     app_.showToast(toast.text.toStdString(), toast.kind,
                    toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
@@ -219,23 +219,25 @@ void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
         else
             files.erase(at);
     }
+    // A file of another size now takes its place by it.
+    sortBySize(files);
     setFiles(std::move(files));
     setChecked(std::move(checked));
 }
 
 void LargeFilesModel::offerForGood(const engine::CleanReport& report,
-                                   std::set<std::string>& checked) {
+                                   const std::set<std::string>& checked) {
     std::set<std::string> forGoodOnly;
     for (const engine::CleanReport::Failure& f : report.failures)
         if (engine::onlyForGood(f.kind) && checked.contains(platform::path::plain(f.path)))
             forGoodOnly.insert(platform::path::plain(f.path));
     if (forGoodOnly.empty()) return;
-    // What could not go to the Trash is left ticked alone, and the panel asks about just those
-    // files for good; nothing else is deleted for good, and later removals go the switch's way.
+    // The panel asks about just the files the Trash could not take, for good; nothing else is
+    // deleted for good, and later removals go the switch's way. What failed stays ticked, offered
+    // or not, as the user left it.
     std::vector<engine::LargeFile> offered;
     for (const engine::LargeFile& file : files_)
         if (forGoodOnly.contains(file.id())) offered.push_back(file);
-    checked = std::move(forGoodOnly);
     if (phase_ != Phase::results || confirming_ || offered.empty()) return;
     offeredForGood_ = std::move(offered);
     awaitedRights_.clear();

@@ -28,7 +28,9 @@ void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
         for (void (LargeFilesModel::*signal)() :
              {&LargeFilesModel::progressChanged, &LargeFilesModel::refiningChanged,
               &LargeFilesModel::deletingChanged, &LargeFilesModel::deleteImmediatelyChanged,
-              &LargeFilesModel::volumesChanged})
+              &LargeFilesModel::volumesChanged,
+              // The offer for good ends with its panel: the button says the switch's way again.
+              &LargeFilesModel::confirmingChanged})
             connect(model_, signal, this, &LargeFilesResultsScreen::changed);
     }
     rows_.setModel(model_);

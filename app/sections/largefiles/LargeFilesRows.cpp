@@ -32,7 +32,11 @@ void LargeFilesRows::filesChanged() {
         return;
     }
     const LargeFilesFilter filter = model_ ? model_->filter() : LargeFilesFilter();
-    if (filter == filter_ && removeOnly(ids)) return;
+    if (filter == filter_ && removeOnly(ids)) {
+        // The rows kept may hold new values too: a file found changed is listed as it is now.
+        if (!ids_.empty()) emit dataChanged(index(0), index(count() - 1));
+        return;
+    }
     const int before = count();
     beginResetModel();
     ids_ = std::move(ids);

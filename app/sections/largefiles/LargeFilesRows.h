@@ -5,8 +5,9 @@
 // of ten thousand files costs only the rows on screen. Keyed by the file's id.
 //
 // A new list replaces the rows (a new filter always does), except one of the same filter that only
-// drops files, keeping the others' order (a removal): those rows alone are taken out. A change of
-// ticks only tells the view that the "checked" role changed. GUI thread only.
+// drops files, keeping the others' order (a removal): those rows alone are taken out, and the
+// others' values are read again. A change of ticks only tells the view that the "checked" role
+// changed. GUI thread only.
 #pragma once
 
 #include <QAbstractListModel>

@@ -126,11 +126,15 @@ void LargeFilesModel::merge(std::vector<engine::LargeFile> added) {
     std::vector<engine::LargeFile> files = files_;
     files.insert(files.end(), std::make_move_iterator(added.begin()),
                  std::make_move_iterator(added.end()));
+    sortBySize(files);
+    setFiles(std::move(files));
+    setRefining(false);
+}
+
+void LargeFilesModel::sortBySize(std::vector<engine::LargeFile>& files) {
     std::stable_sort(
         files.begin(), files.end(),
         [](const engine::LargeFile& a, const engine::LargeFile& b) { return a.size > b.size; });
-    setFiles(std::move(files));
-    setRefining(false);
 }
 
 void LargeFilesModel::cancelTask(bool clear) {

@@ -256,11 +256,11 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
     refreshPlaces();
     const bool failed = !report.failures.empty();
-    QString text;
-    if (!failed && report.removedCount == 0 && report.partlyRemovedCount() == 0 &&
-        (!gonePaths.empty() || !report.changed.empty())) {
-        text = removalCountsText({{}, 0, 0, gonePaths.size(), report.changed.size(), 0, {}});
-    } else {
+    RemovalCounts counts;
+    counts.alreadyGone = gonePaths.size();
+    counts.changed = report.changed.size();
+    if (failed || report.removedCount > 0 || report.partlyRemovedCount() > 0 ||
+        (gonePaths.empty() && report.changed.empty())) {
         QString removed;
         if (!failed || report.removedCount > 0) {
             // What the folders partly removed freed is said with them.
@@ -270,12 +270,12 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                           ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
                           : Lumora::tr("Удалено · %1").arg(size);
         }
-        text = removalCountsText({removed, report.partlyRemovedCount(), report.partlyFreedBytes(),
-                                  gonePaths.size(), report.changed.size(), report.failures.size(),
-                                  namedFailureText(report.failures)});
+        counts.removed = removed;
+        counts.partlyRemoved = report.partlyRemovedCount();
+        counts.partlyFreed = report.partlyFreedBytes();
+        counts.failures = failureCounts(report.failures);
     }
-    const ToastKind kind = failed ? ToastKind::failure : ToastKind::done;
-    app_.showToast(text.toStdString(), kind,
+    app_.showToast(removalCountsText(counts).toStdString(), removalToastKind(counts),
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});
     offerForGood(report.failures, folderPath);

@@ -404,7 +404,8 @@ bool DiskScreen::busy() const {
 }
 
 QString DiskScreen::summary() const {
-    if (!model_) return {};
+    // While another folder's listing is under way, the figures are still the last folder's.
+    if (!model_ || model_->rowsFolder() != model_->folder()) return {};
     return folderSummary(model_->itemCount(), model_->total(), model_->hiddenCount(),
                          model_->app().diskShowsHidden());
 }

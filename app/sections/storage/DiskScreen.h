@@ -94,6 +94,7 @@ class DiskScreen : public QObject {
     void setCrumbsWidth(double width);
     QVariantList crumbRow() const;
     bool busy() const;
+    // The listed folder's summary; none until the browsed folder's rows are there.
     QString summary() const;
     QString content() const;
     storage::Placeholder placeholder() const;

@@ -25,10 +25,10 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     const bool failed =
         !outcome.skippedNames.empty() || outcome.excludedCount > 0 || outcome.folderFailures > 0;
     if (!failed && outcome.removedCount == 0 && outcome.partlyRemoved == 0 &&
-        (outcome.alreadyGone > 0 || outcome.changed > 0))
-        return {removalCountsText({{}, 0, 0, outcome.alreadyGone, outcome.changed, 0, {}})
-                    .toStdString(),
-                false};
+        (outcome.alreadyGone > 0 || outcome.changed > 0)) {
+        const RemovalCounts counts{{}, 0, 0, outcome.alreadyGone, outcome.changed, {}};
+        return {removalCountsText(counts).toStdString(), false, removalToastKind(counts)};
+    }
     QString removed;
     if (!failed || outcome.removedCount > 0) {
         // What was partly removed is said with its own bytes.
@@ -37,10 +37,13 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
                       ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
                       : Lumora::tr("Удалено · %1").arg(size);
     }
-    const QString counts = removalCountsText(
-        {removed, outcome.partlyRemoved, outcome.partlyFreed, outcome.alreadyGone, outcome.changed,
-         static_cast<std::size_t>(std::max(outcome.folderFailures, 0)),
-         QString::fromStdString(outcome.folderFailure.value_or(std::string()))});
+    std::vector<FailureCount> failures;
+    if (outcome.folderFailures > 0)
+        failures.push_back({static_cast<std::size_t>(outcome.folderFailures),
+                            QString::fromStdString(outcome.folderFailure.value_or(std::string()))});
+    const QString counts =
+        removalCountsText({removed, outcome.partlyRemoved, outcome.partlyFreed, outcome.alreadyGone,
+                           outcome.changed, std::move(failures)});
     // The applications' own problem comes first, the counts after it.
     QString problem;
     if (!outcome.skippedNames.empty()) {

@@ -17,10 +17,18 @@ QString removalCountsText(const RemovalCounts& counts) {
         parts << partlyRemovedText(counts.partlyRemoved, counts.partlyFreed);
     if (counts.alreadyGone > 0) parts << alreadyGoneText(counts.alreadyGone);
     if (counts.changed > 0) parts << changedText(counts.changed);
-    if (counts.failed > 0)
-        parts << Lumora::tr("Не удалось удалить: %1 · %2")
-                     .arg(QString::number(counts.failed), counts.failure);
+    for (const FailureCount& failed : counts.failures)
+        if (failed.count > 0)
+            parts << Lumora::tr("Не удалось удалить: %1 · %2")
+                         .arg(QString::number(failed.count), failed.words);
     return parts.join(QStringLiteral(" · "));
+}
+
+ToastKind removalToastKind(const RemovalCounts& counts) {
+    for (const FailureCount& failed : counts.failures)
+        if (failed.count > 0) return ToastKind::failure;
+    const bool nothingRemoved = counts.removed.isEmpty() && counts.partlyRemoved == 0;
+    return nothingRemoved && counts.changed > 0 ? ToastKind::information : ToastKind::done;
 }
 
 QString partlyRemovedText(std::size_t count, std::int64_t freed) {

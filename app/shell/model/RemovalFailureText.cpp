@@ -49,11 +49,20 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
     return Lumora::tr("Ошибка системы: %1").arg(QString::fromStdString(failure.reason));
 }
 
-QString namedFailureText(const std::vector<engine::CleanReport::Failure>& failures) {
-    if (failures.empty()) return {};
-    auto named = std::find_if(failures.begin(), failures.end(),
-                              [](const auto& f) { return engine::onlyForGood(f.kind); });
-    return removalFailureText(named == failures.end() ? failures.front() : *named);
+std::vector<FailureCount> failureCounts(const std::vector<engine::CleanReport::Failure>& failures) {
+    std::vector<FailureCount> counts;
+    for (const bool forGood : {true, false})
+        for (const engine::CleanReport::Failure& failure : failures) {
+            if (engine::onlyForGood(failure.kind) != forGood) continue;
+            const QString words = removalFailureText(failure);
+            auto same = std::find_if(counts.begin(), counts.end(),
+                                     [&words](const FailureCount& c) { return c.words == words; });
+            if (same == counts.end())
+                counts.push_back({1, words});
+            else
+                ++same->count;
+        }
+    return counts;
 }
 
 }  // namespace lumora::app

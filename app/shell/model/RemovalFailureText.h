@@ -7,14 +7,15 @@
 
 #include <vector>
 
+#include "app/shell/model/RemovalCountsText.h"
 #include "engine/removal/CleanReport.h"
 
 namespace lumora::app {
 
 QString removalFailureText(const engine::CleanReport::Failure& failure);
 
-// The words of the one failure a removal's summary names: the first that can only be deleted for
-// good, where the section offers that next, else the first of all. Empty for none.
-QString namedFailureText(const std::vector<engine::CleanReport::Failure>& failures);
+// The failures of a removal counted by their words: first those that can only be deleted for
+// good, which the section offers next, then the others, each in the order first met.
+std::vector<FailureCount> failureCounts(const std::vector<engine::CleanReport::Failure>& failures);
 
 }  // namespace lumora::app

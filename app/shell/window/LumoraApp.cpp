@@ -32,6 +32,7 @@
 #include "app/shell/window/LaunchOptions.h"
 #include "app/shell/window/MoveToApplications.h"
 #include "app/shell/window/RootModel.h"
+#include "app/shell/window/WindowCommands.h"
 
 namespace lumora::app {
 namespace {
@@ -122,7 +123,8 @@ bool LumoraApp::close(int milliseconds) {
 bool LumoraApp::show() {
     setUpInterface(*engine_);
     engine_->setInitialProperties({{"root", QVariant::fromValue(root_.get())},
-                                   {"failure", QString::fromStdString(database_.failureReason())}});
+                                   {"failure", QString::fromStdString(database_.failureReason())},
+                                   {"quitKeys", WindowCommands::quitKeys()}});
     engine_->load(QUrl(QStringLiteral("qrc:/qt/qml/Lumora/Shell/MainWindow.qml")));
     window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().value(0));
     if (icon_.valid()) QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon_.get())));

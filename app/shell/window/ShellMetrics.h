@@ -62,6 +62,7 @@ class ShellMetrics : public QObject {
     Q_PROPERTY(double toastBottom MEMBER toastBottom CONSTANT)
     Q_PROPERTY(double toastLeadingPadding MEMBER toastLeadingPadding CONSTANT)
     Q_PROPERTY(double toastHeight MEMBER toastHeight CONSTANT)
+    Q_PROPERTY(double toastRadius MEMBER toastRadius CONSTANT)
     Q_PROPERTY(double toastShadowMargin MEMBER toastShadowMargin CONSTANT)
     Q_PROPERTY(double toastShadowBlur MEMBER toastShadowBlur CONSTANT)
     Q_PROPERTY(double toastShadowDrop MEMBER toastShadowDrop CONSTANT)
@@ -139,6 +140,7 @@ class ShellMetrics : public QObject {
     const double toastBottom = 112;   // above the window's bottom edge
     const double toastLeadingPadding = 16;
     const double toastHeight = 44;
+    const double toastRadius = 22;  // a capsule of one line; a folded toast keeps its corners
     const double toastShadowMargin = 30;
     const double toastShadowBlur = 18;
     const double toastShadowDrop = 10;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/kit/theme/Palette.h"
 #include "app/shell/model/AppModel.h"
@@ -58,6 +59,17 @@ QColor ToastModel::markColor(const QColor& accent) const {
 
 int ToastModel::trailingPadding() const {
     return offersTrash() ? trailingPaddingWithButton : trailingPaddingPlain;
+}
+
+double ToastModel::textWidth(double areaWidth, double lineWidth, double buttonWidth) const {
+    double room = areaWidth - 2 * sideMargin - leadingPadding - markSize - spacing;
+    room -=
+        buttonWidth > 0 ? spacing + buttonWidth + trailingPaddingWithButton : trailingPaddingPlain;
+    return std::max(0.0, std::min(std::ceil(lineWidth), std::floor(room)));
+}
+
+double ToastModel::height(double textHeight) const {
+    return std::max(lineHeight, std::ceil(textHeight) + 2 * foldedPadding);
 }
 
 std::string ToastModel::homeTrash(const std::string& home, const std::string& dataHome) {

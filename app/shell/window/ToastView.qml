@@ -4,7 +4,8 @@ import Lumora.Shell
 
 // The window-wide toast: a capsule centred over the content area, 112 points above the window's
 // bottom edge, with the mark of its kind, the text and, when offered, the button that opens the
-// Trash. Each toast is a view of its own; only the toast itself takes clicks.
+// Trash. A text too long for the content area folds onto more lines and the toast grows upwards.
+// Each toast is a view of its own; only the toast itself takes clicks.
 Item {
     id: toastLayer
     required property ToastModel model
@@ -20,8 +21,9 @@ Item {
         model: toastLayer.model.present ? [toastLayer.model.toastId] : []
         delegate: Item {
             id: toast
+            objectName: "toast"
             width: row.width + ShellMetrics.toastLeadingPadding + toastLayer.model.trailingPadding
-            height: ShellMetrics.toastHeight
+            height: toastLayer.model.height(label.height)
             x: area.x + (area.width - width) / 2
             y: area.y + area.height - height + (shown ? 0 : height)
             property bool shown: false
@@ -37,14 +39,14 @@ Item {
                 width: toast.width + 2 * margin
                 height: toast.height + 2 * margin
                 anchors.centerIn: parent
-                shapeRadius: -1
+                shapeRadius: ShellMetrics.toastRadius
                 blur: ShellMetrics.toastShadowBlur
                 dy: ShellMetrics.toastShadowDrop
                 color: Qt.rgba(0, 0, 0, 0.35)
             }
             FrostedGlass {
                 anchors.fill: parent
-                radius: -1
+                radius: ShellMetrics.toastRadius
             }
             Row {
                 id: row
@@ -66,15 +68,21 @@ Item {
                     }
                 }
                 Text {
+                    id: label
                     objectName: "toast.text"
                     textFormat: Text.PlainText
                     anchors.verticalCenter: parent.verticalCenter
+                    width: toastLayer.model.textWidth(
+                        area.width, implicitWidth,
+                        toastLayer.model.offersTrash ? trashButton.width : 0)
+                    wrapMode: Text.Wrap
                     text: toastLayer.model.text
                     font.family: Theme.fontFamily
                     font.pixelSize: Metrics.textBody
                     color: Theme.text
                 }
                 HoverLabel {
+                    id: trashButton
                     objectName: "toast.trash"
                     visible: toastLayer.model.offersTrash
                     anchors.verticalCenter: parent.verticalCenter

@@ -1,5 +1,6 @@
 #include "app/shell/window/WindowCommands.h"
 
+#include <QKeySequence>
 #include <QtGlobal>
 
 #include "app/kit/controls/RowValue.h"
@@ -27,6 +28,16 @@ const std::vector<WindowCommand>& WindowCommands::all() {
          QT_TRANSLATE_NOOP("Lumora", "Раздел"), AppSection::privacy},
     };
     return commands;
+}
+
+QStringList WindowCommands::quitKeys() {
+    QStringList keys;
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Quit))
+        if (!key.isEmpty()) keys << key.toString(QKeySequence::PortableText);
+    const QString ctrlQ = QKeySequence(Qt::CTRL | Qt::Key_Q).toString(QKeySequence::PortableText);
+    if (!keys.contains(ctrlQ)) keys << ctrlQ;
+    keys.removeDuplicates();
+    return keys;
 }
 
 QList<WindowCommandRow> WindowCommands::commandRows() {

@@ -6,12 +6,14 @@
 // window offers them as its keyboard shortcuts, with Ctrl in place of Command, and the same
 // titles and rules. Without an application model (the rules database failed to open) every
 // command is disabled and does nothing. Deciding whether "Проверить обновления…" is enabled
-// reads the software updates, which makes them on first use.
+// reads the software updates, which makes them on first use. The desktop's quit key closes the
+// window, whatever it shows, as its close button does.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 #include <optional>
@@ -44,6 +46,9 @@ class WindowCommands : public QObject {
     explicit WindowCommands(AppModel* app, QObject* parent = nullptr);
 
     static const std::vector<WindowCommand>& all();
+    // The desktop's quit keys, each once: the platform's, and Ctrl+Q, which Linux desktops quit
+    // with, where the platform names none (as without a desktop's theme).
+    static QStringList quitKeys();
     // Each command: id, title, shortcut and menu.
     static QList<WindowCommandRow> commandRows();
     QVariantList commands() const;  // the command rows as values, for QML

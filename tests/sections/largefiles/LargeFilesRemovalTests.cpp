@@ -8,6 +8,7 @@
 #include "LargeFilesFixture.h"
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
+#include "app/sections/largefiles/LargeFilesResultsScreen.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -271,18 +272,19 @@ TEST_F(Removal, TheConfirmPanelNamesTheFilesTheHelperWillRemove) {
 }
 
 // Moved to the Trash, one file goes, one the Trash cannot take (the helper's answer, or the
-// user's own move on a volume without a Trash for them) and one fails otherwise: the one only a
-// removal for good can take is left ticked alone and offered for good at once, by a panel that
-// names it, even with confirmation off. The switch stays as the user set it: taken or declined,
-// the offer leaves the next removal of another file going to the Trash.
+// user's own move on a volume without a Trash for them) and one fails otherwise: the toast counts
+// each reason apart, both failed files stay ticked, and the one only a removal for good can take
+// is offered for good at once, by a panel that names it, even with confirmation off. The switch
+// stays as the user set it: taken or declined, the offer leaves the button saying the Trash and
+// the next removal of another file going there.
 TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
     const std::pair<engine::FailureKind, std::string> cases[] = {
         {engine::FailureKind::notReadable,
-         "1 файл. в Корзине · — · Не удалось удалить: 2 · Вам недоступно для чтения: можно только "
-         "удалить навсегда"},
+         "1 файл. в Корзине · — · Не удалось удалить: 1 · Вам недоступно для чтения: можно только "
+         "удалить навсегда · Не удалось удалить: 1 · Используется"},
         {engine::FailureKind::noTrash,
-         "1 файл. в Корзине · — · Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить "
-         "навсегда"},
+         "1 файл. в Корзине · — · Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить "
+         "навсегда · Не удалось удалить: 1 · Используется"},
     };
     for (const auto& oneCase : cases) {
         for (const bool taken : {true, false}) {
@@ -312,6 +314,12 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
                 return report;
             };
             t.scanToResults();
+            // The action bar's button as the view reads it: whenever the screen says it changed.
+            LargeFilesResultsScreen screen;
+            screen.setModel(&t.large());
+            QString button = screen.buttonTitle();
+            QObject::connect(&screen, &LargeFilesResultsScreen::changed,
+                             [&] { button = screen.buttonTitle(); });
             t.model().setConfirmBeforeDelete(false);
             ASSERT_FALSE(t.large().deleteImmediately());
             t.large().toggleAll();
@@ -319,7 +327,8 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
             t.runUntil([&t] { return !t.large().deleting(); });
             ASSERT_TRUE(t.model().toast());
             EXPECT_EQ(t.model().toast()->text, text);
-            EXPECT_EQ(t.large().checked(), std::set<std::string>{root});
+            // What failed stays ticked, the file not offered too.
+            EXPECT_EQ(t.large().checked(), (std::set<std::string>{root, busy}));
             EXPECT_FALSE(t.large().deleteImmediately());
             ASSERT_TRUE(t.large().confirming());
             {
@@ -329,6 +338,8 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
                 EXPECT_EQ(sheet.body(),
                           "root.iso — 80 МБ будет удалено без возможности восстановления.");
                 EXPECT_EQ(sheet.confirmTitle(), "Удалить");
+                // Under the panel, the bar's button says what a removal does now.
+                EXPECT_EQ(button.toStdString(), "Удалить");
                 if (taken)
                     sheet.confirm();
                 else
@@ -337,6 +348,7 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
             t.runUntil([&t] { return !t.large().deleting(); });
             EXPECT_FALSE(t.large().deleteImmediately());
             EXPECT_EQ(largefiles::actionTitle(t.large().removesForGood()), "В Корзину");
+            EXPECT_EQ(button.toStdString(), "В Корзину");
             // The next removal, of the file that was busy, goes to the Trash.
             for (const engine::LargeFile& f : t.large().shown())
                 if (t.large().checked().contains(f.id()) != (f.id() == busy)) t.large().toggle(f);
@@ -469,6 +481,155 @@ TEST_F(Removal, AFileReplacedSinceTheScanIsLeftAndCountedApart) {
     }
 }
 
+// The rows as a view shows them: read once, then kept by the rows' signals alone, each change
+// reading again the roles it names. A row's entry delay is its own from when it came, so it is
+// left out.
+class ShownRows {
+  public:
+    explicit ShownRows(LargeFilesRows& rows) : rows_(rows) {
+        read();
+        QObject::connect(&rows, &QAbstractItemModel::modelReset, &context_, [this] { read(); });
+        QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &context_,
+                         [this](const QModelIndex&, int first, int last) {
+                             shown_.erase(shown_.begin() + first, shown_.begin() + last + 1);
+                         });
+        QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &context_,
+                         [this](const QModelIndex&, int first, int last) {
+                             for (int at = first; at <= last; ++at)
+                                 shown_.insert(shown_.begin() + at, row(at));
+                         });
+        QObject::connect(
+            &rows, &QAbstractItemModel::dataChanged, &context_,
+            [this](const QModelIndex& from, const QModelIndex& to, const QList<int>& roles) {
+                for (int at = from.row(); at <= to.row(); ++at)
+                    reread(shown_[static_cast<std::size_t>(at)], row(at), roles);
+            });
+    }
+    // Each row shown, in words: name, folder, size, last opening and tick.
+    std::vector<std::string> shown() const { return described(shown_); }
+    // The rows as they are now, alike.
+    std::vector<std::string> now() const {
+        std::vector<LargeFileRow> all;
+        for (int at = 0; at < rows_.count(); ++at) all.push_back(row(at));
+        return described(all);
+    }
+
+  private:
+    // A view reads again only the roles it is told of; all of them when told of none.
+    static void reread(LargeFileRow& shown, const LargeFileRow& now, const QList<int>& roles) {
+        if (roles.isEmpty()) {
+            shown = now;
+            return;
+        }
+        for (int role : roles) {
+            switch (role) {
+                case LargeFilesRows::name:
+                    shown.name = now.name;
+                    break;
+                case LargeFilesRows::folder:
+                    shown.folder = now.folder;
+                    break;
+                case LargeFilesRows::icon:
+                    shown.icon = now.icon;
+                    break;
+                case LargeFilesRows::lastOpened:
+                    shown.lastOpened = now.lastOpened;
+                    break;
+                case LargeFilesRows::size:
+                    shown.size = now.size;
+                    break;
+                case LargeFilesRows::checked:
+                    shown.checked = now.checked;
+                    break;
+                default:  // the key, path and object id name the row: a row keeps them
+                    break;
+            }
+        }
+    }
+    LargeFileRow row(int at) const {
+        LargeFileRow r = rows_.row(at);
+        r.appearDelay = 0;
+        return r;
+    }
+    void read() {
+        shown_.clear();
+        for (int at = 0; at < rows_.count(); ++at) shown_.push_back(row(at));
+    }
+    static std::vector<std::string> described(const std::vector<LargeFileRow>& rows) {
+        std::vector<std::string> all;
+        for (const LargeFileRow& r : rows)
+            all.push_back(QStringList{r.key, r.objectId, r.name, r.folder, r.icon, r.size,
+                                      r.lastOpened, r.checked ? "ticked" : "unticked"}
+                              .join(" | ")
+                              .toStdString());
+        return all;
+    }
+
+    LargeFilesRows& rows_;
+    QObject context_;
+    std::vector<LargeFileRow> shown_;
+};
+
+// Two ticked files found changed since the scan, one now a folder and one another file, beside
+// one that goes: the folder's row leaves, and the other's row shows the file there now, its size
+// and its last opening, where the view shows it.
+TEST_F(Removal, TheRowOfAFileFoundChangedShowsWhatIsThereNow) {
+    using lumora::testing::MacTree;
+    passes.quick = {file("Movies/a.mov", 300'000'000), file("Movies/b.iso", 200'000'000),
+                    file("Movies/c.iso", 100'000'000), file("Movies/d.iso", 90'000'000)};
+    for (engine::LargeFile& f : passes.quick) f.listed = platform::ItemIdentity::at(f.url);
+    scanToResults();
+    finishWalk();
+    LargeFilesResultsScreen screen;
+    screen.setModel(&large());
+    ShownRows rows(*screen.rows());
+    tick("a.mov");
+    tick("c.iso");
+    tick("d.iso");
+    fs::remove(passes.quick[0].url);
+    mac.file(MacTree::home, "Movies/a.mov/inside.txt", 16);
+    const std::string other =
+        mac.file(MacTree::home, "Movies/other.iso", 65'536).path(MacTree::home, "Movies/other.iso");
+    fs::rename(other, passes.quick[2].url);
+    large().requestRemoval();
+    large().startRemoval();
+    awaitRemoval();
+    ASSERT_EQ(large().files().size(), 2u);
+    EXPECT_EQ(large().files()[1].name(), "c.iso");
+    EXPECT_LT(large().files()[1].size, 1'000'000);
+    const std::vector<std::string> now = rows.now();
+    ASSERT_EQ(now.size(), 2u);
+    EXPECT_NE(now[1].find(largefiles::sizeText(large().files()[1].size).toStdString()),
+              std::string::npos)
+        << now[1];
+    EXPECT_EQ(rows.shown(), now);
+}
+
+// A ticked file found changed since the scan, now a small file, takes its place in the list's
+// order by the size it has now, where the view shows it too.
+TEST_F(Removal, ARowFoundChangedTakesItsPlaceBySize) {
+    using lumora::testing::MacTree;
+    passes.quick = {file("Movies/a.mov", 300'000'000), file("Movies/b.iso", 200'000'000),
+                    file("Movies/c.iso", 100'000'000)};
+    for (engine::LargeFile& f : passes.quick) f.listed = platform::ItemIdentity::at(f.url);
+    scanToResults();
+    finishWalk();
+    LargeFilesResultsScreen screen;
+    screen.setModel(&large());
+    ShownRows rows(*screen.rows());
+    tick("a.mov");
+    const std::string other =
+        mac.file(MacTree::home, "Movies/other.mov", 65'536).path(MacTree::home, "Movies/other.mov");
+    fs::rename(other, passes.quick[0].url);
+    large().requestRemoval();
+    large().startRemoval();
+    awaitRemoval();
+    std::vector<std::string> names;
+    for (const engine::LargeFile& f : large().shown()) names.push_back(f.name());
+    EXPECT_EQ(names, (std::vector<std::string>{"b.iso", "c.iso", "a.mov"}));
+    EXPECT_EQ(rows.shown(), rows.now());
+}
+
 TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     using largefiles::removalToast;
     engine::CleanReport moved;
@@ -481,13 +642,20 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
                        {"/x/b", "Занято"}};
     engine::CleanReport partly = failed;
     partly.removedCount = 1;
-    // The failure that can only be deleted for good is the one named, wherever it stands.
+    engine::CleanReport twice;
+    twice.failures = {failed.failures[0], failed.failures[0]};
+    twice.failures[1].path = "/x/b";
+    // The failure that can only be deleted for good is said first, wherever it stands.
     engine::CleanReport forGoodOnly = failed;
     forGoodOnly.failures[1].kind = engine::FailureKind::noTrash;
     engine::CleanReport strange;
     strange.failures = {{"/x/c", "remove c: Input/output error"}};
     engine::CleanReport gone;
     gone.alreadyGone = {"/x/d"};
+    engine::CleanReport changed;
+    changed.changed = {"/x/g"};
+    engine::CleanReport goneAndChanged = changed;
+    goneAndChanged.alreadyGone = {"/x/d"};
     engine::CleanReport someGone = moved;
     someGone.alreadyGone = {"/x/d", "/x/e"};
     // A failure keeps what went beside it, and what was gone already.
@@ -509,16 +677,26 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
         bool offersTrash;  // only what went to the Trash
         ToastKind kind;
     };
-    const ToastKind done = ToastKind::done, failure = ToastKind::failure;
+    const ToastKind done = ToastKind::done, failure = ToastKind::failure,
+                    information = ToastKind::information;
     for (const Row& row : std::vector<Row>{
              {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
              {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
              {empty, false, "1 файл. удалено · —", false, done},
-             {failed, true, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
-             {partly, true, "1 файл. в Корзине · — · Не удалось удалить: 2 · Нет прав на удаление",
-              true, failure},
-             {partly, false, "1 файл. удалено · — · Не удалось удалить: 2 · Нет прав на удаление",
+             // Each failure's words with their own count.
+             {failed, true,
+              "Не удалось удалить: 1 · Нет прав на удаление · Не удалось удалить: 1 · Ошибка "
+              "системы: Занято",
               false, failure},
+             {partly, true,
+              "1 файл. в Корзине · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
+              "удалить: 1 · Ошибка системы: Занято",
+              true, failure},
+             {partly, false,
+              "1 файл. удалено · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
+              "удалить: 1 · Ошибка системы: Занято",
+              false, failure},
+             {twice, false, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
              {mixed, true,
               "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · Нет "
               "прав на удаление",
@@ -534,10 +712,14 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
               "Не удалось удалить: 1 · Ошибка системы: remove c: Input/output error", false,
               failure},
              {forGoodOnly, true,
-              "Не удалось удалить: 2 · Здесь нет Корзины: можно только удалить "
-              "навсегда",
+              "Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда · Не "
+              "удалось удалить: 1 · Нет прав на удаление",
               false, failure},
              {gone, true, "Уже удалено ранее: 1", false, done},
+             // Nothing removed, since it had changed: no mark of something done.
+             {changed, true, "Изменилось после составления списка: 1", false, information},
+             {goneAndChanged, true, "Уже удалено ранее: 1 · Изменилось после составления списка: 1",
+              false, information},
              {someGone, true, "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2", true, done}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),

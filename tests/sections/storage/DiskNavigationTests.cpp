@@ -1,5 +1,6 @@
 // Listing and navigation: history, the child on the way, stale listings and rows, unreadable
 // folders, refresh, coming on screen after removals, activating entries, titles and crumbs.
+#include "app/sections/storage/DiskScreen.h"
 #include "sections/storage/DiskFixture.h"
 
 namespace lumora::app::testing {
@@ -219,6 +220,32 @@ TEST_F(Navigation, RowsOfAnotherFolderGoAfterAMomentWhileTheListingRuns) {
     clock->advance(0.2);
     EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/a/b/c/x"});
     disk.release("/a/b");
+    settle();
+}
+
+// The path bar's figures are the browsed folder's: while another folder's listing runs, it shows
+// none rather than the folder left's; a refresh of the folder shown keeps them meanwhile.
+TEST_F(Navigation, TheStatusLineSpeaksOnlyOfTheFolderShown) {
+    DiskScreen screen;
+    screen.setModel(&model());
+    model().list("/a/b", std::nullopt, false);
+    settle();
+    const QString shown = screen.summary();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Объектов: 2 · "))) << shown.toStdString();
+    disk.hold("/a/b/c");
+    model().list("/a/b/c", std::nullopt, false);
+    EXPECT_EQ(screen.summary(), QString());
+    clock->advance(0.2);  // the rows of the folder left have gone
+    EXPECT_EQ(screen.summary(), QString());
+    disk.release("/a/b/c");
+    settle();
+    EXPECT_TRUE(screen.summary().startsWith(QStringLiteral("Объектов: 1 · ")))
+        << screen.summary().toStdString();
+    const QString own = screen.summary();
+    disk.hold("/a/b/c");
+    model().refresh();
+    EXPECT_EQ(screen.summary(), own);
+    disk.release("/a/b/c");
     settle();
 }
 

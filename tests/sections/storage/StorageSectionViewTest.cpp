@@ -171,7 +171,8 @@ TEST_F(StorageSectionView, SortSelectRemoveThenBackHiddenAndLargeRows) {
 
 // An item changed outside the program after its folder was listed, a file replaced by a folder of
 // its name holding files or by another file, is not what was chosen: nothing is removed, the
-// toast counts it apart, and the folder is listed again, showing the item as it is now.
+// toast counts it apart with no mark of something done, and the folder is listed again, showing
+// the item as it is now.
 TEST_F(StorageSectionView, AnItemReplacedSinceItWasListedIsLeftAndCountedApart) {
     show();
     ASSERT_TRUE(settled());
@@ -202,6 +203,8 @@ TEST_F(StorageSectionView, AnItemReplacedSinceItWasListedIsLeftAndCountedApart) 
         model->deleteItems();
         ASSERT_TRUE(waitUntil([&] { return app->toast() && app->toast()->id != toastBefore; }));
         EXPECT_EQ(app->toast()->text, "Изменилось после составления списка: 1");
+        // Nothing was removed: no mark of something done.
+        EXPECT_EQ(app->toast()->kind, ToastKind::information);
         EXPECT_EQ(snapshot(outer), before);
         ASSERT_TRUE(waitUntil([&] {
             const engine::DiskEntry* e = model->entry(item);

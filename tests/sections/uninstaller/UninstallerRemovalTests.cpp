@@ -301,9 +301,10 @@ TEST_F(UninstallerRemoval, TheCleanerWaitsForTheFreshHelperStatus) {
 
 TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
     using engine::RemovalMode;
-    const ToastKind done = ToastKind::done, failure = ToastKind::failure;
+    const ToastKind done = ToastKind::done, failure = ToastKind::failure,
+                    information = ToastKind::information;
     // Only items that went to the Trash offer it; every problem is a failure, and what went beside
-    // it is said after it.
+    // it is said after it. Where nothing was removed since it all changed, nothing is marked done.
     struct Case {
         UninstallOutcome outcome;
         UninstallToast toast;
@@ -336,11 +337,33 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash, 0, 0, 0},
          {"Перемещено в Корзину · —", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 0},
+        {{{},
+          0,
+          std::nullopt,
+          0,
+          std::nullopt,
+          2'000'000'000,
+          1,
+          0,
+          RemovalMode::deletion,
+          0,
+          0,
+          0},
          {"Удалено · 2 ГБ", false, done}},
         {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion, 0, 0, 1},
-         {"Изменилось после составления списка: 1", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 2},
+         {"Изменилось после составления списка: 1", false, information}},
+        {{{},
+          0,
+          std::nullopt,
+          0,
+          std::nullopt,
+          2'000'000'000,
+          1,
+          0,
+          RemovalMode::deletion,
+          0,
+          0,
+          2},
          {"Удалено · 2 ГБ · Изменилось после составления списка: 2", false, done}},
         {{{}, 0, std::nullopt, 1, "занято", 1'500'000, 3, 2, RemovalMode::trash, 0, 0, 1},
          {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Изменилось после составления "

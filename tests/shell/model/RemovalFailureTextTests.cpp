@@ -41,16 +41,39 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
             << static_cast<int>(c.kind);
 }
 
-// A removal's summary names the failure the section offers to act on next: the first that only a
-// removal for good can take, else the first of all.
-TEST(RemovalFailureText, TheNamedFailureIsOneOnlyARemovalForGoodCanTakeWhereThereIsOne) {
+// A removal's summary counts its failures by their words: first those only a removal for good can
+// take, which the section offers next, then the others, each in the order first met.
+TEST(RemovalFailureText, FailuresAreCountedByTheirWordsThoseForGoodFirst) {
     using Failure = engine::CleanReport::Failure;
     const Failure busy{"/a", "busy", FailureKind::inUse};
     const Failure closed{"/b", "closed", FailureKind::notReadable};
-    EXPECT_EQ(namedFailureText({}), QString());
-    EXPECT_EQ(namedFailureText({busy}), "Используется");
-    EXPECT_EQ(namedFailureText({busy, closed}),
-              "Вам недоступно для чтения: можно только удалить навсегда");
+    const Failure noTrash{"/c", "", FailureKind::noTrash};
+    const Failure odd{"/d", "odd", FailureKind::other};
+    const Failure odder{"/e", "odder", FailureKind::other};
+    struct Case {
+        std::vector<Failure> failures;
+        std::vector<FailureCount> counts;
+    } cases[] = {
+        {{}, {}},
+        {{busy}, {{1, "Используется"}}},
+        {{busy, busy, busy}, {{3, "Используется"}}},
+        {{busy, closed},
+         {{1, "Вам недоступно для чтения: можно только удалить навсегда"}, {1, "Используется"}}},
+        {{busy, noTrash, closed, busy, noTrash},
+         {{2, "Здесь нет Корзины: можно только удалить навсегда"},
+          {1, "Вам недоступно для чтения: можно только удалить навсегда"},
+          {2, "Используется"}}},
+        // The system's own words tell failures of no known kind apart.
+        {{odd, odder, odd}, {{2, "Ошибка системы: odd"}, {1, "Ошибка системы: odder"}}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<FailureCount> counts = failureCounts(c.failures);
+        ASSERT_EQ(counts.size(), c.counts.size());
+        for (std::size_t i = 0; i < counts.size(); ++i) {
+            EXPECT_EQ(counts[i].count, c.counts[i].count) << i;
+            EXPECT_EQ(counts[i].words, c.counts[i].words) << i;
+        }
+    }
 }
 
 }  // namespace

@@ -76,6 +76,31 @@ TEST_F(ToastModelTest, EachKindHasItsOwnMark) {
     }
 }
 
+// A toast keeps 20 points from each edge of the content area: a text too long for one line there
+// folds onto what is left beside the mark (16 + 12 + 10 points before it) and the Trash button
+// (10 points before it and 6 after) or the plain end (18 points), and the toast grows with it.
+TEST_F(ToastModelTest, ALongTextFoldsInsideTheContentArea) {
+    struct Case {
+        const char* what;
+        double area, line, button, width;
+    } cases[] = {
+        {"one line that fits", 784, 300.2, 0, 301},
+        {"one line that fits beside the button", 784, 300, 120, 300},
+        {"folded, plain", 784, 900, 0, 784 - 40 - 38 - 18},
+        {"folded beside the button", 784, 900, 120, 784 - 40 - 38 - 136},
+        {"exactly the room", 824, 728, 0, 728},
+        {"no room at all", 100, 900, 120, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(toast().textWidth(c.area, c.line, c.button), c.width);
+    }
+    // One line sits in the capsule's 44 points; folded lines keep 12 points above and below.
+    EXPECT_EQ(toast().height(16), 44);
+    EXPECT_EQ(toast().height(20), 44);
+    EXPECT_EQ(toast().height(47.5), 72);
+}
+
 TEST_F(ToastModelTest, TheTrashButtonOpensTheTrashTheItemsWentToAndLeavesTheToast) {
     EXPECT_EQ(ToastModel::homeTrash("/home/ann", ""), "/home/ann/.local/share/Trash");
     EXPECT_EQ(ToastModel::homeTrash("/home/ann/", "/data/ann"), "/data/ann/Trash");
