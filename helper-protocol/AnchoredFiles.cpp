@@ -290,7 +290,8 @@ int renameInto(int directory, const std::string& name, const Trash& trash,
         return 0;
     if (errno != EINVAL) return errno;
     struct stat st;
-    if (examine(trash.files.get(), candidate, st)) return EEXIST;
+    if (::fstatat(trash.files.get(), candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return EEXIST;
     if (errno != ENOENT) return errno;
     return ::renameat(directory, name.c_str(), trash.files.get(), candidate.c_str()) == 0 ? 0
                                                                                           : errno;

@@ -45,12 +45,17 @@ std::optional<std::uint64_t> unsignedMember(const json& value, std::uint64_t lar
 }  // namespace
 
 json encode(const platform::ItemIdentity& identity) {
-    return {
+    json out = {
         {"device", static_cast<std::uint64_t>(identity.device)},
         {"inode", static_cast<std::uint64_t>(identity.inode)},
         {"kind", std::string(nameOf(identity.kind))},
         {"size", static_cast<std::uint64_t>(identity.size < 0 ? 0 : identity.size)},
     };
+    if (identity.hasBirthTime()) {
+        out["born"] = identity.bornSeconds;
+        out["bornNanoseconds"] = identity.bornNanoseconds;
+    }
+    return out;
 }
 
 std::optional<platform::ItemIdentity> decode(const json& value) {
@@ -79,6 +84,13 @@ std::optional<platform::ItemIdentity> decode(const json& value) {
                 unsignedMember(member, std::numeric_limits<std::int64_t>::max());
             if (!n) return std::nullopt;
             identity.size = static_cast<std::int64_t>(*n);
+        } else if (name == "born") {
+            if (!member.is_number_integer()) return std::nullopt;
+            identity.bornSeconds = member.get<std::int64_t>();
+        } else if (name == "bornNanoseconds") {
+            std::optional<std::uint64_t> n = unsignedMember(member, 999'999'999);
+            if (!n) return std::nullopt;
+            identity.bornNanoseconds = static_cast<std::uint32_t>(*n);
         } else {
             return std::nullopt;
         }

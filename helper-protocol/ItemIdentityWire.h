@@ -1,6 +1,7 @@
 // An item's identity (platform::ItemIdentity) as the helper's removal requests carry it: a flat
 // JSON object of scalar members, {"device", "inode", "kind", "size"}, the numbers unsigned and the
-// kind one of "file", "folder", "link", "other".
+// kind one of "file", "folder", "link", "other", and where the birth time is known "born"
+// (seconds since 1970, signed) and "bornNanoseconds" (below 10^9).
 //
 // This is the one place that writes and reads it: a member the identity gains is added here, both
 // ways. Reading is strict about what is there (a member of another type, an unknown member, an

@@ -76,10 +76,10 @@ ParentLookup resolvedParent(const std::string& p, uid_t client) {
 // that can be examined, tells no change: the removal then answers for itself.
 bool stillListed(const helper_protocol::ResolvedFolder& folder, const std::string& name,
                  const std::optional<platform::ItemIdentity>& listed) {
-    struct stat st {};
-    if (!listed || ::fstatat(folder.folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
-        return true;
-    return listed->describes(st);
+    if (!listed) return true;
+    std::optional<platform::ItemIdentity> now =
+        platform::ItemIdentity::at(folder.folder.get(), name);
+    return !now || listed->describes(*now);
 }
 
 const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};

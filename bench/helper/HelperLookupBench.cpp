@@ -174,7 +174,7 @@ void measure(const std::string& kind, const Options& options) {
         };
         {
             helper::HelperService service(options.uid, environment);
-            service.removeItems(paths, false,
+            service.removeItems(paths, {}, false,
                                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures>(
                                     [&](helper_protocol::RemovalFailures) {
                                         if (!f.asked) take();

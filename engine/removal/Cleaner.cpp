@@ -416,7 +416,7 @@ class Cleaner::Run {
             std::optional<std::string> error = executor.unloadLaunchDaemon(
                 target->action.payload(), path::plain(target->url), target->listed, toTrash);
             // The helper leaves a property list that is not the one listed, and says so in words.
-            if (error && !stillListed(*target))
+            if (error && !stillListed(*target, seenByUser(*target)))
                 changed(*target);
             else if (error)
                 fail(*target, *error);

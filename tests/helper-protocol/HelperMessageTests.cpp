@@ -327,10 +327,11 @@ TEST(HelperMessage, AFrameLongTokenIsRefusedBeforeItIsRead) {
 TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
     using Kind = RemovalFailureKind;
     RemovalFailures every;
-    const Kind kinds[] = {Kind::gone,          Kind::noPermission, Kind::inUse,   Kind::readOnly,
-                          Kind::protectedPath, Kind::notAllowed,   Kind::changed, Kind::noTrash,
-                          Kind::notReadable,   Kind::nameTooLong,  Kind::noSpace, Kind::diskError,
-                          Kind::unreachable,   Kind::tooManyToName, Kind::systemError, Kind::other};
+    const Kind kinds[] = {
+        Kind::gone,          Kind::noPermission,  Kind::inUse,       Kind::readOnly,
+        Kind::protectedPath, Kind::notAllowed,    Kind::changed,     Kind::noTrash,
+        Kind::notReadable,   Kind::nameTooLong,   Kind::noSpace,     Kind::diskError,
+        Kind::unreachable,   Kind::tooManyToName, Kind::systemError, Kind::other};
     for (Kind kind : kinds) every["/" + std::to_string(static_cast<int>(kind))] = {"text", kind};
     for (HelperOperation op : {HelperOperation::removeItems, HelperOperation::removeChosenItems}) {
         std::optional<std::string> json = encodeReply({3, every});
@@ -385,6 +386,8 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
     largest.inode = ~ino_t{0};
     largest.kind = ItemIdentity::Kind::folder;
     largest.size = INT64_MAX;
+    largest.bornSeconds = -1;  // made before 1970, as a restored file may say
+    largest.bornNanoseconds = 999'999'999;
 
     HelperRequest removal;
     removal.op = HelperOperation::removeChosenItems;
@@ -416,6 +419,9 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
     auto withListed = [&](const std::string& listed) {
         return head + R"({"paths":["/a"],"toTrash":false,"listed":)" + listed + "}}";
     };
+    ItemIdentity born = file;
+    born.bornSeconds = 1'700'000'000;
+    born.bornNanoseconds = 5;
     auto withIdentity = [&](const std::string& from, const std::string& to) {
         std::string changed = identity;
         changed.replace(changed.find(from), from.size(), to);
@@ -442,6 +448,11 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
         {"a member missing", withIdentity(R"("inode":131,)", ""), std::nullopt},
         {"an unknown member", withIdentity(R"("size")", R"("colour":1,"size")"), std::nullopt},
         {"nested deeper", withIdentity("4096", "[4096]"), std::nullopt},
+        {"a birth time", withIdentity("}", R"(,"born":1700000000,"bornNanoseconds":5})"),
+         ListedItems{born}},
+        {"nanoseconds beyond a second",
+         withIdentity("}", R"(,"born":1,"bornNanoseconds":1000000000})"), std::nullopt},
+        {"a birth time as a text", withIdentity("}", R"(,"born":"1"})"), std::nullopt},
     };
     for (const auto& c : cases) {
         std::optional<HelperRequest> request = decodeRequest(c.json);

@@ -20,9 +20,9 @@
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/PathRules.h"
+#include "support/DeadMount.h"
 #include "support/FuseStick.h"
 #include "support/LinkChains.h"
-#include "support/DeadMount.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -415,7 +415,7 @@ struct LookedUp {
 
 std::string lookUp(const TempTree& tree, const std::vector<std::string>& paths,
                    std::function<bool()> waiting,
-                   const std::function<std::string(const LookedUp&)>& judge) {
+                   const std::function<std::string(const LookedUp&)>& judge, bool chosen = false) {
     return lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
         std::shared_ptr<HelperEnvironment> e = environment();
         LookedUp seen;
@@ -429,13 +429,16 @@ std::string lookUp(const TempTree& tree, const std::vector<std::string>& paths,
         };
         HelperService service(bob, e);
         meter.emplace();
-        service.removeItems(paths, {}, false,
-                            OneShotReply<RemovalFailures>(
-                                [&](RemovalFailures f) {
-                                    if (!seen.asked) seen.peak = meter->peakBeyondStart();
-                                    seen.answer = std::move(f);
-                                },
-                                std::move(waiting)));
+        OneShotReply<RemovalFailures> reply(
+            [&](RemovalFailures f) {
+                if (!seen.asked) seen.peak = meter->peakBeyondStart();
+                seen.answer = std::move(f);
+            },
+            std::move(waiting));
+        if (chosen)
+            service.removeChosenItems(paths, {}, false, reply);
+        else
+            service.removeItems(paths, {}, false, reply);
         return judge(seen);
     });
 }
@@ -449,16 +452,17 @@ std::vector<std::string> itemsIn(const std::string& folder, int count) {
 // The look-up before the question holds each folder's resolved path once, for all its items,
 // and none that is longer than a path may be: through bob's link into a folder 640 levels
 // deep with 250-byte names, as through one just as deep as a path may be, a request of 1 900
-// items costs a few MiB before the administrator is asked.
+// items costs a few MiB before it is answered. The first folder is refused as too long; the
+// second resolves, and its 1 900 items, none of them bob's, are more than one question names.
 TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
     const std::string name(250, 'n');
     struct Case {
         std::string what, folder;
         int levels, span;
-        std::string named;  // the first item as the question names it
+        RemovalFailureKind answered;
     } cases[] = {
-        {"deeper than a path may be", "deep", 640, 16, "\"/home/bob/deep/L/item0\""},
-        {"as deep as a path may be", "fits", 15, 15, "\"/home/bob/fits/T/" + name.substr(0, 10)},
+        {"deeper than a path may be", "deep", 640, 16, RemovalFailureKind::protectedPath},
+        {"as deep as a path may be", "fits", 15, 15, RemovalFailureKind::tooManyToName},
     };
     constexpr std::size_t fewMiB = 4u << 20;
     for (const Case& c : cases) {
@@ -467,16 +471,18 @@ TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
             tree.folder("home/bob/" + c.folder), c.levels, name, c.span, bob);
         ASSERT_GE(bottom, 0);
         ::close(bottom);
-        lumora::testing::expectChildAnswer(
-            lookUp(tree, itemsIn("/home/bob/" + c.folder + "/L", 1900), {},
-                   [&](const LookedUp& seen) -> std::string {
-                       if (!seen.asked) return "no one was asked";
-                       if (seen.peak > fewMiB)
-                           return "the look-up held " + std::to_string(seen.peak) + " bytes";
-                       if (seen.named.empty() || seen.named[0].rfind(c.named, 0) != 0)
-                           return "named " + (seen.named.empty() ? "nothing" : seen.named[0]);
-                       return "";
-                   }));
+        lumora::testing::expectChildAnswer(lookUp(
+            tree, itemsIn("/home/bob/" + c.folder + "/L", 1900), {},
+            [&](const LookedUp& seen) -> std::string {
+                if (seen.peak > fewMiB)
+                    return "the look-up held " + std::to_string(seen.peak) + " bytes";
+                if (seen.asked) return "the administrator was asked";
+                if (seen.answer.size() != 1900) return "answered" + describe(seen.answer);
+                for (const auto& [p, failure] : seen.answer)
+                    if (failure.kind != c.answered) return p + " answered " + failure.text;
+                return "";
+            },
+            true));
     }
 }
 
@@ -622,7 +628,10 @@ TEST_F(HelperRemovalTest, WhatWouldBeRefusedRightAfterTheQuestionAsksNoOne) {
         RemovalFailure answer;
     } cases[] = {
         {"the privileged route through a link", "/home/bob/L/t", false, refusedByPolicy},
-        {"a folder that does not resolve", "/home/bob/missing/x", true, refusedByPolicy},
+        {"a folder that does not resolve",
+         "/home/bob/missing/x",
+         true,
+         {"open /home/bob/missing: No such file or directory", RemovalFailureKind::gone}},
         {"a name longer than its file system takes", longName, true, tooLong},
         {"/usr", "/usr", true, refusedByPolicy},
         {"/home", "/home", true, refusedByPolicy},
@@ -660,7 +669,8 @@ TEST_F(HelperRemovalTest, ChosenItemsOnTheVolumesAUserSeesFollowTheApplicationsR
         }
         // Items only the helper could remove go as the application sends them: in parts, each
         // named whole in its question.
-        for (const auto& part : lumora::helper_protocol::RemovalBatch::inQuestionParts({paths})) {
+        for (const auto& part :
+             lumora::helper_protocol::RemovalBatch::inQuestionParts({paths, {}})) {
             RemovalFailures expected;
             for (const std::string& p : part.paths)
                 if (refused.count(p)) expected[p] = refused[p];

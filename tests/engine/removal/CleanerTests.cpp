@@ -31,8 +31,8 @@
 #include "platform/ItemIdentity.h"
 #include "platform/PathRules.h"
 #include "support/ChildProcess.h"
-#include "support/FuseStick.h"
 #include "support/DeadMount.h"
+#include "support/FuseStick.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -957,11 +957,12 @@ TEST(Cleaner, WhatTheHelperFindsChangedIsCountedApart) {
         CleanTarget listedOne = root(item, 150);
         listedOne.listed = lumora::platform::ItemIdentity::at(item);
         s.executor->answer = {{item, {"Changed since it was listed", FailureKind::changed}}};
+        const std::int64_t freed = onDisk(other);
         CleanReport report =
             s.clean(s.cleaner(RemovalMode::deletion, false, scope), {listedOne, root(other, 7)});
         EXPECT_EQ(report.changed, std::vector<std::string>{item});
         EXPECT_EQ(report.removed, std::vector<std::string>{other});
-        EXPECT_EQ(report.removedBytes, 7);
+        EXPECT_EQ(report.removedBytes, freed);
         EXPECT_TRUE(report.failures.empty()) << report.failures[0].reason;
         EXPECT_EQ(s.executor->listedSent, (std::vector<Listed>{{listedOne.listed, std::nullopt}}));
     }

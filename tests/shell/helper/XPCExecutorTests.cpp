@@ -206,10 +206,14 @@ TEST_F(XPCExecutorTest, ARunWithMoreItemsToNameThanAQuestionShowsGoesAgainInPart
     using Kind = lumora::helper_protocol::RemovalFailureKind;
     const lumora::helper_protocol::RemovalFailure unasked("not asked", Kind::tooManyToName);
     std::vector<std::string> paths;
+    XPCExecutor::Listed listed;
     RemovalFailures first;
     for (int i = 0; i < 20; ++i) {
         paths.push_back("/Library/Caches/" + std::to_string(100 + i));
         first[paths.back()] = unasked;
+        lumora::platform::ItemIdentity identity;
+        identity.inode = static_cast<ino_t>(100 + i);
+        listed.push_back(identity);
     }
     first[paths[3]] = {"Path is not allowed", Kind::protectedPath};
     helper.script(HelperOperation::removeChosenItems, first);
@@ -218,7 +222,7 @@ TEST_F(XPCExecutorTest, ARunWithMoreItemsToNameThanAQuestionShowsGoesAgainInPart
                   RemovalFailures{{paths[12], {"busy", Kind::inUse}}});
     helper.script(HelperOperation::removeChosenItems, RemovalFailures{{paths[19], unasked}});
     XPCExecutor xpc = executor();
-    EXPECT_EQ(xpc.removeChosen(paths, true),
+    EXPECT_EQ(xpc.removeChosen(paths, listed, true),
               (XPCExecutor::Failures{
                   {paths[3], XPCExecutor::Failure("Path is not allowed",
                                                   lumora::engine::FailureKind::protectedPath)},
@@ -227,14 +231,23 @@ TEST_F(XPCExecutorTest, ARunWithMoreItemsToNameThanAQuestionShowsGoesAgainInPart
                    XPCExecutor::Failure("not asked", lumora::engine::FailureKind::notAllowed)}}));
     std::vector<std::string> again = paths;
     again.erase(again.begin() + 3);
+    XPCExecutor::Listed listedAgain = listed;
+    listedAgain.erase(listedAgain.begin() + 3);
     const std::vector<std::vector<std::string>> sent = {paths,
                                                         {again.begin(), again.begin() + 8},
                                                         {again.begin() + 8, again.begin() + 16},
                                                         {again.begin() + 16, again.end()}};
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), sent.size());
+    // Each part carries what was listed at its paths.
+    const std::vector<XPCExecutor::Listed> sentListed = {
+        listed,
+        {listedAgain.begin(), listedAgain.begin() + 8},
+        {listedAgain.begin() + 8, listedAgain.begin() + 16},
+        {listedAgain.begin() + 16, listedAgain.end()}};
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(requests[i].paths, sent[i]) << i;
+        EXPECT_EQ(requests[i].listed, sentListed[i]) << i;
         EXPECT_EQ(requests[i].op, HelperOperation::removeChosenItems);
         EXPECT_TRUE(requests[i].toTrash);
     }
