@@ -725,6 +725,10 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
             EXPECT_EQ(f, Failure(operation, c.code)) << describe(f);
             EXPECT_EQ(t.read("stick/sub/" + c.item), "item");
             EXPECT_FALSE(t.exists(trash + "/info/" + name + ".trashinfo"));
+            // The Trash made for this move is taken back with it.
+            if (!c.inTrash) {
+                EXPECT_FALSE(t.exists(trash));
+            }
             continue;
         }
         ASSERT_EQ(f, std::nullopt) << describe(f);
