@@ -12,6 +12,7 @@
 
 #include "WindowFixture.h"
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/IconCache.h"
 #include "app/sections/BuiltSections.h"
 #include "app/sections/junk/JunkSection.h"
 #include "app/sections/privacy/PrivacySection.h"
@@ -189,6 +190,9 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     EXPECT_FALSE(logs->gaveUp());
     applications.reset();
     logs.reset();
+    // Their end fails the stuck reads, which then draw generic icons with Qt's icon theme: they
+    // end before the test's process, which they must not outlive.
+    EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));
     app.reset();
 }
 

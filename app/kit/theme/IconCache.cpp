@@ -85,6 +85,11 @@ std::size_t IconCache::size() const {
     return state_->index.size();
 }
 
+std::size_t IconCache::fetching() const {
+    std::lock_guard guard(state_->lock);
+    return state_->waiting.size();
+}
+
 IconCache& iconCache() {
     static IconCache* const cache = new IconCache(
         [](const QString& path) { return fileIcon(path); }, std::make_shared<IconReads>());

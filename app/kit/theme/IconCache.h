@@ -33,6 +33,8 @@ class IconCache {
     void icon(const QString& path, Answer answer);
     bool contains(const QString& path) const;
     std::size_t size() const;
+    // Paths whose fetch is out: asked, not answered yet.
+    std::size_t fetching() const;
 
   private:
     struct State;

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/UiSetup.h"
 #include "support/StalledMount.h"
 
@@ -79,6 +80,9 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     engine.reset();
     EXPECT_FALSE(mount->gaveUp());
     mount.reset();
+    // Its end fails the stuck read, which then draws a generic icon with Qt's icon theme: it
+    // ends before the test's process, which it must not outlive.
+    EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));
 }
 
 }  // namespace
