@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,25 @@ void fill(fuse_attr& a, std::uint64_t node) {
     a.blksize = 4096;
 }
 
+void fill(fuse_attr& a, const struct stat& st) {
+    std::memset(&a, 0, sizeof a);
+    a.ino = st.st_ino;
+    a.size = static_cast<std::uint64_t>(st.st_size);
+    a.blocks = static_cast<std::uint64_t>(st.st_blocks);
+    a.atime = static_cast<std::uint64_t>(st.st_atim.tv_sec);
+    a.mtime = static_cast<std::uint64_t>(st.st_mtim.tv_sec);
+    a.ctime = static_cast<std::uint64_t>(st.st_ctim.tv_sec);
+    a.atimensec = static_cast<std::uint32_t>(st.st_atim.tv_nsec);
+    a.mtimensec = static_cast<std::uint32_t>(st.st_mtim.tv_nsec);
+    a.ctimensec = static_cast<std::uint32_t>(st.st_ctim.tv_nsec);
+    a.mode = st.st_mode;
+    a.nlink = static_cast<std::uint32_t>(st.st_nlink);
+    a.uid = st.st_uid;
+    a.gid = st.st_gid;
+    a.rdev = static_cast<std::uint32_t>(st.st_rdev);
+    a.blksize = static_cast<std::uint32_t>(st.st_blksize);
+}
+
 // Whether the process whose status file this is dumps its core; system calls only.
 bool dumpsCore(const char* status) {
     char text[4096];
@@ -63,7 +83,11 @@ bool dumpsCore(const char* status) {
 
 }  // namespace
 
-StalledMount::StalledMount(std::string point) : point_(std::move(point)) {
+StalledMount::StalledMount(std::string point) : StalledMount(std::move(point), std::string()) {}
+
+StalledMount::StalledMount(std::string point, std::string mirrored)
+    : point_(std::move(point)), mirrored_(std::move(mirrored)) {
+    nodeOf("");  // the root
     device_ = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
     if (device_ < 0) {
         error_ = "no /dev/fuse: " + std::string(std::strerror(errno));
@@ -206,8 +230,14 @@ void StalledMount::answer(const char* request) {
         return reply(in.unique, 0, &out, sizeof out);
     }
     // A release is sent by the kernel after the last close, with no thread waiting for it.
-    if (in.opcode == FUSE_RELEASE || in.opcode == FUSE_RELEASEDIR)
+    if (in.opcode == FUSE_RELEASE || in.opcode == FUSE_RELEASEDIR) {
+        if (in.opcode == FUSE_RELEASE && !mirrored_.empty()) {
+            fuse_release_in release;
+            std::memcpy(&release, argument, sizeof release);
+            ::close(static_cast<int>(release.fh));  // the mirrored file opened for it
+        }
         return reply(in.unique, 0, nullptr, 0);
+    }
     if (stopped_) {
         if (gaveUp_) return reply(in.unique, -EIO, nullptr, 0);
         if (static_cast<pid_t>(in.pid) == spared_.load()) {
@@ -222,6 +252,7 @@ void StalledMount::answer(const char* request) {
                            (in.opcode == FUSE_LOOKUP ? " for " + std::string(argument) : "") + "\n";
         return;
     }
+    if (!mirrored_.empty()) return answerMirrored(in, argument);
     switch (in.opcode) {
         case FUSE_GETATTR: {
             fuse_attr_out out{};
@@ -272,6 +303,110 @@ void StalledMount::answer(const char* request) {
             out.st.bfree = out.st.bavail = 500'000;
             out.st.bsize = out.st.frsize = 4096;
             out.st.namelen = 255;
+            return reply(in.unique, 0, &out, sizeof out);
+        }
+        case FUSE_FLUSH:
+            return reply(in.unique, 0, nullptr, 0);
+        default:
+            return reply(in.unique, -ENOSYS, nullptr, 0);
+    }
+}
+
+std::uint64_t StalledMount::nodeOf(const std::string& relative) {
+    auto [found, made] = nodeIDs_.try_emplace(relative, rootNode + nodes_.size());
+    if (made) nodes_.push_back(relative);
+    return found->second;
+}
+
+void StalledMount::answerMirrored(const fuse_in_header& in, const char* argument) {
+    const bool known = in.nodeid >= rootNode && in.nodeid - rootNode < nodes_.size();
+    const std::string relative = known ? nodes_[in.nodeid - rootNode] : std::string();
+    const std::string path = mirrored_ + relative;
+    switch (in.opcode) {
+        case FUSE_LOOKUP: {
+            const std::string child = relative + "/" + argument;
+            struct stat st;
+            if (!known || ::lstat((mirrored_ + child).c_str(), &st) != 0)
+                return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            fuse_entry_out out{};
+            out.nodeid = nodeOf(child);
+            out.generation = 1;
+            fill(out.attr, st);
+            return reply(in.unique, 0, &out, sizeof out);
+        }
+        case FUSE_GETATTR: {
+            struct stat st;
+            if (!known || ::lstat(path.c_str(), &st) != 0)
+                return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            fuse_attr_out out{};
+            fill(out.attr, st);
+            return reply(in.unique, 0, &out, sizeof out);
+        }
+        case FUSE_READLINK: {
+            char target[4096];
+            const ssize_t size = known ? ::readlink(path.c_str(), target, sizeof target) : -1;
+            if (size < 0) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            return reply(in.unique, 0, target, static_cast<std::size_t>(size));
+        }
+        case FUSE_OPENDIR: {
+            fuse_open_out out{};
+            out.fh = in.nodeid;
+            return reply(in.unique, known ? 0 : -ENOENT, &out, sizeof out);
+        }
+        case FUSE_OPEN: {
+            const int file = known ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+            if (file < 0) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            fuse_open_out out{};
+            out.fh = static_cast<std::uint64_t>(file);
+            return reply(in.unique, 0, &out, sizeof out);
+        }
+        case FUSE_READ: {
+            fuse_read_in read;
+            std::memcpy(&read, argument, sizeof read);
+            std::vector<char> bytes(read.size);
+            const ssize_t got = ::pread(static_cast<int>(read.fh), bytes.data(), bytes.size(),
+                                        static_cast<off_t>(read.offset));
+            if (got < 0) return reply(in.unique, -errno, nullptr, 0);
+            return reply(in.unique, 0, bytes.data(), static_cast<std::size_t>(got));
+        }
+        case FUSE_READDIR: {
+            fuse_read_in read;
+            std::memcpy(&read, argument, sizeof read);
+            DIR* folder = known ? ::opendir(path.c_str()) : nullptr;
+            if (!folder) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            std::vector<char> out;
+            std::uint64_t index = 0;
+            while (const dirent* entry = ::readdir(folder)) {
+                if (index++ < read.offset) continue;
+                const std::size_t length = std::strlen(entry->d_name);
+                const std::size_t size = FUSE_DIRENT_ALIGN(FUSE_NAME_OFFSET + length);
+                if (out.size() + size > read.size) break;
+                std::vector<char> record(size, 0);
+                fuse_dirent dirent{};
+                dirent.ino = entry->d_ino;
+                dirent.off = index;
+                dirent.namelen = static_cast<std::uint32_t>(length);
+                dirent.type = entry->d_type;
+                std::memcpy(record.data(), &dirent, FUSE_NAME_OFFSET);
+                std::memcpy(record.data() + FUSE_NAME_OFFSET, entry->d_name, length);
+                out.insert(out.end(), record.begin(), record.end());
+            }
+            ::closedir(folder);
+            return reply(in.unique, 0, out.data(), out.size());
+        }
+        case FUSE_STATFS: {
+            struct statvfs volume;
+            if (::statvfs(mirrored_.c_str(), &volume) != 0)
+                return reply(in.unique, -errno, nullptr, 0);
+            fuse_statfs_out out{};
+            out.st.blocks = volume.f_blocks;
+            out.st.bfree = volume.f_bfree;
+            out.st.bavail = volume.f_bavail;
+            out.st.files = volume.f_files;
+            out.st.ffree = volume.f_ffree;
+            out.st.bsize = static_cast<std::uint32_t>(volume.f_bsize);
+            out.st.frsize = static_cast<std::uint32_t>(volume.f_frsize);
+            out.st.namelen = static_cast<std::uint32_t>(volume.f_namemax);
             return reply(in.unique, 0, &out, sizeof out);
         }
         case FUSE_FLUSH:

@@ -1,6 +1,7 @@
 // A file system that answers and then stops answering, as a network server that went away: a
 // FUSE file system served by a thread of the test, mounted at an empty folder. Its root holds
-// the folders "alpha" and "beta" and the file "gamma.bin". Once told to stop, it leaves every
+// the folders "alpha" and "beta" and the file "gamma.bin", or, made with a folder to mirror,
+// what that folder holds (read-only). Once told to stop, it leaves every
 // request unanswered (the asking thread sleeps in the kernel), save those of one spared thread,
 // which fail at once and are counted: a test names its GUI thread so that a question asked
 // there is seen instead of freezing the test. A thread asleep in the mount cannot be killed, nor
@@ -16,17 +17,23 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
+struct fuse_in_header;
+
 namespace lumora::testing {
 
 class StalledMount {
   public:
     explicit StalledMount(std::string point);
+    // Serves what the folder `mirrored` holds as it is: its entries with their attributes, the
+    // files' contents and the links' targets; nothing can be changed.
+    StalledMount(std::string point, std::string mirrored);
     ~StalledMount();
     StalledMount(const StalledMount&) = delete;
     StalledMount& operator=(const StalledMount&) = delete;
@@ -47,11 +54,18 @@ class StalledMount {
   private:
     void serve();
     void answer(const char* request);
+    // The answer of a mirroring mount; the request's header is `in`.
+    void answerMirrored(const ::fuse_in_header& in, const char* argument);
+    // The node of a path below the mirrored folder ("" for its root), made on first sight.
+    std::uint64_t nodeOf(const std::string& relative);
     void reply(std::uint64_t unique, int error, const void* data, std::size_t size);
     void giveUp();
     void watch();
 
     std::string point_;
+    std::string mirrored_;            // none: the three fixed entries
+    std::vector<std::string> nodes_;  // the serving thread's: each node's path, by node - 1
+    std::map<std::string, std::uint64_t> nodeIDs_;
     std::string error_;
     int device_ = -1;
     pid_t warden_ = -1;  // ends the connection should the test's process die

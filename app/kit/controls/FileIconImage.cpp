@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-#include "app/kit/theme/IconCache.h"
-
 namespace lumora::app {
 
 QImage withSaturation(const QImage& image, double saturation) {
@@ -34,6 +32,16 @@ FileIconImage::FileIconImage(QQuickItem* parent) : QQuickPaintedItem(parent) {
 void FileIconImage::setPath(const QString& path) {
     if (path == path_) return;
     path_ = path;
+    icon_ = QImage();
+    if (!path_.isEmpty())
+        icon_ = ticket_
+                    .ask(path_,
+                         [this, asked = path_](const QImage& icon) {
+                             if (asked != path_) return;  // the item shows another path now
+                             icon_ = icon;
+                             refresh();
+                         })
+                    .value_or(QImage());
     refresh();
 }
 
@@ -44,8 +52,8 @@ void FileIconImage::setSaturation(qreal saturation) {
 }
 
 void FileIconImage::refresh() {
-    // Here on the GUI thread, which owns the icon cache; painting may run on the render thread.
-    picture_ = path_.isEmpty() ? QImage() : withSaturation(iconCache().icon(path_), saturation_);
+    // Here on the GUI thread; painting may run on the render thread.
+    picture_ = icon_.isNull() ? QImage() : withSaturation(icon_, saturation_);
     update();
     emit changed();
 }

@@ -2,11 +2,14 @@
 // A path's icon from the shared icon cache, painted at the item's size with a saturation: 1 as
 // the icon is, 0 all grey, in between each colour moved that far from its grey. Qt Quick 6.4 has
 // no colour effect that the software renderer draws, so the picture is painted; it is made again
-// only when the path or the saturation changes. GUI thread only.
+// only when the path or the saturation changes. An icon the cache does not hold yet is read off
+// the GUI thread and painted once it comes; until then the item is empty. GUI thread only.
 #include <QtQml/qqmlregistration.h>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
+
+#include "app/kit/theme/IconTicket.h"
 
 namespace lumora::app {
 
@@ -37,7 +40,9 @@ class FileIconImage : public QQuickPaintedItem {
 
     QString path_;
     qreal saturation_ = 1;
-    QImage picture_;  // the icon at the saturation; null without a path
+    QImage icon_;     // the path's icon as the cache gave it; null until it comes
+    QImage picture_;  // the icon at the saturation; null without one
+    IconTicket ticket_{this};
 };
 
 }  // namespace lumora::app

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "app/kit/controls/Blur.h"
+#include "app/kit/theme/FileIcon.h"
 
 namespace lumora::app {
 
@@ -41,6 +42,17 @@ void IconShadow::set(qreal& field, qreal value) {
 void IconShadow::setSource(const QString& source) {
     if (source == source_) return;
     source_ = source;
+    icon_ = QImage();
+    const QString prefix = fileIconSource({});
+    if (source_.startsWith(prefix))
+        icon_ = ticket_
+                    .ask(fileIconPath(source_.mid(prefix.size())),
+                         [this, asked = source_](const QImage& icon) {
+                             if (asked != source_) return;
+                             icon_ = icon;
+                             update();
+                         })
+                    .value_or(QImage());
     update();
     emit changed();
 }
@@ -63,6 +75,7 @@ void IconShadow::setDy(qreal dy) {
 }
 
 QImage IconShadow::image() const {
+    if (source_.startsWith(fileIconSource({}))) return icon_;
     const QUrl url(source_);
     QQmlEngine* engine = qmlEngine(this);
     if (!engine || url.scheme() != QLatin1String("image")) return {};

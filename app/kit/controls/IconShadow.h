@@ -3,12 +3,16 @@
 // blurred by `blur` and moved `dy` down, so a round icon casts a round shadow and its holes stay
 // clear. Qt Quick 6.4 has no such effect that the software renderer draws, so the shadow is
 // painted. The item reaches `margin` beyond the image on every side so the blur has room; the
-// image is the one `source` names through the engine's image provider (image://name/id).
+// image is the one `source` names through the engine's image provider (image://name/id), a
+// file's icon (image://fileicon/…) through the shared icon cache, read off the GUI thread and
+// cast once it comes.
 #include <QtQml/qqmlregistration.h>
 #include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QString>
+
+#include "app/kit/theme/IconTicket.h"
 
 namespace lumora::app {
 
@@ -48,6 +52,8 @@ class IconShadow : public QQuickPaintedItem {
     QImage image() const;
 
     QString source_;
+    QImage icon_;  // a file's icon, once it came
+    IconTicket ticket_{this};
     QColor color_ = QColor(0, 0, 0, 89);
     qreal blur_ = 9;
     qreal margin_ = 20;

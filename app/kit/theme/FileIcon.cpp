@@ -2,9 +2,10 @@
 
 #include "app/kit/theme/Symbols.h"
 #include "platform/PropertyList.h"
+#include "platform/RegularFile.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -17,7 +18,8 @@
 namespace lumora::app {
 namespace {
 
-constexpr qint64 infoPlistLimit = 1 << 20;
+constexpr std::int64_t infoPlistLimit = 1 << 20;
+constexpr std::int64_t iconFileLimit = 32 << 20;
 
 // The icon theme to look in: the desktop's own when it names one that has the generic icons,
 // else the first installed theme that does (a session without a desktop, or offscreen, where Qt
@@ -66,18 +68,23 @@ QImage themed(const QStringList& names, int size) {
 }
 
 // The bundle's own icon: Contents/Info.plist's CFBundleIconFile in Contents/Resources, when Qt
-// has a reader for its format.
+// has a reader for its format. Only regular files are read, never blocking on a pipe that
+// carries one of those names.
 QImage bundleIcon(const QString& bundle, int size) {
-    QFile info(bundle + "/Contents/Info.plist");
-    if (info.size() > infoPlistLimit || !info.open(QIODevice::ReadOnly)) return {};
-    const QByteArray bytes = info.readAll();
-    const auto plist = platform::PropertyList::parse(std::string_view(bytes.data(), bytes.size()));
+    const std::optional<std::string> info = platform::readRegularFile(
+        (bundle + "/Contents/Info.plist").toStdString(), {.sizeLimit = infoPlistLimit});
+    const auto plist = info ? platform::PropertyList::parse(*info) : std::nullopt;
     const platform::PropertyList* file = plist ? plist->value("CFBundleIconFile") : nullptr;
     if (!file || !file->string() || file->string()->empty()) return {};
     QString name = QString::fromStdString(*file->string());
     if (name.contains('/')) return {};
     if (QFileInfo(name).suffix().isEmpty()) name += ".icns";
-    QImageReader reader(bundle + "/Contents/Resources/" + name);
+    const std::optional<std::string> bytes = platform::readRegularFile(
+        (bundle + "/Contents/Resources/" + name).toStdString(), {.sizeLimit = iconFileLimit});
+    if (!bytes) return {};
+    QByteArray data(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, QFileInfo(name).suffix().toLatin1());
     if (!reader.canRead()) return {};
     reader.setScaledSize(QSize(size, size));
     return reader.read();

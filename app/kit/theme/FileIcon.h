@@ -4,8 +4,10 @@
 // extension gives (its generic icon next), else a generic document, folder or application icon
 // from the theme, and without a theme the kit's own generic symbol. Never a null image.
 // The path is the shown path (not percent-encoded); only a stat tells a folder from a file.
-// Where no file is to be looked at (a file system may not answer), the icon is asked for by a
-// name that is no path: a kind's generic name, or a document's by its name's extension.
+// A path's icon asks its file system (a stat, a bundle's Info.plist and icon file), which may
+// never answer: it is fetched on the icon reads' threads (IconCache), never on the GUI thread.
+// Where no file is to be looked at, the icon is asked for by a name that is no path: a kind's
+// generic name, or a document's by its name's extension.
 #include <QImage>
 #include <QString>
 

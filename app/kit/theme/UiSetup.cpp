@@ -1,30 +1,14 @@
 #include "app/kit/theme/UiSetup.h"
 
-#include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/FileIconProvider.h"
 #include "app/kit/theme/Fonts.h"
-#include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/Symbols.h"
 
 #include <QFont>
 #include <QGuiApplication>
 #include <QQmlEngine>
-#include <QQuickImageProvider>
 
 namespace lumora::app {
-namespace {
-
-// image://fileicon/<percent-encoded path>: the file's icon through the shared cache.
-class FileIconProvider : public QQuickImageProvider {
-  public:
-    FileIconProvider() : QQuickImageProvider(QQuickImageProvider::Image) {}
-    QImage requestImage(const QString& id, QSize* size, const QSize&) override {
-        const QImage image = iconCache().icon(fileIconPath(id));
-        if (size) *size = image.size();
-        return image;
-    }
-};
-
-}  // namespace
 
 void setUpInterface(QQmlEngine& engine) {
     fonts::registerBundled();

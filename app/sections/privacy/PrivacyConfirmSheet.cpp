@@ -35,17 +35,11 @@ QString PrivacyConfirmSheet::explanation() const {
 }
 
 QString PrivacyConfirmSheet::icon() const {
-    if (!shown()) return {};
-    const engine::PrivacyClient& client = model_->pending()->client;
-    if (client.iconURL && client.isInstalled) return QString::fromStdString(*client.iconURL);
-    return client.kind == engine::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
-                                                           : QStringLiteral("/usr/bin/program");
+    return shown() ? privacy::clientIcon(model_->pending()->client) : QString();
 }
 
 bool PrivacyConfirmSheet::iconDimmed() const {
-    if (!shown()) return false;
-    const engine::PrivacyClient& client = model_->pending()->client;
-    return !(client.iconURL && client.isInstalled);
+    return shown() && privacy::clientIconDimmed(model_->pending()->client);
 }
 
 QString PrivacyConfirmSheet::symbol() const {

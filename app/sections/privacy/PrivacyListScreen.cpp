@@ -33,17 +33,6 @@ PrivacyCategoryRow categoryRow(const engine::PrivacyCategory& category) {
             .dark = colors[1]};
 }
 
-// The icon the row shows: the client's own when it is there, else a dimmed generic one.
-QString iconPath(const engine::PrivacyClient& client) {
-    if (client.iconURL && client.isInstalled) return q(*client.iconURL);
-    return client.kind == engine::PrivacyClient::Kind::app ? QStringLiteral("/Applications/.app")
-                                                           : QStringLiteral("/usr/bin/program");
-}
-
-bool dimmed(const engine::PrivacyClient& client) {
-    return !(client.iconURL && client.isInstalled);
-}
-
 }  // namespace
 
 PrivacyListScreen::PrivacyListScreen(QObject* parent) : QObject(parent) {}
@@ -175,12 +164,12 @@ QList<PrivacyPermissionRow> PrivacyListScreen::permissionRows() const {
             .tag = privacy::rowTag(item),
             .title = privacy::rowTitle(item),
             .subtitle = privacy::rowSubtitle(item, modified),
-            .icon = iconPath(item.client),
-            .iconDimmed = dimmed(item.client),
+            .icon = privacy::clientIcon(item.client),
+            .iconDimmed = privacy::clientIconDimmed(item.client),
             .hasTarget = item.target.has_value(),
             .targetLabel = item.target ? privacy::targetLabel(*item.target) : QString(),
-            .targetIcon = item.target ? iconPath(*item.target) : QString(),
-            .targetDimmed = item.target && dimmed(*item.target),
+            .targetIcon = item.target ? privacy::clientIcon(*item.target) : QString(),
+            .targetDimmed = item.target && privacy::clientIconDimmed(*item.target),
             .isApple = item.client.isApple(),
             .inFlight = model_->resetting().contains(item.id()),
             .canRevoke = !block.has_value(),

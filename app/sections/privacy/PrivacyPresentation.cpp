@@ -11,6 +11,7 @@
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/text/DateText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/theme/FileIcon.h"
 
 namespace lumora::app::privacy {
 namespace {
@@ -111,6 +112,17 @@ QString blockedExplanation(engine::PrivacyResetBlock block) {
             return Lumora::tr("Это разрешение Lumora изменить не может");
     }
     return {};
+}
+
+QString clientIcon(const engine::PrivacyClient& client) {
+    if (!clientIconDimmed(client)) return fileIconSource(QString::fromStdString(*client.iconURL));
+    return fileIconSource(genericIconName(client.kind == engine::PrivacyClient::Kind::app
+                                              ? FileIconKind::application
+                                              : FileIconKind::executable));
+}
+
+bool clientIconDimmed(const engine::PrivacyClient& client) {
+    return !(client.iconURL && client.isInstalled);
 }
 
 QString displayName(const engine::PrivacyClient& client) {

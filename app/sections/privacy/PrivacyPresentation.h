@@ -1,6 +1,6 @@
 // What the privacy section's screens say and how they look, as pure functions of the model's
 // values: the progress screen's path, amount and steps; a permission row's tag, title,
-// subtitle, target label and tool tip; the confirmation's display name, title and
+// subtitle, target label, icons and tool tip; the confirmation's display name, title and
 // explanation; the category tiles' colours; and the entrance delays of the two lists.
 //
 // Interface texts are looked up in the translations (context "PrivacyViews"); texts from the
@@ -43,6 +43,11 @@ QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified);
 QString modifiedText(double secondsSince1970);
 // Why the permission is changed only in System Settings.
 QString blockedExplanation(engine::PrivacyResetBlock block);
+
+// The image source of a client's icon: its own application's or program's when it is installed,
+// else the generic one of its kind, which no file is looked at for; dimmed when not its own.
+QString clientIcon(const engine::PrivacyClient& client);
+bool clientIconDimmed(const engine::PrivacyClient& client);
 
 // The client's name as the confirmation uses it: its name when known, else its id.
 QString displayName(const engine::PrivacyClient& client);

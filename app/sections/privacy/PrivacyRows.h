@@ -81,7 +81,7 @@ struct PrivacyPermissionRow {
     QString tag;  // the suffix of the row's object names
     QString title;
     QString subtitle;
-    QString icon;  // a path for the icon cache
+    QString icon;  // an image source
     bool iconDimmed = false;
     bool hasTarget = false;  // an automation permission, over the target below
     QString targetLabel;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 
 #include <unistd.h>
@@ -123,10 +124,33 @@ void StartupModel::setPhase(Phase phase) {
     if (wasBusy != isBusy()) emit busyChanged();
 }
 
-void StartupModel::setItems(std::vector<engine::StartupItem> items) {
-    if (items == items_) return;
+void StartupModel::setItems(std::vector<engine::StartupItem> items, IconFiles icons) {
+    if (items == items_ && icons == iconFiles_) return;
     items_ = std::move(items);
+    iconFiles_ = std::move(icons);
     emit itemsChanged();
+}
+
+std::optional<std::string> StartupModel::iconFile(const std::string& id) const {
+    const auto found = iconFiles_.find(id);
+    if (found == iconFiles_.end()) return std::nullopt;
+    return found->second;
+}
+
+std::optional<std::string> StartupModel::iconApplication(const engine::StartupItem& item) {
+    for (const auto& candidate :
+         {item.programApp, item.owner ? item.owner->appURL : std::optional<std::string>()}) {
+        std::error_code error;
+        if (candidate && std::filesystem::exists(*candidate, error)) return candidate;
+    }
+    return std::nullopt;
+}
+
+StartupModel::IconFiles StartupModel::iconFiles(const std::vector<engine::StartupItem>& items) {
+    IconFiles icons;
+    for (const engine::StartupItem& item : items)
+        if (std::optional<std::string> file = iconApplication(item)) icons[item.id] = *file;
+    return icons;
 }
 
 void StartupModel::setSearch(const std::string& text) {
@@ -216,15 +240,19 @@ void StartupModel::load() {
                 scanner, [this, life, stop, &dispatcher](std::optional<engine::StartupKind> kind) {
                     waitOnGui(dispatcher, life, stop, [this, kind] { applyStep(kind); });
                 });
-            dispatcher.main([this, life, start, found = std::move(found)]() mutable {
-                if (!life.lock()) return;
-                const double elapsed = app_.environment().clock.now() - start;
-                if (elapsed >= minimumLoadingSeconds) return finishScan(std::move(found));
-                app_.environment().clock.sleep(minimumLoadingSeconds - elapsed, sleeps_,
-                                               [this, life, found = std::move(found)]() mutable {
-                                                   if (life.lock()) finishScan(std::move(found));
-                                               });
-            });
+            IconFiles icons = iconFiles(found);
+            dispatcher.main(
+                [this, life, start, found = std::move(found), icons = std::move(icons)]() mutable {
+                    if (!life.lock()) return;
+                    const double elapsed = app_.environment().clock.now() - start;
+                    if (elapsed >= minimumLoadingSeconds)
+                        return finishScan(std::move(found), std::move(icons));
+                    app_.environment().clock.sleep(
+                        minimumLoadingSeconds - elapsed, sleeps_,
+                        [this, life, found = std::move(found), icons = std::move(icons)]() mutable {
+                            if (life.lock()) finishScan(std::move(found), std::move(icons));
+                        });
+                });
         });
     });
 }
@@ -239,9 +267,9 @@ void StartupModel::applyStep(std::optional<engine::StartupKind> kind) {
     }
 }
 
-void StartupModel::finishScan(std::vector<engine::StartupItem> found) {
+void StartupModel::finishScan(std::vector<engine::StartupItem> found, IconFiles icons) {
     if (phase_ != Phase::loading) return;
-    setItems(std::move(found));
+    setItems(std::move(found), std::move(icons));
     play(SoundCue::scanFinished);
     setPhase(Phase::list);
 }
@@ -277,14 +305,15 @@ void StartupModel::runPass() {
     dispatcher.background([this, life, &dispatcher, scanner = *scanner_, items = items_,
                            state = services_.state]() mutable {
         std::vector<engine::StartupItem> read = state(scanner, std::move(items));
-        dispatcher.main([this, life, read = std::move(read)]() mutable {
-            if (life.lock()) endPass(std::move(read));
+        IconFiles icons = iconFiles(read);
+        dispatcher.main([this, life, read = std::move(read), icons = std::move(icons)]() mutable {
+            if (life.lock()) endPass(std::move(read), std::move(icons));
         });
     });
 }
 
-void StartupModel::endPass(std::vector<engine::StartupItem> items) {
-    setItems(std::move(items));
+void StartupModel::endPass(std::vector<engine::StartupItem> items, IconFiles icons) {
+    setItems(std::move(items), std::move(icons));
     setReloading(false);
     std::vector<std::function<void()>> answered = std::exchange(passWaiters_, {});
     if (std::exchange(passAgain_, false)) {

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -80,6 +81,9 @@ class StartupModel : public SectionModel {
     // State.
     Phase currentPhase() const { return phase_; }
     const std::vector<engine::StartupItem>& items() const { return items_; }
+    // The application whose icon the item shows, as looked for with the last scan or state
+    // pass (iconApplication); none: the generic icon.
+    std::optional<std::string> iconFile(const std::string& id) const;
     engine::StartupFilter filter() const { return filter_; }
     const std::set<engine::StartupKind>& readKinds() const { return readKinds_; }
     bool stateRead() const { return stateRead_; }
@@ -130,6 +134,10 @@ class StartupModel : public SectionModel {
     std::optional<std::string> helperNotice(const engine::StartupItem& item) const;
     void announceSwitched(const engine::StartupItem& item, bool enabled);
 
+    // The first of the item's program's application and its owner's application that exists.
+    // It asks the file system, so it runs with the scans, off the GUI thread.
+    static std::optional<std::string> iconApplication(const engine::StartupItem& item);
+
     // The launchctl runner of scans and state passes: the simulated one in test mode (made on
     // first use), else the real one that only reads.
     std::shared_ptr<const engine::LaunchctlRunning> launchctl();
@@ -148,19 +156,21 @@ class StartupModel : public SectionModel {
 
   private:
     struct Life;
+    using IconFiles = std::map<std::string, std::string>;  // by item id
 
+    static IconFiles iconFiles(const std::vector<engine::StartupItem>& items);
     void setPhase(Phase phase);
-    void setItems(std::vector<engine::StartupItem> items);
+    void setItems(std::vector<engine::StartupItem> items, IconFiles icons);
     void setNotice(std::optional<std::string> notice);
     void setReloading(bool on);
     void setPending(std::optional<engine::StartupItem> item);
     void insertSwitching(const std::string& id);
     void removeSwitching(const std::string& id);
     void applyStep(std::optional<engine::StartupKind> kind);
-    void finishScan(std::vector<engine::StartupItem> found);
+    void finishScan(std::vector<engine::StartupItem> found, IconFiles icons);
     bool mayReload() const;
     void runPass();
-    void endPass(std::vector<engine::StartupItem> items);
+    void endPass(std::vector<engine::StartupItem> items, IconFiles icons);
     void applyOutcome(const engine::StartupItem& item, bool enable,
                       const engine::StartupToggleOutcome& outcome);
     // Runs `work` on the GUI thread and waits until it has run (or the model is going away);
@@ -176,6 +186,7 @@ class StartupModel : public SectionModel {
 
     Phase phase_ = Phase::intro;
     std::vector<engine::StartupItem> items_;
+    IconFiles iconFiles_;
     std::string search_;
     engine::StartupFilter filter_ = engine::StartupFilter::all;
     std::set<engine::StartupKind> readKinds_;

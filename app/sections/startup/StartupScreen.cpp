@@ -3,8 +3,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include <filesystem>
-
 #include "app/kit/controls/RowValue.h"
 #include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/screens/IntroScreen.h"
@@ -36,17 +34,6 @@ ProgressStep::Status stepStatus(startup::LoadingStep::Status status) {
     return ProgressStep::Waiting;
 }
 
-// The first of the program's application and the owner's application that exists; none gives
-// the generic executable icon, dimmed.
-std::optional<std::string> iconFile(const engine::StartupItem& item) {
-    for (const auto& candidate :
-         {item.programApp, item.owner ? item.owner->appURL : std::optional<std::string>()}) {
-        std::error_code error;
-        if (candidate && std::filesystem::exists(*candidate, error)) return candidate;
-    }
-    return std::nullopt;
-}
-
 // How the item's icon is drawn: faint without an application of its own, faint and grey when
 // off.
 struct Icon {
@@ -55,8 +42,7 @@ struct Icon {
     double saturation = 1;
 };
 
-Icon icon(const engine::StartupItem& item) {
-    const std::optional<std::string> file = iconFile(item);
+Icon icon(const engine::StartupItem& item, const std::optional<std::string>& file) {
     const bool on = startup::isOn(item);
     return {file ? q(*file) : genericIconName(FileIconKind::executable),
             (file ? 1.0 : 0.6) * (on ? 1.0 : 0.75), on ? 1.0 : 0.2};
@@ -175,10 +161,10 @@ QString StartupScreen::noticeSettingsTitle() {
 }
 
 StartupItemRow StartupScreen::row(const engine::StartupItem& item, const std::string& home,
-                                  bool switching) {
+                                  bool switching, const std::optional<std::string>& iconFile) {
     const bool on = startup::isOn(item);
     const QStringList entries = startup::menu(item);
-    const Icon picture = icon(item);
+    const Icon picture = icon(item, iconFile);
     return {
         .id = q(item.id),
         .tag = startup::rowTag(item),
@@ -212,7 +198,8 @@ QVariantList StartupScreen::groups() const {
     for (const engine::StartupGroup& group : model_->visibleGroups()) {
         QVariantList rows;
         for (const engine::StartupItem& item : group.items) {
-            StartupItemRow entry = row(item, home, model_->switching().count(item.id) > 0);
+            StartupItemRow entry =
+                row(item, home, model_->switching().count(item.id) > 0, model_->iconFile(item.id));
             entry.delay = startup::appearDelay(static_cast<int>(rows.size()));
             rows << QVariant::fromValue(entry);
         }
@@ -245,7 +232,7 @@ QString StartupScreen::emptyText() const {
 StartupConfirmPanel StartupScreen::confirm() const {
     if (!model_ || !model_->pending()) return {};
     const engine::StartupItem& item = *model_->pending();
-    const Icon picture = icon(item);
+    const Icon picture = icon(item, model_->iconFile(item.id));
     return {.shown = true,
             .title = startup::confirmTitle(item),
             .text = startup::explanation(item),

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
+
 #include "app/sections/startup/StartupModel.h"
 #include "app/sections/startup/StartupRows.h"
 
@@ -75,9 +77,9 @@ class StartupScreen : public QObject {
     // The pending item's panel; not shown without one.
     StartupConfirmPanel confirm() const;
 
-    // One row as the list shows it.
+    // One row as the list shows it, its icon `iconFile`'s (none: the generic icon).
     static StartupItemRow row(const engine::StartupItem& item, const std::string& home,
-                              bool switching);
+                              bool switching, const std::optional<std::string>& iconFile);
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();

@@ -7,6 +7,9 @@
 #include <QSocketNotifier>
 #include <QUrl>
 
+#include <system_error>
+#include <thread>
+
 #include "app/shell/desktop/DesktopOpener.h"
 #include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/desktop/ReplacementLaunch.h"
@@ -90,8 +93,17 @@ bool DesktopWorkspace::quit(const platform::RunningApplication& app, bool force)
 }
 
 bool DesktopWorkspace::openApplication(const std::string& bundlePath) {
-    std::optional<std::string> program = bundleProgram(bundlePath);
-    return program && launchDetached(*program, {});
+    // The bundle's Info.plist is read, and its program started, on a thread of its own: the
+    // bundle may lie on a file system that does not answer, and nothing waits for it.
+    try {
+        std::thread([bundlePath] {
+            if (std::optional<std::string> program = bundleProgram(bundlePath))
+                QProcess::startDetached(QString::fromStdString(*program), {});
+        }).detach();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
 }
 
 std::shared_ptr<void> DesktopWorkspace::observeTerminations(std::function<void()> ended) {

@@ -27,7 +27,8 @@ class Workspace {
     // signalled (gone, or not the current user's).
     virtual bool quit(const platform::RunningApplication& app, bool force) = 0;
     // Starts the application bundle again without bringing it to the front; false when it
-    // could not be started.
+    // could not be started. The bundle may lie on a file system that does not answer: where it
+    // is read off the calling thread, false only when that could not be asked.
     virtual bool openApplication(const std::string& bundlePath) = 0;
     // Calls `ended` on the GUI thread each time an application that runs now ends, for as long
     // as the returned token is kept.
@@ -56,10 +57,10 @@ class Workspace {
 // The Linux desktop: the process table, the desktop's opener (DesktopOpener) and Qt's process
 // launcher. There is no System Settings: its links ("x-apple.systempreferences:") open nothing
 // and answer false, and nothing is started for them. Quitting sends SIGTERM, forcing SIGKILL;
-// reopening starts the bundle's program (CFBundleExecutable in Contents/MacOS); the end of an
-// application is seen on a pidfd of each instance running when the observation began. Items
-// are revealed through the desktop's file manager (FileRevealer), their folder opened through
-// the same opener where none takes them.
+// reopening starts the bundle's program (CFBundleExecutable in Contents/MacOS) on a thread of
+// its own, which nothing waits for; the end of an application is seen on a pidfd of each
+// instance running when the observation began. Items are revealed through the desktop's file
+// manager (FileRevealer), their folder opened through the same opener where none takes them.
 class DesktopWorkspace : public Workspace {
   public:
     // The session bus and xdg-open.

@@ -16,6 +16,7 @@
 
 #include "app/kit/art/WasherIcon.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/ReduceMotion.h"
 #include "app/kit/theme/SceneGraphChoice.h"
 #include "app/kit/theme/UiSetup.h"
@@ -234,8 +235,9 @@ int LumoraApp::main(int argc, char** argv, SectionFactories sections) {
     }
     const int status = application.exec();
     // Work held by a file system that stopped answering would hold the quit for good: the
-    // process ends without it once the rest has stopped.
-    if (!app.close(quitGrace)) {
+    // process ends without it once the rest has stopped. An icon read still out is not waited
+    // for either; it draws with Qt's icon theme, which must not go from under it.
+    if (!app.close(quitGrace) || iconCache().fetching() > 0) {
         std::fflush(nullptr);
         std::_Exit(status);
     }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/IconReads.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -14,26 +15,104 @@
 #include <QUrl>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <set>
 #include <thread>
 #include <vector>
 
 namespace lumora::app {
 namespace {
 
-// Each path gets its own one-pixel image; fetches are counted per path.
+// Each path gets its own one-pixel image; fetches are counted per path. A path may be held: its
+// fetch waits until the test lets it go.
 class CountingFetcher {
   public:
     IconCache::Fetcher fetcher() {
         return [this](const QString& path) {
-            ++fetches[path];
-            QImage image(1, 1, QImage::Format_RGB32);
-            image.fill(static_cast<uint>(qHash(path)));
-            return image;
+            std::unique_lock guard(lock_);
+            ++fetches_[path];
+            changed_.notify_all();
+            changed_.wait(guard, [&] { return !held_.contains(path); });
+            return imageOf(path);
         };
     }
-    std::map<QString, int> fetches;
+    static QImage imageOf(const QString& path) {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(static_cast<uint>(qHash(path)));
+        return image;
+    }
+    int fetches(const QString& path) {
+        std::lock_guard guard(lock_);
+        return fetches_[path];
+    }
+    std::size_t fetchedPaths() {
+        std::lock_guard guard(lock_);
+        return fetches_.size();
+    }
+    void hold(const QString& path) {
+        std::lock_guard guard(lock_);
+        held_.insert(path);
+    }
+    void release(const QString& path) {
+        std::lock_guard guard(lock_);
+        held_.erase(path);
+        changed_.notify_all();
+    }
+    bool awaitFetch(const QString& path) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return fetches_[path] > 0; });
+    }
+
+  private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::map<QString, int> fetches_;
+    std::set<QString> held_;
 };
+
+// Answers kept as they come, from whichever thread.
+class Answers {
+  public:
+    IconCache::Answer answer(const QString& asked) {
+        return [this, asked](const QImage& icon) {
+            std::lock_guard guard(lock_);
+            got_.emplace_back(asked, icon);
+            changed_.notify_all();
+        };
+    }
+    // Waits for `count` answers in all.
+    bool await(std::size_t count) {
+        std::unique_lock guard(lock_);
+        return changed_.wait_for(guard, std::chrono::seconds(20),
+                                 [&] { return got_.size() >= count; });
+    }
+    std::vector<std::pair<QString, QImage>> got() {
+        std::lock_guard guard(lock_);
+        return got_;
+    }
+
+  private:
+    std::mutex lock_;
+    std::condition_variable changed_;
+    std::vector<std::pair<QString, QImage>> got_;
+};
+
+std::shared_ptr<IconReads> localReads() {
+    return std::make_shared<IconReads>(4, [] { return std::vector<std::string>{"/"}; });
+}
+
+// The icon, asked and waited for.
+QImage iconOf(IconCache& cache, const QString& path) {
+    Answers answers;
+    cache.icon(path, answers.answer(path));
+    EXPECT_TRUE(answers.await(1)) << path.toStdString();
+    return answers.got().empty() ? QImage() : answers.got().front().second;
+}
 
 QString pathOf(int i) {
     return QStringLiteral("/Users/u/Документы/file %1.txt").arg(i);
@@ -41,29 +120,52 @@ QString pathOf(int i) {
 
 TEST(IconCache, HoldsFourHundredAndFetchesAnEvictedIconAgain) {
     CountingFetcher counter;
-    IconCache cache(counter.fetcher());
+    IconCache cache(counter.fetcher(), localReads());
     EXPECT_EQ(IconCache::defaultLimit, 400u);
-    const QImage first = cache.icon(pathOf(0));
-    for (int i = 1; i < 400; ++i) cache.icon(pathOf(i));
+    const QImage first = iconOf(cache, pathOf(0));
+    for (int i = 1; i < 400; ++i) iconOf(cache, pathOf(i));
     EXPECT_EQ(cache.size(), 400u);
-    cache.icon(pathOf(0));  // a hit: no fetch, and now the most recent
-    EXPECT_EQ(counter.fetches[pathOf(0)], 1);
+    // A hit answers at once, on the asking thread, without a fetch; now the most recent.
+    std::optional<QImage> hit;
+    cache.icon(pathOf(0), [&hit](const QImage& icon) { hit = icon; });
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(*hit, first);
+    EXPECT_EQ(counter.fetches(pathOf(0)), 1);
 
-    cache.icon(pathOf(400));  // the 401st distinct icon evicts the least recent one
+    iconOf(cache, pathOf(400));  // the 401st distinct icon evicts the least recent one
     EXPECT_EQ(cache.size(), 400u);
     EXPECT_TRUE(cache.contains(pathOf(0)));
     EXPECT_FALSE(cache.contains(pathOf(1)));
+    EXPECT_FALSE(cache.cached(pathOf(1)));
 
-    const QImage again = cache.icon(pathOf(1));  // shown again: fetched anew, same picture
-    EXPECT_EQ(counter.fetches[pathOf(1)], 2);
-    EXPECT_EQ(again, CountingFetcher().fetcher()(pathOf(1)));
-    EXPECT_EQ(cache.icon(pathOf(0)), first);
+    const QImage again = iconOf(cache, pathOf(1));  // shown again: fetched anew, same picture
+    EXPECT_EQ(counter.fetches(pathOf(1)), 2);
+    EXPECT_EQ(again, CountingFetcher::imageOf(pathOf(1)));
+    EXPECT_EQ(cache.cached(pathOf(0)), first);
 }
 
-// Qt's image reader asks beside the GUI thread: icons asked from several threads at once, of a
-// kind and by extension, all come back drawn, and the cache keeps its bound.
+// However often a path is asked while its fetch is out, it is fetched once, and every asker is
+// answered when it comes; the asker is never held.
+TEST(IconCache, APathAskedWhileItsFetchIsOutIsFetchedOnce) {
+    CountingFetcher counter;
+    IconCache cache(counter.fetcher(), localReads());
+    const QString slow = pathOf(7);
+    counter.hold(slow);
+    Answers answers;
+    for (int i = 0; i < 5; ++i) cache.icon(slow, answers.answer(slow));
+    ASSERT_TRUE(counter.awaitFetch(slow));
+    cache.icon(slow, answers.answer(slow));
+    EXPECT_TRUE(answers.got().empty());
+    counter.release(slow);
+    ASSERT_TRUE(answers.await(6));
+    for (const auto& [asked, icon] : answers.got()) EXPECT_EQ(icon, CountingFetcher::imageOf(slow));
+    EXPECT_EQ(counter.fetches(slow), 1);
+}
+
+// Asked from several threads at once (Qt's image reader and the GUI thread do), icons of a kind
+// and by extension all come back drawn, and the cache keeps its bound.
 TEST(IconCache, AnswersSeveralThreadsAtOnce) {
-    IconCache cache([](const QString& path) { return fileIcon(path, 16); }, 50);
+    IconCache cache([](const QString& path) { return fileIcon(path, 16); }, localReads(), 50);
     std::atomic<int> blank = 0;
     std::vector<std::thread> askers;
     for (int t = 0; t < 4; ++t)
@@ -72,7 +174,7 @@ TEST(IconCache, AnswersSeveralThreadsAtOnce) {
                 const QString name =
                     i % 3 == 0 ? genericIconName(FileIconKind::folder)
                                : documentIconName(QStringLiteral("f.e%1").arg((i + t) % 80));
-                if (cache.icon(name).isNull()) ++blank;
+                if (iconOf(cache, name).isNull()) ++blank;
             }
         });
     for (std::thread& asker : askers) asker.join();
@@ -82,10 +184,10 @@ TEST(IconCache, AnswersSeveralThreadsAtOnce) {
 
 TEST(IconCache, KeysArePlainPaths) {
     CountingFetcher counter;
-    IconCache cache(counter.fetcher());
-    cache.icon("/tmp/a b");
-    cache.icon("/tmp/a%20b");
-    EXPECT_EQ(counter.fetches.size(), 2u);
+    IconCache cache(counter.fetcher(), localReads());
+    iconOf(cache, "/tmp/a b");
+    iconOf(cache, "/tmp/a%20b");
+    EXPECT_EQ(counter.fetchedPaths(), 2u);
 }
 
 int inked(const QImage& image) {

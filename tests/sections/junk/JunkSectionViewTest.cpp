@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "JunkWindow.h"
@@ -298,11 +299,15 @@ TEST_F(JunkSectionView, RowsShowTheirIconsAndTextsFromTheDiskAsTyped) {
     QTest::qWait(150);
     click("junk.toggleAll");
     ASSERT_FALSE(junk->checked().empty());
-    save("3-results-icons", 1200);
-
+    // The icons are read off the GUI thread: the rows show them once every one has come.
     QList<QQuickItem*> icons;
     collectFileIcons(window->window()->contentItem(), icons);
     ASSERT_GE(icons.size(), 3);
+    ASSERT_TRUE(JunkWindow::waitUntil([&] {
+        return std::all_of(icons.begin(), icons.end(),
+                           [](QQuickItem* icon) { return icon->property("status").toInt() == 1; });
+    }));
+    save("3-results-icons", 1200);
     for (QQuickItem* icon : icons) {
         EXPECT_EQ(icon->property("status").toInt(), 1)
             << icon->property("source").toString().toStdString();

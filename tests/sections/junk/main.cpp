@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQuickWindow>
+#include <QTest>
+
+#include "app/kit/theme/IconCache.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_JunkPlugin)
@@ -16,5 +19,10 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    // Icon reads still out draw with Qt's icon theme: they end before the application does,
+    // and one that never ends is a test's fault.
+    const bool settled =
+        QTest::qWaitFor([] { return lumora::app::iconCache().fetching() == 0; }, 20'000);
+    return settled ? status : 1;
 }

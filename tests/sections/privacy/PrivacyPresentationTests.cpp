@@ -4,6 +4,7 @@
 
 #include "PrivacyFixture.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/theme/FileIcon.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 
 namespace lumora::app::testing {
@@ -135,6 +136,41 @@ TEST(PrivacyRowTest, BlockedExplanations) {
               "Разрешения встроенных программ системы Lumora не меняет");
     EXPECT_EQ(blockedExplanation(B::ownApp), "Без этого разрешения Lumora не увидит список");
     EXPECT_EQ(blockedExplanation(B::unsupportedService), "Это разрешение Lumora изменить не может");
+}
+
+// A client's own icon where it is installed; else its kind's generic icon, dimmed, asked for by
+// a name that no file is looked at for.
+TEST(PrivacyRowTest, IconsOfInstalledAndMissingClients) {
+    using Kind = engine::PrivacyClient::Kind;
+    struct Case {
+        const char* name;
+        engine::PrivacyClient client;
+        QString icon;
+        bool dimmed;
+    };
+    const std::string slack = "/Applications/Slack #2.app";
+    const std::vector<Case> cases{
+        {"installed application",
+         {"com.x", Kind::app, "Slack", slack, true},
+         fileIconSource(QString::fromStdString(slack)),
+         false},
+        {"removed application",
+         {"us.zoom.xos", Kind::app, "zoom", std::nullopt, false},
+         fileIconSource(genericIconName(FileIconKind::application)),
+         true},
+        {"program at a path",
+         {"/usr/local/bin/x", Kind::path, "x", "/usr/local/bin/x", true},
+         fileIconSource("/usr/local/bin/x"),
+         false},
+        {"program gone",
+         {"/opt/gone", Kind::path, "gone", std::nullopt, false},
+         fileIconSource(genericIconName(FileIconKind::executable)),
+         true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(clientIcon(c.client), c.icon) << c.name;
+        EXPECT_EQ(clientIconDimmed(c.client), c.dimmed) << c.name;
+    }
 }
 
 TEST(PrivacyConfirmTextTest, TitleAndExplanation) {

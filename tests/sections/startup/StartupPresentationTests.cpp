@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/kit/theme/FileIcon.h"
+#include "app/sections/startup/StartupModel.h"
 #include "app/sections/startup/StartupPresentation.h"
 #include "app/sections/startup/StartupScreen.h"
 
@@ -201,15 +202,15 @@ TEST(StartupPresentation, ControlMenuAndTag) {
     }
 }
 
-// The typed row the list shows: the icon of the first application that exists, else the generic
+// The typed row the list shows: the icon of the application found for it, else the generic
 // executable icon (never the item's own property list), dimmed without an application and
 // dimmed and greyed when off; launchd's dot for a labelled job only; the menu's entries.
 TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
-    const std::string existing = std::filesystem::temp_directory_path().string();
+    const std::string app = "/Applications/Sync.app";
     struct Case {
         const char* name;
         StartupSource source;
-        std::optional<std::string> programApp;
+        std::optional<std::string> iconFile;
         bool off;
         QString icon;
         double opacity, saturation;
@@ -218,12 +219,12 @@ TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
     const QString generic = genericIconName(FileIconKind::executable);
     const auto legacy = StartupSource::legacyLoginItem;
     const std::vector<Case> cases{
-        {"job with its app, on", StartupSource::launchJob, existing, false,
-         QString::fromStdString(existing), 1.0, 1.0, true, true, false, true},
-        {"job with its app, off", StartupSource::launchJob, existing, true,
-         QString::fromStdString(existing), 0.75, 0.2, true, true, false, true},
-        {"job whose app is gone, on", StartupSource::launchJob, "/nowhere/Gone.app", false, generic,
-         0.6, 1.0, true, true, false, true},
+        {"job with its app, on", StartupSource::launchJob, app, false, QString::fromStdString(app),
+         1.0, 1.0, true, true, false, true},
+        {"job with its app, off", StartupSource::launchJob, app, true, QString::fromStdString(app),
+         0.75, 0.2, true, true, false, true},
+        {"job without an app, on", StartupSource::launchJob, std::nullopt, false, generic, 0.6, 1.0,
+         true, true, false, true},
         {"job without an app, off", StartupSource::launchJob, std::nullopt, true, generic, 0.45,
          0.2, true, true, false, true},
         {"legacy login item", legacy, std::nullopt, false, generic, 0.6, 1.0, false, false, false,
@@ -232,9 +233,9 @@ TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::StartupItem i = item(StartupKind::userAgent, c.source);
-        i.programApp = c.programApp;
+        i.programApp = app;
         i.disabledInPlist = c.off;
-        const StartupItemRow row = StartupScreen::row(i, "/Users/ann", false);
+        const StartupItemRow row = StartupScreen::row(i, "/Users/ann", false, c.iconFile);
         EXPECT_EQ(row.icon, c.icon);
         EXPECT_DOUBLE_EQ(row.iconOpacity, c.opacity);
         EXPECT_DOUBLE_EQ(row.iconSaturation, c.saturation);
@@ -244,6 +245,34 @@ TEST(StartupPresentation, ARowsIconDotAndMenuEntries) {
         EXPECT_EQ(row.menuCopyLabel, c.menuCopyLabel);
         EXPECT_EQ(row.on, !c.off);
         EXPECT_EQ(row.switchEnabled, true);
+    }
+}
+
+// The application an item's icon comes from: the first of its program's and its owner's that
+// exists.
+TEST(StartupPresentation, AnItemsIconComesFromTheFirstApplicationThatExists) {
+    const std::string existing = std::filesystem::temp_directory_path().string();
+    const std::string gone = "/nowhere/Gone.app";
+    struct Case {
+        const char* name;
+        std::optional<std::string> programApp, ownerApp, icon;
+    };
+    const std::vector<Case> cases{
+        {"the program's", existing, gone, existing},
+        {"the program's gone, the owner's", gone, existing, existing},
+        {"the owner's alone", std::nullopt, existing, existing},
+        {"both gone", gone, gone, std::nullopt},
+        {"none named", std::nullopt, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::StartupItem i = item();
+        i.programApp = c.programApp;
+        if (c.ownerApp) {
+            i.owner = engine::StartupOwner();
+            i.owner->appURL = c.ownerApp;
+        }
+        EXPECT_EQ(StartupModel::iconApplication(i), c.icon);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "StartupWindow.h"
 #include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/IconCache.h"
 #include "app/sections/startup/StartupSection.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/SystemClock.h"
@@ -346,6 +347,11 @@ TEST_F(StartupSectionView, ASwitchedOffItemsIconIsGreyedAndAnItemWithoutAnAppIsG
     QQuickItem* on = window->find("startup.icon.com.red.on");
     QQuickItem* off = window->find("startup.icon.com.red.off");
     ASSERT_TRUE(on && off);
+    // The icons are read off the GUI thread: both are there once the cache holds them.
+    ASSERT_TRUE(StartupWindow::waitUntil([&] {
+        return iconCache().contains(on->property("path").toString()) &&
+               iconCache().contains(off->property("path").toString());
+    }));
     save("icons");
     const double onSpread = colourSpread(on), offSpread = colourSpread(off);
     EXPECT_GT(onSpread, 60);

@@ -1,18 +1,15 @@
 import QtQuick
 import Lumora.Privacy
 
-// The icon of a permission's holder or target, through the shared icon cache; the generic
-// icon of a client that is gone is dimmed.
+// The icon of a permission's holder or target (its `source` the screen's, through the shared
+// icon cache); the generic icon of a client that is gone is dimmed.
 Image {
     id: root
-    property string path
     property bool dimmed: false
     property real size: PrivacyMetrics.clientIconSize
     width: size
     height: size
     sourceSize.width: PrivacyMetrics.clientIconPixels
     sourceSize.height: PrivacyMetrics.clientIconPixels
-    source: root.path !== "" ? "image://fileicon/" + root.path : ""
     opacity: root.dimmed ? 0.6 : 1
-    asynchronous: false
 }

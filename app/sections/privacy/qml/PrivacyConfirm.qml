@@ -21,7 +21,7 @@ Column {
         height: PrivacyMetrics.confirmIconBoxHeight
         ClientIcon {
             size: PrivacyMetrics.confirmIconSize
-            path: sheet.icon
+            source: sheet.icon
             dimmed: sheet.iconDimmed
         }
         CategoryTile {

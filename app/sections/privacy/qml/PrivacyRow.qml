@@ -20,7 +20,7 @@ Item {
         ClientIcon {
             anchors.verticalCenter: parent.verticalCenter
             size: PrivacyMetrics.clientIconSize
-            path: root.row.icon
+            source: root.row.icon
             dimmed: root.row.iconDimmed
         }
         Column {
@@ -52,7 +52,7 @@ Item {
                     visible: root.row.hasTarget
                     anchors.verticalCenter: parent.verticalCenter
                     size: PrivacyMetrics.targetIconSize
-                    path: root.row.hasTarget ? root.row.targetIcon : ""
+                    source: root.row.hasTarget ? root.row.targetIcon : ""
                     dimmed: root.row.hasTarget && root.row.targetDimmed
                 }
                 Text {

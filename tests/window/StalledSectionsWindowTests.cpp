@@ -1,0 +1,199 @@
+// Junk, the uninstaller and privacy while the applications folder and a junk place sit on mounts
+// that answered the scans and then stopped, as a network home whose server went away: the
+// sections are opened and used, the GUI thread asks the mounts nothing, the window goes on
+// drawing, icons of places that answer are shown, and the program quits.
+#include <QQuickWindow>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "WindowFixture.h"
+#include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/IconCache.h"
+#include "app/sections/BuiltSections.h"
+#include "app/sections/junk/JunkSection.h"
+#include "app/sections/privacy/PrivacySection.h"
+#include "app/sections/uninstaller/UninstallerSection.h"
+#include "engine/privacy/TCCDatabase.h"
+#include "engine/privacy/TCCFixture.h"
+#include "support/MacTree.h"
+#include "support/StalledMount.h"
+
+namespace {
+
+using namespace lumora;
+using namespace lumora::app;
+using namespace lumora::app::testing;
+using lumora::testing::MacTree;
+using lumora::testing::StalledMount;
+
+constexpr int imageReady = 1;  // Image.Ready
+
+// The image item below `item` whose source passes `test`.
+QQuickItem* imageBelow(QQuickItem* item, const std::function<bool(const QString&)>& test) {
+    if (!item) return nullptr;
+    if (test(item->property("source").toUrl().toString())) return item;
+    for (QQuickItem* child : item->childItems())
+        if (QQuickItem* found = imageBelow(child, test)) return found;
+    return nullptr;
+}
+
+// The image item below `item` that shows `path`'s icon.
+QQuickItem* iconOf(QQuickItem* item, const QString& path) {
+    const QString source = QUrl(fileIconSource(path)).toString();
+    return imageBelow(item, [&](const QString& shown) { return shown == source; });
+}
+
+// The image item below `item` that shows the icon of something inside `folder`.
+QQuickItem* iconInside(QQuickItem* item, const QString& folder) {
+    const QString prefix = QUrl(fileIconSource(folder + "/")).toString();
+    return imageBelow(item, [&](const QString& shown) { return shown.startsWith(prefix); });
+}
+
+bool shown(QQuickItem* icon) {
+    return icon && icon->property("status").toInt() == imageReady;
+}
+
+class StalledSections : public WindowFixture {
+  protected:
+    void SetUp() override {
+        WindowFixture::SetUp();
+        // An application that no list shows before the mounts stop: its icon is read only
+        // then. Privacy lists it under accessibility.
+        MacTree mac(sample() + "/root", sample() + "/home");
+        mac.app(MacTree::system, "Applications/Notes Keeper.app")
+            .id("com.acme.noteskeeper")
+            .name("Notes Keeper")
+            .version("2.1")
+            .executable("Notes Keeper", 4096);
+        engine::SQLiteDatabase tcc(engine::TCCDatabase::userDatabase(sample() + "/home"),
+                                   std::nullopt, true);
+        lumora::testing::insertTCCRows(tcc, lumora::testing::TCCSchema::current,
+                                       {lumora::testing::TCCRow{}
+                                            .service("kTCCServiceAccessibility")
+                                            .client("com.acme.noteskeeper")});
+    }
+
+    // Serves the sample's folder from a mount that answers until told to stop.
+    std::unique_ptr<StalledMount> mountOver(const std::string& relative) {
+        const std::string folder = sample() + "/" + relative;
+        const std::string served = tree.path("served/" + std::to_string(++served_));
+        std::filesystem::create_directories(std::filesystem::path(served).parent_path());
+        std::filesystem::rename(folder, served);
+        std::filesystem::create_directory(folder);
+        return std::make_unique<StalledMount>(folder, served);
+    }
+
+    // Frames drawn after `step`: the window keeps drawing.
+    bool drawsAfter(const std::function<void()>& step) {
+        QQuickWindow* window = app->window();
+        int frames = 0;
+        auto drawing = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            ++frames;
+            window->update();
+        });
+        step();
+        window->update();
+        const bool drew = QTest::qWaitFor([&] { return frames >= 3; }, 20'000);
+        QObject::disconnect(drawing);
+        return drew;
+    }
+
+  private:
+    int served_ = 0;
+};
+
+TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering) {
+    std::unique_ptr<StalledMount> applications = mountOver("root/Applications");
+    if (!applications->error().empty()) GTEST_SKIP() << applications->error();
+    std::unique_ptr<StalledMount> logs = mountOver("home/Library/Logs");
+    ASSERT_TRUE(logs->error().empty()) << logs->error();
+    start(builtSections());
+    const QString notes = QString::fromStdString(sample() + "/root/Applications/Notes Keeper.app");
+    const QString telegram = QString::fromStdString(sample() + "/home/Applications/Telegram.app");
+    const QString logFolder = QString::fromStdString(sample() + "/home/Library/Logs");
+
+    // The scans, while the mounts answer.
+    JunkModel* junk = junkModel(*app->model());
+    click(find("sidebar.junk"));
+    click(find("intro.start"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return junk->currentPhase() == JunkModel::Phase::results; }, 60'000))
+        << junk->phaseName().toStdString();
+    PrivacyModel* privacy = privacyModel(*app->model());
+    click(find("sidebar.privacy"));
+    click(find("intro.start"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return privacy->currentPhase() == PrivacyModel::Phase::list; }, 60'000))
+        << privacy->phaseName().toStdString();
+    // The mounts stop once the uninstaller has measured the last application, before its list
+    // is shown.
+    UninstallerModel* uninstaller = uninstallerModel(*app->model());
+    click(find("sidebar.uninstaller"));
+    QObject::connect(
+        uninstaller, &UninstallerModel::progressChanged, uninstaller,
+        [&] {
+            if (uninstaller->loadedCount() < static_cast<int>(uninstaller->apps().size())) return;
+            applications->stopAnswering(::gettid());
+            logs->stopAnswering(::gettid());
+        },
+        Qt::DirectConnection);
+    click(find("intro.start"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return uninstaller->currentPhase() == UninstallerModel::Phase::list; }, 60'000))
+        << uninstaller->phaseName().toStdString();
+
+    // The uninstaller's list: the stopped mount's application waits for its icon, the home's
+    // shows its own; an application chosen.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("uninstaller.app.Notes Keeper"); }, 20'000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return shown(iconOf(find("uninstaller.list"), telegram)); }, 20'000));
+    EXPECT_FALSE(shown(iconOf(find("uninstaller.list"), notes)));
+    EXPECT_TRUE(drawsAfter([&] { click(find("uninstaller.app.Telegram")); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return uninstaller->focusedID() && *uninstaller->focusedID() == telegram.toStdString();
+        },
+        20'000));
+    save("window-stalled-uninstaller");
+
+    // Junk's leftovers, among them the logs of a removed application, on the stopped mount.
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.junk")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("junk.category.leftovers")); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return iconInside(find("junk.list"), logFolder); }, 20'000));
+    EXPECT_FALSE(shown(iconInside(find("junk.list"), logFolder)));
+    save("window-stalled-junk-leftovers");
+
+    // Privacy's accessibility, where the application waiting for its icon is listed.
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.privacy")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("privacy.category.accessibility")); }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return iconOf(app->window()->contentItem(), notes) != nullptr; }, 20'000));
+    save("window-stalled-privacy");
+
+    // Back and forth again: every view opens and draws.
+    for (const char* section : {"sidebar.uninstaller", "sidebar.junk", "sidebar.privacy"})
+        EXPECT_TRUE(drawsAfter([&] { click(find(section)); })) << section;
+
+    // The GUI thread asked neither mount anything; some thread of ours waits on each.
+    EXPECT_EQ(applications->sparedAsked(), 0);
+    EXPECT_EQ(logs->sparedAsked(), 0);
+    EXPECT_GE(applications->waiting(), 1);
+    EXPECT_GE(logs->waiting(), 1);
+
+    // The program quits without waiting on what the mounts hold.
+    app->close(100);
+    EXPECT_FALSE(applications->gaveUp());
+    EXPECT_FALSE(logs->gaveUp());
+    applications.reset();
+    logs.reset();
+    // Their end fails the stuck reads, which then draw generic icons with Qt's icon theme: they
+    // end before the test's process, which they must not outlive.
+    EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));
+    app.reset();
+}
+
+}  // namespace
