@@ -118,12 +118,13 @@ SpawnedStep::SpawnedStep(const std::string& step, const StepArguments& arguments
     std::string input;
     for (const std::string& argument : arguments) appendSized(input, argument);
     int argumentsFile = movedUp(::memfd_create("lumora-step-arguments", MFD_CLOEXEC));
-    int reports[2], release[2];
+    int reports[2] = {-1, -1}, release[2] = {-1, -1};
     if (argumentsFile < 0 || !writeAll(argumentsFile, input) ||
         ::lseek(argumentsFile, 0, SEEK_SET) != 0 || ::pipe2(reports, O_CLOEXEC) != 0 ||
         ::pipe2(release, O_CLOEXEC) != 0) {
         startFailure_ = "the child's pipes cannot be made: " + std::string(std::strerror(errno));
-        closeIfOpen(argumentsFile);
+        for (int* fd : {&argumentsFile, &reports[0], &reports[1], &release[0], &release[1]})
+            closeIfOpen(*fd);
         return;
     }
     int childReports = movedUp(reports[1]), childRelease = movedUp(release[0]);
