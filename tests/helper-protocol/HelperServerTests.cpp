@@ -7,7 +7,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -25,7 +24,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperServer.h"
 #include "helper-protocol/HelperSocket.h"
-#include "support/ChildProcess.h"
+#include "support/SpawnedStep.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -48,6 +47,66 @@ int openDescriptors() {
     return n;
 }
 
+FileDescriptor connectTo(const std::string& socketPath) {
+    FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, socketPath.c_str());
+    if (::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) return {};
+    return s;
+}
+
+// The version the server at `socketPath` answers this program; why there is none otherwise.
+std::string versionAt(const std::string& socketPath) {
+    auto opened = HelperConnection::open({socketPath, ownExecutable(), 5000ms});
+    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+    HelperRequest request;
+    request.op = HelperOperation::version;
+    auto answer = std::get<HelperConnection>(opened).call(request);
+    if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
+    return std::get<std::string>(std::get<HelperReplyValue>(answer));
+}
+
+// Arguments: the socket's path and how many times to ask while the answer is not "1.6".
+LUMORA_SPAWNED_STEP(callersVersion) {
+    std::string version;
+    for (int i = 0, tries = std::stoi(arguments.at(1));
+         i < tries && (version = versionAt(arguments.at(0))) != "1.6"; ++i)
+        std::this_thread::sleep_for(20ms);
+    return version;
+}
+
+// The version answered to this program run as nobody, asked up to `tries` times.
+std::string nobodysVersion(const std::string& socketPath, int tries = 1) {
+    return lumora::testing::runSpawnedStep("callersVersion", {socketPath, std::to_string(tries)},
+                                           {.user = lumora::testing::nobodyUID});
+}
+
+// Arguments: the socket's path, the number of connections, the bytes to send on each, and
+// "until full" to send them over and over until a send would block.
+LUMORA_SPAWNED_STEP(holdConnections) {
+    const std::string& bytes = arguments.at(2);
+    const bool untilFull = arguments.at(3) == "until full";
+    std::vector<FileDescriptor> held;
+    bool done = true;
+    for (int i = 0, count = std::stoi(arguments.at(1)); i < count && done; ++i) {
+        FileDescriptor s = connectTo(arguments.at(0));
+        done = s.get() >= 0;
+        if (done && !bytes.empty() && !untilFull)
+            done = ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
+                   static_cast<ssize_t>(bytes.size());
+        // A send taking part of the bytes, or none, finds the socket full.
+        if (done && !bytes.empty() && untilFull)
+            while (::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
+                   static_cast<ssize_t>(bytes.size())) {
+            }
+        held.push_back(std::move(s));
+    }
+    lumora::testing::tellParent(done ? "connected" : "not connected");
+    lumora::testing::awaitRelease();
+    return "";
+}
+
 // Connections made by another user, each sent `bytes` (or, `untilFull`, sent them over and over
 // until a send would block, never reading an answer), held open by a child process until it is
 // let go.
@@ -55,55 +114,17 @@ class HeldConnections {
   public:
     enum class Sending { once, untilFull };
     HeldConnections(uid_t uid, int count, const std::string& socketPath,
-                    const std::string& bytes = {}, Sending sending = Sending::once) {
-        int ready[2], release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            char done = ::setgroups(0, nullptr) == 0 && ::setgid(uid) == 0 && ::setuid(uid) == 0;
-            std::vector<FileDescriptor> held;
-            for (int i = 0; i < count && done; ++i) {
-                FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM, 0));
-                sockaddr_un address{};
-                address.sun_family = AF_UNIX;
-                std::strcpy(address.sun_path, socketPath.c_str());
-                done =
-                    ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-                if (done && !bytes.empty() && sending == Sending::once)
-                    done = ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL) ==
-                           static_cast<ssize_t>(bytes.size());
-                // A send taking part of the bytes, or none, finds the socket full.
-                if (done && !bytes.empty() && sending == Sending::untilFull)
-                    while (
-                        ::send(s.get(), bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) ==
-                        static_cast<ssize_t>(bytes.size())) {
-                    }
-                held.push_back(std::move(s));
-            }
-            ssize_t ignored = ::write(ready[1], &done, 1);
-            ignored = ::read(release[0], &done, 1);
-            (void)ignored;
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        release_ = release[1];
-        char done = 0;
-        connected_ = ::read(ready[0], &done, 1) == 1 && done;
-        ::close(ready[0]);
-    }
-    ~HeldConnections() {
-        if (release_ >= 0) ::close(release_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
+                    const std::string& bytes = {}, Sending sending = Sending::once)
+        : child_("holdConnections",
+                 {socketPath, std::to_string(count), bytes,
+                  sending == Sending::untilFull ? "until full" : "once"},
+                 {.user = uid}),
+          connected_(child_.nextNote() == "connected") {}
     bool connected() const { return connected_; }
 
   private:
-    pid_t pid_ = -1;
-    int release_ = -1;
-    bool connected_ = false;
+    lumora::testing::SpawnedStep child_;
+    bool connected_;
 };
 
 // Answers at once, except the launch-job switch, which answers later from a thread of its own,
@@ -246,12 +267,8 @@ class HelperServerTest : public ::testing::Test {
     }
 
     FileDescriptor rawConnection() const {
-        FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::strcpy(address.sun_path, socketPath.c_str());
-        if (::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-            return {};
+        FileDescriptor s = connectTo(socketPath);
+        if (!s) return {};
         timeval limit{5, 0};
         ::setsockopt(s.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
         return s;
@@ -311,15 +328,12 @@ TEST_F(HelperServerTest, AClientDroppedToNobodyIsBoundToItsOwnUID) {
     // be anyone's, and an unprivileged client cannot see which executable a root peer runs.
     std::string openFolder = tree.folder("open", 01777);
     ASSERT_EQ(::link(socketPath.c_str(), (openFolder + "/helper.sock").c_str()), 0);
-    std::string answer = lumora::testing::runAsNobody([&]() -> std::string {
-        std::string version = versionThrough(endpoint());
-        if (version != "1.6") return version;
-        HelperEndpoint elsewhere = endpoint();
-        elsewhere.socketPath = openFolder + "/helper.sock";
-        std::string refused = versionThrough(elsewhere);
-        return refused.rfind("refused: ", 0) == 0 ? "" : "accepted through an open folder";
-    });
-    lumora::testing::expectChildAnswer(answer);
+    const std::string served = nobodysVersion(socketPath);
+    if (served.rfind("skip:", 0) == 0) GTEST_SKIP() << served;
+    EXPECT_EQ(served, "1.6");
+    const std::string elsewhere = nobodysVersion(openFolder + "/helper.sock");
+    EXPECT_EQ(elsewhere.rfind("refused: ", 0), 0u)
+        << "accepted through an open folder: " << elsewhere;
     // The refused connection may be gone before the server looks at it.
     std::vector<uid_t> seen = seenUIDs();
     ASSERT_FALSE(seen.empty());
@@ -451,6 +465,23 @@ TEST(HelperChannel, NothingIsReceivedAfterAShutdown) {
     EXPECT_EQ(channel.receive(payload, std::nullopt, 5s), HelperChannel::Outcome::closed);
 }
 
+// Arguments: the socket's path, and "then becomes nobody" to change its user once connected.
+// Tells its parent "" once done, or what failed, and holds the connection until let go.
+LUMORA_SPAWNED_STEP(connectThenHold) {
+    FileDescriptor s = connectTo(arguments.at(0));
+    if (!s) {
+        lumora::testing::tellParent("cannot connect");
+    } else if (arguments.at(1) == "then becomes nobody" &&
+               (::setgroups(0, nullptr) != 0 || ::setgid(lumora::testing::nobodyUID) != 0 ||
+                ::setuid(lumora::testing::nobodyUID) != 0)) {
+        lumora::testing::tellParent("cannot become nobody");
+    } else {
+        lumora::testing::tellParent("");
+    }
+    lumora::testing::awaitRelease();
+    return "";
+}
+
 // The process that connected is the one judged: a process that runs as another user than the
 // socket's credentials say is not taken for the one that connected.
 TEST(PeerCheck, APeerNowRunningAsAnotherUserIsRefused) {
@@ -469,40 +500,17 @@ TEST(PeerCheck, APeerNowRunningAsAnotherUserIsRefused) {
         {"becomes nobody after connecting", true, PeerCheck::Match::differs},
     };
     for (const Case& c : cases) {
-        int ready[2], release[2];
-        ASSERT_EQ(::pipe(ready), 0);
-        ASSERT_EQ(::pipe(release), 0);
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM, 0));
-            sockaddr_un address{};
-            address.sun_family = AF_UNIX;
-            std::strcpy(address.sun_path, path.c_str());
-            char done = ::connect(s.get(), reinterpret_cast<sockaddr*>(&address), sizeof address);
-            if (c.dropsToNobody &&
-                (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0))
-                done = 1;
-            ssize_t ignored = ::write(ready[1], &done, 1);
-            ignored = ::read(release[0], &done, 1);  // until the parent has looked
-            (void)ignored;
-            ::_exit(0);
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        char done = 1;
-        ASSERT_EQ(::read(ready[0], &done, 1), 1);
-        ::close(ready[0]);
+        lumora::testing::SpawnedStep child(
+            "connectThenHold", {path, c.dropsToNobody ? "then becomes nobody" : "stays"});
+        ASSERT_EQ(child.nextNote(), std::optional<std::string>(""))
+            << c.what << ": the child could not connect or change its user";
         FileDescriptor peerSocket(::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC));
         std::optional<PeerCheck::Peer> peer = PeerCheck::peerOf(peerSocket.get());
         // Judged while the child still lives.
         std::optional<PeerCheck::Match> match;
         if (peer) match = PeerCheck::executableMatch(*peer, ownExecutable());
-        ::close(release[1]);
-        ::waitpid(child, nullptr, 0);
-        ASSERT_EQ(done, 0) << c.what << ": the child could not connect or change its user";
+        child.release();
+        EXPECT_EQ(child.answer(), "") << c.what;
         ASSERT_TRUE(peer) << c.what;
         EXPECT_EQ(peer->uid, 0u) << c.what << ": the credentials of the moment it connected";
         EXPECT_EQ(match, c.expected) << c.what;
@@ -543,7 +551,8 @@ TEST_F(HelperServerTest, EveryCallHasATimeOutAndAFailedCallEndsTheConnectionsUse
     HelperRequest withNul;
     withNul.op = HelperOperation::removeItems;
     withNul.paths = {std::string("/a\0b", 4)};
-    auto fresh = HelperConnection::open(quick);
+    // Its answers may take longer than 200 ms on a loaded machine.
+    auto fresh = HelperConnection::open(endpoint());
     auto& second = std::get<HelperConnection>(fresh);
     answer = second.call(withNul);
     ASSERT_TRUE(std::holds_alternative<HelperCallFailure>(answer));
@@ -645,10 +654,7 @@ TEST_F(HelperServerTest, OneUserCannotHoldEveryConnection) {
         std::this_thread::sleep_for(10ms);
     ASSERT_EQ(server->openConnections(), 2u);
     EXPECT_TRUE(closedUnanswered(rawConnection())) << "a third connection of the same user";
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        std::string version = versionThrough(endpoint());
-        return version == "1.6" ? "" : "another user was shut out: " + version;
-    }));
+    EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "another user was shut out";
     held.pop_back();
     std::string answer;
     for (int i = 0; i < 100 && (answer = versionThrough(endpoint())) != "1.6"; ++i)
@@ -682,10 +688,7 @@ TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     for (int i = 0; i < 500 && requests == 0; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(requests, 1);
 
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        std::string version = versionThrough(endpoint());
-        return version == "1.6" ? "" : "an account holding none was shut out: " + version;
-    }));
+    EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "an account holding none was shut out";
     char buffer[1];
     EXPECT_EQ(::recv(newer.get(), buffer, 1, MSG_DONTWAIT), 0) << "the longest idle is closed";
     EXPECT_EQ(::recv(oldest.get(), buffer, 1, MSG_DONTWAIT), -1) << "a busy one stays";
@@ -821,12 +824,7 @@ TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
             ASSERT_TRUE(await(8)) << c.what;
             ASSERT_EQ(server->openConnections(), 8u) << c.what;
 
-            std::string answer = lumora::testing::runAsNobody([&]() -> std::string {
-                std::string version = versionThrough(endpoint());
-                return version == "1.6" ? "" : "shut out: " + version;
-            });
-            if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
-            EXPECT_EQ(answer, "") << c.what;
+            EXPECT_EQ(nobodysVersion(socketPath), "1.6") << c.what << ": shut out";
             EXPECT_EQ(framesUntilClosed(roots[0]), c.rootsFirstReceives) << c.what;
             pollfd second{roots[1].get(), POLLRDHUP, 0};
             EXPECT_EQ(::poll(&second, 1, 0), 0) << c.what << ": root's second stays";
@@ -887,21 +885,14 @@ TEST_F(HelperServerTest, AnswersLeftUnreadShutNoOneOut) {
     EXPECT_TRUE(roots) << "root was shut out";
 
     // With root's connection still open, the server is full again.
-    std::string answer = lumora::testing::runAsNobody([&]() -> std::string {
-        std::string version;
-        for (int i = 0; i < 250 && (version = versionThrough(endpoint())) != "1.6"; ++i)
-            std::this_thread::sleep_for(20ms);
-        return version == "1.6" ? "" : "an account holding none was shut out: " + version;
-    });
-    lumora::testing::expectChildAnswer(answer);
+    EXPECT_EQ(nobodysVersion(socketPath, 250), "1.6") << "an account holding none was shut out";
     // Two stalled connections were given up for them, and their threads have ended: six left
     // of the accounts', and root's.
     for (int i = 0; i < 500 && server->openConnections() != 7; ++i)
         std::this_thread::sleep_for(10ms);
     EXPECT_EQ(server->openConnections(), 7u);
 
-    // The last made first: each child holds the release ends of those made before it.
-    while (!accounts.empty()) accounts.pop_back();
+    accounts.clear();
     roots = FileDescriptor();
     waitUntilIdle();
     EXPECT_EQ(openDescriptors(), baseline);
@@ -940,19 +931,15 @@ TEST_F(HelperServerTest, NoConnectionIsGivenUpForAnOpenThatFails) {
             std::this_thread::sleep_for(10ms);
     }
     ASSERT_EQ(server->openConnections(), 2u);
-    auto nobodysVersion = [this] {
-        return lumora::testing::runAsNobody(
-            [&]() -> std::string { return versionThrough(endpoint()); });
-    };
     failingOpens = 1;
-    std::string refused = nobodysVersion();
+    std::string refused = nobodysVersion(socketPath);
     if (refused.rfind("skip:", 0) == 0) GTEST_SKIP() << refused;
     EXPECT_NE(refused, "1.6");
     char byte;
     EXPECT_EQ(::recv(roots[0].get(), &byte, 1, MSG_DONTWAIT), -1) << "given up for nothing";
     EXPECT_EQ(errno, EAGAIN);
     EXPECT_EQ(server->openConnections(), 2u);
-    EXPECT_EQ(nobodysVersion(), "1.6") << "the next caller still finds its place";
+    EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "the next caller still finds its place";
     EXPECT_TRUE(closedUnanswered(roots[0])) << "root's longest idle is given up for it";
 }
 

@@ -3,7 +3,6 @@
 // has exited, is refused before polkit is asked. Needs root (the client executable must be
 // root's).
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,7 +15,7 @@
 #include "helper-protocol/HelperSocket.h"
 #include "helper/AllowedTree.h"
 #include "helper/HelperDaemon.h"
-#include "support/ChildProcess.h"
+#include "support/SpawnedStep.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -25,38 +24,30 @@ using namespace lumora::helper;
 using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
 
-// Connects and is served once, then either sends the removal of `gone` itself or forks a child
-// that sends it once `go` is readable (after the one that connected has exited); writes the
-// answer's text to `answer`.
-[[noreturn]] void reportAndExit(int answer, const std::string& text) {
-    ssize_t ignored = ::write(answer, text.data(), text.size());
-    (void)ignored;
-    ::_exit(0);
-}
-
-[[noreturn]] void connectThenAsk(const std::string& socket, const std::string& helper,
-                                 const std::string& gone, bool childSends, int go, int answer) {
-    auto report = [answer](const std::string& text) { reportAndExit(answer, text); };
-    auto opened = HelperConnection::open({socket, helper, 5000ms});
-    if (auto* f = std::get_if<HelperCallFailure>(&opened)) report("refused: " + f->reason);
+// Arguments: the socket's path, the helper's executable, the path whose removal is sent, and
+// "its child asks" to leave the removal to a child it forks once served, which asks once let go
+// (after the process that connected has exited). Connects and is served once, then sends the
+// removal: the answer's text.
+LUMORA_SPAWNED_STEP(connectThenAsk) {
+    auto opened = HelperConnection::open({arguments.at(0), arguments.at(1), 5000ms});
+    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
     auto& connection = std::get<HelperConnection>(opened);
     HelperRequest version;
     version.op = HelperOperation::version;
     // Answered: the helper has taken the connection and pinned this process.
-    if (!std::holds_alternative<HelperReplyValue>(connection.call(version))) report("no version");
-    if (childSends) {
+    if (!std::holds_alternative<HelperReplyValue>(connection.call(version))) return "no version";
+    if (arguments.at(3) == "its child asks") {
+        // This process runs no other thread: its child may go on after a fork.
         if (::fork() != 0) ::_exit(0);
-        char byte;
-        if (::read(go, &byte, 1) != 1) report("no go");
+        lumora::testing::awaitRelease();
     }
     HelperRequest removal;
     removal.op = HelperOperation::removeItems;
-    removal.paths = {gone};
+    removal.paths = {arguments.at(2)};
     auto reply = connection.call(removal);
-    if (auto* f = std::get_if<HelperCallFailure>(&reply)) report("failed: " + f->reason);
+    if (auto* f = std::get_if<HelperCallFailure>(&reply)) return "failed: " + f->reason;
     RemovalFailures failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(reply));
-    reportAndExit(answer, failures.size() == 1 ? failures.begin()->second.text
-                                               : std::string("unexpected answer"));
+    return failures.size() == 1 ? failures.begin()->second.text : "unexpected answer";
 }
 
 TEST(HelperCaller, ARequestSentAfterTheProcessThatConnectedHasExitedIsRefusedBeforePolkitIsAsked) {
@@ -94,36 +85,18 @@ TEST(HelperCaller, ARequestSentAfterTheProcessThatConnectedHasExitedIsRefusedBef
     };
     for (const Case& c : cases) {
         askedFor.clear();
-        int go[2], answer[2];
-        ASSERT_EQ(::pipe(go), 0);
-        ASSERT_EQ(::pipe(answer), 0);
-        pid_t connector = ::fork();
-        ASSERT_GE(connector, 0);
-        if (connector == 0) {
-            ::close(go[1]);
-            ::close(answer[0]);
-            connectThenAsk(socket, self, gone, c.childSends, go[0], answer[1]);
-        }
-        ::close(go[0]);
-        ::close(answer[1]);
-        int status = 0;
+        lumora::testing::SpawnedStep connector(
+            "connectThenAsk", {socket, self, gone, c.childSends ? "its child asks" : "it asks"});
         if (c.childSends) {
             // The connector exits once its child is forked; then the child may ask.
-            ::waitpid(connector, &status, 0);
-            ASSERT_EQ(::write(go[1], "g", 1), 1);
+            ASSERT_TRUE(connector.awaitExit()) << c.what;
+            connector.release();
         }
-        std::string text;
-        char buffer[512];
-        ssize_t n;
-        while ((n = ::read(answer[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
-        ::close(answer[0]);
-        ::close(go[1]);
-        if (!c.childSends) ::waitpid(connector, &status, 0);
-        EXPECT_EQ(text, refusalText(c.answer)) << c.what;
+        EXPECT_EQ(connector.answer(), refusalText(c.answer)) << c.what;
         std::lock_guard guard(lock);
         EXPECT_EQ(askedFor.size(), c.asked ? 1u : 0u) << c.what;
         if (c.asked && !askedFor.empty()) {
-            EXPECT_EQ(askedFor[0], connector) << c.what;
+            EXPECT_EQ(askedFor[0], connector.pid()) << c.what;
         }
     }
     daemon.end(0ms);

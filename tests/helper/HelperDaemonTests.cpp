@@ -12,6 +12,7 @@
 #include "helper-protocol/HelperSocket.h"
 #include "helper/HelperDaemon.h"
 #include "support/ChildProcess.h"
+#include "support/SpawnedStep.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -19,6 +20,29 @@ namespace {
 using namespace lumora::helper;
 using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
+
+// "" when the helper at `socket` refuses to remove a path the policy forbids, for want of it;
+// else what went wrong.
+std::string removeNothingThrough(const std::string& socket, const std::string& helper) {
+    auto opened = HelperConnection::open({socket, helper, 5000ms});
+    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return f->reason;
+    HelperRequest request;
+    request.op = HelperOperation::removeItems;
+    request.paths = {"/Library/Caches/com.example.missing/x"};
+    auto answer = std::get<HelperConnection>(opened).call(request);
+    if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
+    auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
+    // Its folder is not there.
+    return failures.size() == 1 && failures.count(request.paths[0]) &&
+                   failures[request.paths[0]].kind == RemovalFailureKind::gone
+               ? ""
+               : "unexpected answer";
+}
+
+// Arguments: the socket's path and the helper's executable.
+LUMORA_SPAWNED_STEP(removesNothing) {
+    return removeNothingThrough(arguments.at(0), arguments.at(1));
+}
 
 TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
     if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "the client executable must be root's";
@@ -43,23 +67,9 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
                         environment);
     std::thread running([&] { daemon.run(); });
 
-    auto removeNothing = [&]() -> std::string {
-        auto opened = HelperConnection::open({socket, self, 5000ms});
-        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return f->reason;
-        HelperRequest request;
-        request.op = HelperOperation::removeItems;
-        request.paths = {"/Library/Caches/com.example.missing/x"};
-        auto answer = std::get<HelperConnection>(opened).call(request);
-        if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
-        auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
-        // Its folder is not there.
-        return failures.size() == 1 && failures.count(request.paths[0]) &&
-                       failures[request.paths[0]].kind == RemovalFailureKind::gone
-                   ? ""
-                   : "unexpected answer";
-    };
-    EXPECT_EQ(removeNothing(), "");
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody(removeNothing));
+    EXPECT_EQ(removeNothingThrough(socket, self), "");
+    lumora::testing::expectChildAnswer(lumora::testing::runSpawnedStep(
+        "removesNothing", {socket, self}, {.user = lumora::testing::nobodyUID}));
     daemon.end(0ms);
     running.join();
     std::lock_guard guard(lock);

@@ -10,11 +10,15 @@
 #include <QObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "app/kit/theme/UiSetup.h"
@@ -130,6 +134,16 @@ Window {
         return waitUntil([&] { return laidOut() && still(window_->contentItem()); });
     }
 
+    // Waits until nothing in the window eases: every Behavior has brought its property to the
+    // value last set and no animation that ends is running (an eased width, a slide, rolling
+    // digits have come to rest), however slowly the frames come.
+    bool waitUntilEased() {
+        return waitUntil([&] {
+            std::unordered_set<const QObject*> seen;
+            return laidOut() && eased(window_->contentItem(), seen);
+        });
+    }
+
     // Runs the event loop until `done` holds; false when it did not within a minute.
     static bool waitUntil(const std::function<bool()>& done) {
         for (int turn = 0; turn < 3000 && !done(); ++turn) QTest::qWait(20);
@@ -156,6 +170,36 @@ Window {
         for (QQuickItem* child : item->childItems())
             if (!still(child)) return false;
         return true;
+    }
+
+    // Whether `object` and everything below it are at rest; an item is reached through its parent
+    // object and its parent item alike.
+    static bool eased(const QObject* object, std::unordered_set<const QObject*>& seen) {
+        if (!seen.insert(object).second) return true;
+        constexpr int endless = -2;  // Animation.Infinite
+        if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool() &&
+            object->property("loops").toInt() != endless)
+            return false;
+        if (object->inherits("QQuickBehavior")) {
+            const QVariant target = object->property("targetValue");
+            const auto property = object->property("targetProperty").value<QQmlProperty>();
+            if (target.isValid() && property.isValid() && !atTarget(property.read(), target))
+                return false;
+        }
+        for (const QObject* child : object->children())
+            if (!eased(child, seen)) return false;
+        if (const auto* item = qobject_cast<const QQuickItem*>(object))
+            for (const QQuickItem* child : item->childItems())
+                if (!eased(child, seen)) return false;
+        return true;
+    }
+
+    // Numbers are compared to a millionth: an animation's last step may land an ulp beside.
+    static bool atTarget(const QVariant& value, const QVariant& target) {
+        bool numbers = false, targetNumber = false;
+        const double a = value.toDouble(&numbers), b = target.toDouble(&targetNumber);
+        if (numbers && targetNumber) return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b));
+        return value == target;
     }
 
     // The popup whose content holds `item`, or null.

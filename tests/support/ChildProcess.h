@@ -1,9 +1,13 @@
 // Runs a test step in a forked child, for steps that change the process (a private mount
 // namespace, another user id) or that could block for ever. The step answers "" for success, "skip:
 // <reason>" when the machine cannot do it, or the text of a failure; the parent reads the answer
-// from a pipe and hands it to expectChildAnswer.
+// from a pipe and hands it to expectChildAnswer. The fork copies the step and all it refers to,
+// but only the calling thread: a thread at work at that moment may hold a lock (the allocator's)
+// that the child then waits on for ever. So a test forks before its own threads start, or while
+// they wait idle; a test whose threads are running (a server) starts its child with SpawnedStep.
 #pragma once
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,17 +19,18 @@
 
 namespace lumora::testing {
 
-// With `withinSeconds`, a step still running after that many seconds is ended by SIGALRM and
-// reported as not finishing, so that a step blocked for ever fails instead of hanging the test.
+// A step still running after `withinSeconds` is ended by SIGALRM and reported as not finishing,
+// so that a step blocked for ever fails instead of hanging the test.
 inline std::string runInChild(const std::function<std::string()>& step,
-                              unsigned withinSeconds = 0) {
+                              unsigned withinSeconds = 120) {
     int pipeEnds[2];
-    if (::pipe(pipeEnds) != 0) return "pipe failed";
+    // Closed on exec, so that no program the step starts keeps the answer open.
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return "pipe failed";
     pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::close(pipeEnds[0]);
-        if (withinSeconds > 0) ::alarm(withinSeconds);
+        ::alarm(withinSeconds);
         std::string answer;
         try {
             answer = step();

@@ -251,13 +251,14 @@ TEST_F(RulesUpdaterTest, AFailedCheckLeavesTheShippedDatabaseInUse) {
 // A folder its owner may write but not read takes the new files, but cannot be opened to make
 // their renames durable: the install must fail rather than pass for done.
 TEST_F(RulesUpdaterTest, AFolderThatCannotBeSyncedFailsTheInstall) {
-    LocalHttpServer server(publishing());
     constexpr uid_t nobody = 65534;
     ::chmod(home.root().c_str(), 0711);
     std::string folder = home.folder("Rules", 0300);
     if (::chown(folder.c_str(), nobody, nobody) != 0) GTEST_SKIP() << "cannot give a folder away";
     RulesStore unreadable(folder, fixtures::keysOf(key));
+    // The server's thread is the child's own: this process forks before it has any.
     lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+        LocalHttpServer server(publishing());
         try {
             RulesUpdater(server.url("/api"), unreadable).check(*shipped);
             return "the check succeeded";

@@ -473,14 +473,16 @@ struct DeepPackage {
 TEST(FastWalkerDeep, ATreeTenThousandLevelsDeepIsWalkedWhole) {
     DeepPackage deep;
     ASSERT_GT(deep.bytes, 0);
-    EXPECT_EQ(deep.check(spreads[1]), "");
-    // With 64 descriptors at most, walking alone: lane threads do not survive a fork.
-    expectChildAnswer(lumora::testing::runInChild(
+    // With 64 descriptors at most, walking alone: lane threads do not survive a fork. Forked
+    // before the walk on the lanes, while they have no work.
+    const std::string alone = lumora::testing::runInChild(
         [&]() -> std::string {
             if (!lumora::testing::limitOpenFiles(64)) return "skip: the limit cannot be lowered";
             return deep.check({});
         },
-        120));
+        120);
+    EXPECT_EQ(deep.check(spreads[1]), "");
+    expectChildAnswer(alone);
 }
 
 // Each of 300 levels holds two subfolders besides the one going deeper, named differently at

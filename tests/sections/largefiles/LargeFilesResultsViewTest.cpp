@@ -167,7 +167,7 @@ TEST_F(ResultsView, TheTrashActionBarFitsTheLeastWindowInEveryLanguage) {
         ASSERT_TRUE(bar);
         ASSERT_TRUE(LargeFilesWindow::waitUntil(
             [&] { return bar->property("presence").toDouble() == 1 && window->waitUntilStill(); }));
-        QTest::qWait(600);  // the bar's width eases to the new total
+        ASSERT_TRUE(window->waitUntilEased()) << "the bar's width eases to the new total";
 
         // The capsule is the bar's one item; its shadows reach past it by design.
         ASSERT_FALSE(bar->childItems().isEmpty());

@@ -790,7 +790,7 @@ TEST_F(StorageScreens, TheSelectionBarLeavesALongPlacesColumnInSightInEveryLangu
                    window->find("disk.needsHelper");
         }));
         ASSERT_TRUE(window->waitUntilStill());
-        QTest::qWait(600);  // the column's slide and the bar's width settle
+        ASSERT_TRUE(window->waitUntilEased()) << "the column's slide and the bar's width settle";
 
         // The capsule is the bar's one item; the room under it holds only its shadow.
         ASSERT_FALSE(bar->childItems().isEmpty());

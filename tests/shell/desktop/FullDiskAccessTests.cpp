@@ -5,7 +5,7 @@
 
 #include "app/shell/desktop/FullDiskAccess.h"
 #include "shell/ShellFakes.h"
-#include "support/ChildProcess.h"
+#include "support/SpawnedStep.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -21,6 +21,11 @@ TEST(FullDiskAccess, ProbesThreePlacesBelowTheHome) {
         fullDiskAccessProbePaths("/Users/a/"),
         (std::vector<std::string>{"/Users/a/" + tcc, "/Users/a/Library/Safari/Bookmarks.plist",
                                   "/Users/a/Library/Mail"}));
+}
+
+// Arguments: the home. Run apart from the test's process, whose Qt threads may be at work.
+LUMORA_SPAWNED_STEP(fullDiskAccessIn) {
+    return hasFullDiskAccess(arguments.at(0)) ? "granted" : "denied";
 }
 
 TEST(FullDiskAccess, AnyExistingPlaceThatCannotBeReadDenies) {
@@ -50,12 +55,11 @@ TEST(FullDiskAccess, AnyExistingPlaceThatCannotBeReadDenies) {
         TempTree tree;
         ::chmod(tree.root().c_str(), 0755);
         c.make(tree);
-        std::string home = tree.path("home");
         // Root reads everything: the probe runs as an ordinary user.
-        std::string answer = lumora::testing::runAsNobody([&] {
-            return hasFullDiskAccess(home) == c.granted ? "" : "wrong answer for " + c.name;
-        });
-        lumora::testing::expectChildAnswer(answer);
+        const std::string answer = lumora::testing::runSpawnedStep(
+            "fullDiskAccessIn", {tree.path("home")}, {.user = lumora::testing::nobodyUID});
+        if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+        EXPECT_EQ(answer, c.granted ? "granted" : "denied") << c.name;
     }
 }
 
