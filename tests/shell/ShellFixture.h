@@ -161,8 +161,9 @@ class ShellFixture : public ::testing::Test {
         return engine::AppInventory();
     };
     UpdateFramework updateFramework;
-    // The Full Disk Access probe; none: the real probe of `realHome`.
-    std::function<bool()> fullDiskAccess;
+    // The Full Disk Access probe's stand-in, answered at once; none: the real probe of
+    // `realHome`, whose answer comes on the GUI thread's queue among the steps a test counts.
+    std::function<bool()> fullDiskAccess = [] { return true; };
     // The mounted volumes every free-space figure reads; none: no volumes.
     std::function<std::vector<engine::Volume>()> mountedVolumes;
     std::shared_ptr<const engine::Database> bundled = databaseOfVersion("2024.1");

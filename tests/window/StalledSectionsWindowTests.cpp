@@ -1,6 +1,7 @@
-// Junk, the uninstaller and privacy while the applications folder and a junk place sit on mounts
-// that answered the scans and then stopped, as a network home whose server went away: the
-// sections are opened and used, the GUI thread asks the mounts nothing, the window goes on
+// Junk, the uninstaller, privacy and the settings while the applications folder and the home's
+// Library (junk's places, the privacy store and the places the Full Disk Access probe reads) sit
+// on mounts that answered the scans and then stopped, as a network home whose server went away:
+// the sections are opened and used, the GUI thread asks the mounts nothing, the window goes on
 // drawing, icons of places that answer are shown, and the program quits.
 #include <QQuickWindow>
 
@@ -109,8 +110,9 @@ class StalledSections : public WindowFixture {
 TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering) {
     std::unique_ptr<StalledMount> applications = mountOver("root/Applications");
     if (!applications->error().empty()) GTEST_SKIP() << applications->error();
-    std::unique_ptr<StalledMount> logs = mountOver("home/Library/Logs");
-    ASSERT_TRUE(logs->error().empty()) << logs->error();
+    std::unique_ptr<StalledMount> library = mountOver("home/Library");
+    ASSERT_TRUE(library->error().empty()) << library->error();
+    home = sample() + "/home";  // the home the Full Disk Access probe reads
     start(builtSections());
     const QString notes = QString::fromStdString(sample() + "/root/Applications/Notes Keeper.app");
     const QString telegram = QString::fromStdString(sample() + "/home/Applications/Telegram.app");
@@ -138,7 +140,7 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
         [&] {
             if (uninstaller->loadedCount() < static_cast<int>(uninstaller->apps().size())) return;
             applications->stopAnswering(::gettid());
-            logs->stopAnswering(::gettid());
+            library->stopAnswering(::gettid());
         },
         Qt::DirectConnection);
     click(find("intro.start"));
@@ -175,21 +177,34 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     save("window-stalled-privacy");
 
     // Back and forth again: every view opens and draws.
-    for (const char* section : {"sidebar.uninstaller", "sidebar.junk", "sidebar.privacy"})
+    for (const char* section :
+         {"sidebar.uninstaller", "sidebar.junk", "sidebar.privacy", "sidebar.settings"})
         EXPECT_TRUE(drawsAfter([&] { click(find(section)); })) << section;
+
+    // Scans started again: privacy asks whether its store can be read, the uninstaller whether
+    // the program holds Full Disk Access; the answers wait with the mount.
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.privacy")); }));
+    privacy->resetToIntro();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("intro.start"); }, 20'000));
+    EXPECT_TRUE(drawsAfter([&] { click(find("intro.start")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.uninstaller")); }));
+    uninstaller->resetToIntro();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("intro.start"); }, 20'000));
+    EXPECT_TRUE(drawsAfter([&] { click(find("intro.start")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.settings")); }));
 
     // The GUI thread asked neither mount anything; some thread of ours waits on each.
     EXPECT_EQ(applications->sparedAsked(), 0);
-    EXPECT_EQ(logs->sparedAsked(), 0);
+    EXPECT_EQ(library->sparedAsked(), 0) << library->unansweredText();
     EXPECT_GE(applications->waiting(), 1);
-    EXPECT_GE(logs->waiting(), 1);
+    EXPECT_GE(library->waiting(), 1);
 
     // The program quits without waiting on what the mounts hold.
     app->close(100);
     EXPECT_FALSE(applications->gaveUp());
-    EXPECT_FALSE(logs->gaveUp());
+    EXPECT_FALSE(library->gaveUp());
     applications.reset();
-    logs.reset();
+    library.reset();
     // Their end fails the stuck reads, which then draw generic icons with Qt's icon theme: they
     // end before the test's process, which they must not outlive.
     EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));

@@ -99,7 +99,8 @@ class JunkModel : public SectionModel {
 
     struct Services {
         JunkScanSource scan;
-        // Whether the places guarded for Full Disk Access can be read now.
+        // Whether the places guarded for Full Disk Access can be read, as last found; it asks
+        // no file system on the GUI thread.
         std::function<bool()> fullDiskAccess;
     };
 

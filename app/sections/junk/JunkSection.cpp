@@ -1,6 +1,5 @@
 #include "app/sections/junk/JunkSection.h"
 
-#include "app/shell/desktop/FullDiskAccess.h"
 #include "app/shell/model/AppModel.h"
 #include "engine/junk/JunkScanEngine.h"
 
@@ -10,9 +9,8 @@ SectionFactory junkSectionFactory(
     std::vector<std::shared_ptr<const engine::JunkScanner>> scanners) {
     JunkScanSource source = JunkScanSource::engine(std::move(scanners));
     return [source](AppModel& app) -> std::unique_ptr<SectionModel> {
-        const std::string home = app.environment().realHome;
         return std::make_unique<JunkModel>(
-            app, JunkModel::Services{source, [home] { return hasFullDiskAccess(home); }});
+            app, JunkModel::Services{source, [&app] { return app.hasFullDiskAccess(); }});
     };
 }
 

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/ShellSound.h"
@@ -37,7 +40,12 @@ void OnboardingModel::setRoot(RootModel* root) {
 
 void OnboardingModel::attach(AppModel& app) {
     app_ = &app;
-    fullDiskAccess_ = app.hasFullDiskAccess();
+    // The probe answers off the GUI thread; its first answer here only sets the step.
+    AccessWatch& access = app.fullDiskAccess();
+    accessKnown_ = access.answer().has_value();
+    fullDiskAccess_ = access.answer().value_or(false);
+    connect(&access, &AccessWatch::answered, this, &OnboardingModel::accessAnswered);
+    access.ask();
     HelperClient& helper = app.helper();
     connect(&helper, &HelperClient::statusChanged, this, &OnboardingModel::changed);
     connect(&helper, &HelperClient::registeringChanged, this, &OnboardingModel::changed);
@@ -88,12 +96,7 @@ void OnboardingModel::helperAction() {
 
 void OnboardingModel::tick() {
     if (!app_) return;
-    bool access = app_->hasFullDiskAccess();
-    if (access != fullDiskAccess_) {
-        app_->sound().play(SoundCue::click);
-        fullDiskAccess_ = access;
-        emit changed();
-    }
+    app_->fullDiskAccess().ask();
     // The state is read off the GUI thread: the click follows once it has answered.
     AppModel* app = app_;
     HelperStatus before = app->helper().status();
@@ -102,6 +105,15 @@ void OnboardingModel::tick() {
         if (now != before && now.kind == HelperStatus::Kind::enabled)
             app->sound().play(SoundCue::click);
     });
+}
+
+void OnboardingModel::accessAnswered() {
+    const bool access = app_->fullDiskAccess().answer().value_or(false);
+    const bool known = std::exchange(accessKnown_, true);
+    if (access == fullDiskAccess_) return;
+    if (known) app_->sound().play(SoundCue::click);
+    fullDiskAccess_ = access;
+    emit changed();
 }
 
 void OnboardingModel::start() {

@@ -85,10 +85,12 @@ class OnboardingModel : public QObject {
 
   private:
     void finish();
+    void accessAnswered();
 
     RootModel* root_ = nullptr;
     AppModel* app_ = nullptr;
     bool fullDiskAccess_ = false;
+    bool accessKnown_ = false;  // the probe had answered: a change from then on clicks
     bool askedForAccess_ = false;
     std::unique_ptr<RepeatingTick> beat_;
 };

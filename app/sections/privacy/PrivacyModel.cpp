@@ -5,6 +5,9 @@
 
 #include <unistd.h>
 
+#include <utility>
+
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -48,7 +51,20 @@ PrivacyModel::PrivacyModel(AppModel& app, Services services, QObject* parent)
         if (!database) return std::nullopt;
         return database->appName(bundleID);
     };
-    hasAccess_ = checkAccess();
+    if (testMode()) {
+        // A store that is not there cannot be read either: the card stays until it appears.
+        storeAccess_ = std::make_unique<AccessWatch>(
+            app_.environment().dispatcher,
+            [store = userDatabase()] {
+                return ::access(store.c_str(), F_OK) == 0 && engine::TCCDatabase::isReadable(store);
+            },
+            AccessWatch::Runs::detached);
+    }
+    AccessWatch& watch = access();
+    accessKnown_ = watch.answer().has_value();
+    hasAccess_ = watch.answer().value_or(false);
+    connect(&watch, &AccessWatch::answered, this, &PrivacyModel::accessAnswered);
+    watch.ask();
 }
 
 bool PrivacyModel::testMode() const {
@@ -157,30 +173,38 @@ void PrivacyModel::setSearch(const std::string& text) {
 
 // --- Access ---
 
-bool PrivacyModel::checkAccess() const {
-    // A store that is not there cannot be read either: the card stays until it appears.
-    if (testMode()) {
-        const std::string path = userDatabase();
-        return ::access(path.c_str(), F_OK) == 0 && engine::TCCDatabase::isReadable(path);
-    }
-    return app_.hasFullDiskAccess();
+AccessWatch& PrivacyModel::access() {
+    return storeAccess_ ? *storeAccess_ : app_.fullDiskAccess();
 }
 
 void PrivacyModel::recheckAccess() {
-    const bool now = checkAccess();
-    if (now == hasAccess_) return;
-    if (now) play(SoundCue::click);
-    setHasAccess(now);
+    access().ask();
+}
+
+void PrivacyModel::accessAnswered() {
+    AccessWatch& watch = access();
+    const bool now = watch.answer().value_or(false);
+    const bool known = std::exchange(accessKnown_, true);
+    if (now != hasAccess_) {
+        if (now && known) play(SoundCue::click);
+        setHasAccess(now);
+    }
+    if (!startAsked_ || !watch.settled()) return;
+    startAsked_ = false;
+    if (hasAccess_)
+        scan();
+    else
+        askForFullDiskAccess(app_);
 }
 
 // --- Scanning ---
 
 void PrivacyModel::start() {
+    startAsked_ = true;
     recheckAccess();
-    if (!hasAccess_) {
-        askForFullDiskAccess(app_);
-        return;
-    }
+}
+
+void PrivacyModel::scan() {
     play(SoundCue::scanStarted);
     setReadStores({});
     setNotice(std::nullopt);
@@ -275,6 +299,7 @@ void PrivacyModel::finishScan(const std::shared_ptr<ScanRun>& run) {
 }
 
 void PrivacyModel::resetToIntro() {
+    startAsked_ = false;
     setPhase(Phase::intro);
 }
 

@@ -27,6 +27,7 @@
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/privacy/PrivacyEngine.h"
 #include "app/sections/privacy/PrivacyRunners.h"
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/model/SectionModel.h"
 #include "engine/privacy/PrivacyScanner.h"
 #include "engine/privacy/ProcessLaunching.h"
@@ -110,8 +111,9 @@ class PrivacyModel : public SectionModel {
     void setSearch(const std::string& text) override;
     QUrl view() const override;
 
-    // Access and scanning.
-    bool checkAccess() const;
+    // Access and scanning. Access is read off the GUI thread, as the store may lie on a home
+    // that stopped answering: `recheckAccess` asks again, and `hasAccess` follows the answer,
+    // with a click when access comes. `start` goes on once an answer newer than the tap came.
     Q_INVOKABLE void recheckAccess();
     Q_INVOKABLE void start();
     Q_INVOKABLE void resetToIntro() override;
@@ -156,6 +158,10 @@ class PrivacyModel : public SectionModel {
 
     void setPhase(Phase phase);
     void setHasAccess(bool on);
+    // The Full Disk Access probe; in test mode, the sandbox store's own.
+    AccessWatch& access();
+    void accessAnswered();
+    void scan();
     void setReadStores(std::set<engine::TCCStore> stores);
     void setNotice(std::optional<Notice> notice);
     void setPending(std::optional<engine::PrivacyItem> item);
@@ -189,6 +195,9 @@ class PrivacyModel : public SectionModel {
     std::optional<std::string> selectedID_;
     std::string search_;
     bool hasAccess_ = false;
+    bool accessKnown_ = false;                  // an answer came: access coming from then on clicks
+    bool startAsked_ = false;                   // a tap on start waits for the answer newer than it
+    std::unique_ptr<AccessWatch> storeAccess_;  // test mode: is the sandbox's store readable
     std::set<engine::TCCStore> readStores_;
     bool confirming_ = false;
     ConfirmRequest confirmRequest_{this, &PrivacyModel::confirming, &PrivacyModel::setConfirming,

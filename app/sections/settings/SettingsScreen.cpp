@@ -1,5 +1,6 @@
 #include "app/sections/settings/SettingsScreen.h"
 
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/SettingsPaneToast.h"
 
@@ -7,12 +8,19 @@ namespace lumora::app {
 
 void SettingsScreen::setModel(SettingsModel* model) {
     if (model == model_) return;
-    if (model_) disconnect(&model_->app().helper(), nullptr, this, nullptr);
+    if (model_) {
+        disconnect(&model_->app().helper(), nullptr, this, nullptr);
+        disconnect(&model_->app().fullDiskAccess(), nullptr, this, nullptr);
+    }
     model_ = model;
     beat_.reset();
     if (model_) {
         AppModel& app = model_->app();
-        fullDiskAccess_ = app.hasFullDiskAccess();
+        // The probe answers off the GUI thread; the row shows its last answer.
+        AccessWatch& access = app.fullDiskAccess();
+        fullDiskAccess_ = access.answer().value_or(false);
+        connect(&access, &AccessWatch::answered, this, &SettingsScreen::accessAnswered);
+        access.ask();
         HelperClient& helper = app.helper();
         connect(&helper, &HelperClient::statusChanged, this, &SettingsScreen::changed);
         connect(&helper, &HelperClient::registerErrorChanged, this, &SettingsScreen::changed);
@@ -48,12 +56,16 @@ void SettingsScreen::helperAction() {
 void SettingsScreen::tick() {
     if (!model_ || !model_->app().isActive()) return;
     AppModel& app = model_->app();
-    bool access = app.hasFullDiskAccess();
-    if (access != fullDiskAccess_) {
-        fullDiskAccess_ = access;
-        emit changed();
-    }
+    app.fullDiskAccess().ask();
     app.helper().syncStatus();
+}
+
+void SettingsScreen::accessAnswered() {
+    if (!model_) return;
+    const bool access = model_->app().fullDiskAccess().answer().value_or(false);
+    if (access == fullDiskAccess_) return;
+    fullDiskAccess_ = access;
+    emit changed();
 }
 
 }  // namespace lumora::app

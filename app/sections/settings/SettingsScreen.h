@@ -57,6 +57,8 @@ class SettingsScreen : public QObject {
     void changed();
 
   private:
+    void accessAnswered();
+
     QPointer<SettingsModel> model_;
     bool fullDiskAccess_ = false;
     std::unique_ptr<RepeatingTick> beat_;

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
 #include "app/shell/settings/SettingsStore.h"
@@ -19,6 +20,8 @@ AppModel::AppModel(std::shared_ptr<const engine::Database> bundled, ShellEnviron
     helper_ = std::make_unique<HelperClient>(env_.helperService, env_.helperCaller, env_.clock,
                                              env_.dispatcher, env_.log);
     volumeSpace_ = std::make_unique<VolumeSpace>(env_.clock, env_.dispatcher, env_.mountedVolumes);
+    fullDiskAccess_ = makeFullDiskAccess();
+    fullDiskAccess_->ask();
     database_ = RulesConfiguration::activeDatabase(bundled_, env_.rules, env_.log);
     loadSettings();
     env_.sound->setEnabled(soundEnabled_);
@@ -123,8 +126,18 @@ void AppModel::setRemovalsInFlight(int count) {
     }
 }
 
-bool AppModel::hasFullDiskAccess() const {
-    return env_.fullDiskAccess ? env_.fullDiskAccess() : app::hasFullDiskAccess(env_.realHome);
+std::unique_ptr<AccessWatch> AppModel::makeFullDiskAccess() {
+    if (env_.fullDiskAccess)
+        return std::make_unique<AccessWatch>(env_.dispatcher, env_.fullDiskAccess,
+                                             AccessWatch::Runs::atOnce);
+    return std::make_unique<AccessWatch>(
+        env_.dispatcher, [home = env_.realHome] { return app::hasFullDiskAccess(home); },
+        AccessWatch::Runs::detached);
+}
+
+bool AppModel::hasFullDiskAccess() {
+    fullDiskAccess_->ask();
+    return fullDiskAccess_->answer().value_or(true);
 }
 
 void AppModel::finishOnboarding() {

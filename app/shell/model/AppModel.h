@@ -32,6 +32,7 @@
 
 namespace lumora::app {
 
+class AccessWatch;
 class AppUpdates;
 class RulesUpdates;
 
@@ -126,8 +127,11 @@ class AppModel : public QObject {
     // The new run has started and this one waits for its window.
     bool relaunching() const { return relaunching_; }
     void finishOnboarding();
-    // Whether the application holds Full Disk Access now (the probe of the real home).
-    bool hasFullDiskAccess() const;
+    // Whether the application holds Full Disk Access: the last answer of the probe of the real
+    // home (true before its first), which is asked again off the GUI thread.
+    bool hasFullDiskAccess();
+    // That probe (or the environment's stand-in, answered at once).
+    AccessWatch& fullDiskAccess() { return *fullDiskAccess_; }
 
   signals:
     void sectionChanged();
@@ -151,6 +155,7 @@ class AppModel : public QObject {
   private:
     struct InventoryTask;
     void loadSettings();
+    std::unique_ptr<AccessWatch> makeFullDiskAccess();
     void setToast(std::optional<Toast> toast);
     void setRemovalsInFlight(int count);
     void startRelaunch();
@@ -184,6 +189,7 @@ class AppModel : public QObject {
     std::shared_ptr<const engine::Database> database_;
     std::unique_ptr<HelperClient> helper_;
     std::unique_ptr<VolumeSpace> volumeSpace_;
+    std::unique_ptr<AccessWatch> fullDiskAccess_;
     std::map<AppSection, std::unique_ptr<SectionModel>> sections_;
     std::unique_ptr<RulesUpdates> rulesUpdates_;
     std::unique_ptr<AppUpdates> updates_;

@@ -2,6 +2,7 @@
 
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FullDiskAccess.h"
+#include "app/shell/model/AccessWatch.h"
 #include "app/shell/model/AppModel.h"
 
 namespace lumora::app {
@@ -16,7 +17,7 @@ bool sayWhenNoSettingsPane(AppModel& app, bool opened) {
 }
 
 void askForFullDiskAccess(AppModel& app) {
-    app.hasFullDiskAccess();
+    app.fullDiskAccess().ask();
     sayWhenNoSettingsPane(app, openFullDiskAccessSettings(app.environment().workspace));
 }
 

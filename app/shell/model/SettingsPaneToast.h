@@ -15,8 +15,8 @@ QString noSettingsPaneText();
 // Shows that toast when `opened` is false (none of the pane's links opened); answers `opened`.
 bool sayWhenNoSettingsPane(AppModel& app, bool opened);
 
-// Opens Full Disk Access in the system's settings, or says there is none. The program reads a
-// protected place first, so that a system with the pane lists it there.
+// Opens Full Disk Access in the system's settings, or says there is none. The program reads the
+// protected places again (off the GUI thread), so that a system with the pane lists it there.
 void askForFullDiskAccess(AppModel& app);
 
 }  // namespace lumora::app

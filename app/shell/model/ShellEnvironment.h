@@ -58,7 +58,8 @@ struct ShellEnvironment {
     RulesCheck rulesCheck;
     InventoryScan inventoryScan;
     UpdateFramework updateFramework;  // none: this system has no update framework
-    // The Full Disk Access probe; none: the probe of `realHome`.
+    // A stand-in for the Full Disk Access probe, asked at once: it asks no file system. None: the
+    // probe of `realHome`, asked off the GUI thread.
     std::function<bool()> fullDiskAccess;
     // The mounted volumes a user can browse, read-only ones included; none: no volumes.
     VolumeReader mountedVolumes = {};

@@ -166,6 +166,8 @@ class PrivacyFixture : public ShellFixture {
     void scanToList() {
         const std::size_t before = clock->pending();
         privacy().start();
+        // In test mode the store's access is read first, off the GUI thread.
+        runUntil([this] { return privacy().currentPhase() != PrivacyModel::Phase::intro; });
         runUntil([this, before] {
             return clock->pending() > before ||
                    privacy().currentPhase() != PrivacyModel::Phase::loading;

@@ -139,11 +139,17 @@ TEST_F(PrivacyScanTest, TestModeAccessIsTheSandboxUserStoreBeingThereAndReadable
     sandbox = Sandbox{tree.path("home"), tree.path("root")};
     access = true;  // the real probe is not asked in test mode
     const std::string store = tree.path("home") + "/Library/Application Support/com.apple.TCC";
+    // The store is read off the GUI thread: access follows its answers.
     PrivacyModel& m = privacy();
+    dispatcher.joinBackground();
+    dispatcher.runMain();
     EXPECT_FALSE(m.hasAccess());
     std::filesystem::create_directories(store);
     std::ofstream(store + "/TCC.db") << "x";
     m.recheckAccess();
+    EXPECT_FALSE(m.hasAccess());
+    dispatcher.joinBackground();
+    dispatcher.runMain();
     EXPECT_TRUE(m.hasAccess());
     EXPECT_EQ(sound->cues, std::vector{SoundCue::click});
     EXPECT_EQ(m.userDatabase(), store + "/TCC.db");

@@ -162,8 +162,8 @@ TEST_F(PrivacySectionView, CardUntilTheStoreAppearsThenReadChooseRevokeTwoAndThe
     EXPECT_TRUE(privacy->hasAccess());
     save("2-intro");
 
-    click("intro.start");
-    ASSERT_EQ(privacy->currentPhase(), Phase::loading);
+    click("intro.start");  // the store's access is read first, off the GUI thread
+    ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::loading; }));
     ASSERT_TRUE(waitFor([&] { return clock->pending() > 0; }));
     save("3-progress");
     clock->advance(PrivacyModel::minimumLoadingSeconds);
@@ -245,8 +245,8 @@ TEST_F(PrivacySectionView, EachScreenComesInLifted) {
     show();
     ASSERT_TRUE(waitFor([&] { return privacy->hasAccess(); }));
     SteppedAnimations animations;
-    click("intro.start");
-    ASSERT_EQ(privacy->currentPhase(), Phase::loading);
+    click("intro.start");  // the store's access is read first, off the GUI thread
+    ASSERT_TRUE(waitFor([&] { return privacy->currentPhase() == Phase::loading; }));
     EXPECT_GT(sectionLiftLevel(*window), 0.95);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/shell/helper/SandboxExecutor.h"
+#include "app/shell/model/AccessWatch.h"
 #include "helper-protocol/OwnFiles.h"
 #include "shell/ShellFixture.h"
 #include "support/TempTree.h"
@@ -422,7 +423,12 @@ TEST_F(AppModelTest, TheFullDiskAccessProbeIsTheEnvironmentsOrTheRealHomes) {
     lumora::testing::TempTree home;
     home.folder("Library/Mail");
     realHome = home.root();
-    EXPECT_TRUE(model().hasFullDiskAccess());  // the Mail folder lists
+    fullDiskAccess = nullptr;
+    // The real home's probe answers off the GUI thread.
+    EXPECT_TRUE(model().hasFullDiskAccess());  // none yet: nothing known to withhold them
+    dispatcher.joinBackground();
+    dispatcher.runMain();
+    EXPECT_EQ(model().fullDiskAccess().answer(), true);  // the Mail folder lists
     bool granted = false;
     fullDiskAccess = [&] { return granted; };
     AppModel faked(bundled, environment());
