@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt.labs.folderlistmodel
 import Lumora.Ui
 
 // The folder chooser where no desktop portal chooses: a sheet over the window with the path of
@@ -8,50 +7,18 @@ import Lumora.Ui
 // folder, a double click opens it, Enter opens the typed path. The accept button answers the
 // typed path when it was edited, else the folder chosen in the list, else the folder shown. A
 // typed path that names no folder is refused with the reason under the field; the text stays.
+// The picker's sheet decides all of it and asks the file systems, off the GUI thread.
 Item {
     id: root
     property QtObject picker
+    readonly property QtObject presenter: picker ? picker.sheet : null
 
     Popup {
         id: sheet
         objectName: "folder.sheet"
         property string acceptLabel
-        // Set by show() before the sheet opens; the list reads it only while the sheet is up.
-        property url currentFolder
-        property string chosen  // the URL of the listed folder the user chose, or empty
-        property string error
-        readonly property string shownPath: sheet.localPath(currentFolder)
-
-        function localPath(url) {
-            return decodeURIComponent(url.toString().replace(/^file:\/\//, ""))
-        }
-        function show(folder) {
-            currentFolder = folder
-            chosen = ""
-            error = ""
-            path.text = shownPath
-        }
-        // The typed folder, or none after saying why it cannot be taken.
-        function typedFolder() {
-            const folder = root.picker.typedFolder(path.text, currentFolder)
-            if (folder.toString() === "")
-                error = qsTranslate("Lumora", "Такой папки нет: %1").arg(path.text)
-            return folder
-        }
-        function openTyped() {
-            const folder = typedFolder()
-            if (folder.toString() !== "") show(folder)
-        }
-        function accept() {
-            let answer = chosen !== "" ? chosen : currentFolder
-            if (path.text !== shownPath) {
-                answer = typedFolder()
-                if (answer.toString() === "") return
-            }
-            answered = true
-            close()
-            root.picker.chosen(answer)
-        }
+        readonly property url currentFolder: root.presenter ? root.presenter.folder : ""
+        readonly property string shownPath: root.presenter ? root.presenter.shownPath : ""
 
         parent: Overlay.overlay
         anchors.centerIn: parent
@@ -64,7 +31,10 @@ Item {
         // Escape and the cancel button answer none; an accepted folder is answered as it closes.
         property bool answered: false
         onAboutToShow: answered = false
-        onClosed: if (!answered) root.picker.cancelled()
+        onClosed: {
+            root.presenter.close()
+            if (!answered) root.picker.cancelled()
+        }
 
         Overlay.modal: Rectangle { color: ConfirmStyle.backdropDim }
         background: Rectangle {
@@ -88,10 +58,7 @@ Item {
                     height: ControlMetrics.folderIconSize
                     Accessible.name: qsTranslate("Lumora", "На уровень выше")
                     enabled: sheet.shownPath !== "/"
-                    onAction: {
-                        const up = root.picker.typedFolder("..", sheet.currentFolder)
-                        if (up.toString() !== "") sheet.show(up)
-                    }
+                    onAction: root.presenter.up()
                     SymbolIcon {
                         anchors.fill: parent
                         name: "arrow.up"
@@ -122,17 +89,20 @@ Item {
                         selectionColor: Theme.accent
                         Accessible.role: Accessible.EditableText
                         Accessible.name: qsTranslate("Lumora", "Путь к папке")
-                        onTextEdited: sheet.error = ""
-                        onAccepted: sheet.openTyped()
+                        onTextEdited: root.presenter.edited()
+                        onAccepted: root.presenter.open(text)
                     }
                 }
             }
             Text {
                 objectName: "folder.error"
                 width: parent.width
-                visible: sheet.error !== ""
+                visible: root.presenter ? root.presenter.refusing : false
                 textFormat: Text.PlainText
-                text: sheet.error
+                // A pasted path of any length says why in a few lines.
+                maximumLineCount: 3
+                elide: Text.ElideRight
+                text: root.presenter ? qsTranslate("Lumora", "Такой папки нет: %1").arg(root.presenter.refused) : ""
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: Metrics.textSmall
@@ -147,13 +117,7 @@ Item {
                     id: list
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
-                    model: FolderListModel {
-                        folder: sheet.currentFolder
-                        showFiles: false
-                        showHidden: false
-                        showDotAndDotDot: false
-                        sortCaseSensitive: false
-                    }
+                    model: root.presenter ? root.presenter.folders : null
                     delegate: HoverRow {
                         id: entry
                         required property url fileUrl
@@ -162,7 +126,7 @@ Item {
                         objectName: "folder.entry"
                         width: list.width
                         height: ControlMetrics.folderRowHeight
-                        selected: sheet.chosen === entry.file.toString()
+                        selected: root.presenter !== null && root.presenter.chosen.toString() === entry.file.toString()
                         Accessible.role: Accessible.ListItem
                         Accessible.name: fileName
                         Accessible.selected: selected
@@ -190,8 +154,8 @@ Item {
                         }
                         MouseArea {
                             anchors.fill: parent
-                            onClicked: sheet.chosen = entry.file.toString()
-                            onDoubleClicked: sheet.show(entry.file)
+                            onClicked: root.presenter.choose(entry.file)
+                            onDoubleClicked: root.presenter.show(entry.file)
                         }
                     }
                 }
@@ -208,7 +172,7 @@ Item {
                 PrimaryButton {
                     objectName: "folder.accept"
                     title: sheet.acceptLabel
-                    onAction: sheet.accept()
+                    onAction: root.presenter.accept(path.text)
                 }
             }
         }
@@ -219,9 +183,18 @@ Item {
         function onRequested(acceptLabel) {
             sheet.acceptLabel = acceptLabel
             // The picker's start folder: the home folder (the sandbox home in test mode).
-            sheet.show(root.picker.startFolder)
+            root.presenter.show(root.picker.startFolder)
             sheet.open()
             path.forceActiveFocus()
+        }
+    }
+    Connections {
+        target: root.presenter
+        function onShown() { path.text = sheet.shownPath }
+        function onAccepted(folder) {
+            sheet.answered = true
+            sheet.close()
+            root.picker.chosen(folder)
         }
     }
 }

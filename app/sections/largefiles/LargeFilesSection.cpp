@@ -39,7 +39,8 @@ SectionFactory largeFilesSectionFactory() {
     return [](AppModel& app) -> std::unique_ptr<SectionModel> {
         // The chooser opens in the home folder (the sandbox home in test mode).
         return std::make_unique<LargeFilesModel>(
-            app, LargeFilesServices::system(PortalFolderPicker::session(app.home())));
+            app, LargeFilesServices::system(
+                     PortalFolderPicker::session(app.environment().dispatcher, app.home())));
     };
 }
 

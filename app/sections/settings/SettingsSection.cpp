@@ -10,7 +10,8 @@ SectionFactory settingsSectionFactory(std::shared_ptr<FolderPicker> picker) {
     return [picker](AppModel& app) -> std::unique_ptr<SectionModel> {
         if (picker) return std::make_unique<SettingsModel>(app, picker);
         // The chooser opens in the home folder (the sandbox home in test mode).
-        return std::make_unique<SettingsModel>(app, PortalFolderPicker::session(app.home()));
+        return std::make_unique<SettingsModel>(
+            app, PortalFolderPicker::session(app.environment().dispatcher, app.home()));
     };
 }
 

@@ -1,7 +1,6 @@
 #include "app/shell/desktop/FolderPicker.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace lumora::app {
 
@@ -12,27 +11,16 @@ std::optional<std::string> localFolderPath(const QUrl& url) {
     return path.toStdString();
 }
 
-FolderDialogPicker::FolderDialogPicker(std::string startFolder, QObject* parent)
-    : QObject(parent), startFolder_(std::move(startFolder)) {}
+FolderDialogPicker::FolderDialogPicker(Dispatcher& dispatcher, std::string startFolder,
+                                       QObject* parent)
+    : QObject(parent),
+      startFolder_(std::move(startFolder)),
+      sheet_(dispatcher, this->startFolder().toLocalFile()) {}
 
 QUrl FolderDialogPicker::startFolder() const {
     // Never the process's working folder, which a folder list reads when given none.
     if (startFolder_.empty()) return QUrl::fromLocalFile(QDir::homePath());
     return QUrl::fromLocalFile(QString::fromStdString(startFolder_));
-}
-
-QUrl FolderDialogPicker::typedFolder(const QString& typed, const QUrl& shown) const {
-    if (typed.isEmpty()) return {};
-    QString path = typed;
-    // "~" is the home the chooser starts in (the sandbox's in test mode), not the process's.
-    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
-        path = startFolder().toLocalFile() + path.mid(1);
-    else if (QDir::isRelativePath(path))
-        path = QDir(shown.toLocalFile()).filePath(path);
-    // Cleaned first, so that ".." from a folder removed meanwhile still names its parent.
-    const QFileInfo folder(QDir::cleanPath(path));
-    if (!folder.isDir()) return {};
-    return QUrl::fromLocalFile(QDir::cleanPath(folder.absoluteFilePath()));
 }
 
 void FolderDialogPicker::pick(const FolderRequest& request, Answer answer) {

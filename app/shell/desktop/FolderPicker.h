@@ -5,12 +5,11 @@
 // thread: the chosen folders' URLs in the chooser's order, or none when the user cancelled.
 //
 // `FolderDialogPicker` hands the request to the view (the kit's FolderDialog), which shows its
-// own chooser and reports back through `chosen` or `cancelled`: one folder per pick, since that
-// chooser chooses one. A request made while one is open replaces it, and the earlier one is
-// answered with none. The chooser opens in `startFolder`: the one given (the home folder, the
-// sandbox home in test mode), else the user's home folder; `typedFolder` reads the path the user
-// typed into it ("~" standing for that start folder). `PortalFolderPicker` (its own header) asks
-// the desktop portal instead.
+// own chooser (its `sheet`) and reports back through `chosen` or `cancelled`: one folder per
+// pick, since that chooser chooses one. A request made while one is open replaces it, and the
+// earlier one is answered with none. The chooser opens in `startFolder`: the one given (the home
+// folder, the sandbox home in test mode), else the user's home folder, which "~" stands for in a
+// typed path. `PortalFolderPicker` (its own header) asks the desktop portal instead.
 #pragma once
 
 #include <QList>
@@ -22,7 +21,11 @@
 #include <optional>
 #include <string>
 
+#include "app/shell/desktop/FolderSheet.h"
+
 namespace lumora::app {
+
+class Dispatcher;
 
 struct FolderRequest {
     QString acceptLabel;
@@ -43,15 +46,15 @@ std::optional<std::string> localFolderPath(const QUrl& url);
 class FolderDialogPicker : public QObject, public FolderPicker {
     Q_OBJECT
     Q_PROPERTY(QUrl startFolder READ startFolder CONSTANT)
+    Q_PROPERTY(QObject* sheet READ sheet CONSTANT)
 
   public:
-    explicit FolderDialogPicker(std::string startFolder = {}, QObject* parent = nullptr);
+    // `dispatcher` outlives this object: the chooser's file system questions run there.
+    explicit FolderDialogPicker(Dispatcher& dispatcher, std::string startFolder = {},
+                                QObject* parent = nullptr);
 
     QUrl startFolder() const;
-    // The existing folder a typed path names: an absolute path, "~" or "~/…" in the start
-    // folder, else a path from the folder `shown` (".." from a folder removed meanwhile still
-    // names its parent); an empty URL when it names no folder.
-    Q_INVOKABLE QUrl typedFolder(const QString& typed, const QUrl& shown) const;
+    QObject* sheet() { return &sheet_; }
     void pick(const FolderRequest& request, Answer answer) override;
     Q_INVOKABLE void chosen(const QUrl& folder);
     Q_INVOKABLE void cancelled();
@@ -64,6 +67,7 @@ class FolderDialogPicker : public QObject, public FolderPicker {
     void answer(std::optional<QList<QUrl>> folders);
     Answer pending_;
     std::string startFolder_;
+    FolderSheet sheet_;
 };
 
 }  // namespace lumora::app

@@ -14,12 +14,13 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 
 }  // namespace
 
-PortalFolderPicker::PortalFolderPicker(QDBusConnection bus, std::string startFolder,
-                                       QObject* parent)
-    : FolderDialogPicker(std::move(startFolder), parent), bus_(std::move(bus)) {}
+PortalFolderPicker::PortalFolderPicker(Dispatcher& dispatcher, QDBusConnection bus,
+                                       std::string startFolder, QObject* parent)
+    : FolderDialogPicker(dispatcher, std::move(startFolder), parent), bus_(std::move(bus)) {}
 
-std::shared_ptr<PortalFolderPicker> PortalFolderPicker::session(std::string startFolder) {
-    return std::make_shared<PortalFolderPicker>(QDBusConnection::sessionBus(),
+std::shared_ptr<PortalFolderPicker> PortalFolderPicker::session(Dispatcher& dispatcher,
+                                                                std::string startFolder) {
+    return std::make_shared<PortalFolderPicker>(dispatcher, QDBusConnection::sessionBus(),
                                                 std::move(startFolder));
 }
 

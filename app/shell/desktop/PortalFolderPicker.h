@@ -22,10 +22,12 @@ class PortalFolderPicker : public FolderDialogPicker {
     Q_OBJECT
 
   public:
-    explicit PortalFolderPicker(QDBusConnection bus, std::string startFolder = {},
-                                QObject* parent = nullptr);
+    // `dispatcher` outlives this object.
+    PortalFolderPicker(Dispatcher& dispatcher, QDBusConnection bus, std::string startFolder = {},
+                       QObject* parent = nullptr);
     // The picker of the user's session bus.
-    static std::shared_ptr<PortalFolderPicker> session(std::string startFolder = {});
+    static std::shared_ptr<PortalFolderPicker> session(Dispatcher& dispatcher,
+                                                       std::string startFolder = {});
 
     void pick(const FolderRequest& request, Answer answer) override;
 

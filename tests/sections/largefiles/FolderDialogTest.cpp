@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 #include <QTest>
 
+#include <unistd.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,16 +19,20 @@
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/shell/desktop/FolderPicker.h"
+#include "app/shell/runtime/Dispatcher.h"
 #include "shell/ShellFixture.h"
+#include "support/StalledMount.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
 namespace {
 
+using lumora::testing::StalledMount;
+
 // The chooser in a window, as the user meets it.
 class FolderDialogInWindow : public ::testing::Test {
   protected:
-    FolderDialogInWindow() : picker(tree.path("home")) {
+    FolderDialogInWindow() : picker(dispatcher, tree.path("home")) {
         tree.folder("home/Movies");
         tree.folder("home/Music");
         setUpInterface(engine);
@@ -132,6 +138,7 @@ Window {
     }
 
     lumora::testing::TempTree tree;
+    QtDispatcher dispatcher;
     FolderDialogPicker picker;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
@@ -147,7 +154,7 @@ TEST_F(FolderDialogInWindow, OpensInTheStartFolderOrHomeWithTheAcceptLabel) {
     ASSERT_TRUE(QDir::setCurrent(QString::fromStdString(tree.path("work"))));
     for (const bool given : {true, false}) {
         SCOPED_TRACE(given ? "a start folder" : "none");
-        FolderDialogPicker shown(given ? tree.path("home") : std::string());
+        FolderDialogPicker shown(dispatcher, given ? tree.path("home") : std::string());
         ASSERT_TRUE(open(shown));
         shown.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
         ASSERT_TRUE(sheet());
@@ -237,8 +244,8 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), 2000);
         ASSERT_TRUE(type(c.typed, c.enter));
         if (c.enter && c.taken) {
-            EXPECT_EQ(sheet()->property("currentFolder").toUrl(),
-                      QUrl::fromLocalFile(QString::fromStdString(*c.taken)));
+            QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(),
+                                      QUrl::fromLocalFile(QString::fromStdString(*c.taken)), 5000);
         }
         ASSERT_TRUE(clickSearchHere());
         if (c.taken) {
@@ -249,6 +256,7 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         }
         QQuickItem* error = await(named(QStringLiteral("folder.error")));
         ASSERT_TRUE(error);
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 5000);
         EXPECT_EQ(error->property("text").toString(),
                   QStringLiteral("Такой папки нет: ") + c.typed);
         EXPECT_EQ(answers, 0);
@@ -265,6 +273,39 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
         EXPECT_FALSE(answer.has_value());
     }
+}
+
+// A home folder that holds a network mount whose server went away: the chooser lists the home,
+// opens the mount's folder, judges paths typed into it and goes up from it, all without the GUI
+// thread asking the mount anything, and still answers a folder elsewhere.
+TEST_F(FolderDialogInWindow, AMountThatStoppedAnsweringHoldsNothingBack) {
+    tree.folder("home/Net");
+    StalledMount mount(tree.path("home/Net"));
+    if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+    ASSERT_TRUE(open(picker));
+    ask();
+    ASSERT_TRUE(await(listed(url("home/Net"))));
+    mount.stopAnswering(::gettid());
+
+    ASSERT_TRUE(clickListed("home/Net", true));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"), 5000);
+    ASSERT_TRUE(type(QStringLiteral("alpha"), true));
+    ASSERT_TRUE(click(named(QStringLiteral("folder.up"))));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"), 5000);
+    // The home is listed again, the mount's folder among its folders.
+    ASSERT_TRUE(await(listed(url("home/Music"))));
+    EXPECT_TRUE(await(listed(url("home/Net"))));
+    ASSERT_TRUE(type(QStringLiteral("~/Net/beta")));
+    ASSERT_TRUE(clickSearchHere());
+    ASSERT_TRUE(type(QStringLiteral("~/Music")));
+    ASSERT_TRUE(clickSearchHere());
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+    EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Music")});
+
+    EXPECT_EQ(mount.sparedAsked(), 0) << mount.unansweredText();
+    EXPECT_GE(mount.waiting(), 1);
+    // The chooser goes while its questions are out; their late answers touch nothing of it.
+    window.reset();
 }
 
 // The section's chooser starts in the user's home folder, the sandbox's in test mode.

@@ -60,8 +60,8 @@ class LargeFilesSectionView : public SectionViewFixture<LargeFilesWindow> {
         env.mountedVolumes =
             listedVolumes([] { return std::vector<engine::Volume>{volume("/", "Диск", true)}; });
         env.sections[AppSection::largeFiles] = [this](AppModel& app) {
-            LargeFilesServices services =
-                LargeFilesServices::system(std::make_shared<FolderDialogPicker>());
+            LargeFilesServices services = LargeFilesServices::system(
+                std::make_shared<FolderDialogPicker>(app.environment().dispatcher));
             // The walk waits until the test has seen the list refining.
             auto walk = services.deepScan;
             services.deepScan = [this, walk](

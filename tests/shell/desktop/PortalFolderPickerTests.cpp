@@ -13,6 +13,7 @@
 
 #include "PrivateBus.h"
 #include "app/shell/desktop/PortalFolderPicker.h"
+#include "app/shell/runtime/Dispatcher.h"
 
 namespace {
 
@@ -62,11 +63,12 @@ class PortalFolderPickerTest : public PrivateBus {
     }
     QDBusConnection portalBus{QString()};
     FakePortal portal;
+    QtDispatcher dispatcher;
 };
 
 TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNone) {
     servePortal();
-    PortalFolderPicker picker(connect("picker.client"), "/srv/sandbox/home");
+    PortalFolderPicker picker(dispatcher, connect("picker.client"), "/srv/sandbox/home");
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;
     picker.pick({"Исключить", true}, [&](Answer a) { answers.push_back(a); });
@@ -100,7 +102,7 @@ TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNo
 }
 
 TEST_F(PortalFolderPickerTest, WithoutAPortalQtsDialogChoosesOneFolder) {
-    PortalFolderPicker picker(connect("picker.client"));
+    PortalFolderPicker picker(dispatcher, connect("picker.client"));
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;
     picker.pick({"Исключить", true}, [&](Answer a) { answers.push_back(a); });
@@ -113,7 +115,9 @@ TEST_F(PortalFolderPickerTest, WithoutAPortalQtsDialogChoosesOneFolder) {
 }
 
 TEST(PortalFolderPicker, WithoutABusTheDialogOpensAtOnceAndANewRequestEndsTheOpenOne) {
+    QtDispatcher dispatcher;
     PortalFolderPicker picker(
+        dispatcher,
         QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "picker.none"));
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;

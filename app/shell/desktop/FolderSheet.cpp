@@ -1,0 +1,115 @@
+#include "app/shell/desktop/FolderSheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <utility>
+
+namespace lumora::app {
+
+QString typedFolderPath(const QString& typed, const QString& shown, const QString& start) {
+    if (typed.isEmpty()) return {};
+    QString path = typed;
+    // "~" is the home the chooser starts in (the sandbox's in test mode), not the process's.
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path = start + path.mid(1);
+    else if (QDir::isRelativePath(path))
+        path = QDir(shown).filePath(path);
+    // Cleaned before anything is asked, so that ".." from a folder removed meanwhile still names
+    // its parent.
+    path = QDir::cleanPath(path);
+    // Above the root is the root, as the system takes it; cleaning keeps those "..".
+    while (path == QLatin1String("/..") || path.startsWith(QLatin1String("/../")))
+        path = QDir::cleanPath(QLatin1Char('/') + path.mid(4));
+    return path;
+}
+
+FolderSheet::FolderSheet(Dispatcher& dispatcher, QString start, QObject* parent)
+    : QObject(parent), start_(std::move(start)), reads_(dispatcher), listing_(dispatcher) {}
+
+void FolderSheet::show(const QUrl& folder) {
+    question_.reset();
+    setChosen({});
+    setRefused(std::nullopt);
+    listing_.show(folder.toLocalFile());
+    if (folder_ != folder) {
+        folder_ = folder;
+        emit folderChanged();
+    }
+    emit shown();
+}
+
+void FolderSheet::choose(const QUrl& folder) {
+    setChosen(folder);
+}
+
+void FolderSheet::open(const QString& typed) {
+    judge(typed, Purpose::open);
+}
+
+void FolderSheet::up() {
+    judge(QStringLiteral(".."), Purpose::up);
+}
+
+void FolderSheet::accept(const QString& typed) {
+    if (typed == shownPath()) {
+        question_.reset();
+        emit accepted(chosen_.isEmpty() ? folder_ : chosen_);
+        return;
+    }
+    judge(typed, Purpose::accept);
+}
+
+void FolderSheet::edited() {
+    question_.reset();
+    setRefused(std::nullopt);
+}
+
+void FolderSheet::close() {
+    question_.reset();
+    setChosen({});
+    setRefused(std::nullopt);
+    listing_.clear();
+}
+
+void FolderSheet::judge(const QString& typed, Purpose purpose) {
+    const QString path = typedFolderPath(typed, shownPath(), start_);
+    if (path.isEmpty()) {
+        question_.reset();
+        if (purpose != Purpose::up) setRefused(typed);
+        return;
+    }
+    question_ = Question{path, typed, purpose};
+    // A question about this path still out answers this one too.
+    reads_.ask<bool>(
+        path.toStdString(), [path] { return QFileInfo(path).isDir(); },
+        [this, path](bool isFolder) { judged(path, isFolder); });
+}
+
+void FolderSheet::judged(const QString& path, bool isFolder) {
+    if (!question_ || question_->path != path) return;
+    const Question question = *std::exchange(question_, std::nullopt);
+    if (!isFolder) {
+        if (question.purpose != Purpose::up) setRefused(question.typed);
+        return;
+    }
+    const QUrl folder = QUrl::fromLocalFile(path);
+    if (question.purpose == Purpose::accept)
+        emit accepted(folder);
+    else
+        show(folder);
+}
+
+void FolderSheet::setChosen(const QUrl& folder) {
+    if (chosen_ == folder) return;
+    chosen_ = folder;
+    emit chosenChanged();
+}
+
+void FolderSheet::setRefused(std::optional<QString> typed) {
+    if (refused_ == typed) return;
+    refused_ = std::move(typed);
+    emit refusedChanged();
+}
+
+}  // namespace lumora::app

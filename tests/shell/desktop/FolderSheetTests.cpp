@@ -1,0 +1,166 @@
+// The folder chooser's sheet: a typed path names the folder the user meant, is judged off the GUI
+// thread, and only the latest question is acted on.
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QSignalSpy>
+
+#include <optional>
+#include <string>
+
+#include "app/shell/desktop/FolderSheet.h"
+#include "app/shell/runtime/Dispatcher.h"
+#include "support/TempTree.h"
+
+namespace lumora::app {
+namespace {
+
+TEST(TypedFolderPath, NamesTheFolderAsTheUserMeansIt) {
+    struct Case {
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"/srv/data/", "/srv/data"},
+        {"/srv//data/./x/..", "/srv/data"},
+        {"Music", "/home/ann/Movies/Music"},
+        {"../Music", "/home/ann/Music"},
+        {"..", "/home/ann"},
+        {"~", "/sandbox/home"},
+        {"~/Music", "/sandbox/home/Music"},
+        {"~ann", "/home/ann/Movies/~ann"},  // another user's home is not looked up
+        {"/..", "/"},
+        {"/../../srv", "/srv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(typedFolderPath(QString::fromUtf8(c.typed), "/home/ann/Movies", "/sandbox/home"),
+                  QString::fromUtf8(c.path));
+    }
+}
+
+class FolderSheetTest : public ::testing::Test {
+  protected:
+    FolderSheetTest() {
+        tree.folder("home/Movies/2019");
+        tree.folder("home/Music");
+        tree.folder("home/.cache");
+        tree.file("home/notes.txt", "x");
+        sheet.show(url("home"));
+        settle();
+    }
+    ~FolderSheetTest() override { dispatcher.settle(); }
+
+    // Lets every question out answer.
+    void settle() {
+        dispatcher.settle();
+        QCoreApplication::processEvents();
+    }
+    QUrl url(const std::string& relative) const {
+        return QUrl::fromLocalFile(QDir::cleanPath(path(relative)));
+    }
+    QString path(const std::string& relative) const {
+        return QString::fromStdString(tree.path(relative));
+    }
+    QStringList listed() const {
+        QStringList names;
+        const FolderListing& listing = const_cast<FolderSheet&>(sheet).listing();
+        for (int row = 0; row < listing.rowCount(); ++row)
+            names.push_back(listing.data(listing.index(row), FolderListing::fileName).toString());
+        return names;
+    }
+
+    lumora::testing::TempTree tree;
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, path("home")};
+};
+
+TEST_F(FolderSheetTest, ListsTheFoldersShownButNotHiddenOnesNorFiles) {
+    EXPECT_EQ(listed(), (QStringList{"Movies", "Music"}));
+    EXPECT_FALSE(sheet.listing().loading());
+    const FolderListing& listing = sheet.listing();
+    EXPECT_EQ(listing.data(listing.index(0), FolderListing::fileUrl).toUrl(), url("home/Movies"));
+}
+
+// Enter, the up button and the accept button act once the answer comes; a path that names no
+// folder is refused with the text as typed, nothing shown or answered.
+TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
+    enum class Action { open, up, accept };
+    struct Case {
+        const char* name;
+        Action action;
+        QString typed;
+        std::optional<std::string> shown;     // the folder shown after
+        std::optional<std::string> accepted;  // the folder answered
+        bool refused;
+    };
+    const Case cases[] = {
+        {"opened", Action::open, "Movies/2019", "home/Movies/2019", std::nullopt, false},
+        {"a file, opened", Action::open, "notes.txt", "home", std::nullopt, true},
+        {"up", Action::up, "", "", std::nullopt, false},
+        {"accepted as typed", Action::accept, "~/Music", "home", "home/Music", false},
+        {"no such folder, accepted", Action::accept, "Mvies", "home", std::nullopt, true},
+        {"nothing typed, accepted", Action::accept, "", "home", std::nullopt, true},
+        {"the path shown, accepted", Action::accept, path("home"), "home", "home", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.show(url("home"));
+        QSignalSpy accepted(&sheet, &FolderSheet::accepted);
+        if (c.action == Action::open) sheet.open(c.typed);
+        if (c.action == Action::up) sheet.up();
+        if (c.action == Action::accept) sheet.accept(c.typed);
+        settle();
+        EXPECT_EQ(sheet.folder(), url(*c.shown));
+        ASSERT_EQ(accepted.count(), c.accepted ? 1 : 0);
+        if (c.accepted) {
+            EXPECT_EQ(accepted.at(0).at(0).toUrl(), url(*c.accepted));
+        }
+        EXPECT_EQ(sheet.refusing(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(sheet.refused(), c.typed);
+        }
+    }
+}
+
+TEST_F(FolderSheetTest, TheAcceptButtonTakesTheFolderChosenElseTheOneShown) {
+    QSignalSpy accepted(&sheet, &FolderSheet::accepted);
+    sheet.accept(path("home"));
+    sheet.choose(url("home/Music"));
+    sheet.accept(path("home"));
+    ASSERT_EQ(accepted.count(), 2);
+    EXPECT_EQ(accepted.at(0).at(0).toUrl(), url("home"));
+    EXPECT_EQ(accepted.at(1).at(0).toUrl(), url("home/Music"));
+}
+
+// A question whose answer has not come yet is dropped by a newer one, by an edit of the path and
+// by the sheet's closing: its late answer shows nothing and answers nothing.
+TEST_F(FolderSheetTest, OnlyTheLatestQuestionIsActedOn) {
+    QSignalSpy accepted(&sheet, &FolderSheet::accepted);
+    sheet.open("Movies");
+    sheet.open("Music");
+    settle();
+    EXPECT_EQ(sheet.folder(), url("home/Music"));
+
+    sheet.open("..");
+    sheet.edited();
+    settle();
+    EXPECT_EQ(sheet.folder(), url("home/Music"));
+
+    sheet.accept("..");
+    sheet.close();
+    settle();
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_EQ(listed(), QStringList());
+
+    // An edit takes back a refusal.
+    sheet.open("Gone");
+    settle();
+    EXPECT_TRUE(sheet.refusing());
+    sheet.edited();
+    EXPECT_FALSE(sheet.refusing());
+}
+
+}  // namespace
+}  // namespace lumora::app
