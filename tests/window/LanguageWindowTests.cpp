@@ -511,7 +511,9 @@ TEST_P(LanguageOverflow, TheLargeFilesIntroWithManyPlacesFits) {
             },
             5000));
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(sample() + folder));
-        ASSERT_TRUE(QMetaObject::invokeMethod(sheet, "show", Q_ARG(QVariant, QVariant(url))));
+        auto* shown = qvariant_cast<QObject*>(large->folderPicker()->property("sheet"));
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(QMetaObject::invokeMethod(shown, "show", Q_ARG(QUrl, url)));
         click(find("folder.accept"));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 5000));
     }
