@@ -103,6 +103,8 @@ TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
         {"no such folder, accepted", Action::accept, "Mvies", "home", std::nullopt, true},
         {"nothing typed, accepted", Action::accept, "", "home", std::nullopt, true},
         {"the path shown, accepted", Action::accept, path("home"), "home", "home", false},
+        {"a path of a million characters", Action::open, QString(1 << 20, u'x'), "home",
+         std::nullopt, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
