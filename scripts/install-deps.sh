@@ -15,7 +15,6 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
     qml6-module-qtquick qml6-module-qtquick-window qml6-module-qtquick-layouts
     qml6-module-qtquick-templates qml6-module-qtquick-controls qml6-module-qtquick-dialogs
-    qml6-module-qt-labs-folderlistmodel
     fonts-inter fonts-jetbrains-mono fonts-comfortaa fonts-noto-cjk python3-fonttools
     dbus-daemon dbus-bin python3-dbusmock
     desktop-file-utils appstream
