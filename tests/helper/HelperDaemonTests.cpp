@@ -68,8 +68,9 @@ TEST(HelperDaemon, EachConnectionsServiceActsForItsCallersUID) {
     std::thread running([&] { daemon.run(); });
 
     EXPECT_EQ(removeNothingThrough(socket, self), "");
-    lumora::testing::expectChildAnswer(lumora::testing::runSpawnedStep(
-        "removesNothing", {socket, self}, {.user = lumora::testing::nobodyUID}));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runSpawnedStep(
+            "removesNothing", {socket, self}, {.user = lumora::testing::nobodyUID})))
+        return;
     daemon.end(0ms);
     running.join();
     std::lock_guard guard(lock);

@@ -230,7 +230,7 @@ TEST_F(HelperRemovalTest, RemovalsForGoodFollowThePolicyAndSpareTheProgramsOwnFi
         "stat com.example.gone: No such file or directory", RemovalFailureKind::gone};
     expected["/Library/Caches/missing/item"] = {
         "open /Library/Caches/missing: No such file or directory", RemovalFailureKind::gone};
-    lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
+    if (!lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected))) return;
     for (const char* gone : {"Library/Caches/com.example.app", "Library/Caches/com.example.folder",
                              "Library/Caches/line\nbreak", "Library/Caches/system-link",
                              "Library/Caches/real/file.txt"})
@@ -250,14 +250,15 @@ TEST_F(HelperRemovalTest, ARemovalStopsBetweenItemsOnceNoOneAwaitsItsAnswer) {
         tree.file("Library/Caches/com.example.first/data");
         tree.file("Library/Caches/com.example.second/data");
         tree.file("Library/Caches/com.example.third/data");
-        lumora::testing::expectChildAnswer(
-            removal(alice,
-                    {"/Library/Caches/com.example.first", "/Library/Caches/com.example.second",
-                     "/Library/Caches/com.example.third"},
-                    toTrash, false,
-                    {{"/Library/Caches/com.example.second", notDone},
-                     {"/Library/Caches/com.example.third", notDone}},
-                    [] { return ::access("/Library/Caches/com.example.first", F_OK) == 0; }));
+        if (!lumora::testing::expectChildAnswer(
+                removal(alice,
+                        {"/Library/Caches/com.example.first", "/Library/Caches/com.example.second",
+                         "/Library/Caches/com.example.third"},
+                        toTrash, false,
+                        {{"/Library/Caches/com.example.second", notDone},
+                         {"/Library/Caches/com.example.third", notDone}},
+                        [] { return ::access("/Library/Caches/com.example.first", F_OK) == 0; })))
+            return;
         EXPECT_FALSE(tree.exists("Library/Caches/com.example.first")) << toTrash;
         EXPECT_TRUE(tree.exists("Library/Caches/com.example.second/data")) << toTrash;
         EXPECT_TRUE(tree.exists("Library/Caches/com.example.third/data")) << toTrash;
@@ -265,9 +266,10 @@ TEST_F(HelperRemovalTest, ARemovalStopsBetweenItemsOnceNoOneAwaitsItsAnswer) {
 }
 
 TEST_F(HelperRemovalTest, TheTrashIsTheCallersAndWhatGoesInIsHandedToThem) {
-    lumora::testing::expectChildAnswer(
-        removal(alice, {"/Library/Caches/com.example.trash", "/Users/alice/Documents/report.pdf"},
-                true, false, {}));
+    if (!lumora::testing::expectChildAnswer(removal(
+            alice, {"/Library/Caches/com.example.trash", "/Users/alice/Documents/report.pdf"}, true,
+            false, {})))
+        return;
     EXPECT_FALSE(tree.exists("Library/Caches/com.example.trash"));
     const std::string files = "Users/alice/.local/share/Trash/files/";
     ASSERT_TRUE(tree.exists(files + "com.example.trash/data.bin"));
@@ -282,16 +284,18 @@ TEST_F(HelperRemovalTest, TheTrashIsTheCallersAndWhatGoesInIsHandedToThem) {
 }
 
 TEST_F(HelperRemovalTest, TheHomeIsTheOneOfTheCallersPasswdEntryWhereverItIs) {
-    lumora::testing::expectChildAnswer(
-        removal(bob, {"/Library/Caches/com.example.trash"}, true, false, {}));
+    if (!lumora::testing::expectChildAnswer(
+            removal(bob, {"/Library/Caches/com.example.trash"}, true, false, {})))
+        return;
     const std::string files = "home/bob/.local/share/Trash/files/";
     ASSERT_TRUE(tree.exists(files + "com.example.trash/data.bin"));
     EXPECT_EQ(tree.status(files + "com.example.trash").st_uid, bob);
     EXPECT_TRUE(tree.exists("home/bob/.local/share/Trash/info/com.example.trash.trashinfo"));
     // A chosen item in that home goes too, and nothing of another home.
-    lumora::testing::expectChildAnswer(
-        removal(bob, {"/home/bob/Downloads/big.iso", "/Users/alice/Documents/report.pdf"}, false,
-                true, {{"/Users/alice/Documents/report.pdf", refusedByPolicy}}));
+    if (!lumora::testing::expectChildAnswer(
+            removal(bob, {"/home/bob/Downloads/big.iso", "/Users/alice/Documents/report.pdf"},
+                    false, true, {{"/Users/alice/Documents/report.pdf", refusedByPolicy}})))
+        return;
     EXPECT_FALSE(tree.exists("home/bob/Downloads/big.iso"));
     EXPECT_TRUE(tree.exists("Users/alice/Documents/report.pdf"));
 }
@@ -300,36 +304,41 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
     const std::string noTrash = trashNotFound;
     const RemovalFailure notAllowed = refusedByPolicy;
     for (uid_t uid : {homeless, stranger}) {
-        lumora::testing::expectChildAnswer(removal(
-            uid, {"/Library/Caches/com.example.app", "/System/Library/Kernels/kernel"}, true, false,
-            {{"/Library/Caches/com.example.app", noTrash},
-             {"/System/Library/Kernels/kernel", notAllowed}}));
-        lumora::testing::expectChildAnswer(
-            removal(uid, {"/Library/Caches/com.example.app", "/Users/alice/Documents/report.pdf"},
-                    false, true,
-                    {{"/Library/Caches/com.example.app", notAllowed},
-                     {"/Users/alice/Documents/report.pdf", notAllowed}}));
+        if (!lumora::testing::expectChildAnswer(
+                removal(uid, {"/Library/Caches/com.example.app", "/System/Library/Kernels/kernel"},
+                        true, false,
+                        {{"/Library/Caches/com.example.app", noTrash},
+                         {"/System/Library/Kernels/kernel", notAllowed}})))
+            return;
+        if (!lumora::testing::expectChildAnswer(removal(
+                uid, {"/Library/Caches/com.example.app", "/Users/alice/Documents/report.pdf"},
+                false, true,
+                {{"/Library/Caches/com.example.app", notAllowed},
+                 {"/Users/alice/Documents/report.pdf", notAllowed}})))
+            return;
         EXPECT_TRUE(tree.exists("Library/Caches/com.example.app"));
     }
     // Without a home, nothing in a home folder is removed, even for good.
-    lumora::testing::expectChildAnswer(
-        removal(stranger, {"/Users/alice/Documents/report.pdf"}, false, false,
-                {{"/Users/alice/Documents/report.pdf", notAllowed}}));
+    if (!lumora::testing::expectChildAnswer(
+            removal(stranger, {"/Users/alice/Documents/report.pdf"}, false, false,
+                    {{"/Users/alice/Documents/report.pdf", notAllowed}})))
+        return;
     lumora::testing::expectChildAnswer(removal(alice, {}, true, false, {}));
 }
 
 TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
     const RemovalFailure notAllowed = refusedByPolicy;
-    lumora::testing::expectChildAnswer(
-        removal(alice,
-                {"/Users/alice/Documents/report.pdf", "/Library/Caches/alicelink/file.txt",
-                 "/Users/alice/Documents", "/Applications/Lumora.app", "/System/Library",
-                 "/Users/mallory/secret.txt"},
-                false, true,
-                {{"/Users/alice/Documents", notAllowed},
-                 {"/Applications/Lumora.app", notAllowed},
-                 {"/System/Library", notAllowed},
-                 {"/Users/mallory/secret.txt", notAllowed}}));
+    if (!lumora::testing::expectChildAnswer(
+            removal(alice,
+                    {"/Users/alice/Documents/report.pdf", "/Library/Caches/alicelink/file.txt",
+                     "/Users/alice/Documents", "/Applications/Lumora.app", "/System/Library",
+                     "/Users/mallory/secret.txt"},
+                    false, true,
+                    {{"/Users/alice/Documents", notAllowed},
+                     {"/Applications/Lumora.app", notAllowed},
+                     {"/System/Library", notAllowed},
+                     {"/Users/mallory/secret.txt", notAllowed}})))
+        return;
     EXPECT_FALSE(tree.exists("Users/alice/Documents/report.pdf"));
     EXPECT_FALSE(tree.exists("Library/Caches/real/file.txt"));
     EXPECT_TRUE(tree.exists("Applications/Lumora.app"));
@@ -687,9 +696,10 @@ TEST_F(HelperRemovalTest, AChosenItemOnTheSystemBoundAgainIsRefusedAsWhereItLive
     tree.file("mnt/root/etc/x", "root's");
     ::chmod(tree.path("mnt/root/etc/x").c_str(), 0600);
     for (bool toTrash : {false, true})
-        lumora::testing::expectChildAnswer(removal(bob, {"/mnt/root/etc/x"}, toTrash, true,
-                                                   {{"/mnt/root/etc/x", refusedByPolicy}}, {},
-                                                   &machine.volumes));
+        if (!lumora::testing::expectChildAnswer(removal(bob, {"/mnt/root/etc/x"}, toTrash, true,
+                                                        {{"/mnt/root/etc/x", refusedByPolicy}}, {},
+                                                        &machine.volumes)))
+            return;
     EXPECT_EQ(tree.read("mnt/root/etc/x"), "root's");
 }
 
@@ -731,8 +741,9 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
         const std::string sent = "/media/bob/STICK/" + name;
         RemovalFailures expected;
         if (!c.noTrash.empty()) expected[sent] = {c.noTrash, RemovalFailureKind::noTrash};
-        lumora::testing::expectChildAnswer(
-            removal(bob, {sent}, c.toTrash, true, expected, {}, &volumes));
+        if (!lumora::testing::expectChildAnswer(
+                removal(bob, {sent}, c.toTrash, true, expected, {}, &volumes)))
+            return;
         const std::string item = "media/bob/STICK/" + c.item;
         if (!c.noTrash.empty()) {
             EXPECT_EQ(tree.read(item), "data");
@@ -768,7 +779,7 @@ TEST_F(HelperRemovalTest, WhatTheCallerCouldNotReadIsNotHandedToThemThroughTheTr
     paths.push_back("/Library/Caches/com.example.open");
     RemovalFailures expected;
     for (const std::string& p : refused) expected[p] = closed;
-    lumora::testing::expectChildAnswer(removal(bob, paths, true, false, expected));
+    if (!lumora::testing::expectChildAnswer(removal(bob, paths, true, false, expected))) return;
     for (const std::string& p : refused) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
     EXPECT_EQ(tree.status("Library/Caches/com.example.secret").st_uid, 0u);
     EXPECT_EQ(tree.status("Library/Caches/com.example.holder/deep/shadow").st_uid, 0u);
@@ -778,13 +789,15 @@ TEST_F(HelperRemovalTest, WhatTheCallerCouldNotReadIsNotHandedToThemThroughTheTr
     EXPECT_FALSE(tree.exists(files + "com.example.secret"));
     EXPECT_FALSE(tree.exists(files + "com.example.holder"));
     // What the Trash cannot take, a removal for good can.
-    lumora::testing::expectChildAnswer(removal(bob, refused, false, false, {}));
+    if (!lumora::testing::expectChildAnswer(removal(bob, refused, false, false, {}))) return;
     for (const std::string& p : refused) EXPECT_FALSE(tree.exists(p.substr(1))) << p;
     // A caller's own unreadable file is theirs to read anyway.
     tree.file("home/bob/Downloads/mine", "bob's");
     ::chown(tree.path("home/bob/Downloads/mine").c_str(), bob, bobGroup);
     ::chmod(tree.path("home/bob/Downloads/mine").c_str(), 0);
-    lumora::testing::expectChildAnswer(removal(bob, {"/home/bob/Downloads/mine"}, true, true, {}));
+    if (!lumora::testing::expectChildAnswer(
+            removal(bob, {"/home/bob/Downloads/mine"}, true, true, {})))
+        return;
     EXPECT_TRUE(tree.exists(files + "mine"));
 }
 
@@ -843,8 +856,9 @@ TEST_F(HelperRemovalTest, TheSystemBoundAgainGetsNoTrashFolderOfTheCallers) {
         tree.file(item, "anyone's");
         ::chmod(tree.path(item).c_str(), 0644);
     }
-    lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
-        tree, {"/mnt/root/usr/local/share/x", "/mnt/local/share/y"}, false, {}));
+    if (!lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
+            tree, {"/mnt/root/usr/local/share/x", "/mnt/local/share/y"}, false, {})))
+        return;
     const std::string files = "home/bob/.local/share/Trash/files/";
     EXPECT_EQ(tree.read(files + "x"), "anyone's");
     EXPECT_EQ(tree.read(files + "y"), "anyone's");
@@ -862,9 +876,10 @@ TEST_F(HelperRemovalTest, TheSystemBoundAgainGetsNoTrashFolderOfTheCallers) {
         "no Trash in /mnt/local (the system's own file system): Invalid cross-device link",
         RemovalFailureKind::noTrash};
     tree.file("usr/local/share/w", "anyone's");
-    lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
-        tree, {"/mnt/root/usr/local/share/z", "/mnt/local/share/w"}, true,
-        {{"/mnt/root/usr/local/share/z", noTrash}, {"/mnt/local/share/w", noTrashLocal}}));
+    if (!lumora::testing::expectChildAnswer(removalOnTheSystemBoundAgain(
+            tree, {"/mnt/root/usr/local/share/z", "/mnt/local/share/w"}, true,
+            {{"/mnt/root/usr/local/share/z", noTrash}, {"/mnt/local/share/w", noTrashLocal}})))
+        return;
     EXPECT_TRUE(tree.exists("usr/local/share/z"));
     EXPECT_TRUE(tree.exists("usr/local/share/w"));
     for (const std::string& top : {std::string(""), std::string("usr/local/")})
@@ -939,7 +954,7 @@ TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesTh
     tree.file("usr/local/share/other/data");
     std::vector<std::string> paths = installed;
     paths.push_back("/usr/local/share/other/data");
-    lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected));
+    if (!lumora::testing::expectChildAnswer(removal(alice, paths, false, false, expected))) return;
     for (const std::string& p : installed) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
     EXPECT_FALSE(tree.exists("usr/local/share/other/data"));
 }
@@ -972,30 +987,31 @@ TEST_F(HelperRemovalTest, WhatTookTheListedItemsPlaceWhileTheQuestionWasOutIsLef
             tree.file(c.path.substr(1) + "/inside", "root's");
     }
     const RemovalFailure changed{itemChanged, RemovalFailureKind::changed};
-    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
-        std::string out;
-        for (const Case& c : cases) {
-            const ListedItems listed = {lumora::platform::ItemIdentity::at(c.path)};
-            auto replace = [&c] {
-                std::filesystem::remove_all(c.path);
-                if (c.was == Was::file) {
-                    std::filesystem::create_directory(c.path);
-                    (void)::chown(c.path.c_str(), bob, bobGroup);
-                    writeOwned(c.path + "/thesis.pdf", "bob's thesis", bob, bobGroup);
-                } else {
-                    writeOwned(c.path, "bob's notes", bob, bobGroup);
-                }
-            };
-            RemovalFailures expected;
-            if (c.replaced) expected[c.path] = changed;
-            RemovalFailures answer = answerTo(bob, {c.path}, listed, c.toTrash, c.chosen,
-                                              c.replaced ? replace : std::function<void()>());
-            if (answer != expected)
-                out += c.path + " answered" + describe(answer) + "\nexpected" + describe(expected) +
-                       "\n";
-        }
-        return out;
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
+            std::string out;
+            for (const Case& c : cases) {
+                const ListedItems listed = {lumora::platform::ItemIdentity::at(c.path)};
+                auto replace = [&c] {
+                    std::filesystem::remove_all(c.path);
+                    if (c.was == Was::file) {
+                        std::filesystem::create_directory(c.path);
+                        (void)::chown(c.path.c_str(), bob, bobGroup);
+                        writeOwned(c.path + "/thesis.pdf", "bob's thesis", bob, bobGroup);
+                    } else {
+                        writeOwned(c.path, "bob's notes", bob, bobGroup);
+                    }
+                };
+                RemovalFailures expected;
+                if (c.replaced) expected[c.path] = changed;
+                RemovalFailures answer = answerTo(bob, {c.path}, listed, c.toTrash, c.chosen,
+                                                  c.replaced ? replace : std::function<void()>());
+                if (answer != expected)
+                    out += c.path + " answered" + describe(answer) + "\nexpected" +
+                           describe(expected) + "\n";
+            }
+            return out;
+        })))
+        return;
     const std::string files = "home/bob/.local/share/Trash/files/";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path + (c.toTrash ? " to the Trash" : " for good"));
@@ -1063,28 +1079,29 @@ TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
          },
          RemovalFailureKind::changed},
     };
-    lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "media/dead", [&] {
-        std::string out;
-        for (const Case& c : cases)
-            for (bool toTrash : {false, true}) {
-                if (c.duringQuestion) {
-                    // Each way of removing meets the change afresh.
-                    std::filesystem::remove_all("/Library/Caches/swapped.old");
-                    std::filesystem::remove_all("/Library/Caches/" +
-                                                lumora::platform::path::lastComponent(
-                                                    lumora::platform::path::parent(c.path)));
-                    std::filesystem::create_directories(lumora::platform::path::parent(c.path));
-                    writeOwned(c.path, "root's", 0, 0);
+    if (!lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "media/dead", [&] {
+            std::string out;
+            for (const Case& c : cases)
+                for (bool toTrash : {false, true}) {
+                    if (c.duringQuestion) {
+                        // Each way of removing meets the change afresh.
+                        std::filesystem::remove_all("/Library/Caches/swapped.old");
+                        std::filesystem::remove_all("/Library/Caches/" +
+                                                    lumora::platform::path::lastComponent(
+                                                        lumora::platform::path::parent(c.path)));
+                        std::filesystem::create_directories(lumora::platform::path::parent(c.path));
+                        writeOwned(c.path, "root's", 0, 0);
+                    }
+                    RemovalFailures answer =
+                        answerTo(alice, {c.path}, {}, toTrash, false, c.duringQuestion);
+                    auto found = answer.find(c.path);
+                    if (answer.size() != 1 || found == answer.end() || found->second.kind != c.kind)
+                        out += std::string(c.what) + (toTrash ? " (to the Trash)" : " (for good)") +
+                               " answered" + describe(answer) + "\n";
                 }
-                RemovalFailures answer =
-                    answerTo(alice, {c.path}, {}, toTrash, false, c.duringQuestion);
-                auto found = answer.find(c.path);
-                if (answer.size() != 1 || found == answer.end() || found->second.kind != c.kind)
-                    out += std::string(c.what) + (toTrash ? " (to the Trash)" : " (for good)") +
-                           " answered" + describe(answer) + "\n";
-            }
-        return out;
-    }));
+            return out;
+        })))
+        return;
     EXPECT_TRUE(tree.exists("Library/Caches/swapped/item"));
 }
 

@@ -65,10 +65,16 @@ inline std::string runAsNobody(const std::function<std::string()>& step) {
     });
 }
 
-// Marks the test skipped for a "skip: …" answer, failed for any other text.
-inline void expectChildAnswer(const std::string& answer) {
-    if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+// Marks the test skipped for a "skip: …" answer, failed for any other text. Answers whether the
+// step ran: a test that checks more after it returns when it did not, since the skip cannot end
+// the test from here.
+inline bool expectChildAnswer(const std::string& answer) {
+    if (answer.rfind("skip:", 0) == 0) {
+        [&] { GTEST_SKIP() << answer; }();
+        return false;
+    }
     EXPECT_EQ(answer, "");
+    return true;
 }
 
 }  // namespace lumora::testing

@@ -237,11 +237,13 @@ TEST_F(ProtectedDatabaseTest, AnOutputFolderThatCannotBeWrittenIsNamed) {
     std::string missing = folder_.path("missing");
     EXPECT_EQ(failureText([&] { Database::protect(plain, missing + "/rules.dat"); }),
               "cannot create a file in " + missing + ": No such file or directory");
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        std::string text = failureText([&] { Database::protect(plain, locked + "/rules.dat"); });
-        if (text != "cannot create a file in " + locked + ": Permission denied") return text;
-        return "";
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+            std::string text =
+                failureText([&] { Database::protect(plain, locked + "/rules.dat"); });
+            if (text != "cannot create a file in " + locked + ": Permission denied") return text;
+            return "";
+        })))
+        return;
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }
 

@@ -257,17 +257,18 @@ TEST_F(RulesUpdaterTest, AFolderThatCannotBeSyncedFailsTheInstall) {
     if (::chown(folder.c_str(), nobody, nobody) != 0) GTEST_SKIP() << "cannot give a folder away";
     RulesStore unreadable(folder, fixtures::keysOf(key));
     // The server's thread is the child's own: this process forks before it has any.
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        LocalHttpServer server(publishing());
-        try {
-            RulesUpdater(server.url("/api"), unreadable).check(*shipped);
-            return "the check succeeded";
-        } catch (const std::system_error& error) {
-            return std::string_view(error.what()).starts_with("cannot sync " + folder)
-                       ? ""
-                       : error.what();
-        }
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+            LocalHttpServer server(publishing());
+            try {
+                RulesUpdater(server.url("/api"), unreadable).check(*shipped);
+                return "the check succeeded";
+            } catch (const std::system_error& error) {
+                return std::string_view(error.what()).starts_with("cannot sync " + folder)
+                           ? ""
+                           : error.what();
+            }
+        })))
+        return;
     EXPECT_FALSE(std::filesystem::exists(folder + "/manifest.json"));
     EXPECT_EQ(RulesStore(folder, fixtures::keysOf(key)).best(shipped)->version(), shippedVersion);
 }

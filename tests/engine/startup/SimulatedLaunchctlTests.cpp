@@ -173,11 +173,12 @@ TEST(SimulatedLaunchctl, ALogTheUserCannotOpenIsLeftAsItIs) {
     tree.folder("shared", 0777);
     std::string log = tree.file("shared/launchctl-calls.log", "launchctl disable system/kept\n");
     ::chmod(log.c_str(), 0644);
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        SimulatedLaunchctl simulated({}, {}, log);
-        if (simulated.run({"enable", "gui/65534/com.example.a"}) != ok) return "call failed";
-        return "";
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+            SimulatedLaunchctl simulated({}, {}, log);
+            if (simulated.run({"enable", "gui/65534/com.example.a"}) != ok) return "call failed";
+            return "";
+        })))
+        return;
     EXPECT_EQ(tree.read("shared/launchctl-calls.log"), "launchctl disable system/kept\n");
     struct stat st {};
     ::stat(log.c_str(), &st);

@@ -162,21 +162,22 @@ TEST_F(StartupToggleBlockTest, AListOnlyRootMayReadIsJudgedByTheListedLabel) {
     ::chmod(plist.c_str(), 0600);
     startupfixtures::openToEveryone(mac_);
     std::string root = mac_.root();
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        helper_protocol::LaunchJobFacts filled =
-            Rules::toggleFacts(plist, "com.example.listed", true);
-        if (filled.label != "com.example.listed" || filled.program || filled.resolvedProgram ||
-            filled.programIntegrity || !filled.isRegularFile || filled.ownerUID != 0u)
-            return "the unreadable list was not filled";
-        helper_protocol::LaunchJobFacts read =
-            Rules::toggleFacts(plist, "com.example.listed", false);
-        if (read.label || read.program) return "an unreadable list gave a label";
-        if (!Rules::privilegedToggleAllowed("com.example.listed", filled, root))
-            return "the filled facts were refused";
-        if (Rules::privilegedToggleAllowed("com.example.listed", read, root))
-            return "the facts as read were allowed";
-        return "";
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+            helper_protocol::LaunchJobFacts filled =
+                Rules::toggleFacts(plist, "com.example.listed", true);
+            if (filled.label != "com.example.listed" || filled.program || filled.resolvedProgram ||
+                filled.programIntegrity || !filled.isRegularFile || filled.ownerUID != 0u)
+                return "the unreadable list was not filled";
+            helper_protocol::LaunchJobFacts read =
+                Rules::toggleFacts(plist, "com.example.listed", false);
+            if (read.label || read.program) return "an unreadable list gave a label";
+            if (!Rules::privilegedToggleAllowed("com.example.listed", filled, root))
+                return "the filled facts were refused";
+            if (Rules::privilegedToggleAllowed("com.example.listed", read, root))
+                return "the facts as read were allowed";
+            return "";
+        })))
+        return;
     // Whoever may read the list gets its facts as they are, whatever is asked.
     helper_protocol::LaunchJobFacts asRoot = Rules::toggleFacts(plist, "com.example.listed", true);
     EXPECT_EQ(asRoot.label, "com.example.daemon");

@@ -285,16 +285,17 @@ TEST_F(StartupTogglerTest, ALabelNotReadFromTheFileNeverReachesLaunchctl) {
     StartupItem listed = jobItem(StartupKind::systemDaemon, secret, "com.example.secret");
     StartupToggler toggler = testMode();
 
-    lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
-        auto recording = std::make_shared<RecordingSwitch>(std::nullopt);
-        if (with(nullptr, recording).setEnabled(false, listed) != StartupToggleOutcome::done())
-            return "the unreadable list was not handed to the privileged switch";
-        if (toggler.setEnabled(false, listed) !=
-            StartupToggleOutcome::failed("Launch job is not allowed"))
-            return "the simulated switch acted on a label it could not check";
-        if (!simulated_->calls().empty()) return "launchctl was called";
-        return "";
-    }));
+    if (!lumora::testing::expectChildAnswer(lumora::testing::runAsNobody([&]() -> std::string {
+            auto recording = std::make_shared<RecordingSwitch>(std::nullopt);
+            if (with(nullptr, recording).setEnabled(false, listed) != StartupToggleOutcome::done())
+                return "the unreadable list was not handed to the privileged switch";
+            if (toggler.setEnabled(false, listed) !=
+                StartupToggleOutcome::failed("Launch job is not allowed"))
+                return "the simulated switch acted on a label it could not check";
+            if (!simulated_->calls().empty()) return "launchctl was called";
+            return "";
+        })))
+        return;
     // Read with root's rights, the list declares another label: refused as well.
     EXPECT_EQ(toggler.setEnabled(false, listed), StartupToggleOutcome::notAllowed());
     EXPECT_TRUE(simulated_->calls().empty());
