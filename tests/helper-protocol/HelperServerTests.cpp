@@ -24,6 +24,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperServer.h"
 #include "helper-protocol/HelperSocket.h"
+#include "support/HelperVersionCall.h"
 #include "support/SpawnedStep.h"
 #include "support/TempTree.h"
 
@@ -33,6 +34,7 @@ using namespace lumora::helper_protocol;
 using namespace std::chrono_literals;
 using lumora::platform::FileDescriptor;
 using lumora::testing::TempTree;
+using lumora::testing::versionOver;
 
 std::string ownExecutable() {
     return std::filesystem::read_symlink("/proc/self/exe");
@@ -58,13 +60,7 @@ FileDescriptor connectTo(const std::string& socketPath) {
 
 // The version the server at `socketPath` answers this program; why there is none otherwise.
 std::string versionAt(const std::string& socketPath) {
-    auto opened = HelperConnection::open({socketPath, ownExecutable(), 5000ms});
-    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
-    HelperRequest request;
-    request.op = HelperOperation::version;
-    auto answer = std::get<HelperConnection>(opened).call(request);
-    if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
-    return std::get<std::string>(std::get<HelperReplyValue>(answer));
+    return versionOver(HelperConnection::open({socketPath, ownExecutable(), 5000ms}));
 }
 
 // Arguments: the socket's path and how many times to ask while the answer is not "1.6".
@@ -282,13 +278,7 @@ class HelperServerTest : public ::testing::Test {
     }
 
     std::string versionThrough(const HelperEndpoint& e) {
-        auto opened = HelperConnection::open(e);
-        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
-        HelperRequest request;
-        request.op = HelperOperation::version;
-        auto answer = std::get<HelperConnection>(opened).call(request);
-        if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
-        return std::get<std::string>(std::get<HelperReplyValue>(answer));
+        return versionOver(HelperConnection::open(e));
     }
 
     TempTree tree;

@@ -21,6 +21,7 @@
 #include "helper-protocol/PeerCheck.h"
 #include "helper/PolkitMock.h"
 #include "support/ChildProcess.h"
+#include "support/HelperVersionCall.h"
 #include "support/HostileFrames.h"
 #include "support/TempTree.h"
 
@@ -107,12 +108,7 @@ class HelperProgramTest : public ::testing::Test {
             std::this_thread::sleep_for(10ms);
             opened = HelperConnection::open({socket, helper, 5000ms});
         }
-        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
-        HelperRequest request;
-        request.op = HelperOperation::version;
-        auto answer = std::get<HelperConnection>(opened).call(request);
-        if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
-        return std::get<std::string>(std::get<HelperReplyValue>(answer));
+        return lumora::testing::versionOver(std::move(opened));
     }
 
     template <class Opened>

@@ -20,6 +20,7 @@
 #include "app/sections/uninstaller/UninstallerSection.h"
 #include "engine/privacy/TCCDatabase.h"
 #include "engine/privacy/TCCFixture.h"
+#include "support/IconReadsEnd.h"
 #include "support/MacTree.h"
 #include "support/StalledMount.h"
 
@@ -205,9 +206,8 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     EXPECT_FALSE(library->gaveUp());
     applications.reset();
     library.reset();
-    // Their end fails the stuck reads, which then draw generic icons with Qt's icon theme: they
-    // end before the test's process, which they must not outlive.
-    EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));
+    // Their end fails the stuck reads, which must end before the test's process.
+    EXPECT_TRUE(lumora::testing::iconReadsEnd());
     app.reset();
 }
 

@@ -16,6 +16,7 @@
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/UiSetup.h"
+#include "support/IconReadsEnd.h"
 #include "support/StalledMount.h"
 
 namespace lumora::app {
@@ -80,9 +81,8 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     engine.reset();
     EXPECT_FALSE(mount->gaveUp());
     mount.reset();
-    // Its end fails the stuck read, which then draws a generic icon with Qt's icon theme: it
-    // ends before the test's process, which it must not outlive.
-    EXPECT_TRUE(QTest::qWaitFor([] { return iconCache().fetching() == 0; }, 20'000));
+    // Their end fails the stuck reads, which must end before the test's process.
+    EXPECT_TRUE(lumora::testing::iconReadsEnd());
 }
 
 }  // namespace

@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QTest>
 
 #include <cstdlib>
 #include <ctime>
 
-#include "app/kit/theme/IconCache.h"
+#include "support/IconReadsEnd.h"
 
 Q_IMPORT_QML_PLUGIN(Lumora_UiPlugin)
 Q_IMPORT_QML_PLUGIN(Lumora_UninstallerPlugin)
@@ -22,10 +21,5 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QGuiApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
-    const int status = RUN_ALL_TESTS();
-    // Icon reads still out draw with Qt's icon theme: they end before the application does,
-    // and one that never ends is a test's fault.
-    const bool settled =
-        QTest::qWaitFor([] { return lumora::app::iconCache().fetching() == 0; }, 20'000);
-    return settled ? status : 1;
+    return lumora::testing::afterIconReads(RUN_ALL_TESTS());
 }
