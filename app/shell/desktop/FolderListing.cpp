@@ -44,10 +44,10 @@ QStringList foldersIn(const QString& folder) {
 }  // namespace
 
 FolderListing::FolderListing(Dispatcher& dispatcher, QObject* parent)
-    : QAbstractListModel(parent), reads_(dispatcher) {}
+    : QObject(parent), reads_(dispatcher) {}
 
 void FolderListing::show(const QString& folder) {
-    drop();
+    rows_.setRows({});
     folder_ = folder;
     setLoading(true);
     // A read of this folder still out answers for this showing too.
@@ -57,23 +57,19 @@ void FolderListing::show(const QString& folder) {
 }
 
 void FolderListing::clear() {
-    drop();
+    rows_.setRows({});
     folder_.clear();
     setLoading(false);
 }
 
-void FolderListing::drop() {
-    if (names_.isEmpty()) return;
-    beginResetModel();
-    names_.clear();
-    endResetModel();
-}
-
 void FolderListing::take(const QString& folder, const QStringList& names) {
     if (folder != folder_) return;
-    beginResetModel();
-    names_ = names;
-    endResetModel();
+    QList<FolderEntryRow> rows;
+    for (const QString& name : names) {
+        const QString path = QDir(folder).filePath(name);
+        rows.push_back({path, name, QUrl::fromLocalFile(path)});
+    }
+    rows_.setRows(std::move(rows));
     setLoading(false);
 }
 
@@ -81,27 +77,6 @@ void FolderListing::setLoading(bool loading) {
     if (loading_ == loading) return;
     loading_ = loading;
     emit loadingChanged();
-}
-
-int FolderListing::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(names_.size());
-}
-
-QVariant FolderListing::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= names_.size()) return {};
-    const QString& name = names_.at(index.row());
-    switch (role) {
-        case fileName:
-            return name;
-        case fileUrl:
-            return QUrl::fromLocalFile(QDir(folder_).filePath(name));
-        default:
-            return {};
-    }
-}
-
-QHash<int, QByteArray> FolderListing::roleNames() const {
-    return {{fileName, "fileName"}, {fileUrl, "fileUrl"}};
 }
 
 }  // namespace lumora::app

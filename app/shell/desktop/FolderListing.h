@@ -3,27 +3,39 @@
 // home whose server went away), so it is read on a detached thread of the dispatcher
 // (`DetachedReads`, one read out per folder): the list is empty and `loading` until the answer
 // comes, and an answer for a folder no longer shown changes nothing. It is read anew each time it
-// is shown. Roles: `fileName` and `fileUrl`. GUI thread only.
+// is shown. GUI thread only.
 #pragma once
 
-#include <QAbstractListModel>
+#include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QUrl>
 
+#include "app/kit/controls/KeyedListModel.h"
 #include "app/shell/runtime/DetachedReads.h"
 
 namespace lumora::app {
 
 class Dispatcher;
 
-class FolderListing : public QAbstractListModel {
+// One folder listed.
+struct FolderEntryRow {
+    Q_GADGET
+    Q_PROPERTY(QString key MEMBER key)
+    Q_PROPERTY(QString fileName MEMBER fileName)
+    Q_PROPERTY(QUrl fileUrl MEMBER fileUrl)
+
+  public:
+    QString key;  // its path
+    QString fileName;
+    QUrl fileUrl;
+    bool operator==(const FolderEntryRow&) const = default;
+};
+
+class FolderListing : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
   public:
-    enum Role { fileName = Qt::UserRole + 1, fileUrl };
-
     // `dispatcher` outlives this object.
     explicit FolderListing(Dispatcher& dispatcher, QObject* parent = nullptr);
 
@@ -32,22 +44,20 @@ class FolderListing : public QAbstractListModel {
     // Drops the list, for a chooser that closed.
     void clear();
     bool loading() const { return loading_; }
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
+    // The folders listed, for the view.
+    KeyedRows<FolderEntryRow>& rows() { return rows_; }
+    const KeyedRows<FolderEntryRow>& rows() const { return rows_; }
 
   signals:
     void loadingChanged();
 
   private:
     void take(const QString& folder, const QStringList& names);
-    void drop();
     void setLoading(bool loading);
 
     DetachedReads reads_;
+    KeyedRows<FolderEntryRow> rows_;
     QString folder_;
-    QStringList names_;
     bool loading_ = false;
 };
 

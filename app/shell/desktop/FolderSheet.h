@@ -47,7 +47,7 @@ class FolderSheet : public QObject {
     // Whether a typed path was refused, and its text as typed.
     bool refusing() const { return refused_.has_value(); }
     QString refused() const { return refused_.value_or(QString()); }
-    QObject* folders() { return &listing_; }
+    QObject* folders() { return &listing_.rows(); }
     FolderListing& listing() { return listing_; }
 
     // Shows `folder` (a local file URL), nothing chosen, nothing refused.

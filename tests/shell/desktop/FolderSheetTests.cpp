@@ -63,11 +63,10 @@ class FolderSheetTest : public ::testing::Test {
     QString path(const std::string& relative) const {
         return QString::fromStdString(tree.path(relative));
     }
-    QStringList listed() const {
+    QStringList listed() {
         QStringList names;
-        const FolderListing& listing = const_cast<FolderSheet&>(sheet).listing();
-        for (int row = 0; row < listing.rowCount(); ++row)
-            names.push_back(listing.data(listing.index(row), FolderListing::fileName).toString());
+        for (const FolderEntryRow& row : sheet.listing().rows().rows())
+            names.push_back(row.fileName);
         return names;
     }
 
@@ -79,8 +78,7 @@ class FolderSheetTest : public ::testing::Test {
 TEST_F(FolderSheetTest, ListsTheFoldersShownButNotHiddenOnesNorFiles) {
     EXPECT_EQ(listed(), (QStringList{"Movies", "Music"}));
     EXPECT_FALSE(sheet.listing().loading());
-    const FolderListing& listing = sheet.listing();
-    EXPECT_EQ(listing.data(listing.index(0), FolderListing::fileUrl).toUrl(), url("home/Movies"));
+    EXPECT_EQ(sheet.listing().rows().rows().at(0).fileUrl, url("home/Movies"));
 }
 
 // Enter, the up button and the accept button act once the answer comes; a path that names no
