@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 #include "helper-protocol/AnchoredFiles.h"
 #include "helper-protocol/AnchoredTree.h"
@@ -21,9 +24,13 @@ constexpr unsigned writeBit = 2;
 constexpr unsigned searchBit = 1;
 constexpr int folderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
+bool inGroup(gid_t gid, const Caller& caller) {
+    return gid == caller.group ||
+           std::find(caller.groups.begin(), caller.groups.end(), gid) != caller.groups.end();
+}
+
 bool isMember(const struct stat& st, const Caller& caller) {
-    return st.st_gid == caller.group ||
-           std::find(caller.groups.begin(), caller.groups.end(), st.st_gid) != caller.groups.end();
+    return inGroup(st.st_gid, caller);
 }
 
 bool hasAccessList(int fd) {
@@ -45,6 +52,78 @@ bool sameFolder(int a, int b) {
     struct stat sa, sb;
     return ::fstat(a, &sa) == 0 && ::fstat(b, &sb) == 0 && sa.st_dev == sb.st_dev &&
            sa.st_ino == sb.st_ino;
+}
+
+// A POSIX access control list as the kernel stores it in its extended attribute: a version,
+// then entries sorted by tag.
+constexpr std::uint32_t aclVersion = 2;
+enum AclTag : std::uint16_t {
+    ownerEntry = 0x01,
+    userEntry = 0x02,
+    groupOwnerEntry = 0x04,
+    groupEntry = 0x08,
+    maskEntry = 0x10,
+    otherEntry = 0x20,
+};
+struct AclEntry {
+    std::uint16_t tag;
+    std::uint16_t permissions;
+    std::uint32_t id;
+};
+
+// The list on the folder `fd` (a path-only descriptor too); none without one. Where it cannot
+// be read, an empty list, which grants nothing.
+std::optional<std::vector<AclEntry>> accessListOf(int fd) {
+    FileDescriptor readable(::openat(fd, ".", folderFlags));
+    if (!readable) return std::vector<AclEntry>{};
+    // The kernel keeps at most some thousands of entries; a list that grew meanwhile grants
+    // nothing.
+    std::vector<char> buffer(64 * 1024);
+    ssize_t size =
+        ::fgetxattr(readable.get(), "system.posix_acl_access", buffer.data(), buffer.size());
+    if (size < 0 && (errno == ENODATA || errno == ENOTSUP)) return std::nullopt;
+    std::uint32_t version = 0;
+    if (size < 4 || (size - 4) % 8 != 0) return std::vector<AclEntry>{};
+    std::memcpy(&version, buffer.data(), 4);
+    if (version != aclVersion) return std::vector<AclEntry>{};
+    std::vector<AclEntry> entries(static_cast<std::size_t>(size - 4) / 8);
+    std::memcpy(entries.data(), buffer.data() + 4, entries.size() * 8);
+    return entries;
+}
+
+// The kernel's reading of a list for anyone but the owner: a named user's entry, else the
+// entries of the groups the caller is in (any of them granting), each within the mask; the
+// others' entry only where no group entry matched.
+bool listAllows(const std::vector<AclEntry>& entries, const struct stat& st, const Caller& caller,
+                unsigned need) {
+    auto withinMask = [&](std::size_t at) {
+        for (std::size_t m = at + 1; m < entries.size(); ++m)
+            if (entries[m].tag == maskEntry)
+                return (entries[at].permissions & entries[m].permissions & need) == need;
+        return (entries[at].permissions & need) == need;
+    };
+    bool matched = false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const AclEntry& e = entries[i];
+        const bool grants = (e.permissions & need) == need;
+        switch (e.tag) {
+            case userEntry:
+                if (e.id == caller.uid) return withinMask(i);
+                break;
+            case groupOwnerEntry:
+            case groupEntry:
+                if (inGroup(e.tag == groupEntry ? e.id : st.st_gid, caller)) {
+                    matched = true;
+                    if (grants) return withinMask(i);
+                }
+                break;
+            case otherEntry:
+                return !matched && grants;
+            default:
+                break;
+        }
+    }
+    return false;
 }
 
 // Every folder from `parent` up to the root lets the caller through; the walk ends early at a
@@ -122,6 +201,12 @@ bool couldCreateIn(int folder, const Caller& caller) {
 bool couldChange(int folder, const Caller& caller, Passable* known) {
     return folderAllows(folder, caller, writeBit | searchBit) &&
            pathLetsThrough(folder, caller, known);
+}
+
+bool couldSearch(int folder, const struct stat& st, const Caller& caller) {
+    if (caller.uid == 0 || st.st_uid == caller.uid) return true;
+    std::optional<std::vector<AclEntry>> list = accessListOf(folder);
+    return list ? listAllows(*list, st, caller, searchBit) : modeAllows(st, caller, searchBit);
 }
 
 bool ownsNonFolder(const struct stat& st, const Caller& caller) {

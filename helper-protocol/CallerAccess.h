@@ -56,6 +56,11 @@ using Passable = std::set<std::pair<dev_t, ino_t>>;
 // that folders sharing their way up are looked at once.
 bool couldChange(int folder, const Caller& caller, Passable* known = nullptr);
 
+// The caller could look names up in the folder `folder` (any descriptor of it, a path-only one
+// too), examined as `st`: search is granted by its bits or, where it carries an access control
+// list, by that list as the kernel reads it. The owner and root always could.
+bool couldSearch(int folder, const struct stat& st, const Caller& caller);
+
 // The entry examined as `st`, without following a link, is no folder and belongs to the caller.
 bool ownsNonFolder(const struct stat& st, const Caller& caller);
 

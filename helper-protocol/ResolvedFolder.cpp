@@ -99,11 +99,15 @@ struct Identity {
 // from the root down by its identity and where its name begins in the path.
 class Walker {
   public:
-    Walker(const std::string& asked, uid_t user, LookupBudget& budget)
+    Walker(const std::string& asked, uid_t user, LookupBudget& budget,
+           const CallerAccess::Caller* searcher)
         : shownPath_(platform::text::lossyUTF8(asked)),
           user_(user),
           budget_(budget),
-          pending_(asked) {}
+          searcher_(searcher && searcher->uid != 0 ? searcher : nullptr),
+          pending_(asked),
+          // The kernel's walk of many names at once cannot tell which folders it searched.
+          kernelWalks_(searcher_ == nullptr) {}
 
     ResolvedFolder resolve() {
         root_ = FileDescriptor(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -114,6 +118,9 @@ class Walker {
             if (walkRestAtOnce()) break;
             std::optional<std::string> name = pending_.next();
             if (!name) break;
+            // Every name taken from a text costs a step, "." and ".." at the root too: a link's
+            // body of nothing else would otherwise be walked for free, however often.
+            step();
             if (*name == "..")
                 leave();
             else if (*name != ".")
@@ -128,6 +135,7 @@ class Walker {
     struct Level {
         Identity identity;
         std::size_t nameAt;
+        std::optional<bool> searchable;  // by the searcher, once asked
     };
 
     [[noreturn]] void fail(int code) const {
@@ -140,6 +148,19 @@ class Walker {
 
     int here() const { return here_ ? here_.get() : root_.get(); }
 
+    // Before a name is looked up in the folder reached: the searcher could have done so. Where
+    // they could not, nothing found there is told, only that the path is closed to them.
+    void searchHere() {
+        if (!searcher_) return;
+        std::optional<bool>& known = levels_.empty() ? rootSearchable_ : levels_.back().searchable;
+        if (!known) {
+            struct stat st;
+            if (::fstat(here(), &st) != 0) fail(errno);
+            known = CallerAccess::couldSearch(here(), st, *searcher_);
+        }
+        if (!*known) throw ClosedToCaller("open " + shownPath_, EACCES);
+    }
+
     void toRoot() {
         here_ = FileDescriptor();
         path_.clear();
@@ -149,14 +170,14 @@ class Walker {
     // The entry `name` of the folder reached, a link included, so that what is examined is what
     // is followed.
     void enter(const std::string& name) {
-        step();
+        searchHere();
         FileDescriptor entry(::openat(here(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat st;
         if (!entry || ::fstat(entry.get(), &st) != 0) fail(errno);
         if (S_ISLNK(st.st_mode)) return follow(entry, name, st);
         if (!S_ISDIR(st.st_mode)) fail(ENOTDIR);
         if (path_.size() + 1 + name.size() > pathLimit) fail(ENAMETOOLONG);
-        levels_.push_back({{st.st_dev, st.st_ino}, path_.size()});
+        levels_.push_back({{st.st_dev, st.st_ino}, path_.size(), std::nullopt});
         path_ += '/';
         path_ += name;
         here_ = std::move(entry);
@@ -183,7 +204,7 @@ class Walker {
     // it: one moved meanwhile would leave the path naming another folder than the one opened.
     void leave() {
         if (levels_.empty()) return;  // the root is its own parent
-        step();
+        searchHere();
         FileDescriptor parent(::openat(here(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
         struct stat st;
         if (!parent || ::fstat(parent.get(), &st) != 0) fail(errno);
@@ -231,25 +252,28 @@ class Walker {
     const std::string shownPath_;
     const uid_t user_;
     LookupBudget& budget_;
+    const CallerAccess::Caller* const searcher_;
     Pending pending_;
     FileDescriptor root_;
     Identity rootIdentity_;
     FileDescriptor here_;  // none at the root
     std::string path_;
     std::vector<Level> levels_;
+    std::optional<bool> rootSearchable_;
     int linksFollowed_ = 0;
-    bool kernelWalks_ = true;
+    bool kernelWalks_;
     std::size_t triedAt_ = 0;
 };
 
 }  // namespace
 
-ResolvedFolder resolveFolder(const std::string& p, uid_t user, LookupBudget& budget) {
+ResolvedFolder resolveFolder(const std::string& p, uid_t user, LookupBudget& budget,
+                             const CallerAccess::Caller* searcher) {
     if (p.empty() || p.front() != '/' || p.find('\0') != std::string::npos)
         throw AnchoredFiles::Failure("open", EINVAL);
     if (p.size() > pathLimit)
         throw AnchoredFiles::Failure("open " + platform::text::lossyUTF8(p), ENAMETOOLONG);
-    return Walker(p, user, budget).resolve();
+    return Walker(p, user, budget, searcher).resolve();
 }
 
 ResolvedFolder resolveFolder(const std::string& p, uid_t user) {

@@ -12,8 +12,12 @@
 // whose path is longer than a path may be (PATH_MAX), which could be neither shown nor opened by
 // its path. It holds one descriptor at a time: ".." opens the parent of the folder reached, which
 // must be the folder walked through before it (else it was moved meanwhile). Where only plain
-// names are left to walk, the kernel walks them in one call that refuses any link on the way. Each
-// step is taken from the request's LookupBudget.
+// names are left to walk, the kernel walks them in one call that refuses any link on the way.
+// Each name taken from a text is a step of the request's LookupBudget.
+//
+// With a searcher, the walk looks a name up only in a folder the searcher could have searched
+// (CallerAccess::couldSearch), as the kernel would have judged them walking the same path; it
+// never tells them what lies beyond one they could not.
 #pragma once
 
 #include <sys/types.h>
@@ -21,6 +25,7 @@
 #include <string>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/CallerAccess.h"
 #include "helper-protocol/LookupBudget.h"
 #include "platform/FileDescriptor.h"
 
@@ -37,12 +42,20 @@ class UntrustedLink : public AnchoredFiles::Failure {
     using Failure::Failure;
 };
 
+// A folder on the way the searcher could not search: "open <path asked>", EACCES.
+class ClosedToCaller : public AnchoredFiles::Failure {
+  public:
+    using Failure::Failure;
+};
+
 // Throws `AnchoredFiles::Failure`: "open", EINVAL for a path that is not absolute or holds a
 // NUL; "open <path>" with errno when a component is missing or no folder, ELOOP after too many
 // links or once `budget` is spent, ENAMETOOLONG for a folder on the way whose path is too long,
 // EAGAIN for a folder moved while it was walked, ECANCELED once the caller is gone;
-// `UntrustedLink` for a link owned by anyone else.
-ResolvedFolder resolveFolder(const std::string& path, uid_t user, LookupBudget& budget);
+// `UntrustedLink` for a link owned by anyone else; `ClosedToCaller` for a folder on the way
+// `searcher` could not search.
+ResolvedFolder resolveFolder(const std::string& path, uid_t user, LookupBudget& budget,
+                             const CallerAccess::Caller* searcher = nullptr);
 // With a budget of its own.
 ResolvedFolder resolveFolder(const std::string& path, uid_t user);
 

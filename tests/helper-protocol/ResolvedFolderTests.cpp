@@ -234,6 +234,37 @@ TEST(ResolvedFolder, ARequestsLookUpEndsWhenItsStepsAreSpentOrItsCallerHasGone) 
     EXPECT_TRUE(hungUp.givenUp());
 }
 
+// Every name a look-up takes from a text costs a step, also where it moves nowhere: 40 links
+// whose bodies are "./" two thousand times, or ".." climbing out of the root as often, cost
+// what the kernel would walk, far more than a budget of 20 000 steps.
+TEST(ResolvedFolder, EveryNameTakenFromATextCostsAStep) {
+    TempTree t;
+    t.folder("end");
+    struct Case {
+        const char* what;
+        std::string body;  // of each link, before the next link's name
+    } cases[] = {
+        {"\"./\" over and over", lumora::testing::repeated("./", 2030)},
+        {"\"..\" at the root",
+         "/" + lumora::testing::repeated("../", 1300) + t.root().substr(1) + "/"},
+    };
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+        SCOPED_TRACE(cases[c].what);
+        const std::string chain = "chain" + std::to_string(c) + "-";
+        for (int i = 1; i <= 40; ++i) {
+            const std::string next = i == 40 ? "end" : chain + std::to_string(i + 1);
+            t.link(chain + std::to_string(i), cases[c].body + next);
+        }
+        LookupBudget enough(200'000);
+        std::string reached;
+        EXPECT_EQ(errorOf(t.path(chain + "1"), enough, &reached), 0);
+        EXPECT_EQ(reached, t.path("end"));
+        LookupBudget budget(20'000);
+        EXPECT_EQ(errorOf(t.path(chain + "1"), budget), ELOOP);
+        EXPECT_TRUE(budget.spent());
+    }
+}
+
 // The walk holds one folder open at a time and climbs back by "..": a folder moved elsewhere
 // meanwhile is not climbed out of into its new parent under its old path.
 TEST(ResolvedFolder, AFolderMovedWhileItIsWalkedIsNotClimbedOutOfIntoAnother) {
