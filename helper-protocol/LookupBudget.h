@@ -4,9 +4,11 @@
 // them on the caller's time; the helper looks paths up for its callers on root's. So a request's
 // look-ups together have a number of steps (a folder entry, or a folder's parent, looked up by
 // a system call of its own) shared by all its paths, and a caller that has hung up is noticed
-// every so many steps: then nothing more is looked up. One thread.
+// every so many steps: then nothing more is looked up. One thread. Its look-ups are also bounded
+// in time (`requestTime`), by whoever waits for them.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <functional>
 #include <utility>
@@ -18,6 +20,8 @@ class LookupBudget {
     // Some tens of milliseconds of system calls: a request's worth of ordinary folders many
     // times over (the kernel walks a folder's path in one step where no link is on it).
     static constexpr std::size_t requestSteps = 65'536;
+    // How long a request's look-ups may take in all, on whatever file systems they meet.
+    static constexpr std::chrono::milliseconds requestTime{3'000};
     // How often the caller is asked after, in steps.
     static constexpr std::size_t askEvery = 1'024;
 

@@ -37,6 +37,14 @@ class OneShotReply {
     // Whether an answer would still be taken: not answered yet, and the receiver still there.
     bool awaited() const { return !answered() && (!state_->waiting || state_->waiting()); }
 
+    // The same as `awaited`, for work that may outlive this reply: it keeps only the shared
+    // state, whose receiver is dropped once answered, so it holds no answer back.
+    std::function<bool()> awaitedTest() const {
+        return [state = state_] {
+            return !state->answered.load() && (!state->waiting || state->waiting());
+        };
+    }
+
     // The request's wait for a decision; none for a request that cannot be withdrawn.
     DecisionWait* decision() const { return decision_.get(); }
 

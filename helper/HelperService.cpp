@@ -4,9 +4,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <mutex>
 
 #include "helper-protocol/AnchoredFiles.h"
 #include "helper-protocol/CallerAccess.h"
@@ -49,11 +52,16 @@ struct ParentLookup {
     RemovalFailure failure;  // when there is no folder
 };
 
+// With `caller`, a folder on the way they could not have searched is refused as well, telling
+// nothing of what lies beyond.
 ParentLookup resolvedParent(const std::string& p, uid_t client,
-                            helper_protocol::LookupBudget& budget) {
+                            helper_protocol::LookupBudget& budget,
+                            const helper_protocol::CallerAccess::Caller* caller = nullptr) {
     try {
-        return {helper_protocol::resolveFolder(path::parent(p), client, budget), {}};
+        return {helper_protocol::resolveFolder(path::parent(p), client, budget, caller), {}};
     } catch (const helper_protocol::UntrustedLink&) {
+        return {std::nullopt, refusedPath};
+    } catch (const helper_protocol::ClosedToCaller&) {
         return {std::nullopt, refusedPath};
     } catch (const Failure& failure) {
         RemovalFailure answer = failureOf(failure);
@@ -173,7 +181,7 @@ class Plan {
               helper_protocol::LookupBudget& budget,
               helper_protocol::CallerAccess::Passable& passable) {
         const std::string& sent = *items[members.front()].sent;
-        ParentLookup parent = resolvedParent(sent, caller.uid, budget);
+        ParentLookup parent = resolvedParent(sent, caller.uid, budget, &caller);
         if (!parent.folder) {
             found.failure = std::move(parent.failure);
             return;
@@ -201,6 +209,43 @@ class Plan {
     }
 
     std::map<std::string, FoundFolder> folders_;  // by the parent path sent
+};
+
+// The look-up before the question, owned by the thread that runs it, which may outlive the
+// request: its own copy of the paths and of what was listed at each, its budget, its Plan.
+struct LookupBeforeQuestion {
+    LookupBeforeQuestion(std::vector<std::string> sent, helper_protocol::ListedItems listedThere,
+                         std::function<bool()> awaited)
+        : paths(std::move(sent)),
+          listed(std::move(listedThere)),
+          budget(helper_protocol::LookupBudget::requestSteps, [this, awaited = std::move(awaited)] {
+              std::lock_guard guard(lateLock);
+              return !late && awaited();
+          }) {}
+
+    void run(const helper_protocol::CallerAccess::Caller& caller) {
+        std::vector<const std::string*> sent;
+        std::vector<const std::optional<platform::ItemIdentity>*> there;
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            sent.push_back(&paths[i]);
+            there.push_back(&listed[i]);
+        }
+        plan.emplace(sent, there, caller, budget);
+    }
+
+    // The request stopped waiting for it: from now on it looks nothing more up, and asks after
+    // the caller no more.
+    void leave() {
+        std::lock_guard guard(lateLock);
+        late = true;
+    }
+
+    const std::vector<std::string> paths;
+    const helper_protocol::ListedItems listed;  // one per path
+    std::mutex lateLock;
+    bool late = false;
+    helper_protocol::LookupBudget budget;
+    std::optional<Plan> plan;  // once run
 };
 
 std::string realOrSame(const std::string& p) {
@@ -338,16 +383,19 @@ void HelperService::remove(const std::vector<std::string>& requested,
                            const helper_protocol::ListedItems& requestedListed, bool toTrash,
                            Route route,
                            helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply) {
-    // A path the rules refuse on its form alone is refused before anyone is asked about it.
-    static const std::optional<platform::ItemIdentity> unlisted;
+    // A path the rules refuse on its form alone, or on its text as sent, is refused before any
+    // file system is asked, and before anyone is asked about it.
     helper_protocol::RemovalFailures failures;
-    std::vector<const std::string*> paths;
-    std::vector<const std::optional<platform::ItemIdentity>*> listed;
+    const std::optional<std::string> home = clientHome();
+    const std::vector<std::string> own = ownFiles();
+    std::vector<std::string> paths;
+    helper_protocol::ListedItems listed;
     for (std::size_t i = 0; i < requested.size(); ++i) {
         const std::string& p = requested[i];
-        if (helper_protocol::SafetyPolicy::isNormalized(p)) {
-            paths.push_back(&p);
-            listed.push_back(i < requestedListed.size() ? &requestedListed[i] : &unlisted);
+        if (helper_protocol::SafetyPolicy::isNormalized(p) &&
+            allowedAt(p, path::parent(p), route, home, own)) {
+            paths.push_back(p);
+            listed.push_back(i < requestedListed.size() ? requestedListed[i] : std::nullopt);
         } else {
             failures[p] = refusedPath;
         }
@@ -357,17 +405,28 @@ void HelperService::remove(const std::vector<std::string>& requested,
         reply(std::move(failures));
         return;
     }
-    helper_protocol::LookupBudget lookup(helper_protocol::LookupBudget::requestSteps,
-                                         [&reply] { return reply.awaited(); });
-    const Plan planned(paths, listed, callerOf(clientUID_, *environment_), lookup);
-    // Whoever asked hung up while it was looked up: no one is asked about it.
-    if (lookup.givenUp()) {
-        for (const std::string* p : paths) failures[*p] = givenUp;
+    // Looked up on a thread of its own, so that a file system that stops answering holds that
+    // thread and a place of this caller's account, and this request only until its time is up.
+    const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
+    auto lookup = std::make_shared<LookupBeforeQuestion>(std::move(paths), std::move(listed),
+                                                         reply.awaitedTest());
+    const LookupRoom::Outcome outcome = environment_->lookups->run(
+        clientUID_, std::chrono::steady_clock::now() + environment_->lookupTime,
+        [lookup, caller] { lookup->run(caller); });
+    if (outcome != LookupRoom::Outcome::done) {
+        lookup->leave();
+        for (const std::string& p : lookup->paths)
+            failures[p] = {notAnswering, RemovalFailureKind::unreachable};
         reply(std::move(failures));
         return;
     }
-    std::optional<std::string> home = clientHome();
-    std::vector<std::string> own = ownFiles();
+    const Plan& planned = *lookup->plan;
+    // Whoever asked hung up while it was looked up: no one is asked about it.
+    if (lookup->budget.givenUp()) {
+        for (const std::string& p : lookup->paths) failures[p] = givenUp;
+        reply(std::move(failures));
+        return;
+    }
     // What would be refused right after the question is refused before it: a folder that does
     // not resolve, a path the policy refuses where its folder resolves, a name its file system
     // could not hold.
@@ -434,7 +493,7 @@ void HelperService::remove(const std::vector<std::string>& requested,
             continue;
         }
         if (item->folder != resolvedFor) {
-            parent = resolvedParent(p, clientUID_, lookupAgain);
+            parent = resolvedParent(p, clientUID_, lookupAgain, &caller);
             resolvedFor = item->folder;
         }
         if (!parent.folder) {

@@ -7,13 +7,18 @@
 // every path of a removal. A request that comes once the process that connected has exited (its
 // socket handed to a child) is refused before polkit is asked; so is, item by item, whatever
 // would be refused right after the approval: a path the policy refuses on its form alone
-// (relative, "/", a trailing "/", an empty, "." or ".." component), one whose parent folder does
-// not resolve (answered as the folder's failure: `gone`, `unreachable`, or `protectedPath` for
-// anyone else's link on the way or a folder past the look-up's bounds), one the shared policy
-// refuses where its folder resolves (`protectedPath`), a name longer than its folder's file
-// system takes (`nameTooLong`); no administrator is asked about what could never be done. Each
-// folder is resolved once for its items and its path held once; the look-ups of a request,
-// before asking and again after, each take at most a LookupBudget. A caller that hangs up
+// (relative, "/", a trailing "/", an empty, "." or ".." component) or on its text as sent, both
+// before any file system is asked; one whose parent folder does not resolve (answered as the
+// folder's failure: `gone`, `unreachable`, or `protectedPath` for anyone else's link on the way,
+// a folder on the way the caller could not search themselves, or a folder past the look-up's
+// bounds), one the shared policy refuses where its folder resolves (`protectedPath`), a name
+// longer than its folder's file system takes (`nameTooLong`); no administrator is asked about
+// what could never be done, and the caller learns nothing of what lies where they could not
+// look. Each folder is resolved once for its items and its path held once; the look-ups of a
+// request, before asking and again after, each take at most a LookupBudget. The look-up before
+// asking runs on a thread of its own in the environment's LookupRoom, at most `lookupTime`: one
+// not done by then (a file system that stopped answering), or not begun for want of the
+// account's places, answers every item `unreachable`. A caller that hangs up
 // before the question is not looked up for any further, no one is asked, and every item is
 // answered as given up. One withdrawn while it waits for the decision (its reply's
 // DecisionWait) is refused whatever the decision. A removal's question names what would be
@@ -43,6 +48,7 @@
 #include <sys/types.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -51,10 +57,12 @@
 #include <thread>
 #include <vector>
 
+#include "helper-protocol/LookupBudget.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 #include "helper-protocol/PeerCheck.h"
 #include "helper/CallerAuthorization.h"
 #include "helper/HelperTools.h"
+#include "helper/LookupRoom.h"
 #include "helper/MotionSensor.h"
 #include "helper/UserDatabase.h"
 #include "platform/FileProbe.h"
@@ -75,6 +83,9 @@ struct HelperEnvironment {
     MotionSensor* motion = nullptr;
     // The mount table and the "/Volumes" entries the storage route reads.
     const platform::FileProbe* files = &platform::FileProbe::system();
+    // Where removals look their paths up before the question, and for how long at most.
+    std::shared_ptr<LookupRoom> lookups = std::make_shared<LookupRoom>();
+    std::chrono::milliseconds lookupTime = helper_protocol::LookupBudget::requestTime;
 
     // The innermost ".app" folder on the executable's path, if any.
     static std::optional<std::string> bundleHolding(const std::string& executable);
@@ -94,6 +105,8 @@ inline constexpr const char* nameTooLongThere =
     "Not removed: its name is longer than its file system takes";
 inline constexpr const char* moreThanAQuestionNames =
     "Not asked: more of its items need naming than one question shows; send fewer at a time";
+inline constexpr const char* notAnswering =
+    "Not asked: a file system on its way did not answer in time";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.

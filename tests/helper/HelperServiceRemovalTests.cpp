@@ -497,20 +497,26 @@ TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
 
 // A request's look-up together takes at most its budget of steps: through a chain of 40 of
 // bob's links, each climbing into a folder and out 815 times, one item's folder is looked up
-// and the others' are not, as the kernel's own walk would cost them each again.
+// and the others' are not, as the kernel's own walk would cost them each again. The chosen
+// route takes what bob's links lead to in his home, so only the budget stops the others: the
+// one looked up is named in the question, the others are refused unasked.
 TEST_F(HelperRemovalTest, ARequestsLookUpEndsAtItsSteps) {
     for (const char* folder : {"e/a", "e/b", "e/c"}) tree.folder("home/bob/" + std::string(folder));
     ASSERT_TRUE(lumora::testing::makeClimbingChain(tree.path("home/bob"), 40, 815, "e", bob));
-    lumora::testing::expectChildAnswer(
-        lookUp(tree, {"/home/bob/c1/a/x", "/home/bob/c1/b/x", "/home/bob/c1/c/x"}, {},
-               [](const LookedUp& seen) -> std::string {
-                   int resolved = 0;
-                   for (const std::string& named : seen.named)
-                       if (named.rfind("\"/home/bob/e/", 0) == 0) ++resolved;
-                   if (resolved > 1) return std::to_string(resolved) + " folders were looked up";
-                   if (seen.answer.size() != 3) return "answered" + describe(seen.answer);
-                   return "";
-               }));
+    lumora::testing::expectChildAnswer(lookUp(
+        tree, {"/home/bob/c1/a/x", "/home/bob/c1/b/x", "/home/bob/c1/c/x"}, {},
+        [](const LookedUp& seen) -> std::string {
+            int resolved = 0;
+            for (const std::string& named : seen.named)
+                if (named.rfind("\"/home/bob/e/", 0) == 0) ++resolved;
+            if (resolved != 1) return std::to_string(resolved) + " folders were looked up";
+            int refused = 0;
+            for (const auto& [p, failure] : seen.answer)
+                if (failure.kind == RemovalFailureKind::protectedPath) ++refused;
+            if (seen.answer.size() != 3 || refused != 2) return "answered" + describe(seen.answer);
+            return "";
+        },
+        true));
 }
 
 // The caller hangs up while its request's folders are being looked up: the look-up stops the
@@ -530,7 +536,8 @@ TEST_F(HelperRemovalTest, ARequestAbandonedWhileItIsLookedUpAsksNoOneAndEnds) {
             if (asked != 3) return "the caller was asked " + std::to_string(asked) + " times";
             if (seen.answer != notDone) return "answered" + describe(seen.answer);
             return "";
-        }));
+        },
+        true));
 }
 
 // Eight thumbnails of the caller's own, then a ninth item through the caller's link into root's
@@ -572,9 +579,6 @@ TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
     tree.link("home/bob/D", "/home/bob/Documents");
     ::lchown(tree.path("home/bob/D").c_str(), bob, bobGroup);
     file("/home/bob/Documents/cv.pdf", bob);
-    tree.folder("usr/local/share/shut/bob", 0755);
-    ::chown(tree.path("usr/local/share/shut/bob").c_str(), bob, bobGroup);
-    ::chmod(tree.path("usr/local/share/shut").c_str(), 0700);
     struct Case {
         const char* what;
         std::string path;
@@ -588,8 +592,6 @@ TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
          "\"/home/bob/Documents/cv.pdf\" (sent as \"/home/bob/D/cv.pdf\")"},
         {"the caller's own, in root's folder", file("/usr/local/share/y/bob.txt", bob),
          "\"/usr/local/share/y/bob.txt\""},
-        {"the caller's own, behind a folder the caller cannot enter",
-         file("/usr/local/share/shut/bob/f", bob), "\"/usr/local/share/shut/bob/f\""},
         {"the caller's own folder", "/home/bob/Downloads/album", "\"/home/bob/Downloads/album\""},
     };
     for (const Case& c : cases) {
@@ -610,8 +612,8 @@ TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
     std::vector<std::string> paths;
     RemovalFailures unasked;
     for (const Case& c : cases) paths.push_back(c.path);
-    for (const char* more :
-         {"/home/bob/Downloads/r1", "/home/bob/Downloads/r2", "/home/bob/Downloads/r3"})
+    for (const char* more : {"/home/bob/Downloads/r1", "/home/bob/Downloads/r2",
+                             "/home/bob/Downloads/r3", "/home/bob/Downloads/r4"})
         paths.push_back(file(more, 0));
     for (const std::string& p : paths)
         unasked[p] = {moreThanAQuestionNames, RemovalFailureKind::tooManyToName};
@@ -621,6 +623,42 @@ TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
          {"home/bob/Downloads/root.iso", "home/bob/Downloads/a.iso", "home/bob/Documents/cv.pdf",
           "usr/local/share/y/bob.txt", "home/bob/Downloads/album", "home/bob/Downloads/r3"})
         EXPECT_TRUE(tree.exists(kept)) << kept;
+}
+
+// The answers before the question tell the caller nothing of what lies where they could not
+// look themselves: behind a folder closed to them (another account's, root's), an existing
+// folder and a missing one, a file used as a folder and a missing one, even a file of their own,
+// are all refused alike as not allowed, unasked, on both routes.
+TEST_F(HelperRemovalTest, WhatLiesWhereTheCallerCannotLookIsNotTold) {
+    tree.folder("Library/Caches/alices/existing");
+    tree.file("Library/Caches/alices/file");
+    ::chown(tree.path("Library/Caches/alices").c_str(), alice, aliceGroup);
+    ::chmod(tree.path("Library/Caches/alices").c_str(), 0700);
+    tree.folder("root/.ssh");
+    ::chmod(tree.path("root").c_str(), 0700);
+    tree.folder("usr/local/share/shut/bob");
+    ::chown(tree.path("usr/local/share/shut/bob").c_str(), bob, bobGroup);
+    ::chown(tree.file("usr/local/share/shut/bob/f").c_str(), bob, bobGroup);
+    ::chmod(tree.path("usr/local/share/shut").c_str(), 0700);
+    struct Pair {
+        const char* what;
+        std::string there, missing;
+    } pairs[] = {
+        {"a folder in another account's closed folder", "/Library/Caches/alices/existing/x",
+         "/Library/Caches/alices/missing/x"},
+        {"a file used as a folder there", "/Library/Caches/alices/file/x",
+         "/Library/Caches/alices/missing/x"},
+        {"root's home", "/root/.ssh/x", "/root/nope/x"},
+        {"the caller's own file, behind root's closed folder", "/usr/local/share/shut/bob/f",
+         "/usr/local/share/shut/nobody/f"},
+    };
+    for (const Pair& c : pairs)
+        for (bool chosen : {false, true})
+            for (const std::string& p : {c.there, c.missing})
+                EXPECT_EQ(question(bob, {p}, chosen, AuthorizationAnswer::refused),
+                          "no question\n" + describe({{p, refusedByPolicy}}))
+                    << c.what << (chosen ? ", chosen" : ", privileged");
+    EXPECT_TRUE(tree.exists("usr/local/share/shut/bob/f"));
 }
 
 // What the helper would refuse right after the approval is refused before anyone is asked.
@@ -1046,7 +1084,7 @@ std::string inHelperRootWithDeadMount(const TempTree& tree, const std::string& p
 // answered as such, so that the application neither calls it protected nor says the
 // administrator did not approve.
 TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
-    tree.folder("media/dead");
+    tree.folder("Library/Caches/dead");
     tree.file("Library/Caches/going/item");
     tree.file("Library/Caches/filed/item");
     tree.file("Library/Caches/swapped/item");
@@ -1067,7 +1105,7 @@ TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
          },
          RemovalFailureKind::gone},
         {"a folder on a file system whose server has gone",
-         "/media/dead/folder/item",
+         "/Library/Caches/dead/folder/item",
          {},
          RemovalFailureKind::unreachable},
         {"another folder put in the folder's place while the question is out",
@@ -1079,7 +1117,7 @@ TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
          },
          RemovalFailureKind::changed},
     };
-    if (!lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "media/dead", [&] {
+    if (!lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "Library/Caches/dead", [&] {
             std::string out;
             for (const Case& c : cases)
                 for (bool toTrash : {false, true}) {
