@@ -164,17 +164,47 @@ void HelperServer::run() {
         reapFinished();
         if (!stopping_ && (fds[0].revents & POLLIN)) accept();
     }
+    // No one more is let in, and every connection is ended for its peer.
+    listener_ = platform::FileDescriptor();
     std::list<std::shared_ptr<Connection>> ending;
     {
         std::lock_guard guard(connectionsLock_);
         ending.swap(connections_);
     }
     for (auto& c : ending) {
-        {
-            std::lock_guard guard(c->lock);
-            if (c->channel) c->channel->shutdown();
+        std::lock_guard guard(c->lock);
+        if (c->channel) c->channel->shutdown();
+    }
+    awaitEnds(ending);
+    std::list<std::shared_ptr<Connection>> held;
+    for (auto it = ending.begin(); it != ending.end();) {
+        auto next = std::next(it);
+        if ((*it)->finished)
+            (*it)->thread.join();
+        else
+            held.splice(held.end(), ending, it);
+        it = next;
+    }
+    // Left to the process's exit; the destructor waits for them.
+    std::lock_guard guard(connectionsLock_);
+    connections_.splice(connections_.end(), held);
+}
+
+void HelperServer::awaitEnds(const std::list<std::shared_ptr<Connection>>& ending) {
+    const auto deadline = std::chrono::steady_clock::now() + options_.endGrace;
+    for (;;) {
+        bool all = true;
+        for (const auto& c : ending) all = all && c->finished;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (all || left.count() <= 0) return;
+        // Each connection rings once it has ended.
+        pollfd bell = {wake_.get(), POLLIN, 0};
+        if (::poll(&bell, 1, static_cast<int>(left.count()) + 1) > 0) {
+            std::uint64_t count;
+            ssize_t ignored = ::read(wake_.get(), &count, sizeof count);
+            (void)ignored;
         }
-        if (c->thread.joinable()) c->thread.join();
     }
 }
 

@@ -21,7 +21,10 @@
 // frame only once the answer to the last has gone (an operation may answer later from a thread of
 // its own); replies carry the request's id. Each request's reply carries its DecisionWait, which
 // also ends when the caller hangs up. When the connection ends, its `ended` handler runs once,
-// after the last request it ran.
+// after the last request it ran. When the server stops, its listener is closed and every
+// connection shut, and their threads have `endGrace` to end: a thread held in a file system that
+// stopped answering cannot be waited for, so `run` returns without it, for the process to exit
+// (the destructor still waits for it).
 #pragma once
 
 #include <atomic>
@@ -57,6 +60,7 @@ class HelperServer {
         std::chrono::milliseconds idleTimeout{30'000};
         std::chrono::milliseconds frameTimeout{3'000};
         std::chrono::milliseconds replyTimeout{10'000};
+        std::chrono::milliseconds endGrace{500};
         std::function<bool()> admit = [] { return true; };
         std::function<Session(const PeerCheck::Peer&)> open;
     };
@@ -67,7 +71,8 @@ class HelperServer {
     HelperServer(const HelperServer&) = delete;
     HelperServer& operator=(const HelperServer&) = delete;
 
-    // Serves until `stop`; every connection has ended when it returns.
+    // Serves until `stop`; every connection has ended when it returns, but for those still held
+    // past `endGrace`.
     void run();
     // From any thread, also before `run`.
     void stop();
@@ -85,6 +90,8 @@ class HelperServer {
     void accept();
     void serve(const std::shared_ptr<Connection>& connection);
     void reapFinished();
+    // Until every connection of `ending` has ended, or `endGrace` has passed.
+    void awaitEnds(const std::list<std::shared_ptr<Connection>>& ending);
     // Under connectionsLock_.
     Place placeFor(uid_t uid);
     std::shared_ptr<Connection> connectionToGiveUp();

@@ -2,8 +2,10 @@
 //
 // A connection is refused unread when the helper's own executable has been replaced since it
 // started, and the helper then ends `exitDelay` later; so it does when the watch notices the
-// replacement first, or at once on SIGTERM or SIGINT. On its way out it stops serving, lets
-// the running requests finish, switches the motion sensor off and answers exit status 0.
+// replacement first, or at once on SIGTERM or SIGINT. On its way out it stops serving, gives
+// the running requests a moment to finish (a thread held in a file system that stopped answering
+// is not waited for: the program exits without it), switches the motion sensor off and answers
+// exit status 0.
 #pragma once
 
 #include <atomic>

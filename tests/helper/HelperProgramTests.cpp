@@ -13,16 +13,22 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <thread>
+#include <vector>
 
 #include "helper-protocol/HelperConnection.h"
+#include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperSocket.h"
 #include "helper-protocol/PeerCheck.h"
+#include "helper/LookupRoom.h"
 #include "helper/PolkitMock.h"
 #include "support/ChildProcess.h"
 #include "support/HelperVersionCall.h"
 #include "support/HostileFrames.h"
+#include "support/SpawnedStep.h"
+#include "support/StalledMount.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -54,6 +60,72 @@ int descriptorsOf(pid_t pid) {
         ++n;
     }
     return n;
+}
+
+// The answer of the helper at `socket` to removing `path` over `connection`: "" when it is the
+// kind `kind`, else what it was.
+std::string removalAnswer(HelperConnection& connection, const std::string& path,
+                          RemovalFailureKind kind) {
+    HelperRequest request;
+    request.op = HelperOperation::removeItems;
+    request.paths = {path};
+    auto answer = connection.call(request);
+    if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
+    auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
+    auto found = failures.find(path);
+    if (found == failures.end()) return "answered nothing for " + path;
+    return found->second.kind == kind ? "" : "answered " + found->second.text;
+}
+
+// Arguments: the socket, the helper's executable, a path into a share that stopped answering.
+// Asks the helper to remove it over as many connections at once as an account may hold, then
+// again on one of them: "" when every answer, in the time a call may take, is that the share
+// did not answer.
+LUMORA_SPAWNED_STEP(askIntoAStoppedShare) {
+    const lumora::helper_protocol::HelperEndpoint endpoint{arguments.at(0), arguments.at(1),
+                                                           60'000ms};
+    std::vector<HelperConnection> connections;
+    for (std::size_t i = 0; i < lumora::helper::LookupRoom::perAccount; ++i) {
+        auto opened = HelperConnection::open(endpoint);
+        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+        connections.push_back(std::move(std::get<HelperConnection>(opened)));
+    }
+    std::vector<std::string> answers(connections.size());
+    std::vector<std::thread> asking;
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        asking.emplace_back([&, i] {
+            answers[i] =
+                removalAnswer(connections[i], arguments.at(2), RemovalFailureKind::unreachable);
+        });
+    for (std::thread& t : asking) t.join();
+    for (int again = 0; again < 3; ++again)
+        answers.push_back(
+            removalAnswer(connections[0], arguments.at(2), RemovalFailureKind::unreachable));
+    std::string out;
+    for (const std::string& a : answers)
+        if (!a.empty()) out += a + "\n";
+    return out;
+}
+
+// Arguments: the socket and the helper's executable. "" when the helper tells its version and
+// answers a removal whose folder is missing as gone.
+LUMORA_SPAWNED_STEP(servedElsewhere) {
+    const lumora::helper_protocol::HelperEndpoint endpoint{arguments.at(0), arguments.at(1),
+                                                           60'000ms};
+    const std::string version = lumora::testing::versionOver(HelperConnection::open(endpoint));
+    if (version != HelperConstants::version) return "version: " + version;
+    auto opened = HelperConnection::open(endpoint);
+    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+    return removalAnswer(std::get<HelperConnection>(opened), "/Library/Caches/com.example.none/x",
+                         RemovalFailureKind::gone);
+}
+
+// The state letter of a process in /proc ('Z' once its main thread has ended); 0 once reaped.
+char processState(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t close = text.rfind(')');
+    return close == std::string::npos || close + 2 >= text.size() ? 0 : text[close + 2];
 }
 
 class HelperProgramTest : public ::testing::Test {
@@ -359,6 +431,62 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
             << c.what;
     }
     std::filesystem::remove_all(folder);
+}
+
+// A share that stops answering holds only the places of the accounts that asked into it: two
+// accounts each fill their connections with removals into it, which are answered as not
+// answering once the look-up's time is up, and again at once once the account's look-ups are all
+// held; the threads left asleep in the share stay within those places; a third account is
+// served at once, its version and a removal elsewhere. SIGTERM then ends the helper whatever its
+// threads wait on: its main thread ends and no one more is let in. The threads asleep in the
+// share are let go only when the share ends, and the process is reaped with status 0.
+TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTheHelpersEnd) {
+    char pattern[] = "/usr/local/share/lumora-share-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to mount in";
+    const std::string point = pattern;
+    {
+        lumora::testing::StalledMount share(point);
+        if (!share.error().empty()) {
+            std::filesystem::remove(point);
+            GTEST_SKIP() << share.error();
+        }
+        start(ownExecutable());
+        ASSERT_EQ(version(), HelperConstants::version);
+        share.stopAnswering(::gettid());
+
+        const lumora::testing::StepArguments into = {socket, helper, point + "/alpha/x"};
+        lumora::testing::SpawnedStep first("askIntoAStoppedShare", into,
+                                           {.user = lumora::testing::nobodyUID, .limit = 150s});
+        lumora::testing::SpawnedStep second("askIntoAStoppedShare", into,
+                                            {.user = 65533, .limit = 150s});
+        EXPECT_EQ(first.answer(), "");
+        EXPECT_EQ(second.answer(), "");
+        EXPECT_LE(share.waiting(), static_cast<int>(2 * lumora::helper::LookupRoom::perAccount));
+
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(lumora::testing::runSpawnedStep("servedElsewhere", {socket, helper},
+                                                  {.user = 65532, .limit = 150s}),
+                  "");
+        const auto waited = Clock::now() - asked;
+
+        const Clock::time_point signalled = Clock::now();
+        ::kill(pid, SIGTERM);
+        char state = processState(pid);
+        for (int i = 0; i < 3000 && state != 'Z' && state != 0; ++i) {
+            std::this_thread::sleep_for(10ms);
+            state = processState(pid);
+        }
+        const auto ended = Clock::now() - signalled;
+        EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
+        EXPECT_FALSE(rawConnection());
+        std::cout << "[ measured ] a third account served in "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+                  << " ms; the helper ended "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(ended).count()
+                  << " ms after SIGTERM, " << share.waiting() << " threads asleep in the share\n";
+    }
+    EXPECT_EQ(exitWithin(60'000ms), std::optional<int>(0));
+    std::filesystem::remove(point);
 }
 
 }  // namespace
