@@ -6,6 +6,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -17,10 +18,19 @@ constexpr std::string_view cutMark = "…";
 // Of a cut path, the least of its beginning that is kept, so that it still says where it lies.
 constexpr std::size_t headLeast = 48;
 
-// Whether `text` (UTF-16) holds a character the dialog's own text or a path is drawn with: a
-// slash or a backslash (a folder, an escape), a dot ("..", the cut mark), a quote (two
-// apostrophes being what a double quote reads as) or a parenthesis (the frame of "sent as").
-bool holdsFrameOrPathCharacter(const UChar* text, std::int32_t length) {
+// What a character reads as, of those the dialog's own text or a path is drawn with.
+enum class Look {
+    own,
+    // A single quote or a grave accent: two in a row read as a double quote (a pair of primes,
+    // of modifier letter apostrophes, or one beside the apostrophe of ASCII).
+    quote,
+    // A slash or a backslash (a folder, an escape), a dot ("..", the cut mark), a double quote
+    // or a parenthesis (the frame of "sent as").
+    frame,
+};
+
+Look lookOfText(const UChar* text, std::int32_t length) {
+    int quotes = 0;
     for (std::int32_t i = 0; i < length; ++i) {
         switch (text[i]) {
             case u'/':
@@ -29,15 +39,16 @@ bool holdsFrameOrPathCharacter(const UChar* text, std::int32_t length) {
             case u'"':
             case u'(':
             case u')':
-                return true;
+                return Look::frame;
             case u'\'':
-                if (i + 1 < length && text[i + 1] == u'\'') return true;
+            case u'`':
+                ++quotes;
                 break;
             default:
                 break;
         }
     }
-    return false;
+    return quotes > 1 ? Look::frame : quotes ? Look::quote : Look::own;
 }
 
 const USpoofChecker* spoofChecker() {
@@ -49,18 +60,18 @@ const USpoofChecker* spoofChecker() {
     return spoof;
 }
 
-// Whether the confusable skeleton of `text` holds such a character.
-bool skeletonHolds(const USpoofChecker* spoof, const UChar* text, std::int32_t length) {
+// What the confusable skeleton of `text` reads as.
+Look lookOfSkeleton(const USpoofChecker* spoof, const UChar* text, std::int32_t length) {
     UChar skeleton[64];
     UErrorCode status = U_ZERO_ERROR;
     std::int32_t n = uspoof_getSkeleton(spoof, 0, text, length, skeleton, 64, &status);
-    return U_SUCCESS(status) && holdsFrameOrPathCharacter(skeleton, n);
+    return U_SUCCESS(status) ? lookOfText(skeleton, n) : Look::own;
 }
 
-// Whether the code point could pass for such a character: by its confusable skeleton, by its
+// What a code point beyond ASCII could pass for: by its confusable skeleton, by its
 // compatibility form (the fullwidth and halfwidth ones, the dot leaders), or by the skeleton of
 // that form (a halfwidth letter that reads as a slash).
-bool readsAsFrameOrPath(UChar32 c) {
+Look lookOf(UChar32 c) {
     UChar one[2];
     std::int32_t length = 0;
     U16_APPEND_UNSAFE(one, length, c);
@@ -71,22 +82,30 @@ bool readsAsFrameOrPath(UChar32 c) {
         std::int32_t n = unorm2_getDecomposition(compatibility, c, mapped, 32, &status);
         if (U_SUCCESS(status) && n > 0) mappedLength = n;
     }
-    if (holdsFrameOrPathCharacter(mapped, mappedLength)) return true;
     // Without the confusables data no character beyond ASCII is known not to read as one.
     const USpoofChecker* spoof = spoofChecker();
-    if (!spoof) return true;
-    return skeletonHolds(spoof, one, length) ||
-           (mappedLength > 0 && skeletonHolds(spoof, mapped, mappedLength));
+    if (!spoof) return Look::frame;
+    return std::max({lookOfText(mapped, mappedLength), lookOfSkeleton(spoof, one, length),
+                     mappedLength > 0 ? lookOfSkeleton(spoof, mapped, mappedLength) : Look::own});
 }
 
-// Whether the code point shows as a glyph of its own where it stands, one no other text could
-// pass for: its class is one of those a name is written in, and it is not drawn over its
-// neighbours or like a character of a path or of the dialog's own text.
-bool shownAsItself(UChar32 c) {
-    if (c < 0x80) return c >= 0x20 && c < 0x7F;
+// Whether the code point reads as a single quote: beside another, it is not shown as itself.
+bool readsAsQuote(UChar32 c) {
+    return c < 0x80 ? c == '\'' || c == '`' : lookOf(c) == Look::quote;
+}
+
+// What a code point beyond ASCII may be shown as itself as: a letter or a decimal digit (a
+// base), or a mark that combines with its base in the ordinary way. Every other class is
+// escaped whole: punctuation, symbols, other numbers, separators, controls, format characters,
+// private-use and unassigned code points, enclosing marks and those drawn across their base
+// (a solidus over a letter reads as a slash); and so is a letter, digit or mark that reads as a
+// character of a path or of the dialog's own text.
+enum class Shown { escaped, base, mark };
+
+Shown shownClass(UChar32 c) {
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
-        return false;
+        return Shown::escaped;
     switch (u_charType(c)) {
         case U_UPPERCASE_LETTER:
         case U_LOWERCASE_LETTER:
@@ -94,23 +113,13 @@ bool shownAsItself(UChar32 c) {
         case U_MODIFIER_LETTER:
         case U_OTHER_LETTER:
         case U_DECIMAL_DIGIT_NUMBER:
-        case U_CONNECTOR_PUNCTUATION:
-        case U_DASH_PUNCTUATION:
-        case U_START_PUNCTUATION:
-        case U_END_PUNCTUATION:
-        case U_INITIAL_PUNCTUATION:
-        case U_FINAL_PUNCTUATION:
-        case U_OTHER_PUNCTUATION:
-            break;
+            return Shown::base;
         case U_NON_SPACING_MARK:
         case U_COMBINING_SPACING_MARK:
-            // An overlay is drawn across its base: a solidus over a letter reads as a slash.
-            if (u_getCombiningClass(c) == 1) return false;
-            break;
+            return u_getCombiningClass(c) == 1 ? Shown::escaped : Shown::mark;
         default:
-            return false;
+            return Shown::escaped;
     }
-    return !readsAsFrameOrPath(c);
 }
 
 // The escape of a code point shown as one.
@@ -151,10 +160,11 @@ class Pieces {
         if (c < 0) {
             // Each byte of an ill-formed sequence on its own: none of them begins a character.
             at_ = start + 1;
+            onBase_ = quoteBefore_ = false;
             std::snprintf(text_, sizeof text_, "\\x%02X", static_cast<unsigned>(bytes_[start]));
             return std::string_view(text_, 4);
         }
-        if (c == '"' || c == '\\' || !shownAsItself(c)) return escaped(c, text_);
+        if (!shownAsItself(c)) return escaped(c, text_);
         return std::string_view(reinterpret_cast<const char*>(bytes_ + start),
                                 static_cast<std::size_t>(at_ - start));
     }
@@ -163,10 +173,44 @@ class Pieces {
     std::size_t position() const { return static_cast<std::size_t>(at_); }
 
   private:
+    // Printable ASCII but the quote and the backslash is shown as itself, and beyond ASCII what
+    // its class allows: a mark only on a base shown as itself (not on the dialog's quote, a
+    // slash, a space, an escape or the cut mark), and one that reads as a single quote only
+    // where no other stands beside it.
+    bool shownAsItself(UChar32 c) {
+        const bool onBase = onBase_;
+        const bool quoteBefore = quoteBefore_;
+        if (c < 0x80) {
+            onBase_ = u_isalnum(c);
+            quoteBefore_ = readsAsQuote(c);
+            return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+        }
+        onBase_ = quoteBefore_ = false;
+        const Shown shown = shownClass(c);
+        if (shown == Shown::escaped || (shown == Shown::mark && !onBase)) return false;
+        const Look look = lookOf(c);
+        if (look == Look::frame) return false;
+        if (look == Look::quote && (quoteBefore || quoteAfter())) return false;
+        onBase_ = true;
+        quoteBefore_ = look == Look::quote;
+        return true;
+    }
+
+    // Whether the character after the one just read reads as a single quote.
+    bool quoteAfter() const {
+        std::int32_t at = at_;
+        if (at >= length_) return false;
+        UChar32 c;
+        U8_NEXT(bytes_, at, length_, c);
+        return c >= 0 && readsAsQuote(c);
+    }
+
     const std::uint8_t* bytes_;
     std::int32_t length_;
     std::int32_t at_;
     char text_[16] = {};
+    bool onBase_ = false;  // whether the last piece is a letter, a digit or a mark shown as such
+    bool quoteBefore_ = false;  // whether it is one that reads as a single quote
 };
 
 // The shown text of the path from `from` to its end, none when longer than `most` bytes.

@@ -2,16 +2,17 @@
 // might not show as itself written as an escape, so the dialog shows the real path and no name
 // can reorder, split, hide or fake the text around it.
 //
-// Shown as itself: printable ASCII, letters, decimal digits, marks that combine in the ordinary
-// way, punctuation. Everything else is escaped by its class: controls, format characters,
-// separators and every blank but the plain space, symbols beyond ASCII (U+2215, U+FFFC, U+2423
-// ...), private-use, unassigned and default-ignorable code points, enclosing marks and the
-// marks drawn over their base (U+0338); and so is every character that reads as one a path or
-// the dialog's own text is drawn with: a slash or a backslash (a folder, an escape: U+2044,
-// U+FF0F, U+30CE, U+FF89), a dot (".." or the cut mark: U+2024, U+2025, U+FF0E, U+2026), a
-// double quote (U+201C, U+FF02, U+2033) or a parenthesis (U+FF08), which could close the quotes
-// early or draw a "sent as" that is not there: its confusable skeleton, its compatibility form
-// or that form's skeleton holds one. "\n", "\r", "\t", else "\u{XXXX}"; a byte that
+// Shown as itself: printable ASCII, and beyond it only letters, decimal digits and the marks
+// on them that combine in the ordinary way. Everything else is escaped by its class: every
+// punctuation mark, symbol and blank beyond ASCII (quotes, brackets, full stops, primes,
+// U+2215, U+FFFC, U+00A0 ...), other numbers, controls, format characters, private-use,
+// unassigned and default-ignorable code points, enclosing marks, the marks drawn over their base
+// (U+0338) and a mark with no letter or digit shown before it; and so is a letter, digit or
+// mark that reads as a character a path or the dialog's own text is drawn with: a slash or a
+// backslash (U+30CE, U+FF89), a dot (U+0660), a double quote (U+02BA) or a parenthesis: its
+// confusable skeleton, its compatibility form or that form's skeleton holds one; and one that
+// reads as a single quote (U+02BC, U+05D9) where another stands beside it, two reading as a
+// double quote. "\n", "\r", "\t", else "\u{XXXX}"; a byte that
 // is not part of well-formed UTF-8 as "\xHH"; the quote and the backslash themselves as "\""
 // and "\\". The result holds at most `dialogPathLimit` bytes: a longer path is cut in the
 // middle, between two characters or escapes, where a "…" stands; what is kept of its end is its

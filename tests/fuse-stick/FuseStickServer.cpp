@@ -4,13 +4,10 @@
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
 // owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
 // not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
-// It speaks /dev/fuse directly, on one thread. It says "ready" or "error: <why>" on a line of
-// its standard output once mounted; when its standard input closes (the test is done, or gone)
-// it unmounts and ends, as it does when unmounted.
+// It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on
+// a line of its standard output once mounted; when its standard input closes (the test is done, or
+// gone) it unmounts and ends, as it does when unmounted.
 #include <dirent.h>
-#include <fcntl.h>
-#include <linux/fuse.h>
-#include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,9 +22,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuse/FuseServer.h"
+
 namespace {
 
-constexpr std::uint32_t largestWrite = 65536;
+namespace fuse = lumora::testing::fuse;
+
 constexpr std::size_t longestName = 255;  // UTF-16 units, as NTFS and exFAT count
 
 struct Node {
@@ -52,44 +52,14 @@ std::size_t utf16Units(std::string_view name) {
     return units;
 }
 
-class Stick {
+class Stick : public fuse::Server {
   public:
     Stick(int device, uid_t owner, gid_t group, bool renames)
-        : device_(device), owner_(owner), group_(group), renames_(renames) {
+        : Server(device), owner_(owner), group_(group), renames_(renames) {
         nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, {}, {}};
     }
 
-    // Answers until unmounted or until `life` closes.
-    void serve(int life) {
-        std::vector<char> buffer(largestWrite + 16 * 4096);
-        for (;;) {
-            pollfd ready[] = {{device_, POLLIN, 0}, {life, POLLIN, 0}};
-            if (::poll(ready, 2, -1) < 0) {
-                if (errno == EINTR) continue;
-                return;
-            }
-            if (ready[1].revents) return;
-            const ssize_t read = ::read(device_, buffer.data(), buffer.size());
-            if (read < 0) {
-                if (errno == EINTR || errno == ENOENT || errno == EAGAIN) continue;
-                return;  // unmounted
-            }
-            if (static_cast<std::size_t>(read) >= sizeof(fuse_in_header)) answer(buffer.data());
-        }
-    }
-
   private:
-    void reply(std::uint64_t unique, int error, const void* data = nullptr, std::size_t size = 0) {
-        fuse_out_header out{};
-        out.len = static_cast<std::uint32_t>(sizeof out + size);
-        out.error = error;
-        out.unique = unique;
-        std::vector<char> message(sizeof out + size);
-        std::memcpy(message.data(), &out, sizeof out);
-        if (size) std::memcpy(message.data() + sizeof out, data, size);
-        (void)!::write(device_, message.data(), message.size());
-    }
-
     void fill(fuse_attr& a, std::uint64_t id) const {
         const Node& node = nodes_.at(id);
         std::memset(&a, 0, sizeof a);
@@ -172,25 +142,8 @@ class Stick {
         return 0;
     }
 
-    void answer(const char* request) {
-        fuse_in_header in;
-        std::memcpy(&in, request, sizeof in);
-        const char* argument = request + sizeof in;
+    void answer(const fuse_in_header& in, const char* argument) override {
         switch (in.opcode) {
-            case FUSE_FORGET:
-            case FUSE_BATCH_FORGET:
-            case FUSE_INTERRUPT:
-                return;  // these want no answer
-            case FUSE_INIT: {
-                fuse_init_in init;
-                std::memcpy(&init, argument, sizeof init);
-                fuse_init_out out{};
-                out.major = FUSE_KERNEL_VERSION;
-                out.minor = std::min<std::uint32_t>(init.minor, FUSE_KERNEL_MINOR_VERSION);
-                out.max_readahead = init.max_readahead;
-                out.max_write = largestWrite;
-                return reply(in.unique, 0, &out, sizeof out);
-            }
             case FUSE_LOOKUP: {
                 const std::string name(argument);
                 Node* parent = folder(in.nodeid);
@@ -199,38 +152,35 @@ class Stick {
                 auto found = parent->entries.find(name);
                 if (found == parent->entries.end()) return reply(in.unique, -ENOENT);
                 fuse_entry_out out = entry(found->second);
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_GETATTR: {
                 fuse_attr_out out{};
                 fill(out.attr, in.nodeid);
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_SETATTR: {
-                fuse_setattr_in set;
-                std::memcpy(&set, argument, sizeof set);
+                const auto set = fuse::argument<fuse_setattr_in>(argument);
                 Node& node = nodes_.at(in.nodeid);
                 // The owner stays the mount's, as the drivers keep it whatever is asked.
                 if (set.valid & FATTR_MODE) node.mode = (node.mode & S_IFMT) | (set.mode & 07777);
                 if ((set.valid & FATTR_SIZE) && !node.folder) node.data.resize(set.size);
                 fuse_attr_out out{};
                 fill(out.attr, in.nodeid);
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_MKDIR: {
-                fuse_mkdir_in made;
-                std::memcpy(&made, argument, sizeof made);
+                const auto made = fuse::argument<fuse_mkdir_in>(argument);
                 const std::string name(argument + sizeof made);
                 int error = 0;
                 const std::uint32_t mode = S_IFDIR | (made.mode & ~made.umask & 07777);
                 const std::uint64_t id = make(in.nodeid, name, mode, error);
                 if (!id) return reply(in.unique, -error);
                 fuse_entry_out out = entry(id);
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_CREATE: {
-                fuse_create_in made;
-                std::memcpy(&made, argument, sizeof made);
+                const auto made = fuse::argument<fuse_create_in>(argument);
                 const std::string name(argument + sizeof made);
                 int error = 0;
                 const std::uint32_t mode = S_IFREG | (made.mode & ~made.umask & 07777);
@@ -241,7 +191,7 @@ class Stick {
                     fuse_open_out open;
                 } out{entry(id), {}};
                 out.open.fh = id;
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_OPEN:
             case FUSE_OPENDIR: {
@@ -254,39 +204,26 @@ class Stick {
                     out.fh = nextListing_++;
                     listings_[out.fh] = std::move(listing);
                 }
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_READDIR: {
-                fuse_read_in read;
-                std::memcpy(&read, argument, sizeof read);
+                const auto read = fuse::argument<fuse_read_in>(argument);
                 const std::vector<Listed>& all = listings_[read.fh];
-                std::vector<char> out;
+                fuse::Listing out(read.size);
                 for (std::size_t k = read.offset; k < all.size(); ++k) {
-                    const std::string& name = all[k].name;
-                    const std::size_t size = FUSE_DIRENT_ALIGN(FUSE_NAME_OFFSET + name.size());
-                    if (out.size() + size > read.size) break;
-                    fuse_dirent dirent{};
-                    dirent.ino = all[k].node;
-                    dirent.off = k + 1;
-                    dirent.namelen = static_cast<std::uint32_t>(name.size());
                     auto found = nodes_.find(all[k].node);
-                    dirent.type = found != nodes_.end() && !found->second.folder ? DT_REG : DT_DIR;
-                    const std::size_t at = out.size();
-                    out.resize(at + size, 0);
-                    std::memcpy(out.data() + at, &dirent, FUSE_NAME_OFFSET);
-                    std::memcpy(out.data() + at + FUSE_NAME_OFFSET, name.data(), name.size());
+                    const bool file = found != nodes_.end() && !found->second.folder;
+                    if (!out.add(all[k].name, all[k].node, file ? DT_REG : DT_DIR, k + 1)) break;
                 }
-                return reply(in.unique, 0, out.data(), out.size());
+                return reply(in.unique, out);
             }
             case FUSE_RELEASEDIR: {
-                fuse_release_in release;
-                std::memcpy(&release, argument, sizeof release);
+                const auto release = fuse::argument<fuse_release_in>(argument);
                 listings_.erase(release.fh);
                 return reply(in.unique, 0);
             }
             case FUSE_READ: {
-                fuse_read_in read;
-                std::memcpy(&read, argument, sizeof read);
+                const auto read = fuse::argument<fuse_read_in>(argument);
                 const std::string& data = nodes_.at(in.nodeid).data;
                 if (read.offset >= data.size()) return reply(in.unique, 0);
                 const std::size_t size =
@@ -294,34 +231,26 @@ class Stick {
                 return reply(in.unique, 0, data.data() + read.offset, size);
             }
             case FUSE_WRITE: {
-                fuse_write_in write;
-                std::memcpy(&write, argument, sizeof write);
+                const auto write = fuse::argument<fuse_write_in>(argument);
                 std::string& data = nodes_.at(in.nodeid).data;
                 if (data.size() < write.offset + write.size) data.resize(write.offset + write.size);
                 std::memcpy(data.data() + write.offset, argument + sizeof write, write.size);
                 fuse_write_out out{};
                 out.size = write.size;
-                return reply(in.unique, 0, &out, sizeof out);
+                return reply(in.unique, out);
             }
             case FUSE_UNLINK:
             case FUSE_RMDIR:
                 return reply(in.unique, -remove(in.nodeid, argument, in.opcode == FUSE_RMDIR));
             case FUSE_RENAME: {
                 if (!renames_) return reply(in.unique, -ENOSYS);
-                fuse_rename_in moved;
-                std::memcpy(&moved, argument, sizeof moved);
+                const auto moved = fuse::argument<fuse_rename_in>(argument);
                 const char* name = argument + sizeof moved;
                 const char* newName = name + std::strlen(name) + 1;
                 return reply(in.unique, -rename(in.nodeid, name, moved.newdir, newName));
             }
-            case FUSE_STATFS: {
-                fuse_statfs_out out{};
-                out.st.blocks = 1'000'000;
-                out.st.bfree = out.st.bavail = 500'000;
-                out.st.bsize = out.st.frsize = 4096;
-                out.st.namelen = longestName;
-                return reply(in.unique, 0, &out, sizeof out);
-            }
+            case FUSE_STATFS:
+                return reply(in.unique, fuse::halfFullVolume(longestName));
             case FUSE_RELEASE:
             case FUSE_FLUSH:
             case FUSE_FSYNC:
@@ -332,7 +261,6 @@ class Stick {
         }
     }
 
-    int device_;
     uid_t owner_;
     gid_t group_;
     bool renames_;
@@ -356,16 +284,11 @@ int main(int argc, char** argv) {
     const auto owner = static_cast<uid_t>(std::stoul(argv[2]));
     const auto group = static_cast<gid_t>(std::stoul(argv[3]));
     const bool renames = std::string_view(argv[4]) == "plain";
-    const int device = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-    if (device < 0) return say("error: no /dev/fuse: " + std::string(std::strerror(errno)));
-    const std::string options =
-        "fd=" + std::to_string(device) + ",rootmode=40755,user_id=" + std::to_string(::getuid()) +
-        ",group_id=" + std::to_string(::getgid()) + ",allow_other,default_permissions";
-    if (::mount("lumora-stick", point.c_str(), "fuse.lumorastick", MS_NOSUID | MS_NODEV,
-                options.c_str()) != 0)
-        return say("error: FUSE cannot be mounted: " + std::string(std::strerror(errno)));
+    const fuse::Connection connection = fuse::mount(point, "lumora-stick", "fuse.lumorastick",
+                                                    "40755", "allow_other,default_permissions");
+    if (connection.device < 0) return say("error: " + connection.error);
     say("ready");
-    Stick(device, owner, group, renames).serve(STDIN_FILENO);
+    Stick(connection.device, owner, group, renames).serve(STDIN_FILENO);
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

@@ -2,8 +2,16 @@
 // becomes an escape, so the dialog cannot be made to show another path, turned around or split;
 // a long path is cut between whole characters and escapes.
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "helper-protocol/AllocationMeter.h"
@@ -172,7 +180,9 @@ TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
         {"symbols beyond ASCII", "/a\u2801\U0001F600\u00a9", R"("/a\u{2801}\u{1F600}\u{00A9}")"},
         {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
          "\"/Файлы/日本/ملف٣/e\u0301\""},
-        {"punctuation", "/«a»—b’c", "\"/«a»—b’c\""},
+        {"punctuation beyond ASCII", "/«a»—b’c", R"("/\u{00AB}a\u{00BB}\u{2014}b\u{2019}c")"},
+        {"a mark on no letter", "/\u0301a/.\u0301", R"("/\u{0301}a/.\u{0301}")"},
+        {"a mark on an escape", "/a\u00a0\u0301", R"("/a\u{00A0}\u{0301}")"},
         {"ASCII as it is", "/~a+b=c$d^e|f<g>h`i", "\"/~a+b=c$d^e|f<g>h`i\""},
     };
     for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
@@ -205,13 +215,143 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
          R"("/home/u/x\u{201D} \u{FF08}sent as \u{201C}/usr/lib/y\u{201D}\u{FF09}")"},
         {"digits that read as a dot", "/home/u/\u0660\u0660/\u06f0\u06f0/usr",
          R"("/home/u/\u{0660}\u{0660}/\u{06F0}\u{06F0}/usr")"},
-        {"the apostrophe and the quotes a name is written with stay", "/home/u/John’s «a».txt",
-         "\"/home/u/John’s «a».txt\""},
+        {"a slash", "/home/u/a\u2e4ab", R"("/home/u/a\u{2E4A}b")"},
+        {"double quotes", "/a\u301d\u301e\u301f\u201e\u2e42",
+         R"("/a\u{301D}\u{301E}\u{301F}\u{201E}\u{2E42}")"},
+        {"parentheses", "/a\u276a\u276b\u27ee\u27ef\u2985\u2986\uff5f\uff60",
+         R"("/a\u{276A}\u{276B}\u{27EE}\u{27EF}\u{2985}\u{2986}\u{FF5F}\u{FF60}")"},
+        {"more parentheses", "/a\u2e59\u2e5a\u2e5b\u2e5c",
+         R"("/a\u{2E59}\u{2E5A}\u{2E5B}\u{2E5C}")"},
+        {"an ellipsis and full stops", "/a\u1801/\u3002\uff61", R"("/a\u{1801}/\u{3002}\u{FF61}")"},
+        {"pairs of primes and apostrophes", "/a\u2032\u2032/\u02b9\u02b9/\u02bc\u02bc/\u2019\u2019",
+         "\"/a\\u{2032}\\u{2032}/\\u{02B9}\u02b9/\\u{02BC}\u02bc/\\u{2019}\\u{2019}\""},
+        {"the apostrophe of ASCII beside one", "/John'\u02bc", R"("/John'\u{02BC}")"},
+        {"one that reads as a single quote, alone and in a pair", "/\u05d9\u05d0/\u05d9\u05d9",
+         "\"/\u05d9\u05d0/\\u{05D9}\u05d9\""},
     };
     for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
     // A path ending in the cut mark's look-alike still shows one cut mark only where it is cut.
     const std::string shown = dialogPath("/home/u/" + std::string(300, 'a') + "\u2026");
     EXPECT_EQ(shown.find("…"), shown.rfind("…")) << shown;
+}
+
+// What a character beyond ASCII reads as, by its compatibility form or by its confusable
+// skeleton (or that of the form): a character a path or the question is drawn with (two single
+// quotes being a double one), a single quote, or neither.
+enum class Reads { own, quote, frame };
+
+Reads readsAs(UChar32 c) {
+    UErrorCode status = U_ZERO_ERROR;
+    static const USpoofChecker* const spoof = uspoof_open(&status);
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar form[64], skeleton[128], formSkeleton[256];
+    const std::int32_t formLength = unorm2_normalize(nfkc, one, length, form, 64, &status);
+    const std::int32_t skeletonLength =
+        uspoof_getSkeleton(spoof, 0, one, length, skeleton, 128, &status);
+    const std::int32_t formSkeletonLength =
+        uspoof_getSkeleton(spoof, 0, form, formLength, formSkeleton, 256, &status);
+    if (U_FAILURE(status)) return Reads::frame;
+    Reads reads = Reads::own;
+    for (std::u16string_view text :
+         {std::u16string_view(form, formLength), std::u16string_view(skeleton, skeletonLength),
+          std::u16string_view(formSkeleton, formSkeletonLength)}) {
+        if (text.find_first_of(u"/\\.\"()") != std::u16string_view::npos) return Reads::frame;
+        const std::size_t quote = text.find_first_of(u"'`");
+        if (quote == std::u16string_view::npos) continue;
+        if (text.find_first_of(u"'`", quote + 1) != std::u16string_view::npos) return Reads::frame;
+        reads = Reads::quote;
+    }
+    return reads;
+}
+
+// Whether a character beyond ASCII may show as itself: a letter or a decimal digit, or a mark
+// not drawn across its base with such a character shown before it; none that reads as a
+// character a path or the question is drawn with, nor one that reads as a single quote beside
+// another.
+bool mayShowAsItself(UChar32 c, bool onBase, bool besideQuote) {
+    if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+        u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
+        return false;
+    const std::uint32_t category = U_GET_GC_MASK(c);
+    const bool base = category & (U_GC_L_MASK | U_GC_ND_MASK);
+    const bool mark = (category & (U_GC_MN_MASK | U_GC_MC_MASK)) && u_getCombiningClass(c) != 1;
+    if (!base && !(mark && onBase)) return false;
+    const Reads reads = readsAs(c);
+    return reads == Reads::own || (reads == Reads::quote && !besideQuote);
+}
+
+std::string utf8(UChar32 c) {
+    char bytes[4];
+    std::int32_t length = 0;
+    U8_APPEND_UNSAFE(bytes, length, c);
+    return std::string(bytes, static_cast<std::size_t>(length));
+}
+
+// Every code point, after a letter, after a slash, and beside the apostrophe of ASCII: what
+// shows as itself is only what the rule allows; everything else is one escape, of that code
+// point.
+TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
+    struct Context {
+        std::string before, after;
+        bool onBase, besideQuote;
+    };
+    const Context contexts[] = {
+        {"/a", "", true, false},
+        {"/", "", false, false},
+        {"/a'", "", false, true},
+        {"/a", "'", true, true},
+    };
+    int faults = 0;
+    for (UChar32 c = 0; c <= 0x10FFFF && faults < 20; ++c) {
+        if (U_IS_SURROGATE(c)) continue;
+        for (const Context& context : contexts) {
+            const std::string shown = dialogPath(context.before + utf8(c) + context.after);
+            const std::size_t frame = context.before.size() + context.after.size() + 2;
+            const std::string middle =
+                shown.size() < frame
+                    ? shown
+                    : shown.substr(context.before.size() + 1, shown.size() - frame);
+            const bool ascii = c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
+            if (middle == utf8(c) &&
+                (ascii || mayShowAsItself(c, context.onBase, context.besideQuote)))
+                continue;
+            char escape[16];
+            std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(c));
+            const bool escaped = middle == escape || (c == '\n' && middle == "\\n") ||
+                                 (c == '\r' && middle == "\\r") || (c == '\t' && middle == "\\t") ||
+                                 (c == '"' && middle == "\\\"") || (c == '\\' && middle == "\\\\");
+            if (!escaped) {
+                ++faults;
+                ADD_FAILURE() << escape << " in \"" << context.before << "…" << context.after
+                              << "\" shown as " << shown;
+            }
+        }
+    }
+}
+
+// Names in the scripts users write them in, with the marks on their letters, show as written.
+TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
+    const char* names[] = {
+        "/home/u/Документы/Отчёт за 2024 год.odt",
+        "/home/u/Завантаження/Київ_фото",
+        "/home/u/Belgeler/Çalışma Öğün İŞ",
+        "/home/u/文档/新建文件夹/照片2024",
+        "/home/u/写真/夏休みのデータ",
+        "/home/u/사진/가족 여행",
+        "/home/u/المستندات/مُحَمَّد صورة",
+        "/home/u/מסמכים/תמונה",
+        "/home/u/दस्तावेज़/हिन्दी फ़ाइल",
+        "/home/u/ஆவணங்கள்/படம்",
+        "/home/u/নথি/ছবি",
+        "/home/u/เอกสาร/ภาพถ่าย",
+        "/home/u/Έγγραφα/Φωτογραφία",
+        "/home/u/დოკუმენტები",
+        "/home/u/Ta\u0300i lie\u0302\u0323u",
+    };
+    for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
 }
 
 // However long the path, only what the dialog shows is ever built.

@@ -2,8 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/fuse.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
 #include <sys/mount.h>
@@ -22,11 +20,12 @@
 #include <string_view>
 #include <vector>
 
+#include "fuse/FuseServer.h"
+
 namespace lumora::testing {
 namespace {
 
 constexpr std::uint64_t rootNode = FUSE_ROOT_ID;
-constexpr std::uint32_t largestWrite = 65536;
 constexpr std::int64_t patience = 120'000;  // milliseconds
 
 std::int64_t now() {
@@ -83,28 +82,50 @@ bool dumpsCore(const char* status) {
 
 }  // namespace
 
+// While the mount answers: the three fixed entries, or the mirrored folder; once it stopped,
+// nothing but the spared thread's questions and the releases no thread waits for.
+class StalledMount::Server : public fuse::Server {
+  public:
+    // Lookups in one folder are not queued behind each other in the kernel: each thread's
+    // question reaches the server.
+    Server(StalledMount& mount, std::string mirrored)
+        : fuse::Server(mount.device_, FUSE_PARALLEL_DIROPS),
+          mount_(mount),
+          mirrored_(std::move(mirrored)) {
+        nodeOf("");  // the root
+    }
+
+  private:
+    int beforeWait() override;
+    void answer(const fuse_in_header& in, const char* argument) override;
+    void answerFixed(const fuse_in_header& in, const char* argument);
+    void answerMirrored(const fuse_in_header& in, const char* argument);
+    // The node of a path below the mirrored folder ("" for its root), made on first sight.
+    std::uint64_t nodeOf(const std::string& relative);
+    void giveUp();
+
+    StalledMount& mount_;
+    std::string mirrored_;            // none: the three fixed entries
+    std::vector<std::string> nodes_;  // each node's path, by node - 1
+    std::map<std::string, std::uint64_t> nodeIDs_;
+    std::vector<std::uint64_t> unanswered_;
+};
+
 StalledMount::StalledMount(std::string point) : StalledMount(std::move(point), std::string()) {}
 
-StalledMount::StalledMount(std::string point, std::string mirrored)
-    : point_(std::move(point)), mirrored_(std::move(mirrored)) {
-    nodeOf("");  // the root
-    device_ = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
-    if (device_ < 0) {
-        error_ = "no /dev/fuse: " + std::string(std::strerror(errno));
-        return;
-    }
+StalledMount::StalledMount(std::string point, std::string mirrored) : point_(std::move(point)) {
     // Nothing is cached, so that every look at the mount reaches this server.
-    const std::string options = "fd=" + std::to_string(device_) +
-                                ",rootmode=40000,user_id=" + std::to_string(::getuid()) +
-                                ",group_id=" + std::to_string(::getgid()) + ",allow_other";
-    if (::mount("lumora-test", point_.c_str(), "fuse.lumoratest", MS_NOSUID | MS_NODEV,
-                options.c_str()) != 0) {
-        error_ = "FUSE cannot be mounted: " + std::string(std::strerror(errno));
+    fuse::Connection connection =
+        fuse::mount(point_, "lumora-test", "fuse.lumoratest", "40000", "allow_other");
+    if (connection.device < 0) {
+        error_ = std::move(connection.error);
         return;
     }
+    device_ = connection.device;
     mounted_ = true;
     wake_ = ::eventfd(0, EFD_CLOEXEC);
-    server_ = std::thread([this] { serve(); });
+    answering_ = std::make_unique<Server>(*this, std::move(mirrored));
+    server_ = std::thread([this] { answering_->serve(wake_); });
     watch();
 }
 
@@ -166,159 +187,98 @@ std::string StalledMount::unansweredText() const {
     return unansweredText_;
 }
 
-void StalledMount::giveUp() {
-    gaveUp_ = true;
-    for (std::uint64_t unique : unanswered_) reply(unique, -EIO, nullptr, 0);
+void StalledMount::Server::giveUp() {
+    mount_.gaveUp_ = true;
+    for (std::uint64_t unique : unanswered_) reply(unique, -EIO);
     unanswered_.clear();
 }
 
-void StalledMount::serve() {
-    std::vector<char> buffer(largestWrite + 4 * 4096);
-    for (;;) {
-        pollfd ready[] = {{device_, POLLIN, 0}, {wake_, POLLIN, 0}};
-        const bool stalled = stopped_ && !gaveUp_;
-        const std::int64_t left = stalled ? stoppedAt_ + patience - now() : -1;
-        if (stalled && left <= 0) {
-            giveUp();
-            continue;
-        }
-        const int polled = ::poll(ready, 2, stalled ? static_cast<int>(left) : -1);
-        if (polled < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        if (polled == 0) continue;
-        if (ready[1].revents) return;
-        const ssize_t read = ::read(device_, buffer.data(), buffer.size());
-        if (read < 0) {
-            if (errno == EINTR || errno == ENOENT || errno == EAGAIN) continue;
-            return;  // unmounted
-        }
-        if (static_cast<std::size_t>(read) >= sizeof(fuse_in_header)) answer(buffer.data());
-    }
+int StalledMount::Server::beforeWait() {
+    if (!mount_.stopped_ || mount_.gaveUp_) return -1;
+    const std::int64_t left = mount_.stoppedAt_ + patience - now();
+    if (left > 0) return static_cast<int>(left);
+    giveUp();
+    return -1;
 }
 
-void StalledMount::reply(std::uint64_t unique, int error, const void* data, std::size_t size) {
-    fuse_out_header out{};
-    out.len = static_cast<std::uint32_t>(sizeof out + size);
-    out.error = error;
-    out.unique = unique;
-    std::vector<char> message(sizeof out + size);
-    std::memcpy(message.data(), &out, sizeof out);
-    if (size) std::memcpy(message.data() + sizeof out, data, size);
-    (void)!::write(device_, message.data(), message.size());
-}
-
-void StalledMount::answer(const char* request) {
-    fuse_in_header in;
-    std::memcpy(&in, request, sizeof in);
-    const char* argument = request + sizeof in;
-    // These want no answer.
-    if (in.opcode == FUSE_FORGET || in.opcode == FUSE_BATCH_FORGET || in.opcode == FUSE_INTERRUPT)
-        return;
-    if (in.opcode == FUSE_INIT) {
-        fuse_init_in init;
-        std::memcpy(&init, argument, sizeof init);
-        fuse_init_out out{};
-        out.major = FUSE_KERNEL_VERSION;
-        out.minor = std::min<std::uint32_t>(init.minor, FUSE_KERNEL_MINOR_VERSION);
-        out.max_readahead = init.max_readahead;
-        out.max_write = largestWrite;
-        // Lookups in one folder are not queued behind each other in the kernel: each thread's
-        // question reaches the server.
-        out.flags = init.flags & FUSE_PARALLEL_DIROPS;
-        return reply(in.unique, 0, &out, sizeof out);
-    }
+void StalledMount::Server::answer(const fuse_in_header& in, const char* argument) {
     // A release is sent by the kernel after the last close, with no thread waiting for it.
     if (in.opcode == FUSE_RELEASE || in.opcode == FUSE_RELEASEDIR) {
         if (in.opcode == FUSE_RELEASE && !mirrored_.empty()) {
-            fuse_release_in release;
-            std::memcpy(&release, argument, sizeof release);
+            const auto release = fuse::argument<fuse_release_in>(argument);
             ::close(static_cast<int>(release.fh));  // the mirrored file opened for it
         }
-        return reply(in.unique, 0, nullptr, 0);
+        return reply(in.unique, 0);
     }
-    if (stopped_) {
-        if (gaveUp_) return reply(in.unique, -EIO, nullptr, 0);
-        if (static_cast<pid_t>(in.pid) == spared_.load()) {
-            ++sparedAsked_;
-            return reply(in.unique, -EIO, nullptr, 0);
+    if (mount_.stopped_) {
+        if (mount_.gaveUp_) return reply(in.unique, -EIO);
+        if (static_cast<pid_t>(in.pid) == mount_.spared_.load()) {
+            ++mount_.sparedAsked_;
+            return reply(in.unique, -EIO);
         }
-        ++waiting_;
+        ++mount_.waiting_;
         unanswered_.push_back(in.unique);
-        std::lock_guard guard(textLock_);
-        unansweredText_ += "opcode " + std::to_string(in.opcode) + " on node " +
-                           std::to_string(in.nodeid) +
-                           (in.opcode == FUSE_LOOKUP ? " for " + std::string(argument) : "") + "\n";
+        std::lock_guard guard(mount_.textLock_);
+        mount_.unansweredText_ +=
+            "opcode " + std::to_string(in.opcode) + " on node " + std::to_string(in.nodeid) +
+            (in.opcode == FUSE_LOOKUP ? " for " + std::string(argument) : "") + "\n";
         return;
     }
     if (!mirrored_.empty()) return answerMirrored(in, argument);
+    answerFixed(in, argument);
+}
+
+void StalledMount::Server::answerFixed(const fuse_in_header& in, const char* argument) {
     switch (in.opcode) {
         case FUSE_GETATTR: {
             fuse_attr_out out{};
             fill(out.attr, in.nodeid);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_LOOKUP: {
             const std::string_view name(argument);
             auto found = std::find(names.begin(), names.end(), name);
-            if (in.nodeid != rootNode || found == names.end())
-                return reply(in.unique, -ENOENT, nullptr, 0);
+            if (in.nodeid != rootNode || found == names.end()) return reply(in.unique, -ENOENT);
             fuse_entry_out out{};
             out.nodeid = rootNode + 1 + static_cast<std::uint64_t>(found - names.begin());
             out.generation = 1;
             fill(out.attr, out.nodeid);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_OPENDIR:
         case FUSE_OPEN: {
             fuse_open_out out{};
             out.fh = in.nodeid;
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_READDIR: {
-            fuse_read_in read;
-            std::memcpy(&read, argument, sizeof read);
+            const auto read = fuse::argument<fuse_read_in>(argument);
             std::vector<std::string_view> all = {".", ".."};
             if (in.nodeid == rootNode) all.insert(all.end(), names.begin(), names.end());
-            std::vector<char> out;
+            fuse::Listing out(read.size);
             for (std::size_t k = read.offset; k < all.size(); ++k) {
-                const std::size_t size = FUSE_DIRENT_ALIGN(FUSE_NAME_OFFSET + all[k].size());
-                if (out.size() + size > read.size) break;
-                std::vector<char> entry(size, 0);
-                fuse_dirent dirent{};
-                dirent.ino = k < 2 ? in.nodeid : rootNode + k - 1;
-                dirent.off = k + 1;
-                dirent.namelen = static_cast<std::uint32_t>(all[k].size());
-                dirent.type = k >= 2 && isFile(dirent.ino) ? DT_REG : DT_DIR;
-                std::memcpy(entry.data(), &dirent, FUSE_NAME_OFFSET);
-                std::memcpy(entry.data() + FUSE_NAME_OFFSET, all[k].data(), all[k].size());
-                out.insert(out.end(), entry.begin(), entry.end());
+                const std::uint64_t node = k < 2 ? in.nodeid : rootNode + k - 1;
+                const std::uint32_t type = k >= 2 && isFile(node) ? DT_REG : DT_DIR;
+                if (!out.add(all[k], node, type, k + 1)) break;
             }
-            return reply(in.unique, 0, out.data(), out.size());
+            return reply(in.unique, out);
         }
-        case FUSE_STATFS: {
-            fuse_statfs_out out{};
-            out.st.blocks = 1'000'000;
-            out.st.bfree = out.st.bavail = 500'000;
-            out.st.bsize = out.st.frsize = 4096;
-            out.st.namelen = 255;
-            return reply(in.unique, 0, &out, sizeof out);
-        }
+        case FUSE_STATFS:
+            return reply(in.unique, fuse::halfFullVolume(255));
         case FUSE_FLUSH:
-            return reply(in.unique, 0, nullptr, 0);
+            return reply(in.unique, 0);
         default:
-            return reply(in.unique, -ENOSYS, nullptr, 0);
+            return reply(in.unique, -ENOSYS);
     }
 }
 
-std::uint64_t StalledMount::nodeOf(const std::string& relative) {
+std::uint64_t StalledMount::Server::nodeOf(const std::string& relative) {
     auto [found, made] = nodeIDs_.try_emplace(relative, rootNode + nodes_.size());
     if (made) nodes_.push_back(relative);
     return found->second;
 }
 
-void StalledMount::answerMirrored(const fuse_in_header& in, const char* argument) {
+void StalledMount::Server::answerMirrored(const fuse_in_header& in, const char* argument) {
     const bool known = in.nodeid >= rootNode && in.nodeid - rootNode < nodes_.size();
     const std::string relative = known ? nodes_[in.nodeid - rootNode] : std::string();
     const std::string path = mirrored_ + relative;
@@ -327,25 +287,25 @@ void StalledMount::answerMirrored(const fuse_in_header& in, const char* argument
             const std::string child = relative + "/" + argument;
             struct stat st;
             if (!known || ::lstat((mirrored_ + child).c_str(), &st) != 0)
-                return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+                return reply(in.unique, known ? -errno : -ENOENT);
             fuse_entry_out out{};
             out.nodeid = nodeOf(child);
             out.generation = 1;
             fill(out.attr, st);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_GETATTR: {
             struct stat st;
             if (!known || ::lstat(path.c_str(), &st) != 0)
-                return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+                return reply(in.unique, known ? -errno : -ENOENT);
             fuse_attr_out out{};
             fill(out.attr, st);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_READLINK: {
             char target[4096];
             const ssize_t size = known ? ::readlink(path.c_str(), target, sizeof target) : -1;
-            if (size < 0) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            if (size < 0) return reply(in.unique, known ? -errno : -ENOENT);
             return reply(in.unique, 0, target, static_cast<std::size_t>(size));
         }
         case FUSE_OPENDIR: {
@@ -355,49 +315,35 @@ void StalledMount::answerMirrored(const fuse_in_header& in, const char* argument
         }
         case FUSE_OPEN: {
             const int file = known ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-            if (file < 0) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
+            if (file < 0) return reply(in.unique, known ? -errno : -ENOENT);
             fuse_open_out out{};
             out.fh = static_cast<std::uint64_t>(file);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_READ: {
-            fuse_read_in read;
-            std::memcpy(&read, argument, sizeof read);
+            const auto read = fuse::argument<fuse_read_in>(argument);
             std::vector<char> bytes(read.size);
             const ssize_t got = ::pread(static_cast<int>(read.fh), bytes.data(), bytes.size(),
                                         static_cast<off_t>(read.offset));
-            if (got < 0) return reply(in.unique, -errno, nullptr, 0);
+            if (got < 0) return reply(in.unique, -errno);
             return reply(in.unique, 0, bytes.data(), static_cast<std::size_t>(got));
         }
         case FUSE_READDIR: {
-            fuse_read_in read;
-            std::memcpy(&read, argument, sizeof read);
+            const auto read = fuse::argument<fuse_read_in>(argument);
             DIR* folder = known ? ::opendir(path.c_str()) : nullptr;
-            if (!folder) return reply(in.unique, known ? -errno : -ENOENT, nullptr, 0);
-            std::vector<char> out;
+            if (!folder) return reply(in.unique, known ? -errno : -ENOENT);
+            fuse::Listing out(read.size);
             std::uint64_t index = 0;
             while (const dirent* entry = ::readdir(folder)) {
                 if (index++ < read.offset) continue;
-                const std::size_t length = std::strlen(entry->d_name);
-                const std::size_t size = FUSE_DIRENT_ALIGN(FUSE_NAME_OFFSET + length);
-                if (out.size() + size > read.size) break;
-                std::vector<char> record(size, 0);
-                fuse_dirent dirent{};
-                dirent.ino = entry->d_ino;
-                dirent.off = index;
-                dirent.namelen = static_cast<std::uint32_t>(length);
-                dirent.type = entry->d_type;
-                std::memcpy(record.data(), &dirent, FUSE_NAME_OFFSET);
-                std::memcpy(record.data() + FUSE_NAME_OFFSET, entry->d_name, length);
-                out.insert(out.end(), record.begin(), record.end());
+                if (!out.add(entry->d_name, entry->d_ino, entry->d_type, index)) break;
             }
             ::closedir(folder);
-            return reply(in.unique, 0, out.data(), out.size());
+            return reply(in.unique, out);
         }
         case FUSE_STATFS: {
             struct statvfs volume;
-            if (::statvfs(mirrored_.c_str(), &volume) != 0)
-                return reply(in.unique, -errno, nullptr, 0);
+            if (::statvfs(mirrored_.c_str(), &volume) != 0) return reply(in.unique, -errno);
             fuse_statfs_out out{};
             out.st.blocks = volume.f_blocks;
             out.st.bfree = volume.f_bfree;
@@ -407,12 +353,12 @@ void StalledMount::answerMirrored(const fuse_in_header& in, const char* argument
             out.st.bsize = static_cast<std::uint32_t>(volume.f_bsize);
             out.st.frsize = static_cast<std::uint32_t>(volume.f_frsize);
             out.st.namelen = static_cast<std::uint32_t>(volume.f_namemax);
-            return reply(in.unique, 0, &out, sizeof out);
+            return reply(in.unique, out);
         }
         case FUSE_FLUSH:
-            return reply(in.unique, 0, nullptr, 0);
+            return reply(in.unique, 0);
         default:
-            return reply(in.unique, -ENOSYS, nullptr, 0);
+            return reply(in.unique, -ENOSYS);
     }
 }
 

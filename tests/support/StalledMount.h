@@ -24,8 +24,6 @@
 #include <thread>
 #include <vector>
 
-struct fuse_in_header;
-
 namespace lumora::testing {
 
 class StalledMount {
@@ -52,20 +50,10 @@ class StalledMount {
     bool gaveUp() const { return gaveUp_.load(); }
 
   private:
-    void serve();
-    void answer(const char* request);
-    // The answer of a mirroring mount; the request's header is `in`.
-    void answerMirrored(const ::fuse_in_header& in, const char* argument);
-    // The node of a path below the mirrored folder ("" for its root), made on first sight.
-    std::uint64_t nodeOf(const std::string& relative);
-    void reply(std::uint64_t unique, int error, const void* data, std::size_t size);
-    void giveUp();
+    class Server;  // answers the mount's requests, on a thread of its own
     void watch();
 
     std::string point_;
-    std::string mirrored_;            // none: the three fixed entries
-    std::vector<std::string> nodes_;  // the serving thread's: each node's path, by node - 1
-    std::map<std::string, std::uint64_t> nodeIDs_;
     std::string error_;
     int device_ = -1;
     pid_t warden_ = -1;  // ends the connection should the test's process die
@@ -77,9 +65,9 @@ class StalledMount {
     std::atomic<int> waiting_{0};
     std::atomic<bool> gaveUp_{false};
     std::atomic<std::int64_t> stoppedAt_{0};  // steady clock, milliseconds
-    std::vector<std::uint64_t> unanswered_;   // the serving thread's
     mutable std::mutex textLock_;
     std::string unansweredText_;
+    std::unique_ptr<Server> answering_;
     std::thread server_;
 };
 
