@@ -19,6 +19,7 @@
 #include "engine/walk/FastWalker.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "platform/LocalizedText.h"
+#include "platform/MountResponsiveness.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -49,13 +50,25 @@ class OpenFolder {
     OpenFolder& operator=(const OpenFolder&) = delete;
 
     int fd() const { return ::dirfd(dir_); }
-    std::vector<std::string> names() {
+    // The names, and each one's type as the read gives it (DT_UNKNOWN where it gives none).
+    std::vector<std::string> names(std::vector<unsigned char>& types) {
         std::vector<std::string> out;
         while (const dirent* entry = ::readdir(dir_)) {
             std::string_view name = entry->d_name;
-            if (name != "." && name != "..") out.emplace_back(name);
+            if (name == "." || name == "..") continue;
+            out.emplace_back(name);
+            types.push_back(entry->d_type);
         }
         return out;
+    }
+    // The folder's path as the kernel knows it (the mount table's spelling), asking no file
+    // system; empty when it cannot tell.
+    std::string kernelPath() const {
+        char text[PATH_MAX];
+        const std::string link = "/proc/self/fd/" + std::to_string(fd());
+        const ssize_t size = ::readlink(link.c_str(), text, sizeof text);
+        if (size <= 0 || static_cast<std::size_t>(size) >= sizeof text || text[0] != '/') return {};
+        return std::string(text, static_cast<std::size_t>(size));
     }
 
   private:
@@ -108,6 +121,45 @@ std::optional<DiskRemoval> routed(const std::string& p, const std::string& folde
     return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
 }
 
+// What one item's lstat tells, and whether it is the root of another mount.
+struct Examined {
+    platform::ExaminedItem item;
+    bool otherMount = false;
+};
+
+// The entry `name` of the open folder `folder` (AT_FDCWD: the item at the path `name`), whose
+// path is `p`.
+std::optional<Examined> examined(int folder, const std::string& name, const std::string& p,
+                                 dev_t device, const MountRootTest& mountRoot) {
+    std::optional<platform::ExaminedItem> item = platform::ExaminedItem::at(folder, name);
+    if (!item) return std::nullopt;
+    const struct stat& st = item->status;
+    return Examined{*item, S_ISDIR(st.st_mode) && st.st_dev != device && mountRoot(p)};
+}
+
+// A mount point (at `seenAt`, the mount table's spelling of `p`) is examined apart, bounded:
+// its file system may have stopped answering, and then `notAnswering` is set.
+std::optional<Examined> mountPointAt(const std::string& seenAt, const std::string& p, dev_t device,
+                                     const MountRootTest& mountRoot,
+                                     platform::MountResponsiveness& mounts, bool& notAnswering) {
+    std::optional<std::optional<Examined>> answer =
+        mounts.ask<std::optional<Examined>>(seenAt, [seenAt, p, device, mountRoot] {
+            return examined(AT_FDCWD, seenAt, p, device, mountRoot);
+        });
+    notAnswering = !answer;
+    return answer ? *answer : std::nullopt;
+}
+
+void describe(DiskEntry& e, const Examined& examined) {
+    const struct stat& st = examined.item.status;
+    e.kind = kindOf(st, e.name);
+    e.modified =
+        static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
+    e.isVolume = e.isContainer() && examined.otherMount;
+    e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
+    e.listed = examined.item.identity;
+}
+
 }  // namespace
 
 bool isMountRoot(const std::string& p) {
@@ -119,10 +171,18 @@ bool isMountRoot(const std::string& p) {
     return (stx.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
 }
 
-std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& mountRoot) {
+std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& mountRoot,
+                            platform::MountResponsiveness& mounts) {
     std::string folder = path::plain(folderURL);
+    // A folder on a mount that stopped answering is not opened: that would hold the thread.
+    if (!mounts.answering(folder))
+        throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
     OpenFolder dir(folder);
-    const std::vector<std::string> names = dir.names();
+    std::vector<unsigned char> types;
+    const std::vector<std::string> names = dir.names(types);
+    const std::string seenAt = dir.kernelPath();
+    const std::vector<std::string> mountPoints =
+        seenAt.empty() ? std::vector<std::string>{} : mounts.mountPointsIn(seenAt);
     struct stat folderStatus;
     dev_t device = ::fstat(dir.fd(), &folderStatus) == 0 ? folderStatus.st_dev : 0;
     // The collation keys cost about as much as the items' status: a large folder has both at once.
@@ -137,21 +197,26 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
     listed.reserve(names.size());
     for (std::size_t i = 0; i < names.size(); ++i) {
         const std::string& name = names[i];
-        std::optional<platform::ExaminedItem> item = platform::ExaminedItem::at(dir.fd(), name);
-        if (!item) continue;
-        const struct stat& st = item->status;
         DiskEntry e;
         e.path = path::appending(folder, name);
         e.name = name;
-        e.kind = kindOf(st, name);
-        e.modified =
-            static_cast<double>(st.st_mtim.tv_sec) + static_cast<double>(st.st_mtim.tv_nsec) / 1e9;
         e.isHidden = name.starts_with(".");  // this platform has no hidden flag
-        e.isVolume = e.isContainer() && st.st_dev != device && mountRoot(e.path);
         e.isSpecial = folder == "/" && std::find(specialRootNames.begin(), specialRootNames.end(),
                                                  name) != specialRootNames.end();
-        e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
-        e.listed = item->identity;
+        const bool mountPoint =
+            std::find(mountPoints.begin(), mountPoints.end(), name) != mountPoints.end();
+        std::optional<Examined> item = mountPoint
+                                           ? mountPointAt(path::appending(seenAt, name), e.path,
+                                                          device, mountRoot, mounts, e.notAnswering)
+                                           : examined(dir.fd(), name, e.path, device, mountRoot);
+        if (e.notAnswering) {
+            e.kind = types[i] == DT_DIR ? DiskEntry::Kind::folder : DiskEntry::Kind::file;
+            e.isVolume = e.isContainer();
+        } else if (item) {
+            describe(e, *item);
+        } else {
+            continue;
+        }
         entries.push_back(std::move(e));
         listed.push_back(i);
     }

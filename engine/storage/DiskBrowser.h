@@ -3,8 +3,11 @@
 // folders as a stream of results.
 //
 // `list` blocks (one directory read, one status per item taken on the open folder, a statx per
-// possible mount point); the rest is pure or reads little. Names rank in the Finder's order: the
-// current locale's collator with numbers compared by value.
+// possible mount point); the rest is pure or reads little. A mount point the mount table names
+// in the folder is examined apart, bounded (`MountResponsiveness`): one that does not answer is
+// listed from the folder's read alone, marked `notAnswering`, so a stopped mount never holds
+// the listing. Names rank in the Finder's order: the current locale's collator with numbers
+// compared by value.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,7 @@
 #include "engine/storage/DiskRemoval.h"
 #include "engine/storage/DiskRow.h"
 #include "engine/storage/DiskSort.h"
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::engine::DiskBrowser {
 
@@ -28,9 +32,11 @@ using MountRootTest = std::function<bool(const std::string& path)>;
 bool isMountRoot(const std::string& path);
 
 // The items of a folder in the file system's order, those that vanish before their lstat left
-// out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed.
-std::vector<DiskEntry> list(const std::string& folder,
-                            const MountRootTest& mountRoot = isMountRoot);
+// out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed,
+// or lies on a mount marked not answering (not opened then).
+std::vector<DiskEntry> list(
+    const std::string& folder, const MountRootTest& mountRoot = isMountRoot,
+    platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());
 
 // The rows in order: by the key, ties by name rank ascending in both directions; unmeasured
 // rows last whichever way sizes are sorted. Stable.

@@ -18,8 +18,8 @@ std::size_t std::hash<lumora::engine::DiskEntry>::operator()(
     lumora::engine::hashCombine(h, e.path);
     lumora::engine::hashCombine(h, e.name);
     lumora::engine::hashCombine(h, static_cast<int>(e.kind));
-    lumora::engine::hashCombine(
-        h, (e.isHidden ? 1 : 0) | (e.isVolume ? 2 : 0) | (e.isSpecial ? 4 : 0));
+    lumora::engine::hashCombine(h, (e.isHidden ? 1 : 0) | (e.isVolume ? 2 : 0) |
+                                       (e.isSpecial ? 4 : 0) | (e.notAnswering ? 8 : 0));
     lumora::engine::hashCombine(h, e.modified);
     lumora::engine::hashCombine(h, e.size);
     lumora::engine::hashCombine(h, e.nameRank);

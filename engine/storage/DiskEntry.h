@@ -1,4 +1,6 @@
 // One item of a folder as the storage browser's table shows it, read with one lstat.
+// A mount point whose file system did not answer is listed from the folder's read alone
+// (`notAnswering`): a folder and volume, with no date, size or identity.
 //
 // A plain value identified by its path. Files and symbolic links carry their own allocated
 // size; folders and packages carry 0 until they are measured. `nameRank` is the item's place in
@@ -30,6 +32,7 @@ struct DiskEntry {
     int nameRank = 0;
     // What the lstat found, so that a removal takes only this item; none where it is not known.
     std::optional<platform::ItemIdentity> listed;
+    bool notAnswering = false;  // a mount point whose file system did not answer its lstat
 
     const std::string& id() const { return path; }
     const std::string& url() const { return path; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "engine/records/FileKind.h"
 #include "platform/FileTypes.h"
 #include "platform/ItemIdentity.h"
+#include "platform/MountResponsiveness.h"
 #include "platform/Text.h"
 
 namespace lumora::engine::FastWalker {
@@ -239,6 +241,22 @@ void describeRoot(Folder& root, const std::string& path, const struct stat& st) 
     root.accessDate = TreeWalk::accessDate(st);
 }
 
+// The root's status, asked of its mount apart and bounded: a root may be the mount point of a
+// file system that stopped answering (each child of a home is walked on its own). False when
+// it cannot be examined or does not answer.
+bool examineRoot(const std::string& path, struct stat& st) {
+    using Status = std::optional<struct stat>;
+    std::optional<Status> answer =
+        platform::MountResponsiveness::shared().ask<Status>(path, [path]() -> Status {
+            struct stat found;
+            if (::lstat(path.c_str(), &found) != 0) return std::nullopt;
+            return found;
+        });
+    if (!answer || !*answer) return false;
+    st = **answer;
+    return true;
+}
+
 }  // namespace
 
 bool isPackageExtension(const std::string& extension) {
@@ -250,7 +268,7 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
     if (path.empty() || cancel.isCancelled()) return std::nullopt;
     Measurement measurement(path, depth);
     struct stat st;
-    if (::lstat(path.c_str(), &st) != 0) {
+    if (!examineRoot(path, st)) {
         DiskMeasurement m = measurement.take();
         m.size = DiskSize{0, false};
         return m;
@@ -269,8 +287,7 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
 void walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread) {
     struct stat st;
-    if (settings.root.empty() || cancel.isCancelled() || ::lstat(settings.root.c_str(), &st) != 0)
-        return;
+    if (settings.root.empty() || cancel.isCancelled() || !examineRoot(settings.root, st)) return;
     LargeFileSearch search(settings, state);
     if (!S_ISDIR(st.st_mode)) {
         search.rootItem(settings.root, st);

@@ -8,7 +8,9 @@
 // per entry; folders themselves count nothing, and hard links count once per name. With a
 // spread, the subfolders are walked by several threads at once, the results staying those of a
 // walk by one. The cancellation flag is read before each folder and, like the large-file
-// walk's progress path, every 2000 entries a thread lists.
+// walk's progress path, every 2000 entries a thread lists. The root's own status is asked of
+// its mount apart and bounded (`MountResponsiveness`): a root on a mount that does not answer
+// is measured as nothing, incomplete, and searched not at all.
 #pragma once
 
 #include <cstdint>

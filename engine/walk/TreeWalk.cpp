@@ -5,13 +5,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/FolderIdentity.h"
+#include "platform/MountResponsiveness.h"
+#include "platform/PathRules.h"
 
 namespace lumora::engine {
 namespace {
@@ -125,13 +130,37 @@ class Descriptors {
     std::uint64_t clock_ = 0;
 };
 
+// The mount points below the walk's root, by the folder that holds them (its path from the
+// root, "" for the root) and their names there.
+using MountPoints = std::unordered_map<std::string, std::vector<std::string>>;
+
+// The mount table's mount points below the open root, where the kernel's path for it leads
+// (the table's spelling, whatever the path walked); asks no file system.
+MountPoints mountPointsBelow(int root) {
+    MountPoints below;
+    char text[PATH_MAX];
+    const std::string link = "/proc/self/fd/" + std::to_string(root);
+    const ssize_t size = ::readlink(link.c_str(), text, sizeof text);
+    if (size <= 0 || static_cast<std::size_t>(size) >= sizeof text || text[0] != '/') return below;
+    const std::string seenAt(text, static_cast<std::size_t>(size));
+    for (const std::string& point : platform::MountResponsiveness::tableMountPoints()) {
+        if (!platform::path::isInside(point, seenAt)) continue;
+        const std::string relative = point.substr(seenAt == "/" ? 1 : seenAt.size() + 1);
+        const std::size_t slash = relative.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : relative.substr(0, slash);
+        below[folder].push_back(relative.substr(slash == std::string::npos ? 0 : slash + 1));
+    }
+    return below;
+}
+
 // What the threads of one walk share. Helpers hold it by shared pointer: one may start after
 // the walk has ended, find it finished and leave without touching the visitor or the flag.
 struct Shared {
-    Shared(Folder& root, const FolderIdentity& rootIdentity, TreeWalk::Visitor& visitor,
-           const CancellationFlag& cancel, WalkSpread spread)
+    Shared(Folder& root, const FolderIdentity& rootIdentity, MountPoints mountPoints,
+           TreeWalk::Visitor& visitor, const CancellationFlag& cancel, WalkSpread spread)
         : root(root),
           rootIdentity(rootIdentity),
+          mountPoints(std::move(mountPoints)),
           visitor(visitor),
           cancel(cancel),
           spread(spread),
@@ -139,6 +168,7 @@ struct Shared {
 
     Folder& root;
     const FolderIdentity rootIdentity;
+    MountPoints mountPoints;
     TreeWalk::Visitor& visitor;
     const CancellationFlag& cancel;
     const WalkSpread spread;
@@ -227,6 +257,7 @@ class Lister {
             return out;
         }
         std::int64_t bytes = 0;
+        const std::vector<std::string>* mountPoints = mountPointsIn(folder);
         alignas(8) char buffer[32768];
         ssize_t got;
         while ((got = ::getdents64(fd, buffer, sizeof buffer)) > 0) {
@@ -235,6 +266,15 @@ class Lister {
                 at += entry->d_reclen;
                 std::string_view name(entry->d_name);
                 if (name == "." || name == "..") continue;
+                if (mountPoints && entry->d_type != DT_REG &&
+                    std::find(mountPoints->begin(), mountPoints->end(), name) !=
+                        mountPoints->end()) {
+                    // Another mount is never entered: not even its root is asked about, for
+                    // its file system may have stopped answering. (A file mounted over a file
+                    // is one of the system's own, examined as any file.)
+                    s_.visitor.otherDevice(folder, name);
+                    continue;
+                }
                 if (!take(folder, fd, name, bytes, out.children)) {
                     got = 0;
                     break;
@@ -253,6 +293,19 @@ class Lister {
     }
 
   private:
+    // The names of mount points in the folder; none when it holds none.
+    const std::vector<std::string>* mountPointsIn(const Folder& folder) const {
+        if (s_.mountPoints.empty()) return nullptr;
+        std::string relative;
+        if (&folder != &s_.root) {
+            const std::string whole = folder.path();
+            const bool slash = s_.root.name.empty() || s_.root.name.back() != '/';
+            relative = whole.substr(s_.root.pathLength + (slash ? 1 : 0));
+        }
+        auto found = s_.mountPoints.find(relative);
+        return found == s_.mountPoints.end() ? nullptr : &found->second;
+    }
+
     bool pollCancelled() {
         if (!s_.cancel.isCancelled()) return false;
         s_.stopped.store(true, std::memory_order_relaxed);
@@ -384,7 +437,9 @@ bool TreeWalk::run(Folder& root, Visitor& visitor, const CancellationFlag& cance
         }
     }
     root.pins = 1;  // kept open for the whole walk
-    auto shared = std::make_shared<Shared>(root, rootIdentity, visitor, cancel, spread);
+    MountPoints mountPoints = root.fd >= 0 ? mountPointsBelow(root.fd) : MountPoints{};
+    auto shared = std::make_shared<Shared>(root, rootIdentity, std::move(mountPoints), visitor,
+                                           cancel, spread);
     shared->pile.push_back(&root);
     work(shared, true);
     if (root.fd >= 0) ::close(root.fd);
