@@ -142,8 +142,13 @@ HelperServer::HelperServer(platform::FileDescriptor listener, Options options)
 
 HelperServer::~HelperServer() {
     stop();
-    std::lock_guard guard(connectionsLock_);
-    for (auto& c : connections_)
+    // Joined outside the lock, which a connection takes as it ends.
+    std::list<std::shared_ptr<Connection>> left;
+    {
+        std::lock_guard guard(connectionsLock_);
+        left.swap(connections_);
+    }
+    for (auto& c : left)
         if (c->thread.joinable()) c->thread.join();
 }
 

@@ -63,6 +63,18 @@ TEST(CallerAccess, TheModesClassThatAppliesDecidesAsTheKernelDoes) {
     EXPECT_TRUE(CallerAccess::modeAllows(entry(someoneElse, 0, 0000), Caller{0, 0, {}}, 4 | 1));
 }
 
+// An entry of a POSIX access control list as its extended attribute holds it; a list begins
+// with `accessListHeader`.
+std::string accessEntry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
+    std::string bytes(8, '\0');
+    for (int i = 0; i < 2; ++i) bytes[i] = static_cast<char>(tag >> (8 * i));
+    for (int i = 0; i < 2; ++i) bytes[2 + i] = static_cast<char>(permissions >> (8 * i));
+    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(id >> (8 * i));
+    return bytes;
+}
+const std::string accessListHeader("\x02\0\0\0", 4);
+constexpr std::uint32_t noID = 0xffffffff;
+
 // A tree the caller can walk down to: the temporary root and everything above it let them through.
 class CallerTree : public ::testing::Test {
   protected:
@@ -131,22 +143,67 @@ TEST_F(CallerTree, AnAccessListOnWhatIsNotTheCallersOwnIsNotTakenOnTheBitsWord) 
     make("open/", 0, 0755);
     make("open/listed.txt", 0, 0644);
     make("open/theirs.txt", user, 0644);
-    auto entryOf = [](std::uint16_t tag, std::uint16_t perm, std::uint32_t id) {
-        std::string bytes(8, '\0');
-        for (int i = 0; i < 2; ++i) bytes[i] = static_cast<char>(tag >> (8 * i));
-        for (int i = 0; i < 2; ++i) bytes[2 + i] = static_cast<char>(perm >> (8 * i));
-        for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(id >> (8 * i));
-        return bytes;
-    };
-    std::string list("\x02\0\0\0", 4);
-    list += entryOf(0x01, 6, 0xffffffff) + entryOf(0x02, 0, user) + entryOf(0x04, 4, 0xffffffff) +
-            entryOf(0x10, 4, 0xffffffff) + entryOf(0x20, 4, 0xffffffff);
+    const std::string list = accessListHeader + accessEntry(0x01, 6, noID) +
+                             accessEntry(0x02, 0, user) + accessEntry(0x04, 4, noID) +
+                             accessEntry(0x10, 4, noID) + accessEntry(0x20, 4, noID);
     for (const char* name : {"open/listed.txt", "open/theirs.txt"})
         if (::setxattr(t.path(name).c_str(), "system.posix_acl_access", list.data(), list.size(),
                        0) != 0)
             GTEST_SKIP() << "no access control lists here: " << strerror(errno);
     EXPECT_FALSE(couldRead("open", "listed.txt"));
     EXPECT_TRUE(couldRead("open", "theirs.txt"));  // the owner may change the list
+}
+
+// Whether the caller could look names up in a folder not their own: as its access control list
+// says where it carries one (a named entry, else the groups' within the mask, else the others'),
+// as its bits say where it does not, as a removable disk's folder of the user's under
+// /run/media is opened to them by a list.
+TEST_F(CallerTree, AFolderIsSearchedAsItsAccessListOrElseItsBitsSay) {
+    const std::string owner = accessEntry(0x01, 7, noID), other0 = accessEntry(0x20, 0, noID);
+    struct Case {
+        const char* what;
+        mode_t mode;
+        std::string list;  // none: no list
+        bool searchable;
+    } cases[] = {
+        {"the others' bits let through", 0751, "", true},
+        {"the others' bits keep out", 0750, "", false},
+        {"the list names the caller", 0750,
+         owner + accessEntry(0x02, 5, user) + accessEntry(0x04, 5, noID) +
+             accessEntry(0x10, 5, noID) + other0,
+         true},
+        {"the list names the caller with nothing, the others may", 0755,
+         owner + accessEntry(0x02, 0, user) + accessEntry(0x04, 5, noID) +
+             accessEntry(0x10, 5, noID) + accessEntry(0x20, 5, noID),
+         false},
+        {"the mask takes the search away", 0740,
+         owner + accessEntry(0x02, 5, user) + accessEntry(0x04, 4, noID) +
+             accessEntry(0x10, 4, noID) + other0,
+         false},
+        {"a supplementary group's entry", 0750,
+         owner + accessEntry(0x04, 0, noID) + accessEntry(0x08, 5, extraGroup) +
+             accessEntry(0x10, 5, noID) + other0,
+         true},
+        {"a group matched, so not the others'", 0755,
+         owner + accessEntry(0x04, 0, noID) + accessEntry(0x08, 4, group) +
+             accessEntry(0x10, 5, noID) + accessEntry(0x20, 5, noID),
+         false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string folder = "f" + std::to_string(i) + "/";
+        make(folder, 0, c.mode);
+        const std::string p = t.path(folder);
+        if (!c.list.empty() &&
+            ::setxattr(p.c_str(), "system.posix_acl_access", (accessListHeader + c.list).data(),
+                       accessListHeader.size() + c.list.size(), 0) != 0)
+            GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+        lumora::platform::FileDescriptor fd(::open(p.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        struct stat st {};
+        ASSERT_EQ(::fstat(fd.get(), &st), 0);
+        EXPECT_EQ(CallerAccess::couldSearch(fd.get(), st, caller), c.searchable) << c.what;
+        EXPECT_TRUE(CallerAccess::couldSearch(fd.get(), st, Caller{0, 0, {}})) << c.what;
+    }
 }
 
 TEST_F(CallerTree, AMissingItemIsAFailureOfItsOwn) {

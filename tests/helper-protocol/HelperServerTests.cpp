@@ -123,10 +123,15 @@ class HeldConnections {
     bool connected_;
 };
 
+// Let go by a test whose request of the service "stuck" holds its connection's thread.
+std::atomic<bool> stuckLetGo{false};
+
 // Answers at once, except the launch-job switch, which answers later from a thread of its own,
 // a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered, and a
 // permission reset for the service "at polkit", which waits for a decision that never comes
-// until its request is withdrawn or its caller hangs up. `answering` counts the version answers
+// until its request is withdrawn or its caller hangs up, and one for the service "stuck", which
+// holds its thread, as a call into a file system that stopped answering would, until
+// `stuckLetGo`. `answering` counts the version answers
 // being sent: a send waits while its peer reads nothing.
 class RecordingService : public LumoraHelperProtocol {
   public:
@@ -170,6 +175,7 @@ class RecordingService : public LumoraHelperProtocol {
                                 OneShotReply<ErrorText> reply) override {
         ++requests_;
         if (service == "at polkit") return awaitDecision(std::move(reply));
+        while (service == "stuck" && !stuckLetGo) std::this_thread::sleep_for(10ms);
         if (service != "silent") reply(service);
     }
     void setLaunchJob(const std::string& label, const std::string&, bool,
@@ -243,7 +249,10 @@ class HelperServerTest : public ::testing::Test {
                                          [this] { ++ended; }};
         };
         server = std::make_unique<HelperServer>(std::move(listener), std::move(options));
-        runner = std::thread([this] { server->run(); });
+        runner = std::thread([this] {
+            server->run();
+            ran = true;
+        });
     }
 
     HelperEndpoint endpoint(std::string helper = ownExecutable()) const {
@@ -285,6 +294,7 @@ class HelperServerTest : public ::testing::Test {
     std::string socketPath;
     std::unique_ptr<HelperServer> server;
     std::thread runner;
+    std::atomic<bool> ran{false};  // the server's `run` has returned
     std::atomic<int> requests{0};
     std::atomic<int> ended{0};
     std::atomic<int> answeringVersions{0};
@@ -824,6 +834,28 @@ TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
         runner.join();
         server.reset();
     }
+}
+
+// A server told to stop closes its listener and does not wait for a connection whose thread is
+// held where nothing can wake it: `run` returns after its grace, and the thread is waited for
+// only when the server goes.
+TEST_F(HelperServerTest, AStoppedServerDoesNotWaitForAThreadHeldAtWork) {
+    stuckLetGo = false;
+    start(ownExecutable(), [](HelperServer::Options& o) { o.endGrace = 100ms; });
+    FileDescriptor held = rawConnection();
+    const std::string stuck =
+        R"({"id":1,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":)"
+        R"({"service":"stuck","bundleID":"b"}})";
+    const std::string frame = *HelperFrame::encode(stuck);
+    ASSERT_EQ(::send(held.get(), frame.data(), frame.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(frame.size()));
+    for (int i = 0; i < 1000 && requests < 1; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(requests, 1);
+    server->stop();
+    for (int i = 0; i < 2000 && !ran; ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(rawConnection());
+    stuckLetGo = true;
 }
 
 // Accounts that pipeline requests and never read the answers hold every place with connections

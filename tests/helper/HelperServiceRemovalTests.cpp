@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +56,9 @@ std::shared_ptr<HelperEnvironment> environment() {
         return std::nullopt;
     };
     e->ownApplicationBundlePath = "/Applications/Lumora.app";
+    // The look-ups here are bounded by their steps, on however loaded a machine: their time
+    // never runs out first.
+    e->lookupTime = std::chrono::minutes(10);
     e->installedFiles = {"/usr/local/libexec/com.zelto.Lumora.Helper"};
     // Authorisation has its own tests: here every request is approved.
     e->authorize = [](const auto&, std::string_view, const auto&, auto, auto) {
@@ -1117,28 +1121,32 @@ TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
          },
          RemovalFailureKind::changed},
     };
-    if (!lumora::testing::expectChildAnswer(inHelperRootWithDeadMount(tree, "Library/Caches/dead", [&] {
-            std::string out;
-            for (const Case& c : cases)
-                for (bool toTrash : {false, true}) {
-                    if (c.duringQuestion) {
-                        // Each way of removing meets the change afresh.
-                        std::filesystem::remove_all("/Library/Caches/swapped.old");
-                        std::filesystem::remove_all("/Library/Caches/" +
-                                                    lumora::platform::path::lastComponent(
-                                                        lumora::platform::path::parent(c.path)));
-                        std::filesystem::create_directories(lumora::platform::path::parent(c.path));
-                        writeOwned(c.path, "root's", 0, 0);
+    if (!lumora::testing::expectChildAnswer(
+            inHelperRootWithDeadMount(tree, "Library/Caches/dead", [&] {
+                std::string out;
+                for (const Case& c : cases)
+                    for (bool toTrash : {false, true}) {
+                        if (c.duringQuestion) {
+                            // Each way of removing meets the change afresh.
+                            std::filesystem::remove_all("/Library/Caches/swapped.old");
+                            std::filesystem::remove_all(
+                                "/Library/Caches/" + lumora::platform::path::lastComponent(
+                                                         lumora::platform::path::parent(c.path)));
+                            std::filesystem::create_directories(
+                                lumora::platform::path::parent(c.path));
+                            writeOwned(c.path, "root's", 0, 0);
+                        }
+                        RemovalFailures answer =
+                            answerTo(alice, {c.path}, {}, toTrash, false, c.duringQuestion);
+                        auto found = answer.find(c.path);
+                        if (answer.size() != 1 || found == answer.end() ||
+                            found->second.kind != c.kind)
+                            out += std::string(c.what) +
+                                   (toTrash ? " (to the Trash)" : " (for good)") + " answered" +
+                                   describe(answer) + "\n";
                     }
-                    RemovalFailures answer =
-                        answerTo(alice, {c.path}, {}, toTrash, false, c.duringQuestion);
-                    auto found = answer.find(c.path);
-                    if (answer.size() != 1 || found == answer.end() || found->second.kind != c.kind)
-                        out += std::string(c.what) + (toTrash ? " (to the Trash)" : " (for good)") +
-                               " answered" + describe(answer) + "\n";
-                }
-            return out;
-        })))
+                return out;
+            })))
         return;
     EXPECT_TRUE(tree.exists("Library/Caches/swapped/item"));
 }
