@@ -303,6 +303,7 @@ TEST_F(HelperServerTest, TheAllowedClientIsServedUnderItsOwnUID) {
     HelperRequest removal;
     removal.op = HelperOperation::removeItems;
     removal.paths = {"/a", "/b é"};
+    removal.listed = {lumora::platform::ItemIdentity{}, lumora::platform::ItemIdentity{}};
     EXPECT_EQ(std::get<RemovalFailures>(std::get<HelperReplyValue>(connection.call(removal))),
               (RemovalFailures{{"/a", "seen"}, {"/b é", "seen"}}));
     HelperRequest motion;
@@ -671,9 +672,9 @@ TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     ASSERT_TRUE(daemonUsers.connected());
     ASSERT_TRUE(await(4));
     // One that is working on a request is not the one to go.
-    std::string request =
-        *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
-                             R"({"paths":["/a"],"toTrash":true}})");
+    std::string request = *HelperFrame::encode(
+        R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+        R"({"paths":["/a"],"toTrash":true,"listed":[{"device":1,"inode":2,"kind":"file","size":0}]}})");
     ::send(oldest.get(), request.data(), request.size(), MSG_NOSIGNAL);
     for (int i = 0; i < 500 && requests == 0; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(requests, 1);
@@ -713,9 +714,9 @@ TEST_F(HelperServerTest, AnAnswerIsAwaitedUntilThePeerHangsUp) {
     for (int how :
          {static_cast<int>(SHUT_RDWR), -1}) {  // shut down, as a caller giving up does; closed
         FileDescriptor s = rawConnection();
-        std::string request =
-            *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
-                                 R"({"paths":["/a"],"toTrash":true}})");
+        std::string request = *HelperFrame::encode(
+            R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+            R"({"paths":["/a"],"toTrash":true,"listed":[{"device":1,"inode":2,"kind":"file","size":0}]}})");
         ::send(s.get(), request.data(), request.size(), MSG_NOSIGNAL);
         std::optional<OneShotReply<RemovalFailures>> reply;
         for (int i = 0; i < 500 && !reply; ++i) {
@@ -743,6 +744,7 @@ TEST_F(HelperServerTest, ARemovalWhoseAnswerMightNotFitIsRefusedBeforeAnythingIs
     removal.id = 1;
     removal.op = HelperOperation::removeItems;
     removal.paths = std::vector<std::string>(3000, "/Library/Caches/" + std::string(100, 'x'));
+    removal.listed = ListedItems(3000, lumora::platform::ItemIdentity{});
     std::optional<std::string> frame = HelperFrame::encode(*encodeRequest(removal));
     ASSERT_TRUE(frame) << "the request itself fits";
     FileDescriptor s = rawConnection();

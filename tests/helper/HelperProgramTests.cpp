@@ -312,7 +312,9 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     busAddress = polkit.address();
     start(ownExecutable());
 
-    // The nobody's answer: "<its pid> <its start time>|<the failure text, or removed>".
+    // The nobody's answer: "<its pid> <its start time>|<the failure text, or removed>". The
+    // victim's identity is as the application listed it, with rights nobody lacks.
+    std::optional<lumora::platform::ItemIdentity> victimIdentity;
     auto askAsNobody = [&] {
         return lumora::testing::runAsNobody([&]() -> std::string {
             auto started = PeerCheck::processStartTime(::getpid());
@@ -323,6 +325,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
             HelperRequest request;
             request.op = HelperOperation::removeItems;
             request.paths = {victim};
+            request.listed = {victimIdentity};
             auto answer = std::get<HelperConnection>(opened).call(request);
             if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
             auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
@@ -341,6 +344,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     };
     for (const Case& c : cases) {
         std::ofstream(victim) << "root's";
+        victimIdentity = lumora::platform::ItemIdentity::at(victim);
         ASSERT_TRUE(
             polkit.answerWith(lumora::testing::PolkitMock::recordingTo(record, c.authorized)));
         std::string answer = askAsNobody();

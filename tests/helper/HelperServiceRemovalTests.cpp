@@ -557,6 +557,68 @@ TEST_F(HelperRemovalTest, TheNineItemRequestNamesRootsItemBeforeTheCallersOwn) {
     for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(tree.exists(paths[i].substr(1))) << paths[i];
 }
 
+// The nine-item request again, its ninth item the caller's own file in a folder of theirs, where
+// root left a folder of its own (as `sudo make` does); while the question is out, the caller
+// removes the file and renames root's folder to its name, which needs no right on root's folder.
+// The approval binds what the helper examined itself before asking, whatever the caller sent
+// for it (nothing, no identity at all, or root's folder's): root's folder and files are neither
+// removed, nor moved to the caller's Trash, nor given to them, by either way of removing.
+TEST_F(HelperRemovalTest, AnItemSwappedWhileTheQuestionIsOutIsNotTakenWhateverWasSent) {
+    const std::vector<std::string> thumbnails = bobsThumbnails();
+    tree.folder("home/bob/own3");
+    ::chown(tree.path("home/bob/own3").c_str(), bob, bobGroup);
+    tree.file("home/bob/own3/rootstuff/lib/a.o", "root's object");
+    tree.file("home/bob/own3/rootstuff/Makefile", "root's makefile");
+    const std::string x = "/home/bob/own3/x";
+    enum class Sent { null, none, rootsFolder };
+    const RemovalFailure changed{itemChanged, RemovalFailureKind::changed};
+    for (bool toTrash : {false, true})
+        for (Sent sent : {Sent::null, Sent::none, Sent::rootsFolder}) {
+            SCOPED_TRACE(std::string(toTrash ? "to the Trash, " : "for good, ") +
+                         (sent == Sent::null   ? "null sent"
+                          : sent == Sent::none ? "no identities sent"
+                                               : "root's folder's identity sent"));
+            std::filesystem::remove_all(tree.path("home/bob/own3/x"));
+            std::filesystem::remove_all(tree.path("home/bob/.local"));
+            for (const std::string& t : thumbnails)
+                ::chown(tree.file(t.substr(1)).c_str(), bob, bobGroup);
+            writeOwned(tree.path("home/bob/own3/x"), "bob's", bob, bobGroup);
+            std::string told;
+            if (!lumora::testing::expectChildAnswer(
+                    lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+                        std::vector<std::string> paths = thumbnails;
+                        paths.push_back(x);
+                        ListedItems listed;
+                        for (const std::string& p : paths)
+                            listed.push_back(lumora::platform::ItemIdentity::at(p));
+                        if (sent == Sent::null) listed.back() = std::nullopt;
+                        if (sent == Sent::none) listed.clear();
+                        if (sent == Sent::rootsFolder)
+                            listed.back() =
+                                lumora::platform::ItemIdentity::at("/home/bob/own3/rootstuff");
+                        const RemovalFailures answer =
+                            answerTo(bob, paths, listed, toTrash, true, [&] {
+                                ::unlink(x.c_str());
+                                ::rename("/home/bob/own3/rootstuff", x.c_str());
+                            });
+                        if (answer != RemovalFailures{{x, changed}})
+                            return "answered" + describe(answer);
+                        return "";
+                    })))
+                continue;
+            EXPECT_EQ(tree.read("home/bob/own3/x/lib/a.o"), "root's object");
+            EXPECT_EQ(tree.read("home/bob/own3/x/Makefile"), "root's makefile");
+            for (const char* roots : {"home/bob/own3/x", "home/bob/own3/x/lib",
+                                      "home/bob/own3/x/lib/a.o", "home/bob/own3/x/Makefile"})
+                EXPECT_EQ(tree.status(roots).st_uid, 0u) << roots;
+            EXPECT_FALSE(tree.exists("home/bob/.local/share/Trash/files/x"));
+            for (const std::string& t : thumbnails) EXPECT_FALSE(tree.exists(t.substr(1))) << t;
+            // Root's folder goes back for the next row.
+            std::filesystem::rename(tree.path("home/bob/own3/x"),
+                                    tree.path("home/bob/own3/rootstuff"));
+        }
+}
+
 // Whatever the caller could not have removed alone is named first, whichever place of the
 // request it takes; the caller's own files fill what room is left.
 TEST_F(HelperRemovalTest, EveryItemTheCallerCouldNotRemoveAloneIsNamed) {
