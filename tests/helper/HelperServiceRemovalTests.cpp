@@ -459,19 +459,25 @@ std::vector<std::string> itemsIn(const std::string& folder, int count) {
 }
 
 // The look-up before the question holds each folder's resolved path once, for all its items,
-// and none that is longer than a path may be: through bob's link into a folder 640 levels
-// deep with 250-byte names, as through one just as deep as a path may be, a request of 1 900
-// items costs a few MiB before it is answered. The first folder is refused as too long; the
-// second resolves, and its 1 900 items, none of them bob's, are more than one question names.
+// none that is longer than a path may be, and only those of folders whose items the question
+// may name: through bob's link into a folder 640 levels deep with 250-byte names, as through one
+// just as deep as a path may be, and through a link to 1 900 folders whose real paths are each
+// 4 094 bytes long, a request of 1 900 items costs a few MiB before it is answered. The first
+// folder is refused as too long; the others resolve, and their 1 900 items, none of them bob's,
+// are more than one question names.
 TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
     const std::string name(250, 'n');
     struct Case {
         std::string what, folder;
         int levels, span;
+        bool folderEach;  // each item in a folder of its own below the link
         RemovalFailureKind answered;
     } cases[] = {
-        {"deeper than a path may be", "deep", 640, 16, RemovalFailureKind::protectedPath},
-        {"as deep as a path may be", "fits", 15, 15, RemovalFailureKind::tooManyToName},
+        {"deeper than a path may be", "deep", 640, 16, false, RemovalFailureKind::protectedPath},
+        {"as deep as a path may be", "fits", 15, 15, false, RemovalFailureKind::tooManyToName},
+        // "/home/bob/wide/T" and 16 levels of 251 bytes, then a 61-byte name: 4 094 bytes.
+        {"folders of paths as long as may be", "wide", 16, 16, true,
+         RemovalFailureKind::tooManyToName},
     };
     constexpr std::size_t fewMiB = 4u << 20;
     for (const Case& c : cases) {
@@ -479,9 +485,18 @@ TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
         const int bottom = lumora::testing::makeLinkedDeepFolder(
             tree.folder("home/bob/" + c.folder), c.levels, name, c.span, bob);
         ASSERT_GE(bottom, 0);
+        std::vector<std::string> paths = itemsIn("/home/bob/" + c.folder + "/L", 1900);
+        if (c.folderEach) {
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const std::string number = std::to_string(i);
+                const std::string each = std::string(61 - number.size(), 'w') + number;
+                ASSERT_EQ(::mkdirat(bottom, each.c_str(), 0755), 0);
+                paths[i] = "/home/bob/" + c.folder + "/L/" + each + "/x";
+            }
+        }
         ::close(bottom);
         lumora::testing::expectChildAnswer(lookUp(
-            tree, itemsIn("/home/bob/" + c.folder + "/L", 1900), {},
+            tree, paths, {},
             [&](const LookedUp& seen) -> std::string {
                 if (seen.peak > fewMiB)
                     return "the look-up held " + std::to_string(seen.peak) + " bytes";
