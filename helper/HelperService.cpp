@@ -92,7 +92,8 @@ const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};
 RemovalFailure nothingExamined(const helper_protocol::ResolvedFolder& folder,
                                const std::string& name) {
     if (platform::ItemIdentity::at(folder.folder.get(), name)) return changedAnswer;
-    return failureOf(Failure("stat " + platform::text::lossyUTF8(name), errno));
+    const int error = errno;
+    return failureOf(Failure("stat " + platform::text::lossyUTF8(name), error));
 }
 
 // A resolved folder as it was found: which folder it was and a digest of its real path, so that
@@ -227,7 +228,8 @@ class Plan {
         }
         found.mark = FolderMark::of(*parent.folder);
         if (!found.mark) {
-            found.failure = failureOf(Failure("stat " + path::parent(sent), errno));
+            const int error = errno;
+            found.failure = failureOf(Failure("stat " + path::parent(sent), error));
             return;
         }
         const int fd = parent.folder->folder.get();

@@ -602,6 +602,17 @@ TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse
              R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/a\u0000"],"toTrash":true}})")},
         {"ill-formed UTF-8", frame("{\"id\":1,\"op\":\"removeItemsAtPaths:toTrash:reply:\","
                                    "\"args\":{\"paths\":[\"\xc0\xaf\"],\"toTrash\":true}}")},
+        // Every item of a removal names its identity: one without is no request, and no one is
+        // asked about it.
+        {"a removal naming no identities",
+         frame(
+             R"({"id":1,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":{"paths":["/a"],"toTrash":true}})")},
+        {"a removal with null for an identity",
+         frame(
+             R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/a"],"toTrash":false,"listed":[null]}})")},
+        {"an unload naming no identity",
+         frame(
+             R"({"id":1,"op":"unloadLaunchDaemonWithLabel:plistPath:toTrash:reply:","args":{"label":"l","plistPath":"/p","toTrash":false}})")},
         {"a good request after a bad one",
          frame("[]") + frame(R"({"id":1,"op":"versionWithReply:","args":{}})")},
     };
