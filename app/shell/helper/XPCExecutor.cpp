@@ -97,7 +97,9 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
             Examined now = examined(p);
             if (!now.identity) {
                 failures.insert_or_assign(
-                    p, Failure(std::strerror(now.error), engine::failureKindOf(now.error)));
+                    p, now.error == ENOENT || now.error == ENOTDIR
+                           ? goneAlready()
+                           : Failure(std::strerror(now.error), engine::failureKindOf(now.error)));
                 continue;
             }
             item = now.identity;
