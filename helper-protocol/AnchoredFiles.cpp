@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -132,12 +133,6 @@ class HandOver final : public AnchoredTree::Steps {
     gid_t gid_;
     const CallerAccess::Caller* reader_;
 };
-
-void giveTree(const std::string& name, int parent, uid_t uid, gid_t gid,
-              const CallerAccess::Caller* reader) {
-    HandOver handOver(uid, gid, reader);
-    AnchoredTree::walk(parent, name, handOver);
-}
 
 // Adds up the allocated bytes of every entry of a tree that is no folder, as a removal for good
 // counts what it frees. What cannot be examined counts nothing.
@@ -297,21 +292,143 @@ int renameInto(int directory, const std::string& name, const Trash& trash,
                                                                                           : errno;
 }
 
-// Renames the entry into "files" under the first name free in both "files" and "info", never
-// replacing anything, and answers that name.
-std::string placeInTrash(const std::string& name, int directory, const Trash& trash,
-                         const std::string& recordText, uid_t uid, gid_t gid) {
+// Renames the entry `from` of `directory` into "files" under the first name free in both "files"
+// and "info" (`name`, else numbered), never replacing anything, and answers that name.
+std::string placeInTrash(const std::string& name, int directory, const std::string& from,
+                         const Trash& trash, const std::string& recordText, uid_t uid, gid_t gid) {
     for (int number = 1; number <= lastNumber; ++number) {
         std::string candidate = number == 1 ? name : numberedName(name, number);
         std::string record = candidate + std::string(TrashInfo::suffix);
         if (!createRecord(trash, name, record, recordText, uid, gid)) continue;
-        const int error = renameInto(directory, name, trash, candidate);
+        const int error = renameInto(directory, from, trash, candidate);
         if (error == 0) return candidate;
         ::unlinkat(trash.info.get(), record.c_str(), 0);
         if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         if (error != EEXIST) fail("move " + shown(name), error);
     }
     fail("move " + shown(name), EEXIST);
+}
+
+// Renames the entry `from` of `directory` to `to` in `target`, never over anything there (also
+// where the file system refuses RENAME_NOREPLACE); answers 0 or errno.
+int renameNoReplace(int directory, const std::string& from, int target, const std::string& to) {
+    if (::renameat2(directory, from.c_str(), target, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    struct stat st;
+    if (::fstatat(target, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::renameat(directory, from.c_str(), target, to.c_str()) == 0 ? 0 : errno;
+}
+
+// A folder of the mover's own in the Trash folder, beside "files" and "info", through which an
+// item goes into the Trash: no one else may add, rename or replace anything in it, so the entry
+// compared there is the entry that goes on. Made empty, and removed once it is empty again.
+class Staging {
+  public:
+    static constexpr const char* entry = "item";
+
+    explicit Staging(int trashFolder) : parent_(trashFolder) {
+        static std::atomic<unsigned> made{0};
+        for (int attempt = 0; attempt < 100 && !fd_; ++attempt) {
+            name_ = ".lumora-move-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
+            if (::mkdirat(parent_, name_.c_str(), 0700) != 0) {
+                if (errno == EEXIST) continue;
+                fail("create " + shown(name_), errno);
+            }
+            fd_ = FileDescriptor(::openat(parent_, name_.c_str(), directoryFlags | O_NOFOLLOW));
+            if (!fd_) fail("open " + shown(name_), errno);
+        }
+        if (!fd_) fail("create " + shown(name_), EEXIST);
+    }
+    Staging(const Staging&) = delete;
+    Staging& operator=(const Staging&) = delete;
+    ~Staging() {
+        struct stat mine, there;
+        if (::fstat(fd_.get(), &mine) == 0 &&
+            ::fstatat(parent_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
+            (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+    }
+
+    int fd() const { return fd_.get(); }
+
+  private:
+    int parent_;
+    std::string name_;
+    FileDescriptor fd_;
+};
+
+// An item held open without following a link, as it was examined through that descriptor.
+struct HeldItem {
+    FileDescriptor fd;  // path-only
+    struct stat status;
+};
+
+// The entry `name` of `folder`, held open, where it is the item `compared`; none otherwise.
+std::optional<HeldItem> holdIfSame(int folder, const std::string& name,
+                                   const platform::ItemIdentity& compared) {
+    FileDescriptor fd(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd) return std::nullopt;
+    std::optional<platform::ExaminedItem> held = platform::ExaminedItem::of(fd.get());
+    if (!held || !compared.describes(held->identity)) return std::nullopt;
+    return HeldItem{std::move(fd), held->status};
+}
+
+// Puts what was taken into the staging folder back at `name` of `folder`, or where something
+// stands there now, beside it under a numbered name; where neither can be, it stays where it is,
+// in a folder no one else may change, as it was.
+void putBack(const Staging& staging, int folder, const std::string& name) {
+    for (int number = 1; number <= 10; ++number) {
+        const int error = renameNoReplace(staging.fd(), Staging::entry, folder,
+                                          number == 1 ? name : numberedName(name, number));
+        if (error != EEXIST) return;
+    }
+}
+
+// The held item's folder opened for listing; invalid for an item that is no folder, or one that
+// cannot be listed.
+FileDescriptor listingOf(const HeldItem& item) {
+    if (!S_ISDIR(item.status.st_mode)) return {};
+    return FileDescriptor(::openat(item.fd.get(), ".", directoryFlags));
+}
+
+// Hands the held item to the user through its descriptor and, for a folder, what it holds through
+// descriptors opened from it, never by a name in a folder the user may change. `readable` is
+// whether the user could read the item itself, when it is no folder: judged where it was held.
+void giveHeld(const HeldItem& item, bool readable, uid_t uid, gid_t gid,
+              const CallerAccess::Caller* reader) {
+    if (!S_ISDIR(item.status.st_mode)) {
+        const bool plain = S_ISREG(item.status.st_mode) || S_ISLNK(item.status.st_mode);
+        if (plain && item.status.st_nlink == 1 && readable)
+            (void)::fchownat(item.fd.get(), "", uid, gid, AT_EMPTY_PATH);
+        return;
+    }
+    FileDescriptor listing = listingOf(item);
+    if (!listing) return;
+    HandOver handOver(uid, gid, reader);
+    handOver.entered(listing.get());
+    std::vector<std::string> names;
+    try {
+        names = AnchoredTree::entryNames(listing.get());
+    } catch (const Failure&) {
+        return;
+    }
+    for (const std::string& name : names) AnchoredTree::walk(listing.get(), name, handOver);
+}
+
+// What the held item frees, counted as a removal for good counts it.
+std::int64_t measureHeld(const HeldItem& item) {
+    if (!S_ISDIR(item.status.st_mode))
+        return static_cast<std::int64_t>(item.status.st_blocks) * 512;
+    FileDescriptor listing = listingOf(item);
+    if (!listing) return 0;
+    std::int64_t bytes = 0;
+    try {
+        for (const std::string& name : AnchoredTree::entryNames(listing.get()))
+            bytes += measureTree(name, listing.get());
+    } catch (const Failure&) {
+    }
+    return bytes;
 }
 
 // A Trash folder with its "files" and "info", all created for the user when missing (with
@@ -540,15 +657,37 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     if (listed && !listed->describes(now->identity))
         throw Changed("changed " + shown(name), ESTALE);
 
+    // Whatever stands at the name is taken into a folder no one else may change, and only the
+    // item compared goes on from there: another one put in its place meanwhile goes back.
+    Staging staging(chosen.trash.folder.get());
+    if (const int error = renameNoReplace(folder, name, staging.fd(), Staging::entry)) {
+        if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
+        fail("move " + shown(name), error);
+    }
+    std::optional<HeldItem> item = holdIfSame(staging.fd(), Staging::entry, now->identity);
+    if (!item) {
+        putBack(staging, folder, name);
+        throw Changed("changed " + shown(name), ESTALE);
+    }
+    // Only root can hand items over; an ordinary process moving its own items leaves them be.
+    const bool handOver = ::geteuid() == 0;
+    const bool readable =
+        !handOver || !making.caller || !S_ISREG(item->status.st_mode) ||
+        CallerAccess::fileReadable(staging.fd(), Staging::entry, item->status, *making.caller);
+
     std::string original =
         chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
     std::string record = TrashInfo::text(original, localNow());
-    std::string placed = placeInTrash(name, folder, chosen.trash, record, making.uid, making.gid);
-
-    // Only root can hand items over; an ordinary process moving its own items leaves them be.
-    if (::geteuid() == 0)
-        giveTree(placed, chosen.trash.files.get(), making.uid, making.gid, making.caller);
-    if (movedBytes) *movedBytes = measureTree(placed, chosen.trash.files.get());
+    std::string placed;
+    try {
+        placed = placeInTrash(name, staging.fd(), Staging::entry, chosen.trash, record, making.uid,
+                              making.gid);
+    } catch (...) {
+        putBack(staging, folder, name);
+        throw;
+    }
+    if (handOver) giveHeld(*item, readable, making.uid, making.gid, making.caller);
+    if (movedBytes) *movedBytes = measureHeld(*item);
     return placed;
 }
 

@@ -23,6 +23,13 @@
 // in its place), where the file system cannot make the move at all, or where the record's name
 // would be too long for it, the item can only be deleted for good (`NoTrash`).
 //
+// A move takes whatever stands at the name into a folder of the mover's own beside "files" (made
+// for the move, removed after it), where no one else may change it, and compares it there: only
+// the item compared goes on into "files"; another one, put at the name meanwhile, goes back
+// (beside it under a numbered name where the name is taken again, else it stays in that folder
+// as it was) and the move answers `Changed`. The helper hands over only through descriptors
+// opened from that compared entry, never by a name in a folder the user may change.
+//
 // A move that fails leaves no Trash folder behind that it made itself.
 //
 // The helper, moving items for another user as root, also hands over the mount table, and

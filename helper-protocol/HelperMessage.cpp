@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <climits>
 #include <set>
 #include <stdexcept>
@@ -174,18 +175,20 @@ bool pathsTaken(const HelperRequest& r) {
     return platform::path::kernelTakes(r.plistPath);
 }
 
-// What was listed matches what the request names: one per path of a removal, one identity for
-// an unload's property list, nothing for the other operations; or nothing at all.
+// What was listed matches what the request names: an identity for each path of a removal, one
+// for an unload's property list, nothing for the other operations.
 bool listedMatches(const HelperRequest& r) {
-    if (r.listed.empty()) return true;
-    if (isRemoval(r.op)) return r.listed.size() == r.paths.size();
-    return r.op == HelperOperation::unloadLaunchDaemon && r.listed.size() == 1 && r.listed[0];
+    const bool allKnown = std::all_of(r.listed.begin(), r.listed.end(),
+                                      [](const auto& item) { return item.has_value(); });
+    if (isRemoval(r.op)) return r.listed.size() == r.paths.size() && allKnown;
+    if (r.op == HelperOperation::unloadLaunchDaemon) return r.listed.size() == 1 && allKnown;
+    return r.listed.empty();
 }
 
 json listedOf(const ListedItems& listed) {
     json items = json::array();
     for (const std::optional<platform::ItemIdentity>& item : listed)
-        items.push_back(item ? ItemIdentityWire::encode(*item) : json(nullptr));
+        items.push_back(ItemIdentityWire::encode(*item));
     return items;
 }
 
@@ -193,14 +196,13 @@ json argumentsOf(const HelperRequest& r) {
     switch (r.op) {
         case HelperOperation::removeItems:
         case HelperOperation::removeChosenItems: {
-            json args = {{"paths", r.paths}, {"toTrash", r.toTrash}};
-            if (!r.listed.empty()) args["listed"] = listedOf(r.listed);
-            return args;
+            return {{"paths", r.paths}, {"toTrash", r.toTrash}, {"listed", listedOf(r.listed)}};
         }
         case HelperOperation::unloadLaunchDaemon: {
-            json args = {{"label", r.label}, {"plistPath", r.plistPath}, {"toTrash", r.toTrash}};
-            if (!r.listed.empty()) args["listed"] = ItemIdentityWire::encode(*r.listed.front());
-            return args;
+            return {{"label", r.label},
+                    {"plistPath", r.plistPath},
+                    {"toTrash", r.toTrash},
+                    {"listed", ItemIdentityWire::encode(*r.listed.front())}};
         }
         case HelperOperation::version:
             return json::object();
@@ -219,9 +221,9 @@ std::vector<std::string_view> argumentNames(HelperOperation op) {
     switch (op) {
         case HelperOperation::removeItems:
         case HelperOperation::removeChosenItems:
-            return {"paths", "toTrash"};
+            return {"paths", "toTrash", "listed"};
         case HelperOperation::unloadLaunchDaemon:
-            return {"label", "plistPath", "toTrash"};
+            return {"label", "plistPath", "toTrash", "listed"};
         case HelperOperation::version:
             return {};
         case HelperOperation::setMotionSensor:
@@ -241,32 +243,18 @@ bool hasExactly(const json& object, const std::vector<std::string_view>& names) 
     return true;
 }
 
-// The argument an operation may go without: what was listed, which an older application does
-// not send.
-bool takesListed(HelperOperation op) {
-    return isRemoval(op) || op == HelperOperation::unloadLaunchDaemon;
-}
-
-// The arguments `args` holds: the operation's, and "listed" where it takes that.
-std::vector<std::string_view> argumentsHeld(const json& args, HelperOperation op) {
-    std::vector<std::string_view> names = argumentNames(op);
-    if (takesListed(op) && args.is_object() && args.contains("listed")) names.push_back("listed");
-    return names;
-}
-
 std::optional<platform::ItemIdentity> identityField(const json& value) {
     std::optional<platform::ItemIdentity> identity = ItemIdentityWire::decode(value);
     if (!identity) throw Refused();
     return identity;
 }
 
-// A removal's: an identity or null per path. An unload's: one identity.
+// A removal's: an identity per path, never null. An unload's: one identity.
 ListedItems readListed(const json& value, const HelperRequest& r) {
     if (!isRemoval(r.op)) return {identityField(value)};
     if (!value.is_array() || value.size() != r.paths.size()) throw Refused();
     ListedItems listed;
-    for (const json& item : value)
-        listed.push_back(item.is_null() ? std::nullopt : identityField(item));
+    for (const json& item : value) listed.push_back(identityField(item));
     return listed;
 }
 
@@ -283,7 +271,7 @@ bool boolField(const json& object, std::string_view name) {
 }
 
 void readArguments(const json& args, HelperRequest& r) {
-    for (std::string_view name : argumentsHeld(args, r.op)) {
+    for (std::string_view name : argumentNames(r.op)) {
         if (name == "paths") {
             const json& paths = args.at("paths");
             if (!paths.is_array()) throw Refused();
@@ -405,7 +393,7 @@ std::optional<HelperRequest> decodeRequest(std::string_view text) {
     request.id = id.get<std::uint64_t>();
     request.op = *operation;
     const json& args = message->at("args");
-    if (!hasExactly(args, argumentsHeld(args, *operation))) return std::nullopt;
+    if (!hasExactly(args, argumentNames(*operation))) return std::nullopt;
     try {
         readArguments(args, request);
     } catch (const std::exception&) {

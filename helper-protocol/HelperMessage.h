@@ -1,13 +1,12 @@
 // The JSON of the helper's frames: a request {"id", "op", "args"} and its reply {"id", "reply"}.
 //
 // "op" is the operation's selector; "args" holds exactly the operation's arguments under their
-// names ("paths", "toTrash", "label", "plistPath", "enabled", "service", "bundleID"), nothing
-// more, save "listed" beside a removal's paths (an array of one item identity or null per path,
-// ItemIdentityWire) or beside an unload's property list (one identity), which an older
-// application does not send; "id" is an unsigned integer the reply repeats, so replies may come
-// in any order. The
-// reply's value has the operation's type: an object of path -> text, a text or null, a text,
-// a Boolean. A removal's reply with failures also holds "kinds": a text of one letter per
+// names ("paths", "toTrash", "listed", "label", "plistPath", "enabled", "service", "bundleID"),
+// nothing more: "listed" is a removal's array of one item identity per path (ItemIdentityWire),
+// or an unload's one identity of its property list, and a request without it, or with null in
+// its place, is refused; "id" is an unsigned integer the reply repeats, so replies may come in
+// any order. The reply's value has the operation's type: an object of path -> text, a text or null,
+// a text, a Boolean. A removal's reply with failures also holds "kinds": a text of one letter per
 // failure, in the byte order of their paths (RemovalFailureKind); a reply without it, as an
 // older helper sends, has failures of no known kind. Decoding is strict: a missing, extra or
 // mistyped field, nesting deeper than a message has, a byte-order mark before it, or a string
@@ -33,8 +32,8 @@ struct HelperRequest {
     HelperOperation op = HelperOperation::version;
     // The arguments; those the operation does not take stay empty.
     std::vector<std::string> paths;
-    // A removal's: empty, or what was listed at each path. An unload's: empty, or the one
-    // identity of its property list.
+    // A removal's: what was listed at each path. An unload's: the one identity of its property
+    // list. None for the other operations.
     ListedItems listed;
     bool toTrash = false;
     std::string label;
@@ -58,8 +57,8 @@ struct HelperReply {
 };
 
 // None when a string is not well-formed UTF-8 or holds a NUL, a path is one the kernel would
-// not take (the helper would refuse the request), or `listed` does not match the paths (one per
-// path) or the property list (one identity).
+// not take (the helper would refuse the request), or `listed` does not hold an identity for each
+// path or the property list.
 std::optional<std::string> encodeRequest(const HelperRequest& request);
 std::optional<HelperRequest> decodeRequest(std::string_view json);
 

@@ -36,9 +36,10 @@ struct RemovalFailure {
 using RemovalFailures = std::map<std::string, RemovalFailure>;
 // An error text, or none on success.
 using ErrorText = std::optional<std::string>;
-// What the application listed at each path of a removal, in the order of the paths: the only
-// item the removal may take there, none where it listed none. Empty when the request carried
-// nothing of the kind (an older application): then whatever is at the paths.
+// What the application listed at each path of a removal, in the order of the paths. A request
+// carries one identity for every path (the wire refuses one without); the helper takes only the
+// item it examined itself before asking, which must be the one listed. An item given here with
+// none (only from within the helper's own process) is bound to what the helper examined alone.
 using ListedItems = std::vector<std::optional<platform::ItemIdentity>>;
 
 // The operations in the order the protocol declares them; the selectors name them on the wire.
@@ -67,8 +68,8 @@ class LumoraHelperProtocol {
     // 1: items picked in the storage browser, gated by the storage route.
     virtual void removeChosenItems(const std::vector<std::string>& paths, const ListedItems& listed,
                                    bool toTrash, OneShotReply<RemovalFailures> reply) = 0;
-    // 2: a system launch job booted out and its property list removed or trashed; with
-    // `listed`, only that property list.
+    // 2: a system launch job booted out and its property list removed or trashed: only the one
+    // the helper examined before asking, which must be `listed`.
     virtual void unloadLaunchDaemon(const std::string& label, const std::string& plistPath,
                                     const std::optional<platform::ItemIdentity>& listed,
                                     bool toTrash, OneShotReply<ErrorText> reply) = 0;

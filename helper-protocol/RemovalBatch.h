@@ -1,7 +1,7 @@
 // How the paths of a removal are cut into requests, so that every request and every answer fits
 // in one frame of the helper's transport.
 //
-// A request holds, for each path, the path and what was listed there (an identity, or null); an
+// A request holds, for each path, the path and what was listed there (its identity); an
 // answer holds, for each path, the path and at most one failure text and kind. The helper
 // shortens its failure texts to `maximumFailureTextSize` bytes without control characters, so
 // the largest answer to a request is known before anything is done. The application sends runs
@@ -25,7 +25,8 @@ namespace lumora::helper_protocol::RemovalBatch {
 inline constexpr std::size_t maximumFailureTextSize = 256;  // bytes
 inline constexpr std::size_t namedPaths = 8;
 
-// Paths of one request, with what was listed at each (empty when nothing was).
+// Paths of one request, with what was listed at each (one per path; empty only where the paths
+// were split without it).
 struct Run {
     std::vector<std::string> paths;
     ListedItems listed;

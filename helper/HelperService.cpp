@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -26,6 +27,8 @@
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "helper-protocol/TCCResetPolicy.h"
 #include "platform/PathRules.h"
+#include "platform/Sha256.h"
+#include "platform/Text.h"
 
 namespace lumora::helper {
 namespace {
@@ -80,34 +83,45 @@ ParentLookup resolvedParent(const std::string& p, uid_t client) {
     return resolvedParent(p, client, budget);
 }
 
-// Whether the entry `name` of `folder` is still the item `listed`. Nothing there, or nothing
-// that can be examined, tells no change: the removal then answers for itself.
-bool stillListed(const helper_protocol::ResolvedFolder& folder, const std::string& name,
-                 const std::optional<platform::ItemIdentity>& listed) {
-    if (!listed) return true;
+// Whether the entry `name` of `folder` is still the item the helper examined there. Nothing
+// there, or nothing that can be examined, tells no change: the removal then answers for itself.
+bool stillExamined(const helper_protocol::ResolvedFolder& folder, const std::string& name,
+                   const platform::ItemIdentity& examined) {
     std::optional<platform::ItemIdentity> now =
         platform::ItemIdentity::at(folder.folder.get(), name);
-    return !now || listed->describes(*now);
+    return !now || examined.describes(*now);
 }
 
 const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};
 
-// A resolved folder as it was found: its real path and which folder it was.
+// The answer for a name at which the helper found nothing before the question: whatever stands
+// there now was never examined, and is left.
+RemovalFailure nothingExamined(const helper_protocol::ResolvedFolder& folder,
+                               const std::string& name) {
+    if (platform::ItemIdentity::at(folder.folder.get(), name)) return changedAnswer;
+    const int error = errno;
+    return failureOf(Failure("stat " + platform::text::lossyUTF8(name), error));
+}
+
+// A resolved folder as it was found: which folder it was and a digest of its real path, so that
+// the removal can tell it is reached again by the same path; the path itself only while an item
+// of it may be named in the question (see Plan).
 struct FolderMark {
-    std::string path;
     dev_t device = 0;
     ino_t inode = 0;
+    std::string pathDigest;
+    std::string path;
 
-    static std::optional<FolderMark> of(helper_protocol::ResolvedFolder&& folder) {
+    static std::optional<FolderMark> of(const helper_protocol::ResolvedFolder& folder) {
         struct stat st {};
         if (::fstat(folder.folder.get(), &st) != 0) return std::nullopt;
-        return FolderMark{std::move(folder.path), st.st_dev, st.st_ino};
+        return FolderMark{st.st_dev, st.st_ino, platform::sha256Hex(folder.path), {}};
     }
     // Whether `folder` is the folder marked, reached by the same path.
     bool same(const helper_protocol::ResolvedFolder& folder) const {
         struct stat st {};
-        return ::fstat(folder.folder.get(), &st) == 0 && folder.path == path &&
-               st.st_dev == device && st.st_ino == inode;
+        return ::fstat(folder.folder.get(), &st) == 0 && st.st_dev == device &&
+               st.st_ino == inode && platform::sha256Hex(folder.path) == pathDigest;
     }
 };
 
@@ -117,24 +131,48 @@ struct FoundFolder {
     RemovalFailure failure = refusedPath;  // when there is no mark
 };
 
+// Why an item is refused before the question, if it is.
+enum class Refusal { none, folder, policy, nameTooLong, changed };
+
 // An item of a removal as the administrator is asked about it: the path sent, and the item it
 // names in its parent folder as resolved before the question; the folder as found, so that the
-// removal can tell it is the folder approved, and the item that was listed there, so that it can
-// tell the item is the one the question was about.
+// removal can tell it is the folder approved, and the item the helper examined there itself,
+// the only one the approval lets it take.
 struct PlannedItem {
     const std::string* sent;
     const FoundFolder* folder;
     const std::optional<platform::ItemIdentity>* listed;
-    bool nameFits = true;  // its name is no longer than the folder's file system takes
+    // What stood at the name when the helper looked; none where nothing could be examined.
+    std::optional<platform::ItemIdentity> examined;
+    Refusal refusal = Refusal::folder;
     // The caller could have removed it alone: reached by the path sent, in a folder the caller
     // may change, the caller's own and no folder. Only such an item may go unnamed.
     bool callersOwn = false;
 
     const FolderMark* mark() const { return folder->mark ? &*folder->mark : nullptr; }
     std::string_view name() const { return std::string_view(*sent).substr(sent->rfind('/') + 1); }
+    // Its folder as sent; the folder reached where it is the caller's own (`reachedAsSent`).
+    std::string_view folderSent() const {
+        return std::string_view(*sent).substr(0, std::max<std::size_t>(sent->rfind('/'), 1));
+    }
     AskedPath asked() const {
         if (!folder->mark) return {*sent, *sent};
-        return {folder->mark->path, *sent, name()};
+        return {callersOwn ? folderSent() : std::string_view(folder->mark->path), *sent, name()};
+    }
+    std::optional<RemovalFailure> refused() const {
+        switch (refusal) {
+            case Refusal::none:
+                return std::nullopt;
+            case Refusal::folder:
+                return folder->failure;
+            case Refusal::policy:
+                return refusedPath;
+            case Refusal::nameTooLong:
+                return RemovalFailure{nameTooLongThere, RemovalFailureKind::nameTooLong};
+            case Refusal::changed:
+                return changedAnswer;
+        }
+        return refusedPath;
     }
 };
 
@@ -145,29 +183,38 @@ helper_protocol::CallerAccess::Caller callerOf(uid_t client, const HelperEnviron
             entry ? entry->groups : std::vector<gid_t>{}};
 }
 
-// Each path's item, its parent folder resolved and looked at once for the paths that share it
-// and held once for them all, within the request's `budget`, in the order the folders first
-// come. Once the caller has gone, nothing more is looked up.
+// Whether the route's policy lets the path sent be removed, its folder resolved to the path given.
+using PathJudge = std::function<bool(const std::string& sent, const std::string& resolvedParent)>;
+
+// Each path's item, its parent folder resolved and looked at once for the paths that share it,
+// within the request's `budget`, in the order the folders first come; once the caller has gone,
+// nothing more is looked up. Each item is judged where its folder is found: by the policy on
+// that folder's real path, by whether its name fits, and by what the helper finds at it, which
+// is kept and must be what the caller sent. Of each folder, its mark is kept; its real path only
+// while the folder holds an item that is to be named and no more need naming than a question
+// names (a request with more is refused unasked), so the look-up holds few paths however many
+// folders it finds.
 class Plan {
   public:
     Plan(const std::vector<const std::string*>& paths,
          const std::vector<const std::optional<platform::ItemIdentity>*>& listed,
-         const helper_protocol::CallerAccess::Caller& caller,
+         const helper_protocol::CallerAccess::Caller& caller, const PathJudge& allowed,
          helper_protocol::LookupBudget& budget) {
         items.reserve(paths.size());
         std::vector<std::pair<FoundFolder*, std::vector<std::size_t>>> byFolder;
         std::map<const FoundFolder*, std::size_t> at;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            FoundFolder* folder = &folders_[path::parent(*paths[i])];
+            items.push_back({paths[i], nullptr, listed[i], std::nullopt});
+            FoundFolder* folder = &folders_[items.back().folderSent()];
+            items.back().folder = folder;
             auto [known, added] = at.try_emplace(folder, byFolder.size());
             if (added) byFolder.push_back({folder, {}});
             byFolder[known->second].second.push_back(i);
-            items.push_back({paths[i], folder, listed[i]});
         }
         helper_protocol::CallerAccess::Passable passable;
         for (auto& [folder, members] : byFolder) {
             if (budget.givenUp()) break;
-            find(*folder, members, caller, budget, passable);
+            find(*folder, members, caller, allowed, budget, passable);
         }
     }
     Plan(const Plan&) = delete;
@@ -177,7 +224,7 @@ class Plan {
 
   private:
     void find(FoundFolder& found, const std::vector<std::size_t>& members,
-              const helper_protocol::CallerAccess::Caller& caller,
+              const helper_protocol::CallerAccess::Caller& caller, const PathJudge& allowed,
               helper_protocol::LookupBudget& budget,
               helper_protocol::CallerAccess::Passable& passable) {
         const std::string& sent = *items[members.front()].sent;
@@ -186,29 +233,58 @@ class Plan {
             found.failure = std::move(parent.failure);
             return;
         }
+        found.mark = FolderMark::of(*parent.folder);
+        if (!found.mark) {
+            const int error = errno;
+            found.failure = failureOf(Failure("stat " + path::parent(sent), error));
+            return;
+        }
         const int fd = parent.folder->folder.get();
-        const bool reachedAsSent = parent.folder->path == path::parent(sent);
+        const bool reachedAsSent = parent.folder->path == items[members.front()].folderSent();
         std::optional<bool> changeable;  // asked once, where an item needs it
+        bool named = false;              // an item of the folder is to be named
         for (std::size_t i : members) {
             PlannedItem& item = items[i];
             const std::string name(item.name());
+            if (!allowed(*item.sent, parent.folder->path)) {
+                item.refusal = Refusal::policy;
+                continue;
+            }
             // The file system itself says whether it could hold such a name (in bytes on most,
             // in characters on some).
-            struct stat st {};
-            const bool there = ::fstatat(fd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-            item.nameFits = there || errno != ENAMETOOLONG;
-            if (!there || !reachedAsSent ||
-                !helper_protocol::CallerAccess::ownsNonFolder(st, caller))
+            std::optional<platform::ExaminedItem> there = platform::ExaminedItem::at(fd, name);
+            if (!there && errno == ENAMETOOLONG) {
+                item.refusal = Refusal::nameTooLong;
                 continue;
-            if (!changeable)
-                changeable = helper_protocol::CallerAccess::couldChange(fd, caller, &passable);
-            item.callersOwn = *changeable;
+            }
+            if (there) item.examined = there->identity;
+            // What the caller sent must be what is there; once asked, only that is taken.
+            if (there && *item.listed && !(*item.listed)->describes(there->identity)) {
+                item.refusal = Refusal::changed;
+                continue;
+            }
+            item.refusal = Refusal::none;
+            if (there && reachedAsSent &&
+                helper_protocol::CallerAccess::ownsNonFolder(there->status, caller)) {
+                if (!changeable)
+                    changeable = helper_protocol::CallerAccess::couldChange(fd, caller, &passable);
+                item.callersOwn = *changeable;
+            }
+            if (!item.callersOwn && ++toName_ <= AuthorizationDetails::pathBudget) named = true;
         }
-        found.mark = FolderMark::of(std::move(*parent.folder));
-        if (!found.mark) found.failure = failureOf(Failure("stat " + path::parent(sent), errno));
+        if (named) found.mark->path = std::move(parent.folder->path);
+        // More to name than a question names: no question, so no path is shown.
+        if (toName_ > AuthorizationDetails::pathBudget && !pathsDropped_) {
+            for (auto& [sentFolder, folder] : folders_)
+                if (folder.mark) std::string().swap(folder.mark->path);
+            pathsDropped_ = true;
+        }
     }
 
-    std::map<std::string, FoundFolder> folders_;  // by the parent path sent
+    // By the folder sent; the keys are views into the paths sent, which outlive the plan.
+    std::map<std::string_view, FoundFolder> folders_;
+    std::size_t toName_ = 0;  // items found that are to be named
+    bool pathsDropped_ = false;
 };
 
 // The look-up before the question, owned by the thread that runs it, which may outlive the
@@ -223,14 +299,14 @@ struct LookupBeforeQuestion {
               return !late && awaited();
           }) {}
 
-    void run(const helper_protocol::CallerAccess::Caller& caller) {
+    void run(const helper_protocol::CallerAccess::Caller& caller, const PathJudge& allowed) {
         std::vector<const std::string*> sent;
         std::vector<const std::optional<platform::ItemIdentity>*> there;
         for (std::size_t i = 0; i < paths.size(); ++i) {
             sent.push_back(&paths[i]);
             there.push_back(&listed[i]);
         }
-        plan.emplace(sent, there, caller, budget);
+        plan.emplace(sent, there, caller, allowed, budget);
     }
 
     // The request stopped waiting for it: from now on it looks nothing more up, and asks after
@@ -311,18 +387,20 @@ namespace {
 
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
 // the caller whose home is `home`, where the helper may choose the Trash by the file systems of
-// `mounts`. With `listed`, only that item: anything else there is left, and answered as changed
-// before anything else is judged of it; the removal compares it again where it opens the item.
-// What the caller could not read is not moved to their Trash. None on success, else the
-// failure: its text, short so that the answer always fits in one frame, and its kind.
+// `mounts`. Only the item `examined` before the question: anything else there is left, and
+// answered as changed before anything else is judged of it; the removal compares it again where
+// it opens the item, and the move where it has moved it. What the caller could not read is not
+// moved to their Trash. None on success, else the failure: its text, short so that the answer
+// always fits in one frame, and its kind.
 std::optional<RemovalFailure> removeItem(const std::string& name,
                                          const helper_protocol::ResolvedFolder& parent,
-                                         const std::optional<platform::ItemIdentity>& listed,
+                                         const std::optional<platform::ItemIdentity>& examined,
                                          bool toTrash, const std::optional<std::string>& home,
                                          uid_t client, const HelperEnvironment& environment,
                                          std::vector<platform::MountRecord> mounts) {
-    if (!stillListed(parent, name, listed)) return changedAnswer;
-    const platform::ItemIdentity* compared = listed ? &*listed : nullptr;
+    if (!examined) return nothingExamined(parent, name);
+    if (!stillExamined(parent, name, *examined)) return changedAnswer;
+    const platform::ItemIdentity* compared = &*examined;
     try {
         if (!toTrash) {
             helper_protocol::AnchoredFiles::removeAt(name, parent.folder.get(), compared);
@@ -368,14 +446,15 @@ void HelperService::removeChosenItems(
     remove(paths, listed, toTrash, Route::chosen, std::move(reply));
 }
 
-bool HelperService::allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
+bool HelperService::allowedAt(const HelperEnvironment& environment, const std::string& p,
+                              const std::string& resolvedParent, Route route,
                               const std::optional<std::string>& home,
-                              const std::vector<std::string>& own) const {
+                              const std::vector<std::string>& own) {
     bool allowed =
         route == Route::privileged
             ? helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home)
             : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, *home, own,
-                                                                   *environment_->files);
+                                                                   *environment.files);
     return allowed && !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
 }
 
@@ -393,7 +472,7 @@ void HelperService::remove(const std::vector<std::string>& requested,
     for (std::size_t i = 0; i < requested.size(); ++i) {
         const std::string& p = requested[i];
         if (helper_protocol::SafetyPolicy::isNormalized(p) &&
-            allowedAt(p, path::parent(p), route, home, own)) {
+            allowedAt(*environment_, p, path::parent(p), route, home, own)) {
             paths.push_back(p);
             listed.push_back(i < requestedListed.size() ? requestedListed[i] : std::nullopt);
         } else {
@@ -407,12 +486,17 @@ void HelperService::remove(const std::vector<std::string>& requested,
     }
     // Looked up on a thread of its own, so that a file system that stops answering holds that
     // thread and a place of this caller's account, and this request only until its time is up.
+    // The thread may outlive the request: what it judges by is its own.
     const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
     auto lookup = std::make_shared<LookupBeforeQuestion>(std::move(paths), std::move(listed),
                                                          reply.awaitedTest());
+    PathJudge allowed = [environment = environment_, route, home, own](const std::string& p,
+                                                                       const std::string& folder) {
+        return allowedAt(*environment, p, folder, route, home, own);
+    };
     const LookupRoom::Outcome outcome = environment_->lookups->run(
         clientUID_, std::chrono::steady_clock::now() + environment_->lookupTime,
-        [lookup, caller] { lookup->run(caller); });
+        [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
     if (outcome != LookupRoom::Outcome::done) {
         lookup->leave();
         for (const std::string& p : lookup->paths)
@@ -429,16 +513,11 @@ void HelperService::remove(const std::vector<std::string>& requested,
     }
     // What would be refused right after the question is refused before it: a folder that does
     // not resolve, a path the policy refuses where its folder resolves, a name its file system
-    // could not hold.
+    // could not hold, an item that is not the one the caller sent.
     std::vector<const PlannedItem*> kept;
     for (const PlannedItem& item : planned.items) {
-        const std::string& p = *item.sent;
-        if (!item.mark())
-            failures[p] = item.folder->failure;
-        else if (!allowedAt(p, item.mark()->path, route, home, own))
-            failures[p] = refusedPath;
-        else if (!item.nameFits)
-            failures[p] = {nameTooLongThere, RemovalFailureKind::nameTooLong};
+        if (std::optional<RemovalFailure> refused = item.refused())
+            failures[*item.sent] = std::move(*refused);
         else
             kept.push_back(&item);
     }
@@ -505,12 +584,12 @@ void HelperService::remove(const std::vector<std::string>& requested,
             continue;
         }
         // Judged again: the mounts the storage route reads may have changed meanwhile.
-        if (!allowedAt(p, parent.folder->path, route, home, own)) {
+        if (!allowedAt(*environment_, p, parent.folder->path, route, home, own)) {
             failures[p] = refusedPath;
             continue;
         }
         std::optional<RemovalFailure> failure =
-            removeItem(path::lastComponent(p), *parent.folder, *item->listed, toTrash, home,
+            removeItem(path::lastComponent(p), *parent.folder, item->examined, toTrash, home,
                        clientUID_, *environment_, mounts);
         if (failure) failures[p] = std::move(*failure);
     }
@@ -525,6 +604,19 @@ void HelperService::unloadLaunchDaemon(
         reply(launchJobNotAllowed);
         return;
     }
+    // The property list is examined before the question: the approval is for what stands
+    // there then, which must be the one the caller sent, and only that is unloaded and removed.
+    const std::string name = path::lastComponent(plistPath);
+    std::optional<FolderMark> mark;
+    std::optional<platform::ItemIdentity> examined;
+    if (ParentLookup found = resolvedParent(plistPath, clientUID_); found.folder) {
+        mark = FolderMark::of(*found.folder);
+        examined = platform::ItemIdentity::at(found.folder->folder.get(), name);
+    }
+    if (examined && listed && !listed->describes(*examined)) {
+        reply(itemChanged);
+        return;
+    }
     if (std::optional<std::string> refused =
             refusal(helper_protocol::HelperOperation::unloadLaunchDaemon,
                     AuthorizationDetails::of("unload a launch daemon", 1, {&plistPath, 1}),
@@ -535,8 +627,12 @@ void HelperService::unloadLaunchDaemon(
     std::optional<std::string> home = clientHome();
     const std::optional<helper_protocol::ResolvedFolder> parent =
         resolvedParent(plistPath, clientUID_).folder;
-    // Another property list in the place of the one listed names no job of the caller's choosing.
-    if (parent && !stillListed(*parent, path::lastComponent(plistPath), listed)) {
+    // Another folder, or another property list than the one examined, names no job of the
+    // caller's choosing.
+    if (parent &&
+        (!mark || !mark->same(*parent) ||
+         (examined ? !stillExamined(*parent, name, *examined)
+                   : platform::ItemIdentity::at(parent->folder.get(), name).has_value()))) {
         reply(itemChanged);
         return;
     }
@@ -552,9 +648,9 @@ void HelperService::unloadLaunchDaemon(
     // Whether the job was loaded, or the boot-out worked, does not stop the removal.
     environment_->tools.runLaunchctl(
         {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-    std::optional<RemovalFailure> failure = removeItem(
-        path::lastComponent(plistPath), *parent, listed, toTrash, home, clientUID_, *environment_,
-        toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
+    std::optional<RemovalFailure> failure =
+        removeItem(name, *parent, examined, toTrash, home, clientUID_, *environment_,
+                   toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
     reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
 }
 

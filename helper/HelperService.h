@@ -29,20 +29,25 @@
 // Where those to be named are more than a question names, no one is asked and each item is
 // answered `tooManyToName`, to be sent again in parts (RemovalBatch). After the approval an item
 // is removed only from that same folder reached by the same path (else `changed`), and is judged
-// again with the shared policy, whatever the application checked. Where the application sent
-// what it listed at a path, only that item is taken there: another one (replaced while the
-// question was out) is left and answered `changed`, as where it is opened. Replies carry nothing
-// for success and one English text per failure, with its kind for a removal (the refusal of the
-// authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a failed system
-// call the kind of its errno). An unload whose property list is not the one listed does nothing
-// and answers `itemChanged`. A move to the Trash hands the item to the caller, so one the
-// caller could not read with their own rights is not moved (`notReadable`), nor one for which
-// no Trash may be had by the file-system rules of AnchoredFiles (`noTrash`): either can only be
-// deleted for good. Removals act on the item's name inside its parent folder as
-// resolved once and opened (following only root's and the caller's symbolic links). A removal
-// stops between items once no one awaits its answer (the application hung up, or gave the
-// request up): what is left is not touched. A launch-job switch answers from a thread of its
-// own; the service waits for those threads when it goes.
+// again with the shared policy, whatever the application checked. Before the question the helper
+// examines each item itself where its folder resolves, and one that is not what the application
+// listed there is answered `changed` unasked; the approval binds what it examined, never what
+// was sent: after it, on every route (for good, to the Trash, an unload), only that item is
+// taken, and another (put in its place while the question was out) is left and answered
+// `changed`, as where it is opened; a name where nothing stood before the question takes nothing.
+// Of the folders looked up, only the real paths of those whose items the question may name are
+// held until it is asked (the others by a digest), however many folders a request reaches. Replies
+// carry nothing for success and one English text per failure, with its kind for a removal (the
+// refusal of the authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a
+// failed system call the kind of its errno). An unload whose property list is not the one listed
+// does nothing and answers `itemChanged`, before the question where it is seen then. A move to the
+// Trash hands the item to the caller, so one the caller could not read with their own rights is not
+// moved (`notReadable`), nor one for which no Trash may be had by the file-system rules of
+// AnchoredFiles (`noTrash`): either can only be deleted for good. Removals act on the item's name
+// inside its parent folder as resolved once and opened (following only root's and the caller's
+// symbolic links). A removal stops between items once no one awaits its answer (the application
+// hung up, or gave the request up): what is left is not touched. A launch-job switch answers from a
+// thread of its own; the service waits for those threads when it goes.
 #pragma once
 
 #include <sys/types.h>
@@ -156,9 +161,10 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
     std::optional<std::string> clientHome() const;
     // Whether the route's policy and the program's own files let `p`, whose parent folder
     // resolves to `resolvedParent`, be removed.
-    bool allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
-                   const std::optional<std::string>& home,
-                   const std::vector<std::string>& own) const;
+    static bool allowedAt(const HelperEnvironment& environment, const std::string& p,
+                          const std::string& resolvedParent, Route route,
+                          const std::optional<std::string>& home,
+                          const std::vector<std::string>& own);
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text. While it waits
     // for the decision, the request may be withdrawn through `wait`.

@@ -71,13 +71,25 @@ bool ItemIdentity::describes(const ItemIdentity& now) const {
     return size == now.size;
 }
 
-std::optional<ExaminedItem> ExaminedItem::at(int folder, const std::string& name) {
+namespace {
+
+std::optional<ExaminedItem> examine(int folder, const char* name, int flags) {
     struct statx sx;
     // As lstat does: no link followed, no automount triggered.
-    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
                 STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
         return std::nullopt;
     return ExaminedItem{statusOf(sx), ItemIdentity::of(sx)};
+}
+
+}  // namespace
+
+std::optional<ExaminedItem> ExaminedItem::at(int folder, const std::string& name) {
+    return examine(folder, name.c_str(), 0);
+}
+
+std::optional<ExaminedItem> ExaminedItem::of(int fd) {
+    return examine(fd, "", AT_EMPTY_PATH);
 }
 
 }  // namespace lumora::platform

@@ -55,6 +55,8 @@ struct ExaminedItem {
     // The entry `name` of the open folder `folder` (AT_FDCWD with a path: the item at that path),
     // not followed; none when it cannot be examined, with errno set.
     static std::optional<ExaminedItem> at(int folder, const std::string& name);
+    // The open item `fd` itself (a path-only descriptor opened without following included).
+    static std::optional<ExaminedItem> of(int fd);
 };
 
 }  // namespace lumora::platform

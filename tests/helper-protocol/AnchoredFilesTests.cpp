@@ -1,16 +1,19 @@
 #include "helper-protocol/AnchoredFiles.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -648,6 +651,125 @@ TEST(AnchoredFilesHelperTrash, WhatTheUserCouldNotReadKeepsItsOwnerInTheHandOver
     EXPECT_EQ(t.status(moved + "/notes").st_uid, user);
     EXPECT_EQ(t.status(moved + "/secret").st_uid, 0u);
     EXPECT_EQ(t.status(moved + "/shut").st_uid, 0u);
+}
+
+// The caller swaps its own file and root's folder at the name, over and over, while the helper
+// moves the file to the caller's Trash with the file's honest identity: whatever the interleaving,
+// only the caller's file ever reaches the Trash and is handed over; root's folder, taken in its
+// place, goes back beside where it was, root's, and is answered as changed.
+TEST(AnchoredFilesHelperTrash, AnItemSwappedAtItsNameWhileItIsMovedNeverReachesTheTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "handing items to another user needs root";
+    constexpr uid_t nobody = 65534;
+    constexpr gid_t nogroup = 65534;
+    constexpr int rounds = 30, requestsPerRound = 50;
+    TempTree t;
+    ::chmod(t.root().c_str(), 0755);
+    const std::string home = t.folder("home");
+    const std::string dir = t.folder("home/dir");
+    for (const std::string& mine : {home, dir})
+        ASSERT_EQ(::chown(mine.c_str(), nobody, nogroup), 0);
+    t.file("home/dir/rootstuff/lib/a.o", "root's");
+    struct stat roots = t.status("home/dir/rootstuff");
+    const AnchoredFiles::ForCaller forCaller{lumora::platform::MountTable::read(),
+                                             {nobody, nogroup, {}}};
+    const std::string files = home + "/.local/share/Trash/files";
+    lumora::platform::FileDescriptor from = AnchoredFiles::openDirectory(dir);
+    lumora::platform::FileDescriptor base = AnchoredFiles::openDirectory(home);
+    // A file of the caller's at whichever of the two names is free; its identity.
+    auto callersFile = [&]() -> std::optional<lumora::platform::ItemIdentity> {
+        for (const char* name : {"f", "rootstuff"}) {
+            lumora::platform::FileDescriptor fd(::openat(
+                from.get(), name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+            if (!fd) continue;
+            if (::fchown(fd.get(), nobody, nogroup) != 0) return std::nullopt;
+            auto made = lumora::platform::ExaminedItem::of(fd.get());
+            return made ? std::optional(made->identity) : std::nullopt;
+        }
+        // Both taken: the caller's file is the one that is no folder.
+        for (const char* name : {"f", "rootstuff"}) {
+            lumora::platform::FileDescriptor fd(
+                ::openat(from.get(), name, O_PATH | O_NOFOLLOW | O_CLOEXEC));
+            auto there = fd ? lumora::platform::ExaminedItem::of(fd.get()) : std::nullopt;
+            if (there && S_ISREG(there->status.st_mode)) return there->identity;
+        }
+        return std::nullopt;
+    };
+    std::vector<std::string> found;
+    int moved = 0;
+    for (int round = 0; round < rounds; ++round) {
+        int stop[2];
+        ASSERT_EQ(::pipe2(stop, O_CLOEXEC | O_NONBLOCK), 0);
+        const pid_t swapper = ::fork();
+        ASSERT_GE(swapper, 0);
+        if (swapper == 0) {
+            ::close(stop[1]);
+            ::alarm(60);
+            if (::setgroups(0, nullptr) != 0 || ::setgid(nogroup) != 0 || ::setuid(nobody) != 0)
+                ::_exit(1);
+            // As the caller may: a rename inside its own folder needs no right on what is renamed.
+            char c;
+            while (::read(stop[0], &c, 1) < 0 && errno == EAGAIN)
+                (void)::renameat2(AT_FDCWD, (dir + "/f").c_str(), AT_FDCWD,
+                                  (dir + "/rootstuff").c_str(), RENAME_EXCHANGE);
+            ::_exit(0);
+        }
+        ::close(stop[0]);
+        for (int request = 0; request < requestsPerRound; ++request) {
+            std::optional<lumora::platform::ItemIdentity> listed = callersFile();
+            if (!listed) continue;
+            try {
+                AnchoredFiles::moveToTrashAt("f", from.get(), dir,
+                                             {base.get(), AnchoredFiles::trashName}, nobody,
+                                             nogroup, &forCaller, &*listed);
+                ++moved;
+            } catch (const Failure&) {
+                // Changed, or root's folder stood at the name when it was compared.
+            }
+        }
+        ::close(stop[1]);
+        int status = 0;
+        ::waitpid(swapper, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the swapper failed";
+        // What reached the Trash is the caller's files alone; root's folder is in the caller's
+        // folder, root's with what it holds.
+        std::string wrong;
+        for (const std::string& name : listing(files)) {
+            struct stat st {};
+            if (::lstat((files + "/" + name).c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+                st.st_uid != nobody)
+                wrong += " " + name + " in the Trash (uid " + std::to_string(st.st_uid) + ")";
+            ::unlink((files + "/" + name).c_str());
+        }
+        std::string rootsAt;
+        for (const std::string& name : listing(dir)) {
+            struct stat st {};
+            if (::lstat((dir + "/" + name).c_str(), &st) == 0 && st.st_ino == roots.st_ino)
+                rootsAt = dir + "/" + name;
+        }
+        struct stat folder {
+        }, inside{};
+        if (rootsAt.empty()) {
+            wrong += " root's folder is not in the caller's folder";
+            for (const auto& e : std::filesystem::recursive_directory_iterator(home))
+                if (e.symlink_status().type() == std::filesystem::file_type::directory) {
+                    struct stat st {};
+                    if (::lstat(e.path().c_str(), &st) == 0 && st.st_ino == roots.st_ino)
+                        wrong += " but at " + e.path().string();
+                }
+        } else if (::lstat(rootsAt.c_str(), &folder) != 0 ||
+                   ::lstat((rootsAt + "/lib/a.o").c_str(), &inside) != 0 || folder.st_uid != 0 ||
+                   inside.st_uid != 0)
+            wrong += " root's folder or file was handed over";
+        if (!wrong.empty()) found.push_back("round " + std::to_string(round) + ":" + wrong);
+        // Root's folder back at its name for the next round, no file of the caller's beside it.
+        for (const std::string& name : listing(dir))
+            if (dir + "/" + name != rootsAt) std::filesystem::remove_all(dir + "/" + name);
+        if (!rootsAt.empty()) std::filesystem::rename(rootsAt, dir + "/rootstuff");
+    }
+    EXPECT_GT(moved, 0) << "no move of the caller's file went through";
+    EXPECT_TRUE(found.empty()) << found.size() << " of " << rounds << " rounds of "
+                               << requestsPerRound << " requests went wrong, the first:\n"
+                               << (found.empty() ? "" : found.front());
 }
 
 TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {

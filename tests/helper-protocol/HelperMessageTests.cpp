@@ -23,6 +23,16 @@ std::string repeatedName(const std::string& text, int times) {
     return out;
 }
 
+// An item as a request describes it, and as its JSON is written.
+lumora::platform::ItemIdentity someItem() {
+    lumora::platform::ItemIdentity item;
+    item.device = 1;
+    item.inode = 2;
+    item.kind = lumora::platform::ItemIdentity::Kind::file;
+    return item;
+}
+const std::string someItemJson = R"({"device":1,"inode":2,"kind":"file","size":0})";
+
 std::string header(std::uint32_t n) {
     std::string h;
     for (int shift = 24; shift >= 0; shift -= 8) h += static_cast<char>((n >> shift) & 0xff);
@@ -99,11 +109,13 @@ TEST(HelperMessage, EveryOperationRoundTrips) {
         requests.push_back(r);
     }
     requests[0].paths = {"/Library/Caches/a", "/Users/é/ü x"};
+    requests[0].listed = {someItem(), someItem()};
     requests[0].toTrash = true;
     requests[1].paths = {};
     requests[2].label = "com.example.job";
     requests[2].plistPath = "/Library/LaunchDaemons/com.example.job.plist";
     requests[2].toTrash = true;
+    requests[2].listed = {someItem()};
     requests[4].enabled = true;
     requests[5].service = "Camera";
     requests[5].bundleID = "com.example.app";
@@ -186,10 +198,12 @@ TEST(HelperMessage, RefusesEverythingButAWellFormedRequest) {
 
 // However short its paths, a removal whose answer could not carry them all is no request.
 TEST(HelperMessage, ARemovalWithMorePathsThanAnAnswerCouldCarryIsRefused) {
-    auto removalOf = [](std::size_t count) {
+    auto removalOf = [](std::size_t count, bool listed = true) {
         std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";
         for (std::size_t i = 0; i < count; ++i) json += i ? ",\"\"" : "\"\"";
-        return json + R"(],"toTrash":false}})";
+        json += R"(],"toTrash":false,"listed":[)";
+        for (std::size_t i = 0; listed && i < count; ++i) json += (i ? "," : "") + someItemJson;
+        return json + "]}}";
     };
     const std::size_t most = RemovalBatch::maximumPaths();
     ASSERT_GT(most, 1000u);
@@ -199,7 +213,7 @@ TEST(HelperMessage, ARemovalWithMorePathsThanAnAnswerCouldCarryIsRefused) {
     EXPECT_TRUE(RemovalBatch::answerFits(*largest));
     EXPECT_FALSE(decodeRequest(removalOf(most + 1)));
     // A frame's worth of empty paths.
-    std::string flood = removalOf(349'000);
+    std::string flood = removalOf(349'000, false);
     ASSERT_LE(flood.size(), HelperFrame::maximumSize);
     EXPECT_FALSE(decodeRequest(flood));
 }
@@ -272,6 +286,7 @@ TEST(HelperMessage, APathTheKernelWouldNotTakeIsRefused) {
             request.op = op;
             if (op == HelperOperation::removeItems) {
                 request.paths = {"/b", c.path};
+                request.listed = {someItem(), someItem()};
             } else {
                 request.label = "l";
                 request.plistPath = c.path;
@@ -282,7 +297,10 @@ TEST(HelperMessage, APathTheKernelWouldNotTakeIsRefused) {
             // As a peer that does not check would send it.
             nlohmann::json args =
                 op == HelperOperation::removeItems
-                    ? nlohmann::json{{"paths", {"/b", c.path}}, {"toTrash", false}}
+                    ? nlohmann::json{{"paths", {"/b", c.path}},
+                                     {"toTrash", false},
+                                     {"listed", nlohmann::json::parse("[" + someItemJson + "," +
+                                                                      someItemJson + "]")}}
                     : nlohmann::json{{"label", "l"}, {"plistPath", c.path}, {"enabled", true}};
             nlohmann::json message = {{"id", 1}, {"op", std::string(selector(op))}, {"args", args}};
             EXPECT_EQ(decodeRequest(message.dump()).has_value(), c.taken)
@@ -372,8 +390,9 @@ TEST(HelperMessage, ARemovalAnswerCarriesEachFailuresKind) {
 }
 
 // A removal carries what was listed at each of its paths, and an unload what was listed as its
-// property list: the helper removes only that. A request without it, as an older application
-// sends, still reads; where it is there, every identity is whole and of its types.
+// property list: the helper removes only that. A request without it, or with null in an
+// identity's place, is refused as malformed, before anyone is asked; every identity is whole and
+// of its types.
 TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
     using lumora::platform::ItemIdentity;
     ItemIdentity file;
@@ -392,7 +411,7 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
     HelperRequest removal;
     removal.op = HelperOperation::removeChosenItems;
     removal.paths = {"/a", "/b", "/c"};
-    removal.listed = {file, std::nullopt, largest};
+    removal.listed = {file, file, largest};
     HelperRequest unload;
     unload.op = HelperOperation::unloadLaunchDaemon;
     unload.label = "com.example.job";
@@ -403,11 +422,17 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
         ASSERT_TRUE(json) << selector(r.op);
         EXPECT_EQ(decodeRequest(*json), r) << *json;
     }
-    // What was listed must match what the request names.
+    // What was listed must match what the request names, an identity for every item.
     HelperRequest unmatched = removal;
     unmatched.listed.pop_back();
     EXPECT_FALSE(encodeRequest(unmatched));
+    unmatched.listed = {file, std::nullopt, largest};
+    EXPECT_FALSE(encodeRequest(unmatched));
+    unmatched.listed.clear();
+    EXPECT_FALSE(encodeRequest(unmatched));
     unmatched = unload;
+    unmatched.listed.clear();
+    EXPECT_FALSE(encodeRequest(unmatched));
     unmatched.listed = {std::nullopt};
     EXPECT_FALSE(encodeRequest(unmatched));
     unmatched.op = HelperOperation::setLaunchJob;
@@ -432,10 +457,9 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
         std::string json;
         std::optional<ListedItems> read;  // none: refused
     } cases[] = {
-        {"an older application's request", head + R"({"paths":["/a"],"toTrash":false}})",
-         ListedItems{}},
+        {"no identities", head + R"({"paths":["/a"],"toTrash":false}})", std::nullopt},
         {"an identity", withListed("[" + identity + "]"), ListedItems{file}},
-        {"none listed at the path", withListed("[null]"), ListedItems{std::nullopt}},
+        {"null in an identity's place", withListed("[null]"), std::nullopt},
         {"fewer than the paths", withListed("[]"), std::nullopt},
         {"more than the paths", withListed("[null,null]"), std::nullopt},
         {"no array", withListed(identity), std::nullopt},
@@ -467,6 +491,8 @@ TEST(HelperMessage, ARequestCarriesWhatWasListedAtItsPaths) {
     EXPECT_EQ(decodeRequest(unloadHead + identity + "}}")->listed, ListedItems{file});
     EXPECT_FALSE(decodeRequest(unloadHead + "[" + identity + "]}}"));
     EXPECT_FALSE(decodeRequest(unloadHead + "null}}"));
+    EXPECT_FALSE(decodeRequest(
+        R"({"id":1,"op":"unloadLaunchDaemonWithLabel:plistPath:toTrash:reply:","args":{"label":"l","plistPath":"/p","toTrash":false}})"));
     EXPECT_FALSE(decodeRequest(
         R"({"id":1,"op":"setMotionSensorWithEnabled:reply:","args":{"enabled":true,"listed":[]}})"));
 }

@@ -313,6 +313,7 @@ TEST_F(HelperServerTest, TheAllowedClientIsServedUnderItsOwnUID) {
     HelperRequest removal;
     removal.op = HelperOperation::removeItems;
     removal.paths = {"/a", "/b é"};
+    removal.listed = {lumora::platform::ItemIdentity{}, lumora::platform::ItemIdentity{}};
     EXPECT_EQ(std::get<RemovalFailures>(std::get<HelperReplyValue>(connection.call(removal))),
               (RemovalFailures{{"/a", "seen"}, {"/b é", "seen"}}));
     HelperRequest motion;
@@ -611,6 +612,17 @@ TEST_F(HelperServerTest, HostileFramesAndFloodsEndTheirConnectionsAndNothingElse
              R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/a\u0000"],"toTrash":true}})")},
         {"ill-formed UTF-8", frame("{\"id\":1,\"op\":\"removeItemsAtPaths:toTrash:reply:\","
                                    "\"args\":{\"paths\":[\"\xc0\xaf\"],\"toTrash\":true}}")},
+        // Every item of a removal names its identity: one without is no request, and no one is
+        // asked about it.
+        {"a removal naming no identities",
+         frame(
+             R"({"id":1,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":{"paths":["/a"],"toTrash":true}})")},
+        {"a removal with null for an identity",
+         frame(
+             R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/a"],"toTrash":false,"listed":[null]}})")},
+        {"an unload naming no identity",
+         frame(
+             R"({"id":1,"op":"unloadLaunchDaemonWithLabel:plistPath:toTrash:reply:","args":{"label":"l","plistPath":"/p","toTrash":false}})")},
         {"a good request after a bad one",
          frame("[]") + frame(R"({"id":1,"op":"versionWithReply:","args":{}})")},
     };
@@ -681,9 +693,9 @@ TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     ASSERT_TRUE(daemonUsers.connected());
     ASSERT_TRUE(await(4));
     // One that is working on a request is not the one to go.
-    std::string request =
-        *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
-                             R"({"paths":["/a"],"toTrash":true}})");
+    std::string request = *HelperFrame::encode(
+        R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+        R"({"paths":["/a"],"toTrash":true,"listed":[{"device":1,"inode":2,"kind":"file","size":0}]}})");
     ::send(oldest.get(), request.data(), request.size(), MSG_NOSIGNAL);
     for (int i = 0; i < 500 && requests == 0; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(requests, 1);
@@ -723,9 +735,9 @@ TEST_F(HelperServerTest, AnAnswerIsAwaitedUntilThePeerHangsUp) {
     for (int how :
          {static_cast<int>(SHUT_RDWR), -1}) {  // shut down, as a caller giving up does; closed
         FileDescriptor s = rawConnection();
-        std::string request =
-            *HelperFrame::encode(R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
-                                 R"({"paths":["/a"],"toTrash":true}})");
+        std::string request = *HelperFrame::encode(
+            R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
+            R"({"paths":["/a"],"toTrash":true,"listed":[{"device":1,"inode":2,"kind":"file","size":0}]}})");
         ::send(s.get(), request.data(), request.size(), MSG_NOSIGNAL);
         std::optional<OneShotReply<RemovalFailures>> reply;
         for (int i = 0; i < 500 && !reply; ++i) {
@@ -753,6 +765,7 @@ TEST_F(HelperServerTest, ARemovalWhoseAnswerMightNotFitIsRefusedBeforeAnythingIs
     removal.id = 1;
     removal.op = HelperOperation::removeItems;
     removal.paths = std::vector<std::string>(3000, "/Library/Caches/" + std::string(100, 'x'));
+    removal.listed = ListedItems(3000, lumora::platform::ItemIdentity{});
     std::optional<std::string> frame = HelperFrame::encode(*encodeRequest(removal));
     ASSERT_TRUE(frame) << "the request itself fits";
     FileDescriptor s = rawConnection();

@@ -64,7 +64,7 @@ TEST(RemovalBatchTest, RunsCarryWhatWasListedAtTheirPaths) {
     ListedItems listed;
     for (int i = 0; i < 5000; ++i) {
         paths.push_back("/Library/Caches/item-" + std::to_string(i));
-        listed.push_back(i % 2 ? std::optional(largest) : std::nullopt);
+        listed.push_back(i % 2 ? largest : lumora::platform::ItemIdentity{});
     }
     std::vector<RemovalBatch::Run> runs = RemovalBatch::split(paths, listed);
     ASSERT_EQ(runs.size(), 3u);
@@ -94,10 +94,12 @@ TEST(RemovalBatchTest, OnlyARemovalWhoseAnswerMightNotFitIsRefused) {
     HelperRequest request;
     request.op = HelperOperation::removeItems;
     request.paths = std::vector<std::string>(3000, "/Library/Caches/" + std::string(100, 'x'));
+    request.listed = ListedItems(3000, lumora::platform::ItemIdentity{});
     ASSERT_TRUE(encodeRequest(request));
     EXPECT_LE(encodeRequest(request)->size(), HelperFrame::maximumSize);  // the request fits
     EXPECT_FALSE(RemovalBatch::answerFits(request));                      // its answer might not
     request.paths.resize(1000);
+    request.listed.resize(1000);
     EXPECT_TRUE(RemovalBatch::answerFits(request));
     request.op = HelperOperation::version;
     request.paths.clear();

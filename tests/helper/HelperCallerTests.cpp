@@ -44,6 +44,7 @@ LUMORA_SPAWNED_STEP(connectThenAsk) {
     HelperRequest removal;
     removal.op = HelperOperation::removeItems;
     removal.paths = {arguments.at(2)};
+    removal.listed = {lumora::platform::ItemIdentity{}};
     auto reply = connection.call(removal);
     if (auto* f = std::get_if<HelperCallFailure>(&reply)) return "failed: " + f->reason;
     RemovalFailures failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(reply));

@@ -29,6 +29,7 @@ std::string removeNothingThrough(const std::string& socket, const std::string& h
     HelperRequest request;
     request.op = HelperOperation::removeItems;
     request.paths = {"/Library/Caches/com.example.missing/x"};
+    request.listed = {lumora::platform::ItemIdentity{}};
     auto answer = std::get<HelperConnection>(opened).call(request);
     if (auto* f = std::get_if<HelperCallFailure>(&answer)) return f->reason;
     auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));

@@ -63,12 +63,16 @@ int descriptorsOf(pid_t pid) {
 }
 
 // The answer of the helper at `socket` to removing `path` over `connection`: "" when it is the
-// kind `kind`, else what it was.
+// kind `kind`, else what it was. The path is sent with an identity as a listing would have
+// found a file there; the helper answers before it could compare one.
 std::string removalAnswer(HelperConnection& connection, const std::string& path,
                           RemovalFailureKind kind) {
     HelperRequest request;
     request.op = HelperOperation::removeItems;
     request.paths = {path};
+    lumora::platform::ItemIdentity listed;
+    listed.kind = lumora::platform::ItemIdentity::Kind::file;
+    request.listed = {listed};
     auto answer = connection.call(request);
     if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
     auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
@@ -384,7 +388,9 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     busAddress = polkit.address();
     start(ownExecutable());
 
-    // The nobody's answer: "<its pid> <its start time>|<the failure text, or removed>".
+    // The nobody's answer: "<its pid> <its start time>|<the failure text, or removed>". The
+    // victim's identity is as the application listed it, with rights nobody lacks.
+    std::optional<lumora::platform::ItemIdentity> victimIdentity;
     auto askAsNobody = [&] {
         return lumora::testing::runAsNobody([&]() -> std::string {
             auto started = PeerCheck::processStartTime(::getpid());
@@ -395,6 +401,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
             HelperRequest request;
             request.op = HelperOperation::removeItems;
             request.paths = {victim};
+            request.listed = {victimIdentity};
             auto answer = std::get<HelperConnection>(opened).call(request);
             if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "failed: " + f->reason;
             auto failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
@@ -413,6 +420,7 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     };
     for (const Case& c : cases) {
         std::ofstream(victim) << "root's";
+        victimIdentity = lumora::platform::ItemIdentity::at(victim);
         ASSERT_TRUE(
             polkit.answerWith(lumora::testing::PolkitMock::recordingTo(record, c.authorized)));
         std::string answer = askAsNobody();

@@ -329,45 +329,55 @@ TEST_F(HelperLaunchJobTest, UnloadAndSwitchFollowThePolicyAndThePlan) {
     }));
 }
 
-// The administrator is asked to unload the job of the property list the application listed;
-// one put in its place while the question is out is neither booted out nor removed, whichever
-// way it was to go.
+// The administrator is asked to unload the job of the property list the helper examined, which
+// must be the one the application listed; one put in its place while the question is out is
+// neither booted out nor removed, whichever way it was to go and whatever was sent for it (the
+// identity listed, none, or another item's, which is refused before anyone is asked).
 TEST_F(HelperLaunchJobTest, AnUnloadTakesOnlyThePropertyListThatWasListed) {
     const std::string daemon = "/Library/LaunchDaemons/com.example.daemon.plist";
+    enum class Sent { listed, none, another };
     lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, true, [&] {
         std::string out;
-        for (bool toTrash : {false, true}) {
-            for (bool replaced : {true, false}) {
-                const std::string what = std::string(replaced ? "replaced" : "kept") +
-                                         (toTrash ? ", to the Trash: " : ", for good: ");
-                writeJobs("");
-                std::filesystem::remove("/tools/launchctl.log");
-                const std::optional<lumora::platform::ItemIdentity> listed =
-                    lumora::platform::ItemIdentity::at(daemon);
-                auto e = environment();
-                e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
-                    if (replaced) {
-                        writeFile(daemon + ".new",
-                                  job("com.example.daemon", "/opt/example/daemon"));
-                        std::filesystem::rename(daemon + ".new", daemon);
-                    }
-                    return AuthorizationAnswer::authorized;
-                };
-                HelperService service(alice, e);
-                ErrorText answer = std::string("no reply");
-                service.unloadLaunchDaemon(
-                    "com.example.daemon", daemon, listed, toTrash,
-                    OneShotReply<ErrorText>([&](ErrorText t) { answer = t; }));
-                const ErrorText expected =
-                    replaced ? ErrorText(std::string(itemChanged)) : std::nullopt;
-                if (answer != expected) out += what + "replied " + answer.value_or("nil") + "\n";
-                const std::string log = readFile("/tools/launchctl.log");
-                if (log != (replaced ? "" : "bootout system/com.example.daemon\n"))
-                    out += what + "ran " + log + "\n";
-                if (std::filesystem::exists(daemon) != replaced)
-                    out += what + "the property list " + (replaced ? "is gone\n" : "stayed\n");
-            }
-        }
+        for (bool toTrash : {false, true})
+            for (Sent sent : {Sent::listed, Sent::none, Sent::another})
+                for (bool replaced : {true, false}) {
+                    const std::string what = std::string(replaced ? "replaced" : "kept") +
+                                             (sent == Sent::listed ? ", listed"
+                                              : sent == Sent::none ? ", sent with none"
+                                                                   : ", sent as another") +
+                                             (toTrash ? ", to the Trash: " : ", for good: ");
+                    writeJobs("");
+                    std::filesystem::remove("/tools/launchctl.log");
+                    std::optional<lumora::platform::ItemIdentity> listed =
+                        lumora::platform::ItemIdentity::at(daemon);
+                    if (sent == Sent::none) listed.reset();
+                    if (sent == Sent::another)
+                        listed = lumora::platform::ItemIdentity::at("/Library/LaunchDaemons");
+                    const bool refused = replaced || sent == Sent::another;
+                    auto e = environment();
+                    e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+                        if (replaced) {
+                            writeFile(daemon + ".new",
+                                      job("com.example.daemon", "/opt/example/daemon"));
+                            std::filesystem::rename(daemon + ".new", daemon);
+                        }
+                        return AuthorizationAnswer::authorized;
+                    };
+                    HelperService service(alice, e);
+                    ErrorText answer = std::string("no reply");
+                    service.unloadLaunchDaemon(
+                        "com.example.daemon", daemon, listed, toTrash,
+                        OneShotReply<ErrorText>([&](ErrorText t) { answer = t; }));
+                    const ErrorText expected =
+                        refused ? ErrorText(std::string(itemChanged)) : std::nullopt;
+                    if (answer != expected)
+                        out += what + "replied " + answer.value_or("nil") + "\n";
+                    const std::string log = readFile("/tools/launchctl.log");
+                    if (log != (refused ? "" : "bootout system/com.example.daemon\n"))
+                        out += what + "ran " + log + "\n";
+                    if (std::filesystem::exists(daemon) != refused)
+                        out += what + "the property list " + (refused ? "is gone\n" : "stayed\n");
+                }
         return out;
     }));
 }

@@ -463,19 +463,25 @@ std::vector<std::string> itemsIn(const std::string& folder, int count) {
 }
 
 // The look-up before the question holds each folder's resolved path once, for all its items,
-// and none that is longer than a path may be: through bob's link into a folder 640 levels
-// deep with 250-byte names, as through one just as deep as a path may be, a request of 1 900
-// items costs a few MiB before it is answered. The first folder is refused as too long; the
-// second resolves, and its 1 900 items, none of them bob's, are more than one question names.
+// none that is longer than a path may be, and only those of folders whose items the question
+// may name: through bob's link into a folder 640 levels deep with 250-byte names, as through one
+// just as deep as a path may be, and through a link to 1 900 folders whose real paths are each
+// 4 094 bytes long, a request of 1 900 items costs a few MiB before it is answered. The first
+// folder is refused as too long; the others resolve, and their 1 900 items, none of them bob's,
+// are more than one question names.
 TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
     const std::string name(250, 'n');
     struct Case {
         std::string what, folder;
         int levels, span;
+        bool folderEach;  // each item in a folder of its own below the link
         RemovalFailureKind answered;
     } cases[] = {
-        {"deeper than a path may be", "deep", 640, 16, RemovalFailureKind::protectedPath},
-        {"as deep as a path may be", "fits", 15, 15, RemovalFailureKind::tooManyToName},
+        {"deeper than a path may be", "deep", 640, 16, false, RemovalFailureKind::protectedPath},
+        {"as deep as a path may be", "fits", 15, 15, false, RemovalFailureKind::tooManyToName},
+        // "/home/bob/wide/T" and 16 levels of 251 bytes, then a 61-byte name: 4 094 bytes.
+        {"folders of paths as long as may be", "wide", 16, 16, true,
+         RemovalFailureKind::tooManyToName},
     };
     constexpr std::size_t fewMiB = 4u << 20;
     for (const Case& c : cases) {
@@ -483,9 +489,18 @@ TEST_F(HelperRemovalTest, TheLookUpBeforeTheQuestionHoldsEachResolvedPathOnce) {
         const int bottom = lumora::testing::makeLinkedDeepFolder(
             tree.folder("home/bob/" + c.folder), c.levels, name, c.span, bob);
         ASSERT_GE(bottom, 0);
+        std::vector<std::string> paths = itemsIn("/home/bob/" + c.folder + "/L", 1900);
+        if (c.folderEach) {
+            for (std::size_t i = 0; i < paths.size(); ++i) {
+                const std::string number = std::to_string(i);
+                const std::string each = std::string(61 - number.size(), 'w') + number;
+                ASSERT_EQ(::mkdirat(bottom, each.c_str(), 0755), 0);
+                paths[i] = "/home/bob/" + c.folder + "/L/" + each + "/x";
+            }
+        }
         ::close(bottom);
         lumora::testing::expectChildAnswer(lookUp(
-            tree, itemsIn("/home/bob/" + c.folder + "/L", 1900), {},
+            tree, paths, {},
             [&](const LookedUp& seen) -> std::string {
                 if (seen.peak > fewMiB)
                     return "the look-up held " + std::to_string(seen.peak) + " bytes";
@@ -566,6 +581,68 @@ TEST_F(HelperRemovalTest, TheNineItemRequestNamesRootsItemBeforeTheCallersOwn) {
               expected + describe(refused));
     EXPECT_EQ(tree.read("usr/local/share/x/t"), "root's");
     for (std::size_t i = 0; i < 8; ++i) EXPECT_TRUE(tree.exists(paths[i].substr(1))) << paths[i];
+}
+
+// The nine-item request again, its ninth item the caller's own file in a folder of theirs, where
+// root left a folder of its own (as `sudo make` does); while the question is out, the caller
+// removes the file and renames root's folder to its name, which needs no right on root's folder.
+// The approval binds what the helper examined itself before asking, whatever the caller sent
+// for it (nothing, no identity at all, or root's folder's): root's folder and files are neither
+// removed, nor moved to the caller's Trash, nor given to them, by either way of removing.
+TEST_F(HelperRemovalTest, AnItemSwappedWhileTheQuestionIsOutIsNotTakenWhateverWasSent) {
+    const std::vector<std::string> thumbnails = bobsThumbnails();
+    tree.folder("home/bob/own3");
+    ::chown(tree.path("home/bob/own3").c_str(), bob, bobGroup);
+    tree.file("home/bob/own3/rootstuff/lib/a.o", "root's object");
+    tree.file("home/bob/own3/rootstuff/Makefile", "root's makefile");
+    const std::string x = "/home/bob/own3/x";
+    enum class Sent { null, none, rootsFolder };
+    const RemovalFailure changed{itemChanged, RemovalFailureKind::changed};
+    for (bool toTrash : {false, true})
+        for (Sent sent : {Sent::null, Sent::none, Sent::rootsFolder}) {
+            SCOPED_TRACE(std::string(toTrash ? "to the Trash, " : "for good, ") +
+                         (sent == Sent::null   ? "null sent"
+                          : sent == Sent::none ? "no identities sent"
+                                               : "root's folder's identity sent"));
+            std::filesystem::remove_all(tree.path("home/bob/own3/x"));
+            std::filesystem::remove_all(tree.path("home/bob/.local"));
+            for (const std::string& t : thumbnails)
+                ::chown(tree.file(t.substr(1)).c_str(), bob, bobGroup);
+            writeOwned(tree.path("home/bob/own3/x"), "bob's", bob, bobGroup);
+            std::string told;
+            if (!lumora::testing::expectChildAnswer(
+                    lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+                        std::vector<std::string> paths = thumbnails;
+                        paths.push_back(x);
+                        ListedItems listed;
+                        for (const std::string& p : paths)
+                            listed.push_back(lumora::platform::ItemIdentity::at(p));
+                        if (sent == Sent::null) listed.back() = std::nullopt;
+                        if (sent == Sent::none) listed.clear();
+                        if (sent == Sent::rootsFolder)
+                            listed.back() =
+                                lumora::platform::ItemIdentity::at("/home/bob/own3/rootstuff");
+                        const RemovalFailures answer =
+                            answerTo(bob, paths, listed, toTrash, true, [&] {
+                                ::unlink(x.c_str());
+                                ::rename("/home/bob/own3/rootstuff", x.c_str());
+                            });
+                        if (answer != RemovalFailures{{x, changed}})
+                            return "answered" + describe(answer);
+                        return "";
+                    })))
+                continue;
+            EXPECT_EQ(tree.read("home/bob/own3/x/lib/a.o"), "root's object");
+            EXPECT_EQ(tree.read("home/bob/own3/x/Makefile"), "root's makefile");
+            for (const char* roots : {"home/bob/own3/x", "home/bob/own3/x/lib",
+                                      "home/bob/own3/x/lib/a.o", "home/bob/own3/x/Makefile"})
+                EXPECT_EQ(tree.status(roots).st_uid, 0u) << roots;
+            EXPECT_FALSE(tree.exists("home/bob/.local/share/Trash/files/x"));
+            for (const std::string& t : thumbnails) EXPECT_FALSE(tree.exists(t.substr(1))) << t;
+            // Root's folder goes back for the next row.
+            std::filesystem::rename(tree.path("home/bob/own3/x"),
+                                    tree.path("home/bob/own3/rootstuff"));
+        }
 }
 
 // Whatever the caller could not have removed alone is named first, whichever place of the

@@ -13,6 +13,7 @@
 #include "app/shell/model/RemovalFailureText.h"
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/RemovalBatch.h"
+#include "platform/ItemIdentity.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -34,12 +35,15 @@ bool isThere(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0 || (errno != ENOENT && errno != ENOTDIR);
 }
 
+XPCExecutor::Failure goneAlready() {
+    return XPCExecutor::Failure(Lumora::tr("Уже удалено").toStdString(), FailureKind::gone);
+}
+
 // A run that went out and got no answer, judged by what is on disk now against what was there
 // before it was sent: gone since counts as removed; gone before was not removed by anyone here.
 XPCExecutor::Failures unansweredRun(const std::vector<std::string>& run,
                                     const std::vector<bool>& wasThere) {
-    const XPCExecutor::Failure alreadyGone(Lumora::tr("Уже удалено").toStdString(),
-                                           FailureKind::gone);
+    const XPCExecutor::Failure alreadyGone = goneAlready();
     const XPCExecutor::Failure maybeGoingOn(
         Lumora::tr("Помощник не ответил вовремя; удаление, возможно, ещё идёт").toStdString(),
         FailureKind::unanswered);
@@ -51,6 +55,18 @@ XPCExecutor::Failures unansweredRun(const std::vector<std::string>& run,
             failures.insert_or_assign(run[i], maybeGoingOn);
     }
     return failures;
+}
+
+// What stands at `path` itself, a link not followed, or why nothing can be examined there.
+struct Examined {
+    std::optional<platform::ItemIdentity> identity;
+    int error = 0;
+};
+
+Examined examined(const std::string& path) {
+    Examined out{platform::ItemIdentity::at(path)};
+    if (!out.identity) out.error = errno;
+    return out;
 }
 
 XPCExecutor::Failure tooLong() {
@@ -65,7 +81,9 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
     const std::string fallback = fallbackText();
     Failures failures;
     // A path no system call could take is refused by the helper with its whole request: it
-    // fails here, as it would anywhere, and the rest go.
+    // fails here, as it would anywhere, and the rest go. Every item goes with what was listed
+    // at it; one listed with nothing goes as it is seen now, and one that cannot be seen fails
+    // here as its examination did: the helper takes nothing that is not described to it.
     std::vector<std::string> taken;
     Listed takenListed;
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -74,8 +92,20 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
             failures.insert_or_assign(p, tooLong());
             continue;
         }
+        std::optional<platform::ItemIdentity> item = i < listed.size() ? listed[i] : std::nullopt;
+        if (!item) {
+            Examined now = examined(p);
+            if (!now.identity) {
+                failures.insert_or_assign(
+                    p, now.error == ENOENT || now.error == ENOTDIR
+                           ? goneAlready()
+                           : Failure(std::strerror(now.error), engine::failureKindOf(now.error)));
+                continue;
+            }
+            item = now.identity;
+        }
         taken.push_back(p);
-        if (!listed.empty()) takenListed.push_back(i < listed.size() ? listed[i] : std::nullopt);
+        takenListed.push_back(item);
     }
     // Runs whose requests and answers fit in one frame each, one request apiece. Once the
     // helper has not answered one, the rest are not sent: they would only wait for the same
@@ -122,7 +152,7 @@ XPCExecutor::Failures XPCExecutor::removal(HelperOperation op,
             for (std::size_t i = 0; i < run.paths.size(); ++i) {
                 if (again.erase(run.paths[i]) == 0) continue;
                 unasked.paths.push_back(run.paths[i]);
-                if (!run.listed.empty()) unasked.listed.push_back(run.listed[i]);
+                unasked.listed.push_back(run.listed[i]);
             }
             std::vector<helper_protocol::RemovalBatch::Run> parts =
                 helper_protocol::RemovalBatch::inQuestionParts(unasked);
@@ -164,7 +194,13 @@ std::optional<std::string> XPCExecutor::unloadLaunchDaemon(
     request.op = HelperOperation::unloadLaunchDaemon;
     request.label = label;
     request.plistPath = plistPath;
-    if (listed) request.listed = {listed};
+    // The property list goes with what was listed, or else as it is seen now.
+    Examined now = listed ? Examined{listed} : examined(plistPath);
+    if (!now.identity && platform::path::kernelTakes(plistPath))
+        return removalFailureText(
+                   {plistPath, std::strerror(now.error), engine::failureKindOf(now.error)})
+            .toStdString();
+    request.listed = {now.identity};
     request.toTrash = toTrash;
     return single(std::move(request));
 }

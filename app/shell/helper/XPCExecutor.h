@@ -3,7 +3,9 @@
 //
 // Each operation is one request through the helper caller with its own time-out (removals
 // 600 s, the others 30 s), a removal's paths and an unload's property list sent with what was
-// listed there, and answers the helper's reply unchanged, its failures with their
+// listed there, or where nothing was, with the item as seen just before (the helper takes
+// nothing undescribed: an item that cannot be seen fails with the system's text for why, its
+// kind, and is not sent), and answers the helper's reply unchanged, its failures with their
 // kinds: the helper's refusals are ordinary replies. When there is no reply (time-out, no
 // connection, a refused connection) the single operation fails with "Помощник не отвечает",
 // and so does every path of a removal; except for a run of paths that went out and was not

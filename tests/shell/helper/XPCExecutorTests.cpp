@@ -2,6 +2,7 @@
 // at the time-out or without a connection, and nothing sent for nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <filesystem>
@@ -45,7 +46,8 @@ class XPCExecutorTest : public ::testing::Test {
 };
 
 TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
-    helper.script(HelperOperation::removeItems, RemovalFailures{{"/b", "Path is not allowed"}});
+    const std::string a = files.file("a"), b = files.file("b"), c = files.file("c");
+    helper.script(HelperOperation::removeItems, RemovalFailures{{b, "Path is not allowed"}});
     helper.script(HelperOperation::removeChosenItems,
                   RemovalFailures{{"/d",
                                    {"Changed since it was listed",
@@ -53,8 +55,8 @@ TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     helper.script(HelperOperation::setLaunchJob,
                   lumora::helper_protocol::ErrorText("Launch job is not allowed"));
     XPCExecutor xpc = executor();
-    EXPECT_EQ(xpc.removeItems({"/a", "/b", "/c"}, {}, true),
-              (XPCExecutor::Failures{{"/b", "Path is not allowed"}}));
+    EXPECT_EQ(xpc.removeItems({a, b, c}, {}, true),
+              (XPCExecutor::Failures{{b, "Path is not allowed"}}));
     lumora::platform::ItemIdentity listed;
     listed.device = 8;
     listed.inode = 12;
@@ -73,9 +75,12 @@ TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     // Each request carries exactly its operation's arguments.
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), 5u);
-    EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", "/b", "/c"}));
+    EXPECT_EQ(requests[0].paths, (std::vector<std::string>{a, b, c}));
     EXPECT_TRUE(requests[0].toTrash);
-    EXPECT_TRUE(requests[0].listed.empty());
+    // Listed with nothing, each goes as it is seen now.
+    EXPECT_EQ(requests[0].listed, (XPCExecutor::Listed{lumora::platform::ItemIdentity::at(a),
+                                                       lumora::platform::ItemIdentity::at(b),
+                                                       lumora::platform::ItemIdentity::at(c)}));
     EXPECT_EQ(requests[1].op, HelperOperation::removeChosenItems);
     EXPECT_FALSE(requests[1].toTrash);
     EXPECT_EQ(requests[1].listed, (XPCExecutor::Listed{listed}));
@@ -88,6 +93,21 @@ TEST_F(XPCExecutorTest, AnswersTheHelpersRepliesUnchanged) {
     EXPECT_EQ(requests[4].service, "Camera");
     EXPECT_EQ(requests[4].bundleID, "com.z");
     EXPECT_EQ(helper.connections(), 5);  // a connection of its own for every request
+}
+
+// The helper takes nothing that is not described to it: an item that cannot be seen, listed
+// with nothing, fails here as what its examination found, and is not sent.
+TEST_F(XPCExecutorTest, AnItemListedWithNothingThatCannotBeSeenIsNotSent) {
+    const std::string there = files.file("there"), missing = files.path("missing");
+    const std::string underFile = there + "/x";
+    XPCExecutor xpc = executor();
+    const XPCExecutor::Failure gone("Уже удалено", lumora::engine::FailureKind::gone);
+    EXPECT_EQ(xpc.removeItems({missing, there, underFile}, {}, false),
+              (XPCExecutor::Failures{{missing, gone}, {underFile, gone}}));
+    ASSERT_EQ(helper.requests().size(), 1u);
+    EXPECT_EQ(helper.requests()[0].paths, std::vector<std::string>{there});
+    EXPECT_TRUE(xpc.unloadLaunchDaemon("l", missing, std::nullopt, false).has_value());
+    EXPECT_EQ(helper.requests().size(), 1u);
 }
 
 TEST_F(XPCExecutorTest, AnEmptyRemovalSendsNothing) {
@@ -121,8 +141,8 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
         {"launch-job switch", HelperOperation::setLaunchJob, 30, 0,
          [](XPCExecutor& x) { return x.setLaunchJob("l", "/p", true).value_or("done"); }, fallback},
         {"unload", HelperOperation::unloadLaunchDaemon, 30, 0,
-         [](XPCExecutor& x) {
-             return x.unloadLaunchDaemon("l", "/p", std::nullopt, false).value_or("done");
+         [&](XPCExecutor& x) {
+             return x.unloadLaunchDaemon("l", a, std::nullopt, false).value_or("done");
          },
          fallback},
     };
@@ -150,8 +170,8 @@ TEST_F(XPCExecutorTest, WithoutAnAnswerEveryPathFailsAtTheTimeOut) {
 
 TEST_F(XPCExecutorTest, WithoutAHelperTheFallBackComesAtOnce) {
     XPCExecutor xpc(HelperCaller(helper.nowhere(), clock));
-    EXPECT_EQ(xpc.removeItems({"/a"}, {}, true),
-              (XPCExecutor::Failures{{"/a", "Помощник не отвечает"}}));
+    const std::string a = files.file("a");
+    EXPECT_EQ(xpc.removeItems({a}, {}, true), (XPCExecutor::Failures{{a, "Помощник не отвечает"}}));
     EXPECT_EQ(xpc.resetPrivacyPermission("Camera", "com.z"), "Помощник не отвечает");
     EXPECT_EQ(clock->pending(), 0u);  // no timer left armed
 }
@@ -161,7 +181,7 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
     for (int i = 0; i < 2500; ++i)
         paths.push_back("/Library/Caches/" + std::to_string(i) + "/" + std::string(200, 'x') + "/" +
                         std::string(200, 'y') + "/" + std::string(198, 'z'));
-    // What was listed at each path, of the largest values, and none at every third.
+    // What was listed at each path, of the largest values.
     XPCExecutor::Listed listed;
     for (std::size_t i = 0; i < paths.size(); ++i) {
         lumora::platform::ItemIdentity identity;
@@ -169,7 +189,7 @@ TEST_F(XPCExecutorTest, AHugeRemovalGoesInRequestsThatFitAndTheirAnswersAreJoine
         identity.inode = ~ino_t{0} - i;
         identity.kind = lumora::platform::ItemIdentity::Kind::folder;
         identity.size = INT64_MAX;
-        listed.push_back(i % 3 ? std::optional(identity) : std::nullopt);
+        listed.push_back(identity);
     }
     helper.script(HelperOperation::removeItems, RemovalFailures{{paths.front(), "first"}});
     helper.script(HelperOperation::removeItems, RemovalFailures{});
@@ -267,15 +287,15 @@ TEST_F(XPCExecutorTest, APathTheSystemWouldNotTakeFailsWithoutBeingSent) {
     lumora::platform::ItemIdentity a, b;
     a.inode = 1;
     b.inode = 2;
-    XPCExecutor::Failures failures = xpc.removeItems({"/a", tooLong, cyrillic, nameTooLong, "/b"},
-                                                     {a, a, std::nullopt, a, b}, true);
+    XPCExecutor::Failures failures =
+        xpc.removeItems({"/a", tooLong, cyrillic, nameTooLong, "/b"}, {a, a, b, a, b}, true);
     const XPCExecutor::Failure expected(std::strerror(ENAMETOOLONG),
                                         lumora::engine::FailureKind::nameTooLong);
     EXPECT_EQ(failures, (XPCExecutor::Failures{{tooLong, expected}, {nameTooLong, expected}}));
     auto requests = helper.requests();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].paths, (std::vector<std::string>{"/a", cyrillic, "/b"}));
-    EXPECT_EQ(requests[0].listed, (XPCExecutor::Listed{a, std::nullopt, b}));
+    EXPECT_EQ(requests[0].listed, (XPCExecutor::Listed{a, b, b}));
     const QString words = removalFailureText({tooLong, expected.reason, expected.kind});
     EXPECT_EQ(words, "Имя слишком длинное для этой файловой системы");
     EXPECT_EQ(xpc.setLaunchJob("com.y", tooLong, false), words.toStdString());
@@ -338,7 +358,9 @@ TEST_F(XPCExecutorTest, ARunUnansweredPastItsGraceIsJudgedByWhatWentSinceItWasSe
               XPCExecutor::Failure("Уже удалено", lumora::engine::FailureKind::gone))
         << "gone before the run was sent: not removed by the helper, not counted";
     EXPECT_EQ(failures[paths.back()], XPCExecutor::Failure("Помощник не отвечает"));
-    EXPECT_EQ(failures.size(), 3 + paths.size() - firstRun.size());
+    // The item gone before anything was sent is not in the run: nothing described it.
+    EXPECT_EQ(std::count(firstRun.begin(), firstRun.end(), goneBefore), 0);
+    EXPECT_EQ(failures.size(), 2 + paths.size() - firstRun.size());
     EXPECT_EQ(helper.requests().size(), 1u);
     helper.releaseHeld();
 }
@@ -402,7 +424,8 @@ TEST_F(XPCExecutorTest, EachKindTheHelperAnswersReadsInTheInterfaceLanguage) {
         answered[paths.back()] = {"helper's words", c.kind};
     }
     helper.script(HelperOperation::removeItems, answered);
-    XPCExecutor::Failures failures = executor().removeItems(paths, {}, false);
+    XPCExecutor::Failures failures = executor().removeItems(
+        paths, XPCExecutor::Listed(paths.size(), lumora::platform::ItemIdentity{}), false);
     ASSERT_EQ(failures.size(), paths.size());
     for (const char* language : {"ru", "de"}) {
         InterfaceTranslations translations(language);

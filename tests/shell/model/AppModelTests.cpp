@@ -221,6 +221,7 @@ TEST_F(AppModelTest, CleanersCountRemovalsAndGetTheHelperOnlyWhenItRuns) {
             lumora::engine::CleanTarget target;
             target.url = "/Library/Caches/com.x";
             target.needsPrivileges = true;
+            target.listed = lumora::platform::ItemIdentity{};  // as its scanner listed it
             auto report = cleaner.clean({target}, [](double) {}, {});
             ASSERT_EQ(report.failures.size(), 1u);
             // With the helper the request goes out (and finds no helper here).
@@ -249,6 +250,7 @@ TEST_F(AppModelTest, AnOutdatedHelperStillTakesRemovals) {
     lumora::engine::CleanTarget target;
     target.url = "/Library/Caches/com.x";
     target.needsPrivileges = true;
+    target.listed = lumora::platform::ItemIdentity{};  // as its scanner listed it
     auto report = app.makeCleaner(RemovalMode::deletion, RemovalScope::cleaning)
                       .clean({target}, [](double) {}, {});
     EXPECT_TRUE(report.failures.empty());
