@@ -102,7 +102,7 @@ Item {
                 // A pasted path of any length says why in a few lines.
                 maximumLineCount: 3
                 elide: Text.ElideRight
-                text: root.presenter ? qsTranslate("Lumora", "Такой папки нет: %1").arg(root.presenter.refused) : ""
+                text: root.presenter ? root.presenter.refusal : ""
                 wrapMode: Text.Wrap
                 font.family: Theme.fontFamily
                 font.pixelSize: Metrics.textSmall

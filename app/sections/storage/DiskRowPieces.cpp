@@ -26,7 +26,12 @@ double sizeBarOpacity(const engine::DiskRow& row) {
 
 QString rowSizeText(const engine::DiskRow& row) {
     if (row.entry.isParentLink()) return {};
+    if (row.entry.notAnswering) return notAnsweringText();
     return sizeText(row.size);
+}
+
+QString notAnsweringText() {
+    return Lumora::tr("Диск не отвечает");
 }
 
 QString rowSizeToolTip(const engine::DiskRow& row) {
@@ -41,12 +46,13 @@ QString modifiedText(double secondsSince1970) {
 }
 
 QString rowDateText(const engine::DiskRow& row) {
-    if (row.entry.isParentLink()) return {};
+    if (row.entry.isParentLink() || row.entry.notAnswering) return {};
     return modifiedText(row.modified());
 }
 
 QString rowSecondLine(const engine::DiskRow& row) {
     if (row.entry.isParentLink()) return Lumora::tr("На уровень выше");
+    if (row.entry.notAnswering) return notAnsweringText();
     return modifiedText(row.modified());
 }
 

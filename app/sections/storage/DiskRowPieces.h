@@ -27,13 +27,17 @@ std::optional<double> sizeBarFill(const std::optional<engine::DiskSize>& size, s
 // The bar shows once the row has a size.
 double sizeBarOpacity(const engine::DiskRow& row);
 
-// Empty for the ".." row, else the row's size text.
+// Empty for the ".." row, "Диск не отвечает" for a mount that did not answer, else the row's
+// size text.
 QString rowSizeText(const engine::DiskRow& row);
+QString notAnsweringText();
 // "Часть папок внутри недоступна: размер может быть больше" for an incomplete size, else empty.
 QString rowSizeToolTip(const engine::DiskRow& row);
-// The table's date column: empty for the ".." row, else the short date and time.
+// The table's date column: empty for the ".." row and a mount that did not answer, else the
+// short date and time.
 QString rowDateText(const engine::DiskRow& row);
-// The large rows' second line: "На уровень выше" for the ".." row, else the date.
+// The large rows' second line: "На уровень выше" for the ".." row, "Диск не отвечает" for a
+// mount that did not answer, else the date.
 QString rowSecondLine(const engine::DiskRow& row);
 // ".." for the ".." row, else the name.
 QString rowName(const engine::DiskRow& row);

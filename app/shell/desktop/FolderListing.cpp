@@ -4,41 +4,103 @@
 #include <QFile>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
+#include <climits>
 #include <memory>
+#include <optional>
 #include <utility>
+
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::app {
 
 namespace {
 
-// Whether the entry is a folder, or a link to one. The entry's own type is taken where the
-// file system gives it, so that a mount inside the folder that stopped answering is listed
-// without a question to it.
-bool isFolder(const QByteArray& folder, const dirent& entry) {
-    if (entry.d_type == DT_DIR) return true;
-    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
-    struct stat st {};
-    return ::stat((folder + '/' + entry.d_name).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+using platform::MountResponsiveness;
+
+// A folder's open listing; closed by whoever holds it last, a late answer's holder too.
+using OpenListing = std::shared_ptr<DIR>;
+
+// The folder opened on a thread of its mount, bounded: none when its mount does not answer.
+std::optional<OpenListing> opened(const QByteArray& path) {
+    return MountResponsiveness::shared().ask<OpenListing>(
+        path.toStdString(), [path]() -> OpenListing {
+            DIR* listing = ::opendir(path.constData());
+            if (!listing) return nullptr;
+            return OpenListing(listing, ::closedir);
+        });
 }
 
-// Runs on a detached thread: it may sleep in a file system that stopped answering.
-QStringList foldersIn(const QString& folder) {
-    const QByteArray path = QFile::encodeName(folder);
-    std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(path.constData()), ::closedir);
-    QStringList names;
-    if (!listing) return names;
-    while (const dirent* entry = ::readdir(listing.get())) {
-        if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-        if (isFolder(path, *entry)) names.push_back(QFile::decodeName(entry->d_name));
+// Whether the entry leads to a folder without leaving the folder's mount; none when it leaves
+// it (or the kernel cannot tell), for a mount elsewhere may not answer.
+std::optional<bool> isFolderHere(int folder, const char* name) {
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_XDEV;
+    const long fd = ::syscall(SYS_openat2, folder, name, &how, sizeof how);
+    if (fd < 0) {
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == E2BIG)
+            return std::nullopt;
+        return false;
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+    struct stat st {};
+    const bool isFolder = ::fstat(static_cast<int>(fd), &st) == 0 && S_ISDIR(st.st_mode);
+    ::close(static_cast<int>(fd));
+    return isFolder;
+}
+
+// Whether the entry is a folder, or a link to one; none when where a link leads does not answer.
+// The entry's own type is taken where the file system gives it, so that a mount inside the
+// folder is listed without a question to it. A link is followed on the folder's own mount
+// alone; one that leaves it is asked of the mount its text names, bounded, so that one link
+// into a mount that stopped answering holds nothing else.
+std::optional<bool> isFolder(const QByteArray& folder, DIR* listing, const dirent& entry) {
+    if (entry.d_type == DT_DIR) return true;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
+    if (std::optional<bool> here = isFolderHere(::dirfd(listing), entry.d_name)) return here;
+    const QByteArray path = folder + '/' + entry.d_name;
+    char target[PATH_MAX];
+    const ssize_t size = ::readlink(path.constData(), target, sizeof target);
+    QByteArray named = path;
+    if (size > 0 && static_cast<std::size_t>(size) < sizeof target) {
+        const QString text = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(size)));
+        named = QFile::encodeName(QDir::cleanPath(QDir(QFile::decodeName(folder)).filePath(text)));
+    }
+    return MountResponsiveness::shared().ask<bool>(named.toStdString(), [path] {
+        struct stat st {};
+        return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    });
+}
+
+// Runs on a detached thread; what it asks a file system is asked bounded.
+FolderListing::Read foldersIn(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    FolderListing::Read read;
+    std::optional<OpenListing> listing = opened(path);
+    if (!listing) {
+        read.notAnswering = true;
+        return read;
+    }
+    if (!*listing) return read;
+    while (const dirent* entry = ::readdir(listing->get())) {
+        if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
+        const std::optional<bool> folderEntry = isFolder(path, listing->get(), *entry);
+        read.notAnswering |= !folderEntry;
+        if (folderEntry.value_or(false)) read.names.push_back(QFile::decodeName(entry->d_name));
+    }
+    std::sort(read.names.begin(), read.names.end(), [](const QString& a, const QString& b) {
         const int order = a.compare(b, Qt::CaseInsensitive);
         return order != 0 ? order < 0 : a < b;
     });
-    return names;
+    return read;
 }
 
 }  // namespace
@@ -48,29 +110,38 @@ FolderListing::FolderListing(Dispatcher& dispatcher, QObject* parent)
 
 void FolderListing::show(const QString& folder) {
     rows_.setRows({});
+    setNotAnswering(false);
     folder_ = folder;
     setLoading(true);
     // A read of this folder still out answers for this showing too.
-    reads_.ask<QStringList>(
+    reads_.ask<Read>(
         folder.toStdString(), [folder] { return foldersIn(folder); },
-        [this, folder](QStringList names) { take(folder, names); });
+        [this, folder](Read read) { take(folder, read); });
 }
 
 void FolderListing::clear() {
     rows_.setRows({});
     folder_.clear();
     setLoading(false);
+    setNotAnswering(false);
 }
 
-void FolderListing::take(const QString& folder, const QStringList& names) {
+void FolderListing::take(const QString& folder, const Read& read) {
     if (folder != folder_) return;
     QList<FolderEntryRow> rows;
-    for (const QString& name : names) {
+    for (const QString& name : read.names) {
         const QString path = QDir(folder).filePath(name);
         rows.push_back({path, name, QUrl::fromLocalFile(path)});
     }
     rows_.setRows(std::move(rows));
+    setNotAnswering(read.notAnswering);
     setLoading(false);
+}
+
+void FolderListing::setNotAnswering(bool notAnswering) {
+    if (notAnswering_ == notAnswering) return;
+    notAnswering_ = notAnswering;
+    emit notAnsweringChanged();
 }
 
 void FolderListing::setLoading(bool loading) {

@@ -1,9 +1,14 @@
 #include "app/shell/desktop/FolderSheet.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
+
+#include <sys/stat.h>
 
 #include <utility>
+
+#include "app/kit/text/Lumora.h"
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::app {
 
@@ -25,7 +30,9 @@ QString typedFolderPath(const QString& typed, const QString& shown, const QStrin
 }
 
 FolderSheet::FolderSheet(Dispatcher& dispatcher, QString start, QObject* parent)
-    : QObject(parent), start_(std::move(start)), reads_(dispatcher), listing_(dispatcher) {}
+    : QObject(parent), start_(std::move(start)), reads_(dispatcher), listing_(dispatcher) {
+    connect(&listing_, &FolderListing::notAnsweringChanged, this, &FolderSheet::refusedChanged);
+}
 
 void FolderSheet::show(const QUrl& folder) {
     question_.reset();
@@ -80,17 +87,24 @@ void FolderSheet::judge(const QString& typed, Purpose purpose) {
         return;
     }
     question_ = Question{path, typed, purpose};
-    // A question about this path still out answers this one too.
-    reads_.ask<bool>(
-        path.toStdString(), [path] { return QFileInfo(path).isDir(); },
-        [this, path](bool isFolder) { judged(path, isFolder); });
+    // A question about this path still out answers this one too; the path's mount is asked
+    // bounded, so that paths typed into a mount that stopped answering hold no thread each.
+    reads_.ask<std::optional<bool>>(
+        path.toStdString(),
+        [path = QFile::encodeName(path)] {
+            return platform::MountResponsiveness::shared().ask<bool>(path.toStdString(), [path] {
+                struct stat st {};
+                return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+            });
+        },
+        [this, path](std::optional<bool> isFolder) { judged(path, isFolder); });
 }
 
-void FolderSheet::judged(const QString& path, bool isFolder) {
+void FolderSheet::judged(const QString& path, std::optional<bool> isFolder) {
     if (!question_ || question_->path != path) return;
     const Question question = *std::exchange(question_, std::nullopt);
-    if (!isFolder) {
-        if (question.purpose != Purpose::up) setRefused(question.typed);
+    if (!isFolder.value_or(false)) {
+        if (question.purpose != Purpose::up) setRefused(question.typed, !isFolder);
         return;
     }
     const QUrl folder = QUrl::fromLocalFile(path);
@@ -106,10 +120,21 @@ void FolderSheet::setChosen(const QUrl& folder) {
     emit chosenChanged();
 }
 
-void FolderSheet::setRefused(std::optional<QString> typed) {
-    if (refused_ == typed) return;
+void FolderSheet::setRefused(std::optional<QString> typed, bool notAnswering) {
+    if (refused_ == typed && refusedNotAnswering_ == notAnswering) return;
     refused_ = std::move(typed);
+    refusedNotAnswering_ = notAnswering;
     emit refusedChanged();
+}
+
+bool FolderSheet::refusing() const {
+    return refused_.has_value() || listing_.notAnswering();
+}
+
+QString FolderSheet::refusal() const {
+    if (refused_ && !refusedNotAnswering_) return Lumora::tr("Такой папки нет: %1").arg(*refused_);
+    if (refusing()) return Lumora::tr("Диск не отвечает");
+    return {};
 }
 
 }  // namespace lumora::app

@@ -6,9 +6,11 @@
 // names an existing folder is asked on a detached thread of the dispatcher, since it may lie on a
 // file system that stopped answering: the sheet goes on meanwhile, and only the latest question
 // is acted on, once its answer comes: Enter (`open`) shows that folder, the accept button
-// (`accept`) answers it, and a path that names no folder is `refused` (the text as typed). Editing
-// the path drops the question out. The accept button answers the folder chosen in the list, else
-// the folder shown, when the path was not edited. GUI thread only.
+// (`accept`) answers it, and a path that names no folder is `refused` (the text as typed), as is
+// one whose mount does not answer (asked bounded: `MountResponsiveness`). Editing the path drops
+// the question out. The accept button answers the folder chosen in the list, else the folder
+// shown, when the path was not edited. `refusal` says why a path was refused, or that the
+// folder shown (or where a link in it leads) does not answer. GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -35,6 +37,7 @@ class FolderSheet : public QObject {
     Q_PROPERTY(QUrl chosen READ chosen NOTIFY chosenChanged)
     Q_PROPERTY(bool refusing READ refusing NOTIFY refusedChanged)
     Q_PROPERTY(QString refused READ refused NOTIFY refusedChanged)
+    Q_PROPERTY(QString refusal READ refusal NOTIFY refusedChanged)
     Q_PROPERTY(QObject* folders READ folders CONSTANT)
 
   public:
@@ -44,9 +47,11 @@ class FolderSheet : public QObject {
     QUrl folder() const { return folder_; }
     QString shownPath() const { return folder_.toLocalFile(); }
     QUrl chosen() const { return chosen_; }
-    // Whether a typed path was refused, and its text as typed.
-    bool refusing() const { return refused_.has_value(); }
+    // Whether a typed path was refused or the folder shown does not answer, and the text typed.
+    bool refusing() const;
     QString refused() const { return refused_.value_or(QString()); }
+    // Why, in the interface language; empty when nothing is refused.
+    QString refusal() const;
     QObject* folders() { return &listing_.rows(); }
     FolderListing& listing() { return listing_; }
 
@@ -81,9 +86,10 @@ class FolderSheet : public QObject {
         Purpose purpose;
     };
     void judge(const QString& typed, Purpose purpose);
-    void judged(const QString& path, bool isFolder);
+    // `isFolder` none: the path's mount did not answer.
+    void judged(const QString& path, std::optional<bool> isFolder);
     void setChosen(const QUrl& folder);
-    void setRefused(std::optional<QString> typed);
+    void setRefused(std::optional<QString> typed, bool notAnswering = false);
 
     QString start_;
     DetachedReads reads_;
@@ -91,6 +97,7 @@ class FolderSheet : public QObject {
     QUrl folder_;
     QUrl chosen_;
     std::optional<QString> refused_;
+    bool refusedNotAnswering_ = false;
     std::optional<Question> question_;
 };
 

@@ -1,10 +1,14 @@
 // The model on the real engine and a temporary tree: listing, measuring, moving a measured
 // folder to the Trash and deleting it from there for good.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <memory>
 
+#include "app/sections/storage/DiskRowPieces.h"
 #include "sections/storage/DiskFixture.h"
+#include "support/StalledMount.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
@@ -122,6 +126,41 @@ TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) 
     EXPECT_FALSE(exists(trash + "/files/Measured"));
     EXPECT_FALSE(exists(trash + "/info/Measured.trashinfo"));
     EXPECT_TRUE(m.rows().empty());
+}
+
+// A home holding a mount whose server went away, and a link into it: the home is listed and
+// measured, the mount's row says it does not answer, and listing the home again asks the mount
+// nothing more.
+TEST_F(OnTheEngine, AHomeHoldingAMountThatStoppedAnsweringIsListedAndMeasured) {
+    const std::string home = tree.path("home/u");
+    tree.folder("home/u/Remote");
+    auto mount = std::make_unique<lumora::testing::StalledMount>(home + "/Remote");
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    tree.link("home/u/Projects", home + "/Remote/alpha");
+    mount->stopAnswering(::gettid());
+
+    DiskModel& m = engineModel();
+    for (int listing = 0; listing < 3; ++listing) {
+        SCOPED_TRACE(listing);
+        m.list(home, std::nullopt, false);
+        runUntil([&] { return !m.loading(); });
+        ASSERT_FALSE(m.loading());
+        EXPECT_FALSE(m.unreadable());
+        m.appear();
+        waitForSizes();
+        const std::optional<engine::DiskRow> remote = rowOf(home + "/Remote");
+        ASSERT_TRUE(remote);
+        EXPECT_TRUE(remote->entry.isVolume);
+        EXPECT_EQ(storage::rowSizeText(*remote), "Диск не отвечает");
+        EXPECT_EQ(storage::rowDateText(*remote), "");
+        ASSERT_TRUE(rowOf(home + "/Work"));
+        EXPECT_GE(rowOf(home + "/Work")->bytes(), 500'000);
+        EXPECT_TRUE(rowOf(home + "/Projects"));
+        m.disappear();
+    }
+    EXPECT_LE(mount->waiting(), 1) << mount->unansweredText();
+    EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
+    mount.reset();
 }
 
 }  // namespace

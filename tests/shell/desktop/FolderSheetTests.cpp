@@ -5,11 +5,18 @@
 #include <QDir>
 #include <QSignalSpy>
 
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/shell/desktop/FolderSheet.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "platform/MountResponsiveness.h"
+#include "support/StalledMount.h"
 #include "support/TempTree.h"
 
 namespace lumora::app {
@@ -160,6 +167,67 @@ TEST_F(FolderSheetTest, OnlyTheLatestQuestionIsActedOn) {
     EXPECT_TRUE(sheet.refusing());
     sheet.edited();
     EXPECT_FALSE(sheet.refusing());
+}
+
+// Waits, answering the GUI thread's queue, until `done` holds; false past a minute (a hang).
+bool answersWithin(const std::function<bool()>& done) {
+    for (int i = 0; i < 6000 && !done(); ++i) {
+        QCoreApplication::processEvents();
+        ::usleep(10'000);
+    }
+    QCoreApplication::processEvents();
+    return done();
+}
+
+// A home holding a mount that stopped answering, and a link in the home into it: the home is
+// listed with a word for what did not answer, and again in full once the link is gone; paths
+// typed into the mount are refused with that word, and however many are typed, the threads
+// asleep in the mount stay as few as the mount's own cap.
+TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
+    lumora::testing::TempTree tree;
+    tree.folder("home/Music");
+    tree.folder("home/Remote");
+    const QString home = QString::fromStdString(tree.path("home"));
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, home};
+    auto listed = [&] {
+        QStringList names;
+        for (const FolderEntryRow& row : sheet.listing().rows().rows())
+            names.push_back(row.fileName);
+        return names;
+    };
+    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    const std::string link = tree.link("home/Projects", tree.path("home/Remote/alpha"));
+    mount->stopAnswering(::gettid());
+
+    sheet.show(QUrl::fromLocalFile(home));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    EXPECT_TRUE(sheet.refusing());
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+
+    ASSERT_EQ(std::remove(link.c_str()), 0);
+    sheet.show(QUrl::fromLocalFile(home));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    EXPECT_FALSE(sheet.refusing());
+
+    for (int typed = 0; typed < 12; ++typed) {
+        SCOPED_TRACE(typed);
+        sheet.open(QStringLiteral("Remote/folder %1").arg(typed));
+        ASSERT_TRUE(answersWithin([&] { return sheet.refusing(); }));
+        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        sheet.edited();
+    }
+    EXPECT_EQ(sheet.folder(), QUrl::fromLocalFile(home));
+    EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
+        << mount->unansweredText();
+    EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
+    // Every read and question of the chooser has ended: none sleeps in the mount.
+    EXPECT_TRUE(dispatcher.settleWithin(60'000));
+    mount.reset();
+    dispatcher.settle();
 }
 
 }  // namespace
