@@ -202,8 +202,13 @@ class LanguageWindow : public WindowFixture {
     }
 
     // Whether each word of a wrapped text fits a line of its box: one that does not is broken
-    // anywhere, with no hyphen.
+    // anywhere, with no hyphen. Scripts that break between any two characters (Chinese,
+    // Japanese, Korean) have no such words.
     static bool wordsFit(QQuickItem* item, const QString& text) {
+        for (const QChar c : text)
+            if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+                c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul)
+                return true;
         const QFontMetricsF metrics(item->property("font").value<QFont>());
         const QStringList words =
             text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
