@@ -197,6 +197,24 @@ class LanguageWindow : public WindowFixture {
                                  .arg(item->width());
         else if (box.width() > 0 && (box.left() < span.first - 1 || box.right() > span.second + 1))
             found << where + QStringLiteral(" is cut at the edge of its view");
+        else if (!noWrap && item->width() > 0 && !wordsFit(item, text))
+            found << where + QStringLiteral(" breaks a word in a box of %1").arg(item->width());
+    }
+
+    // Whether each word of a wrapped text fits a line of its box: one that does not is broken
+    // anywhere, with no hyphen. Scripts that break between any two characters (Chinese,
+    // Japanese, Korean) have no such words.
+    static bool wordsFit(QQuickItem* item, const QString& text) {
+        for (const QChar c : text)
+            if (c.script() == QChar::Script_Han || c.script() == QChar::Script_Hiragana ||
+                c.script() == QChar::Script_Katakana || c.script() == QChar::Script_Hangul)
+                return true;
+        const QFontMetricsF metrics(item->property("font").value<QFont>());
+        const QStringList words =
+            text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+        return std::all_of(words.begin(), words.end(), [&](const QString& word) {
+            return metrics.horizontalAdvance(word) <= item->width() + 1;
+        });
     }
 
     // The boxes whose one line may end shortened: a progress step's title (its column is 260
@@ -401,6 +419,12 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
     found << overflowing("junk results");
+    // The category column at the least window, where the longest titles fold.
+    const QSize size = app->window()->size();
+    app->window()->resize(1040, 680);
+    found << overflowing("junk results at 1040×680");
+    saveScreen(app->window(), QStringLiteral("junk-results-1040-") + qstring(language->file));
+    app->window()->resize(size);
     click(find("action.primary"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 5000));
@@ -690,9 +714,10 @@ std::vector<RemovalToastCase> removalToastsWithEveryCount() {
     UninstallOutcome outcome;
     outcome.skippedNames = {"Microsoft Excel", "Zoom"};
     outcome.excludedCount = 3;
-    outcome.folderFailures = 4;
-    outcome.folderFailure =
-        removalFailureText({"/x/j", "", FailureKind::notReadable}).toStdString();
+    outcome.folderFailures = failureCounts({{"/x/j", "", FailureKind::notReadable},
+                                            {"/x/k", "", FailureKind::notReadable},
+                                            {"/x/l", "", FailureKind::notReadable},
+                                            {"/x/m", "", FailureKind::inUse}});
     outcome.removedBytes = 888'852'000'000;
     outcome.removedCount = 12;
     outcome.alreadyGone = 2;

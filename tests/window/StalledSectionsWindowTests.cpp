@@ -1,8 +1,9 @@
-// Junk, the uninstaller, privacy and the settings while the applications folder and the home's
-// Library (junk's places, the privacy store and the places the Full Disk Access probe reads) sit
-// on mounts that answered the scans and then stopped, as a network home whose server went away:
-// the sections are opened and used, the GUI thread asks the mounts nothing, the window goes on
-// drawing, icons of places that answer are shown, and the program quits.
+// Junk, the uninstaller, privacy and the settings while the applications folder, the home's
+// Library (junk's places, the privacy store and the places the Full Disk Access probe reads) and
+// the configuration folder sit on mounts that answered the scans and then stopped, as a network
+// home whose server went away: the sections are opened and used, settings are changed, a toast's
+// Trash button is pressed, the GUI thread asks the mounts nothing, the window goes on drawing,
+// icons of places that answer are shown, and the program quits.
 #include <QQuickWindow>
 
 #include <unistd.h>
@@ -113,6 +114,9 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     if (!applications->error().empty()) GTEST_SKIP() << applications->error();
     std::unique_ptr<StalledMount> library = mountOver("home/Library");
     ASSERT_TRUE(library->error().empty()) << library->error();
+    std::filesystem::create_directories(sample() + "/home/.config");
+    std::unique_ptr<StalledMount> config = mountOver("home/.config");
+    ASSERT_TRUE(config->error().empty()) << config->error();
     home = sample() + "/home";  // the home the Full Disk Access probe reads
     start(builtSections());
     const QString notes = QString::fromStdString(sample() + "/root/Applications/Notes Keeper.app");
@@ -142,6 +146,7 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
             if (uninstaller->loadedCount() < static_cast<int>(uninstaller->apps().size())) return;
             applications->stopAnswering(::gettid());
             library->stopAnswering(::gettid());
+            config->stopAnswering(::gettid());
         },
         Qt::DirectConnection);
     click(find("intro.start"));
@@ -194,18 +199,43 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     EXPECT_TRUE(drawsAfter([&] { click(find("intro.start")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.settings")); }));
 
-    // The GUI thread asked neither mount anything; some thread of ours waits on each.
+    // Settings changed, in the configuration folder that stopped answering: a switch flipped and
+    // a tab chosen, each stored; the values are read back at once.
+    AppModel* settings = app->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("settings.sound") != nullptr; }, 20'000));
+    const bool sound = settings->soundEnabled();
+    EXPECT_TRUE(drawsAfter([&] { click(find("settings.sound")); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settings->soundEnabled() != sound; }, 20'000));
+    EXPECT_TRUE(drawsAfter([&] { click(find("settings.tab.about")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("settings.tab.general")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("settings.sound")); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return settings->soundEnabled() == sound; }, 20'000));
+
+    // A removal's toast whose items went from the stopped Library: its Trash button looks for
+    // their Trash off the GUI thread.
+    app->model()->showToast("Перемещено в Корзину · 1 КБ", ToastKind::done,
+                            {logFolder.toStdString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find("toast.trash") != nullptr; }, 20'000));
+    EXPECT_TRUE(drawsAfter([&] { click(find("toast.trash")); }));
+    EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.junk")); }));
+
+    // The GUI thread asked no mount anything; some thread of ours waits on each.
     EXPECT_EQ(applications->sparedAsked(), 0);
     EXPECT_EQ(library->sparedAsked(), 0) << library->unansweredText();
+    EXPECT_EQ(config->sparedAsked(), 0) << config->unansweredText();
     EXPECT_GE(applications->waiting(), 1);
     EXPECT_GE(library->waiting(), 1);
+    EXPECT_GE(config->waiting(), 1);
 
-    // The program quits without waiting on what the mounts hold.
-    app->close(100);
+    // The program quits without waiting on what the mounts hold: the settings' write held there
+    // too is waited for only its grace.
+    EXPECT_FALSE(app->close(100));
     EXPECT_FALSE(applications->gaveUp());
     EXPECT_FALSE(library->gaveUp());
+    EXPECT_FALSE(config->gaveUp());
     applications.reset();
     library.reset();
+    config.reset();
     // Their end fails the stuck reads, which must end before the test's process.
     EXPECT_TRUE(lumora::testing::iconReadsEnd());
     app.reset();

@@ -12,6 +12,9 @@ FocusScope {
     property alias sound: confirmState.sound    // the failure cue's engine; silent without one
 
     readonly property bool up: confirmState.up
+    // Where the card rests while up: what floats above the overlay keeps clear of it.
+    readonly property real cardTop: (height - card.height) / 2
+    readonly property real cardBottom: cardTop + card.height
 
     ConfirmState {
         id: confirmState

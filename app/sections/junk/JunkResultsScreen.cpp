@@ -1,13 +1,18 @@
 #include "app/sections/junk/JunkResultsScreen.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
 #include <algorithm>
 
 #include "app/kit/controls/RowValue.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/text/WordFit.h"
 #include "app/kit/theme/FileIcon.h"
+#include "app/kit/theme/Metrics.h"
 #include "app/kit/theme/Palette.h"
+#include "app/kit/theme/Theme.h"
 #include "app/sections/junk/JunkMetrics.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/desktop/Workspace.h"
@@ -123,12 +128,12 @@ double hitRowDelay(int index) {
 
 QString detailCounts(int checked, int all, std::int64_t bytes) {
     return Lumora::tr("%1 из %2 выбрано · %3")
-        .arg(QString::number(checked), QString::number(all), sizeText(bytes));
+        .arg(countText(checked), countText(all), sizeText(bytes));
 }
 
 QString searchSummary(const QString& text, int hits, std::int64_t bytes) {
     // One arg() for all three: a search text holding "%2" must not be filled in turn.
-    return Lumora::tr("«%1» · найдено %2 · %3").arg(text, QString::number(hits), sizeText(bytes));
+    return Lumora::tr("«%1» · найдено %2 · %3").arg(text, countText(hits), sizeText(bytes));
 }
 
 }  // namespace junk
@@ -333,6 +338,14 @@ const engine::JunkCategory* JunkResultsScreen::category(const QString& rawValue)
     for (const engine::JunkCategory& c : model_->categories())
         if (raw(c.id) == rawValue) return &c;
     return nullptr;
+}
+
+int JunkResultsScreen::cardTitleSize(const QString& title, double width) const {
+    const Metrics metrics;
+    QFont font(Theme::fontFamily());
+    font.setPixelSize(static_cast<int>(metrics.textLabel));
+    font.setWeight(QFont::Medium);
+    return wordFittingPixelSize(title, font, width, static_cast<int>(metrics.textCaption));
 }
 
 void JunkResultsScreen::toggleAll() {

@@ -107,6 +107,10 @@ class JunkResultsScreen : public QObject {
     QString total() const;
     bool cleanEnabled() const;
 
+    // The pixel size of a card's title `width` wide: the label size where each of its words fits
+    // a line, else smaller, down to the caption size, so that it breaks only between words.
+    Q_INVOKABLE int cardTitleSize(const QString& title, double width) const;
+
     Q_INVOKABLE void toggleAll();
     Q_INVOKABLE void toggleCategory(const QString& raw);
     Q_INVOKABLE void tapCard(const QString& raw);

@@ -9,6 +9,7 @@
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/screens/ScreenRows.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/model/AlreadyGoneText.h"
@@ -134,10 +135,11 @@ QVariantList JunkSectionScreen::stats() const {
     const engine::CleanReport r = report();
     return {QVariant::fromValue(DoneStat{.value = junk::sizeText(r.removedBytes),
                                          .label = Lumora::tr("освобождено на диске")}),
-            QVariant::fromValue(DoneStat{.value = QString::number(r.removedCount),
+            QVariant::fromValue(DoneStat{.value = countText(r.removedCount),
                                          .label = junk::removedLabel(r.removedCount)}),
-            QVariant::fromValue(DoneStat{.value = QString::number(r.failures.size()),
-                                         .label = Lumora::tr("пропущено")})};
+            QVariant::fromValue(
+                DoneStat{.value = countText(static_cast<std::int64_t>(r.failures.size())),
+                         .label = Lumora::tr("пропущено")})};
 }
 
 QString JunkSectionScreen::note() const {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalCountsText.h"
@@ -72,7 +73,7 @@ QString scopeText(const std::vector<engine::Volume>& volumes,
 }
 
 QString summary(int count, std::int64_t bytes, const QString& scope) {
-    return Lumora::tr("Файлов: %1 · %2 · %3").arg(QString::number(count), sizeText(bytes), scope);
+    return Lumora::tr("Файлов: %1 · %2 · %3").arg(countText(count), sizeText(bytes), scope);
 }
 
 QString progressAmount(std::int64_t foundBytes) {

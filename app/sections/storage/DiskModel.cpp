@@ -193,6 +193,11 @@ std::optional<engine::Volume> DiskModel::currentVolume() const {
     return std::nullopt;
 }
 
+bool DiskModel::onReadOnlyDisk() const {
+    std::optional<engine::Volume> volume = currentVolume();
+    return volume && volume->isReadOnly;
+}
+
 std::optional<engine::StoragePlace> DiskModel::currentPlace() const {
     std::vector<engine::StoragePlace> all = favorites_;
     all.insert(all.end(), locations_.begin(), locations_.end());

@@ -157,6 +157,8 @@ class DiskModel : public SectionModel {
     void volumeGone(const std::string& path);
     void eject(const engine::Volume& volume);
     std::optional<engine::Volume> currentVolume() const;
+    // Whether the folder shown lies on a disk mounted read-only.
+    bool onReadOnlyDisk() const;
     std::optional<engine::StoragePlace> currentPlace() const;
     std::string systemRootPath() const;
     // The places from the application's last reading of the volumes; the home's places as last

@@ -9,6 +9,7 @@
 #include "app/kit/text/DateText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
+#include "app/shell/model/RemovalFailureText.h"
 #include "app/shell/model/ShellText.h"
 
 namespace lumora::app::storage {
@@ -69,8 +70,12 @@ double rowOpacity(const engine::DiskRow& row) {
     return row.entry.isHidden ? 0.45 : 1;
 }
 
-QString lockToolTip() {
-    return Lumora::tr("Защищено от удаления");
+QString lockToolTip(bool readOnly) {
+    return readOnly ? readOnlyDiskText() : Lumora::tr("Защищено от удаления");
+}
+
+QString readOnlyDiskText() {
+    return removalFailureText({"", "", engine::FailureKind::readOnly});
 }
 
 QString pendingLabel() {

@@ -48,7 +48,10 @@ QString modifiedText(double secondsSince1970);
 bool rowProtected(const engine::DiskRow& row, bool hasRoute);
 double rowOpacity(const engine::DiskRow& row);
 
-QString lockToolTip();
+// What a row's lock says: protected, or on a read-only disk that.
+QString lockToolTip(bool readOnly);
+// The words a removal that failed on a read-only disk is said in.
+QString readOnlyDiskText();
 QString pendingLabel();
 
 }  // namespace lumora::app::storage

@@ -39,6 +39,8 @@ QString noticeName(SelectionNotice notice) {
             return {};
         case SelectionNotice::needsHelper:
             return QStringLiteral("needsHelper");
+        case SelectionNotice::readOnly:
+            return QStringLiteral("readOnly");
         case SelectionNotice::protectedItems:
             return QStringLiteral("protected");
     }
@@ -130,12 +132,25 @@ bool DiskScreen::removeEnabled() const {
     return model_ && model_->canDelete(model_->tableSelection());
 }
 
-QString DiskScreen::notice() const {
-    if (!model_) return {};
+SelectionNotice DiskScreen::selectionNotice() const {
+    if (!model_) return SelectionNotice::none;
     DiskModel::Selection selected = model_->tableSelection();
-    if (selected.empty()) return {};
+    if (selected.empty()) return SelectionNotice::none;
     bool canDelete = model_->canDelete(selected);
-    return noticeName(selectionNotice(canDelete, !canDelete && model_->needsHelper(selected)));
+    return storage::selectionNotice(canDelete, !canDelete && model_->needsHelper(selected),
+                                    model_->onReadOnlyDisk());
+}
+
+QString DiskScreen::notice() const {
+    return noticeName(selectionNotice());
+}
+
+QString DiskScreen::noticeText() const {
+    return storage::noticeText(selectionNotice());
+}
+
+QString DiskScreen::lockText() const {
+    return lockToolTip(model_ && model_->onReadOnlyDisk());
 }
 
 double DiskScreen::bottomMargin() const {
@@ -445,10 +460,7 @@ DiskTexts DiskScreen::texts() {
             .eject = Lumora::tr("Извлечь"),
             .readOnly = Lumora::tr("Только для чтения"),
             .reveal = Lumora::tr("Показать в папке"),
-            .locked = lockToolTip(),
-            .needsHelper = needsHelperText(),
             .needsHelperToolTip = needsHelperToolTip(),
-            .protectedItems = protectedText(),
             .admin = Lumora::tr("Удаление с правами администратора"),
             .iCloud = Lumora::tr("Они удалятся и из iCloud Drive — на всех ваших устройствах."),
             .measuringSize = pendingLabel(),

@@ -23,6 +23,7 @@
 #include "app/sections/storage/DiskContentCase.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/PlacesWidthLatch.h"
+#include "app/sections/storage/SelectionBar.h"
 #include "app/sections/storage/StorageRows.h"
 #include "engine/storage/DiskEntry.h"
 
@@ -41,8 +42,11 @@ class DiskScreen : public QObject {
     Q_PROPERTY(QString selectionTotal READ selectionTotal NOTIFY changed)
     Q_PROPERTY(QString removeTitle READ removeTitle NOTIFY changed)
     Q_PROPERTY(bool removeEnabled READ removeEnabled NOTIFY changed)
-    // "", "needsHelper" or "protected".
+    // "", "needsHelper", "readOnly" or "protected", and its words.
     Q_PROPERTY(QString notice READ notice NOTIFY changed)
+    Q_PROPERTY(QString noticeText READ noticeText NOTIFY changed)
+    // What a protected row's lock says.
+    Q_PROPERTY(QString lockText READ lockText NOTIFY changed)
     Q_PROPERTY(double bottomMargin READ bottomMargin NOTIFY changed)
     // The places column: DiskPlaceGroup values, and the disks' rows keyed.
     Q_PROPERTY(QVariantList places READ places NOTIFY placesChanged)
@@ -80,6 +84,8 @@ class DiskScreen : public QObject {
     QString removeTitle() const;
     bool removeEnabled() const;
     QString notice() const;
+    QString noticeText() const;
+    QString lockText() const;
     double bottomMargin() const;
     QVariantList places() const;
     KeyedRows<DiskPlaceRow>* disks() { return &disks_; }
@@ -153,6 +159,7 @@ class DiskScreen : public QObject {
     void cursorMoved(int row);
 
   private:
+    storage::SelectionNotice selectionNotice() const;
     void watch();
     void folderMayHaveChanged();
     void play(SoundCue cue) const;

@@ -2,20 +2,23 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/sections/storage/DiskRowPieces.h"
 
 namespace lumora::app::storage {
 QString selectionCaption(std::int64_t count) {
-    return Lumora::tr("Выбрано: %1").arg(count);
+    return Lumora::tr("Выбрано: %1").arg(countText(count));
 }
 
 QString removeButtonTitle(engine::RemovalMode mode) {
     return mode == engine::RemovalMode::trash ? Lumora::tr("В Корзину") : Lumora::tr("Удалить");
 }
 
-SelectionNotice selectionNotice(bool canDelete, bool needsHelper) {
+SelectionNotice selectionNotice(bool canDelete, bool needsHelper, bool readOnly) {
     if (canDelete) return SelectionNotice::none;
-    return needsHelper ? SelectionNotice::needsHelper : SelectionNotice::protectedItems;
+    if (needsHelper) return SelectionNotice::needsHelper;
+    return readOnly ? SelectionNotice::readOnly : SelectionNotice::protectedItems;
 }
 
 QString needsHelperText() {
@@ -28,8 +31,18 @@ QString needsHelperToolTip() {
         "Настройках.");
 }
 
-QString protectedText() {
-    return Lumora::tr("Защищено от удаления");
+QString noticeText(SelectionNotice notice) {
+    switch (notice) {
+        case SelectionNotice::none:
+            return {};
+        case SelectionNotice::needsHelper:
+            return needsHelperText();
+        case SelectionNotice::readOnly:
+            return readOnlyDiskText();
+        case SelectionNotice::protectedItems:
+            return lockToolTip(false);
+    }
+    return {};
 }
 
 }  // namespace lumora::app::storage

@@ -212,10 +212,7 @@ struct DiskTexts {
     Q_PROPERTY(QString eject MEMBER eject)
     Q_PROPERTY(QString readOnly MEMBER readOnly)
     Q_PROPERTY(QString reveal MEMBER reveal)
-    Q_PROPERTY(QString locked MEMBER locked)
-    Q_PROPERTY(QString needsHelper MEMBER needsHelper)
     Q_PROPERTY(QString needsHelperToolTip MEMBER needsHelperToolTip)
-    Q_PROPERTY(QString protectedItems MEMBER protectedItems)
     Q_PROPERTY(QString admin MEMBER admin)
     Q_PROPERTY(QString iCloud MEMBER iCloud)
     Q_PROPERTY(QString measuringSize MEMBER measuringSize)
@@ -236,10 +233,7 @@ struct DiskTexts {
     QString eject;
     QString readOnly;
     QString reveal;
-    QString locked;
-    QString needsHelper;
     QString needsHelperToolTip;
-    QString protectedItems;
     QString admin;
     QString iCloud;
     QString measuringSize;

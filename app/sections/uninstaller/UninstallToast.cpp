@@ -22,8 +22,8 @@ QString sizeText(std::int64_t bytes) {
 UninstallToast uninstallToast(const UninstallOutcome& outcome) {
     const bool movedToTrash =
         outcome.mode == engine::RemovalMode::trash && outcome.removedCount > 0;
-    const bool failed =
-        !outcome.skippedNames.empty() || outcome.excludedCount > 0 || outcome.folderFailures > 0;
+    const bool failed = !outcome.skippedNames.empty() || outcome.excludedCount > 0 ||
+                        !outcome.folderFailures.empty();
     if (!failed && outcome.removedCount == 0 && outcome.partlyRemoved == 0 &&
         (outcome.alreadyGone > 0 || outcome.changed > 0)) {
         const RemovalCounts counts{{}, 0, 0, outcome.alreadyGone, outcome.changed, {}};
@@ -37,13 +37,9 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
                       ? Lumora::tr("Перемещено в Корзину · %1").arg(size)
                       : Lumora::tr("Удалено · %1").arg(size);
     }
-    std::vector<FailureCount> failures;
-    if (outcome.folderFailures > 0)
-        failures.push_back({static_cast<std::size_t>(outcome.folderFailures),
-                            QString::fromStdString(outcome.folderFailure.value_or(std::string()))});
     const QString counts =
         removalCountsText({removed, outcome.partlyRemoved, outcome.partlyFreed, outcome.alreadyGone,
-                           outcome.changed, std::move(failures)});
+                           outcome.changed, outcome.folderFailures});
     // The applications' own problem comes first, the counts after it.
     QString problem;
     if (!outcome.skippedNames.empty()) {

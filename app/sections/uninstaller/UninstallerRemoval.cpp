@@ -220,9 +220,7 @@ void UninstallerModel::finishUninstall(const Removal& removal) {
         }));
     if (!removal.bundles.failures.empty())
         outcome.bundleFailure = removalFailureText(removal.bundles.failures.front()).toStdString();
-    outcome.folderFailures = static_cast<int>(removal.folders.failures.size());
-    if (!removal.folders.failures.empty())
-        outcome.folderFailure = removalFailureText(removal.folders.failures.front()).toStdString();
+    outcome.folderFailures = failureCounts(removal.folders.failures);
     outcome.removedBytes = removal.bundles.removedBytes + removal.folders.removedBytes;
     outcome.removedCount = removal.bundles.removedCount + removal.folders.removedCount;
     outcome.alreadyGone = removal.bundles.alreadyGone.size() + removal.folders.alreadyGone.size();

@@ -2,12 +2,13 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app {
 
 QString alreadyGoneText(std::size_t count) {
-    return Lumora::tr("Уже удалено ранее: %1").arg(QString::number(count));
+    return Lumora::tr("Уже удалено ранее: %1").arg(countText(static_cast<std::int64_t>(count)));
 }
 
 QString withAlreadyGone(const QString& text, std::size_t count) {

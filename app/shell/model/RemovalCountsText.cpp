@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/ChangedText.h"
@@ -20,7 +21,7 @@ QString removalCountsText(const RemovalCounts& counts) {
     for (const FailureCount& failed : counts.failures)
         if (failed.count > 0)
             parts << Lumora::tr("Не удалось удалить: %1 · %2")
-                         .arg(QString::number(failed.count), failed.words);
+                         .arg(countText(static_cast<std::int64_t>(failed.count)), failed.words);
     return parts.join(QStringLiteral(" · "));
 }
 
@@ -32,7 +33,8 @@ ToastKind removalToastKind(const RemovalCounts& counts) {
 }
 
 QString partlyRemovedText(std::size_t count, std::int64_t freed) {
-    const QString text = Lumora::tr("Удалено частично: %1").arg(QString::number(count));
+    const QString text =
+        Lumora::tr("Удалено частично: %1").arg(countText(static_cast<std::int64_t>(count)));
     return freed > 0 ? text + QStringLiteral(" · ") + sizeFormatter().string(freed) : text;
 }
 

@@ -2,8 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <mutex>
+#include <optional>
 #include <system_error>
+#include <thread>
 
 #include "app/shell/settings/SettingKeys.h"
 #include "platform/AtomicFile.h"
@@ -81,10 +87,76 @@ std::optional<json> parsedObject(const std::string& bytes) {
     return parsed;
 }
 
+void detachedThread(std::function<void()> write) {
+    std::thread(std::move(write)).detach();
+}
+
+// Moves an unreadable file aside when asked (clearing `moveAside` once it is), then writes `text`
+// over the settings. A failure leaves the old file; the values stay in memory for this run, and
+// the next write tries again.
+void writeFile(const std::string& path, const std::string& text, bool& moveAside) {
+    try {
+        if (moveAside) {
+            std::string aside = path + ".unreadable";
+            if (std::rename(path.c_str(), aside.c_str()) != 0)
+                throw std::system_error(errno, std::generic_category(), "rename " + path);
+            moveAside = false;
+        }
+        platform::writeFileAtomically(path, text);
+    } catch (const std::exception&) {
+    }
+}
+
 }  // namespace
 
-JsonSettingsStore::JsonSettingsStore(std::string path) : path_(std::move(path)) {
+// What the writing thread shares with the store, which may go before the thread ends.
+struct JsonSettingsStore::Writes {
+    std::mutex lock;
+    std::condition_variable idle;
+    std::string path;
+    std::optional<std::string> next;  // the newest state not yet taken by the writing thread
+    bool out = false;                 // a writing thread runs
+    bool unreadableFile = false;      // the file found is still to be moved aside
+
+    // The writing thread: writes the newest state until none is left.
+    static void run(const std::shared_ptr<Writes>& writes) {
+        for (;;) {
+            std::string text;
+            bool moveAside = false;
+            {
+                std::lock_guard guard(writes->lock);
+                if (!writes->next) {
+                    writes->out = false;
+                    writes->idle.notify_all();
+                    return;
+                }
+                text = std::move(*writes->next);
+                writes->next.reset();
+                moveAside = writes->unreadableFile;
+            }
+            writeFile(writes->path, text, moveAside);
+            std::lock_guard guard(writes->lock);
+            writes->unreadableFile = moveAside;
+        }
+    }
+};
+
+JsonSettingsStore::JsonSettingsStore(std::string path, Start start)
+    : path_(std::move(path)),
+      start_(start ? std::move(start) : Start(detachedThread)),
+      writes_(std::make_shared<Writes>()) {
+    writes_->path = path_;
     load();
+}
+
+JsonSettingsStore::~JsonSettingsStore() {
+    finishWrites(writeGrace);
+}
+
+bool JsonSettingsStore::finishWrites(int milliseconds) {
+    std::unique_lock guard(writes_->lock);
+    return writes_->idle.wait_for(guard, std::chrono::milliseconds(std::max(0, milliseconds)),
+                                  [this] { return !writes_->out; });
 }
 
 std::string JsonSettingsStore::defaultPath(const std::string& home, const std::string& configHome) {
@@ -101,7 +173,7 @@ void JsonSettingsStore::load() {
         platform::readRegularFile(path_, {.noFollow = true, .sizeLimit = sizeLimit});
     std::optional<json> parsed = bytes ? parsedObject(*bytes) : std::nullopt;
     if (!parsed) {
-        unreadableFile_ = true;
+        writes_->unreadableFile = true;
         return;
     }
     for (const auto& [key, stored] : parsed->items()) {
@@ -128,20 +200,23 @@ void JsonSettingsStore::remove(std::string_view key) {
 }
 
 void JsonSettingsStore::save() {
+    std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    // A file the next launch would refuse is not written; the values stay in memory.
+    if (static_cast<std::int64_t>(text.size()) >= sizeLimit) return;
+    {
+        std::lock_guard guard(writes_->lock);
+        writes_->next = std::move(text);
+        // The thread out writes it once it is done with the state it took.
+        if (writes_->out) return;
+        writes_->out = true;
+    }
     try {
-        if (unreadableFile_) {
-            std::string aside = path_ + ".unreadable";
-            if (std::rename(path_.c_str(), aside.c_str()) != 0)
-                throw std::system_error(errno, std::generic_category(), "rename " + path_);
-            unreadableFile_ = false;
-        }
-        std::string text =
-            values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-        // A file the next launch would refuse is not written; the values stay in memory.
-        if (static_cast<std::int64_t>(text.size()) >= sizeLimit) return;
-        platform::writeFileAtomically(path_, text);
+        start_([writes = writes_] { Writes::run(writes); });
     } catch (const std::system_error&) {
-        // The values stay in memory for this run; the next write tries again.
+        // No thread to be had: the next change tries again with the newest state.
+        std::lock_guard guard(writes_->lock);
+        writes_->out = false;
+        writes_->idle.notify_all();
     }
 }
 

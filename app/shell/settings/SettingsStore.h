@@ -2,8 +2,9 @@
 //
 // A value keeps its type: a Boolean is never read as a number or a text, an integer never as a
 // real number, and a date is its own type. A read of a key that is absent or holds another
-// type answers none, and the caller falls back to its default. Writes go through at once.
-// Stores are used on the GUI thread only.
+// type answers none, and the caller falls back to its default. A read answers a write at once,
+// from memory: a store on disk stores it later, never on the calling thread. Stores are used on
+// the GUI thread only.
 #pragma once
 
 #include <cstdint>

@@ -70,7 +70,11 @@ LumoraApp::LumoraApp(LaunchSetup setup, QObject* parent)
       realHome_(setup_.home.empty() ? userHome() : setup_.home),
       workspace_(setup_.workspace ? setup_.workspace : std::make_shared<DesktopWorkspace>()) {
     if (!setup_.volumes) setup_.volumes = systemVolumeReader();
-    settings_ = std::make_unique<JsonSettingsStore>(settingsPath(setup_.sandbox, realHome_));
+    // The configuration folder may sit on a mount that stops answering: the settings are written
+    // on threads of their own, never on the GUI thread.
+    settings_ = std::make_unique<JsonSettingsStore>(
+        settingsPath(setup_.sandbox, realHome_),
+        [this](std::function<void()> write) { dispatcher_.detached(std::move(write)); });
     // The language is chosen before any text is made, the database failure's included.
     translations_ = std::make_unique<InterfaceTranslations>(
         launchLanguage(settings_->strings("AppleLanguages").value_or(std::vector<std::string>{}),
@@ -118,7 +122,8 @@ bool LumoraApp::close(int milliseconds) {
     engine_.reset();
     root_.reset();
     model_.reset();
-    return dispatcher_.settleWithin(milliseconds);
+    const bool settled = dispatcher_.settleWithin(milliseconds);
+    return settings_->finishWrites(JsonSettingsStore::writeGrace) && settled;
 }
 
 bool LumoraApp::show() {

@@ -72,7 +72,8 @@ class LumoraApp : public QObject {
     // Shows the window; false when it could not be made.
     bool show();
     // Closes the window and stops the models' work, then waits at most `milliseconds` for what
-    // is still running; false when a file system that stopped answering holds some of it.
+    // is still running and at most the settings' own grace for their last write; false when a
+    // file system that stopped answering holds some of it.
     bool close(int milliseconds);
     QQuickWindow* window() const { return window_; }
     // None when the shipped database did not open.
@@ -107,12 +108,13 @@ class LumoraApp : public QObject {
         std::async(std::launch::async | std::launch::deferred, &LumoraApp::windowIcon);
     LaunchSetup setup_;
     std::string realHome_;
+    // Before the settings, whose writes run on its threads.
+    QtDispatcher dispatcher_;
     std::unique_ptr<JsonSettingsStore> settings_;
     std::unique_ptr<InterfaceTranslations> translations_;
     // The one sound engine: the shell's cues and the confirm overlay's play on it.
     std::shared_ptr<SoundPlayer> player_ = std::make_shared<SoundPlayer>();
     SystemClock clock_;
-    QtDispatcher dispatcher_;
     JournalLog log_;
     std::shared_ptr<Workspace> workspace_;
     BundledDatabase database_;

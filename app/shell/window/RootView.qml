@@ -70,6 +70,7 @@ Item {
 
     // The sections' confirmations, in the order of precedence (also the order of dismissal).
     ConfirmOverlay {
+        id: confirmOverlay
         objectName: "confirmOverlay"
         anchors.fill: parent
         sound: root.model.sound
@@ -115,10 +116,14 @@ Item {
         sourceComponent: WaitingAppsPanel { model: root.model.junk }
     }
 
-    // Above the overlays: a toast raised while a panel is open reads undimmed over its backdrop.
+    // Above the overlays: a toast raised while a panel is open reads undimmed over its backdrop,
+    // clear of its card (the waiting panel's, which lies over the confirmations, first).
     ToastView {
         anchors.fill: parent
         model: root.model.toast
+        sheetUp: waiting.item !== null || confirmOverlay.up
+        sheetTop: waiting.item ? waiting.item.cardTop : confirmOverlay.cardTop
+        sheetBottom: waiting.item ? waiting.item.cardBottom : confirmOverlay.cardBottom
     }
 
     Instantiator {

@@ -14,7 +14,8 @@
 
 namespace lumora::app {
 
-ToastModel::ToastModel(AppModel& app, QObject* parent) : QObject(parent), app_(app) {
+ToastModel::ToastModel(AppModel& app, QObject* parent)
+    : QObject(parent), app_(app), reads_(app.environment().dispatcher) {
     connect(&app_, &AppModel::toastChanged, this, &ToastModel::follow);
     follow();
 }
@@ -72,6 +73,16 @@ double ToastModel::height(double textHeight) const {
     return std::max(lineHeight, std::ceil(textHeight) + 2 * foldedPadding);
 }
 
+double ToastModel::top(double restingTop, double height, double windowHeight, bool sheetUp,
+                       double sheetTop, double sheetBottom) const {
+    const bool clear =
+        restingTop + height + sheetGap <= sheetTop || restingTop >= sheetBottom + sheetGap;
+    if (!sheetUp || clear) return restingTop;
+    if (sheetBottom + sheetGap + height + sheetGap <= windowHeight) return sheetBottom + sheetGap;
+    if (sheetTop - sheetGap - height >= sheetGap) return sheetTop - sheetGap - height;
+    return sheetGap;
+}
+
 std::string ToastModel::homeTrash(const std::string& home, const std::string& dataHome) {
     namespace path = platform::path;
     return dataHome.empty()
@@ -96,7 +107,12 @@ void ToastModel::openTrash() {
     if (!shown_) return;
     const std::string home =
         homeTrash(app_.environment().realHome, engine::dataHomeFromEnvironment());
-    openTrashFolders(app_, trashFolders(shown_->trashedFrom, home));
+    // A Trash on a file system that stopped answering is not found; pressed again, the button
+    // asks nothing more while that read is out.
+    reads_.ask<std::vector<std::string>>(
+        "trash " + shown_->id,
+        [folders = shown_->trashedFrom, home] { return trashFolders(folders, home); },
+        [this](std::vector<std::string> trashes) { openTrashFolders(app_, trashes); });
 }
 
 }  // namespace lumora::app

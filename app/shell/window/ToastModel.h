@@ -3,7 +3,9 @@
 // depends on the offer, whether the layer takes clicks at all (only while a toast is held, so
 // one fading out cannot be clicked), and the Trash button's action. A toast is never wider than
 // the content area it floats over: past that its text folds onto more lines, the mark and the
-// Trash button beside them whole, and the toast grows upwards.
+// Trash button beside them whole, and the toast grows upwards. While a sheet is up (a card in
+// the window's middle whose buttons are at its foot) the toast keeps clear of the card; and a
+// click on the toast never reaches what lies beneath it.
 //
 // The toast's lifetime is the application model's (shown, replaced, cleared 4 s later or by a
 // section switch); this model only mirrors it. GUI thread only; properties signal only a change.
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/shell/model/Toast.h"
+#include "app/shell/runtime/DetachedReads.h"
 
 namespace lumora::app {
 
@@ -44,6 +47,7 @@ class ToastModel : public QObject {
     static constexpr double sideMargin = 20;     // the least room from the content area's edges
     static constexpr double lineHeight = 44;     // a toast of one line
     static constexpr double foldedPadding = 12;  // above and below a folded text
+    static constexpr double sheetGap = 12;  // the least room between a sheet's card and the toast
 
     explicit ToastModel(AppModel& app, QObject* parent = nullptr);
 
@@ -63,6 +67,13 @@ class ToastModel : public QObject {
     Q_INVOKABLE double textWidth(double areaWidth, double lineWidth, double buttonWidth) const;
     // The toast's height around its text `textHeight` high: one line's, or more for a folded one.
     Q_INVOKABLE double height(double textHeight) const;
+    // The top edge of a toast `height` high in a window `windowHeight` high, its resting place
+    // `restingTop`. While a sheet is up (`sheetUp`, its card from `sheetTop` to `sheetBottom`)
+    // a toast that would come within `sheetGap` of the card goes below it where the window has
+    // room, else above it, else to the window's top: the card's buttons, at its foot, are never
+    // covered.
+    Q_INVOKABLE double top(double restingTop, double height, double windowHeight, bool sheetUp,
+                           double sheetTop, double sheetBottom) const;
 
     // The user's home Trash (in the user's data folder when the environment names one).
     static std::string homeTrash(const std::string& home, const std::string& dataHome);
@@ -70,7 +81,8 @@ class ToastModel : public QObject {
     static std::vector<std::string> trashFolders(const std::vector<std::string>& folders,
                                                  const std::string& homeTrash);
     // Opens the Trash the toast's items went to in the file manager, and leaves the toast; where
-    // nothing opens it, a toast says so.
+    // nothing opens it, a toast says so. Which Trash that is asks the items' file systems, on a
+    // detached read: the file manager is asked once the answer comes, never while it is out.
     Q_INVOKABLE void openTrash();
 
   signals:
@@ -81,6 +93,7 @@ class ToastModel : public QObject {
 
     AppModel& app_;
     std::optional<Toast> shown_;
+    DetachedReads reads_;
 };
 
 }  // namespace lumora::app

@@ -5,10 +5,15 @@ import Lumora.Shell
 // The window-wide toast: a capsule centred over the content area, 112 points above the window's
 // bottom edge, with the mark of its kind, the text and, when offered, the button that opens the
 // Trash. A text too long for the content area folds onto more lines and the toast grows upwards.
-// Each toast is a view of its own; only the toast itself takes clicks.
+// While a sheet is up the toast keeps clear of its card (the model decides where). Each toast is
+// a view of its own; only the toast itself takes clicks, and none passes through it.
 Item {
     id: toastLayer
     required property ToastModel model
+    // The sheet up over the window, if any: where its card rests.
+    property bool sheetUp: false
+    property real sheetTop: 0
+    property real sheetBottom: 0
 
     Item {
         id: area
@@ -25,7 +30,9 @@ Item {
             width: row.width + ShellMetrics.toastLeadingPadding + toastLayer.model.trailingPadding
             height: toastLayer.model.height(label.height)
             x: area.x + (area.width - width) / 2
-            y: area.y + area.height - height + (shown ? 0 : height)
+            y: toastLayer.model.top(area.y + area.height - height, height, toastLayer.height,
+                                    toastLayer.sheetUp, toastLayer.sheetTop,
+                                    toastLayer.sheetBottom) + (shown ? 0 : height)
             property bool shown: false
             opacity: shown ? 1 : 0
             scale: shown ? 1 : 0.95
@@ -47,6 +54,13 @@ Item {
             FrostedGlass {
                 anchors.fill: parent
                 radius: ShellMetrics.toastRadius
+            }
+            // A click on the toast stops here: it never reaches a sheet's button beneath.
+            MouseArea {
+                objectName: "toast.catch"
+                anchors.fill: parent
+                acceptedButtons: Qt.AllButtons
+                hoverEnabled: true
             }
             Row {
                 id: row

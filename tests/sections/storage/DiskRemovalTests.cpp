@@ -1,6 +1,7 @@
 // Removal: routes and the helper, the confirmation, the Trash zone, what the cleaner is given,
 // and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
 #include "app/sections/storage/DiskConfirmSheet.h"
+#include "app/sections/storage/DiskScreen.h"
 #include "sections/storage/DiskFixture.h"
 
 namespace lumora::app::testing {
@@ -63,25 +64,29 @@ TEST_F(Removal, RoutesDecideWhatMayBeRemoved) {
         HelperStatus helper;
         bool testMode;
         bool canDelete, needsHelper;
+        QString notice;  // what the selection bar says beside its button
     };
+    const QString needsHelperNotice = "Нужен помощник";
     const std::vector<Row> rows{
         {"the user's own", "/home/u/w", R::user, HelperStatus::of(H::notInstalled), false, true,
-         false},
-        {"protected", "/home/u/w", std::nullopt, HelperStatus::of(H::enabled), false, false, false},
+         false, ""},
+        {"protected", "/home/u/w", std::nullopt, HelperStatus::of(H::enabled), false, false, false,
+         "Защищено от удаления"},
         {"privileged, helper enabled", "/home/u/w", R::privileged, HelperStatus::of(H::enabled),
-         false, true, false},
+         false, true, false, ""},
         {"privileged, helper outdated", "/home/u/w", R::privileged, HelperStatus::outdated("1"),
-         false, true, false},
+         false, true, false, ""},
         {"privileged, helper missing", "/home/u/w", R::privileged,
-         HelperStatus::of(H::notInstalled), false, false, true},
+         HelperStatus::of(H::notInstalled), false, false, true, needsHelperNotice},
         {"privileged, helper awaiting approval", "/home/u/w", R::privileged,
-         HelperStatus::of(H::needsApproval), false, false, true},
+         HelperStatus::of(H::needsApproval), false, false, true, needsHelperNotice},
         {"privileged, helper unavailable", "/home/u/w", R::privileged,
-         HelperStatus::of(H::unavailable), false, false, true},
+         HelperStatus::of(H::unavailable), false, false, true, needsHelperNotice},
         {"privileged in test mode", "/home/u/w", R::privileged, HelperStatus::of(H::notInstalled),
-         true, true, false},
+         true, true, false, ""},
+        // The disk's own words, not that the item is protected.
         {"on a read-only volume", "/media/ro", R::user, HelperStatus::of(H::enabled), false, false,
-         false},
+         false, "Диск только для чтения"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -99,6 +104,12 @@ TEST_F(Removal, RoutesDecideWhatMayBeRemoved) {
         t.routes["/home/u/w/d"] = std::nullopt;
         EXPECT_EQ(t.model().canDelete({first}), row.canDelete);
         EXPECT_EQ(t.model().needsHelper({first}), row.needsHelper);
+        DiskScreen screen;
+        screen.setModel(&t.model());
+        t.model().click(first, DiskClick::plain);
+        EXPECT_EQ(screen.noticeText(), row.notice);
+        EXPECT_EQ(screen.lockText(),
+                  row.folder == "/media/ro" ? "Диск только для чтения" : "Защищено от удаления");
         if (row.folder == "/media/ro") {
             EXPECT_EQ(t.routeQuestions, 0);
         }

@@ -59,16 +59,28 @@ TEST(StorageSelectionBar, CaptionButtonAndNotice) {
     EXPECT_EQ(selectionCaption(3), "Выбрано: 3");
     EXPECT_EQ(removeButtonTitle(RemovalMode::trash), "В Корзину");
     EXPECT_EQ(removeButtonTitle(RemovalMode::deletion), "Удалить");
+    EXPECT_EQ(selectionCaption(300'000), "Выбрано: 300\u00a0000");
+    // On a read-only disk the notice and a row's lock say so, in the words a removal that failed
+    // there is said in, not that the items are protected.
     struct Case {
-        bool canDelete, needsHelper;
+        bool canDelete, needsHelper, readOnly;
         SelectionNotice notice;
+        QString text;
     };
-    for (const Case& c : std::vector<Case>{{true, false, SelectionNotice::none},
-                                           {true, true, SelectionNotice::none},
-                                           {false, true, SelectionNotice::needsHelper},
-                                           {false, false, SelectionNotice::protectedItems}})
-        EXPECT_EQ(selectionNotice(c.canDelete, c.needsHelper), c.notice)
-            << c.canDelete << c.needsHelper;
+    for (const Case& c : std::vector<Case>{
+             {true, false, false, SelectionNotice::none, ""},
+             {true, true, false, SelectionNotice::none, ""},
+             {true, false, true, SelectionNotice::none, ""},
+             {false, true, false, SelectionNotice::needsHelper, "Нужен помощник"},
+             {false, true, true, SelectionNotice::needsHelper, "Нужен помощник"},
+             {false, false, true, SelectionNotice::readOnly, "Диск только для чтения"},
+             {false, false, false, SelectionNotice::protectedItems, "Защищено от удаления"}}) {
+        SCOPED_TRACE(::testing::Message() << c.canDelete << c.needsHelper << c.readOnly);
+        EXPECT_EQ(selectionNotice(c.canDelete, c.needsHelper, c.readOnly), c.notice);
+        EXPECT_EQ(noticeText(c.notice), c.text);
+    }
+    EXPECT_EQ(lockToolTip(false), "Защищено от удаления");
+    EXPECT_EQ(lockToolTip(true), "Диск только для чтения");
 }
 
 TEST(StorageWidthLatch, DecidesOnFirstWidthAndOnCrossingOnly) {
@@ -298,8 +310,28 @@ TEST(StoragePathBar, Summary) {
          std::vector<Case>{{12, {5'000'000, true}, 3, false, "Объектов: 12 · 5 МБ · скрытых: 3"},
                            {12, {5'000'000, true}, 3, true, "Объектов: 12 · 5 МБ"},
                            {12, {5'000'000, false}, 0, false, "Объектов: 12 · ≥ 5 МБ"},
-                           {0, {0, true}, 0, false, "Объектов: 0 · " + zero}})
+                           {0, {0, true}, 0, false, "Объектов: 0 · " + zero},
+                           // Counts are grouped as the interface language writes numbers.
+                           {300'000,
+                            {5'000'000, true},
+                            2'000,
+                            false,
+                            "Объектов: 300\u00a0000 · 5 МБ · скрытых: 2\u00a0000"}})
         EXPECT_EQ(folderSummary(c.items, c.total, c.hidden, c.showsHidden), c.text);
+    struct Language {
+        QLocale::Language language;
+        const char* count;
+    };
+    const QLocale before;
+    for (const Language& l :
+         {Language{QLocale::Turkish, "300.000"}, Language{QLocale::German, "300.000"},
+          Language{QLocale::English, "300,000"}}) {
+        QLocale::setDefault(QLocale(l.language));
+        EXPECT_TRUE(folderSummary(300'000, {5'000'000, true}, 0, true)
+                        .startsWith(QStringLiteral("Объектов: %1 · ").arg(l.count)))
+            << l.count;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(StorageContent, CasesAndPlaceholders) {

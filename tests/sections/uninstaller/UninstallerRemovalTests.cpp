@@ -233,6 +233,27 @@ TEST_F(UninstallerRemoval, FailedItemsStayListed) {
     EXPECT_FALSE(pane.items()->row("/b/cache"));
 }
 
+// Folders that failed for different reasons: each reason is said with its own count, never the
+// first reason for them all.
+TEST_F(UninstallerRemoval, EachReasonFoldersFailedForIsCountedApart) {
+    installed = {appNamed("A"), appNamed("B")};
+    loadList({{"A", 5000}});
+    answerRelated(idOf("A"), {bundle("A", 100), item("/a/data", 10)});
+    u().focus(idOf("B"));
+    answerRelated(idOf("B"), {bundle("B", 200), item("/b/data", 20), item("/b/cache", 30),
+                              item("/b/logs", 40)});
+    for (const char* path : {"/b/data", "/b/cache", "/b/logs"}) {
+        u().setItem(item(path), true);
+        cleaner.failing[path] = {engine::FailureKind::inUse, "unlinkat: Device or resource busy"};
+    }
+    cleaner.failing["/b/cache"] = {engine::FailureKind::noPermission,
+                                   "unlinkat cache: Operation not permitted"};
+    uninstallThrough();
+    EXPECT_EQ(
+        toastText(),
+        "Не удалось удалить: 2 · Используется · Не удалось удалить: 1 · Нет прав на удаление");
+}
+
 // What was gone before the uninstall came to it is no failure: an application whose bundle was
 // gone is gone, so its folders go; a gone item leaves its list; the toast counts them apart.
 TEST_F(UninstallerRemoval, WhatWasGoneBeforehandLeavesTheListsAndIsCountedApart) {
@@ -309,63 +330,61 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
         UninstallOutcome outcome;
         UninstallToast toast;
     } cases[] = {
-        {{{"Slack", "Zoom"}, 3, "нет прав", 1, "занято", 500, 1, 0, RemovalMode::trash},
+        {{{"Slack", "Zoom"}, 3, "нет прав", {{1, "занято"}}, 500, 1, 0, RemovalMode::trash},
          {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите · Перемещено в Корзину "
           "· 1 КБ · Не удалось удалить: 1 · занято",
           true, failure}},
-        {{{"Slack"}, 1, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion},
+        {{{"Slack"}, 1, std::nullopt, {}, 0, 0, 0, RemovalMode::deletion},
          {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
-        {{{}, 2, "нет прав", 1, "занято", 0, 0, 0, RemovalMode::trash},
+        {{{}, 2, "нет прав", {{1, "занято"}}, 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить программ: 2. Их данные не тронуты · нет прав · Не удалось удалить: "
           "1 · занято",
           false, failure}},
-        {{{}, 1, std::nullopt, 0, std::nullopt, 9, 1, 0, RemovalMode::trash},
+        {{{}, 1, std::nullopt, {}, 9, 1, 0, RemovalMode::trash},
          {"Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1 КБ",
           true, failure}},
-        {{{}, 0, std::nullopt, 2, "занято", 0, 0, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, {{2, "занято"}}, 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить: 2 · занято", false, failure}},
-        {{{}, 0, std::nullopt, 1, "занято", 1'500'000, 3, 2, RemovalMode::trash},
+        {{{}, 0, std::nullopt, {{2, "занято"}, {1, "нет прав"}}, 0, 0, 0, RemovalMode::trash},
+         {"Не удалось удалить: 2 · занято · Не удалось удалить: 1 · нет прав", false, failure}},
+        {{{}, 0, std::nullopt, {{1, "занято"}}, 1'500'000, 3, 2, RemovalMode::trash},
          {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · занято",
           true, failure}},
         // A folder deleted for good that failed part-way: what it freed is said with it.
-        {{{}, 0, std::nullopt, 1, "нет прав", 5'000'000, 0, 0, RemovalMode::deletion, 1, 5'000'000},
+        {{{},
+          0,
+          std::nullopt,
+          {{1, "нет прав"}},
+          5'000'000,
+          0,
+          0,
+          RemovalMode::deletion,
+          1,
+          5'000'000},
          {"Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false, failure}},
-        {{{}, 0, std::nullopt, 1, "нет прав", 7'000'000, 2, 0, RemovalMode::deletion, 1, 5'000'000},
+        {{{},
+          0,
+          std::nullopt,
+          {{1, "нет прав"}},
+          7'000'000,
+          2,
+          0,
+          RemovalMode::deletion,
+          1,
+          5'000'000},
          {"Удалено · 2 МБ · Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false,
           failure}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 1'500'000, 3, 0, RemovalMode::trash},
+        {{{}, 0, std::nullopt, {}, 1'500'000, 3, 0, RemovalMode::trash},
          {"Перемещено в Корзину · 1,5 МБ", true, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::trash, 0, 0, 0},
+        {{{}, 0, std::nullopt, {}, 0, 0, 0, RemovalMode::trash, 0, 0, 0},
          {"Перемещено в Корзину · —", false, done}},
-        {{{},
-          0,
-          std::nullopt,
-          0,
-          std::nullopt,
-          2'000'000'000,
-          1,
-          0,
-          RemovalMode::deletion,
-          0,
-          0,
-          0},
+        {{{}, 0, std::nullopt, {}, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 0},
          {"Удалено · 2 ГБ", false, done}},
-        {{{}, 0, std::nullopt, 0, std::nullopt, 0, 0, 0, RemovalMode::deletion, 0, 0, 1},
+        {{{}, 0, std::nullopt, {}, 0, 0, 0, RemovalMode::deletion, 0, 0, 1},
          {"Изменилось после составления списка: 1", false, information}},
-        {{{},
-          0,
-          std::nullopt,
-          0,
-          std::nullopt,
-          2'000'000'000,
-          1,
-          0,
-          RemovalMode::deletion,
-          0,
-          0,
-          2},
+        {{{}, 0, std::nullopt, {}, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 2},
          {"Удалено · 2 ГБ · Изменилось после составления списка: 2", false, done}},
-        {{{}, 0, std::nullopt, 1, "занято", 1'500'000, 3, 2, RemovalMode::trash, 0, 0, 1},
+        {{{}, 0, std::nullopt, {{1, "занято"}}, 1'500'000, 3, 2, RemovalMode::trash, 0, 0, 1},
          {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Изменилось после составления "
           "списка: 1 · Не удалось удалить: 1 · занято",
           true, failure}},

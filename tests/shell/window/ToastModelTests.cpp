@@ -101,6 +101,33 @@ TEST_F(ToastModelTest, ALongTextFoldsInsideTheContentArea) {
     EXPECT_EQ(toast().height(47.5), 72);
 }
 
+// In a window 680 points high a toast 44 high rests with its top at 524. While a sheet is up it
+// keeps 12 points from the card: where it rests when the card leaves that room, else below the
+// card, else above it, else at the window's top; never over the card's foot, where its buttons
+// are.
+TEST_F(ToastModelTest, AToastKeepsClearOfASheetsCard) {
+    struct Case {
+        const char* what;
+        double resting, height;
+        bool sheetUp;
+        double sheetTop, sheetBottom, top;
+    } cases[] = {
+        {"no sheet", 524, 44, false, 100, 600, 524},
+        {"a card ending above it", 524, 44, true, 200, 512, 524},
+        {"a card 1 point too low", 524, 44, true, 200, 513, 525},
+        {"a card reaching it, room below", 524, 44, true, 150, 530, 542},
+        {"a folded toast, room below", 468, 100, true, 150, 530, 542},
+        {"a tall card, room above", 524, 44, true, 130, 640, 74},
+        {"a card the window's height", 524, 44, true, 40, 640, 12},
+        {"a card below the toast", 100, 44, true, 156, 500, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(toast().top(c.resting, c.height, 680, c.sheetUp, c.sheetTop, c.sheetBottom),
+                  c.top);
+    }
+}
+
 TEST_F(ToastModelTest, TheTrashButtonOpensTheTrashTheItemsWentToAndLeavesTheToast) {
     EXPECT_EQ(ToastModel::homeTrash("/home/ann", ""), "/home/ann/.local/share/Trash");
     EXPECT_EQ(ToastModel::homeTrash("/home/ann/", "/data/ann"), "/data/ann/Trash");
@@ -112,6 +139,11 @@ TEST_F(ToastModelTest, TheTrashButtonOpensTheTrashTheItemsWentToAndLeavesTheToas
     model().showToast("x", ToastKind::done, {realHome + "/docs", realHome + "/docs/gone"});
     const std::string id = model().toast()->id;
     toast().openTrash();
+    // Which Trash that is is asked of the file systems off the GUI thread; the file manager is
+    // asked once the answer has come.
+    EXPECT_TRUE(workspace.asked.empty());
+    dispatcher.joinBackground();
+    dispatcher.runMain();
     // Both folders lie on the home's file system: its Trash, once.
     EXPECT_EQ(workspace.asked, std::vector<std::string>{"file://" + trash});
     EXPECT_EQ(model().toast()->id, id);
@@ -123,6 +155,8 @@ TEST_F(ToastModelTest, ATrashNothingCanOpenIsSaid) {
     realHome = tree.folder("ann");
     model().showToast("x", ToastKind::done, {realHome});
     toast().openTrash();
+    dispatcher.joinBackground();
+    dispatcher.runMain();
     ASSERT_TRUE(model().toast());
     EXPECT_EQ(model().toast()->text, "Не удалось открыть Корзину: нет файлового менеджера");
     EXPECT_EQ(model().toast()->kind, ToastKind::failure);

@@ -110,17 +110,18 @@ Item {
                                         width: parent.width - x - cardSize.implicitWidth - JunkMetrics.cardSizeGap
                                         spacing: JunkMetrics.cardTextSpacing
                                         // The whole title in the room the figures leave,
-                                        // on a second line where one is not enough.
+                                        // on a second line where one is not enough, broken
+                                        // only between words.
                                         Text {
                                             objectName: card.row.objectId + ".title"
                                             textFormat: Text.PlainText
                                             width: parent.width
                                             text: card.row.title
-                                            wrapMode: Text.Wrap
+                                            wrapMode: Text.WordWrap
                                             maximumLineCount: 2
                                             elide: Text.ElideRight
                                             font.family: Theme.fontFamily
-                                            font.pixelSize: Metrics.textLabel
+                                            font.pixelSize: results.cardTitleSize(text, width)
                                             font.weight: Font.Medium
                                             color: Theme.text
                                         }

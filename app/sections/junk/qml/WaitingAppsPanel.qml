@@ -8,6 +8,9 @@ import Lumora.Junk
 Item {
     id: root
     property JunkModel model
+    // Where the card rests: what floats above the panel keeps clear of it.
+    readonly property real cardTop: (height - card.height) / 2
+    readonly property real cardBottom: cardTop + card.height
 
     JunkWaitingPanel {
         id: panel

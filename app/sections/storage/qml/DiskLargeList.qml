@@ -102,7 +102,7 @@ Item {
                             id: lock
                             visible: line.pieces.isProtected
                             anchors.verticalCenter: parent.verticalCenter
-                            toolTip: root.screen.texts.locked
+                            toolTip: root.screen.lockText
                         }
                     }
                     Text {

@@ -112,8 +112,7 @@ Item {
                         Text {
                             id: label
                             anchors.verticalCenter: parent.verticalCenter
-                            text: screen.notice === "needsHelper" ? screen.texts.needsHelper
-                                                                  : screen.texts.protectedItems
+                            text: screen.noticeText
                             font.family: Theme.fontFamily
                             font.pixelSize: Metrics.textBody
                             color: Theme.textSecondary

@@ -144,7 +144,7 @@ Item {
                         id: lock
                         visible: line.pieces.isProtected
                         anchors.verticalCenter: parent.verticalCenter
-                        toolTip: root.screen.texts.locked
+                        toolTip: root.screen.lockText
                     }
                 }
                 Item {
