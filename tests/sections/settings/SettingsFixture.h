@@ -71,7 +71,9 @@ class SettingsFixture : public PermissionFixture {
         };
     }
     // What a fresh read of the settings file holds under "exclusions".
+    // What the settings file holds once the store's writes are done.
     std::optional<std::vector<std::string>> storedExclusions() const {
+        EXPECT_TRUE(store->finishWrites(JsonSettingsStore::writeGrace));
         return JsonSettingsStore(store->path()).strings("exclusions");
     }
 
