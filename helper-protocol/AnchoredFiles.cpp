@@ -8,7 +8,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -17,6 +16,7 @@
 
 #include "helper-protocol/AnchoredTree.h"
 #include "helper-protocol/TrashInfo.h"
+#include "helper-protocol/TrashStaging.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
@@ -27,7 +27,6 @@ namespace {
 using platform::FileDescriptor;
 
 constexpr int directoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
-constexpr int lastNumber = 9999;
 
 // The system's text for an error number. strerror is neither thread-safe nor the same in
 // every locale; the helper serves several connections at once.
@@ -232,17 +231,6 @@ std::tm localNow() {
     return local;
 }
 
-bool writeAll(int fd, const std::string& bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The move into the Trash cannot be made there: the file system refuses the rename (a FUSE
 // driver without one), a name is too long for it, or a boundary a rename cannot cross lies
 // between the item and the Trash. The item can only be deleted for good.
@@ -254,109 +242,6 @@ bool cannotMoveHere(int code) {
 [[noreturn]] void noTrashFor(const std::string& name, std::string operation, int code) {
     throw NoTrash("no Trash for " + shown(name) + " (" + std::move(operation) + ")", code);
 }
-
-// Reserves `candidate` with a restore record in "info"; invalid when one exists already.
-FileDescriptor createRecord(const Trash& trash, const std::string& name, const std::string& record,
-                            const std::string& text, uid_t uid, gid_t gid) {
-    FileDescriptor fd(::openat(trash.info.get(), record.c_str(),
-                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd) {
-        if (errno == EEXIST) return {};
-        if (errno == ENAMETOOLONG) noTrashFor(name, "write " + shown(record), errno);
-        fail("write " + shown(record), errno);
-    }
-    if (!writeAll(fd.get(), text)) {
-        int error = errno;
-        ::unlinkat(trash.info.get(), record.c_str(), 0);
-        fail("write " + shown(record), error);
-    }
-    (void)::fchown(fd.get(), uid, gid);
-    return fd;
-}
-
-// Renames the entry to `candidate` in "files", never over anything there; answers 0 or errno.
-// Some file systems refuse RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs): there a plain rename
-// follows once nothing is found under `candidate`, whose record, just made with O_EXCL, holds the
-// name for everyone who keeps to the Trash's rules.
-int renameInto(int directory, const std::string& name, const Trash& trash,
-               const std::string& candidate) {
-    if (::renameat2(directory, name.c_str(), trash.files.get(), candidate.c_str(),
-                    RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL) return errno;
-    struct stat st;
-    if (::fstatat(trash.files.get(), candidate.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        return EEXIST;
-    if (errno != ENOENT) return errno;
-    return ::renameat(directory, name.c_str(), trash.files.get(), candidate.c_str()) == 0 ? 0
-                                                                                          : errno;
-}
-
-// Renames the entry `from` of `directory` into "files" under the first name free in both "files"
-// and "info" (`name`, else numbered), never replacing anything, and answers that name.
-std::string placeInTrash(const std::string& name, int directory, const std::string& from,
-                         const Trash& trash, const std::string& recordText, uid_t uid, gid_t gid) {
-    for (int number = 1; number <= lastNumber; ++number) {
-        std::string candidate = number == 1 ? name : numberedName(name, number);
-        std::string record = candidate + std::string(TrashInfo::suffix);
-        if (!createRecord(trash, name, record, recordText, uid, gid)) continue;
-        const int error = renameInto(directory, from, trash, candidate);
-        if (error == 0) return candidate;
-        ::unlinkat(trash.info.get(), record.c_str(), 0);
-        if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
-        if (error != EEXIST) fail("move " + shown(name), error);
-    }
-    fail("move " + shown(name), EEXIST);
-}
-
-// Renames the entry `from` of `directory` to `to` in `target`, never over anything there (also
-// where the file system refuses RENAME_NOREPLACE); answers 0 or errno.
-int renameNoReplace(int directory, const std::string& from, int target, const std::string& to) {
-    if (::renameat2(directory, from.c_str(), target, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL) return errno;
-    struct stat st;
-    if (::fstatat(target, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
-    if (errno != ENOENT) return errno;
-    return ::renameat(directory, from.c_str(), target, to.c_str()) == 0 ? 0 : errno;
-}
-
-// A folder of the mover's own in the Trash folder, beside "files" and "info", through which an
-// item goes into the Trash: no one else may add, rename or replace anything in it, so the entry
-// compared there is the entry that goes on. Made empty, and removed once it is empty again.
-class Staging {
-  public:
-    static constexpr const char* entry = "item";
-
-    explicit Staging(int trashFolder) : parent_(trashFolder) {
-        static std::atomic<unsigned> made{0};
-        for (int attempt = 0; attempt < 100 && !fd_; ++attempt) {
-            name_ = ".lumora-move-" + std::to_string(::getpid()) + "-" + std::to_string(made++);
-            if (::mkdirat(parent_, name_.c_str(), 0700) != 0) {
-                if (errno == EEXIST) continue;
-                fail("create " + shown(name_), errno);
-            }
-            fd_ = FileDescriptor(::openat(parent_, name_.c_str(), directoryFlags | O_NOFOLLOW));
-            if (!fd_) fail("open " + shown(name_), errno);
-        }
-        if (!fd_) fail("create " + shown(name_), EEXIST);
-    }
-    Staging(const Staging&) = delete;
-    Staging& operator=(const Staging&) = delete;
-    ~Staging() {
-        struct stat mine, there;
-        if (::fstat(fd_.get(), &mine) == 0 &&
-            ::fstatat(parent_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-            mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
-            (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
-    }
-
-    int fd() const { return fd_.get(); }
-
-  private:
-    int parent_;
-    std::string name_;
-    FileDescriptor fd_;
-};
 
 // An item held open without following a link, as it was examined through that descriptor.
 struct HeldItem {
@@ -372,17 +257,6 @@ std::optional<HeldItem> holdIfSame(int folder, const std::string& name,
     std::optional<platform::ExaminedItem> held = platform::ExaminedItem::of(fd.get());
     if (!held || !compared.describes(held->identity)) return std::nullopt;
     return HeldItem{std::move(fd), held->status};
-}
-
-// Puts what was taken into the staging folder back at `name` of `folder`, or where something
-// stands there now, beside it under a numbered name; where neither can be, it stays where it is,
-// in a folder no one else may change, as it was.
-void putBack(const Staging& staging, int folder, const std::string& name) {
-    for (int number = 1; number <= 10; ++number) {
-        const int error = renameNoReplace(staging.fd(), Staging::entry, folder,
-                                          number == 1 ? name : numberedName(name, number));
-        if (error != EEXIST) return;
-    }
 }
 
 // The held item's folder opened for listing; invalid for an item that is no folder, or one that
@@ -657,35 +531,45 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     if (listed && !listed->describes(now->identity))
         throw Changed("changed " + shown(name), ESTALE);
 
+    // Root finishes or undoes first what movers that died left in this Trash.
+    TrashStaging::recover(chosen.trash, making.uid, making.gid);
+
     // Whatever stands at the name is taken into a folder no one else may change, and only the
-    // item compared goes on from there: another one put in its place meanwhile goes back.
-    Staging staging(chosen.trash.folder.get());
-    if (const int error = renameNoReplace(folder, name, staging.fd(), Staging::entry)) {
+    // item compared goes on from there: another one put in its place meanwhile goes back. The
+    // record is written before, so that nothing between the two renames waits on a write.
+    const std::string original =
+        chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
+    TrashStaging::Folder staging(chosen.trash.folder.get());
+    staging.reserve(chosen.trash, {name, now->identity, TrashInfo::text(original, localNow())},
+                    making.uid, making.gid);
+    if (const int error = staging.takeIn(folder, name)) {
+        staging.release(chosen.trash);
         if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         fail("move " + shown(name), error);
     }
-    std::optional<HeldItem> item = holdIfSame(staging.fd(), Staging::entry, now->identity);
+    std::optional<HeldItem> item =
+        holdIfSame(staging.fd(), TrashStaging::Folder::entry, now->identity);
     if (!item) {
-        putBack(staging, folder, name);
+        staging.release(chosen.trash);
+        staging.putBack(folder, name);
         throw Changed("changed " + shown(name), ESTALE);
     }
+    if (const int error = staging.finish(chosen.trash, making.uid, making.gid)) {
+        staging.release(chosen.trash);
+        staging.putBack(folder, name);
+        if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
+        fail("move " + shown(name), error);
+    }
+    const std::string placed = staging.reserved();
+    staging.finished();
+
     // Only root can hand items over; an ordinary process moving its own items leaves them be.
+    // Whether the user could read a file is judged through its new name: where it is another
+    // item by then, it keeps its owner.
     const bool handOver = ::geteuid() == 0;
     const bool readable =
         !handOver || !making.caller || !S_ISREG(item->status.st_mode) ||
-        CallerAccess::fileReadable(staging.fd(), Staging::entry, item->status, *making.caller);
-
-    std::string original =
-        chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
-    std::string record = TrashInfo::text(original, localNow());
-    std::string placed;
-    try {
-        placed = placeInTrash(name, staging.fd(), Staging::entry, chosen.trash, record, making.uid,
-                              making.gid);
-    } catch (...) {
-        putBack(staging, folder, name);
-        throw;
-    }
+        CallerAccess::fileReadable(chosen.trash.files.get(), placed, item->status, *making.caller);
     if (handOver) giveHeld(*item, readable, making.uid, making.gid, making.caller);
     if (movedBytes) *movedBytes = measureHeld(*item);
     return placed;

@@ -28,7 +28,9 @@
 // the item compared goes on into "files"; another one, put at the name meanwhile, goes back
 // (beside it under a numbered name where the name is taken again, else it stays in that folder
 // as it was) and the move answers `Changed`. The helper hands over only through descriptors
-// opened from that compared entry, never by a name in a folder the user may change.
+// opened from that compared entry, never by a name in a folder the user may change. The record is
+// written before the item is taken in, and what a mover that died left in such a folder is
+// finished or undone when root next moves an item into that Trash (`TrashStaging`).
 //
 // A move that fails leaves no Trash folder behind that it made itself.
 //

@@ -146,24 +146,33 @@ bool pathLetsThrough(int parent, const Caller& caller, Passable* known = nullptr
     return true;
 }
 
-// Ends the walk at the first entry the caller could not read.
+// Thrown to end a walk at the first entry the caller could not reach.
 struct Closed {};
 
-class ReadCheck final : public AnchoredTree::Steps {
+// Ends the walk at the first folder the caller could not list.
+class ListCheck : public AnchoredTree::Steps {
   public:
-    explicit ReadCheck(const Caller& caller) : caller_(caller) {}
+    explicit ListCheck(const Caller& caller) : caller_(caller) {}
 
-    void item(int parent, const std::string& name, const struct stat& st) override {
-        if (S_ISREG(st.st_mode) && !fileReadable(parent, name, st, caller_)) throw Closed{};
-    }
+    void item(int, const std::string&, const struct stat&) override {}
     void otherMount(const std::string&) override {}
     void entered(int folder) override {
         if (!folderReadable(folder, caller_)) throw Closed{};
     }
     void failed(const AnchoredFiles::Failure& failure) override { throw failure; }
 
-  private:
+  protected:
     const Caller& caller_;
+};
+
+// Ends the walk also at the first file the caller could not read.
+class ReadCheck final : public ListCheck {
+  public:
+    using ListCheck::ListCheck;
+
+    void item(int parent, const std::string& name, const struct stat& st) override {
+        if (S_ISREG(st.st_mode) && !fileReadable(parent, name, st, caller_)) throw Closed{};
+    }
 };
 
 }  // namespace
@@ -221,6 +230,19 @@ bool couldRead(int parent, const std::string& name, const Caller& caller) {
         AnchoredTree::walk(parent, name, check);
     } catch (const Closed&) {
         return false;
+    }
+    return true;
+}
+
+bool couldListWhole(int parent, const std::string& name, const Caller& caller) {
+    if (caller.uid == 0) return true;
+    ListCheck check(caller);
+    try {
+        AnchoredTree::walk(parent, name, check);
+    } catch (const Closed&) {
+        return false;
+    } catch (const AnchoredFiles::Failure&) {
+        return false;  // what cannot be looked at is judged closed
     }
     return true;
 }

@@ -69,6 +69,11 @@ bool ownsNonFolder(const struct stat& st, const Caller& caller);
 bool fileReadable(int parent, const std::string& name, const struct stat& st, const Caller& caller);
 bool folderReadable(int folder, const Caller& caller);
 
+// Every folder of the entry `name` of the open folder `parent`, the entry itself where it is
+// one, could be listed and entered by the caller by its own rights, the path to it aside: the
+// names inside are theirs to see. One that cannot be examined counts as closed.
+bool couldListWhole(int parent, const std::string& name, const Caller& caller);
+
 // The caller could make an entry (a folder of their own) in the open folder `folder`.
 bool couldCreateIn(int folder, const Caller& caller);
 

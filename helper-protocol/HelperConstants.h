@@ -11,7 +11,7 @@ struct HelperConstants {
     static constexpr std::string_view machServiceName = "com.zelto.Lumora.Helper";
     static constexpr std::string_view daemonPlistName = "com.zelto.Lumora.Helper.plist";
     // A helper that answers any other version is outdated.
-    static constexpr std::string_view version = "1.6";
+    static constexpr std::string_view version = "1.7";
     static constexpr std::string_view teamID = "AB12CD34EF";
     static constexpr std::string_view clientRequirement =
         "identifier \"com.zelto.Lumora\" and anchor apple generic and certificate "

@@ -1,5 +1,6 @@
 #include "helper-protocol/HelperServer.h"
 
+#include <malloc.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/socket.h>
@@ -111,6 +112,17 @@ void dispatch(LumoraHelperProtocol& service, const HelperRequest& r,
                                  replyTo<ErrorText>(channel, r.id, timeout, owed, decision));
             break;
     }
+}
+
+// A frame this large leaves its memory, and that of the request it held, in the heaps of the
+// threads that handled it, where it stays: a few such requests at once would keep the helper
+// tens of megabytes larger for good. Once its request has ended, it is given back.
+constexpr std::size_t largeFrame = 64 * 1024;
+
+void giveBackAfter(std::string& payload) {
+    if (payload.capacity() < largeFrame) return;
+    std::string().swap(payload);
+    ::malloc_trim(0);
 }
 
 // Waits until `bell` rings for the answer owed on `channel` (true), or until the channel shows a
@@ -274,7 +286,8 @@ HelperServer::Place HelperServer::placeFor(uid_t uid) {
     Place place = Place::free;
     if (count >= options_.maximumConnectionsPerUser)
         place = Place::refused;
-    else if (places_ >= options_.maximumConnections)
+    else if (places_ >= options_.maximumConnections &&
+             places_ - placesAtWork() >= options_.maximumConnections)
         place = count == 0 && connectionToGiveUp() ? Place::byClosingAnother : Place::refused;
     if (place == Place::refused) {
         if (count == 0) perUser_.erase(uid);
@@ -293,6 +306,16 @@ HelperServer::Standing HelperServer::standingOf(const Connection& c) {
         return Standing{Standing::stalled, *since};
     if (c.decision && c.decision->waiting()) return Standing{Standing::atDecision};
     return Standing{Standing::atWork};
+}
+
+std::size_t HelperServer::placesAtWork() {
+    std::size_t atWork = 0;
+    for (const std::shared_ptr<Connection>& c : connections_) {
+        if (c->released) continue;
+        std::lock_guard guard(c->lock);
+        if (standingOf(*c).kind == Standing::atWork) ++atWork;
+    }
+    return atWork;
 }
 
 std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {
@@ -396,6 +419,8 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         dispatch(*connection->session.service, *request, channel, options_.replyTimeout,
                  std::make_shared<OwedAnswer>(answered), decision);
         bool gone = awaitAnswer(answered->get(), *channel);
+        request.reset();
+        giveBackAfter(payload);
         std::lock_guard guard(connection->lock);
         connection->working = false;
         connection->decision.reset();
@@ -404,6 +429,7 @@ void HelperServer::serve(const std::shared_ptr<Connection>& connection) {
         // decision): answered, it ends. So does one whose peer hung up before the answer went.
         if (!gone || connection->closedForAnother) break;
     }
+    giveBackAfter(payload);
     if (connection->session.ended) connection->session.ended();
     connection->session.ended = nullptr;
     // The service goes first: answers still in flight (a launch-job switch) are sent before the

@@ -67,6 +67,8 @@ char letterOf(RemovalFailureKind kind) {
             return 'c';
         case RemovalFailureKind::tooManyToName:
             return 'q';
+        case RemovalFailureKind::helperBusy:
+            return 'b';
         case RemovalFailureKind::systemError:
             return 'e';
         case RemovalFailureKind::other:
@@ -105,6 +107,8 @@ RemovalFailureKind kindOfLetter(char letter) {
             return RemovalFailureKind::unreachable;
         case 'q':
             return RemovalFailureKind::tooManyToName;
+        case 'b':
+            return RemovalFailureKind::helperBusy;
         case 'e':
             return RemovalFailureKind::systemError;
         default:

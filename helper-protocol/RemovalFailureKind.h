@@ -26,6 +26,9 @@ enum class RemovalFailureKind {
     // Not asked: more of the request's items need naming in the administrator's question than
     // one question shows; sent again in parts, each is asked about.
     tooManyToName,
+    // Not asked: the helper's own work took the time it had to look the item up (no file system
+    // held it); sent again, or fewer at a time, it is looked up.
+    helperBusy,
     systemError,  // for any other reason
     other,        // not a system call's failure: the text says why
 };

@@ -126,6 +126,9 @@ class Walker {
             else if (*name != ".")
                 enter(*name);
         }
+        // The folder reached is where the item's own name is looked up next: judged as every
+        // folder on the way.
+        searchHere();
         FileDescriptor folder(::openat(here(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         if (!folder) fail(errno);
         return {path_.empty() ? "/" : path_, std::move(folder)};

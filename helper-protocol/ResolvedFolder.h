@@ -16,8 +16,9 @@
 // Each name taken from a text is a step of the request's LookupBudget.
 //
 // With a searcher, the walk looks a name up only in a folder the searcher could have searched
-// (CallerAccess::couldSearch), as the kernel would have judged them walking the same path; it
-// never tells them what lies beyond one they could not.
+// (CallerAccess::couldSearch), as the kernel would have judged them walking the same path, and
+// the folder reached must be one they could search too, since the item's name is looked up in
+// it next; it never tells them what lies beyond one they could not.
 #pragma once
 
 #include <sys/types.h>
@@ -52,8 +53,8 @@ class ClosedToCaller : public AnchoredFiles::Failure {
 // NUL; "open <path>" with errno when a component is missing or no folder, ELOOP after too many
 // links or once `budget` is spent, ENAMETOOLONG for a folder on the way whose path is too long,
 // EAGAIN for a folder moved while it was walked, ECANCELED once the caller is gone;
-// `UntrustedLink` for a link owned by anyone else; `ClosedToCaller` for a folder on the way
-// `searcher` could not search.
+// `UntrustedLink` for a link owned by anyone else; `ClosedToCaller` for a folder on the way, or
+// the folder reached, that `searcher` could not search.
 ResolvedFolder resolveFolder(const std::string& path, uid_t user, LookupBudget& budget,
                              const CallerAccess::Caller* searcher = nullptr);
 // With a budget of its own.

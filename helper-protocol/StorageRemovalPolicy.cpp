@@ -177,7 +177,7 @@ bool isOnOtherVolume(std::string_view p, const platform::FileProbe& probe) {
 
 namespace {
 
-using Mounts = std::vector<platform::MountRecord>;
+using Mounts = UserVolumes::Table;
 using UserVolumes::Placement;
 
 // How many times the judgement follows an item to where it lives: an overlay's upper folder on a
@@ -273,12 +273,18 @@ Route routeOf(std::string_view p, std::string_view home, const Mounts& mounts,
 bool targetAllowed(std::string_view p, std::string_view home,
                    const std::vector<std::string>& protectedPaths,
                    const platform::FileProbe& probe) {
-    return allowed(p, home, protectedPaths, probe.mounts(), probe, followLimit);
+    return allowed(p, home, protectedPaths, Mounts(probe.mounts()), probe, followLimit);
 }
 
 std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
                            const platform::FileProbe& probe) {
+    return route(p, resolvedParent, home, protectedPaths, Mounts(probe.mounts()), probe);
+}
+
+std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
+                           std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const UserVolumes::Table& mounts, const platform::FileProbe& probe) {
     std::optional<std::string> np = normalized(p);
     std::optional<std::string> rp = normalized(resolvedParent);
     if (!np || !rp) return std::nullopt;
@@ -289,7 +295,6 @@ std::optional<Route> route(std::string_view p, std::string_view resolvedParent,
     std::vector<std::string> guarded;
     for (const std::string& q : protectedPaths)
         if (auto nq = normalized(q)) guarded.push_back(*nq);
-    Mounts mounts = probe.mounts();
     if (!allowed(*np, h, guarded, mounts, probe, followLimit) ||
         !allowed(twin, h, guarded, mounts, probe, followLimit))
         return std::nullopt;

@@ -12,7 +12,8 @@
 // for the volume's trash folders. An item that lives elsewhere (a file system the system mounts
 // itself, shown again at a user's place; an overlay's changes) is judged, and routed, where it
 // lives as well, and refused when the system shows it nowhere. An item a system mount shows is
-// judged as well where the root file system (or a wider system mount) shows it.
+// judged as well where the root file system (or a wider system mount) shows it. A caller judging
+// many paths reads the mount table once and hands it in prepared (`UserVolumes::Table`).
 #pragma once
 
 #include <array>
@@ -21,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "helper-protocol/UserVolumes.h"
 #include "platform/FileProbe.h"
 
 namespace lumora::helper_protocol::StorageRemovalPolicy {
@@ -38,6 +40,11 @@ extern const std::array<std::string_view, 3> cloudDriveRoot;  // below a home fo
 // home is `home`; none when refused. `protectedPaths` are further paths never to be touched.
 std::optional<Route> route(std::string_view path, std::string_view resolvedParent,
                            std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const platform::FileProbe& probe = platform::FileProbe::system());
+// The same by the mount table `mounts`, read once for as many paths as are judged by it.
+std::optional<Route> route(std::string_view path, std::string_view resolvedParent,
+                           std::string_view home, const std::vector<std::string>& protectedPaths,
+                           const UserVolumes::Table& mounts,
                            const platform::FileProbe& probe = platform::FileProbe::system());
 
 // Without trailing "/"; none when relative, holding a NUL or an empty, "." or ".." component.

@@ -10,6 +10,13 @@ bool keptAsIs(unsigned char c) {
            c == '.' || c == '_' || c == '~' || c == '/';
 }
 
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
 }  // namespace
 
 std::string percentEncoded(std::string_view path) {
@@ -25,6 +32,23 @@ std::string percentEncoded(std::string_view path) {
             out += hex[c >> 4];
             out += hex[c & 0x0F];
         }
+    }
+    return out;
+}
+
+std::optional<std::string> percentDecoded(std::string_view encoded) {
+    std::string out;
+    out.reserve(encoded.size());
+    for (std::size_t i = 0; i < encoded.size(); ++i) {
+        if (encoded[i] != '%') {
+            out += encoded[i];
+            continue;
+        }
+        const int high = i + 2 < encoded.size() ? hexValue(encoded[i + 1]) : -1;
+        const int low = high >= 0 ? hexValue(encoded[i + 2]) : -1;
+        if (low < 0) return std::nullopt;
+        out += static_cast<char>(high * 16 + low);
+        i += 2;
     }
     return out;
 }

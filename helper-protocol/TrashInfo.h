@@ -7,6 +7,7 @@
 #pragma once
 
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,9 @@ inline constexpr std::string_view suffix = ".trashinfo";
 
 // Bytes outside A-Z, a-z, 0-9, "-", ".", "_", "~" and "/" become "%XX" (upper-case hex).
 std::string percentEncoded(std::string_view path);
+
+// The bytes `percentEncoded` gave `encoded`; none where a "%" is not followed by two hex digits.
+std::optional<std::string> percentDecoded(std::string_view encoded);
 
 // "[Trash Info]", "Path=" the encoded path, "DeletionDate=" YYYY-MM-DDThh:mm:ss, one per line.
 std::string text(std::string_view originalPath, const std::tm& deletedAt);

@@ -18,25 +18,29 @@ std::string lc(std::string_view s) {
     return platform::text::folded(s);
 }
 
-bool isUserVolume(const MountRecord& m) {
-    return m.mountPoint != "/" && platform::MountTable::isUserVisible(m);
+// The index of a record of `mounts`.
+std::size_t indexOf(const MountRecord& m, const Table& mounts) {
+    return static_cast<std::size_t>(&m - mounts.records.data());
 }
 
-// The system's own mounts: the root file system and every mount away from a user's places.
-bool isSystemMount(const MountRecord& m) {
-    return m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m);
+bool isUserVolume(const MountRecord& m, const Table& mounts) {
+    return mounts.userVolume[indexOf(m, mounts)];
+}
+
+bool isSystemMount(const MountRecord& m, const Table& mounts) {
+    return mounts.systemMount[indexOf(m, mounts)];
 }
 
 // The record the lower-cased path lies on: the longest mount point at or above it, the later
 // of equal ones.
-const MountRecord* mountOf(std::string_view lp, const std::vector<MountRecord>& mounts) {
+const MountRecord* mountOf(std::string_view lp, const Table& mounts) {
     const MountRecord* found = nullptr;
     std::size_t length = 0;
-    for (const MountRecord& m : mounts) {
-        std::string lm = lc(m.mountPoint);
+    for (std::size_t i = 0; i < mounts.records.size(); ++i) {
+        const std::string& lm = mounts.lowered[i];
         bool holds = lm == "/" || path::isAtOrInside(lp, lm);
         if (holds && (!found || lm.size() >= length)) {
-            found = &m;
+            found = &mounts.records[i];
             length = lm.size();
         }
     }
@@ -57,7 +61,7 @@ std::optional<std::string> joined(std::string_view start, Components::const_iter
 // Where `m` shows the item at `item` of its file system: its root holds it and no other mount
 // covers it there.
 std::optional<std::string> shownBy(const MountRecord& m, const Components& item,
-                                   const std::vector<MountRecord>& mounts) {
+                                   const Table& mounts) {
     Components root = path::components(m.root);
     if (root.size() > item.size() || !std::equal(root.begin(), root.end(), item.begin()))
         return std::nullopt;
@@ -75,11 +79,11 @@ bool sameFileSystem(const MountRecord& a, const MountRecord& b) {
 // system's when it shows it, else those of the shortest root.
 template <class Accept>
 std::vector<std::string> widestViews(const MountRecord& on, const Components& item,
-                                     const std::vector<MountRecord>& mounts, Accept among) {
+                                     const Table& mounts, Accept among) {
     std::vector<std::string> views;
     std::size_t widest = SIZE_MAX;
-    for (const MountRecord& m : mounts) {
-        if (!sameFileSystem(m, on) || !isSystemMount(m) || !among(m)) continue;
+    for (const MountRecord& m : mounts.records) {
+        if (!sameFileSystem(m, on) || !isSystemMount(m, mounts) || !among(m)) continue;
         std::optional<std::string> shown = shownBy(m, item, mounts);
         if (!shown) continue;
         std::size_t depth = m.mountPoint == "/" ? 0 : path::components(m.root).size() + 1;
@@ -94,8 +98,7 @@ std::vector<std::string> widestViews(const MountRecord& on, const Components& it
 
 // An overlay's item is changed in its upper folder; an item of a file system the system mounts
 // itself lives where the widest such mount shows it.
-void findWhereItLives(const MountRecord& on, const std::vector<MountRecord>& mounts,
-                      Placement& out) {
+void findWhereItLives(const MountRecord& on, const Table& mounts, Placement& out) {
     if (on.fileSystemType == "overlay") {
         out.livesElsewhere = true;
         Components upper = path::components(on.upper);
@@ -104,16 +107,16 @@ void findWhereItLives(const MountRecord& on, const std::vector<MountRecord>& mou
         if (on.upper.starts_with("/") && at) out.livesAt.push_back(*at);
         return;
     }
-    out.livesElsewhere = std::any_of(mounts.begin(), mounts.end(), [&](const MountRecord& m) {
-        return sameFileSystem(m, on) && isSystemMount(m);
-    });
+    out.livesElsewhere = std::any_of(
+        mounts.records.begin(), mounts.records.end(),
+        [&](const MountRecord& m) { return sameFileSystem(m, on) && isSystemMount(m, mounts); });
     out.livesAt =
         widestViews(on, out.inFileSystem, mounts, [](const MountRecord&) { return true; });
 }
 
 // A system mount's wider views: the root file system, or system mounts of a shorter root.
-void findWiderViews(const MountRecord& on, const Components& item,
-                    const std::vector<MountRecord>& mounts, Placement& out) {
+void findWiderViews(const MountRecord& on, const Components& item, const Table& mounts,
+                    Placement& out) {
     std::size_t depth = path::components(on.root).size();
     out.alsoShownAt = widestViews(on, item, mounts, [&](const MountRecord& m) {
         return m.mountPoint == "/" || path::components(m.root).size() < depth;
@@ -122,16 +125,30 @@ void findWiderViews(const MountRecord& on, const Components& item,
 
 }  // namespace
 
+Table::Table(std::vector<MountRecord> table) : records(std::move(table)) {
+    for (const MountRecord& m : records) {
+        lowered.push_back(lc(m.mountPoint));
+        userVolume.push_back(m.mountPoint != "/" && platform::MountTable::isUserVisible(m));
+        // The system's own mounts: the root file system and every mount away from a user's
+        // places.
+        systemMount.push_back(m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m));
+    }
+}
+
 Placement place(std::string_view p, const std::vector<MountRecord>& mounts) {
+    return place(p, Table(mounts));
+}
+
+Placement place(std::string_view p, const Table& mounts) {
     Placement out;
     std::string lp = lc(p);
     const MountRecord* on = mountOf(lp, mounts);
-    if (on && isUserVolume(*on) && lc(on->mountPoint) == lp) {
+    if (on && isUserVolume(*on, mounts) && mounts.lowered[indexOf(*on, mounts)] == lp) {
         out.kind = Placement::Kind::mountPoint;
         return out;
     }
-    for (const MountRecord& m : mounts)
-        if (isUserVolume(m) && path::isInside(lc(m.mountPoint), lp)) {
+    for (std::size_t i = 0; i < mounts.records.size(); ++i)
+        if (mounts.userVolume[i] && path::isInside(mounts.lowered[i], lp)) {
             out.kind = Placement::Kind::holdsMountPoint;
             return out;
         }
@@ -143,11 +160,11 @@ Placement place(std::string_view p, const std::vector<MountRecord>& mounts) {
     Components item = path::components(on->root);
     item.insert(item.end(), below.begin(), below.end());
     // A system mount's items are where its mount point says, and where a wider view shows them.
-    if (isSystemMount(*on)) {
+    if (isSystemMount(*on, mounts)) {
         findWiderViews(*on, item, mounts, out);
         return out;
     }
-    if (isUserVolume(*on)) out.kind = Placement::Kind::inside;
+    if (isUserVolume(*on, mounts)) out.kind = Placement::Kind::inside;
     out.below = std::move(below);
     out.inFileSystem = std::move(item);
     findWhereItLives(*on, mounts, out);

@@ -48,7 +48,19 @@ struct Placement {
     std::vector<std::string> alsoShownAt;
 };
 
-// Where the absolute, normalized `path` lies among `mounts` (table order).
+// The mount table prepared for judging paths: each record beside its mount point in lower case
+// and the kind of place it stands at, worked out once for as many paths as are judged by it.
+struct Table {
+    explicit Table(std::vector<platform::MountRecord> records);
+    std::vector<platform::MountRecord> records;  // table order
+    std::vector<std::string> lowered;            // each record's mount point, lower-cased
+    std::vector<bool> userVolume;                // a user volume (not the root file system)
+    std::vector<bool> systemMount;  // the root file system, or away from a user's place
+};
+
+// Where the absolute, normalized `path` lies among `mounts`.
+Placement place(std::string_view path, const Table& mounts);
+// The same, the table prepared for this path alone.
 Placement place(std::string_view path, const std::vector<platform::MountRecord>& mounts);
 
 // The components below a volume's mount point, lower-cased, name one of its trash folders

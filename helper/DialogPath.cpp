@@ -17,6 +17,9 @@ namespace {
 constexpr std::string_view cutMark = "…";
 // Of a cut path, the least of its beginning that is kept, so that it still says where it lies.
 constexpr std::size_t headLeast = 48;
+// The most nonspacing marks shown stacked on one letter; more would draw over the lines around.
+constexpr int stackedMarksMost = 4;
+constexpr UChar32 zeroWidthNonJoiner = 0x200C;
 
 // What a character reads as, of those the dialog's own text or a path is drawn with.
 enum class Look {
@@ -24,8 +27,8 @@ enum class Look {
     // A single quote or a grave accent: two in a row read as a double quote (a pair of primes,
     // of modifier letter apostrophes, or one beside the apostrophe of ASCII).
     quote,
-    // A slash or a backslash (a folder, an escape), a dot ("..", the cut mark), a double quote
-    // or a parenthesis (the frame of "sent as").
+    // A slash or a backslash (a folder, an escape), a dot or a middle dot ("..", the cut mark),
+    // a double quote (the frame) or a bracket of any shape (the frame of "sent as").
     frame,
 };
 
@@ -36,9 +39,16 @@ Look lookOfText(const UChar* text, std::int32_t length) {
             case u'/':
             case u'\\':
             case u'.':
+            case u'\u00B7':
             case u'"':
             case u'(':
             case u')':
+            case u'[':
+            case u']':
+            case u'{':
+            case u'}':
+            case u'<':
+            case u'>':
                 return Look::frame;
             case u'\'':
             case u'`':
@@ -49,6 +59,29 @@ Look lookOfText(const UChar* text, std::int32_t length) {
         }
     }
     return quotes > 1 ? Look::frame : quotes ? Look::quote : Look::own;
+}
+
+// Letters drawn as a frame character that the confusables data does not map to one: the
+// finals of the Canadian syllabics written small and raised beside the letter before them.
+struct Drawn {
+    UChar32 c;
+    char16_t as;
+};
+constexpr Drawn drawnAsFrame[] = {
+    {0x141D, u'\u00B7'},  // Y-Cree W, a raised dot
+    {0x141F, u'/'},       // final acute, a raised slash
+    {0x1420, u'\\'},      // final grave, a raised backslash
+    {0x1425, u'"'},       // final double acute, a double prime
+    {0x1426, u'"'},       // final double short vertical strokes, a double quote
+    {0x1449, u'<'},       // P, a raised angle bracket
+    {0x155D, u'<'},       // F, a raised angle bracket with a ring
+    {0x18DF, u'\u00B7'},  // final raised dot
+};
+
+Look lookOfDrawing(UChar32 c) {
+    for (const Drawn& drawn : drawnAsFrame)
+        if (drawn.c == c) return lookOfText(&drawn.as, 1);
+    return Look::own;
 }
 
 const USpoofChecker* spoofChecker() {
@@ -68,25 +101,31 @@ Look lookOfSkeleton(const USpoofChecker* spoof, const UChar* text, std::int32_t 
     return U_SUCCESS(status) ? lookOfText(skeleton, n) : Look::own;
 }
 
+// The compatibility form of a code point (the fullwidth and halfwidth ones, the dot leaders,
+// the superscripts), empty where it has none.
+std::int32_t compatibilityForm(UChar32 c, UChar (&form)[32]) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* compatibility = unorm2_getNFKDInstance(&status);
+    if (U_FAILURE(status)) return 0;
+    const std::int32_t n = unorm2_getDecomposition(compatibility, c, form, 32, &status);
+    return U_SUCCESS(status) && n > 0 ? n : 0;
+}
+
 // What a code point beyond ASCII could pass for: by its confusable skeleton, by its
-// compatibility form (the fullwidth and halfwidth ones, the dot leaders), or by the skeleton of
-// that form (a halfwidth letter that reads as a slash).
+// compatibility form, by the skeleton of that form (a halfwidth letter that reads as a slash),
+// or by how it is drawn.
 Look lookOf(UChar32 c) {
     UChar one[2];
     std::int32_t length = 0;
     U16_APPEND_UNSAFE(one, length, c);
-    UChar mapped[32];
-    std::int32_t mappedLength = 0;
-    UErrorCode status = U_ZERO_ERROR;
-    if (const UNormalizer2* compatibility = unorm2_getNFKDInstance(&status); U_SUCCESS(status)) {
-        std::int32_t n = unorm2_getDecomposition(compatibility, c, mapped, 32, &status);
-        if (U_SUCCESS(status) && n > 0) mappedLength = n;
-    }
+    UChar form[32];
+    const std::int32_t formLength = compatibilityForm(c, form);
     // Without the confusables data no character beyond ASCII is known not to read as one.
     const USpoofChecker* spoof = spoofChecker();
     if (!spoof) return Look::frame;
-    return std::max({lookOfText(mapped, mappedLength), lookOfSkeleton(spoof, one, length),
-                     mappedLength > 0 ? lookOfSkeleton(spoof, mapped, mappedLength) : Look::own});
+    return std::max({lookOfText(form, formLength), lookOfSkeleton(spoof, one, length),
+                     formLength > 0 ? lookOfSkeleton(spoof, form, formLength) : Look::own,
+                     lookOfDrawing(c)});
 }
 
 // Whether the code point reads as a single quote: beside another, it is not shown as itself.
@@ -94,33 +133,78 @@ bool readsAsQuote(UChar32 c) {
     return c < 0x80 ? c == '\'' || c == '`' : lookOf(c) == Look::quote;
 }
 
+// Whether a number or symbol stands for the letters and digits of its compatibility form (a
+// superscript digit, the numero sign, a circled digit, a squared word), so that it reads as
+// them.
+bool standsForLettersAndDigits(UChar32 c) {
+    UChar form[32];
+    const std::int32_t n = compatibilityForm(c, form);
+    if (n == 0) return false;
+    for (std::int32_t i = 0; i < n;) {
+        UChar32 part;
+        U16_NEXT(form, i, n, part);
+        const bool markOnLetter = i > 1 && (U_GET_GC_MASK(part) & U_GC_M_MASK);
+        if (!u_isalnum(part) && !markOnLetter) return false;
+    }
+    return true;
+}
+
+// Whether punctuation is of the kinds ordinary names hold (what it reads as is judged apart): a
+// quotation mark that is no bracket (the guillemets), one whose skeleton is a single quote (the
+// typographic apostrophe, a prime, the geresh; they go by the pair rule), or a dash whose
+// skeleton is a hyphen.
+bool ordinaryPunctuation(UChar32 c) {
+    if (U_GET_GC_MASK(c) & (U_GC_PS_MASK | U_GC_PE_MASK)) return false;
+    if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return true;
+    const USpoofChecker* spoof = spoofChecker();
+    if (!spoof) return false;
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar skeleton[8];
+    UErrorCode status = U_ZERO_ERROR;
+    const std::int32_t n = uspoof_getSkeleton(spoof, 0, one, length, skeleton, 8, &status);
+    if (U_FAILURE(status) || n != 1) return false;
+    if (skeleton[0] == u'\'' || skeleton[0] == u'`') return true;
+    return u_charType(c) == U_DASH_PUNCTUATION && (skeleton[0] == u'-' || skeleton[0] == u'\u30FC');
+}
+
 // What a code point beyond ASCII may be shown as itself as: a letter or a decimal digit (a
-// base), or a mark that combines with its base in the ordinary way. Every other class is
-// escaped whole: punctuation, symbols, other numbers, separators, controls, format characters,
-// private-use and unassigned code points, enclosing marks and those drawn across their base
-// (a solidus over a letter reads as a slash); and so is a letter, digit or mark that reads as a
-// character of a path or of the dialog's own text.
-enum class Shown { escaped, base, mark };
+// base), a mark that combines with its base in the ordinary way, the punctuation, numbers and
+// symbols of ordinary names (a sign), or the zero-width non-joiner. Every other class is
+// escaped whole: other punctuation, symbols and numbers, separators, controls, format
+// characters, private-use and unassigned code points, enclosing marks and those drawn across
+// their base (a solidus over a letter reads as a slash).
+enum class Shown { escaped, base, mark, sign, nonJoiner };
 
 Shown shownClass(UChar32 c) {
+    if (c == zeroWidthNonJoiner) return Shown::nonJoiner;
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
         return Shown::escaped;
-    switch (u_charType(c)) {
-        case U_UPPERCASE_LETTER:
-        case U_LOWERCASE_LETTER:
-        case U_TITLECASE_LETTER:
-        case U_MODIFIER_LETTER:
-        case U_OTHER_LETTER:
-        case U_DECIMAL_DIGIT_NUMBER:
-            return Shown::base;
-        case U_NON_SPACING_MARK:
-        case U_COMBINING_SPACING_MARK:
-            return u_getCombiningClass(c) == 1 ? Shown::escaped : Shown::mark;
-        default:
-            return Shown::escaped;
-    }
+    const std::uint32_t category = U_GET_GC_MASK(c);
+    if (category & (U_GC_L_MASK | U_GC_ND_MASK)) return Shown::base;
+    if (category & (U_GC_MN_MASK | U_GC_MC_MASK))
+        return u_getCombiningClass(c) == 1 ? Shown::escaped : Shown::mark;
+    if (category & U_GC_P_MASK) return ordinaryPunctuation(c) ? Shown::sign : Shown::escaped;
+    if (category & (U_GC_NL_MASK | U_GC_NO_MASK | U_GC_S_MASK))
+        return standsForLettersAndDigits(c) ? Shown::sign : Shown::escaped;
+    return Shown::escaped;
 }
+
+// How a code point joins the letters beside it, for the non-joiner's sake.
+bool joinsTowardsNext(UChar32 c) {
+    const auto type = u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
+    return type == U_JT_LEFT_JOINING || type == U_JT_DUAL_JOINING;
+}
+bool joinsTowardsPrevious(UChar32 c) {
+    const auto type = u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
+    return type == U_JT_RIGHT_JOINING || type == U_JT_DUAL_JOINING;
+}
+bool joinsTransparently(UChar32 c) {
+    return u_getIntPropertyValue(c, UCHAR_JOINING_TYPE) == U_JT_TRANSPARENT;
+}
+constexpr int viramaClass = 9;
 
 // The escape of a code point shown as one.
 std::string_view escaped(UChar32 c, char (&text)[16]) {
@@ -160,7 +244,7 @@ class Pieces {
         if (c < 0) {
             // Each byte of an ill-formed sequence on its own: none of them begins a character.
             at_ = start + 1;
-            onBase_ = quoteBefore_ = false;
+            last_ = Last{};
             std::snprintf(text_, sizeof text_, "\\x%02X", static_cast<unsigned>(bytes_[start]));
             return std::string_view(text_, 4);
         }
@@ -173,44 +257,110 @@ class Pieces {
     std::size_t position() const { return static_cast<std::size_t>(at_); }
 
   private:
+    // What the last piece leaves for the next one to be judged by; an escape leaves nothing.
+    struct Last {
+        bool onBase = false;  // a letter or a digit, or a mark shown on one
+        int stacked = 0;      // the nonspacing marks shown on that letter or digit
+        bool quote = false;   // it reads as a single quote, or is a mark shown on one that does
+        bool joins = false;   // it joins towards a letter after it, past marks shown on it
+        bool virama = false;  // it is a virama shown on its letter
+    };
+
     // Printable ASCII but the quote and the backslash is shown as itself, and beyond ASCII what
     // its class allows: a mark only on a base shown as itself (not on the dialog's quote, a
-    // slash, a space, an escape or the cut mark), and one that reads as a single quote only
-    // where no other stands beside it.
+    // slash, a space, an escape or the cut mark) and no more of them stacked than the limit;
+    // one that reads as a single quote only where no other stands beside it, marks shown
+    // between them looked past; the non-joiner only where it changes how letters beside it
+    // join: after a virama, or between letters that would join.
     bool shownAsItself(UChar32 c) {
-        const bool onBase = onBase_;
-        const bool quoteBefore = quoteBefore_;
+        const Last last = last_;
+        last_ = Last{};
         if (c < 0x80) {
-            onBase_ = u_isalnum(c);
-            quoteBefore_ = readsAsQuote(c);
+            last_.onBase = u_isalnum(c);
+            last_.quote = readsAsQuote(c);
             return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
         }
-        onBase_ = quoteBefore_ = false;
         const Shown shown = shownClass(c);
-        if (shown == Shown::escaped || (shown == Shown::mark && !onBase)) return false;
+        switch (shown) {
+            case Shown::escaped:
+                return false;
+            case Shown::nonJoiner:
+                return last.onBase && keepsLettersApart(last);
+            case Shown::mark:
+                if (!last.onBase) return false;
+                if (u_charType(c) == U_NON_SPACING_MARK && last.stacked >= stackedMarksMost)
+                    return false;
+                break;
+            case Shown::base:
+            case Shown::sign:
+                break;
+        }
         const Look look = lookOf(c);
         if (look == Look::frame) return false;
+        const bool quoteBefore = last.quote;
         if (look == Look::quote && (quoteBefore || quoteAfter())) return false;
-        onBase_ = true;
-        quoteBefore_ = look == Look::quote;
+        if (shown == Shown::mark) {
+            last_ = last;
+            last_.stacked += u_charType(c) == U_NON_SPACING_MARK;
+            last_.quote = quoteBefore || look == Look::quote;
+            last_.virama = u_getCombiningClass(c) == viramaClass;
+            if (!joinsTransparently(c)) last_.joins = joinsTowardsNext(c);
+            return true;
+        }
+        last_.onBase = shown == Shown::base;
+        last_.quote = look == Look::quote;
+        last_.joins = joinsTowardsNext(c);
         return true;
     }
 
-    // Whether the character after the one just read reads as a single quote.
-    bool quoteAfter() const {
-        std::int32_t at = at_;
-        if (at >= length_) return false;
+    // The code point from `at` on, moving `at` past it; none at the end or where ill-formed.
+    std::optional<UChar32> codePointAt(std::int32_t& at) const {
+        if (at >= length_) return std::nullopt;
         UChar32 c;
         U8_NEXT(bytes_, at, length_, c);
-        return c >= 0 && readsAsQuote(c);
+        if (c < 0) return std::nullopt;
+        return c;
+    }
+
+    // The first code point after the one just read that `skipped` does not pass over, looking
+    // past at most as many as marks are shown stacked.
+    std::optional<UChar32> after(bool (*skipped)(UChar32)) const {
+        std::int32_t at = at_;
+        for (int passed = 0; passed <= stackedMarksMost; ++passed) {
+            const std::optional<UChar32> c = codePointAt(at);
+            if (!c || !skipped(*c)) return c;
+        }
+        return std::nullopt;
+    }
+
+    // Whether a character after the one just read, marks between looked past, reads as a
+    // single quote: looking past at most as many marks as are shown stacked, past more an
+    // escape stands between.
+    bool quoteAfter() const {
+        std::int32_t at = at_;
+        for (int passed = 0; passed <= stackedMarksMost; ++passed) {
+            const std::optional<UChar32> c = codePointAt(at);
+            if (!c) return false;
+            if (readsAsQuote(*c)) return true;
+            if (!(U_GET_GC_MASK(*c) & U_GC_M_MASK)) return false;
+        }
+        return false;
+    }
+
+    // Whether the non-joiner just read stands before a letter it keeps apart from what is
+    // before it: any after a virama, otherwise one that would join the letter before it, marks
+    // between looked past.
+    bool keepsLettersApart(const Last& last) const {
+        const std::optional<UChar32> c = after(joinsTransparently);
+        if (!c || !(U_GET_GC_MASK(*c) & U_GC_L_MASK)) return false;
+        return last.virama || (last.joins && joinsTowardsPrevious(*c));
     }
 
     const std::uint8_t* bytes_;
     std::int32_t length_;
     std::int32_t at_;
     char text_[16] = {};
-    bool onBase_ = false;  // whether the last piece is a letter, a digit or a mark shown as such
-    bool quoteBefore_ = false;  // whether it is one that reads as a single quote
+    Last last_;
 };
 
 // The shown text of the path from `from` to its end, none when longer than `most` bytes.

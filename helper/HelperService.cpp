@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -37,6 +38,9 @@ namespace path = platform::path;
 using helper_protocol::RemovalFailure;
 using helper_protocol::RemovalFailureKind;
 using helper_protocol::AnchoredFiles::Failure;
+
+// How long a look-up out of time is watched for a sign that it still moves on.
+constexpr std::chrono::milliseconds lateGrace{500};
 
 // A failed system call as a removal's answer: its text, short, and the kind of its errno.
 RemovalFailure failureOf(const Failure& failure) {
@@ -76,11 +80,6 @@ ParentLookup resolvedParent(const std::string& p, uid_t client,
     } catch (const std::exception&) {
         return {std::nullopt, refusedPath};
     }
-}
-
-ParentLookup resolvedParent(const std::string& p, uid_t client) {
-    helper_protocol::LookupBudget budget;
-    return resolvedParent(p, client, budget);
 }
 
 // Whether the entry `name` of `folder` is still the item the helper examined there. Nothing
@@ -295,7 +294,10 @@ struct LookupBeforeQuestion {
         : paths(std::move(sent)),
           listed(std::move(listedThere)),
           budget(helper_protocol::LookupBudget::requestSteps, [this, awaited = std::move(awaited)] {
+              // Asked before each folder and every so many steps: a sign it moves on.
               std::lock_guard guard(lateLock);
+              ++progress;
+              moved.notify_all();
               return !late && awaited();
           }) {}
 
@@ -307,6 +309,21 @@ struct LookupBeforeQuestion {
             there.push_back(&listed[i]);
         }
         plan.emplace(sent, there, caller, allowed, budget);
+        std::lock_guard guard(lateLock);
+        finished = true;
+        moved.notify_all();
+    }
+
+    // Once its time is up: whether it ends within `grace` after all, or else whether it still
+    // moves on (the helper was busy: its own threads took the time) or is held in one call (a
+    // file system on its way does not answer).
+    enum class Late { finished, moving, held };
+    Late watch(std::chrono::milliseconds grace) {
+        std::unique_lock guard(lateLock);
+        const std::uint64_t seen = progress;
+        moved.wait_for(guard, grace, [&] { return finished || progress != seen; });
+        if (finished) return Late::finished;
+        return progress != seen ? Late::moving : Late::held;
     }
 
     // The request stopped waiting for it: from now on it looks nothing more up, and asks after
@@ -320,9 +337,19 @@ struct LookupBeforeQuestion {
     const helper_protocol::ListedItems listed;  // one per path
     std::mutex lateLock;
     bool late = false;
+    std::condition_variable moved;
+    std::uint64_t progress = 0;  // under lateLock
+    bool finished = false;       // likewise
     helper_protocol::LookupBudget budget;
     std::optional<Plan> plan;  // once run
 };
+
+// The mount table a request reads: for the storage route's judgement, or to choose a Trash.
+std::vector<platform::MountRecord> mountsFor(bool storageRoute, bool toTrash,
+                                             const HelperEnvironment& environment) {
+    return storageRoute || toTrash ? environment.files->mounts()
+                                   : std::vector<platform::MountRecord>{};
+}
 
 std::string realOrSame(const std::string& p) {
     char buffer[PATH_MAX];
@@ -385,6 +412,17 @@ std::vector<std::string> HelperService::ownFiles() const {
 
 namespace {
 
+// A failure while the item `name` of `parent` was removed, as the caller may read it: where a
+// folder of the item is one they could not list, the failure may have met one of its entries,
+// whose name is not theirs to learn, so it is told without any name.
+Failure toldToCaller(const Failure& failure, const helper_protocol::ResolvedFolder& parent,
+                     const std::string& name, const helper_protocol::CallerAccess::Caller& caller) {
+    if (helper_protocol::CallerAccess::couldListWhole(parent.folder.get(), name, caller))
+        return failure;
+    const std::string& operation = failure.operation();
+    return Failure(operation.substr(0, operation.find(' ')), failure.code());
+}
+
 // The removal step: the item `name` of `parent` removed for good, or moved into the Trash of
 // the caller whose home is `home`, where the helper may choose the Trash by the file systems of
 // `mounts`. Only the item `examined` before the question: anything else there is left, and
@@ -426,7 +464,7 @@ std::optional<RemovalFailure> removeItem(const std::string& name,
     } catch (const helper_protocol::AnchoredFiles::Changed&) {
         return changedAnswer;
     } catch (const Failure& failure) {
-        return failureOf(failure);
+        return failureOf(toldToCaller(failure, parent, name, callerOf(client, environment)));
     } catch (const std::exception& e) {
         return helper_protocol::RemovalBatch::shortened(e.what());
     }
@@ -446,15 +484,15 @@ void HelperService::removeChosenItems(
     remove(paths, listed, toTrash, Route::chosen, std::move(reply));
 }
 
-bool HelperService::allowedAt(const HelperEnvironment& environment, const std::string& p,
-                              const std::string& resolvedParent, Route route,
+bool HelperService::allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
                               const std::optional<std::string>& home,
-                              const std::vector<std::string>& own) {
+                              const std::vector<std::string>& own,
+                              const helper_protocol::UserVolumes::Table& mounts) {
     bool allowed =
         route == Route::privileged
             ? helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home)
             : home && helper_protocol::StorageRemovalPolicy::route(p, resolvedParent, *home, own,
-                                                                   *environment.files);
+                                                                   mounts);
     return allowed && !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
 }
 
@@ -467,12 +505,16 @@ void HelperService::remove(const std::vector<std::string>& requested,
     helper_protocol::RemovalFailures failures;
     const std::optional<std::string> home = clientHome();
     const std::vector<std::string> own = ownFiles();
+    // The mount table the storage route judges every path by, read and prepared once before the
+    // question, and once again after it.
+    auto mounts = std::make_shared<const helper_protocol::UserVolumes::Table>(
+        mountsFor(route == Route::chosen, false, *environment_));
     std::vector<std::string> paths;
     helper_protocol::ListedItems listed;
     for (std::size_t i = 0; i < requested.size(); ++i) {
         const std::string& p = requested[i];
         if (helper_protocol::SafetyPolicy::isNormalized(p) &&
-            allowedAt(*environment_, p, path::parent(p), route, home, own)) {
+            allowedAt(p, path::parent(p), route, home, own, *mounts)) {
             paths.push_back(p);
             listed.push_back(i < requestedListed.size() ? requestedListed[i] : std::nullopt);
         } else {
@@ -490,17 +532,25 @@ void HelperService::remove(const std::vector<std::string>& requested,
     const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
     auto lookup = std::make_shared<LookupBeforeQuestion>(std::move(paths), std::move(listed),
                                                          reply.awaitedTest());
-    PathJudge allowed = [environment = environment_, route, home, own](const std::string& p,
-                                                                       const std::string& folder) {
-        return allowedAt(*environment, p, folder, route, home, own);
+    PathJudge allowed = [route, home, own, mounts](const std::string& p,
+                                                   const std::string& folder) {
+        return allowedAt(p, folder, route, home, own, *mounts);
     };
     const LookupRoom::Outcome outcome = environment_->lookups->run(
         clientUID_, std::chrono::steady_clock::now() + environment_->lookupTime,
         [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
-    if (outcome != LookupRoom::Outcome::done) {
+    // Out of time, it is told apart: a look-up still moving on was held up by the helper's own
+    // work, not by a file system.
+    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
+                                                ? lookup->watch(lateGrace)
+                                                : LookupBeforeQuestion::Late::finished;
+    if (outcome == LookupRoom::Outcome::noRoom || late != LookupBeforeQuestion::Late::finished) {
         lookup->leave();
-        for (const std::string& p : lookup->paths)
-            failures[p] = {notAnswering, RemovalFailureKind::unreachable};
+        const RemovalFailure answer =
+            late == LookupBeforeQuestion::Late::moving
+                ? RemovalFailure{tooBusy, RemovalFailureKind::helperBusy}
+                : RemovalFailure{notAnswering, RemovalFailureKind::unreachable};
+        for (const std::string& p : lookup->paths) failures[p] = answer;
         reply(std::move(failures));
         return;
     }
@@ -553,70 +603,151 @@ void HelperService::remove(const std::vector<std::string>& requested,
         reply(std::move(failures));
         return;
     }
-    // Read once for the whole request: a Trash is chosen by file system, not by mount.
-    const std::vector<platform::MountRecord> mounts =
-        toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{};
-    // Each item's folder is resolved again, once for the items of one folder one after another,
-    // within a budget of the same size.
-    helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
-                                              [&reply] { return reply.awaited(); });
-    const FoundFolder* resolvedFor = nullptr;
-    ParentLookup parent;
-    bool awaited = true;
-    for (const PlannedItem* item : kept) {
-        const std::string& p = *item->sent;
-        // The approval may have taken long: whoever asked may be gone by now.
-        if (awaited) awaited = reply.awaited();
-        if (!awaited) {
-            failures[p] = givenUp;
-            continue;
+    // Done in the account's room, as the look-up before the question was: a file system that
+    // stops answering meanwhile holds a place of this account only. A removal under way is never
+    // cut off: it is waited for until it ends.
+    const LookupRoom::Outcome removal = environment_->lookups->runToEnd(clientUID_, [&] {
+        // Read once again for the rest of the request: the mounts the storage route judges by
+        // may have changed meanwhile, and a Trash is chosen by file system, not by mount.
+        const helper_protocol::UserVolumes::Table mountsNow(
+            mountsFor(route == Route::chosen, toTrash, *environment_));
+        // Each item's folder is resolved again, once for the items of one folder one after another,
+        // within a budget of the same size.
+        helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
+                                                  [&reply] { return reply.awaited(); });
+        const FoundFolder* resolvedFor = nullptr;
+        ParentLookup parent;
+        bool awaited = true;
+        for (const PlannedItem* item : kept) {
+            const std::string& p = *item->sent;
+            // The approval may have taken long: whoever asked may be gone by now.
+            if (awaited) awaited = reply.awaited();
+            if (!awaited) {
+                failures[p] = givenUp;
+                continue;
+            }
+            if (item->folder != resolvedFor) {
+                parent = resolvedParent(p, clientUID_, lookupAgain, &caller);
+                resolvedFor = item->folder;
+            }
+            if (!parent.folder) {
+                failures[p] = parent.failure;
+                continue;
+            }
+            if (!item->mark()->same(*parent.folder)) {
+                failures[p] = {folderChanged, RemovalFailureKind::changed};
+                continue;
+            }
+            // Judged again, by the mounts as they are now.
+            if (!allowedAt(p, parent.folder->path, route, home, own, mountsNow)) {
+                failures[p] = refusedPath;
+                continue;
+            }
+            std::optional<RemovalFailure> failure = removeItem(
+                path::lastComponent(p), *parent.folder, item->examined, toTrash, home, clientUID_,
+                *environment_, toTrash ? mountsNow.records : std::vector<platform::MountRecord>{});
+            if (failure) failures[p] = std::move(*failure);
         }
-        if (item->folder != resolvedFor) {
-            parent = resolvedParent(p, clientUID_, lookupAgain, &caller);
-            resolvedFor = item->folder;
-        }
-        if (!parent.folder) {
-            failures[p] = parent.failure;
-            continue;
-        }
-        if (!item->mark()->same(*parent.folder)) {
-            failures[p] = {folderChanged, RemovalFailureKind::changed};
-            continue;
-        }
-        // Judged again: the mounts the storage route reads may have changed meanwhile.
-        if (!allowedAt(*environment_, p, parent.folder->path, route, home, own)) {
-            failures[p] = refusedPath;
-            continue;
-        }
-        std::optional<RemovalFailure> failure =
-            removeItem(path::lastComponent(p), *parent.folder, item->examined, toTrash, home,
-                       clientUID_, *environment_, mounts);
-        if (failure) failures[p] = std::move(*failure);
-    }
+    });
+    if (removal == LookupRoom::Outcome::noRoom)
+        for (const PlannedItem* item : kept)
+            failures[*item->sent] = {placesHeld, RemovalFailureKind::unreachable};
     reply(std::move(failures));
 }
+
+namespace {
+
+// Whether the property list `p`, whose folder resolves to `resolvedParent`, lies where an unload
+// may take it from: a launch folder of the system's reached as itself, where the helper may
+// remove, and none of the program's own files.
+bool launchListAllowedAt(const std::string& p, const std::string& resolvedParent,
+                         const std::optional<std::string>& home,
+                         const std::vector<std::string>& own) {
+    return helper_protocol::SafetyPolicy::privilegedLaunchFolder(
+               helper_protocol::SafetyPolicy::resolvedTwin(p, resolvedParent)) &&
+           helper_protocol::SafetyPolicy::privilegedRemovalAllowed(p, resolvedParent, home) &&
+           !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
+}
+
+// The property list looked up before the question, on a thread of the environment's LookupRoom
+// within its time, judged by the unload's policy and the caller's reach, as a removal's items
+// are; none when it was not done in time, or not begun for want of the account's places, with
+// what to answer in `unanswered`.
+std::shared_ptr<LookupBeforeQuestion> lookedUpForUnload(
+    const std::string& plistPath, const std::optional<platform::ItemIdentity>& listed,
+    const std::optional<std::string>& home, const std::vector<std::string>& own,
+    const helper_protocol::CallerAccess::Caller& caller, uid_t client,
+    const HelperEnvironment& environment, std::function<bool()> awaited, const char** unanswered) {
+    auto lookup = std::make_shared<LookupBeforeQuestion>(std::vector<std::string>{plistPath},
+                                                         helper_protocol::ListedItems{listed},
+                                                         std::move(awaited));
+    PathJudge allowed = [home, own](const std::string& p, const std::string& folder) {
+        return launchListAllowedAt(p, folder, home, own);
+    };
+    const LookupRoom::Outcome outcome = environment.lookups->run(
+        client, std::chrono::steady_clock::now() + environment.lookupTime,
+        [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
+    if (outcome == LookupRoom::Outcome::done) return lookup;
+    // Out of time, it is told apart as a removal's: still moving on, the helper was busy.
+    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
+                                                ? lookup->watch(lateGrace)
+                                                : LookupBeforeQuestion::Late::held;
+    if (late == LookupBeforeQuestion::Late::finished) return lookup;
+    lookup->leave();
+    *unanswered = late == LookupBeforeQuestion::Late::moving ? tooBusy : notAnswering;
+    return nullptr;
+}
+
+// A removal's refusal before the question, as an unload answers it: whatever lies where the
+// caller may not look, or the policy refuses, is answered alike, as a job not allowed.
+std::string unloadRefusal(const RemovalFailure& refused) {
+    if (refused.kind == RemovalFailureKind::unreachable) return notAnswering;
+    if (refused.kind == RemovalFailureKind::changed) return itemChanged;
+    return launchJobNotAllowed;
+}
+
+}  // namespace
 
 void HelperService::unloadLaunchDaemon(
     const std::string& label, const std::string& plistPath,
     const std::optional<platform::ItemIdentity>& listed, bool toTrash,
     helper_protocol::OneShotReply<helper_protocol::ErrorText> reply) {
-    if (!helper_protocol::SafetyPolicy::isNormalized(plistPath)) {
+    // As a removal's: the path policy on the text as sent, before any file system is asked.
+    const std::optional<std::string> home = clientHome();
+    const std::vector<std::string> own = ownFiles();
+    if (!helper_protocol::SafetyPolicy::isNormalized(plistPath) ||
+        !launchListAllowedAt(plistPath, path::parent(plistPath), home, own)) {
         reply(launchJobNotAllowed);
         return;
     }
-    // The property list is examined before the question: the approval is for what stands
-    // there then, which must be the one the caller sent, and only that is unloaded and removed.
-    const std::string name = path::lastComponent(plistPath);
-    std::optional<FolderMark> mark;
-    std::optional<platform::ItemIdentity> examined;
-    if (ParentLookup found = resolvedParent(plistPath, clientUID_); found.folder) {
-        mark = FolderMark::of(*found.folder);
-        examined = platform::ItemIdentity::at(found.folder->folder.get(), name);
-    }
-    if (examined && listed && !listed->describes(*examined)) {
-        reply(itemChanged);
+    // The property list is examined before the question, looked up as a removal's items are:
+    // the approval is for what stands there then, which must be the one the caller sent, and
+    // only that is unloaded and removed.
+    const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
+    const char* unanswered = notAnswering;
+    std::shared_ptr<LookupBeforeQuestion> lookup =
+        lookedUpForUnload(plistPath, listed, home, own, caller, clientUID_, *environment_,
+                          reply.awaitedTest(), &unanswered);
+    if (!lookup) {
+        reply(unanswered);
         return;
     }
+    if (lookup->budget.givenUp()) {
+        reply(givenUp);
+        return;
+    }
+    // A launch folder that is not there tells nothing: the unload is refused after the question.
+    const PlannedItem& planned = lookup->plan->items.front();
+    std::optional<RemovalFailure> refusedEarly = planned.refused();
+    if (refusedEarly && refusedEarly->kind != RemovalFailureKind::gone) {
+        reply(unloadRefusal(*refusedEarly));
+        return;
+    }
+    const std::string name = path::lastComponent(plistPath);
+    const std::optional<FolderMark> mark =
+        planned.mark() ? std::optional<FolderMark>(*planned.mark()) : std::nullopt;
+    const std::optional<platform::ItemIdentity> examined = planned.examined;
+    lookup.reset();
     if (std::optional<std::string> refused =
             refusal(helper_protocol::HelperOperation::unloadLaunchDaemon,
                     AuthorizationDetails::of("unload a launch daemon", 1, {&plistPath, 1}),
@@ -624,34 +755,39 @@ void HelperService::unloadLaunchDaemon(
         reply(*refused);
         return;
     }
-    std::optional<std::string> home = clientHome();
-    const std::optional<helper_protocol::ResolvedFolder> parent =
-        resolvedParent(plistPath, clientUID_).folder;
-    // Another folder, or another property list than the one examined, names no job of the
-    // caller's choosing.
-    if (parent &&
-        (!mark || !mark->same(*parent) ||
-         (examined ? !stillExamined(*parent, name, *examined)
-                   : platform::ItemIdentity::at(parent->folder.get(), name).has_value()))) {
-        reply(itemChanged);
-        return;
-    }
-    helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
-    std::optional<helper_protocol::PrivilegedLaunchFolder> folder;
-    if (!parent || !helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
-        !helper_protocol::SafetyPolicy::privilegedRemovalAllowed(plistPath, parent->path, home) ||
-        helper_protocol::OwnFiles::isProtected(plistPath, parent->path, ownFiles()) ||
-        !(folder = helper_protocol::SafetyPolicy::privilegedLaunchFolder(plistPath))) {
-        reply(launchJobNotAllowed);
-        return;
-    }
-    // Whether the job was loaded, or the boot-out worked, does not stop the removal.
-    environment_->tools.runLaunchctl(
-        {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-    std::optional<RemovalFailure> failure =
-        removeItem(name, *parent, examined, toTrash, home, clientUID_, *environment_,
-                   toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
-    reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
+    // After the approval, in the account's room as a removal's work.
+    const LookupRoom::Outcome unload = environment_->lookups->runToEnd(clientUID_, [&] {
+        helper_protocol::LookupBudget lookupAgain(helper_protocol::LookupBudget::requestSteps,
+                                                  reply.awaitedTest());
+        const std::optional<helper_protocol::ResolvedFolder> parent =
+            resolvedParent(plistPath, clientUID_, lookupAgain, &caller).folder;
+        // Another folder, or another property list than the one examined, names no job of the
+        // caller's choosing.
+        if (parent &&
+            (!mark || !mark->same(*parent) ||
+             (examined ? !stillExamined(*parent, name, *examined)
+                       : platform::ItemIdentity::at(parent->folder.get(), name).has_value()))) {
+            reply(itemChanged);
+            return;
+        }
+        helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);
+        std::optional<helper_protocol::PrivilegedLaunchFolder> folder;
+        if (!parent ||
+            !helper_protocol::SafetyPolicy::privilegedLaunchJobUnloadAllowed(label, facts) ||
+            !launchListAllowedAt(plistPath, parent->path, home, own) ||
+            !(folder = helper_protocol::SafetyPolicy::privilegedLaunchFolder(plistPath))) {
+            reply(launchJobNotAllowed);
+            return;
+        }
+        // Whether the job was loaded, or the boot-out worked, does not stop the removal.
+        environment_->tools.runLaunchctl(
+            {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
+        std::optional<RemovalFailure> failure = removeItem(
+            name, *parent, examined, toTrash, home, clientUID_, *environment_,
+            toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
+        reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
+    });
+    if (unload == LookupRoom::Outcome::noRoom) reply(placesHeld);
 }
 
 void HelperService::version(helper_protocol::OneShotReply<std::string> reply) {

@@ -11,14 +11,20 @@
 // before any file system is asked; one whose parent folder does not resolve (answered as the
 // folder's failure: `gone`, `unreachable`, or `protectedPath` for anyone else's link on the way,
 // a folder on the way the caller could not search themselves, or a folder past the look-up's
-// bounds), one the shared policy refuses where its folder resolves (`protectedPath`), a name
+// bounds, the item's own folder judged as every folder on the way, by the caller's reach), one
+// the shared policy refuses where its folder resolves (`protectedPath`), a name
 // longer than its folder's file system takes (`nameTooLong`); no administrator is asked about
 // what could never be done, and the caller learns nothing of what lies where they could not
 // look. Each folder is resolved once for its items and its path held once; the look-ups of a
 // request, before asking and again after, each take at most a LookupBudget. The look-up before
 // asking runs on a thread of its own in the environment's LookupRoom, at most `lookupTime`: one
 // not done by then (a file system that stopped answering), or not begun for want of the
-// account's places, answers every item `unreachable`. A caller that hangs up
+// account's places, answers every item `unreachable`, but one still moving on once its time is up
+// (the helper's own threads took the time, not a file system), which answers `tooBusy`. What is
+// done after the approval (the
+// look-up again and the removals, the unload) takes a place of the same room and is waited for
+// until it ends, never cut off; not begun for want of the account's places, nothing is done and
+// every item is answered `unreachable` (`placesHeld`). A caller that hangs up
 // before the question is not looked up for any further, no one is asked, and every item is
 // answered as given up. One withdrawn while it waits for the decision (its reply's
 // DecisionWait) is refused whatever the decision. A removal's question names what would be
@@ -40,7 +46,13 @@
 // carry nothing for success and one English text per failure, with its kind for a removal (the
 // refusal of the authoriser is `notAllowed`, the refusal of the path policy `protectedPath`, a
 // failed system call the kind of its errno). An unload whose property list is not the one listed
-// does nothing and answers `itemChanged`, before the question where it is seen then. A move to the
+// does nothing and answers `itemChanged`, before the question where it is seen then. Before its
+// question an unload is looked up as a removal's item is, in the LookupRoom within `lookupTime`:
+// its path policy is judged on the text sent, then on its folder as resolved, every folder on the
+// way and its own judged by the caller's reach, before the property list is examined; what the
+// caller could not have looked up is answered as a job not allowed, there or missing alike, and a
+// look-up not done in time as a removal's is. After the approval, a failure met inside a folder of
+// the item that the caller could not list is told without any name. A move to the
 // Trash hands the item to the caller, so one the caller could not read with their own rights is not
 // moved (`notReadable`), nor one for which no Trash may be had by the file-system rules of
 // AnchoredFiles (`noTrash`): either can only be deleted for good. Removals act on the item's name
@@ -65,6 +77,7 @@
 #include "helper-protocol/LookupBudget.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 #include "helper-protocol/PeerCheck.h"
+#include "helper-protocol/UserVolumes.h"
 #include "helper/CallerAuthorization.h"
 #include "helper/HelperTools.h"
 #include "helper/LookupRoom.h"
@@ -88,7 +101,8 @@ struct HelperEnvironment {
     MotionSensor* motion = nullptr;
     // The mount table and the "/Volumes" entries the storage route reads.
     const platform::FileProbe* files = &platform::FileProbe::system();
-    // Where removals look their paths up before the question, and for how long at most.
+    // Where removals and unloads look their paths up before the question, and for how long at
+    // most.
     std::shared_ptr<LookupRoom> lookups = std::make_shared<LookupRoom>();
     std::chrono::milliseconds lookupTime = helper_protocol::LookupBudget::requestTime;
 
@@ -112,6 +126,10 @@ inline constexpr const char* moreThanAQuestionNames =
     "Not asked: more of its items need naming than one question shows; send fewer at a time";
 inline constexpr const char* notAnswering =
     "Not asked: a file system on its way did not answer in time";
+inline constexpr const char* tooBusy =
+    "Not asked: the helper was too busy to look it up in time; send it again, or fewer at a time";
+inline constexpr const char* placesHeld =
+    "Not done: this account's earlier requests still wait on a file system that does not answer";
 inline constexpr const char* notReadableByCaller =
     "Not moved to the Trash: the caller could not read it; it can only be deleted for good";
 // The primary group of a Trash whose user has no passwd entry any more.
@@ -160,11 +178,12 @@ class HelperService : public helper_protocol::LumoraHelperProtocol {
                 helper_protocol::OneShotReply<helper_protocol::RemovalFailures> reply);
     std::optional<std::string> clientHome() const;
     // Whether the route's policy and the program's own files let `p`, whose parent folder
-    // resolves to `resolvedParent`, be removed.
-    static bool allowedAt(const HelperEnvironment& environment, const std::string& p,
-                          const std::string& resolvedParent, Route route,
+    // resolves to `resolvedParent`, be removed; the storage route judges by `mounts`, the
+    // mount table as the request read it.
+    static bool allowedAt(const std::string& p, const std::string& resolvedParent, Route route,
                           const std::optional<std::string>& home,
-                          const std::vector<std::string>& own);
+                          const std::vector<std::string>& own,
+                          const helper_protocol::UserVolumes::Table& mounts);
     std::vector<std::string> ownFiles() const;
     // None when the calling process may have `op` done, else the refusal text. While it waits
     // for the decision, the request may be withdrawn through `wait`.

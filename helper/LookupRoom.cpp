@@ -43,6 +43,16 @@ LookupRoom::LookupRoom(std::size_t placesPerAccount)
 
 LookupRoom::Outcome LookupRoom::run(uid_t account, std::chrono::steady_clock::time_point deadline,
                                     std::function<void()> work) {
+    return runUntil(account, deadline, std::move(work));
+}
+
+LookupRoom::Outcome LookupRoom::runToEnd(uid_t account, std::function<void()> work) {
+    return runUntil(account, std::nullopt, std::move(work));
+}
+
+LookupRoom::Outcome LookupRoom::runUntil(
+    uid_t account, std::optional<std::chrono::steady_clock::time_point> deadline,
+    std::function<void()> work) {
     if (!places_->take(account)) return Outcome::noRoom;
     auto finish = std::make_shared<Finish>();
     try {
@@ -59,9 +69,12 @@ LookupRoom::Outcome LookupRoom::run(uid_t account, std::chrono::steady_clock::ti
         return Outcome::noRoom;
     }
     std::unique_lock guard(finish->lock);
-    return finish->ended.wait_until(guard, deadline, [&finish] { return finish->done; })
-               ? Outcome::done
-               : Outcome::late;
+    auto ended = [&finish] { return finish->done; };
+    if (!deadline) {
+        finish->ended.wait(guard, ended);
+        return Outcome::done;
+    }
+    return finish->ended.wait_until(guard, *deadline, ended) ? Outcome::done : Outcome::late;
 }
 
 std::size_t LookupRoom::held(uid_t account) const {

@@ -7,12 +7,15 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/MountPathWalk.h"
 #include "platform/MountTableWatch.h"
 #include "platform/PathRules.h"
 
 namespace lumora::platform {
 
 namespace {
+
+using TimePoint = std::chrono::steady_clock::time_point;
 
 struct Job {
     std::function<void()> work;
@@ -23,42 +26,69 @@ struct Job {
 
 struct Mount {
     std::deque<std::shared_ptr<Job>> waiting;
-    int threads = 0;
-    int overdue = 0;  // questions still running past their deadline: the mount is not answering
+    int threads = 0;       // serving threads out, those asleep past a deadline too
+    int overdue = 0;       // questions still running past their deadline
+    bool marked = false;   // not answering: questions are answered none at once
+    bool probing = false;  // a probe is out
+    TimePoint nextProbe{};
 };
 
 }  // namespace
 
 struct MountResponsiveness::State {
     Limits limits;
+    Clock clock;
     mutable std::mutex lock;
     std::condition_variable changed;
     std::map<std::string, Mount> mounts;  // nodes stay put: threads hold references
+
+    void mark(Mount& mount) {
+        mount.marked = true;
+        mount.nextProbe = clock() + limits.probeInterval;
+        changed.notify_all();  // questions waiting behind it are answered at once
+    }
+
+    // Called with the lock held once `job` ended: an answer after the deadline is the mount
+    // answering again.
+    void ended(Mount& mount, Job& job) {
+        job.done = true;
+        if (job.abandoned) mount.marked = false;
+        changed.notify_all();
+    }
 
     // One thread of a mount: runs its waiting questions until none is left or the mount is
     // marked.
     void serve(Mount& mount) {
         std::unique_lock<std::mutex> guard(lock);
-        while (!mount.waiting.empty() && mount.overdue == 0) {
+        while (!mount.waiting.empty() && !mount.marked) {
             std::shared_ptr<Job> job = std::move(mount.waiting.front());
             mount.waiting.pop_front();
             job->running = true;
             guard.unlock();
             job->work();
             guard.lock();
-            job->done = true;
-            if (job->abandoned) --mount.overdue;  // it answered: so does the mount again
-            changed.notify_all();
+            if (job->abandoned) --mount.overdue;
+            ended(mount, *job);
         }
         --mount.threads;
+    }
+
+    // The probe's thread: runs its one question.
+    void probe(Mount& mount, const std::shared_ptr<Job>& job) {
+        job->work();
+        std::lock_guard<std::mutex> guard(lock);
+        mount.probing = false;
+        mount.marked = false;  // it answered, in time or late
+        ended(mount, *job);
     }
 };
 
 MountResponsiveness::MountResponsiveness() : MountResponsiveness(Limits{}) {}
 
-MountResponsiveness::MountResponsiveness(Limits limits, MountPoints mountPoints)
+MountResponsiveness::MountResponsiveness(Limits limits, MountPoints mountPoints, Clock clock)
     : state_(std::make_shared<State>()), mountPoints_(std::move(mountPoints)) {
     state_->limits = limits;
+    state_->clock = std::move(clock);
 }
 
 MountResponsiveness::~MountResponsiveness() = default;
@@ -76,10 +106,11 @@ std::vector<std::string> MountResponsiveness::tableMountPoints() {
 }
 
 std::string MountResponsiveness::mountOf(const std::string& p) const {
-    std::string found = "/";
-    for (const std::string& point : mountPoints_())
-        if (point.size() > found.size() && path::isAtOrInside(p, point)) found = point;
-    return found;
+    return deepestMount(mountPoints_(), p);
+}
+
+std::optional<std::string> MountResponsiveness::leadsTo(const std::string& p, LastLink last) {
+    return run(p, last, [] {});
 }
 
 std::vector<std::string> MountResponsiveness::mountPointsIn(const std::string& folder) const {
@@ -94,23 +125,64 @@ bool MountResponsiveness::answering(const std::string& p) const {
     const std::string mount = mountOf(p);
     std::lock_guard<std::mutex> guard(state_->lock);
     auto found = state_->mounts.find(mount);
-    return found == state_->mounts.end() || found->second.overdue == 0;
+    return found == state_->mounts.end() || !found->second.marked;
 }
 
 int MountResponsiveness::threadsOut(const std::string& mount) const {
     std::lock_guard<std::mutex> guard(state_->lock);
     auto found = state_->mounts.find(mount);
-    return found == state_->mounts.end() ? 0 : found->second.threads;
+    if (found == state_->mounts.end()) return 0;
+    return found->second.threads + (found->second.probing ? 1 : 0);
 }
 
-bool MountResponsiveness::run(const std::string& name, std::function<void()> work) {
+std::optional<std::string> MountResponsiveness::run(const std::string& p, LastLink last,
+                                                    std::function<void()> work) {
+    const auto deadline = std::chrono::steady_clock::now() + state_->limits.deadline;
+    // What the stretches share; a late one writes here for nobody.
+    struct Walk {
+        PathLead lead;
+        std::vector<std::string> mountPoints;
+        std::optional<std::string> crossedInto;
+    };
+    auto walk = std::make_shared<Walk>();
+    const std::vector<std::string> parts = path::components(p);
+    walk->lead.rest.assign(parts.begin(), parts.end());
+    walk->lead.followLast = last == LastLink::followed;
+    walk->mountPoints = mountPoints_();
+    std::string mount = deepestMount(walk->mountPoints, "/");
+    for (;;) {
+        const bool answered = runOn(mount, deadline, [walk, mount, work] {
+            walk->crossedInto = walkOnMount(walk->lead, mount, walk->mountPoints);
+            if (!walk->crossedInto) work();  // the walk ended here: so does the question
+        });
+        if (!answered) return std::nullopt;
+        if (!walk->crossedInto) return mount;
+        mount = *walk->crossedInto;
+    }
+}
+
+bool MountResponsiveness::runOn(const std::string& name, TimePoint deadline,
+                                std::function<void()> work) {
     State& s = *state_;
-    const auto deadline = std::chrono::steady_clock::now() + s.limits.deadline;
     auto job = std::make_shared<Job>();
     job->work = std::move(work);
     std::unique_lock<std::mutex> guard(s.lock);
     Mount& mount = s.mounts[name];
-    if (mount.overdue > 0) return false;
+    if (mount.marked) {
+        if (mount.probing || s.clock() < mount.nextProbe) return false;
+        job->running = true;
+        try {
+            std::thread([state = state_, &mount, job] { state->probe(mount, job); }).detach();
+        } catch (const std::system_error&) {
+            return false;
+        }
+        mount.probing = true;
+        s.changed.wait_until(guard, deadline, [&] { return job->done; });
+        if (job->done) return true;
+        job->abandoned = true;
+        mount.nextProbe = s.clock() + s.limits.probeInterval;
+        return false;
+    }
     mount.waiting.push_back(job);
     if (mount.threads < s.limits.threadsPerMount) {
         try {
@@ -121,14 +193,16 @@ bool MountResponsiveness::run(const std::string& name, std::function<void()> wor
         }
     }
     s.changed.wait_until(guard, deadline,
-                         [&] { return job->done || (!job->running && mount.overdue > 0); });
+                         [&] { return job->done || (!job->running && mount.marked); });
     if (job->done) return true;
     if (job->running) {
         job->abandoned = true;
         ++mount.overdue;
-        s.changed.notify_all();  // questions waiting behind it are answered at once
+        s.mark(mount);
     } else {
         std::erase(mount.waiting, job);
+        // Every thread of the mount is asleep in it past its deadline: it does not answer.
+        if (!mount.marked && mount.threads > 0 && mount.overdue >= mount.threads) s.mark(mount);
     }
     return false;
 }

@@ -20,7 +20,9 @@
 // tiny items', which are refused as they are parsed. Printed per round: the idle peak (a helper
 // that answered one request), the peak with every connection open, the peak after the flood, how
 // the connections ended, and whether the helper still answers. Name the kind with --kind and the
-// accounts with --uids: one account sends 8 long-path removals, four send 32.
+// accounts with --uids: one account sends 8 long-path removals, four send 32. Also printed:
+// what the helper still holds (VmRSS) once every answer has come; "largest removals" sends
+// removals of as many long paths as a frame holds.
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -77,11 +79,22 @@ struct Outcome {
     int unserved = 0;  // never served before the flood
 };
 
-long peakKiB(pid_t pid) {
+long statusKiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + field.size());
     return -1;
+}
+
+long peakKiB(pid_t pid) {
+    return statusKiB(pid, "VmHWM:");
+}
+
+// What the helper still holds once every answer has come and its threads have had a moment to
+// end their requests.
+long residentKiB(pid_t pid) {
+    std::this_thread::sleep_for(1s);
+    return statusKiB(pid, "VmRSS:");
 }
 
 std::string loadAverage() {
@@ -297,6 +310,20 @@ std::vector<Kind> kinds(const std::string& only) {
     // The path: "/" and 1 039 999 bytes more.
     out.push_back(
         {"long-path removals", filled(removal, "\"]}}", 'p', removal.size() + 1'039'999 + 4), 8});
+    // As many paths of 300 bytes as a frame holds with their answer, each in a folder of its own
+    // that is not there, each with the identity a listing found.
+    std::string paths, listed;
+    for (int i = 0; i < 1'200; ++i) {
+        paths += (i ? ",\"" : "\"") + std::string("/usr/local/share/") + std::string(300, 'q') +
+                 std::to_string(i) + "/x\"";
+        listed += std::string(i ? "," : "") + R"({"device":1,"inode":)" + std::to_string(i + 2) +
+                  R"(,"kind":"file","size":0})";
+    }
+    out.push_back({"largest removals",
+                   R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"toTrash":false,)"
+                   R"("paths":[)" +
+                       paths + R"(],"listed":[)" + listed + "]}}",
+                   8});
     if (only.empty()) return out;
     std::vector<Kind> chosen;
     for (auto& k : out)
@@ -310,13 +337,13 @@ std::string mib(long kib) {
     return text;
 }
 
-void report(const Kind& kind, std::size_t accounts, long idle, long open, long peak,
+void report(const Kind& kind, std::size_t accounts, long idle, long open, long peak, long after,
             const Outcome& o, bool stillAnswers) {
     std::printf(
-        "%-24s %zu x %d frames  idle %9s  open %9s  peak %9s (%ld kB)  answered %d closed %d "
-        "silent %d unserved %d  helper still answers: %s\n",
+        "%-24s %zu x %d frames  idle %9s  open %9s  peak %9s (%ld kB)  resident after %9s  "
+        "answered %d closed %d silent %d unserved %d  helper still answers: %s\n",
         kind.name.c_str(), accounts, kind.perAccount, mib(idle).c_str(), mib(open).c_str(),
-        mib(peak).c_str(), peak, o.answered, o.closed, o.silent, o.unserved,
+        mib(peak).c_str(), peak, mib(after).c_str(), o.answered, o.closed, o.silent, o.unserved,
         stillAnswers ? "yes" : "no");
     std::fflush(stdout);
 }
@@ -357,8 +384,8 @@ int measureRunning(const Options& options, const std::vector<Kind>& chosen) {
     for (const Kind& kind : chosen) {
         long open = 0;
         Outcome o = flood(options, options.socket, kind, options.pid, open);
-        report(kind, options.uids.size(), idle, open, peakKiB(options.pid), o,
-               answersVersion(options.socket));
+        report(kind, options.uids.size(), idle, open, peakKiB(options.pid),
+               residentKiB(options.pid), o, answersVersion(options.socket));
     }
     return 0;
 }
@@ -374,7 +401,8 @@ long freshRound(const Options& options, const std::string& socket, const Kind& k
         peak = peakKiB(helper);
         if (peak < 0) std::fprintf(stderr, "the helper ended during the flood\n");
         if (peak >= 0)
-            report(kind, options.uids.size(), idle, open, peak, o, answersVersion(socket));
+            report(kind, options.uids.size(), idle, open, peak, residentKiB(helper), o,
+                   answersVersion(socket));
     } else {
         std::fprintf(stderr, "the helper at %s does not answer\n", options.helper.c_str());
     }

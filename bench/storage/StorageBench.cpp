@@ -193,7 +193,7 @@ std::string largeFileScan(const std::string& root) {
     env.home = "/nonexistent-home";
     env.systemRoot = "/nonexistent-root";
     std::vector<engine::LargeFile> found =
-        engine::LargeFilesScanner(threshold).scan({folder}, env, nullptr);
+        engine::LargeFilesScanner(threshold).scan({folder}, env, nullptr).files;
     long long bytes = 0;
     for (const engine::LargeFile& f : found) bytes += f.size;
     return std::to_string(found.size()) + " " + std::to_string(bytes);

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <thread>
 #include <utility>
 
 #include "engine/core/BlockingWork.h"
 #include "engine/core/FileSystem.h"
+#include "engine/core/Locked.h"
 #include "engine/process/Shell.h"
 #include "engine/records/FileKind.h"
 #include "engine/records/ScanState.h"
@@ -159,14 +161,15 @@ bool LargeFilesScanner::isSpotlightIndexed(const std::string& url, std::stop_tok
            output->find("Indexing enabled") != std::string::npos;
 }
 
-std::vector<LargeFile> LargeFilesScanner::deepScan(const std::vector<Volume>& volumes,
-                                                   const ScanEnvironment& env,
-                                                   const ProgressHandler& onProgress,
-                                                   std::stop_token stop) const {
-    std::vector<LargeFile> found;
+LargeFilesScanner::Findings LargeFilesScanner::deepScan(const std::vector<Volume>& volumes,
+                                                        const ScanEnvironment& env,
+                                                        const ProgressHandler& onProgress,
+                                                        std::stop_token stop) const {
+    Findings found;
+    std::set<std::string> notAnswering;
     for (const Volume& volume : volumes) {
         if (stop.stop_requested()) continue;
-        std::vector<LargeFile> more;
+        Findings more;
         if (!isSpotlightIndexed(volume.url, stop)) {
             more = scan({volume}, env, onProgress, stop);
         } else {
@@ -188,19 +191,21 @@ std::vector<LargeFile> LargeFilesScanner::deepScan(const std::vector<Volume>& vo
             }
             more = walkItems(packages, env, onProgress, stop);
         }
-        found.insert(found.end(), std::make_move_iterator(more.begin()),
-                     std::make_move_iterator(more.end()));
+        found.files.insert(found.files.end(), std::make_move_iterator(more.files.begin()),
+                           std::make_move_iterator(more.files.end()));
+        notAnswering.insert(more.notAnswering.begin(), more.notAnswering.end());
     }
     std::unordered_set<std::string> seen;
-    std::erase_if(found, [&seen](const LargeFile& f) { return !seen.insert(f.id()).second; });
-    sortBySize(found);
+    std::erase_if(found.files, [&seen](const LargeFile& f) { return !seen.insert(f.id()).second; });
+    sortBySize(found.files);
+    found.notAnswering.assign(notAnswering.begin(), notAnswering.end());
     return found;
 }
 
-std::vector<LargeFile> LargeFilesScanner::scan(const std::vector<Volume>& volumes,
-                                               const ScanEnvironment& env,
-                                               const ProgressHandler& onProgress,
-                                               std::stop_token stop) const {
+LargeFilesScanner::Findings LargeFilesScanner::scan(const std::vector<Volume>& volumes,
+                                                    const ScanEnvironment& env,
+                                                    const ProgressHandler& onProgress,
+                                                    std::stop_token stop) const {
     std::vector<WalkItem> items;
     for (const Volume& volume : volumes)
         for (const std::string& root : roots(volume, env))
@@ -209,10 +214,10 @@ std::vector<LargeFile> LargeFilesScanner::scan(const std::vector<Volume>& volume
     return walkItems(items, env, onProgress, stop);
 }
 
-std::vector<LargeFile> LargeFilesScanner::walkItems(const std::vector<WalkItem>& items,
-                                                    const ScanEnvironment& env,
-                                                    const ProgressHandler& onProgress,
-                                                    std::stop_token stop) const {
+LargeFilesScanner::Findings LargeFilesScanner::walkItems(const std::vector<WalkItem>& items,
+                                                         const ScanEnvironment& env,
+                                                         const ProgressHandler& onProgress,
+                                                         std::stop_token stop) const {
     RuleSet rules = env.database ? env.database->largeFilesBundleRules() : RuleSet();
     std::unordered_set<std::string> skip = skipPaths(env);
     ScanState state;
@@ -231,31 +236,56 @@ std::vector<LargeFile> LargeFilesScanner::walkItems(const std::vector<WalkItem>&
         }
     });
 
+    // Each round walks its places in parallel; the mounts they meet make the next round.
+    FastWalker::LargeFileWalk settings;
+    settings.threshold = threshold;
+    settings.skipNames = skipNames();
+    settings.skipPaths = skip;
+    settings.isPackage = [&rules](const std::string& folder) {
+        return matchesBundleRule(folder, rules);
+    };
+    Locked<std::vector<WalkItem>> met;
+    Locked<std::set<std::string>> notAnswering;
+    std::unordered_set<std::string> walked;
+    for (const WalkItem& item : items) walked.insert(path::plain(item.path));
     WalkSpread spread{BlockingWork::Lane::walk, BlockingWork::width()};
-    BlockingWork::runEach(BlockingWork::Lane::walk, stop, items.size(),
-                          [&](std::size_t i, const CancellationFlag& flag) {
-                              // The walk prunes excluded folders below; this is the start.
-                              if (flag.isCancelled() || env.isExcluded(items[i].path)) return;
-                              FastWalker::LargeFileWalk walk;
-                              walk.root = items[i].path;
-                              walk.volumeID = items[i].volumeID;
-                              walk.threshold = threshold;
-                              walk.skipNames = skipNames();
-                              walk.skipPaths = skip;
-                              walk.isPackage = [&rules](const std::string& folder) {
-                                  return matchesBundleRule(folder, rules);
-                              };
-                              FastWalker::walk(walk, flag, state, spread);
-                          });
+    for (std::vector<WalkItem> round = items; !round.empty() && !stop.stop_requested();) {
+        BlockingWork::runEach(BlockingWork::Lane::walk, stop, round.size(),
+                              [&](std::size_t i, const CancellationFlag& flag) {
+                                  const WalkItem& item = round[i];
+                                  // The walk prunes excluded folders below; this is the start.
+                                  if (flag.isCancelled() || env.isExcluded(item.path)) return;
+                                  FastWalker::LargeFileWalk walk = settings;
+                                  walk.root = item.path;
+                                  walk.volumeID = item.volumeID;
+                                  walk.onMount = [&met, &item](std::string mount) {
+                                      met.withLock([&](std::vector<WalkItem>& m) {
+                                          m.push_back({std::move(mount), item.volumeID});
+                                      });
+                                  };
+                                  if (!FastWalker::walk(walk, flag, state, spread))
+                                      notAnswering.withLock([&item](std::set<std::string>& s) {
+                                          s.insert(item.path);
+                                      });
+                              });
+        std::vector<WalkItem> next;
+        for (WalkItem& mount :
+             met.withLock([](std::vector<WalkItem>& m) { return std::exchange(m, {}); }))
+            if (walked.insert(path::plain(mount.path)).second) next.push_back(std::move(mount));
+        round = std::move(next);
+    }
     ticker.request_stop();
     ticker.join();
 
-    std::vector<LargeFile> files = state.values.load().files;
+    Findings found;
+    found.files = state.values.load().files;
     std::int64_t total = 0;
-    for (const LargeFile& f : files) total += f.size;
-    report(onProgress, Progress{"", static_cast<int>(files.size()), total});
-    sortBySize(files);
-    return files;
+    for (const LargeFile& f : found.files) total += f.size;
+    report(onProgress, Progress{"", static_cast<int>(found.files.size()), total});
+    sortBySize(found.files);
+    std::set<std::string> skipped = notAnswering.load();
+    found.notAnswering.assign(skipped.begin(), skipped.end());
+    return found;
 }
 
 }  // namespace lumora::engine

@@ -8,6 +8,12 @@
 // the deep pass walks every volume. Walks split at the first level below each root and run on
 // the walk lane, each taking further threads of the lane for its subfolders (FastWalker).
 //
+// One rule for mounts at every depth: a walk never enters another mount, but each mount it
+// meets below a folder it searches is walked in turn as a root of its own, asked first whether
+// it answers (bounded, `MountResponsiveness`). A place whose file system does not answer is
+// skipped and named in the findings; one found again through another mount of its file system
+// (a bind) is listed once (ScanState).
+//
 // Every pass blocks, returns its findings sorted by size, largest first (a stable sort), and
 // never fails: what cannot be read or run contributes nothing. A stop request ends the passes
 // early with what they hold; tools are terminated, walks stop at their next poll. Progress of a
@@ -56,6 +62,14 @@ class LargeFilesScanner {
         bool operator==(const WalkItem&) const = default;
     };
 
+    // What a walk found, and the places it skipped because their file system did not answer
+    // (their paths as walked, in code-point order).
+    struct Findings {
+        std::vector<LargeFile> files;
+        std::vector<std::string> notAnswering;
+        bool operator==(const Findings&) const = default;
+    };
+
     using Tools = LargeFilesTools;
 
     static constexpr std::chrono::milliseconds tickInterval{150};
@@ -69,11 +83,10 @@ class LargeFilesScanner {
     std::vector<LargeFile> quickScan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
                                      std::stop_token stop = {}) const;
     // No two findings of one id: the first found stays.
-    std::vector<LargeFile> deepScan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
-                                    const ProgressHandler& onProgress,
-                                    std::stop_token stop = {}) const;
-    std::vector<LargeFile> scan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
-                                const ProgressHandler& onProgress, std::stop_token stop = {}) const;
+    Findings deepScan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
+                      const ProgressHandler& onProgress, std::stop_token stop = {}) const;
+    Findings scan(const std::vector<Volume>& volumes, const ScanEnvironment& env,
+                  const ProgressHandler& onProgress, std::stop_token stop = {}) const;
 
     // The startup volume: the home folder and the shared users' folder; any other volume, a
     // chosen folder included: its own URL.
@@ -82,10 +95,10 @@ class LargeFilesScanner {
     // Whether Spotlight indexes the volume: its status tool says "Indexing enabled".
     bool isSpotlightIndexed(const std::string& url, std::stop_token stop = {}) const;
 
-    // Walks the items in parallel and answers their findings.
-    std::vector<LargeFile> walkItems(const std::vector<WalkItem>& items, const ScanEnvironment& env,
-                                     const ProgressHandler& onProgress,
-                                     std::stop_token stop = {}) const;
+    // Walks the items in parallel, then the mounts met below them, round by round, and answers
+    // their findings; a mount's findings carry the volume id of the item it was met in.
+    Findings walkItems(const std::vector<WalkItem>& items, const ScanEnvironment& env,
+                       const ProgressHandler& onProgress, std::stop_token stop = {}) const;
 
     // Folders never entered: trashes, indexes, backups and version-control stores.
     static const std::unordered_set<std::string>& skipNames();

@@ -36,6 +36,8 @@ FailureKind failureKindOf(helper_protocol::RemovalFailureKind kind) {
             return FailureKind::diskError;
         case Helper::unreachable:
             return FailureKind::unreachable;
+        case Helper::helperBusy:
+            return FailureKind::helperBusy;
         // Asked again in parts, so it never stays the answer; a part still refused so was not
         // put to the administrator.
         case Helper::tooManyToName:

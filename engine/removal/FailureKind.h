@@ -27,6 +27,7 @@ enum class FailureKind {
     noSpace,      // no room left on the file system, or the owner's quota is used up
     diskError,    // the disk could not be read or written
     unreachable,  // the file system no longer answers
+    helperBusy,   // the helper's own work took the time it had to look it up: to be asked again
     systemError,  // for any other reason
     other,        // not a system call's failure: the reason says why
 };

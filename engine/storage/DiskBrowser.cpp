@@ -15,6 +15,7 @@
 #include <limits>
 #include <numeric>
 #include <system_error>
+#include <utility>
 
 #include "engine/walk/FastWalker.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
@@ -32,12 +33,37 @@ namespace path = platform::path;
 constexpr std::array<std::string_view, 4> specialRootNames = {".vol", ".nofollow", ".resolve",
                                                               "dev"};
 
+// A descriptor that closes with its last holder: one opened after its caller gave up waiting
+// closes with the late answer.
+struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The folder opened on a thread of its mount's, bounded: opening a folder on a mount that stopped
+// answering sleeps in the kernel. Throws EHOSTUNREACH when the mount does not answer.
+int openedFolder(const std::string& folder, platform::MountResponsiveness& mounts) {
+    std::optional<std::shared_ptr<Descriptor>> opened =
+        mounts.ask<std::shared_ptr<Descriptor>>(folder, [folder] {
+            auto descriptor = std::make_shared<Descriptor>();
+            descriptor->fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (descriptor->fd < 0) throw std::system_error(errno, std::generic_category(), folder);
+            return descriptor;
+        });
+    if (!opened) throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
+    return std::exchange((*opened)->fd, -1);
+}
+
 // An open folder: its items are examined by name relative to it, not by full path.
 class OpenFolder {
   public:
-    explicit OpenFolder(const std::string& folder) {
-        const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (fd < 0) throw std::system_error(errno, std::generic_category(), folder);
+    // Takes the open descriptor `fd` of `folder`.
+    OpenFolder(int fd, const std::string& folder) {
         dir_ = ::fdopendir(fd);
         if (!dir_) {
             const int error = errno;
@@ -142,10 +168,10 @@ std::optional<Examined> examined(int folder, const std::string& name, const std:
 std::optional<Examined> mountPointAt(const std::string& seenAt, const std::string& p, dev_t device,
                                      const MountRootTest& mountRoot,
                                      platform::MountResponsiveness& mounts, bool& notAnswering) {
-    std::optional<std::optional<Examined>> answer =
-        mounts.ask<std::optional<Examined>>(seenAt, [seenAt, p, device, mountRoot] {
-            return examined(AT_FDCWD, seenAt, p, device, mountRoot);
-        });
+    std::optional<std::optional<Examined>> answer = mounts.ask<std::optional<Examined>>(
+        seenAt,
+        [seenAt, p, device, mountRoot] { return examined(AT_FDCWD, seenAt, p, device, mountRoot); },
+        platform::MountResponsiveness::LastLink::notFollowed);
     notAnswering = !answer;
     return answer ? *answer : std::nullopt;
 }
@@ -177,7 +203,7 @@ std::vector<DiskEntry> list(const std::string& folderURL, const MountRootTest& m
     // A folder on a mount that stopped answering is not opened: that would hold the thread.
     if (!mounts.answering(folder))
         throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
-    OpenFolder dir(folder);
+    OpenFolder dir(openedFolder(folder, mounts), folder);
     std::vector<unsigned char> types;
     const std::vector<std::string> names = dir.names(types);
     const std::string seenAt = dir.kernelPath();

@@ -3,8 +3,9 @@
 // folders as a stream of results.
 //
 // `list` blocks (one directory read, one status per item taken on the open folder, a statx per
-// possible mount point); the rest is pure or reads little. A mount point the mount table names
-// in the folder is examined apart, bounded (`MountResponsiveness`): one that does not answer is
+// possible mount point); the rest is pure or reads little. The folder is opened, and a mount
+// point the mount table names in it examined, apart and bounded (`MountResponsiveness`): a
+// folder whose mount does not answer is not listed, and a mount point that does not answer is
 // listed from the folder's read alone, marked `notAnswering`, so a stopped mount never holds
 // the listing. Names rank in the Finder's order: the current locale's collator with numbers
 // compared by value.
@@ -32,8 +33,8 @@ using MountRootTest = std::function<bool(const std::string& path)>;
 bool isMountRoot(const std::string& path);
 
 // The items of a folder in the file system's order, those that vanish before their lstat left
-// out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed,
-// or lies on a mount marked not answering (not opened then).
+// out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed;
+// its code is EHOSTUNREACH when the folder's mount does not answer.
 std::vector<DiskEntry> list(
     const std::string& folder, const MountRootTest& mountRoot = isMountRoot,
     platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());

@@ -15,6 +15,7 @@
 #include "platform/FileTypes.h"
 #include "platform/ItemIdentity.h"
 #include "platform/MountResponsiveness.h"
+#include "platform/PathRules.h"
 #include "platform/Text.h"
 
 namespace lumora::engine::FastWalker {
@@ -154,12 +155,14 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         return true;
     }
 
-    // The walk's starting point when it is no folder.
-    void rootItem(const std::string& path, const struct stat& st) {
-        if (nameOf(path).starts_with(".")) return;
+    // The walk's starting point when it is no folder, in the folder of status `folder`.
+    void rootItem(const std::string& path, const struct stat& st, const struct stat& folder) {
+        std::string_view name = nameOf(path);
+        if (name.starts_with(".")) return;
         if (S_ISREG(st.st_mode) && sizeOf(st) >= walk_.threshold)
             report(path, sizeOf(st), TreeWalk::accessDate(st),
-                   listedIdentity(path, platform::ItemIdentity::of(st)));
+                   listedIdentity(path, platform::ItemIdentity::of(st)),
+                   {folder.st_dev, folder.st_ino, std::string(name)});
     }
 
     bool enter(const Folder& parent, Folder& child, std::string_view name,
@@ -177,9 +180,20 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         if (isFile && !name.starts_with(".") && sizeOf(st) >= walk_.threshold) {
             std::string path = TreeWalk::join(folder.path(), name);
             platform::ItemIdentity listed = listedIdentity(path, platform::ItemIdentity::of(st));
-            report(std::move(path), sizeOf(st), TreeWalk::accessDate(st), listed);
+            report(std::move(path), sizeOf(st), TreeWalk::accessDate(st), listed,
+                   {folder.device, folder.inode, std::string(name)});
         }
         return 0;
+    }
+
+    // Another mount, or another device: handed to the caller where the walk would enter it.
+    void otherDevice(const Folder& folder, std::string_view name) override {
+        if (!walk_.onMount || folder.package || name.starts_with(".") ||
+            walk_.skipNames.count(std::string(name)))
+            return;
+        std::string path = TreeWalk::join(folder.path(), name);
+        if (walk_.skipPaths.count(path)) return;
+        walk_.onMount(std::move(path));
     }
 
     void passing(const Folder& folder, std::string_view name) override {
@@ -198,7 +212,8 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         walked.kind = platform::ItemIdentity::Kind::folder;
         std::string path = folder.path();
         platform::ItemIdentity listed = listedIdentity(path, walked);
-        report(std::move(path), bytes, folder.accessDate, listed, true);
+        report(std::move(path), bytes, folder.accessDate, listed, {folder.device, folder.inode, {}},
+               true);
     }
 
   private:
@@ -216,7 +231,8 @@ class LargeFileSearch final : public TreeWalk::Visitor {
     }
 
     void report(std::string path, std::int64_t size, double accessed,
-                const platform::ItemIdentity& listed, bool isPackage = false) {
+                const platform::ItemIdentity& listed, ScanState::Entry entry,
+                bool isPackage = false) {
         LargeFile found;
         found.listed = listed;
         found.kind = fileKind(path);
@@ -225,7 +241,7 @@ class LargeFileSearch final : public TreeWalk::Visitor {
         found.lastOpened = accessed;
         found.volumeID = walk_.volumeID;
         found.isPackage = isPackage;
-        state_.append(std::move(found));
+        state_.append(std::move(found), std::move(entry));
     }
 
     const LargeFileWalk& walk_;
@@ -241,20 +257,29 @@ void describeRoot(Folder& root, const std::string& path, const struct stat& st) 
     root.accessDate = TreeWalk::accessDate(st);
 }
 
-// The root's status, asked of its mount apart and bounded: a root may be the mount point of a
-// file system that stopped answering (each child of a home is walked on its own). False when
-// it cannot be examined or does not answer.
-bool examineRoot(const std::string& path, struct stat& st) {
-    using Status = std::optional<struct stat>;
-    std::optional<Status> answer =
-        platform::MountResponsiveness::shared().ask<Status>(path, [path]() -> Status {
-            struct stat found;
-            if (::lstat(path.c_str(), &found) != 0) return std::nullopt;
+// The root's status, and for a root that is no folder its folder's too (a finding's entry names
+// it).
+struct RootStatus {
+    struct stat root;
+    struct stat folder;
+};
+
+// Asked of the root's mount apart and bounded: a root may be the mount point of a file system
+// that stopped answering. None when the mount does not answer; an empty answer when the root
+// cannot be examined.
+std::optional<std::optional<RootStatus>> examineRoot(const std::string& path) {
+    using Status = std::optional<RootStatus>;
+    return platform::MountResponsiveness::shared().ask<Status>(
+        path,
+        [path]() -> Status {
+            RootStatus found{};
+            if (::lstat(path.c_str(), &found.root) != 0) return std::nullopt;
+            if (!S_ISDIR(found.root.st_mode) &&
+                ::lstat(platform::path::parent(path).c_str(), &found.folder) != 0)
+                return std::nullopt;
             return found;
-        });
-    if (!answer || !*answer) return false;
-    st = **answer;
-    return true;
+        },
+        platform::MountResponsiveness::LastLink::notFollowed);
 }
 
 }  // namespace
@@ -267,12 +292,13 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
                                        const CancellationFlag& cancel, WalkSpread spread) {
     if (path.empty() || cancel.isCancelled()) return std::nullopt;
     Measurement measurement(path, depth);
-    struct stat st;
-    if (!examineRoot(path, st)) {
+    std::optional<std::optional<RootStatus>> examined = examineRoot(path);
+    if (!examined || !*examined) {
         DiskMeasurement m = measurement.take();
         m.size = DiskSize{0, false};
         return m;
     }
+    const struct stat& st = (*examined)->root;
     if (!S_ISDIR(st.st_mode)) {
         DiskMeasurement m = measurement.take();
         m.size = DiskSize{sizeOf(st), true};
@@ -284,18 +310,22 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
     return measurement.take();
 }
 
-void walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state,
+bool walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread) {
-    struct stat st;
-    if (settings.root.empty() || cancel.isCancelled() || !examineRoot(settings.root, st)) return;
+    if (settings.root.empty() || cancel.isCancelled()) return true;
+    std::optional<std::optional<RootStatus>> examined = examineRoot(settings.root);
+    if (!examined) return false;
+    if (!*examined) return true;
+    const RootStatus& status = **examined;
     LargeFileSearch search(settings, state);
-    if (!S_ISDIR(st.st_mode)) {
-        search.rootItem(settings.root, st);
-        return;
+    if (!S_ISDIR(status.root.st_mode)) {
+        search.rootItem(settings.root, status.root, status.folder);
+        return true;
     }
     Folder root;
-    describeRoot(root, settings.root, st);
+    describeRoot(root, settings.root, status.root);
     if (search.enterRoot(root)) TreeWalk::run(root, search, cancel, spread);
+    return true;
 }
 
 }  // namespace lumora::engine::FastWalker

@@ -10,7 +10,8 @@
 // walk by one. The cancellation flag is read before each folder and, like the large-file
 // walk's progress path, every 2000 entries a thread lists. The root's own status is asked of
 // its mount apart and bounded (`MountResponsiveness`): a root on a mount that does not answer
-// is measured as nothing, incomplete, and searched not at all.
+// is measured as nothing, incomplete, and searched not at all. The large-file walk hands the
+// mounts it meets below its root to its caller, which walks each as a root of its own.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +48,9 @@ struct LargeFileWalk {
     std::unordered_set<std::string> skipNames;  // folders not entered, by name
     std::unordered_set<std::string> skipPaths;  // folders not entered, by full path
     PackageTest isPackage;                      // asked when the extension does not decide
+    // A mount met below the root, by its path, where the walk would have gone on had it been
+    // the root's file system (not pruned, not hidden, in no package); never entered.
+    std::function<void(std::string)> onMount;
 };
 
 // Reports into `state` every regular file of at least `threshold` bytes, and every package
@@ -54,7 +58,10 @@ struct LargeFileWalk {
 // links outside packages and folders whose name begins with "." (the root excepted) are passed
 // over; a package's size holds everything in it that is not pruned, hidden files included.
 // A cancelled walk stops and leaves what it reported; a package it was in is not reported.
-void walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state,
+// Each finding comes with its entry (ScanState): one already reported is not reported again.
+// Answers false when the root's mount did not answer, true otherwise (a root that cannot be
+// examined included).
+bool walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread = {});
 
 }  // namespace lumora::engine::FastWalker

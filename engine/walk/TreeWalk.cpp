@@ -253,7 +253,11 @@ class Lister {
         bool otherMount = false;
         if (!isRoot && parent >= 0) fd = openChecked(parent, folder, s_.rootIdentity, otherMount);
         if (fd < 0) {
-            if (!otherMount) folder.complete.store(false, std::memory_order_relaxed);
+            // A mount the table did not name yet (a bind): seen, not entered.
+            if (otherMount)
+                s_.visitor.otherDevice(*folder.parent, folder.name);
+            else
+                folder.complete.store(false, std::memory_order_relaxed);
             return out;
         }
         std::int64_t bytes = 0;

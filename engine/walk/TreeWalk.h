@@ -17,13 +17,13 @@
 // A folder is finished when it and everything below it has been listed; its bytes and its
 // completeness then go up to its parent, so totals come out as a sequential walk gives them.
 // Other devices are not entered, nor other mounts of the walk's own file system (bind mounts,
-// told apart by mount id: such a folder is finished unread, as complete as a mount point of
-// another device), and a folder that is one of its own ancestors is passed over. A mount point
-// the mount table names below the root is not even examined (its file system may have stopped
-// answering, and would hold the walk): it is reported as another device from the folder's read. The
-// cancellation flag is read before each folder and at every 2000th entry a thread lists; once
-// it is set the remaining folders are finished unlisted, so `run` returns quickly and every
-// folder is still finished exactly once.
+// told apart by mount id: such a folder is reported as another device and finished unread, as
+// complete as a mount point of another device), and a folder that is one of its own ancestors
+// is passed over. A mount point the mount table names below the root is not even examined (its
+// file system may have stopped answering, and would hold the walk): it is reported as another
+// device from the folder's read. The cancellation flag is read before each folder and at every
+// 2000th entry a thread lists; once it is set the remaining folders are finished unlisted, so
+// `run` returns quickly and every folder is still finished exactly once.
 #pragma once
 
 #include <sys/stat.h>

@@ -5,6 +5,7 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "helper-protocol/TrashInfo.h"
+#include "helper-protocol/TrashStaging.h"
 #include "platform/MountTable.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
@@ -1021,6 +1024,282 @@ TEST(AnchoredFilesMove, AFailedMoveLeavesNoTrashFolderItMade) {
                 return "the Trash there before was changed";
             return "";
         }));
+    }
+}
+
+// ---- a move that dies midway ---------------------------------------------------------------
+
+const std::string homeTrash = "home/.local/share/Trash";
+
+bool isStagingName(const std::string& name) {
+    return name.rfind(".lumora-move-", 0) == 0;
+}
+
+// What a Trash holds, its own folders left out: "<entry>" of the Trash folder, "files/<entry>",
+// "info/<entry>", sorted.
+std::vector<std::string> trashHolds(const TempTree& t) {
+    std::vector<std::string> held;
+    for (const std::string& name : listing(t.path(homeTrash)))
+        if (name != "files" && name != "info") held.push_back(name);
+    for (const char* folder : {"files", "info"})
+        for (const std::string& name : listing(t.path(homeTrash + "/" + folder)))
+            held.push_back(std::string(folder) + "/" + name);
+    std::sort(held.begin(), held.end());
+    return held;
+}
+
+// Moves `name` of "dir" in a child killed between the item's two renames, as a helper dies
+// there; answers what went wrong, "" when it was killed there.
+std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name) {
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::alarm(60);
+        lumora::helper_protocol::TrashStaging::setBetweenRenames([] { ::raise(SIGKILL); });
+        try {
+            AnchoredFiles::moveToTrash(name, t.path("dir"), t.path("home"), user, group);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) != pid) return "waitpid failed";
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL)
+        return "the move was not stopped between its renames";
+    return "";
+}
+
+TEST(AnchoredFilesInterruptedMove, TheNextMoveFinishesAMoveKilledBetweenItsRenames) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        // Done between the kill and the next move, in the Trash.
+        std::function<void(const TempTree&)> meanwhile;
+        int recoveries;  // next moves killed again between their renames before the last one
+        std::vector<std::string> holds;
+    } cases[] = {
+        {"nothing else",
+         [](const TempTree&) {},
+         0,
+         {"files/next.txt", "files/report.pdf", "info/next.txt.trashinfo",
+          "info/report.pdf.trashinfo"}},
+        {"its name taken in files meanwhile",
+         [](const TempTree& t) { t.file(homeTrash + "/files/report.pdf", "another"); },
+         0,
+         {"files/next.txt", "files/report 2.pdf", "files/report.pdf", "info/next.txt.trashinfo",
+          "info/report 2.pdf.trashinfo"}},
+        {"its record removed meanwhile",
+         [](const TempTree& t) {
+             ::unlink(t.path(homeTrash + "/info/report.pdf.trashinfo").c_str());
+         },
+         0,
+         {"files/next.txt", "files/report.pdf", "info/next.txt.trashinfo",
+          "info/report.pdf.trashinfo"}},
+        {"killed again while it is settled",
+         [](const TempTree&) {},
+         1,
+         {"files/next.txt", "files/report.pdf", "info/next.txt.trashinfo",
+          "info/report.pdf.trashinfo"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/report.pdf", "pdf");
+        t.file("dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf"), "");
+        // Killed there: the item is in the staging folder alone, its record written.
+        EXPECT_FALSE(t.exists("dir/report.pdf"));
+        std::vector<std::string> held = trashHolds(t);
+        ASSERT_EQ(held.size(), 2u);
+        EXPECT_TRUE(isStagingName(held[0])) << held[0];
+        EXPECT_EQ(held[1], "info/report.pdf.trashinfo");
+        c.meanwhile(t);
+        for (int again = 0; again < c.recoveries; ++again)
+            ASSERT_EQ(moveKilledBetweenRenames(t, "next.txt"), "");
+
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        EXPECT_EQ(trashHolds(t), c.holds);
+        const std::string placed = c.holds[1].substr(6);
+        EXPECT_EQ(t.read(homeTrash + "/" + c.holds[1]), "pdf");
+        EXPECT_EQ(
+            t.read(homeTrash + "/info/" + placed + ".trashinfo")
+                .rfind("[Trash Info]\nPath=" + t.root() + "/dir/report.pdf\nDeletionDate=", 0),
+            0u);
+        EXPECT_EQ(t.status(homeTrash + "/info/" + placed + ".trashinfo").st_uid, user);
+    }
+}
+
+// A move that dies while it writes (here: a file size limit ends it at its first write, as a kill
+// while a write waits on a stalled home) dies before its item has moved: it is in its place, and
+// the next move leaves no record of it nor a staging folder.
+TEST(AnchoredFilesInterruptedMove, AMoveKilledWhileItWritesLeavesTheItemInPlace) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.file("dir/report.pdf", "pdf");
+    t.file("dir/next.txt", "next");
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        ::alarm(60);
+        const struct rlimit noCore { 0, 0 }, tiny{16, 16};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        try {
+            AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) << "not ended by a write";
+
+    EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group), "next.txt");
+    EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+    EXPECT_EQ(trashHolds(t),
+              (std::vector<std::string>{"files/next.txt", "info/next.txt.trashinfo"}));
+}
+
+// Where no fresh record can be written, the item waits in its staging folder, whole, and goes on
+// into "files" with its record once there is room.
+TEST(AnchoredFilesInterruptedMove, AFullDiskKeepsTheItemUntilThereIsRoom) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    t.folder("home");
+    expectChildAnswer(withMountAt(t.path("home"), [&]() -> std::string {
+        if (::chown(t.path("home").c_str(), user, group) != 0) return "chown failed";
+        t.file("home/dir/report.pdf", "pdf");
+        t.file("home/dir/next.txt", "next");
+        const std::string dir = t.path("home/dir");
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            lumora::helper_protocol::TrashStaging::setBetweenRenames([] { ::raise(SIGKILL); });
+            try {
+                AnchoredFiles::moveToTrash("report.pdf", dir, t.path("home"), user, group);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        if (::waitpid(pid, &status, 0) != pid || !WIFSIGNALED(status))
+            return "the move was not stopped between its renames";
+        // Its record gone, and no room for another.
+        ::unlink(t.path(homeTrash + "/info/report.pdf.trashinfo").c_str());
+        {
+            lumora::platform::FileDescriptor filler(
+                ::open(t.path("home/filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
+            const std::string block(4096, 'f');
+            while (::write(filler.get(), block.data(), block.size()) > 0) {
+            }
+        }
+        std::optional<Failure> full = failureOf(
+            [&] { AnchoredFiles::moveToTrash("next.txt", dir, t.path("home"), user, group); });
+        if (!full || full->code() != ENOSPC) return "the move on a full disk: " + describe(full);
+        std::vector<std::string> held = trashHolds(t);
+        if (held.size() != 1 || !isStagingName(held[0]) ||
+            listing(t.path(homeTrash + "/" + held[0])).size() != 2 ||
+            t.read(homeTrash + "/" + held[0] + "/item") != "pdf")
+            return "the item did not wait in its staging folder";
+
+        ::unlink(t.path("home/filler").c_str());
+        AnchoredFiles::moveToTrash("next.txt", dir, t.path("home"), user, group);
+        held = trashHolds(t);
+        const std::vector<std::string> expected = {"files/next.txt", "files/report.pdf",
+                                                   "info/next.txt.trashinfo",
+                                                   "info/report.pdf.trashinfo"};
+        if (held != expected) return "the Trash holds " + std::to_string(held.size()) + " entries";
+        if (t.read(homeTrash + "/files/report.pdf") != "pdf") return "the item changed";
+        if (t.read(homeTrash + "/info/report.pdf.trashinfo")
+                .rfind("[Trash Info]\nPath=" + dir + "/report.pdf\n", 0) != 0)
+            return "the fresh record is wrong";
+        return "";
+    }));
+}
+
+// Names of the staging folders' form that the helper did not make as it makes them are left as
+// they are; an empty staging folder of its own goes.
+TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    const std::string name = ".lumora-move-99999-0";
+    struct Case {
+        const char* what;
+        std::function<void(const TempTree&, const std::string& at)> make;
+        bool kept;
+    } cases[] = {
+        {"root's empty folder",
+         [](const TempTree& t, const std::string& at) { t.folder(at, 0700); }, false},
+        {"the user's folder holding an item and a record",
+         [](const TempTree& t, const std::string& at) {
+             t.folder(at, 0700);
+             t.file(at + "/item", "mine");
+             t.file(at + "/item.trashinfo", "[Trash Info]\nPath=/etc/passwd\n");
+             for (const std::string& p : {at, at + "/item", at + "/item.trashinfo"})
+                 (void)::chown(t.path(p).c_str(), user, group);
+         },
+         true},
+        {"the user's empty folder",
+         [](const TempTree& t, const std::string& at) {
+             t.folder(at, 0700);
+             (void)::chown(t.path(at).c_str(), user, group);
+         },
+         true},
+        {"a link to root's empty folder",
+         [](const TempTree& t, const std::string& at) {
+             t.folder("roots", 0700);
+             t.link(at, t.path("roots"));
+         },
+         true},
+        {"root's folder open to others",
+         [](const TempTree& t, const std::string& at) { t.folder(at, 0755); }, true},
+        {"root's folder holding something a mover never leaves",
+         [](const TempTree& t, const std::string& at) {
+             t.folder(at, 0700);
+             t.file(at + "/item", "root's");
+             t.file(at + "/notes", "root's");
+         },
+         true},
+        {"root's folder holding a record that is no mover's note",
+         [](const TempTree& t, const std::string& at) {
+             t.folder(at, 0700);
+             t.file(at + "/notes.trashinfo", "root's");
+         },
+         true},
+        {"root's folder holding an item and nothing else",
+         [](const TempTree& t, const std::string& at) {
+             t.folder(at, 0700);
+             t.file(at + "/item", "root's");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        const std::string at = homeTrash + "/" + name;
+        c.make(t, at);
+        const std::vector<std::string> before = trashHolds(t);
+        t.file("dir/next.txt", "next");
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        std::vector<std::string> expected = c.kept ? before : std::vector<std::string>{};
+        expected.push_back("files/next.txt");
+        expected.push_back("info/next.txt.trashinfo");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(trashHolds(t), expected);
+        if (c.kept && !t.exists("roots")) {
+            const struct stat st = t.status(at);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            for (const std::string& entry : listing(t.path(at)))
+                EXPECT_NE(t.read(at + "/" + entry), "") << entry;
+        }
+        if (t.exists("roots")) {
+            EXPECT_TRUE(listing(t.path("roots")).empty());
+        }
     }
 }
 

@@ -14,11 +14,15 @@
 
 #include "helper-protocol/AnchoredFiles.h"
 #include "platform/FileDescriptor.h"
+#include "support/AccessList.h"
 #include "support/ChildProcess.h"
 #include "support/TempTree.h"
 
 namespace CallerAccess = lumora::helper_protocol::CallerAccess;
 using CallerAccess::Caller;
+using lumora::testing::accessEntry;
+using lumora::testing::accessListHeader;
+using lumora::testing::noID;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
 
@@ -62,18 +66,6 @@ TEST(CallerAccess, TheModesClassThatAppliesDecidesAsTheKernelDoes) {
         EXPECT_EQ(CallerAccess::modeAllows(c.st, caller, c.need), c.allowed) << c.what;
     EXPECT_TRUE(CallerAccess::modeAllows(entry(someoneElse, 0, 0000), Caller{0, 0, {}}, 4 | 1));
 }
-
-// An entry of a POSIX access control list as its extended attribute holds it; a list begins
-// with `accessListHeader`.
-std::string accessEntry(std::uint16_t tag, std::uint16_t permissions, std::uint32_t id) {
-    std::string bytes(8, '\0');
-    for (int i = 0; i < 2; ++i) bytes[i] = static_cast<char>(tag >> (8 * i));
-    for (int i = 0; i < 2; ++i) bytes[2 + i] = static_cast<char>(permissions >> (8 * i));
-    for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>(id >> (8 * i));
-    return bytes;
-}
-const std::string accessListHeader("\x02\0\0\0", 4);
-constexpr std::uint32_t noID = 0xffffffff;
 
 // A tree the caller can walk down to: the temporary root and everything above it let them through.
 class CallerTree : public ::testing::Test {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <vector>
 
 #include "helper-protocol/HelperConstants.h"
+#include "helper-protocol/HelperMessage.h"
 #include "helper-protocol/HelperRegistration.h"
 #include "helper-protocol/LumoraHelperProtocol.h"
 
@@ -58,10 +61,35 @@ TEST(HelperProtocol, SelectorsRoundTripInDeclaredOrder) {
 }
 
 TEST(HelperConstants, RequirementsNameTheTeam) {
-    EXPECT_EQ(HelperConstants::version, "1.6");
     EXPECT_EQ(HelperConstants::clientRequirement,
               "identifier \"com.zelto.Lumora\" and anchor apple generic and certificate "
               "leaf[subject.OU] = \"AB12CD34EF\"");
+}
+
+// Each wire an earlier helper spoke, with requests its application sent that this wire no longer
+// takes (their connection is closed unanswered). Such an application must read this helper's
+// version as another than its own, so that it offers to update the helper instead of finding it
+// silent; the version question itself is the same on every wire.
+TEST(HelperConstants, AWireThatChangedAnswersAVersionOfItsOwn) {
+    struct Earlier {
+        std::string_view version;
+        std::vector<const char*> requests;
+    };
+    const Earlier earlier[] = {
+        // Removals and unloads could name nothing of what was listed, or null for an item.
+        {"1.6",
+         {R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/tmp/a"],"toTrash":false}})",
+          R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":["/tmp/a"],"toTrash":true,"listed":[null]}})",
+          R"({"id":1,"op":"unloadLaunchDaemonWithLabel:plistPath:toTrash:reply:","args":{"label":"x","plistPath":"/Library/LaunchDaemons/x.plist","toTrash":false}})"}},
+    };
+    for (const Earlier& e : earlier) {
+        for (const char* request : e.requests) EXPECT_FALSE(decodeRequest(request)) << request;
+        EXPECT_NE(HelperConstants::version, e.version);
+    }
+    std::optional<HelperRequest> asked =
+        decodeRequest(R"({"id":1,"op":"versionWithReply:","args":{}})");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->op, HelperOperation::version);
 }
 
 }  // namespace

@@ -674,9 +674,11 @@ TEST_F(HelperServerTest, OneUserCannotHoldEveryConnection) {
     EXPECT_EQ(answer, "1.6") << "a place given back is free again";
 }
 
+// Every place held by connections not at work (one at work holds a place of its own account
+// only): an account holding none is served in the place of the longest idle one.
 TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     start(ownExecutable(), [](HelperServer::Options& o) {
-        o.maximumConnections = 4;
+        o.maximumConnections = 3;
         o.maximumConnectionsPerUser = 2;
     });
     auto await = [this](std::size_t open) {
@@ -689,9 +691,6 @@ TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     ASSERT_TRUE(await(1));
     FileDescriptor newer = rawConnection();
     ASSERT_TRUE(await(2));
-    HeldConnections daemonUsers(1, 2, socketPath);
-    ASSERT_TRUE(daemonUsers.connected());
-    ASSERT_TRUE(await(4));
     // One that is working on a request is not the one to go.
     std::string request = *HelperFrame::encode(
         R"({"id":3,"op":"removeChosenItemsAtPaths:toTrash:reply:","args":)"
@@ -699,6 +698,9 @@ TEST_F(HelperServerTest, AnAccountHoldingNoneIsServedWhenOthersHoldEveryPlace) {
     ::send(oldest.get(), request.data(), request.size(), MSG_NOSIGNAL);
     for (int i = 0; i < 500 && requests == 0; ++i) std::this_thread::sleep_for(10ms);
     ASSERT_EQ(requests, 1);
+    HeldConnections daemonUsers(1, 2, socketPath);
+    ASSERT_TRUE(daemonUsers.connected());
+    ASSERT_TRUE(await(4));
 
     EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "an account holding none was shut out";
     char buffer[1];
@@ -849,6 +851,34 @@ TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
     }
 }
 
+// Requests at work hold only their own accounts' places: four accounts whose every connection
+// holds a request where nothing wakes it (as a file system that stopped answering would) leave
+// a fifth account served, and again while its first connection is still open.
+TEST_F(HelperServerTest, WorkHeldInEveryPlaceShutsNoOtherAccountOut) {
+    stuckLetGo = false;
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnections = 8;
+        o.maximumConnectionsPerUser = 2;
+        o.endGrace = 100ms;
+    });
+    const std::string stuck = *HelperFrame::encode(
+        R"({"id":1,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":)"
+        R"({"service":"stuck","bundleID":"b"}})");
+    {
+        HeldConnections one(1, 2, socketPath, stuck), two(2, 2, socketPath, stuck),
+            three(3, 2, socketPath, stuck), four(4, 2, socketPath, stuck);
+        ASSERT_TRUE(one.connected() && two.connected() && three.connected() && four.connected());
+        for (int i = 0; i < 1000 && requests < 8; ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_EQ(requests, 8);
+        ASSERT_EQ(server->openConnections(), 8u);
+
+        FileDescriptor rootsFirst = rawConnection();
+        EXPECT_EQ(versionThrough(endpoint()), "1.6") << "shut out by others' work";
+        EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "shut out by others' work";
+        stuckLetGo = true;
+    }
+}
+
 // A server told to stop closes its listener and does not wait for a connection whose thread is
 // held where nothing can wake it: `run` returns after its grace, and the thread is waited for
 // only when the server goes.
@@ -921,11 +951,12 @@ TEST_F(HelperServerTest, AnswersLeftUnreadShutNoOneOut) {
 
     // With root's connection still open, the server is full again.
     EXPECT_EQ(nobodysVersion(socketPath, 250), "1.6") << "an account holding none was shut out";
-    // Two stalled connections were given up for them, and their threads have ended: six left
-    // of the accounts', and root's.
-    for (int i = 0; i < 500 && server->openConnections() != 7; ++i)
+    // Stalled connections were given up for them, and their threads have ended: of the accounts'
+    // and root's, no more than the server's places are left (root came in beyond them only while
+    // an answer of the accounts' was at work, not yet stalled).
+    for (int i = 0; i < 500 && server->openConnections() > 8; ++i)
         std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(server->openConnections(), 7u);
+    EXPECT_LE(server->openConnections(), 8u);
 
     accounts.clear();
     roots = FileDescriptor();

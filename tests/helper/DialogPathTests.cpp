@@ -7,9 +7,12 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -180,7 +183,9 @@ TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
         {"symbols beyond ASCII", "/a\u2801\U0001F600\u00a9", R"("/a\u{2801}\u{1F600}\u{00A9}")"},
         {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
          "\"/Файлы/日本/ملف٣/e\u0301\""},
-        {"punctuation beyond ASCII", "/«a»—b’c", R"("/\u{00AB}a\u{00BB}\u{2014}b\u{2019}c")"},
+        {"punctuation of ordinary names", "/«a»—b’c", "\"/«a»—b’c\""},
+        {"other punctuation beyond ASCII", "/a\u00a7b\u2e33c\u2e5dd\u30fb",
+         R"("/a\u{00A7}b\u{2E33}c\u{2E5D}d\u{30FB}")"},
         {"a mark on no letter", "/\u0301a/.\u0301", R"("/\u{0301}a/.\u{0301}")"},
         {"a mark on an escape", "/a\u00a0\u0301", R"("/a\u{00A0}\u{0301}")"},
         {"ASCII as it is", "/~a+b=c$d^e|f<g>h`i", "\"/~a+b=c$d^e|f<g>h`i\""},
@@ -224,7 +229,18 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
          R"("/a\u{2E59}\u{2E5A}\u{2E5B}\u{2E5C}")"},
         {"an ellipsis and full stops", "/a\u1801/\u3002\uff61", R"("/a\u{1801}/\u{3002}\u{FF61}")"},
         {"pairs of primes and apostrophes", "/a\u2032\u2032/\u02b9\u02b9/\u02bc\u02bc/\u2019\u2019",
-         "\"/a\\u{2032}\\u{2032}/\\u{02B9}\u02b9/\\u{02BC}\u02bc/\\u{2019}\\u{2019}\""},
+         "\"/a\\u{2032}\u2032/\\u{02B9}\u02b9/\\u{02BC}\u02bc/\\u{2019}\u2019\""},
+        {"pairs with a mark between", "/\u02b9\u0301\u02b9/\u144a\u0301\u144a/\u05d9\u05bc\u05d9",
+         "\"/\\u{02B9}\\u{0301}\u02b9/\\u{144A}\\u{0301}\u144a/\\u{05D9}\\u{05BC}\u05d9\""},
+        {"a raised slash and backslash", "/home/u/a\u141fetc\u1420b",
+         R"("/home/u/a\u{141F}etc\u{1420}b")"},
+        {"letters that read as an ellipsis and as dots",
+         "/a\u2d48/\u1427\u1427/\ua78f/\u141d\u18df",
+         R"("/a\u{2D48}/\u{1427}\u{1427}/\u{A78F}/\u{141D}\u{18DF}")"},
+        {"letters that read as angle brackets", "/\u1438a\u1433/\u16b2b/\u1449\u155d/\u2039c\u203a",
+         R"("/\u{1438}a\u{1433}/\u{16B2}b/\u{1449}\u{155D}/\u{2039}c\u{203A}")"},
+        {"letters that read as a double quote", "/a\u1425b\u1426", R"("/a\u{1425}b\u{1426}")"},
+        {"low quotation marks are opening brackets", "/a\u201eb\u201a", R"("/a\u{201E}b\u{201A}")"},
         {"the apostrophe of ASCII beside one", "/John'\u02bc", R"("/John'\u{02BC}")"},
         {"one that reads as a single quote, alone and in a pair", "/\u05d9\u05d0/\u05d9\u05d9",
          "\"/\u05d9\u05d0/\\u{05D9}\u05d9\""},
@@ -235,12 +251,20 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
     EXPECT_EQ(shown.find("…"), shown.rfind("…")) << shown;
 }
 
-// What a character beyond ASCII reads as, by its compatibility form or by its confusable
-// skeleton (or that of the form): a character a path or the question is drawn with (two single
-// quotes being a double one), a single quote, or neither.
+// What a character beyond ASCII reads as, by its compatibility form, by its confusable skeleton
+// (or that of the form) or by how it is drawn: a character a path or the question is drawn with
+// (a slash or backslash, a dot or middle dot, a double quote or a bracket of any shape, two
+// single quotes being a double one), a single quote, or neither.
 enum class Reads { own, quote, frame };
 
+// Letters drawn as such a character that the confusables data maps to none: finals of the
+// Canadian syllabics, small and raised (a dot, a slash, a backslash, a double prime, a double
+// quote, an angle bracket).
+constexpr UChar32 drawnAsFrame[] = {0x141D, 0x141F, 0x1420, 0x1425, 0x1426, 0x1449, 0x155D, 0x18DF};
+
 Reads readsAs(UChar32 c) {
+    if (std::find(std::begin(drawnAsFrame), std::end(drawnAsFrame), c) != std::end(drawnAsFrame))
+        return Reads::frame;
     UErrorCode status = U_ZERO_ERROR;
     static const USpoofChecker* const spoof = uspoof_open(&status);
     const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
@@ -258,7 +282,8 @@ Reads readsAs(UChar32 c) {
     for (std::u16string_view text :
          {std::u16string_view(form, formLength), std::u16string_view(skeleton, skeletonLength),
           std::u16string_view(formSkeleton, formSkeletonLength)}) {
-        if (text.find_first_of(u"/\\.\"()") != std::u16string_view::npos) return Reads::frame;
+        if (text.find_first_of(u"/\\.\u00B7\"()[]{}<>") != std::u16string_view::npos)
+            return Reads::frame;
         const std::size_t quote = text.find_first_of(u"'`");
         if (quote == std::u16string_view::npos) continue;
         if (text.find_first_of(u"'`", quote + 1) != std::u16string_view::npos) return Reads::frame;
@@ -267,20 +292,76 @@ Reads readsAs(UChar32 c) {
     return reads;
 }
 
-// Whether a character beyond ASCII may show as itself: a letter or a decimal digit, or a mark
-// not drawn across its base with such a character shown before it; none that reads as a
-// character a path or the question is drawn with, nor one that reads as a single quote beside
-// another.
-bool mayShowAsItself(UChar32 c, bool onBase, bool besideQuote) {
+// Punctuation of the kinds ordinary names hold: a quotation mark that opens or closes no
+// bracket, one whose skeleton is a single quote, a dash whose skeleton is a hyphen.
+bool ordinaryPunctuation(UChar32 c) {
+    const std::int8_t type = u_charType(c);
+    if (type == U_START_PUNCTUATION || type == U_END_PUNCTUATION) return false;
+    if (u_hasBinaryProperty(c, UCHAR_QUOTATION_MARK)) return true;
+    UErrorCode status = U_ZERO_ERROR;
+    static const USpoofChecker* const spoof = uspoof_open(&status);
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar skeleton[16];
+    const std::int32_t n = uspoof_getSkeleton(spoof, 0, one, length, skeleton, 16, &status);
+    const std::u16string_view text(skeleton, U_SUCCESS(status) ? n : 0);
+    return text == u"'" || text == u"`" ||
+           (type == U_DASH_PUNCTUATION && (text == u"-" || text == u"\u30FC"));
+}
+
+// A number or symbol whose compatibility form is other than itself and only letters and digits.
+bool standsForLettersAndDigits(UChar32 c) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
+    UChar one[2];
+    std::int32_t length = 0;
+    U16_APPEND_UNSAFE(one, length, c);
+    UChar form[64];
+    const std::int32_t n = unorm2_normalize(nfkc, one, length, form, 64, &status);
+    if (U_FAILURE(status) || n == 0 ||
+        std::u16string_view(form, n) == std::u16string_view(one, length))
+        return false;
+    for (std::int32_t i = 0; i < n;) {
+        UChar32 part;
+        U16_NEXT(form, i, n, part);
+        if (!u_isalnum(part)) return false;
+    }
+    return true;
+}
+
+// What stands around a code point, as far as showing it goes.
+struct Around {
+    bool onBase = false;          // a letter or a digit, or a mark shown on one
+    bool besideQuote = false;     // a single quote stands beside it, marks between or not
+    int stacked = 0;              // the nonspacing marks shown on the letter before
+    bool nonJoinerJoins = false;  // it stands after a virama or between letters that join
+};
+
+bool isBaseOrMark(UChar32 c) {
+    return U_GET_GC_MASK(c) & (U_GC_L_MASK | U_GC_ND_MASK | U_GC_MN_MASK | U_GC_MC_MASK);
+}
+
+// Whether a character beyond ASCII may show as itself: a letter or a decimal digit; a mark not
+// drawn across its base, on such a character, no more than four nonspacing ones stacked; the
+// punctuation of ordinary names; a number or symbol that stands for letters and digits; the
+// non-joiner after a virama or between letters that join; none that reads as a character a
+// path or the question is drawn with, nor one that reads as a single quote beside another.
+bool mayShowAsItself(UChar32 c, Reads reads, const Around& around) {
+    if (c == 0x200C) return around.nonJoinerJoins;
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
         return false;
     const std::uint32_t category = U_GET_GC_MASK(c);
     const bool base = category & (U_GC_L_MASK | U_GC_ND_MASK);
     const bool mark = (category & (U_GC_MN_MASK | U_GC_MC_MASK)) && u_getCombiningClass(c) != 1;
-    if (!base && !(mark && onBase)) return false;
-    const Reads reads = readsAs(c);
-    return reads == Reads::own || (reads == Reads::quote && !besideQuote);
+    const bool sign =
+        ((category & U_GC_P_MASK) && ordinaryPunctuation(c)) ||
+        ((category & (U_GC_NL_MASK | U_GC_NO_MASK | U_GC_S_MASK)) && standsForLettersAndDigits(c));
+    if (mark && (!around.onBase || ((category & U_GC_MN_MASK) && around.stacked >= 4)))
+        return false;
+    if (!base && !mark && !sign) return false;
+    return reads == Reads::own || (reads == Reads::quote && !around.besideQuote);
 }
 
 std::string utf8(UChar32 c) {
@@ -290,43 +371,77 @@ std::string utf8(UChar32 c) {
     return std::string(bytes, static_cast<std::size_t>(length));
 }
 
-// Every code point, after a letter, after a slash, and beside the apostrophe of ASCII: what
-// shows as itself is only what the rule allows; everything else is one escape, of that code
-// point.
+std::string escapeOf(UChar32 c) {
+    switch (c) {
+        case '\n':
+            return "\\n";
+        case '\r':
+            return "\\r";
+        case '\t':
+            return "\\t";
+        case '"':
+            return "\\\"";
+        case '\\':
+            return "\\\\";
+        default:
+            break;
+    }
+    char escape[16];
+    std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(c));
+    return escape;
+}
+
+// Every code point after a letter, after a slash, beside the apostrophe of ASCII (with a mark
+// between or not), beside a letter that reads as a quote with a mark between, on a letter
+// holding four marks, between joining letters and after a virama: what shows as itself is only
+// what the rule allows; everything else is one escape, of that code point.
 TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
     struct Context {
         std::string before, after;
-        bool onBase, besideQuote;
+        Around around;
+        // Where the code point reads as a single quote, what shows before it (the quote before
+        // it escaped, and the marks between) and what stands before it then; where it shows as
+        // no letter, digit or mark, what shows after it (a mark there escaped). Empty where
+        // the text around shows as it is.
+        std::string beforeBesideQuote = {};
+        Around aroundBesideQuote = {};
+        std::string afterNoBase = {};
     };
     const Context contexts[] = {
-        {"/a", "", true, false},
-        {"/", "", false, false},
-        {"/a'", "", false, true},
-        {"/a", "'", true, true},
+        {"/a", "", {.onBase = true}},
+        {"/", "", {}},
+        {"/a'", "", {.besideQuote = true}},
+        {"/a", "'", {.onBase = true, .besideQuote = true}},
+        {"/a", "\u0301'", {.onBase = true, .besideQuote = true}, "", {}, "\\u{0301}'"},
+        {"/\u02b9\u0301", "", {.onBase = true, .stacked = 1}, "/\\u{02B9}\\u{0301}", {}},
+        {"/a\u0301\u0302\u0303\u0304", "", {.onBase = true, .stacked = 4}},
+        {"/\u0628", "\u0628", {.onBase = true, .nonJoinerJoins = true}},
+        {"/\u0915\u094d", "\u0937", {.onBase = true, .stacked = 1, .nonJoinerJoins = true}},
     };
     int faults = 0;
     for (UChar32 c = 0; c <= 0x10FFFF && faults < 20; ++c) {
         if (U_IS_SURROGATE(c)) continue;
-        for (const Context& context : contexts) {
+        const Reads reads =
+            c < 0x80 ? (c == '\'' || c == '`' ? Reads::quote : Reads::own) : readsAs(c);
+        // Unassigned and private-use code points are escaped wherever they stand.
+        const bool unassigned = U_GET_GC_MASK(c) & (U_GC_CN_MASK | U_GC_CO_MASK);
+        for (const Context& context :
+             std::span(contexts).first(unassigned ? 2 : std::size(contexts))) {
+            const bool quote = reads == Reads::quote && !context.beforeBesideQuote.empty();
+            const Around& around = quote ? context.aroundBesideQuote : context.around;
+            const bool raw = c < 0x80 ? c >= 0x20 && c < 0x7F && c != '"' && c != '\\'
+                                      : mayShowAsItself(c, reads, around);
+            const bool carries = raw && (c < 0x80 ? u_isalnum(c) : isBaseOrMark(c));
+            const std::string expected =
+                "\"" + (quote ? context.beforeBesideQuote : context.before) +
+                (raw ? utf8(c) : escapeOf(c)) +
+                (carries || context.afterNoBase.empty() ? context.after : context.afterNoBase) +
+                "\"";
             const std::string shown = dialogPath(context.before + utf8(c) + context.after);
-            const std::size_t frame = context.before.size() + context.after.size() + 2;
-            const std::string middle =
-                shown.size() < frame
-                    ? shown
-                    : shown.substr(context.before.size() + 1, shown.size() - frame);
-            const bool ascii = c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
-            if (middle == utf8(c) &&
-                (ascii || mayShowAsItself(c, context.onBase, context.besideQuote)))
-                continue;
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "\\u{%04X}", static_cast<unsigned>(c));
-            const bool escaped = middle == escape || (c == '\n' && middle == "\\n") ||
-                                 (c == '\r' && middle == "\\r") || (c == '\t' && middle == "\\t") ||
-                                 (c == '"' && middle == "\\\"") || (c == '\\' && middle == "\\\\");
-            if (!escaped) {
+            if (shown != expected) {
                 ++faults;
-                ADD_FAILURE() << escape << " in \"" << context.before << "…" << context.after
-                              << "\" shown as " << shown;
+                ADD_FAILURE() << escapeOf(c) << " in \"" << context.before << "…" << context.after
+                              << "\" shown as " << shown << ", not " << expected;
             }
         }
     }
@@ -350,8 +465,58 @@ TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
         "/home/u/Έγγραφα/Φωτογραφία",
         "/home/u/დოკუმენტები",
         "/home/u/Ta\u0300i lie\u0302\u0323u",
+        "/home/u/Today\u2019s notes",
+        "/home/u/O\u2019Brien\u2019s \u2018draft\u2019",
+        "/home/u/\u00abОтчёт\u00bb \u21165",
+        "/home/u/x\u00b2 + H\u2082O",
+        "/home/u/2023\u20132024 \u2014 итоги",
+        "/home/u/می\u200cخواهم",
+        "/home/u/ג\u05f3ונתן",
+        "/home/u/会議\u2460",
+        "/home/u/ᐃᓄᒃᑎᑐᑦ ᑎᑎᖅᑲᐃ",
     };
     for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
+}
+
+// Marks stacked without end on one letter would draw over the lines around it.
+TEST(DialogPath, ShowsNoMoreThanFourMarksStackedOnALetter) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"four", "/a\u0301\u0302\u0303\u0308", "\"/a\u0301\u0302\u0303\u0308\""},
+        {"twenty", "/a" + repeated("\u0301", 20) + "b",
+         "\"/a" + repeated("\u0301", 4) + repeated("\\u{0301}", 16) + "b\""},
+        {"the next letter has its own", "/a" + repeated("\u0301", 5) + "e\u0301",
+         "\"/a" + repeated("\u0301", 4) + "\\u{0301}e\u0301\""},
+        {"spacing marks beside it are not stacked", "/\u0915\u093e\u0902\u0901\u0951\u0952\u0903",
+         "\"/\u0915\u093e\u0902\u0901\u0951\u0952\u0903\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
+    // A hundred are cut to fit, their escapes at the cut.
+    const std::string hundred = dialogPath("/a" + repeated("\u0301", 100));
+    EXPECT_TRUE(hundred.starts_with("\"/a" + repeated("\u0301", 4) + "\\u{0301}")) << hundred;
+    EXPECT_EQ(hundred.find("\u0301", 3 + 4 * 2), std::string::npos) << hundred;
+}
+
+// The zero-width non-joiner shows as itself only where it keeps letters from joining: between
+// letters that would join, or after a virama; elsewhere it would hide in the name.
+TEST(DialogPath, ShowsTheNonJoinerOnlyBetweenLettersItKeepsApart) {
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"between joining letters", "/می\u200cخواهم", "\"/می\u200cخواهم\""},
+        {"past a mark", "/بَ\u200cب", "\"/بَ\u200cب\""},
+        {"after a virama", "/क्\u200cष", "\"/क्\u200cष\""},
+        {"between Latin letters", "/ab\u200ccd", R"("/ab\u{200C}cd")"},
+        {"after a letter that joins nothing after it", "/ر\u200cب", R"("/ر\u{200C}ب")"},
+        {"at the end of a word", "/می\u200c /می\u200c", R"("/می\u{200C} /می\u{200C}")"},
+        {"two in a row", "/م\u200c\u200cخ", R"("/م\u{200C}\u{200C}خ")"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
 }
 
 // However long the path, only what the dialog shows is ever built.

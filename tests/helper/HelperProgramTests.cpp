@@ -124,6 +124,32 @@ LUMORA_SPAWNED_STEP(servedElsewhere) {
                          RemovalFailureKind::gone);
 }
 
+// Arguments: the socket, the helper's executable, then paths. Asks the helper at once, over a
+// connection each, to remove each path, as the listing found it, and waits for the answers,
+// whatever they are.
+LUMORA_SPAWNED_STEP(removeOverConnections) {
+    const lumora::helper_protocol::HelperEndpoint endpoint{arguments.at(0), arguments.at(1),
+                                                           150'000ms};
+    std::vector<HelperConnection> connections;
+    std::vector<HelperRequest> requests;
+    for (std::size_t i = 2; i < arguments.size(); ++i) {
+        HelperRequest request;
+        request.op = HelperOperation::removeItems;
+        request.paths = {arguments[i]};
+        request.listed = {lumora::platform::ItemIdentity::at(arguments[i])};
+        if (!request.listed.front()) return "cannot examine " + arguments[i];
+        requests.push_back(std::move(request));
+        auto opened = HelperConnection::open(endpoint);
+        if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+        connections.push_back(std::move(std::get<HelperConnection>(opened)));
+    }
+    std::vector<std::thread> asking;
+    for (std::size_t i = 0; i < connections.size(); ++i)
+        asking.emplace_back([&, i] { connections[i].call(requests[i]); });
+    for (std::thread& t : asking) t.join();
+    return "";
+}
+
 // The state letter of a process in /proc ('Z' once its main thread has ended); 0 once reaped.
 char processState(pid_t pid) {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
@@ -207,6 +233,45 @@ class HelperProgramTest : public ::testing::Test {
         return std::nullopt;
     }
 
+    // Each account asks, over connections of its own, to remove its paths from `share` while it
+    // answers; polkit holds the questions until every one is out, and approves them once the
+    // share has stopped answering: each removal is then held there at work, one question to the
+    // share left unanswered each. The steps asking are kept in `asking`.
+    void holdApprovedRemovals(lumora::testing::PolkitMock& polkit,
+                              lumora::testing::StalledMount& share,
+                              const std::vector<std::pair<uid_t, std::vector<std::string>>>& asked,
+                              std::vector<std::unique_ptr<lumora::testing::SpawnedStep>>& asking) {
+        int removals = 0;
+        for (const auto& [uid, paths] : asked) {
+            lumora::testing::StepArguments arguments = {socket, helper};
+            arguments.insert(arguments.end(), paths.begin(), paths.end());
+            asking.push_back(std::make_unique<lumora::testing::SpawnedStep>(
+                "removeOverConnections", arguments,
+                lumora::testing::StepOptions{.user = uid, .limit = 150s}));
+            removals += static_cast<int>(paths.size());
+        }
+        std::optional<int> questions;
+        for (int i = 0; i < 600 && (questions = polkit.hangingCount()) != removals; ++i)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(questions, removals);
+        share.stopAnswering(::gettid());
+        ASSERT_TRUE(polkit.releaseHanging());
+        for (int i = 0; i < 600 && share.waiting() < removals; ++i)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(share.waiting(), removals) << share.unansweredText();
+    }
+
+    // Starts polkit's stand-in for the helper, holding every question until let go and then
+    // approving removals. Empty when it runs, else why not.
+    std::string startHoldingPolkit(lumora::testing::PolkitMock& polkit) {
+        std::string why = polkit.start();
+        if (!why.empty()) return why;
+        if (!polkit.allow({"com.zelto.Lumora.Helper.remove-items"}) || !polkit.hang(true))
+            return "the polkitd mock takes no settings";
+        busAddress = polkit.address();
+        return {};
+    }
+
     FileDescriptor rawConnection() const {
         FileDescriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
         sockaddr_un address{};
@@ -228,7 +293,7 @@ class HelperProgramTest : public ::testing::Test {
 
 TEST_F(HelperProgramTest, TheAllowedClientGetsTheProtocolVersion) {
     start(ownExecutable());
-    EXPECT_EQ(version(), "1.6");
+    EXPECT_EQ(version(), HelperConstants::version);
     ::kill(pid, SIGTERM);
     EXPECT_EQ(exitWithin(5000ms), 0);
 }
@@ -237,7 +302,7 @@ TEST_F(HelperProgramTest, ASocketHandedOverBySystemdIsServed) {
     start(ownExecutable(), true);
     // An inherited socket shows its client whoever bound it as the peer: here this program.
     helper = ownExecutable();
-    EXPECT_EQ(version(), "1.6");
+    EXPECT_EQ(version(), HelperConstants::version);
 }
 
 TEST_F(HelperProgramTest, AClientFromAnotherExecutableOrInodeIsRefused) {
@@ -259,7 +324,7 @@ TEST_F(HelperProgramTest, AClientFromAnotherExecutableOrInodeIsRefused) {
 
 TEST_F(HelperProgramTest, HostileFramesAndFloodsLeaveNoDescriptorBehind) {
     start(ownExecutable());
-    ASSERT_EQ(version(), "1.6");
+    ASSERT_EQ(version(), HelperConstants::version);
     std::this_thread::sleep_for(100ms);
     const int baseline = descriptorsOf(pid);
     const std::string oversized = std::string("\x7f\xff\xff\xff", 4) + std::string(1000, 'x');
@@ -276,9 +341,9 @@ TEST_F(HelperProgramTest, HostileFramesAndFloodsLeaveNoDescriptorBehind) {
     flood.clear();
     // Until the helper has seen the flood go, it may still be at its limit of connections.
     std::string answer;
-    for (int i = 0; i < 100 && (answer = version()) != "1.6"; ++i)
+    for (int i = 0; i < 100 && (answer = version()) != HelperConstants::version; ++i)
         std::this_thread::sleep_for(50ms);
-    EXPECT_EQ(answer, "1.6");
+    EXPECT_EQ(answer, HelperConstants::version);
     int now = descriptorsOf(pid);
     for (int i = 0; i < 500 && now != baseline; ++i) {
         std::this_thread::sleep_for(10ms);
@@ -306,7 +371,7 @@ constexpr bool peaksAreMeaningful = true;
 TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone) {
     if (!peaksAreMeaningful) GTEST_SKIP() << "freed memory is held in the sanitizer's quarantine";
     start(ownExecutable());
-    ASSERT_EQ(version(), "1.6");
+    ASSERT_EQ(version(), HelperConstants::version);
     std::string json = R"({"id":1,"op":"removeItemsAtPaths:toTrash:reply:","args":{"paths":[)";
     for (int i = 0; i < 349'000; ++i) json += i ? ",\"\"" : "\"\"";
     json += R"(],"toTrash":false}})";
@@ -342,16 +407,16 @@ TEST_F(HelperProgramTest, FramesOfCountlessEmptyPathsLeaveTheHelpersMemoryAlone)
             << what << ": idle " << idle / 1024 << " kB, peak " << peakMemoryOf(pid) / 1024
             << " kB";
     }
-    EXPECT_EQ(version(), "1.6");
+    EXPECT_EQ(version(), HelperConstants::version);
 }
 
 TEST_F(HelperProgramTest, ReplacingTheExecutableEndsTheHelperWithStatusZero) {
     start(ownExecutable());
-    ASSERT_EQ(version(), "1.6");
+    ASSERT_EQ(version(), HelperConstants::version);
     // Touching the file in place keeps it the same file.
     ASSERT_EQ(::utimensat(AT_FDCWD, helper.c_str(), nullptr, 0), 0);
     std::this_thread::sleep_for(300ms);
-    ASSERT_EQ(version(), "1.6");
+    ASSERT_EQ(version(), HelperConstants::version);
 
     std::string update = tree.path("update");
     std::filesystem::copy_file(LUMORA_HELPER_PROGRAM, update);
@@ -362,7 +427,7 @@ TEST_F(HelperProgramTest, ReplacingTheExecutableEndsTheHelperWithStatusZero) {
 
 TEST_F(HelperProgramTest, ANewConnectionAfterTheReplacementIsRefused) {
     start(ownExecutable());
-    ASSERT_EQ(version(), "1.6");
+    ASSERT_EQ(version(), HelperConstants::version);
     ASSERT_EQ(::unlink(helper.c_str()), 0);
     FileDescriptor s = rawConnection();
     if (s) {
@@ -383,6 +448,8 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     char pattern[] = "/usr/local/share/lumora-victim-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to test in";
     std::string folder = pattern;
+    // Root's folder that anyone may search, so that only the approval stands in the way.
+    ::chmod(folder.c_str(), 0755);
     std::string victim = folder + "/victim.txt";
     std::string record = polkit.path("asked");
     busAddress = polkit.address();
@@ -441,14 +508,17 @@ TEST_F(HelperProgramTest, ARemovalAskedAsNobodyNeedsPolkitsYes) {
     std::filesystem::remove_all(folder);
 }
 
-// A share that stops answering holds only the places of the accounts that asked into it: two
-// accounts each fill their connections with removals into it, which are answered as not
-// answering once the look-up's time is up, and again at once once the account's look-ups are all
-// held; the threads left asleep in the share stay within those places; a third account is
-// served at once, its version and a removal elsewhere. SIGTERM then ends the helper whatever its
-// threads wait on: its main thread ends and no one more is let in. The threads asleep in the
-// share are let go only when the share ends, and the process is reaped with status 0.
+// A share that stops answering holds only the places of the accounts that asked into it: a
+// removal approved before it stopped is held there at work; two accounts each fill their
+// connections with removals into it, which are answered as not answering once the look-up's time
+// is up, and again at once once the account's look-ups are all held; the threads left asleep in
+// the share stay within those places; a third account is served at once, its version and a
+// removal elsewhere. SIGTERM then ends the helper at once whatever its threads wait on: its main
+// thread ends and no one more is let in. The threads asleep in the share are let go only when the
+// share ends, and the process is reaped with status 0.
 TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTheHelpersEnd) {
+    lumora::testing::PolkitMock polkit;
+    if (std::string why = startHoldingPolkit(polkit); !why.empty()) GTEST_SKIP() << why;
     char pattern[] = "/usr/local/share/lumora-share-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to mount in";
     const std::string point = pattern;
@@ -460,7 +530,10 @@ TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTh
         }
         start(ownExecutable());
         ASSERT_EQ(version(), HelperConstants::version);
-        share.stopAnswering(::gettid());
+        // A fourth account's removal, approved once the share stopped, is held there at work.
+        std::vector<std::unique_ptr<lumora::testing::SpawnedStep>> held;
+        holdApprovedRemovals(polkit, share, {{65531, {point + "/gamma.bin"}}}, held);
+        if (HasFatalFailure()) return;
 
         const lumora::testing::StepArguments into = {socket, helper, point + "/alpha/x"};
         lumora::testing::SpawnedStep first("askIntoAStoppedShare", into,
@@ -469,7 +542,8 @@ TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTh
                                             {.user = 65533, .limit = 150s});
         EXPECT_EQ(first.answer(), "");
         EXPECT_EQ(second.answer(), "");
-        EXPECT_LE(share.waiting(), static_cast<int>(2 * lumora::helper::LookupRoom::perAccount));
+        EXPECT_LE(share.waiting(),
+                  static_cast<int>(2 * lumora::helper::LookupRoom::perAccount + 1));
 
         const Clock::time_point asked = Clock::now();
         EXPECT_EQ(lumora::testing::runSpawnedStep("servedElsewhere", {socket, helper},
@@ -487,11 +561,77 @@ TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTh
         const auto ended = Clock::now() - signalled;
         EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
         EXPECT_FALSE(rawConnection());
+        // Bounds far above what either takes, and far below a wait on the share.
+        EXPECT_LT(waited, 30s) << "the third account waited on the share";
+        EXPECT_LT(ended, 10s) << "the helper's end waited on the share";
         std::cout << "[ measured ] a third account served in "
                   << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
                   << " ms; the helper ended "
                   << std::chrono::duration_cast<std::chrono::milliseconds>(ended).count()
                   << " ms after SIGTERM, " << share.waiting() << " threads asleep in the share\n";
+    }
+    EXPECT_EQ(exitWithin(60'000ms), std::optional<int>(0));
+    std::filesystem::remove(point);
+}
+
+// Removals approved and then held in a share that stops answering hold only their accounts'
+// places: four accounts fill their connections with removals from the share, each its own item,
+// which the administrator approves once the share has stopped, so that every one is held there
+// at work. A fifth account is still served, its version and a removal elsewhere, and SIGTERM
+// still ends the helper whatever its threads wait on.
+TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccountsPlaces) {
+    lumora::testing::PolkitMock polkit;
+    if (std::string why = startHoldingPolkit(polkit); !why.empty()) GTEST_SKIP() << why;
+    const int accounts = 4;
+    const int perAccount = static_cast<int>(lumora::helper::LookupRoom::perAccount);
+    const int removals = accounts * perAccount;
+    for (int n = 0; n < removals; ++n) tree.file("mirrored/d" + std::to_string(n) + "/x", "root's");
+    char pattern[] = "/usr/local/share/lumora-held-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to mount in";
+    const std::string point = pattern;
+    {
+        lumora::testing::StalledMount share(point, tree.path("mirrored"));
+        if (!share.error().empty()) {
+            std::filesystem::remove(point);
+            GTEST_SKIP() << share.error();
+        }
+        start(ownExecutable());
+        ASSERT_EQ(version(), HelperConstants::version);
+        // Each its own item, so that no removal waits on another's in the kernel.
+        std::vector<std::pair<uid_t, std::vector<std::string>>> removing;
+        for (int a = 0; a < accounts; ++a) {
+            removing.push_back({lumora::testing::nobodyUID - a, {}});
+            for (int n = a * perAccount; n < (a + 1) * perAccount; ++n)
+                removing.back().second.push_back(point + "/d" + std::to_string(n) + "/x");
+        }
+        std::vector<std::unique_ptr<lumora::testing::SpawnedStep>> asking;
+        holdApprovedRemovals(polkit, share, removing, asking);
+        if (HasFatalFailure()) return;
+
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(lumora::testing::runSpawnedStep(
+                      "servedElsewhere", {socket, helper},
+                      {.user = lumora::testing::nobodyUID - accounts, .limit = 150s}),
+                  "");
+        const auto waited = Clock::now() - asked;
+        EXPECT_LT(waited, 30s) << "another account waited on the share";
+
+        const Clock::time_point signalled = Clock::now();
+        ::kill(pid, SIGTERM);
+        char state = processState(pid);
+        for (int i = 0; i < 3000 && state != 'Z' && state != 0; ++i) {
+            std::this_thread::sleep_for(10ms);
+            state = processState(pid);
+        }
+        const auto ended = Clock::now() - signalled;
+        EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
+        EXPECT_LT(ended, 10s) << "the helper's end waited on the share";
+        std::cout << "[ measured ] with " << removals
+                  << " approved removals held in the share, another account served in "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+                  << " ms; the helper ended "
+                  << std::chrono::duration_cast<std::chrono::milliseconds>(ended).count()
+                  << " ms after SIGTERM\n";
     }
     EXPECT_EQ(exitWithin(60'000ms), std::optional<int>(0));
     std::filesystem::remove(point);

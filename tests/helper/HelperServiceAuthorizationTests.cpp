@@ -8,6 +8,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "helper-protocol/HelperConstants.h"
 #include "helper/AllowedTree.h"
 #include "helper/HelperService.h"
 #include "helper/PolkitAuthority.h"
@@ -70,8 +71,9 @@ class HelperAuthorizationTest : public ::testing::Test {
         auto text = [&](ErrorText t) { texts.push_back(t.value_or("done")); };
         service.removeItems({victim}, {}, false, OneShotReply<RemovalFailures>(failures));
         service.removeChosenItems({victim}, {}, true, OneShotReply<RemovalFailures>(failures));
-        service.unloadLaunchDaemon("com.example.job", victim, std::nullopt, false,
-                                   OneShotReply<ErrorText>(text));
+        service.unloadLaunchDaemon("com.example.job",
+                                   "/Library/LaunchDaemons/com.example.job.plist", std::nullopt,
+                                   false, OneShotReply<ErrorText>(text));
         service.resetPrivacyPermission("Camera", "com.example.app", OneShotReply<ErrorText>(text));
         service.setLaunchJob("com.example.job", "/Library/LaunchDaemons/com.example.job.plist",
                              true, OneShotReply<ErrorText>(text));
@@ -122,8 +124,8 @@ TEST_F(HelperAuthorizationTest, WithoutAYesNothingIsDoneAndTheRefusalSaysWhy) {
 TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
     HelperService service(caller, environment(AuthorizationAnswer::refused));
     askEverything(service);
-    service.removeItems({allowed->path("line\nbreak"), allowed->path("b"), allowed->path("c")},
-                        {}, true, OneShotReply<RemovalFailures>([](RemovalFailures) {}));
+    service.removeItems({allowed->path("line\nbreak"), allowed->path("b"), allowed->path("c")}, {},
+                        true, OneShotReply<RemovalFailures>([](RemovalFailures) {}));
     service.setLaunchJob("com.example.job", "/Library/LaunchAgents/com.example.job.plist", false,
                          OneShotReply<ErrorText>([](ErrorText) {}));
     const std::string job = "\"/Library/LaunchDaemons/com.example.job.plist\"";
@@ -131,7 +133,7 @@ TEST_F(HelperAuthorizationTest, EachQuestionSaysWhatIsAskedForWhomToApprove) {
     const std::vector<AuthorizationDetails> expected = {
         {"remove for good", 1, {quoted}},
         {"move to the Trash", 1, {quoted}},
-        {"unload a launch daemon", 1, {quoted}},
+        {"unload a launch daemon", 1, {job}},
         {"reset a privacy permission", 1, {}},
         {"switch a launch job on", 1, {job}},
         // A line break in a path would read as a line of the dialog's own text; every item is
@@ -290,7 +292,7 @@ TEST_F(HelperAuthorizationTest, TheVersionTheMotionSensorAndAnEmptyRemovalAskNoO
     service.removeItems({}, {}, true, OneShotReply<RemovalFailures>([&](RemovalFailures f) {
                             failures = std::move(f);
                         }));
-    EXPECT_EQ(version, "1.6");
+    EXPECT_EQ(version, lumora::helper_protocol::HelperConstants::version);
     EXPECT_TRUE(failures.empty());
     EXPECT_TRUE(questions.empty());
 }

@@ -1,5 +1,6 @@
 // Launch jobs and permission resets against fake tools that log their arguments: shell
 // scripts at injected paths, in a forked child whose root is a Mac-like tree.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,11 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <iostream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
+#include "platform/PathRules.h"
+#include "support/SpawnedStep.h"
+#include "support/StalledMount.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -380,6 +386,82 @@ TEST_F(HelperLaunchJobTest, AnUnloadTakesOnlyThePropertyListThatWasListed) {
                 }
         return out;
     }));
+}
+
+// Arguments: the helper root, whose launch daemons' folder is a share that stopped answering.
+// Four accounts each send as many unloads into it at once as an account holds places, then one
+// more each; a fifth account then unloads an agent elsewhere. "" when every unload into the share
+// is answered as not answering, every account holds at most its own places, and the fifth is
+// asked about its own unload, holding none once answered.
+LUMORA_SPAWNED_STEP(unloadIntoAStoppedShare) {
+    // The machine's root is gone back to before the step ends: the sanitizers read the process's
+    // threads from its /proc as it exits.
+    const int machineRoot = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (machineRoot < 0 || ::chroot(arguments.at(0).c_str()) != 0 || ::chdir("/") != 0)
+        return "skip: cannot change the root";
+    auto e = environment();
+    e->authorize = [](const auto&, std::string_view, const auto&, auto, auto) {
+        return AuthorizationAnswer::refused;
+    };
+    const std::vector<uid_t> accounts = {2001, 2002, 2003, 2004};
+    const uid_t fifth = 2005;
+    auto unload = [&](uid_t account, const std::string& plist) {
+        HelperService service(account, e);
+        ErrorText answer = std::string("no reply");
+        service.unloadLaunchDaemon(std::string(lumora::platform::path::lastComponent(plist)), plist,
+                                   std::nullopt, false,
+                                   OneShotReply<ErrorText>([&](ErrorText t) { answer = t; }));
+        return answer.value_or("done");
+    };
+    const std::string intoShare = "/Library/LaunchDaemons/com.example.daemon.plist";
+    std::vector<std::string> answers(accounts.size() * LookupRoom::perAccount);
+    std::vector<std::thread> asking;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        asking.emplace_back(
+            [&, i] { answers[i] = unload(accounts[i / LookupRoom::perAccount], intoShare); });
+    for (std::thread& t : asking) t.join();
+    for (uid_t account : accounts) answers.push_back(unload(account, intoShare));
+    std::string out;
+    for (const std::string& a : answers)
+        if (a != notAnswering) out += "into the share: " + a + "\n";
+    for (uid_t account : accounts)
+        if (e->lookups->held(account) > LookupRoom::perAccount)
+            out += std::to_string(account) + " holds " + std::to_string(e->lookups->held(account)) +
+                   " places\n";
+    const auto asked = std::chrono::steady_clock::now();
+    const std::string elsewhere = unload(fifth, "/Library/LaunchAgents/com.example.agent.plist");
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    if (elsewhere != refusalText(AuthorizationAnswer::refused))
+        out += "the fifth account: " + elsewhere + "\n";
+    if (e->lookups->held(fifth) != 0) out += "the fifth account holds places\n";
+    std::cout << "[ measured ] a fifth account answered in "
+              << std::chrono::duration_cast<std::chrono::milliseconds>(waited).count()
+              << " ms beside " << answers.size() << " unloads into a stopped share\n";
+    // Told before the step ends: its process ends only once the share lets its threads go.
+    lumora::testing::tellParent(out);
+    if (::fchdir(machineRoot) != 0 || ::chroot(".") != 0) out += "the machine's root is lost\n";
+    ::close(machineRoot);
+    return out;
+}
+
+// An unload's look-up before its question into a share that stopped answering runs in the
+// helper's look-up room: each is answered as not answering once the look-up's time is up, each
+// account holds only its own places, and another account is served.
+TEST_F(HelperLaunchJobTest, AnUnloadIntoAStoppedShareHoldsOnlyItsAccountsPlaces) {
+    std::optional<lumora::testing::StalledMount> share;
+    share.emplace(tree.path("Library/LaunchDaemons"));
+    if (!share->error().empty()) GTEST_SKIP() << share->error();
+    share->stopAnswering(::gettid());
+    lumora::testing::SpawnedStep step(
+        "unloadIntoAStoppedShare", lumora::testing::StepArguments{tree.root()},
+        lumora::testing::StepOptions{.user = std::nullopt, .limit = std::chrono::seconds(150)});
+    const std::optional<std::string> told = step.nextNote();
+    EXPECT_LE(share->waiting(), static_cast<int>(4 * LookupRoom::perAccount));
+    share.reset();  // lets the threads asleep in it go, so that the step's process may end
+    const std::string answer = step.answer();
+    if (answer.rfind("skip:", 0) == 0) GTEST_SKIP() << answer;
+    EXPECT_EQ(told.value_or("nothing told"), "");
+    EXPECT_EQ(answer, "");
 }
 
 TEST(HelperTools, LaunchctlRunsOnlyTheAllowedVerbsAndDrainsBothPipes) {

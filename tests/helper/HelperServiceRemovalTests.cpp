@@ -1,5 +1,8 @@
 // Privileged removals, run by the service in a forked child whose root is a Mac-like tree.
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -8,19 +11,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/UserVolumeCases.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
+#include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
+#include "support/AccessList.h"
 #include "support/DeadMount.h"
 #include "support/FuseStick.h"
 #include "support/LinkChains.h"
@@ -330,6 +337,48 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
     lumora::testing::expectChildAnswer(removal(alice, {}, true, false, {}));
 }
 
+// The machine's file system, counting how often the mount table is read.
+class CountingMountReads : public lumora::platform::FileProbe {
+  public:
+    std::optional<std::string> realPath(const std::string& p) const override {
+        return system().realPath(p);
+    }
+    std::optional<lumora::platform::FileStatus> lstat(const std::string& p) const override {
+        return system().lstat(p);
+    }
+    std::optional<lumora::platform::FileStatus> stat(const std::string& p) const override {
+        return system().stat(p);
+    }
+    std::vector<lumora::platform::MountRecord> mounts() const override {
+        ++reads;
+        return system().mounts();
+    }
+    mutable std::atomic<int> reads{0};
+};
+
+// The storage route judges every item by the mount table, which a request reads once before the
+// question and once after it, however many items it holds.
+TEST_F(HelperRemovalTest, AChosenRemovalReadsTheMountTableOnceBeforeTheQuestionAndOnceAfter) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 8; ++i) {
+        paths.push_back("/Users/alice/Documents/r" + std::to_string(i) + ".txt");
+        writeOwned(tree.path(paths.back().substr(1)), "mine", alice, aliceGroup);
+    }
+    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
+        CountingMountReads files;
+        std::shared_ptr<HelperEnvironment> e = environment();
+        e->files = &files;
+        HelperService service(alice, e);
+        RemovalFailures answer = {{"", RemovalFailure("no answer")}};
+        service.removeChosenItems(
+            paths, {}, false,
+            OneShotReply<RemovalFailures>([&](RemovalFailures f) { answer = std::move(f); }));
+        if (!answer.empty()) return "answered" + describe(answer);
+        return files.reads == 2 ? std::string()
+                                : "read the mount table " + std::to_string(files.reads) + " times";
+    }));
+}
+
 TEST_F(HelperRemovalTest, ChosenItemsGoThroughTheStorageRoute) {
     const RemovalFailure notAllowed = refusedByPolicy;
     if (!lumora::testing::expectChildAnswer(
@@ -538,6 +587,34 @@ TEST_F(HelperRemovalTest, ARequestsLookUpEndsAtItsSteps) {
         true));
 }
 
+// A look-up still moving on when its time is up was held up by the helper's own work (here the
+// caller's answer to whether it still waits, slow at every folder), not by a file system: it is
+// answered as such, never as a file system that did not answer.
+TEST_F(HelperRemovalTest, ALookUpStillMovingOnWhenItsTimeIsUpIsNotToldAsAFileSystemNotAnswering) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 1000; ++i) {
+        paths.push_back("/Library/Caches/com.example.many/d" + std::to_string(i) + "/x");
+        tree.file(paths.back().substr(1));
+    }
+    RemovalFailures busy;
+    for (const std::string& p : paths) busy[p] = {tooBusy, RemovalFailureKind::helperBusy};
+    lumora::testing::expectChildAnswer(
+        lumora::testing::inHelperRoot(tree, false, [&]() -> std::string {
+            std::shared_ptr<HelperEnvironment> e = environment();
+            e->lookupTime = std::chrono::milliseconds(1);
+            HelperService service(bob, e);
+            RemovalFailures answer;
+            OneShotReply<RemovalFailures> reply(
+                [&](RemovalFailures f) { answer = std::move(f); },
+                [] {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    return true;
+                });
+            service.removeItems(paths, {}, false, reply);
+            return answer == busy ? "" : "answered" + describe(answer).substr(0, 300);
+        }));
+}
+
 // The caller hangs up while its request's folders are being looked up: the look-up stops the
 // next time it asks, the administrator is not asked, and the request ends.
 TEST_F(HelperRemovalTest, ARequestAbandonedWhileItIsLookedUpAsksNoOneAndEnds) {
@@ -742,6 +819,164 @@ TEST_F(HelperRemovalTest, WhatLiesWhereTheCallerCannotLookIsNotTold) {
     EXPECT_TRUE(tree.exists("usr/local/share/shut/bob/f"));
 }
 
+// Each name the caller could not have looked up themselves, there or missing, is answered alike
+// on every route, before anything is examined and before anyone is asked: a removal for good or
+// to the Trash (privileged or chosen) as a path not allowed, an unload as a job not allowed,
+// whether the identity sent is none or another item's. The item's own folder is judged as every
+// folder on the way: another account's closed folder, root's closed folder in the caller's home,
+// a folder whose access list shuts the caller out, a removable disk's folder of another account
+// (root's, opened to its owner by a list); and the unload's path policy is judged before its
+// property list is examined: root's files and folders, a launch folder closed to the caller.
+TEST_F(HelperRemovalTest, WhatTheCallerCouldNotLookUpIsAnsweredAlikeOnEveryRoute) {
+    using lumora::testing::accessEntry;
+    using lumora::testing::noID;
+    tree.file("Library/Caches/alices/notes", "alice's");
+    ::chown(tree.path("Library/Caches/alices").c_str(), alice, aliceGroup);
+    ::chmod(tree.path("Library/Caches/alices").c_str(), 0700);
+    tree.file("home/bob/rootbox/plans.txt", "root's");
+    ::chmod(tree.path("home/bob/rootbox").c_str(), 0700);
+    tree.file("usr/local/share/listed-out/f", "root's");
+    tree.folder("media/alice/SECRET-LABEL");
+    ::chmod(tree.path("media/alice").c_str(), 0750);
+    const bool lists =
+        lumora::testing::setAccessList(tree.path("usr/local/share/listed-out"),
+                                       accessEntry(0x01, 7, noID) + accessEntry(0x02, 0, bob) +
+                                           accessEntry(0x04, 5, noID) + accessEntry(0x10, 5, noID) +
+                                           accessEntry(0x20, 5, noID)) &&
+        lumora::testing::setAccessList(tree.path("media/alice"),
+                                       accessEntry(0x01, 7, noID) + accessEntry(0x02, 5, alice) +
+                                           accessEntry(0x04, 5, noID) + accessEntry(0x10, 5, noID) +
+                                           accessEntry(0x20, 0, noID));
+    if (!lists) GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+    tree.file("root/.npmrc", "//registry/:_authToken=secret");
+    tree.folder("root/.ssh");
+    ::chmod(tree.path("root").c_str(), 0700);
+    tree.file("etc/shadow", "root:x:::");
+    ::chmod(tree.path("etc/shadow").c_str(), 0600);
+    tree.file("Library/LaunchDaemons/com.example.hidden.plist", "root's");
+    ::chmod(tree.path("Library/LaunchDaemons").c_str(), 0700);
+    tree.file("Library/LaunchAgents/com.example.agent.plist", "alice's");
+    ::chown(tree.path("Library/LaunchAgents").c_str(), alice, aliceGroup);
+    ::chmod(tree.path("Library/LaunchAgents").c_str(), 0700);
+    struct Pair {
+        const char* what;
+        std::string there, missing;
+    } pairs[] = {
+        {"a name in another account's closed folder", "/Library/Caches/alices/notes",
+         "/Library/Caches/alices/nope"},
+        {"root's closed folder in the caller's home", "/home/bob/rootbox/plans.txt",
+         "/home/bob/rootbox/nope.txt"},
+        {"a folder whose list shuts the caller out", "/usr/local/share/listed-out/f",
+         "/usr/local/share/listed-out/nope"},
+        {"another account's removable disk", "/media/alice/SECRET-LABEL", "/media/alice/NOPE"},
+        {"root's file in its home", "/root/.npmrc", "/root/.npmrc-none"},
+        {"root's folder in its home", "/root/.ssh", "/root/.gnupg"},
+        {"the system's passwords", "/etc/shadow", "/etc/gshadow-none"},
+        {"a launch folder closed to the caller", "/Library/LaunchDaemons/com.example.hidden.plist",
+         "/Library/LaunchDaemons/com.example.none.plist"},
+        {"a launch folder of another account's", "/Library/LaunchAgents/com.example.agent.plist",
+         "/Library/LaunchAgents/com.example.none.plist"},
+    };
+    enum class Route { forGood, toTrash, chosenForGood, chosenToTrash, unload };
+    const std::pair<Route, const char*> routes[] = {
+        {Route::forGood, "for good"},
+        {Route::toTrash, "to the Trash"},
+        {Route::chosenForGood, "chosen, for good"},
+        {Route::chosenToTrash, "chosen, to the Trash"},
+        {Route::unload, "unload"},
+    };
+    // What the route answered, and whether anyone was asked.
+    auto answered = [](Route route, const std::string& p,
+                       const std::optional<lumora::platform::ItemIdentity>& sent) {
+        std::shared_ptr<HelperEnvironment> e = environment();
+        bool asked = false;
+        e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+            asked = true;
+            return AuthorizationAnswer::refused;
+        };
+        HelperService service(bob, e);
+        std::string text = "no answer";
+        if (route == Route::unload) {
+            service.unloadLaunchDaemon("com.example.job", p, sent, false,
+                                       OneShotReply<lumora::helper_protocol::ErrorText>(
+                                           [&](auto t) { text = t.value_or("done"); }));
+        } else {
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { text = describe(f); });
+            const bool toTrash = route == Route::toTrash || route == Route::chosenToTrash;
+            if (route == Route::chosenForGood || route == Route::chosenToTrash)
+                service.removeChosenItems({p}, {sent}, toTrash, reply);
+            else
+                service.removeItems({p}, {sent}, toTrash, reply);
+        }
+        return (asked ? "asked, " : "unasked, ") + text;
+    };
+    if (!lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
+            std::string out;
+            // Sent as another item's: as a crafted request could.
+            const auto another =
+                lumora::platform::ItemIdentity::at("/Library/Caches/com.example.app/cache.db");
+            for (const Pair& c : pairs)
+                for (const auto& [route, routeName] : routes)
+                    for (const auto& sent :
+                         {another, std::optional<lumora::platform::ItemIdentity>{}})
+                        for (const std::string& p : {c.there, c.missing}) {
+                            const std::string expected =
+                                "unasked, " + (route == Route::unload
+                                                   ? std::string(launchJobNotAllowed)
+                                                   : describe({{p, refusedByPolicy}}));
+                            const std::string got = answered(route, p, sent);
+                            if (got != expected)
+                                out += std::string(c.what) + ", " + routeName +
+                                       (sent ? ", sent as another: " : ", sent with none: ") + p +
+                                       " answered " + got + "\n";
+                        }
+            return out;
+        })))
+        return;
+    for (const char* kept :
+         {"Library/Caches/alices/notes", "home/bob/rootbox/plans.txt",
+          "usr/local/share/listed-out/f", "media/alice/SECRET-LABEL", "root/.npmrc", "root/.ssh",
+          "etc/shadow", "Library/LaunchDaemons/com.example.hidden.plist",
+          "Library/LaunchAgents/com.example.agent.plist"})
+        EXPECT_TRUE(tree.exists(kept)) << kept;
+}
+
+// Whether the file at `path` may be neither changed nor removed; false where the file system
+// keeps no such flag.
+bool setImmutable(const std::string& path, bool immutable) {
+    lumora::platform::FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    int flags = 0;
+    if (!fd || ::ioctl(fd.get(), FS_IOC_GETFLAGS, &flags) != 0) return false;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    return ::ioctl(fd.get(), FS_IOC_SETFLAGS, &flags) == 0;
+}
+
+// A removal approved for good that fails on an entry inside the caller's folder names that entry
+// only where the caller could have listed the folder holding it: inside root's closed folder the
+// failure is told without a name; inside root's open folder, as the system said it.
+TEST_F(HelperRemovalTest, AFailureInsideAFolderTheCallerCouldNotListNamesNothingThere) {
+    const std::string hidden = tree.file("home/bob/Downloads/box/vault/plans-2027.txt", "root's");
+    const std::string shown = tree.file("home/bob/Downloads/crate/shelf/plans.txt", "root's");
+    ::chmod(tree.path("home/bob/Downloads/box/vault").c_str(), 0700);
+    for (const char* mine : {"home/bob/Downloads/box", "home/bob/Downloads/crate"})
+        ::chown(tree.path(mine).c_str(), bob, bobGroup);
+    if (!setImmutable(hidden, true) || !setImmutable(shown, true))
+        GTEST_SKIP() << "no immutable files here: " << strerror(errno);
+    const std::string box = "/home/bob/Downloads/box", crate = "/home/bob/Downloads/crate";
+    const std::string answer = lumora::testing::inHelperRoot(tree, false, [&] {
+        RemovalFailures failures = answerTo(bob, {box, crate}, {}, false, true, {});
+        std::string out;
+        if (failures.size() != 2 || failures[box].text != "remove: Operation not permitted")
+            out += "inside the closed folder:" + describe(failures) + "\n";
+        if (failures[crate].text != "remove plans.txt: Operation not permitted")
+            out += "inside the open folder:" + describe(failures) + "\n";
+        return out;
+    });
+    setImmutable(hidden, false);
+    setImmutable(shown, false);
+    lumora::testing::expectChildAnswer(answer);
+}
+
 // What the helper would refuse right after the approval is refused before anyone is asked.
 TEST_F(HelperRemovalTest, WhatWouldBeRefusedRightAfterTheQuestionAsksNoOne) {
     tree.file("usr/local/share/x/t", "root's");
@@ -892,13 +1127,17 @@ TEST_F(HelperRemovalTest, WhatTheCallerCouldNotReadIsNotHandedToThemThroughTheTr
     tree.file("Library/Caches/com.example.open/notes", "anyone's");
     const RemovalFailure closed{notReadableByCaller, RemovalFailureKind::notReadable};
     const std::vector<std::string> refused = {"/Library/Caches/com.example.secret",
-                                              "/Library/Caches/com.example.holder",
-                                              "/Library/Caches/com.example.shut/notes"};
+                                              "/Library/Caches/com.example.holder"};
+    // Inside a folder the caller could not search, it is not theirs to name at all.
+    const std::string behindShut = "/Library/Caches/com.example.shut/notes";
     std::vector<std::string> paths = refused;
     paths.push_back("/Library/Caches/com.example.open");
+    paths.push_back(behindShut);
     RemovalFailures expected;
     for (const std::string& p : refused) expected[p] = closed;
+    expected[behindShut] = refusedByPolicy;
     if (!lumora::testing::expectChildAnswer(removal(bob, paths, true, false, expected))) return;
+    EXPECT_TRUE(tree.exists(behindShut.substr(1)));
     for (const std::string& p : refused) EXPECT_TRUE(tree.exists(p.substr(1))) << p;
     EXPECT_EQ(tree.status("Library/Caches/com.example.secret").st_uid, 0u);
     EXPECT_EQ(tree.status("Library/Caches/com.example.holder/deep/shadow").st_uid, 0u);

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -97,6 +99,27 @@ class PolkitMock {
         return mock("SimulateHang", {hanging ? "boolean:true" : "boolean:false"});
     }
 
+    // The questions left unanswered while hanging, and letting them all have their answers.
+    std::optional<int> hangingCount() {
+        if (!countAdded_)
+            countAdded_ =
+                mock("AddMethod", {"string:" + std::string(testInterface), "string:HangingCount",
+                                   "string:", "string:u", "string:ret = len(self.hanging_calls)"});
+        if (!countAdded_) return std::nullopt;
+        auto result = platform::ChildProcess::run(
+            {dbusSend,
+             {"--bus=" + address_, "--print-reply", "--dest=org.freedesktop.PolicyKit1",
+              "/org/freedesktop/PolicyKit1/Authority",
+              std::string(testInterface) + ".HangingCount"},
+             platform::ChildProcess::ErrorOutput::discard,
+             platform::ChildProcess::Seconds(20)});
+        std::size_t at =
+            result && result->status == 0 ? result->output.find("uint32 ") : std::string::npos;
+        if (at == std::string::npos) return std::nullopt;
+        return std::atoi(result->output.c_str() + at + 7);
+    }
+    bool releaseHanging() { return mock("ReleaseHangingCalls", {}); }
+
     bool answerWith(const std::string& code) {
         return mock("AddMethod",
                     {"string:org.freedesktop.PolicyKit1.Authority", "string:CheckAuthorization",
@@ -145,8 +168,11 @@ class PolkitMock {
         return runs({dbusSend, arguments});
     }
 
+    static constexpr const char* testInterface = "com.zelto.Lumora.Test";
+
     TempTree tree_;
     std::string address_;
+    bool countAdded_ = false;
     pid_t busPid_ = -1;
     pid_t mockPid_ = -1;
 };

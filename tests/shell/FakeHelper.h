@@ -15,6 +15,7 @@
 #include <variant>
 
 #include "app/shell/helper/HelperCaller.h"
+#include "helper-protocol/HelperConstants.h"
 #include "helper-protocol/HelperServer.h"
 #include "helper-protocol/HelperSocket.h"
 #include "support/TempTree.h"
@@ -125,7 +126,8 @@ class FakeHelper : public helper_protocol::LumoraHelperProtocol {
         serve(r, reply, helper_protocol::ErrorText{});
     }
     void version(helper_protocol::OneShotReply<std::string> reply) override {
-        serve(named(helper_protocol::HelperOperation::version), reply, std::string("1.6"));
+        serve(named(helper_protocol::HelperOperation::version), reply,
+              std::string(helper_protocol::HelperConstants::version));
     }
     void setMotionSensor(bool enabled, helper_protocol::OneShotReply<bool> reply) override {
         helper_protocol::HelperRequest r = named(helper_protocol::HelperOperation::setMotionSensor);

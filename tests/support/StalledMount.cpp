@@ -182,6 +182,10 @@ void StalledMount::stopAnswering(pid_t spared) {
     stopped_ = true;
 }
 
+void StalledMount::answerAgain() {
+    stopped_ = false;
+}
+
 std::string StalledMount::unansweredText() const {
     std::lock_guard guard(textLock_);
     return unansweredText_;

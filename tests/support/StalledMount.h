@@ -1,9 +1,9 @@
 // A file system that answers and then stops answering, as a network server that went away: a
 // FUSE file system served by a thread of the test, mounted at an empty folder. Its root holds
 // the folders "alpha" and "beta" and the file "gamma.bin", or, made with a folder to mirror,
-// what that folder holds (read-only). Once told to stop, it leaves every
-// request unanswered (the asking thread sleeps in the kernel), save those of one spared thread,
-// which fail at once and are counted: a test names its GUI thread so that a question asked
+// what that folder holds (read-only). Once told to stop, until told to answer again, it leaves
+// every request unanswered (the asking thread sleeps in the kernel), save those of one spared
+// thread, which fail at once and are counted: a test names its GUI thread so that a question asked
 // there is seen instead of freezing the test. A thread asleep in the mount cannot be killed, nor
 // can its process end: should a test still wait on it after two minutes (a program that does not
 // quit), every question fails from then on and `gaveUp` says so; should the test's process die, a
@@ -40,6 +40,9 @@ class StalledMount {
     const std::string& error() const { return error_; }
     // From now on nothing is answered; `spared` (a thread id) is answered with an error.
     void stopAnswering(pid_t spared);
+    // From now on new questions are answered again, as a server come back that lost what it was
+    // asked before: the questions left unanswered stay so.
+    void answerAgain();
     // Questions the spared thread asked since the mount stopped answering.
     int sparedAsked() const { return sparedAsked_.load(); }
     // Questions left unanswered: each is a thread asleep in the mount.

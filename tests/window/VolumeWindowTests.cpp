@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 
 #include "WindowFixture.h"
@@ -88,7 +89,8 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
 
 // A mount that answered once and then stopped (its server gone), clicked in the storage browser
 // and the browser opened ten times: the GUI thread asks it nothing, a thread per question waits
-// in it however often it is shown, the window draws, Qt's own pool runs work and the program quits.
+// in it however often it is shown, the browser says the disk does not answer, the window draws,
+// Qt's own pool runs work and the program quits.
 TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
     const std::string root = sample() + "/root";  // the startup volume's place, in test mode
     auto mount = std::make_unique<lumora::testing::StalledMount>(root);
@@ -125,7 +127,20 @@ TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
     QObject::disconnect(drawing);
     EXPECT_EQ(mount->sparedAsked(), 0);
     EXPECT_EQ(mount->waiting(), 2) << mount->unansweredText();  // each asked once
-    EXPECT_TRUE(disk->loading());
+    // The browser says the disk does not answer, rather than spinning for good.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !disk->loading(); }, 20'000));
+    EXPECT_TRUE(disk->notAnswering());
+    QQuickItem* placeholder = find("disk.placeholder");
+    ASSERT_TRUE(placeholder);
+    std::function<bool(QQuickItem*)> says = [&](QQuickItem* item) {
+        if (!item->isVisible()) return false;
+        if (item->property("text").toString() == "Диск не отвечает") return true;
+        for (QQuickItem* child : item->childItems())
+            if (says(child)) return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return says(placeholder); }, 20'000));
+    save("window-storage-not-answering");
 
     // Work on Qt's own pool, which its painting relies on, still runs.
     auto ran = std::make_shared<std::atomic<bool>>(false);

@@ -1770,6 +1770,10 @@
         <translation>Das Hilfsprogramm hat nicht rechtzeitig geantwortet; das Löschen läuft vielleicht noch</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>Das Hilfsprogramm war zu beschäftigt, um es rechtzeitig zu prüfen: versuchen Sie es erneut</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Systemfehler: %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Seit dem Auflisten verändert</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Volume antwortet nicht, übersprungen: %1</translation>
     </message>
 </context>
 <context>

@@ -1770,6 +1770,10 @@
         <translation>The helper didn’t answer in time; the removal may still be going on</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>The helper was too busy to check it in time: try again</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>System error: %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Changed since it was listed</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Disk not responding, skipped: %1</translation>
     </message>
 </context>
 <context>

@@ -1770,6 +1770,10 @@
         <translation>El asistente no respondió a tiempo; puede que la eliminación siga en curso</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>El asistente estaba demasiado ocupado para comprobarlo a tiempo: inténtelo de nuevo</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Error del sistema: %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Cambiado desde que se listó</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>El disco no responde, omitido: %1</translation>
     </message>
 </context>
 <context>

@@ -1770,6 +1770,10 @@
         <translation>L’assistant n’a pas répondu à temps ; la suppression est peut-être encore en cours</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>L’assistant était trop occupé pour le vérifier à temps : réessayez</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Erreur système : %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Modifié depuis la liste</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Le disque ne répond pas, ignoré : %1</translation>
     </message>
 </context>
 <context>

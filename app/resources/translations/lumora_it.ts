@@ -1770,6 +1770,10 @@
         <translation>L’helper non ha risposto in tempo; la rimozione potrebbe essere ancora in corso</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>L’helper era troppo occupato per controllarlo in tempo: riprova</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Errore di sistema: %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Modificato dopo l’elenco</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Il disco non risponde, saltato: %1</translation>
     </message>
 </context>
 <context>

@@ -1760,6 +1760,10 @@
         <translation>ヘルパーが時間内に応答しませんでした。削除はまだ続いている可能性があります</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>ヘルパーが処理中で時間内に確認できませんでした。もう一度お試しください</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>システムエラー: %1</translation>
     </message>
@@ -1876,6 +1880,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>一覧作成後に変更</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>ディスクが応答しないためスキップ: %1</translation>
     </message>
 </context>
 <context>

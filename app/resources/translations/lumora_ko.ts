@@ -1760,6 +1760,10 @@
         <translation>도우미가 제때 응답하지 않음. 제거가 아직 진행 중일 수 있음</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>도우미가 바빠 제때 확인하지 못함. 다시 시도하세요</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>시스템 오류: %1</translation>
     </message>
@@ -1876,6 +1880,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>목록 작성 후 변경됨</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>디스크가 응답하지 않아 건너뜀: %1</translation>
     </message>
 </context>
 <context>

@@ -1780,6 +1780,10 @@
         <translation>Pomocnik nie odpowiedział na czas; usuwanie może nadal trwać</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>Pomocnik był zbyt zajęty, by to sprawdzić na czas: spróbuj ponownie</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Błąd systemu: %1</translation>
     </message>
@@ -1896,6 +1900,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Zmienione od utworzenia listy</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Dysk nie odpowiada, pominięto: %1</translation>
     </message>
 </context>
 <context>

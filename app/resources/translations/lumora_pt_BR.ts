@@ -1770,6 +1770,10 @@
         <translation>O assistente não respondeu a tempo; a remoção talvez ainda esteja em andamento</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>O assistente estava ocupado demais para verificar a tempo: tente novamente</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Erro do sistema: %1</translation>
     </message>
@@ -1886,6 +1890,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Alterado desde a listagem</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>O disco não responde, ignorado: %1</translation>
     </message>
 </context>
 <context>

@@ -1760,6 +1760,10 @@
         <translation>Yardımcı araç zamanında yanıt vermedi; silme işlemi hâlâ sürüyor olabilir</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>Yardımcı araç zamanında denetleyemeyecek kadar meşguldü: yeniden deneyin</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>Sistem hatası: %1</translation>
     </message>
@@ -1876,6 +1880,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>Listelendikten sonra değişmiş</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>Disk yanıt vermiyor, atlandı: %1</translation>
     </message>
 </context>
 <context>

@@ -1760,6 +1760,10 @@
         <translation>辅助程序未及时响应；移除可能仍在进行</translation>
     </message>
     <message>
+        <source>Помощник был занят и не успел проверить: попробуйте ещё раз</source>
+        <translation>辅助程序太忙，未能及时检查：请重试</translation>
+    </message>
+    <message>
         <source>Ошибка системы: %1</source>
         <translation>系统错误：%1</translation>
     </message>
@@ -1876,6 +1880,10 @@
     <message>
         <source>Изменилось после составления списка</source>
         <translation>列出后已更改</translation>
+    </message>
+    <message>
+        <source>Диск не отвечает, пропущено: %1</source>
+        <translation>磁盘无响应，已跳过：%1</translation>
     </message>
 </context>
 <context>

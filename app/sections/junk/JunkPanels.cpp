@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/kit/text/AdministratorPaths.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/junk/JunkPresentation.h"
@@ -40,7 +41,7 @@ QString removalNote(engine::RemovalMode mode) {
 QString helperBanner(int needsHelper) {
     if (needsHelper < 1) return {};
     return Lumora::tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
-        .arg(needsHelper);
+        .arg(countText(needsHelper));
 }
 
 QuitButton quitButton(const std::vector<JunkWaitingApp>& apps) {

@@ -189,9 +189,10 @@ JunkCardRow JunkResultsScreen::cardRow(const engine::JunkCategory& category, int
         leaves.begin(), leaves.end(),
         [this](const engine::JunkEntry& e) { return model_->checked().contains(e.id()); }));
     const QString subtitle =
-        searching ? Lumora::tr("Совпадений: %1").arg(JunkModel::hitCount(category.id, hits))
-                  : Lumora::tr("%1 из %2 выбрано")
-                        .arg(QString::number(checked), QString::number(leaves.size()));
+        searching
+            ? Lumora::tr("Совпадений: %1").arg(countText(JunkModel::hitCount(category.id, hits)))
+            : Lumora::tr("%1 из %2 выбрано")
+                  .arg(countText(checked), countText(static_cast<std::int64_t>(leaves.size())));
     const Gradient gradient = junk::gradient(category.id);
     const engine::JunkCategory* focused = model_->focused();
     return {.key = raw(category.id),

@@ -62,8 +62,9 @@ struct LargeFilesServices {
     std::shared_ptr<FolderPicker> picker;
     // The two passes; blocking, run off the GUI thread, early out on a stop.
     std::function<Files(const Places&, const engine::ScanEnvironment&, std::stop_token)> quickScan;
-    std::function<Files(const Places&, const engine::ScanEnvironment&,
-                        const engine::LargeFilesScanner::ProgressHandler&, std::stop_token)>
+    std::function<engine::LargeFilesScanner::Findings(
+        const Places&, const engine::ScanEnvironment&,
+        const engine::LargeFilesScanner::ProgressHandler&, std::stop_token)>
         deepScan;
     // True when the user's own rights cannot remove the item that way.
     std::function<bool(const std::string&, engine::RemovalMode)> notDeletableByUser;
@@ -120,6 +121,9 @@ class LargeFilesModel : public SectionModel {
     std::int64_t foundBytes() const { return foundBytes_; }
     int foundCount() const { return foundCount_; }
     const std::string& currentPath() const { return currentPath_; }
+    // The places the last walk skipped because their file system did not answer; empty until
+    // a walk ends.
+    const std::vector<std::string>& notAnswering() const { return notAnswering_; }
     bool confirming() const { return confirming_; }
     ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     bool refining() const { return refining_; }
@@ -192,6 +196,7 @@ class LargeFilesModel : public SectionModel {
     void filesChanged();      // files, filter, filterSizes, shown, shownBytes
     void selectionChanged();  // checked
     void progressChanged();   // progress, foundBytes, foundCount, currentPath
+    void notAnsweringChanged();
     void refiningChanged();
     void deletingChanged();  // deleting, pendingPrivileged, pendingHelperPaths
     void confirmingChanged();
@@ -239,7 +244,8 @@ class LargeFilesModel : public SectionModel {
                       engine::ScanEnvironment env);
     void showQuickResults(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
                           engine::ScanEnvironment env, std::vector<engine::LargeFile> found);
-    void finishDeepPass(std::vector<engine::LargeFile> found);
+    void finishDeepPass(engine::LargeFilesScanner::Findings found);
+    void setNotAnswering(std::vector<std::string> places);
     void cancelTask(bool clear);
 
     AppModel& app_;
@@ -259,6 +265,7 @@ class LargeFilesModel : public SectionModel {
     std::int64_t foundBytes_ = 0;
     int foundCount_ = 0;
     std::string currentPath_;
+    std::vector<std::string> notAnswering_;
     bool confirming_ = false;
     ConfirmRequest confirmRequest_{this, &LargeFilesModel::confirming,
                                    &LargeFilesModel::setConfirming,

@@ -76,6 +76,11 @@ QString summary(int count, std::int64_t bytes, const QString& scope) {
     return Lumora::tr("Файлов: %1 · %2 · %3").arg(countText(count), sizeText(bytes), scope);
 }
 
+QString notAnsweringText(const QStringList& places) {
+    if (places.isEmpty()) return {};
+    return Lumora::tr("Диск не отвечает, пропущено: %1").arg(places.join(QStringLiteral(", ")));
+}
+
 QString progressAmount(std::int64_t foundBytes) {
     return foundBytes < 1 ? QStringLiteral(" ") : sizeFormatter().string(foundBytes);
 }
@@ -86,7 +91,7 @@ double rowDelay(int index) {
 
 QString caption(int checkedCount) {
     if (checkedCount == 0) return Lumora::tr("Ничего не выбрано");
-    return Lumora::tr("Выбрано файлов: %1").arg(checkedCount);
+    return Lumora::tr("Выбрано файлов: %1").arg(countText(checkedCount));
 }
 
 QString actionTitle(bool deleteImmediately) {
@@ -94,8 +99,8 @@ QString actionTitle(bool deleteImmediately) {
 }
 
 QString confirmTitle(int count, bool deleteImmediately) {
-    return deleteImmediately ? Lumora::tr("Удалить файлы навсегда: %1?").arg(count)
-                             : Lumora::tr("Переместить в Корзину файлы: %1?").arg(count);
+    return deleteImmediately ? Lumora::tr("Удалить файлы навсегда: %1?").arg(countText(count))
+                             : Lumora::tr("Переместить в Корзину файлы: %1?").arg(countText(count));
 }
 
 QString confirmBody(std::int64_t bytes, bool deleteImmediately) {
@@ -110,7 +115,7 @@ QString helperWarning(int pendingPrivileged) {
     return Lumora::tr(
                "Без помощника не удалить файлов: %1. Они останутся на месте; установить помощник "
                "можно в Настройках.")
-        .arg(pendingPrivileged);
+        .arg(countText(pendingPrivileged));
 }
 
 QString offerTitle(const QStringList& names) {
@@ -121,7 +126,7 @@ QString offerTitle(const QStringList& names) {
 QString offerBody(const QStringList& names, std::int64_t bytes) {
     QString listed = names.mid(0, 3).join(QStringLiteral(", "));
     if (names.size() > 3)
-        listed = Lumora::tr("%1 и ещё %2").arg(listed, QString::number(names.size() - 3));
+        listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(names.size() - 3));
     return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")
         .arg(listed, sizeText(bytes));
 }

@@ -27,8 +27,8 @@ void LargeFilesResultsScreen::setModel(LargeFilesModel* model) {
         });
         for (void (LargeFilesModel::*signal)() :
              {&LargeFilesModel::progressChanged, &LargeFilesModel::refiningChanged,
-              &LargeFilesModel::deletingChanged, &LargeFilesModel::deleteImmediatelyChanged,
-              &LargeFilesModel::volumesChanged,
+              &LargeFilesModel::notAnsweringChanged, &LargeFilesModel::deletingChanged,
+              &LargeFilesModel::deleteImmediatelyChanged, &LargeFilesModel::volumesChanged,
               // The offer for good ends with its panel: the button says the switch's way again.
               &LargeFilesModel::confirmingChanged})
             connect(model_, signal, this, &LargeFilesResultsScreen::changed);
@@ -82,6 +82,14 @@ QString LargeFilesResultsScreen::summary() const {
     if (!model_) return {};
     return largefiles::summary(static_cast<int>(model_->shown().size()), model_->shownBytes(),
                                largefiles::scopeText(model_->volumes(), model_->selectedVolumes()));
+}
+
+QString LargeFilesResultsScreen::notAnswering() const {
+    if (!model_) return {};
+    QStringList places;
+    for (const std::string& place : model_->notAnswering())
+        places << QString::fromStdString(model_->homeRelative(place));
+    return largefiles::notAnsweringText(places);
 }
 
 bool LargeFilesResultsScreen::refining() const {

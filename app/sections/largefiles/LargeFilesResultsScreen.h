@@ -1,8 +1,9 @@
 // What the large files results screen shows: the filter sidebar (headers and one row per filter
 // with its total), the card's title, summary and the walk's line, the list of shown files, the
-// empty state, and the action bar; and what each control does. File rows are keyed by the file's
-// id and read as the view shows them, sidebar rows by the filter's identifier (headers by
-// "header.<n>"). Everything is recomputed from the model whenever it changes. GUI thread only.
+// empty state, the places the walk skipped, and the action bar; and what each control does. File
+// rows are keyed by the file's id and read as the view shows them, sidebar rows by the filter's
+// identifier (headers by "header.<n>"). Everything is recomputed from the model whenever it
+// changes. GUI thread only.
 //
 // While the walk still runs and nothing is listed yet (on a system without a file index, the
 // whole first part of a scan), the card shows the walk's progress instead of the empty state.
@@ -26,6 +27,8 @@ class LargeFilesResultsScreen : public QObject {
     Q_PROPERTY(lumora::app::KeyedListModel* filters READ filters CONSTANT)
     Q_PROPERTY(QString title READ title NOTIFY changed)
     Q_PROPERTY(QString summary READ summary NOTIFY changed)
+    // The places the walk skipped because their disk did not answer; empty when none.
+    Q_PROPERTY(QString notAnswering READ notAnswering NOTIFY changed)
     Q_PROPERTY(bool refining READ refining NOTIFY changed)
     Q_PROPERTY(QString refiningText READ refiningText CONSTANT)
     Q_PROPERTY(QString walkPath READ walkPath NOTIFY changed)
@@ -52,6 +55,7 @@ class LargeFilesResultsScreen : public QObject {
     KeyedRows<LargeFilesFilterRow>* filters() { return &filters_; }
     QString title() const;
     QString summary() const;
+    QString notAnswering() const;
     bool refining() const;
     static QString refiningText();
     QString walkPath() const;

@@ -32,6 +32,7 @@ void LargeFilesModel::startScan() {
     play(SoundCue::scanStarted);
     setPhase(Phase::scanning);
     setRefining(false);
+    setNotAnswering({});
     removedDuringRefine_.clear();
     setDeleteImmediately(app_.otherRemoval() == engine::RemovalMode::deletion);
     // The view eases the bar to this value.
@@ -90,7 +91,7 @@ void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
     app_.environment().dispatcher.background([this, task, places = std::move(places),
                                               env = std::move(env), deliver,
                                               deep = services_.deepScan] {
-        std::vector<engine::LargeFile> walked = deep(
+        engine::LargeFilesScanner::Findings walked = deep(
             places, env,
             [this, deliver](const engine::LargeFilesScanner::Progress& report) {
                 deliver([this, report] { applyProgress(report); });
@@ -107,11 +108,12 @@ void LargeFilesModel::applyProgress(const engine::LargeFilesScanner::Progress& r
     setProgressState(progress_, report.found, report.foundBytes, homeRelative(report.currentPath));
 }
 
-void LargeFilesModel::finishDeepPass(std::vector<engine::LargeFile> found) {
+void LargeFilesModel::finishDeepPass(engine::LargeFilesScanner::Findings found) {
+    setNotAnswering(std::move(found.notAnswering));
     std::set<std::string> listed;
     for (const engine::LargeFile& file : files_) listed.insert(file.id());
     std::vector<engine::LargeFile> added;
-    for (engine::LargeFile& file : found) {
+    for (engine::LargeFile& file : found.files) {
         const std::string id = file.id();
         if (listed.contains(id) || removedDuringRefine_.contains(id)) continue;
         listed.insert(id);
@@ -120,6 +122,12 @@ void LargeFilesModel::finishDeepPass(std::vector<engine::LargeFile> found) {
     const bool any = !added.empty();
     merge(std::move(added));
     if (any) play(SoundCue::bubble);
+}
+
+void LargeFilesModel::setNotAnswering(std::vector<std::string> places) {
+    if (notAnswering_ == places) return;
+    notAnswering_ = std::move(places);
+    emit notAnsweringChanged();
 }
 
 void LargeFilesModel::merge(std::vector<engine::LargeFile> added) {

@@ -11,6 +11,7 @@
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/text/DateText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/text/UnbrokenText.h"
 #include "app/kit/theme/FileIcon.h"
 
 namespace lumora::app::privacy {
@@ -94,8 +95,9 @@ QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified) {
 }
 
 QString modifiedText(double secondsSince1970) {
-    return abbreviatedDate(
-        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000)));
+    // The subtitle wraps: the date stays whole on one of its lines.
+    return unbrokenText(abbreviatedDate(
+        QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(secondsSince1970 * 1000))));
 }
 
 QString blockedExplanation(engine::PrivacyResetBlock block) {

@@ -39,7 +39,7 @@ QString rowTitle(const engine::PrivacyItem& item);
 QString targetLabel(const engine::PrivacyClient& target);
 // The parts that apply, joined by " · "; `modified` formats a date (seconds since 1970).
 QString rowSubtitle(const engine::PrivacyItem& item, const QString& modified);
-// The date as the subtitle shows it, short, without time.
+// The date as the subtitle shows it, short, without time, never broken across lines.
 QString modifiedText(double secondsSince1970);
 // Why the permission is changed only in System Settings.
 QString blockedExplanation(engine::PrivacyResetBlock block);

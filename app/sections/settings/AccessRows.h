@@ -1,6 +1,6 @@
 // What the settings' access rows say: the helper row's subtitle (an outdated helper's text
 // first, else the failure's text in the interface language, else none) and its trailing part by
-// status (the green dot with "Установлен · 1.6" for a current helper, else the button of the
+// status (the green dot with "Установлен · 1.7" for a current helper, else the button of the
 // next step).
 #pragma once
 

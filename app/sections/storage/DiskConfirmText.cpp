@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
@@ -9,7 +10,7 @@ namespace lumora::app::storage {
 namespace {
 
 QString andMore(qsizetype count) {
-    return Lumora::tr(" и ещё %1").arg(count);
+    return Lumora::tr(" и ещё %1").arg(countText(count));
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ QString confirmTitle(const QStringList& names, bool toTrash) {
             .arg(names.front());
     return (toTrash ? Lumora::tr("Переместить в Корзину объекты: %1?")
                     : Lumora::tr("Удалить объекты навсегда: %1?"))
-        .arg(names.size());
+        .arg(countText(names.size()));
 }
 
 QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash) {

@@ -6,7 +6,8 @@
 
 namespace lumora::app::storage {
 DiskContentCase contentCase(const DiskContentInput& input) {
-    if (input.unreadable) return DiskContentCase::noAccess;
+    if (input.unreadable)
+        return input.notAnswering ? DiskContentCase::notAnswering : DiskContentCase::noAccess;
     if (input.rowsEmpty && input.loading) return DiskContentCase::spinner;
     if (!input.rowsEmpty)
         return input.largeRows ? DiskContentCase::largeRows : DiskContentCase::table;
@@ -20,6 +21,8 @@ Placeholder placeholder(DiskContentCase shown, std::int64_t hiddenCount) {
                 "lock", Lumora::tr("Нет доступа к этой папке"),
                 Lumora::tr("Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое."),
                 Lumora::tr("Открыть Настройки")};
+        case DiskContentCase::notAnswering:
+            return {"externaldrive", Lumora::tr("Диск не отвечает"), {}, {}};
         case DiskContentCase::empty:
             return {"folder",
                     Lumora::tr("Папка пуста"),
@@ -34,6 +37,8 @@ QString contentCaseName(DiskContentCase shown) {
     switch (shown) {
         case DiskContentCase::noAccess:
             return QStringLiteral("noAccess");
+        case DiskContentCase::notAnswering:
+            return QStringLiteral("notAnswering");
         case DiskContentCase::spinner:
             return QStringLiteral("spinner");
         case DiskContentCase::largeRows:

@@ -2,6 +2,7 @@
 // stale results dropped, the stale-rows timer, history, opening, revealing, titles and crumbs.
 #include <QCoreApplication>
 
+#include <system_error>
 #include <tuple>
 
 #include "app/kit/text/Lumora.h"
@@ -26,6 +27,7 @@ struct DiskModel::Listing {
 
 struct DiskModel::ListingResult {
     bool read = false;
+    bool notAnswering = false;  // not read: the folder's disk did not answer
     std::shared_ptr<const std::vector<engine::DiskEntry>> entries;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
     std::optional<std::string> resolved;
@@ -169,6 +171,9 @@ void DiskModel::askListing(const std::string& p) {
                     result.showsHidden = showsHidden;
                     result.cacheVersion = cache.version();
                 }
+            } catch (const std::system_error& e) {
+                result = ListingResult();
+                result.notAnswering = e.code() == std::errc::host_unreachable;
             } catch (const std::exception&) {
                 result = ListingResult();
             }
@@ -192,7 +197,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     if (listing->cancelled || folder_ != listing->path) return;
     listTask_.reset();
     setLoading(false);
-    setUnreadable(!result.read);
+    setUnreadable(!result.read, result.notAnswering);
     resolvedFolder_ = result.read ? std::move(result.resolved) : std::nullopt;
     if (result.read)
         setEntries(std::move(result.entries), std::move(result.index));

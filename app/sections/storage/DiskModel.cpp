@@ -77,9 +77,11 @@ void DiskModel::setMeasuring(bool on) {
     emit measuringChanged();
 }
 
-void DiskModel::setUnreadable(bool on) {
-    if (unreadable_ == on) return;
+void DiskModel::setUnreadable(bool on, bool notAnswering) {
+    notAnswering &= on;
+    if (unreadable_ == on && notAnswering_ == notAnswering) return;
     unreadable_ = on;
+    notAnswering_ = notAnswering;
     emit unreadableChanged();
 }
 

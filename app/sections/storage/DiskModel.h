@@ -63,6 +63,7 @@ class DiskModel : public SectionModel {
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     Q_PROPERTY(bool measuring READ measuring NOTIFY measuringChanged)
     Q_PROPERTY(bool unreadable READ unreadable NOTIFY unreadableChanged)
+    Q_PROPERTY(bool notAnswering READ notAnswering NOTIFY unreadableChanged)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY rowsChanged)
     Q_PROPERTY(int hiddenCount READ hiddenCount NOTIFY rowsChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY historyChanged)
@@ -123,6 +124,8 @@ class DiskModel : public SectionModel {
     bool loading() const { return loading_; }
     bool measuring() const { return measuring_; }
     bool unreadable() const { return unreadable_; }
+    // Unreadable because the folder's disk does not answer.
+    bool notAnswering() const { return notAnswering_; }
     engine::DiskSize total() const { return total_; }
     int itemCount() const { return itemCount_; }
     int hiddenCount() const { return hiddenCount_; }
@@ -227,9 +230,10 @@ class DiskModel : public SectionModel {
     bool throughHelper(const engine::DiskEntry& entry);
     bool canDelete(const Selection& paths);
     bool needsHelper(const Selection& paths);
-    engine::RemovalMode deletionMode() const;
-    // The pending removal's: for good in a Trash, and for items only a removal for good can
-    // take; else the removal setting's.
+    // What Delete does with the items of the folder shown: for good in a Trash, and for items
+    // only a removal for good can take; else the removal setting's. With none, the folder's.
+    engine::RemovalMode deletionMode(const Selection& paths = {}) const;
+    // The pending removal's, the same way.
     engine::RemovalMode pendingMode() const;
     void requestDeletion(const Selection& paths);
     Q_INVOKABLE void cancelConfirm();
@@ -269,10 +273,12 @@ class DiskModel : public SectionModel {
     void sortChanged();
     void loadingChanged();
     void measuringChanged();
-    void unreadableChanged();
-    void historyChanged();  // backStack, forwardStack
+    void unreadableChanged();  // unreadable, notAnswering
+    void historyChanged();     // backStack, forwardStack
     void confirmingChanged();
-    void pendingChanged();  // pendingDeletion, pendingZone, and which of them the helper takes
+    // pendingDeletion, pendingZone, which of them the helper takes, and which items only a
+    // removal for good takes
+    void pendingChanged();
     void sizeEpochChanged();
 
   private:
@@ -284,7 +290,7 @@ class DiskModel : public SectionModel {
     void setFolder(const std::string& folder);
     void setLoading(bool on);
     void setMeasuring(bool on);
-    void setUnreadable(bool on);
+    void setUnreadable(bool on, bool notAnswering = false);
     void setRows(std::vector<engine::DiskRow> rows);
     // Brings the table's list model to `tableRows` and the selection.
     void syncTable();
@@ -325,6 +331,8 @@ class DiskModel : public SectionModel {
     void measureEnded(const std::shared_ptr<Measurement>& measurement);
     engine::RemovalMode modeFor(std::optional<engine::StorageZone> zone) const;
     std::optional<engine::StorageZone> zoneOf(const std::string& path) const;
+    engine::RemovalMode modeOf(const std::vector<engine::DiskEntry>& entries,
+                               std::optional<engine::StorageZone> zone) const;
     std::string dataHome() const;
     std::string trashFolder() const;
     // The rights known are those of removals `mode`'s way; others are forgotten.
@@ -356,6 +364,7 @@ class DiskModel : public SectionModel {
     bool loading_ = false;
     bool measuring_ = false;
     bool unreadable_ = false;
+    bool notAnswering_ = false;
     engine::DiskSize total_;
     int itemCount_ = 0;
     int hiddenCount_ = 0;

@@ -107,8 +107,8 @@ engine::RemovalMode DiskModel::modeFor(std::optional<engine::StorageZone> zone) 
     return app_.carriedOut(app_.otherRemoval());
 }
 
-engine::RemovalMode DiskModel::deletionMode() const {
-    return modeFor(zoneOf(folder_));
+engine::RemovalMode DiskModel::deletionMode(const Selection& paths) const {
+    return modeOf(selectedEntries(paths), zoneOf(folder_));
 }
 
 void DiskModel::requestDeletion(const Selection& paths) {
@@ -130,12 +130,17 @@ void DiskModel::cancelConfirm() {
 }
 
 engine::RemovalMode DiskModel::pendingMode() const {
-    const bool forGoodOnly = !pendingDeletion_.empty() &&
-                             std::all_of(pendingDeletion_.begin(), pendingDeletion_.end(),
-                                         [this](const engine::DiskEntry& e) {
-                                             return forGoodOnly_.contains(path::plain(e.path));
-                                         });
-    return forGoodOnly ? engine::RemovalMode::deletion : modeFor(pendingZone_);
+    return modeOf(pendingDeletion_, pendingZone_);
+}
+
+engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entries,
+                                      std::optional<engine::StorageZone> zone) const {
+    const bool forGoodOnly =
+        !entries.empty() &&
+        std::all_of(entries.begin(), entries.end(), [this](const engine::DiskEntry& e) {
+            return forGoodOnly_.contains(path::plain(e.path));
+        });
+    return forGoodOnly ? engine::RemovalMode::deletion : modeFor(zone);
 }
 
 void DiskModel::deleteItems() {
@@ -299,6 +304,7 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
         if (engine::onlyForGood(f.kind)) paths.insert(path::plain(f.path));
     if (paths.empty()) return;
     forGoodOnly_.insert(paths.begin(), paths.end());
+    emit pendingChanged();  // the selection bar names the removal for good
     std::vector<engine::DiskEntry> offered;
     for (const engine::DiskEntry& e : *entries_)
         if (paths.contains(path::plain(e.path))) offered.push_back(e);

@@ -125,7 +125,7 @@ QString DiskScreen::selectionTotal() const {
 }
 
 QString DiskScreen::removeTitle() const {
-    return model_ ? removeButtonTitle(model_->deletionMode()) : QString();
+    return model_ ? removeButtonTitle(model_->deletionMode(model_->tableSelection())) : QString();
 }
 
 bool DiskScreen::removeEnabled() const {
@@ -433,14 +433,15 @@ void DiskScreen::openPath(const QString& folder) {
 
 QString DiskScreen::content() const {
     if (!model_) return {};
-    return contentCaseName(contentCase({model_->unreadable(), model_->loading(),
-                                        model_->rows().empty(), model_->app().diskLargeRows()}));
+    return contentCaseName(
+        contentCase({model_->unreadable(), model_->loading(), model_->rows().empty(),
+                     model_->app().diskLargeRows(), model_->notAnswering()}));
 }
 
 Placeholder DiskScreen::placeholder() const {
     if (!model_) return {};
-    DiskContentCase shown =
-        contentCase({model_->unreadable(), model_->loading(), model_->rows().empty(), false});
+    DiskContentCase shown = contentCase({model_->unreadable(), model_->loading(),
+                                         model_->rows().empty(), false, model_->notAnswering()});
     return storage::placeholder(shown, model_->hiddenCount());
 }
 

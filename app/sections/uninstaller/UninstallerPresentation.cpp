@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/LastOpened.h"
 #include "app/kit/text/LocaleCase.h"
 #include "app/kit/text/Lumora.h"
@@ -45,7 +46,7 @@ QString sizeText(std::optional<std::int64_t> bytes) {
 }
 
 QString loadingAmount(int loaded) {
-    return Lumora::tr("Программ: %1").arg(loaded);
+    return Lumora::tr("Программ: %1").arg(countText(loaded));
 }
 
 QString loadingPath(const std::vector<UninstallerAppEntry>& apps) {
@@ -75,7 +76,7 @@ double itemRowDelay(int index) {
 }
 
 QString selectUnusedTitle(int count) {
-    return Lumora::tr("Выбрать неиспользуемые · %1").arg(count);
+    return Lumora::tr("Выбрать неиспользуемые · %1").arg(countText(count));
 }
 
 QString versionLine(const engine::InstalledApp& app) {
@@ -152,7 +153,7 @@ int figureColumns(double rowWidth, const std::vector<double>& titleWidths) {
 }
 
 QString itemCountText(int count) {
-    return upperCased(Lumora::tr("Состав · %1").arg(count));
+    return upperCased(Lumora::tr("Состав · %1").arg(countText(count)));
 }
 
 QString toggleFocusedTitle(CheckState state) {
@@ -188,22 +189,22 @@ QString homeAbbreviated(const std::string& location, const std::string& home) {
 
 QString selectionCaption(int apps, int folderCount) {
     QStringList parts;
-    if (apps > 0) parts << Lumora::tr("программ: %1").arg(apps);
-    if (folderCount >= 1) parts << Lumora::tr("объектов: %1").arg(folderCount);
+    if (apps > 0) parts << Lumora::tr("программ: %1").arg(countText(apps));
+    if (folderCount >= 1) parts << Lumora::tr("объектов: %1").arg(countText(folderCount));
     if (parts.isEmpty()) return Lumora::tr("Ничего не выбрано");
     return Lumora::tr("Выбрано %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QString confirmTitle(const std::vector<UninstallerAppEntry>& apps, int folderCount) {
     const int count = static_cast<int>(apps.size());
-    if (apps.empty()) return Lumora::tr("Удалить выбранные папки: %1?").arg(folderCount);
+    if (apps.empty()) return Lumora::tr("Удалить выбранные папки: %1?").arg(countText(folderCount));
     if (folderCount == 0) {
         if (count == 1)
             return Lumora::tr("Удалить %1?").arg(QString::fromStdString(apps.front().app.name));
-        return Lumora::tr("Удалить программы: %1?").arg(count);
+        return Lumora::tr("Удалить программы: %1?").arg(countText(count));
     }
     return Lumora::tr("Удалить программы (%1) и папки (%2)?")
-        .arg(QString::number(count), QString::number(folderCount));
+        .arg(countText(count), countText(folderCount));
 }
 
 QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::int64_t bytes,
@@ -213,7 +214,8 @@ QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::in
         first << QString::fromStdString(selected[i].app.name);
     QString names = first.join(QStringLiteral(", "));
     if (selected.size() > 3)
-        names = Lumora::tr("%1 и ещё %2").arg(names, QString::number(selected.size() - 3));
+        names = Lumora::tr("%1 и ещё %2")
+                    .arg(names, countText(static_cast<std::int64_t>(selected.size()) - 3));
     const QString size = sizeText(bytes);
     if (toTrash)
         return Lumora::tr(
@@ -226,7 +228,7 @@ QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::in
 QString helperWarning(int itemsNeedingHelper) {
     if (itemsNeedingHelper < 1) return {};
     return Lumora::tr("Системных объектов без помощника не удалить: %1. Они будут пропущены.")
-        .arg(itemsNeedingHelper);
+        .arg(countText(itemsNeedingHelper));
 }
 
 double fanRotation(int index, int count) {

@@ -13,7 +13,6 @@
 #include <cerrno>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -60,21 +59,14 @@ std::optional<bool> isFolderHere(int folder, const char* name) {
 // Whether the entry is a folder, or a link to one; none when where a link leads does not answer.
 // The entry's own type is taken where the file system gives it, so that a mount inside the
 // folder is listed without a question to it. A link is followed on the folder's own mount
-// alone; one that leaves it is asked of the mount its text names, bounded, so that one link
-// into a mount that stopped answering holds nothing else.
+// alone; one that leaves it is asked of the mount it leads to, bounded, so that one link into a
+// mount that stopped answering holds nothing else.
 std::optional<bool> isFolder(const QByteArray& folder, DIR* listing, const dirent& entry) {
     if (entry.d_type == DT_DIR) return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
     if (std::optional<bool> here = isFolderHere(::dirfd(listing), entry.d_name)) return here;
     const QByteArray path = folder + '/' + entry.d_name;
-    char target[PATH_MAX];
-    const ssize_t size = ::readlink(path.constData(), target, sizeof target);
-    QByteArray named = path;
-    if (size > 0 && static_cast<std::size_t>(size) < sizeof target) {
-        const QString text = QFile::decodeName(QByteArray(target, static_cast<qsizetype>(size)));
-        named = QFile::encodeName(QDir::cleanPath(QDir(QFile::decodeName(folder)).filePath(text)));
-    }
-    return MountResponsiveness::shared().ask<bool>(named.toStdString(), [path] {
+    return MountResponsiveness::shared().ask<bool>(path.toStdString(), [path] {
         struct stat st {};
         return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
     });

@@ -59,11 +59,10 @@ void FolderSheet::up() {
 }
 
 void FolderSheet::accept(const QString& typed) {
-    if (typed == shownPath()) {
-        question_.reset();
-        emit accepted(chosen_.isEmpty() ? folder_ : chosen_);
-        return;
-    }
+    // The folder chosen or shown is judged as a typed one: its mount may have stopped answering,
+    // and then the sheet stays and says so.
+    if (typed == shownPath())
+        return judge((chosen_.isEmpty() ? folder_ : chosen_).toLocalFile(), Purpose::accept);
     judge(typed, Purpose::accept);
 }
 

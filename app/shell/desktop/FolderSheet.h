@@ -9,8 +9,9 @@
 // (`accept`) answers it, and a path that names no folder is `refused` (the text as typed), as is
 // one whose mount does not answer (asked bounded: `MountResponsiveness`). Editing the path drops
 // the question out. The accept button answers the folder chosen in the list, else the folder
-// shown, when the path was not edited. `refusal` says why a path was refused, or that the
-// folder shown (or where a link in it leads) does not answer. GUI thread only.
+// shown, when the path was not edited, judged the same way (refused by its path). `refusal` says
+// why a path was refused, or that the folder shown (or where a link in it leads) does not
+// answer. GUI thread only.
 #pragma once
 
 #include <QObject>

@@ -41,6 +41,8 @@ QString removalFailureText(const engine::CleanReport::Failure& failure) {
             return Lumora::tr("Ошибка чтения или записи диска");
         case Kind::unreachable:
             return Lumora::tr("Диск не отвечает");
+        case Kind::helperBusy:
+            return Lumora::tr("Помощник был занят и не успел проверить: попробуйте ещё раз");
         case Kind::systemError:
             return Lumora::tr("Ошибка системы");
         case Kind::other:

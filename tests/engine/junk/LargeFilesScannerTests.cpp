@@ -189,7 +189,7 @@ TEST(LargeFilesScannerDeepPass, WithoutTheToolsEveryVolumeIsWalked) {
     EXPECT_TRUE(scanner.quickScan({chosen}, m.env).empty());
     EXPECT_FALSE(scanner.isSpotlightIndexed(chosen.url));
     Reports reports;
-    std::vector<LargeFile> found = scanner.deepScan({chosen}, m.env, reports.handler());
+    std::vector<LargeFile> found = scanner.deepScan({chosen}, m.env, reports.handler()).files;
     EXPECT_EQ(paths(found), (std::vector<std::string>{big, package}));
     EXPECT_EQ(found[0].volumeID, chosen.id());
     EXPECT_TRUE(found[1].isPackage);
@@ -214,7 +214,7 @@ TEST(LargeFilesScannerDeepPass, OnAnIndexedVolumeOnlyThePackagesAreWalked) {
     for (const Volume& v : {outer, inner})
         m.answers(v.id(), {apps, app + "/Contents/Inner.app", app, hidden});
 
-    std::vector<LargeFile> found = m.scanner().deepScan({outer, inner}, m.env, nullptr);
+    std::vector<LargeFile> found = m.scanner().deepScan({outer, inner}, m.env, nullptr).files;
     EXPECT_EQ(paths(found), (std::vector<std::string>{app, apps}));
     for (const LargeFile& f : found) EXPECT_EQ(f.volumeID, outer.id()) << f.url;
     EXPECT_TRUE(found[0].isPackage);
@@ -222,7 +222,7 @@ TEST(LargeFilesScannerDeepPass, OnAnIndexedVolumeOnlyThePackagesAreWalked) {
 
     m.answers(outer.id(), {});
     Reports reports;
-    EXPECT_TRUE(m.scanner().deepScan({outer}, m.env, reports.handler()).empty());
+    EXPECT_TRUE(m.scanner().deepScan({outer}, m.env, reports.handler()).files.empty());
     ASSERT_FALSE(reports.seen.empty());
     EXPECT_EQ(reports.seen.back(), (LargeFilesScanner::Progress{"", 0, 0}));
 }
@@ -233,13 +233,13 @@ TEST(LargeFilesScannerWalk, SplitsAtTheFirstLevelAndPassesOverHiddenEntries) {
     std::string top = m.t.file("disk/top.mov", bytes(50000));
     std::string deep = m.t.file("disk/a/b/c/deep.zip", bytes(70000));
     m.t.file("disk/.cache/big", bytes(80000));
-    std::vector<LargeFile> found = m.scanner().scan({chosen}, m.env, nullptr);
+    std::vector<LargeFile> found = m.scanner().scan({chosen}, m.env, nullptr).files;
     EXPECT_EQ(paths(found), (std::vector<std::string>{deep, top}));
 
     Volume onlyHidden = m.folder("hiddenOnly");
     m.t.file("hiddenOnly/.big", bytes(80000));
     Reports reports;
-    EXPECT_TRUE(m.scanner().scan({onlyHidden}, m.env, reports.handler()).empty());
+    EXPECT_TRUE(m.scanner().scan({onlyHidden}, m.env, reports.handler()).files.empty());
     ASSERT_FALSE(reports.seen.empty());
     EXPECT_EQ(reports.seen.back(), (LargeFilesScanner::Progress{"", 0, 0}));
 }
@@ -254,9 +254,10 @@ TEST(LargeFilesScannerWalk, ExclusionsWithATrailingSlashAreNotEntered) {
     m.t.file("disk/a/deep/big.iso", bytes(60000));
     m.t.file("disk/a/plain/big.iso", bytes(60000));
     m.env.exclusions = {m.t.path("disk/top/"), m.t.path("disk/a/deep/"), m.t.path("disk/a/plain")};
-    EXPECT_EQ(paths(m.scanner().scan({chosen}, m.env, nullptr)), std::vector<std::string>{kept});
+    EXPECT_EQ(paths(m.scanner().scan({chosen}, m.env, nullptr).files),
+              std::vector<std::string>{kept});
     m.env.exclusions = {"/"};  // excludes every path
-    EXPECT_TRUE(m.scanner().scan({chosen}, m.env, nullptr).empty());
+    EXPECT_TRUE(m.scanner().scan({chosen}, m.env, nullptr).files.empty());
 }
 
 TEST(LargeFilesScannerWalk, AStopBeforeThePassStartsNoToolAndNoWalk) {
@@ -269,11 +270,12 @@ TEST(LargeFilesScannerWalk, AStopBeforeThePassStartsNoToolAndNoWalk) {
     stopped.request_stop();
     LargeFilesScanner scanner = m.scanner();
     EXPECT_TRUE(scanner.quickScan({chosen}, m.env, stopped.get_token()).empty());
-    EXPECT_TRUE(scanner.deepScan({chosen}, m.env, nullptr, stopped.get_token()).empty());
+    EXPECT_TRUE(scanner.deepScan({chosen}, m.env, nullptr, stopped.get_token()).files.empty());
     EXPECT_FALSE(m.t.exists("mdfind.log"));
     EXPECT_FALSE(m.t.exists("mdutil.log"));
     Reports reports;
-    EXPECT_TRUE(scanner.scan({chosen}, m.env, reports.handler(), stopped.get_token()).empty());
+    EXPECT_TRUE(
+        scanner.scan({chosen}, m.env, reports.handler(), stopped.get_token()).files.empty());
     ASSERT_FALSE(reports.seen.empty());
     EXPECT_EQ(reports.seen.back(), (LargeFilesScanner::Progress{"", 0, 0}));
 }
@@ -284,7 +286,7 @@ TEST(LargeFilesScannerWalk, ReportsAtOnceAndAtTheEnd) {
     for (int i = 0; i < 2500; ++i) m.t.file("disk/a/f" + std::to_string(i), "");
     std::string big = m.t.file("disk/b/big", bytes(60000));
     Reports reports;
-    std::vector<LargeFile> found = m.scanner().scan({chosen}, m.env, reports.handler());
+    std::vector<LargeFile> found = m.scanner().scan({chosen}, m.env, reports.handler()).files;
     ASSERT_EQ(found.size(), 1u);
     // The clock never moves on: the report at once and the final one.
     std::vector<LargeFilesScanner::Progress> expected = {{"", 0, 0}, {"", 1, onDisk(big)}};

@@ -1,12 +1,18 @@
-// A home holding a network mount whose server went away (`~/Remote`), and a link into it: the
-// storage browser lists the home, the mount's row marked as not answering, and the large-file
-// walk ends with what it found beside the mount; threads asleep in the mount stay bounded.
+// A home holding a network mount whose server went away (`~/Remote`), a link into it and a link
+// to that link: the storage browser lists the home, the mount's row marked as not answering, and
+// the large-file walk ends with what it found beside the mount; questions through the links
+// leave the home's own disk answering; threads asleep in the mount stay bounded.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/storage/DiskBrowser.h"
@@ -34,6 +40,7 @@ class HomeWithAStoppedMount : public ::testing::Test {
         mount = std::make_unique<StalledMount>(tree.path("home/Remote"));
         if (!mount->error().empty()) GTEST_SKIP() << mount->error();
         tree.link("home/Projects", tree.path("home/Remote/alpha"));
+        tree.link("home/Work", tree.path("home/Projects"));
         mount->stopAnswering(::gettid());
     }
     void TearDown() override { mount.reset(); }
@@ -45,14 +52,14 @@ class HomeWithAStoppedMount : public ::testing::Test {
 };
 
 TEST_F(HomeWithAStoppedMount, TheBrowserListsTheHomeWithTheMountMarked) {
-    MountResponsiveness mounts({200ms, 2});
+    MountResponsiveness mounts({1000ms, 2});
     for (int listing = 0; listing < 5; ++listing) {
         SCOPED_TRACE(listing);
         std::map<std::string, DiskEntry> entries;
         for (DiskEntry& e :
              engine::DiskBrowser::list(home, engine::DiskBrowser::isMountRoot, mounts))
             entries[e.name] = std::move(e);
-        ASSERT_EQ(entries.size(), 4u);
+        ASSERT_EQ(entries.size(), 5u);
         const DiskEntry& remote = entries["Remote"];
         EXPECT_TRUE(remote.notAnswering);
         EXPECT_TRUE(remote.isVolume);
@@ -61,6 +68,8 @@ TEST_F(HomeWithAStoppedMount, TheBrowserListsTheHomeWithTheMountMarked) {
         EXPECT_FALSE(remote.listed.has_value());
         EXPECT_EQ(entries["Projects"].kind, DiskEntry::Kind::symlink);
         EXPECT_FALSE(entries["Projects"].notAnswering);
+        EXPECT_EQ(entries["Work"].kind, DiskEntry::Kind::symlink);
+        EXPECT_FALSE(entries["Work"].notAnswering);
         EXPECT_EQ(entries["Downloads"].kind, DiskEntry::Kind::folder);
         EXPECT_TRUE(entries["notes.txt"].listed.has_value());
     }
@@ -68,6 +77,26 @@ TEST_F(HomeWithAStoppedMount, TheBrowserListsTheHomeWithTheMountMarked) {
     EXPECT_EQ(mount->waiting(), 1) << mount->unansweredText();
     EXPECT_EQ(mounts.threadsOut(tree.path("home/Remote")), 1);
     EXPECT_EQ(mount->sparedAsked(), 0) << "the listing's own thread asked the mount";
+    EXPECT_FALSE(mount->gaveUp());
+}
+
+// The mount's own folder or one inside it, opened before anything marked the mount and after:
+// each listing is told the mount does not answer, and the listing's thread asks the mount nothing.
+TEST_F(HomeWithAStoppedMount, AFolderOnTheMountIsToldNotAnswering) {
+    MountResponsiveness mounts({200ms, 2});
+    for (const char* folder : {"home/Remote", "home/Remote/alpha"})
+        for (int listing = 0; listing < 2; ++listing) {
+            SCOPED_TRACE(std::string(folder) + " " + std::to_string(listing));
+            try {
+                engine::DiskBrowser::list(tree.path(folder), engine::DiskBrowser::isMountRoot,
+                                          mounts);
+                ADD_FAILURE() << "listed";
+            } catch (const std::system_error& e) {
+                EXPECT_EQ(e.code(), std::errc::host_unreachable) << e.what();
+            }
+        }
+    EXPECT_EQ(mount->sparedAsked(), 0) << "the listing's own thread asked the mount";
+    EXPECT_EQ(mount->waiting(), 1) << mount->unansweredText();
     EXPECT_FALSE(mount->gaveUp());
 }
 
@@ -92,6 +121,71 @@ TEST_F(HomeWithAStoppedMount, TheLargeFileWalkEndsWithWhatItFound) {
     EXPECT_LE(mount->waiting(), 1) << mount->unansweredText();
     EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
     EXPECT_FALSE(mount->gaveUp());
+}
+
+// Paths typed through the links, as the folder chooser asks them, sleep in the mount they
+// reach: the home's own disk still answers, so the browser lists and measures the home and the
+// large-file walk finds the file beside the mount.
+TEST_F(HomeWithAStoppedMount, QuestionsThroughTheLinksLeaveTheHomeAnswering) {
+    MountResponsiveness& mounts = MountResponsiveness::shared();  // the walks' own
+    for (const char* typed : {"home/Work/2024", "home/Projects/2024", "home/Work"}) {
+        SCOPED_TRACE(typed);
+        const std::string path = tree.path(typed);
+        EXPECT_FALSE(mounts.ask<bool>(path, [path] {
+            struct stat st {};
+            return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+        }));
+    }
+    EXPECT_FALSE(mounts.answering(tree.path("home/Remote/alpha")));
+    EXPECT_TRUE(mounts.answering(home));
+
+    std::vector<DiskEntry> entries;
+    EXPECT_NO_THROW(entries = engine::DiskBrowser::list(home));
+    EXPECT_EQ(entries.size(), 5u);
+
+    std::unique_ptr<engine::DiskMeasurementStream> sizes = engine::DiskBrowser::measure({home});
+    const std::optional<engine::DiskMeasurement> measured = sizes->next();
+    ASSERT_TRUE(measured.has_value());
+    EXPECT_GE(measured->size.bytes, 200'000);
+
+    engine::FastWalker::LargeFileWalk walk;
+    walk.root = home;
+    walk.volumeID = "/";
+    walk.threshold = 100'000;
+    engine::ScanState state;
+    engine::CancellationFlag cancel;
+    engine::FastWalker::walk(walk, cancel, state);
+    std::vector<std::string> found;
+    for (const engine::LargeFile& f : state.values.load().files) found.push_back(f.url);
+    EXPECT_EQ(found, std::vector<std::string>{zip});
+
+    EXPECT_LE(mount->waiting(), MountResponsiveness::Limits{}.threadsPerMount + 1)
+        << mount->unansweredText();
+    EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
+}
+
+// A mount whose server is back, what it was asked before lost, is asked again after a while:
+// the browser then lists it as it is.
+TEST_F(HomeWithAStoppedMount, TheMountComesBackOnceItAnswersAgain) {
+    auto now = std::make_shared<std::atomic<std::chrono::steady_clock::duration>>(1h);
+    MountResponsiveness mounts({1000ms, 2, 1000ms}, MountResponsiveness::tableMountPoints, [now] {
+        return std::chrono::steady_clock::time_point(now->load());
+    });
+    auto remote = [&] {
+        for (DiskEntry& e :
+             engine::DiskBrowser::list(home, engine::DiskBrowser::isMountRoot, mounts))
+            if (e.name == "Remote") return e;
+        return DiskEntry{};
+    };
+    EXPECT_TRUE(remote().notAnswering);
+    mount->answerAgain();
+    EXPECT_TRUE(remote().notAnswering);  // not asked again yet
+    now->store(now->load() + 1000ms);
+    const DiskEntry back = remote();
+    EXPECT_FALSE(back.notAnswering);
+    EXPECT_TRUE(back.isVolume);
+    EXPECT_TRUE(back.listed.has_value());
+    EXPECT_EQ(mount->waiting(), 1) << mount->unansweredText();  // the first question, lost
 }
 
 }  // namespace

@@ -593,7 +593,12 @@ TEST(FastWalkerMeasure, ABindMountOfAnotherFolderIsNotEntered) {
         if (!(m->folders[r + "/mnt"] == DiskSize{0, true})) return "the mount point is wrong";
         Search search(r);
         search.settings.threshold = 1;
+        std::vector<std::string> mounts;
+        search.settings.onMount = [&mounts](std::string mount) { mounts.push_back(mount); };
         if (search.run().size() != 1) return "the bind mount was searched";
+        // Left to the caller, which walks it as a root of its own.
+        if (mounts != std::vector<std::string>{r + "/mnt"})
+            return "the bind mount was not handed on";
         return "";
     }));
 }

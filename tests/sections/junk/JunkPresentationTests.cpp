@@ -216,6 +216,25 @@ TEST_F(JunkScreens, TheProgressAmountFollowsThePhase) {
     EXPECT_EQ(junk::progressAmount(junk()), "2 КБ");
 }
 
+// A card's counts are grouped as the interface language writes numbers.
+TEST_F(JunkScreens, TheCardsGroupTheirCounts) {
+    std::vector<JunkEntry> logs;
+    for (int i = 0; i < 1200; ++i)
+        logs.push_back(leaf("Library/Logs/" + std::to_string(i) + ".log", 10));
+    scan.result = {{JunkCategoryID::userLogs, logs}};
+    scanToResults();
+    JunkResultsScreen results;
+    results.setModel(&junk());
+    ASSERT_EQ(results.cards()->rows().size(), 1u);
+    EXPECT_TRUE(results.cards()->rows()[0].subtitle.endsWith(" из 1\u00a0200 выбрано"))
+        << results.cards()->rows()[0].subtitle.toStdString();
+    junk().setSearch(".log");
+    ASSERT_EQ(results.cards()->rows().size(), 1u);
+    EXPECT_EQ(results.cards()->rows()[0].subtitle, "Совпадений: 1\u00a0200");
+    EXPECT_EQ(junk::helperBanner(2'000),
+              "Системных объектов без помощника не удалить: 2\u00a0000. Они будут пропущены.");
+}
+
 TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     JunkEntry a = leaf("Library/Caches/Acme", 500);
     JunkEntry b = leaf("Library/Logs/beta.log", 50);

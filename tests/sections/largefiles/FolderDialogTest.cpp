@@ -308,6 +308,43 @@ TEST_F(FolderDialogInWindow, AMountThatStoppedAnsweringHoldsNothingBack) {
     window.reset();
 }
 
+// «Искать здесь» on a mount that stopped answering, chosen in the list or opened: the sheet
+// stays up and says the disk does not answer; a folder that answers is then taken.
+TEST_F(FolderDialogInWindow, SearchHereOnAMountThatStoppedAnsweringSaysSo) {
+    tree.folder("home/Net");
+    StalledMount mount(tree.path("home/Net"));
+    if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+    ASSERT_TRUE(open(picker));
+    ask();
+    ASSERT_TRUE(await(listed(url("home/Net"))));
+    mount.stopAnswering(::gettid());
+    auto saysNotAnswering = [&] {
+        return await([](QQuickItem* item) {
+                   return item->objectName() == QStringLiteral("folder.error") &&
+                          item->property("text").toString() == QStringLiteral("Диск не отвечает");
+               }) != nullptr;
+    };
+
+    ASSERT_TRUE(clickListed("home/Net"));
+    ASSERT_TRUE(clickSearchHere());
+    EXPECT_TRUE(saysNotAnswering());
+    EXPECT_TRUE(sheet()->property("visible").toBool());
+    ASSERT_TRUE(clickListed("home/Net", true));
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"), 5000);
+    ASSERT_TRUE(clickSearchHere());
+    EXPECT_TRUE(saysNotAnswering());
+    QTest::qWait(200);
+    EXPECT_TRUE(sheet()->property("visible").toBool());
+    EXPECT_EQ(answers, 0);
+
+    ASSERT_TRUE(type(QStringLiteral("~/Music")));
+    ASSERT_TRUE(clickSearchHere());
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+    EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Music")});
+    EXPECT_EQ(mount.sparedAsked(), 0) << mount.unansweredText();
+    window.reset();
+}
+
 // The section's chooser starts in the user's home folder, the sandbox's in test mode.
 class FolderPickerStart : public ShellFixture {};
 

@@ -23,6 +23,7 @@ class ScriptedPasses {
   public:
     std::vector<engine::LargeFile> quick;
     std::vector<engine::LargeFile> deep;
+    std::vector<std::string> notAnswering;  // the walk's skipped places
     std::vector<engine::LargeFilesScanner::Progress> reports;
 
     // The passes keep the script alive while their threads run.
@@ -31,10 +32,14 @@ class ScriptedPasses {
                                     const engine::ScanEnvironment&, std::stop_token stop) {
             return self->run(true, places, stop, nullptr);
         };
-        services.deepScan =
-            [self](const LargeFilesServices::Places& places, const engine::ScanEnvironment&,
-                   const engine::LargeFilesScanner::ProgressHandler& onProgress,
-                   std::stop_token stop) { return self->run(false, places, stop, &onProgress); };
+        services.deepScan = [self](const LargeFilesServices::Places& places,
+                                   const engine::ScanEnvironment&,
+                                   const engine::LargeFilesScanner::ProgressHandler& onProgress,
+                                   std::stop_token stop) {
+            std::vector<engine::LargeFile> files = self->run(false, places, stop, &onProgress);
+            std::lock_guard guard(self->lock_);
+            return engine::LargeFilesScanner::Findings{std::move(files), self->notAnswering};
+        };
     }
     void holdQuick(bool on) { set(heldQuick_, on); }
     void holdDeep(bool on) { set(heldDeep_, on); }

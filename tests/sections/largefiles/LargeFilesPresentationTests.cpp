@@ -51,9 +51,23 @@ TEST(LargeFilesTexts, SummaryScopeAndActionBar) {
     EXPECT_DOUBLE_EQ(rowDelay(40), rowDelay(14));
 }
 
+TEST(LargeFilesTexts, NotAnswering) {
+    EXPECT_EQ(notAnsweringText({}), "");
+    EXPECT_EQ(notAnsweringText({"~/Uzak"}), "Диск не отвечает, пропущено: ~/Uzak");
+}
+
 TEST(LargeFilesTexts, ConfirmPanel) {
     EXPECT_EQ(confirmTitle(3, false), "Переместить в Корзину файлы: 3?");
     EXPECT_EQ(confirmTitle(1, true), "Удалить файлы навсегда: 1?");
+    // Counts are grouped as the interface language writes numbers.
+    EXPECT_EQ(confirmTitle(300'000, true), "Удалить файлы навсегда: 300\u00a0000?");
+    EXPECT_EQ(confirmTitle(300'000, false), "Переместить в Корзину файлы: 300\u00a0000?");
+    EXPECT_EQ(caption(300'000), "Выбрано файлов: 300\u00a0000");
+    EXPECT_TRUE(helperWarning(2'000).startsWith("Без помощника не удалить файлов: 2\u00a0000."));
+    QStringList many(1'003, QStringLiteral("a"));
+    EXPECT_TRUE(offerBody(many, 0).startsWith("a, a, a и ещё 1\u00a0000 — "))
+        << offerBody(many, 0).toStdString();
+    EXPECT_EQ(offerTitle(many), "Удалить файлы навсегда: 1\u00a0003?");
     EXPECT_EQ(confirmBody(2'500'000'000, false),
               "Место (2,5 ГБ) освободится, когда вы очистите Корзину.");
     EXPECT_EQ(confirmBody(0, true), "— будет удалено без возможности восстановления.");
@@ -114,6 +128,30 @@ TEST_F(Screens, TheCardShowsTheWalkNotTheEmptyStateWhileNothingIsListedYet) {
     EXPECT_EQ(results.summary(), "Файлов: 0 · — · Macintosh HD");
     EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");
     EXPECT_FALSE(results.actionEnabled());
+}
+
+// The walk's skipped places, as the list shows paths, from its end until the next scan starts.
+TEST_F(Screens, ThePlacesTheWalkSkippedAsNotAnsweringAreNamed) {
+    sandbox = Sandbox{mac.homeFolder(), mac.root()};
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    passes.notAnswering = {mac.homeFolder() + "/Belgeler/Uzak", "/media/al/NAS"};
+    scanToResults();
+    EXPECT_EQ(results.notAnswering(), "");
+    int changes = 0;
+    QObject::connect(&results, &LargeFilesResultsScreen::changed, [&changes] { ++changes; });
+    finishWalk();
+    EXPECT_GT(changes, 0);
+    EXPECT_EQ(results.notAnswering(),
+              "Диск не отвечает, пропущено: ~/Belgeler/Uzak, /media/al/NAS");
+    EXPECT_EQ(results.content(), "empty");
+
+    passes.notAnswering = {};
+    large().resetToIntro();
+    scanToResults();
+    EXPECT_EQ(results.notAnswering(), "");
+    finishWalk();
+    EXPECT_EQ(results.notAnswering(), "");
 }
 
 TEST_F(Screens, TickAllTitleActionBarAndSidebarFollowTheModel) {

@@ -205,5 +205,26 @@ TEST(LargeFilesConfirmPanel, DeleteModeWithTheHelperWarning) {
     t.large().cancelScan();
 }
 
+// The results naming the places the walk skipped as not answering: one line in the header, in
+// the warning colour, above the list.
+TEST(LargeFilesResultsHeader, NamesThePlacesTheWalkSkipped) {
+    LargeFilesCase t;
+    t.sandbox = Sandbox{t.mac.homeFolder(), t.mac.root()};
+    t.passes.quick = {t.file("Movies/a.mov", 300'000'000)};
+    t.passes.notAnswering = {t.mac.homeFolder() + "/Belgeler/Uzak", "/media/al/NAS"};
+    t.scanToResults();
+    t.finishWalk();
+    LargeFilesWindow window(t.large(), R"(
+    LargeFilesSectionView { anchors.fill: parent; anchors.topMargin: 52; model: window.model })");
+    ASSERT_TRUE(window.window());
+    QQuickItem* line = window.find("largeFiles.notAnswering");
+    ASSERT_TRUE(line);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->property("text").toString(),
+              QStringLiteral("Диск не отвечает, пропущено: ~/Belgeler/Uzak, /media/al/NAS"));
+    window.save("9-results-not-answering");
+    t.large().cancelScan();
+}
+
 }  // namespace
 }  // namespace lumora::app::testing

@@ -1,5 +1,6 @@
 // What the privacy screens say: progress, rows, tool tips, confirmation texts, tile colours
 // and entrance delays.
+#include <QTextBoundaryFinder>
 #include <QVariantMap>
 
 #include "PrivacyFixture.h"
@@ -124,7 +125,18 @@ TEST(PrivacyRowTest, TitlesAndSubtitles) {
 
 TEST(PrivacyRowTest, ChangedDateIsTheAbbreviatedDateWithoutTime) {
     const double noonUtc = 1'699'964'000;  // 14 Nov 2023, 12:13 UTC: the same day in every zone
-    EXPECT_EQ(modifiedText(noonUtc), QString::fromUtf8("14 нояб. 2023\u202fг."));
+    EXPECT_EQ(modifiedText(noonUtc), QString::fromUtf8("14\u00a0нояб.\u00a02023\u202fг."));
+    // Kept on one line in every language, the subtitle wrapping around it.
+    const QLocale before;
+    for (const QLocale& locale :
+         {QLocale(QLocale::Turkish, QLocale::Turkey), QLocale(QLocale::Japanese, QLocale::Japan)}) {
+        QLocale::setDefault(locale);
+        const QString date = modifiedText(noonUtc);
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, date);
+        const qsizetype next = lines.toNextBoundary();
+        EXPECT_EQ(next, date.size()) << date.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(PrivacyRowTest, BlockedExplanations) {

@@ -74,7 +74,7 @@ TEST_F(SettingsScreenTest, TheHelperRowSaysWhatTheStatusAndTheErrorCallFor) {
     };
     const HelperStatus missing = HelperStatus::of(Kind::notInstalled);
     const std::vector<Case> cases = {
-        {HelperStatus::of(Kind::enabled), {}, {"", true, "Установлен · 1.6", ""}},
+        {HelperStatus::of(Kind::enabled), {}, {"", true, "Установлен · 1.7", ""}},
         {missing, {}, {"", false, "", "Установить"}},
         {missing,
          HelperFailure{Failure::notApproved, {}},

@@ -1,5 +1,5 @@
 // The model on the real engine and a temporary tree: listing, measuring, moving a measured
-// folder to the Trash and deleting it from there for good.
+// folder to the Trash and deleting it from there for good, and folders on a mount that stopped.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/sections/storage/DiskRowPieces.h"
+#include "app/sections/storage/DiskScreen.h"
 #include "sections/storage/DiskFixture.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
@@ -161,6 +162,55 @@ TEST_F(OnTheEngine, AHomeHoldingAMountThatStoppedAnsweringIsListedAndMeasured) {
     EXPECT_LE(mount->waiting(), 1) << mount->unansweredText();
     EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
     mount.reset();
+}
+
+// A folder on a mount that stopped answering, opened before anything asked the mount and after
+// its row in the home was marked: the browser says the disk does not answer, neither asking for
+// Full Disk Access nor spinning.
+TEST_F(OnTheEngine, AFolderOnAMountThatStoppedAnsweringSaysTheDiskDoesNotAnswer) {
+    const std::string home = tree.path("home/u");
+    tree.folder("home/u/Remote");
+    tree.folder("home/u/Share");
+    auto remote = std::make_unique<lumora::testing::StalledMount>(home + "/Remote");
+    if (!remote->error().empty()) GTEST_SKIP() << remote->error();
+    auto share = std::make_unique<lumora::testing::StalledMount>(home + "/Share");
+    ASSERT_TRUE(share->error().empty()) << share->error();
+    remote->stopAnswering(::gettid());
+    share->stopAnswering(::gettid());
+
+    DiskModel& m = engineModel();
+    DiskScreen screen;
+    screen.setModel(&m);
+    auto saysNotAnswering = [&](const std::string& folder) {
+        SCOPED_TRACE(folder);
+        m.open(folder);
+        runUntil([&] { return !m.loading(); });
+        EXPECT_FALSE(m.loading());
+        EXPECT_TRUE(m.unreadable());
+        EXPECT_TRUE(m.notAnswering());
+        EXPECT_EQ(screen.content(), "notAnswering");
+        EXPECT_EQ(screen.placeholder().title, "Диск не отвечает");
+        EXPECT_EQ(screen.placeholder().buttonTitle, "");
+    };
+    // Opened first: nothing has marked the mount yet.
+    saysNotAnswering(home + "/Share/alpha");
+    // Its row seen first, marked as not answering, then opened.
+    m.list(home, std::nullopt, false);
+    runUntil([&] { return !m.loading(); });
+    ASSERT_TRUE(rowOf(home + "/Remote"));
+    ASSERT_EQ(storage::rowSizeText(*rowOf(home + "/Remote")), "Диск не отвечает");
+    saysNotAnswering(home + "/Remote");
+    // A folder that answers is shown again.
+    m.open(home + "/Work");
+    runUntil([&] { return !m.loading(); });
+    EXPECT_FALSE(m.unreadable());
+    EXPECT_FALSE(m.notAnswering());
+    EXPECT_EQ(screen.content(), "table");
+
+    EXPECT_EQ(remote->sparedAsked(), 0) << remote->unansweredText();
+    EXPECT_EQ(share->sparedAsked(), 0) << share->unansweredText();
+    remote.reset();
+    share.reset();
 }
 
 }  // namespace

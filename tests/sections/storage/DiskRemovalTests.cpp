@@ -256,6 +256,8 @@ TEST_F(Removal, WhatOnlyARemovalForGoodCanTakeIsOfferedForThat) {
         SCOPED_TRACE(c.text);
         RemovalCase t;
         t.measuredHome();
+        DiskScreen screen;
+        screen.setModel(&t.model());
         t.cleanScript = [&c, &t](const std::vector<engine::CleanTarget>& targets) {
             engine::CleanReport report;
             for (const engine::CleanTarget& target : targets)
@@ -271,6 +273,17 @@ TEST_F(Removal, WhatOnlyARemovalForGoodCanTakeIsOfferedForThat) {
         if (!c.offered) continue;
         ASSERT_EQ(t.model().pendingDeletion().size(), 1u);
         EXPECT_EQ(t.model().pendingDeletion()[0].path, "/home/u/w/d");
+        // Put off, the offer is what Delete opens again, and the selection bar names it.
+        t.model().cancelConfirm();
+        EXPECT_EQ(t.model().tableSelection(), DiskModel::Selection{"/home/u/w/d"});
+        EXPECT_EQ(screen.removeTitle(), "Удалить");
+        t.model().setSelection({"/home/u/w/d", "/home/u/w/u"});
+        EXPECT_EQ(screen.removeTitle(), "В Корзину");
+        t.model().setSelection({"/home/u/w/d"});
+        EXPECT_EQ(screen.removeTitle(), "Удалить");
+        t.model().requestDeletion(t.model().tableSelection());
+        ASSERT_TRUE(t.model().confirming());
+        EXPECT_EQ(t.model().pendingMode(), engine::RemovalMode::deletion);
         DiskConfirmSheet sheet;
         sheet.setModel(&t.model());
         EXPECT_EQ(sheet.title(), "Удалить «d» навсегда?");

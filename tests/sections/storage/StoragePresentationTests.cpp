@@ -337,10 +337,12 @@ TEST(StoragePathBar, Summary) {
 TEST(StorageContent, CasesAndPlaceholders) {
     using C = DiskContentCase;
     struct Case {
-        DiskContentInput input;  // unreadable, loading, rowsEmpty, largeRows
+        DiskContentInput input;  // unreadable, loading, rowsEmpty, largeRows, notAnswering
         C shown;
     };
     for (const Case& c : std::vector<Case>{{{true, true, false, true}, C::noAccess},
+                                           {{true, false, true, false, true}, C::notAnswering},
+                                           {{true, true, false, true, true}, C::notAnswering},
                                            {{false, true, true, false}, C::spinner},
                                            {{false, true, false, true}, C::largeRows},
                                            {{false, false, false, false}, C::table},
@@ -350,6 +352,8 @@ TEST(StorageContent, CasesAndPlaceholders) {
               (Placeholder{"lock", "Нет доступа к этой папке",
                            "Разрешите Lumora полный доступ к диску, чтобы видеть её содержимое.",
                            "Открыть Настройки"}));
+    EXPECT_EQ(placeholder(C::notAnswering, 0),
+              (Placeholder{"externaldrive", "Диск не отвечает", "", ""}));
     EXPECT_EQ(placeholder(C::empty, 2),
               (Placeholder{"folder", "Папка пуста", "Здесь только скрытые файлы.", ""}));
     EXPECT_EQ(placeholder(C::empty, 0), (Placeholder{"folder", "Папка пуста", "", ""}));
@@ -514,6 +518,7 @@ TEST(StorageConfirm, TitleAndMessage) {
     QStringList one{"report.pdf"};
     QStringList two{"a", "b"};
     QStringList five{"a", "b", "c", "d", "e"};
+    const QStringList thousands(300'000, QStringLiteral("a"));
     const QString back = " будет перемещено в Корзину. Пока Корзина не очищена, всё можно вернуть.";
     const QString gone = " будет удалено без возможности восстановления.";
     struct Case {
@@ -535,7 +540,14 @@ TEST(StorageConfirm, TitleAndMessage) {
              {"five deleted", five, std::nullopt, RemovalMode::deletion,
               "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2 МБ" + gone, "Удалить"},
              {"five inside the Trash", five, StorageZone::trash, RemovalMode::trash,
-              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2 МБ" + gone, "Удалить"}}) {
+              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2 МБ" + gone, "Удалить"},
+             // Counts are grouped as the interface language writes numbers.
+             {"thousands deleted", thousands, std::nullopt, RemovalMode::deletion,
+              "Удалить объекты навсегда: 300\u00a0000?", "a, a, a и ещё 299\u00a0997 — 2 МБ" + gone,
+              "Удалить"},
+             {"thousands to the Trash", thousands, std::nullopt, RemovalMode::trash,
+              "Переместить в Корзину объекты: 300\u00a0000?",
+              "a, a, a и ещё 299\u00a0997 — 2 МБ" + back, "В Корзину"}}) {
         SCOPED_TRACE(c.name);
         bool toTrash = confirmToTrash(c.zone, c.mode);
         EXPECT_EQ(confirmTitle(c.names, toTrash), c.title);

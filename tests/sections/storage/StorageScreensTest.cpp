@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 
 #include "DiskWindow.h"
 #include "app/sections/storage/DiskScreen.h"
@@ -109,6 +110,9 @@ class StorageScreens : public ::testing::Test {
         DiskServices services;
         services.list = [this](const std::string& folder) {
             auto found = listings.find(folder);
+            // A folder on a mount that does not answer, as the disk browser tells it.
+            if (folder.ends_with("/Stopped"))
+                throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
             if (found == listings.end()) throw std::runtime_error("cannot list " + folder);
             return found->second;
         };
@@ -280,6 +284,7 @@ TEST_F(StorageScreens, Placeholders) {
     for (const Case& c :
          std::vector<Case>{{"Empty", "Папка пуста", "placeholder-empty"},
                            {"OnlyHidden", "Папка пуста", "placeholder-hidden-only"},
+                           {"Stopped", "Диск не отвечает", "placeholder-not-answering"},
                            {"Locked", "Нет доступа к этой папке", "placeholder-no-access"}}) {
         SCOPED_TRACE(c.folder);
         app->setDiskShowsHidden(false);
@@ -290,6 +295,7 @@ TEST_F(StorageScreens, Placeholders) {
         EXPECT_TRUE(shows(window->find("disk.placeholder"), c.title));
         EXPECT_EQ(shows(window->find("disk.placeholder"), "Здесь только скрытые файлы."),
                   std::string(c.folder) == "OnlyHidden");
+        EXPECT_EQ(window->find("disk.askForAccess") != nullptr, std::string(c.folder) == "Locked");
         save(c.picture);
     }
     // No access: the button asks for access, which opens nothing here and says so.

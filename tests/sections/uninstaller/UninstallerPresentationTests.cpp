@@ -148,10 +148,13 @@ TEST(UninstallerTexts, SelectionCaption) {
         int apps, folders;
         QString caption;
     };
-    for (const Row& row : std::vector<Row>{{0, 0, "Ничего не выбрано"},
-                                           {1, 0, "Выбрано программ: 1"},
-                                           {0, 3, "Выбрано объектов: 3"},
-                                           {2, 1, "Выбрано программ: 2, объектов: 1"}}) {
+    for (const Row& row : std::vector<Row>{
+             {0, 0, "Ничего не выбрано"},
+             {1, 0, "Выбрано программ: 1"},
+             {0, 3, "Выбрано объектов: 3"},
+             {2, 1, "Выбрано программ: 2, объектов: 1"},
+             // Grouped as the interface language writes numbers.
+             {1'200, 300'000, "Выбрано программ: 1\u00a0200, объектов: 300\u00a0000"}}) {
         SCOPED_TRACE(row.caption.toStdString());
         EXPECT_EQ(selectionCaption(row.apps, row.folders), row.caption);
     }
@@ -165,12 +168,15 @@ TEST(UninstallerTexts, ConfirmTitleByApplicationsAndFolders) {
         int folders;
         QString title;
     };
-    for (const Row& row : std::vector<Row>{{{}, 1, "Удалить выбранные папки: 1?"},
-                                           {{}, 4, "Удалить выбранные папки: 4?"},
-                                           {{a}, 0, "Удалить Alpha?"},
-                                           {{a}, 3, "Удалить программы (1) и папки (3)?"},
-                                           {{a, b}, 0, "Удалить программы: 2?"},
-                                           {{a, b}, 2, "Удалить программы (2) и папки (2)?"}}) {
+    for (const Row& row :
+         std::vector<Row>{{{}, 1, "Удалить выбранные папки: 1?"},
+                          {{}, 4, "Удалить выбранные папки: 4?"},
+                          {{a}, 0, "Удалить Alpha?"},
+                          {{a}, 3, "Удалить программы (1) и папки (3)?"},
+                          {{a, b}, 0, "Удалить программы: 2?"},
+                          {{a, b}, 2, "Удалить программы (2) и папки (2)?"},
+                          {{}, 300'000, "Удалить выбранные папки: 300\u00a0000?"},
+                          {{a, b}, 300'000, "Удалить программы (2) и папки (300\u00a0000)?"}}) {
         SCOPED_TRACE(row.title.toStdString());
         EXPECT_EQ(confirmTitle(row.apps, row.folders), row.title);
     }
@@ -196,6 +202,13 @@ TEST(UninstallerTexts, ConfirmMessageNamesThreeAndCountsTheRest) {
     EXPECT_EQ(helperWarning(0), "");
     EXPECT_EQ(helperWarning(2),
               "Системных объектов без помощника не удалить: 2. Они будут пропущены.");
+    EXPECT_EQ(helperWarning(2'000),
+              "Системных объектов без помощника не удалить: 2\u00a0000. Они будут пропущены.");
+    std::vector<UninstallerAppEntry> many(1'003, five[0]);
+    EXPECT_TRUE(
+        confirmMessage(many, 0, false).startsWith("Alpha, Alpha, Alpha и ещё 1\u00a0000 — "));
+    std::vector<UninstallerAppEntry> thousands(1'200, five[0]);
+    EXPECT_EQ(confirmTitle(thousands, 0), "Удалить программы: 1\u00a0200?");
 }
 
 TEST(UninstallerTexts, StaleCaptionByExactDatesOnly) {
@@ -301,6 +314,9 @@ TEST(UninstallerTexts, ProgressLinesDelaysAndFan) {
     EXPECT_EQ(fanRotation(0, 1), 0);
     EXPECT_EQ(selectUnusedTitle(0), "Выбрать неиспользуемые · 0");
     EXPECT_EQ(itemCountText(7), "СОСТАВ · 7");
+    EXPECT_EQ(loadingAmount(1'200), "Программ: 1\u00a0200");
+    EXPECT_EQ(selectUnusedTitle(1'200), "Выбрать неиспользуемые · 1\u00a0200");
+    EXPECT_EQ(itemCountText(1'200), "СОСТАВ · 1\u00a0200");
 }
 
 }  // namespace

@@ -134,8 +134,10 @@ TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
 TEST_F(FolderSheetTest, TheAcceptButtonTakesTheFolderChosenElseTheOneShown) {
     QSignalSpy accepted(&sheet, &FolderSheet::accepted);
     sheet.accept(path("home"));
+    settle();
     sheet.choose(url("home/Music"));
     sheet.accept(path("home"));
+    settle();
     ASSERT_EQ(accepted.count(), 2);
     EXPECT_EQ(accepted.at(0).at(0).toUrl(), url("home"));
     EXPECT_EQ(accepted.at(1).at(0).toUrl(), url("home/Music"));
@@ -225,6 +227,102 @@ TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
         << mount->unansweredText();
     EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
     // Every read and question of the chooser has ended: none sleeps in the mount.
+    EXPECT_TRUE(dispatcher.settleWithin(60'000));
+    mount.reset();
+    dispatcher.settle();
+}
+
+// The accept button on a mount that stopped answering, chosen in the list or shown: nothing is
+// answered, and the sheet says why.
+TEST(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
+    lumora::testing::TempTree tree;
+    tree.folder("home/Music");
+    tree.folder("home/Remote");
+    const QString home = QString::fromStdString(tree.path("home"));
+    const QUrl remote = QUrl::fromLocalFile(QString::fromStdString(tree.path("home/Remote")));
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, home};
+    QSignalSpy accepted(&sheet, &FolderSheet::accepted);
+    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    mount->stopAnswering(::gettid());
+    sheet.show(QUrl::fromLocalFile(home));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    ASSERT_FALSE(sheet.refusing());
+
+    sheet.choose(remote);
+    sheet.accept(home);
+    ASSERT_TRUE(answersWithin([&] { return sheet.refusing(); }));
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_EQ(accepted.count(), 0);
+    sheet.edited();
+
+    sheet.show(remote);
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    sheet.accept(sheet.shownPath());
+    ASSERT_TRUE(answersWithin([&] { return sheet.refused() == sheet.shownPath(); }));
+    EXPECT_TRUE(sheet.refusing());
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_EQ(accepted.count(), 0);
+    EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
+
+    // A folder that answers is still answered.
+    sheet.show(QUrl::fromLocalFile(home));
+    sheet.choose(QUrl::fromLocalFile(home + "/Music"));
+    sheet.accept(home);
+    ASSERT_TRUE(answersWithin([&] { return accepted.count() == 1; }));
+    EXPECT_EQ(accepted.at(0).at(0).toUrl(), QUrl::fromLocalFile(home + "/Music"));
+    EXPECT_TRUE(dispatcher.settleWithin(60'000));
+    mount.reset();
+    dispatcher.settle();
+}
+
+// Paths typed through a link to a link into a mount that stopped answering are refused with
+// the word for it, and leave the home's own disk answering: the home and a folder of it are
+// listed in full afterwards.
+TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
+    lumora::testing::TempTree tree;
+    tree.folder("home/Music/Jazz");
+    tree.folder("home/Remote");
+    const QString home = QString::fromStdString(tree.path("home"));
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, home};
+    auto listed = [&] {
+        QStringList names;
+        for (const FolderEntryRow& row : sheet.listing().rows().rows())
+            names.push_back(row.fileName);
+        return names;
+    };
+    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    tree.link("home/Projects", tree.path("home/Remote/alpha"));
+    tree.link("home/Work", tree.path("home/Projects"));
+    mount->stopAnswering(::gettid());
+
+    for (const QString& typed :
+         {QStringLiteral("~/Work/2024"), QStringLiteral("~/Projects/2024")}) {
+        SCOPED_TRACE(typed.toStdString());
+        sheet.show(QUrl::fromLocalFile(home));
+        ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+        sheet.open(typed);
+        ASSERT_TRUE(answersWithin([&] { return sheet.refused() == typed; }));
+        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        sheet.edited();
+    }
+
+    sheet.show(QUrl::fromLocalFile(home));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    sheet.open(QStringLiteral("Music"));
+    const QUrl music = QUrl::fromLocalFile(home + "/Music");
+    ASSERT_TRUE(
+        answersWithin([&] { return sheet.folder() == music && !sheet.listing().loading(); }));
+    EXPECT_EQ(listed(), QStringList{"Jazz"});
+    EXPECT_FALSE(sheet.refusing());
+
+    EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
+        << mount->unansweredText();
+    EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
     EXPECT_TRUE(dispatcher.settleWithin(60'000));
     mount.reset();
     dispatcher.settle();

@@ -144,7 +144,9 @@ TEST_F(HelperClientTest, TheVersionAnswerDecidesEnabledOrOutdated) {
     };
     const std::vector<Step> steps = {
         {"1.5", State::enabled, HelperStatus::outdated("1.5"), HelperStatus::outdated("1.5")},
-        {"1.6", State::enabled, HelperStatus::of(Kind::enabled), HelperStatus::of(Kind::enabled)},
+        // A helper of the wire before this one (it took a removal without its listed items).
+        {"1.6", State::enabled, HelperStatus::outdated("1.6"), HelperStatus::outdated("1.6")},
+        {"1.7", State::enabled, HelperStatus::of(Kind::enabled), HelperStatus::of(Kind::enabled)},
         {"1.5", State::notRegistered, HelperStatus::outdated("1.5"),
          HelperStatus::of(Kind::notInstalled)},
     };
@@ -158,9 +160,10 @@ TEST_F(HelperClientTest, TheVersionAnswerDecidesEnabledOrOutdated) {
         EXPECT_EQ(client->status(), step.afterSync) << step.answer;
     }
     EXPECT_EQ(messages(LogLevel::standard),
-              (std::vector<std::string>{"helper version check: running 1.5, expected 1.6",
-                                        "helper version check: running 1.6, expected 1.6",
-                                        "helper version check: running 1.5, expected 1.6"}));
+              (std::vector<std::string>{"helper version check: running 1.5, expected 1.7",
+                                        "helper version check: running 1.6, expected 1.7",
+                                        "helper version check: running 1.7, expected 1.7",
+                                        "helper version check: running 1.5, expected 1.7"}));
     EXPECT_TRUE(clock->sleeps().empty());  // every first query was answered
 }
 
@@ -296,7 +299,7 @@ TEST_F(HelperClientTest, TheNextStepOfAnOutdatedHelperIsAReinstallThatHoldsUntil
     helper.script(HelperOperation::version, HelperReplyValue(std::string("1.5")));
     refreshAnswered(*client);
     ASSERT_EQ(client->status(), HelperStatus::outdated("1.5"));
-    helper.script(HelperOperation::version, HelperReplyValue(std::string("1.6")));
+    helper.script(HelperOperation::version, HelperReplyValue(std::string("1.7")));
     service->registering(State::enabled);
     client->takeNextStep();
     EXPECT_TRUE(client->registering());

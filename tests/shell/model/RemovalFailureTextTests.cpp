@@ -31,6 +31,7 @@ TEST(RemovalFailureText, EachKindInWordsOfItsOwn) {
         {FailureKind::noSpace, "На диске не осталось места"},
         {FailureKind::diskError, "Ошибка чтения или записи диска"},
         {FailureKind::unreachable, "Диск не отвечает"},
+        {FailureKind::helperBusy, "Помощник был занят и не успел проверить: попробуйте ещё раз"},
         {FailureKind::systemError, "Ошибка системы"},
         {FailureKind::other,
          "Ошибка системы: open /Users/me/Library/Caches/a: No such file or directory"},

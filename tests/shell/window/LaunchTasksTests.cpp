@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(Builds, ReinstallTest,
                              // this build again
                              ReinstallCase{"7", "1.5", false},
                              // a new build, and the helper speaks its version
-                             ReinstallCase{"6", "1.6", false}, ReinstallCase{"6", "1.5", true}));
+                             ReinstallCase{"6", "1.7", false}, ReinstallCase{"6", "1.5", true}));
 
 TEST_F(LaunchTasksTest, EachShowingReinstallsOnceAndACancelledTaskDoesNothingMore) {
     if (!helperAnswering("1.5")) GTEST_SKIP() << "the transport needs root";

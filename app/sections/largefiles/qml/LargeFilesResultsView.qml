@@ -57,6 +57,18 @@ Item {
                     font.pixelSize: Metrics.textBody
                     color: Theme.textSecondary
                 }
+                Text {
+                    objectName: "largeFiles.notAnswering"
+                    visible: text !== ""
+                    width: parent.width
+                    text: results.notAnswering
+                    textFormat: Text.PlainText
+                    elide: Text.ElideMiddle
+                    maximumLineCount: 1
+                    font.family: Theme.fontFamily
+                    font.pixelSize: Metrics.textCaption
+                    color: Theme.warning
+                }
                 Row {
                     objectName: "largeFiles.refining"
                     visible: results.refining

@@ -2,8 +2,9 @@ import QtQuick
 import Lumora.Ui
 import Lumora.Storage
 
-// The folder's content: the no-access placeholder, a spinner while the first listing runs, the
-// rows as a table or as large rows, or the empty-folder placeholder. All but the spinner fade.
+// The folder's content: the no-access or not-answering placeholder, a spinner while the first
+// listing runs, the rows as a table or as large rows, or the empty-folder placeholder. All but
+// the spinner fade.
 Item {
     id: root
     property DiskScreen screen
@@ -35,7 +36,8 @@ Item {
     Item {
         anchors.fill: parent
         anchors.bottomMargin: StorageMetrics.placeholderLift
-        opacity: root.shown === "noAccess" || root.shown === "empty" ? 1 : 0
+        opacity: root.shown === "noAccess" || root.shown === "notAnswering"
+                 || root.shown === "empty" ? 1 : 0
         visible: opacity > 0
         Behavior on opacity { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
 

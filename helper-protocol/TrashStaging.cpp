@@ -1,0 +1,458 @@
+#include "helper-protocol/TrashStaging.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdio.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <charconv>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "helper-protocol/AnchoredTree.h"
+#include "helper-protocol/ItemIdentityWire.h"
+#include "helper-protocol/TrashInfo.h"
+#include "platform/Text.h"
+
+namespace lumora::helper_protocol::TrashStaging {
+namespace {
+
+using AnchoredFiles::Failure;
+using AnchoredFiles::Trash;
+using platform::FileDescriptor;
+
+constexpr std::string_view prefix = ".lumora-move-";
+constexpr int lastNumber = 9999;
+// A name taken in "files" between the reservation and the move, again and again, ends the move.
+constexpr int finishAttempts = 10;
+// A note holds a name and a record of at most a few paths: anything larger is none of ours.
+constexpr off_t largestNote = 256 * 1024;
+
+std::atomic<void (*)()> betweenRenames{nullptr};
+
+std::string shown(std::string_view name) {
+    return platform::text::lossyUTF8(name);
+}
+
+[[noreturn]] void fail(std::string operation, int code) {
+    throw Failure(std::move(operation), code);
+}
+
+std::string recordName(const std::string& name) {
+    return name + std::string(TrashInfo::suffix);
+}
+
+bool sameInode(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// A folder as movers make theirs: a folder of this process's user that no one else may enter.
+bool madeAsMoversMakeThem(const struct stat& st) {
+    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
+}
+
+// Whether the opened folder is the mover's own, as a folder it made is. Where the file system
+// shows every folder as another's (a stick mounted with "uid=", a home that squashes root) and
+// keeps no owner given, it is taken as made.
+bool ownedAsMade(int fd, const struct stat& st) {
+    if (st.st_uid == ::geteuid()) return madeAsMoversMakeThem(st);
+    if (::fchown(fd, ::geteuid(), ::getegid()) != 0) return true;
+    struct stat now;
+    return ::fstat(fd, &now) == 0 && now.st_uid != ::geteuid();
+}
+
+bool present(int folder, const std::string& name) {
+    struct stat st;
+    return ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The regular file `name` of `folder`, whole, where it is one of at most `largest` bytes.
+std::optional<std::string> readSmallFile(int folder, const std::string& name, off_t largest) {
+    FileDescriptor fd(
+        ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat st;
+    if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > largest)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::nullopt;
+        done += static_cast<std::size_t>(n);
+    }
+    return bytes;
+}
+
+// Makes `name` in `folder` holding `text`; invalid where something stands there.
+FileDescriptor createFile(int folder, const std::string& name, const std::string& text) {
+    FileDescriptor fd(
+        ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!fd) {
+        if (errno == EEXIST) return {};
+        fail("write " + shown(name), errno);
+    }
+    if (!writeAll(fd.get(), text)) {
+        int error = errno;
+        ::unlinkat(folder, name.c_str(), 0);
+        fail("write " + shown(name), error);
+    }
+    return fd;
+}
+
+// Renames the entry `from` of `directory` to `to` in `target`, never over anything there (also
+// where the file system refuses RENAME_NOREPLACE, as ntfs-3g, exfat-fuse and sshfs do: there the
+// record made with O_EXCL holds the name for everyone who keeps to the Trash's rules); 0 or errno.
+int renameNoReplace(int directory, const std::string& from, int target, const std::string& to) {
+    if (::renameat2(directory, from.c_str(), target, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL) return errno;
+    struct stat st;
+    if (::fstatat(target, to.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return EEXIST;
+    if (errno != ENOENT) return errno;
+    return ::renameat(directory, from.c_str(), target, to.c_str()) == 0 ? 0 : errno;
+}
+
+std::string noteText(const Note& note) {
+    nlohmann::json text = {{"name", TrashInfo::percentEncoded(note.name)},
+                           {"identity", ItemIdentityWire::encode(note.identity)},
+                           {"record", note.record}};
+    return text.dump();
+}
+
+// A note as a mover writes it; none otherwise.
+std::optional<Note> parseNote(const std::string& bytes) {
+    nlohmann::json text = nlohmann::json::parse(bytes, nullptr, false);
+    if (!text.is_object() || !text.contains("name") || !text["name"].is_string() ||
+        !text.contains("record") || !text["record"].is_string() || !text.contains("identity"))
+        return std::nullopt;
+    std::optional<std::string> itemName =
+        TrashInfo::percentDecoded(text["name"].get<std::string>());
+    std::optional<platform::ItemIdentity> identity = ItemIdentityWire::decode(text["identity"]);
+    if (!itemName || !AnchoredFiles::isPlainName(*itemName) || !identity) return std::nullopt;
+    return Note{std::move(*itemName), *identity, text["record"].get<std::string>()};
+}
+
+// A note file as read: a mover's whole note, or whether it is one cut short as it was written.
+struct ReadNote {
+    std::optional<Note> note;
+    bool cutShort = false;
+};
+
+ReadNote readNote(int folder, const std::string& name) {
+    // Members are written in the order of their names: every note opens with this.
+    constexpr std::string_view opening = R"({"identity":{)";
+    std::optional<std::string> bytes = readSmallFile(folder, name, largestNote);
+    if (!bytes) return {};
+    ReadNote read{parseNote(*bytes)};
+    read.cutShort = !read.note && (opening.starts_with(*bytes) || bytes->starts_with(opening));
+    return read;
+}
+
+// Whether the record of `name` in "info" is the text a note holds.
+bool recordIs(const Trash& trash, const std::string& name, const std::string& text) {
+    std::optional<std::string> bytes =
+        readSmallFile(trash.info.get(), recordName(name), static_cast<off_t>(text.size()));
+    return bytes && *bytes == text;
+}
+
+// The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked
+// and still there; invalid otherwise.
+FileDescriptor openMade(int parent, const std::string& name, const struct stat& made) {
+    FileDescriptor fd(
+        ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened, now;
+    if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameInode(made, opened) ||
+        !S_ISDIR(opened.st_mode) || !ownedAsMade(fd.get(), opened))
+        return {};
+    // Held by another mover: not this one's. A file system without locks is left to the name's
+    // process number.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return {};
+    // Removed by a recovery before the lock was taken.
+    if (::fstatat(parent, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0 || !sameInode(now, opened))
+        return {};
+    try {
+        if (!AnchoredTree::entryNames(fd.get()).empty()) return {};
+    } catch (const Failure&) {
+        return {};
+    }
+    return fd;
+}
+
+// The process number in a staging folder's name; none where the name is not one.
+std::optional<pid_t> moverOf(std::string_view name) {
+    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
+    pid_t pid = 0;
+    unsigned serial = 0;
+    const char* end = name.data() + name.size();
+    auto [afterPid, pidError] = std::from_chars(name.data(), name.data() + dash, pid);
+    auto [afterSerial, serialError] = std::from_chars(name.data() + dash + 1, end, serial);
+    if (pidError != std::errc{} || afterPid != name.data() + dash || pid <= 0 ||
+        serialError != std::errc{} || afterSerial != end)
+        return std::nullopt;
+    return pid;
+}
+
+}  // namespace
+
+Folder::Folder(int trashFolder) : parent_(trashFolder) {
+    static std::atomic<unsigned> made{0};
+    for (int attempt = 0; attempt < 100 && !fd_; ++attempt) {
+        name_ = std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(made++);
+        if (::mkdirat(parent_, name_.c_str(), 0700) != 0) {
+            if (errno == EEXIST) continue;
+            fail("create " + shown(name_), errno);
+        }
+        // The user may rename entries of their own Trash folder: the folder opened must be the one
+        // made. One that is not stays for a recovery, which removes it where it is empty.
+        struct stat st;
+        if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        fd_ = openMade(parent_, name_, st);
+    }
+    if (!fd_) fail("create " + shown(name_), EEXIST);
+}
+
+Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, Note note,
+               std::string reserved)
+    : parent_(trashFolder),
+      name_(std::move(name)),
+      fd_(std::move(fd)),
+      note_(std::move(note)),
+      reserved_(std::move(reserved)) {}
+
+Folder::~Folder() {
+    struct stat mine, there;
+    if (::fstat(fd_.get(), &mine) == 0 &&
+        ::fstatat(parent_, name_.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        sameInode(mine, there))
+        (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
+}
+
+std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid_t gid) {
+    note_ = note;
+    for (int number = 1; number <= lastNumber; ++number) {
+        std::string candidate =
+            number == 1 ? note.name : AnchoredFiles::numberedName(note.name, number);
+        if (present(trash.files.get(), candidate)) continue;
+        // The note names the candidate before its record is made, so that a recovery always
+        // knows which record may be this move's.
+        const std::string noteName = recordName(candidate);
+        const bool firstNote = reserved_.empty();
+        if (firstNote) {
+            try {
+                if (!createFile(fd(), noteName, noteText(note)))
+                    fail("write " + shown(noteName), EEXIST);
+            } catch (const Failure& failure) {
+                if (failure.code() != ENAMETOOLONG) throw;
+                throw AnchoredFiles::NoTrash(
+                    "no Trash for " + shown(note.name) + " (" + failure.operation() + ")",
+                    failure.code());
+            }
+        } else if (::renameat(fd(), recordName(reserved_).c_str(), fd(), noteName.c_str()) != 0) {
+            fail("write " + shown(noteName), errno);
+        }
+        reserved_ = candidate;
+        FileDescriptor record;
+        try {
+            record = createFile(trash.info.get(), noteName, note.record);
+        } catch (const Failure&) {
+            // A move that has not begun leaves nothing; one under way keeps its note for the
+            // next recovery.
+            if (firstNote) finished();
+            throw;
+        }
+        if (record) {
+            (void)::fchown(record.get(), uid, gid);
+            recordMade_ = true;
+            return candidate;
+        }
+    }
+    fail("move " + shown(note.name), EEXIST);
+}
+
+int Folder::takeIn(int folder, const std::string& name) {
+    return renameNoReplace(folder, name, fd(), entry);
+}
+
+int Folder::finish(const Trash& trash, uid_t uid, gid_t gid) {
+    if (void (*step)() = betweenRenames.load()) step();
+    for (int attempt = 0; attempt < finishAttempts; ++attempt) {
+        const int error = renameNoReplace(fd(), entry, trash.files.get(), reserved_);
+        if (error != EEXIST) return error;
+        // Taken since it was reserved: its record goes, and the next free name is reserved.
+        dropRecord(trash);
+        try {
+            reserve(trash, note_, uid, gid);
+        } catch (const Failure& failure) {
+            return failure.code();
+        }
+    }
+    return EEXIST;
+}
+
+void Folder::finished() {
+    if (!reserved_.empty()) (void)::unlinkat(fd(), recordName(reserved_).c_str(), 0);
+    reserved_.clear();
+}
+
+void Folder::release(const Trash& trash) {
+    dropRecord(trash);
+    finished();
+}
+
+void Folder::dropRecord(const Trash& trash) {
+    if (recordMade_) (void)::unlinkat(trash.info.get(), recordName(reserved_).c_str(), 0);
+    recordMade_ = false;
+}
+
+void Folder::putBack(int folder, const std::string& name) {
+    for (int number = 1; number <= 10; ++number) {
+        const int error = renameNoReplace(
+            fd(), entry, folder, number == 1 ? name : AnchoredFiles::numberedName(name, number));
+        if (error != EEXIST) return;
+    }
+}
+
+// Settles one staging folder of a mover that died.
+class Recovery {
+  public:
+    Recovery(const Trash& trash, uid_t uid, gid_t gid) : trash_(trash), uid_(uid), gid_(gid) {}
+
+    void settle(const std::string& name) {
+        FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
+                                   O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st;
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(st) || st.st_uid != 0 ||
+            !moverDied(fd.get(), name))
+            return;
+        std::optional<std::string> noteName = noteIn(fd.get());
+        if (!noteName) return;
+        std::string reserved;
+        ReadNote read;
+        if (!noteName->empty()) {
+            reserved = noteName->substr(0, noteName->size() - TrashInfo::suffix.size());
+            read = readNote(fd.get(), *noteName);
+        }
+        const std::optional<Note>& note = read.note;
+        const bool holdsItem = present(fd.get(), Folder::entry);
+        // A note cut short as it was written: its move died before its item came in. Any other
+        // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
+        if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
+        Folder folder(trash_.folder.get(), name, std::move(fd), note ? *note : Note{},
+                      std::move(reserved));
+        if (holdsItem && note)
+            goOn(folder);
+        else
+            dropReservation(folder);
+    }
+
+  private:
+    // No mover holds the folder's lock; where the file system keeps no locks, the process named
+    // is gone.
+    static bool moverDied(int fd, const std::string& name) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+        if (errno == EWOULDBLOCK) return false;
+        std::optional<pid_t> mover = moverOf(name);
+        return mover && *mover != ::getpid() && ::kill(*mover, 0) != 0 && errno == ESRCH;
+    }
+
+    // The note's name ("" for none) where the folder holds nothing but a note and the item, as a
+    // mover leaves it; none otherwise.
+    static std::optional<std::string> noteIn(int fd) {
+        std::vector<std::string> names;
+        try {
+            names = AnchoredTree::entryNames(fd);
+        } catch (const Failure&) {
+            return std::nullopt;
+        }
+        std::string note;
+        for (const std::string& n : names) {
+            if (n == Folder::entry) continue;
+            struct stat st;
+            const bool isNote = note.empty() && n.size() > TrashInfo::suffix.size() &&
+                                n.ends_with(TrashInfo::suffix) &&
+                                ::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                                S_ISREG(st.st_mode) && st.st_uid == 0 && st.st_nlink == 1;
+            if (!isNote) return std::nullopt;
+            note = n;
+        }
+        return note;
+    }
+
+    // The item the note was written for goes on into "files"; another stays where it is.
+    void goOn(Folder& folder) {
+        std::optional<platform::ExaminedItem> item =
+            platform::ExaminedItem::at(folder.fd(), Folder::entry);
+        if (!item || !folder.note_.identity.describes(item->identity)) {
+            dropReservation(folder);
+            return;
+        }
+        folder.recordMade_ = recordIs(trash_, folder.reserved_, folder.note_.record);
+        if (!folder.recordMade_) {
+            try {
+                folder.reserve(trash_, folder.note_, uid_, gid_);
+            } catch (const Failure&) {
+                return;  // a full disk, say: the item waits here for the next time
+            }
+        }
+        if (folder.finish(trash_, uid_, gid_) == 0) folder.finished();
+    }
+
+    // No item came in (or went on already), or another did: a record this move made for an item
+    // that is not in "files" goes, and the note with it.
+    void dropReservation(Folder& folder) {
+        folder.recordMade_ = !folder.note_.record.empty() && !folder.reserved_.empty() &&
+                             !present(trash_.files.get(), folder.reserved_) &&
+                             recordIs(trash_, folder.reserved_, folder.note_.record);
+        folder.release(trash_);
+    }
+
+    const Trash& trash_;
+    uid_t uid_;
+    gid_t gid_;
+};
+
+void recover(const Trash& trash, uid_t uid, gid_t gid) {
+    // Only root's staging folders hold what a user cannot reach.
+    if (::geteuid() != 0) return;
+    std::vector<std::string> names;
+    try {
+        names = AnchoredTree::entryNames(trash.folder.get());
+    } catch (const Failure&) {
+        return;
+    }
+    Recovery recovery(trash, uid, gid);
+    for (const std::string& name : names) {
+        if (!moverOf(name)) continue;
+        try {
+            recovery.settle(name);
+        } catch (const Failure&) {
+            // Left for the next time.
+        }
+    }
+}
+
+void setBetweenRenames(void (*step)()) {
+    betweenRenames.store(step);
+}
+
+}  // namespace lumora::helper_protocol::TrashStaging

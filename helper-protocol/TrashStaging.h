@@ -1,0 +1,100 @@
+// The folder of the mover's own through which an item goes into a Trash, and what becomes of one
+// that a mover left behind when it died.
+//
+// A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
+// checked after it is opened to be the very folder made (its device and inode, the mover's own, no
+// link, empty), and locked (flock) for as long as the move works in it. Before the item comes in,
+// the folder holds a note, under the name the item is to take in "files" followed by
+// ".trashinfo": the item's name, its identity as compared before the move, and its record's text;
+// the record itself is already in "info". So between the item's two renames (into the folder, then
+// into "files") nothing is written: only the item just renamed is looked at and compared.
+//
+// `recover`, run by root as it opens a Trash for a move, finishes or undoes what the staging
+// folders there hold whose movers died (no lock held on them): only folders that are root's own,
+// 0700 at most, no link, named as above, holding nothing but a note and the item. The item the
+// note was written for goes on into "files" under the record's name, or where that is taken or
+// the record is gone, under the next free name with a fresh record from the note: there the user
+// finds it, as their file manager shows the Trash, and restores it to where it stood. A record
+// written for an item that never came in is removed. An item that is not the one the note was
+// written for stays where it is, as when a move cannot put a swapped item back. Empty folders are
+// removed. Every step leaves a state that the next recovery finishes, also where it dies itself.
+// The item keeps its owner: it was handed to the user only once in "files". On a file system that
+// shows everything as the user's (a stick mounted with "uid="), a staging folder is the user's
+// too, and left to them.
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+
+#include "helper-protocol/AnchoredFiles.h"
+#include "platform/FileDescriptor.h"
+#include "platform/ItemIdentity.h"
+
+namespace lumora::helper_protocol::TrashStaging {
+
+// What a staging folder notes of its move before the item comes in.
+struct Note {
+    std::string name;                 // the item's name where it stood
+    platform::ItemIdentity identity;  // the item as compared before the move
+    std::string record;               // its record's text
+};
+
+// One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
+class Folder {
+  public:
+    // The entry the item takes in the folder.
+    static constexpr const char* entry = "item";
+
+    // Made in the open Trash folder `trashFolder`, checked and locked.
+    explicit Folder(int trashFolder);
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    // The folder is removed where it is still the one made and empty.
+    ~Folder();
+
+    int fd() const { return fd_.get(); }
+
+    // Reserves the first name free in "files" and "info" (`note.name`, else numbered): the note
+    // under it, then its record in "info", made for the user. Nothing is moved. Answers the name;
+    // `NoTrash` where the record's name is too long for the file system.
+    std::string reserve(const AnchoredFiles::Trash& trash, const Note& note, uid_t uid, gid_t gid);
+    // The name reserved.
+    const std::string& reserved() const { return reserved_; }
+    // Takes the entry `name` of `folder` in, never over anything: 0 or errno.
+    int takeIn(int folder, const std::string& name);
+    // Moves the item taken in into "files" under the name reserved, never over anything; where that
+    // was taken meanwhile, under the next one free, reserved again: 0 or errno.
+    int finish(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
+    // The item is in "files": the note goes.
+    void finished();
+    // Takes the reservation back: the record, then the note.
+    void release(const AnchoredFiles::Trash& trash);
+    // Puts the item taken in back at `name` of `folder`, or beside it under a numbered name where
+    // something stands there now; where neither can be, it stays here as it was.
+    void putBack(int folder, const std::string& name);
+
+  private:
+    friend class Recovery;
+    Folder(int trashFolder, std::string name, platform::FileDescriptor fd, Note note,
+           std::string reserved);
+
+    // The record of the name reserved goes, where this move made it.
+    void dropRecord(const AnchoredFiles::Trash& trash);
+
+    int parent_;
+    std::string name_;
+    platform::FileDescriptor fd_;
+    Note note_;
+    std::string reserved_;     // the note's name in the folder, less the record's suffix
+    bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
+};
+
+// Finishes or undoes what the staging folders of movers that died hold in `trash`, whose user is
+// `uid`, `gid` (as above). Nothing here fails: what cannot be done now stays for the next time.
+void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
+
+// For tests: a step run in every mover between the item's two renames (null: none).
+void setBetweenRenames(void (*step)());
+
+}  // namespace lumora::helper_protocol::TrashStaging
