@@ -1,6 +1,7 @@
 #include "app/kit/screens/DoneScreen.h"
 
 #include "app/kit/controls/RowValue.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
 #include "platform/PathRules.h"
@@ -77,7 +78,7 @@ QList<FailureLine> shownLines(const QList<DoneFailure>& failures, int limit) {
 
 QString overflowLine(int count, int limit) {
     if (count <= limit) return {};
-    return Lumora::tr(" и ещё %1").arg(count - std::max(0, limit)).trimmed();
+    return Lumora::tr(" и ещё %1").arg(countText(count - std::max(0, limit))).trimmed();
 }
 
 }  // namespace done

@@ -1,5 +1,6 @@
 #include "app/kit/text/AdministratorPaths.h"
 
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app::AdministratorPaths {
@@ -18,7 +19,9 @@ QStringList shown(const std::vector<std::string>& paths) {
 
 QString more(const std::vector<std::string>& paths) {
     if (paths.size() <= shownCount) return {};
-    return Lumora::tr(" и ещё %1").arg(paths.size() - shownCount).trimmed();
+    return Lumora::tr(" и ещё %1")
+        .arg(countText(static_cast<std::int64_t>(paths.size() - shownCount)))
+        .trimmed();
 }
 
 }  // namespace lumora::app::AdministratorPaths

@@ -741,17 +741,17 @@
         <translation>Löschen fehlgeschlagen: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n Datei im Papierkorb · %1</numerusform>
-            <numerusform>%n Dateien im Papierkorb · %1</numerusform>
+            <numerusform>%Ln Datei im Papierkorb · %1</numerusform>
+            <numerusform>%Ln Dateien im Papierkorb · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n Datei gelöscht · %1</numerusform>
-            <numerusform>%n Dateien gelöscht · %1</numerusform>
+            <numerusform>%Ln Datei gelöscht · %1</numerusform>
+            <numerusform>%Ln Dateien gelöscht · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -741,17 +741,17 @@
         <translation>Couldn’t remove: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n file in the Trash · %1</numerusform>
-            <numerusform>%n files in the Trash · %1</numerusform>
+            <numerusform>%Ln file in the Trash · %1</numerusform>
+            <numerusform>%Ln files in the Trash · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n file deleted · %1</numerusform>
-            <numerusform>%n files deleted · %1</numerusform>
+            <numerusform>%Ln file deleted · %1</numerusform>
+            <numerusform>%Ln files deleted · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -741,17 +741,17 @@
         <translation>No se pudo eliminar: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n archivo en la Papelera · %1</numerusform>
-            <numerusform>%n archivos en la Papelera · %1</numerusform>
+            <numerusform>%Ln archivo en la Papelera · %1</numerusform>
+            <numerusform>%Ln archivos en la Papelera · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n archivo eliminado · %1</numerusform>
-            <numerusform>%n archivos eliminados · %1</numerusform>
+            <numerusform>%Ln archivo eliminado · %1</numerusform>
+            <numerusform>%Ln archivos eliminados · %1</numerusform>
         </translation>
     </message>
     <message>

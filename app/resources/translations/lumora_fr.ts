@@ -741,17 +741,17 @@
         <translation>Suppression impossible : %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n fichier dans la Corbeille · %1</numerusform>
-            <numerusform>%n fichiers dans la Corbeille · %1</numerusform>
+            <numerusform>%Ln fichier dans la Corbeille · %1</numerusform>
+            <numerusform>%Ln fichiers dans la Corbeille · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n fichier supprimé · %1</numerusform>
-            <numerusform>%n fichiers supprimés · %1</numerusform>
+            <numerusform>%Ln fichier supprimé · %1</numerusform>
+            <numerusform>%Ln fichiers supprimés · %1</numerusform>
         </translation>
     </message>
     <message>

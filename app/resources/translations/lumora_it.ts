@@ -741,17 +741,17 @@
         <translation>Impossibile rimuovere: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n file nel Cestino · %1</numerusform>
-            <numerusform>%n file nel Cestino · %1</numerusform>
+            <numerusform>%Ln file nel Cestino · %1</numerusform>
+            <numerusform>%Ln file nel Cestino · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n file eliminato · %1</numerusform>
-            <numerusform>%n file eliminati · %1</numerusform>
+            <numerusform>%Ln file eliminato · %1</numerusform>
+            <numerusform>%Ln file eliminati · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -733,15 +733,15 @@
         <translation>削除できませんでした：%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>ゴミ箱に %n 個のファイル · %1</numerusform>
+            <numerusform>ゴミ箱に %Ln 個のファイル · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n 個のファイルを削除 · %1</numerusform>
+            <numerusform>%Ln 個のファイルを削除 · %1</numerusform>
         </translation>
     </message>
     <message>

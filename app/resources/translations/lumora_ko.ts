@@ -733,15 +733,15 @@
         <translation>제거할 수 없음: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>휴지통에 파일 %n개 · %1</numerusform>
+            <numerusform>휴지통에 파일 %Ln개 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>파일 %n개 삭제됨 · %1</numerusform>
+            <numerusform>파일 %Ln개 삭제됨 · %1</numerusform>
         </translation>
     </message>
     <message>

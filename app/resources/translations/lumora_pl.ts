@@ -749,19 +749,19 @@
         <translation>Nie udało się usunąć: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n plik w Koszu · %1</numerusform>
-            <numerusform>%n pliki w Koszu · %1</numerusform>
-            <numerusform>%n plików w Koszu · %1</numerusform>
+            <numerusform>%Ln plik w Koszu · %1</numerusform>
+            <numerusform>%Ln pliki w Koszu · %1</numerusform>
+            <numerusform>%Ln plików w Koszu · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>Usunięto %n plik · %1</numerusform>
-            <numerusform>Usunięto %n pliki · %1</numerusform>
-            <numerusform>Usunięto %n plików · %1</numerusform>
+            <numerusform>Usunięto %Ln plik · %1</numerusform>
+            <numerusform>Usunięto %Ln pliki · %1</numerusform>
+            <numerusform>Usunięto %Ln plików · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -741,17 +741,17 @@
         <translation>Não foi possível remover: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n arquivo na Lixeira · %1</numerusform>
-            <numerusform>%n arquivos na Lixeira · %1</numerusform>
+            <numerusform>%Ln arquivo na Lixeira · %1</numerusform>
+            <numerusform>%Ln arquivos na Lixeira · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n arquivo apagado · %1</numerusform>
-            <numerusform>%n arquivos apagados · %1</numerusform>
+            <numerusform>%Ln arquivo apagado · %1</numerusform>
+            <numerusform>%Ln arquivos apagados · %1</numerusform>
         </translation>
     </message>
     <message>

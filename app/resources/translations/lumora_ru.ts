@@ -60,19 +60,19 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>%n файл в Корзине · %1</numerusform>
-            <numerusform>%n файла в Корзине · %1</numerusform>
-            <numerusform>%n файлов в Корзине · %1</numerusform>
+            <numerusform>%Ln файл в Корзине · %1</numerusform>
+            <numerusform>%Ln файла в Корзине · %1</numerusform>
+            <numerusform>%Ln файлов в Корзине · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n файл удалён · %1</numerusform>
-            <numerusform>%n файла удалено · %1</numerusform>
-            <numerusform>%n файлов удалено · %1</numerusform>
+            <numerusform>%Ln файл удалён · %1</numerusform>
+            <numerusform>%Ln файла удалено · %1</numerusform>
+            <numerusform>%Ln файлов удалено · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -733,15 +733,15 @@
         <translation>Silinemedi: %1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>Çöp Sepeti’nde %n dosya · %1</numerusform>
+            <numerusform>Çöp Sepeti’nde %Ln dosya · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>%n dosya silindi · %1</numerusform>
+            <numerusform>%Ln dosya silindi · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -733,15 +733,15 @@
         <translation>无法移除：%1 · %2</translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. в Корзине · %1</source>
+        <source>%Ln файл. в Корзине · %1</source>
         <translation>
-            <numerusform>废纸篓中有 %n 个文件 · %1</numerusform>
+            <numerusform>废纸篓中有 %Ln 个文件 · %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n файл. удалено · %1</source>
+        <source>%Ln файл. удалено · %1</source>
         <translation>
-            <numerusform>已删除 %n 个文件 · %1</numerusform>
+            <numerusform>已删除 %Ln 个文件 · %1</numerusform>
         </translation>
     </message>
     <message>

@@ -146,8 +146,8 @@ RemovalToast removalToast(const engine::CleanReport& report, bool movedToTrash) 
         // What the files partly removed freed is said with them.
         const int count = static_cast<int>(report.removedCount);
         const QString size = sizeText(report.removedBytes - report.partlyFreedBytes());
-        removed = movedToTrash ? Lumora::tr("%n файл. в Корзине · %1", nullptr, count).arg(size)
-                               : Lumora::tr("%n файл. удалено · %1", nullptr, count).arg(size);
+        removed = movedToTrash ? Lumora::tr("%Ln файл. в Корзине · %1", nullptr, count).arg(size)
+                               : Lumora::tr("%Ln файл. удалено · %1", nullptr, count).arg(size);
     }
     const RemovalCounts counts{.removed = removed,
                                .partlyRemoved = report.partlyRemovedCount(),

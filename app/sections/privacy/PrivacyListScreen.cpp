@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/privacy/PrivacyPresentation.h"
 #include "app/shell/desktop/FullDiskAccess.h"
@@ -118,7 +119,7 @@ QString PrivacyListScreen::detailSubtitle() const {
     if (isLocation()) return Lumora::tr("Хранятся отдельно от остальных разрешений");
     const auto group = model_->selectedGroup();
     return Lumora::tr("Программ с доступом: %1")
-        .arg(static_cast<qlonglong>(group ? group->appCount() : 0));
+        .arg(countText(group ? static_cast<std::int64_t>(group->appCount()) : 0));
 }
 
 QString PrivacyListScreen::settingsTitle() {

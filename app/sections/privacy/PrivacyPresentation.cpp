@@ -1,4 +1,5 @@
 #include "app/sections/privacy/PrivacyPresentation.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/HomeTilde.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ QString progressPath(const std::string& userDatabase, const std::string& home) {
 }
 
 QString progressAmount(std::size_t readStores) {
-    return Lumora::tr("Баз прочитано: %1").arg(static_cast<qlonglong>(readStores));
+    return Lumora::tr("Баз прочитано: %1").arg(countText(static_cast<std::int64_t>(readStores)));
 }
 
 double progressFraction(std::size_t readStores) {

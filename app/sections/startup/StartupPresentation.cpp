@@ -1,4 +1,5 @@
 #include "app/sections/startup/StartupPresentation.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/HomeTilde.h"
 
 #include <algorithm>
@@ -165,7 +166,8 @@ double loadingProgress(const std::set<engine::StartupKind>& readKinds, bool stat
 }
 
 QString loadingAmount(const std::set<engine::StartupKind>& readKinds) {
-    return Lumora::tr("Групп прочитано: %1").arg(static_cast<qlonglong>(readKinds.size()));
+    return Lumora::tr("Групп прочитано: %1")
+        .arg(countText(static_cast<std::int64_t>(readKinds.size())));
 }
 
 QString loadingPath(const std::set<engine::StartupKind>& readKinds) {
@@ -201,7 +203,7 @@ QString filterLabel(engine::StartupFilter filter, int count) {
             start = QT_TRANSLATE_NOOP("Lumora", "Сломанные · %1");
             break;
     }
-    return Lumora::tr(start).arg(static_cast<qlonglong>(count));
+    return Lumora::tr(start).arg(countText(count));
 }
 
 QString confirmTitle(const engine::StartupItem& item) {

@@ -7,6 +7,7 @@
 #include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/screens/IntroScreen.h"
 #include "app/kit/screens/ProgressSteps.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/startup/StartupPresentation.h"
@@ -207,7 +208,7 @@ QVariantList StartupScreen::groups() const {
             StartupGroupRow{.kind = QString::fromLatin1(engine::rawValue(group.kind).data()),
                             .symbol = startup::groupSymbol(group.kind),
                             .title = startup::groupTitle(group.kind),
-                            .count = QString::number(group.items.size()),
+                            .count = countText(static_cast<std::int64_t>(group.items.size())),
                             .explanation = startup::groupExplanation(group.kind),
                             .rows = rows});
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "app/kit/text/ByteCountFormatter.h"
+#include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalCountsText.h"
@@ -49,7 +50,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
                       .arg(names.join(QStringLiteral(", ")));
     } else if (outcome.excludedCount > 0) {
         problem = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
-                      .arg(outcome.excludedCount);
+                      .arg(countText(outcome.excludedCount));
         // The reason, already in the interface's words, goes after the translation.
         if (outcome.bundleFailure)
             problem += QStringLiteral(" · ") + QString::fromStdString(*outcome.bundleFailure);

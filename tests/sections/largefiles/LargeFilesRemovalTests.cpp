@@ -670,6 +670,9 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     halfwayAndMore.removedCount = 1;
     halfwayAndMore.removedBytes += 300'000'000;
     halfwayAndMore.alreadyGone = {"/x/d"};
+    // A count written as the language groups its digits.
+    engine::CleanReport many;
+    many.removedCount = 300'000;
     struct Row {
         engine::CleanReport report;
         bool trash;
@@ -683,6 +686,8 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
              {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
              {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
              {empty, false, "1 файл. удалено · —", false, done},
+             {many, true, "300\u00a0000 файл. в Корзине · —", true, done},
+             {many, false, "300\u00a0000 файл. удалено · —", false, done},
              // Each failure's words with their own count.
              {failed, true,
               "Не удалось удалить: 1 · Нет прав на удаление · Не удалось удалить: 1 · Ошибка "

@@ -391,6 +391,8 @@ TEST(StartupPresentation, ConfirmationExplanations) {
     }
     EXPECT_EQ(confirmTitle(item()), QString::fromUtf8("Выключить «Sync»?"));
     EXPECT_EQ(filterLabel(engine::StartupFilter::broken, 3), QString::fromUtf8("Сломанные · 3"));
+    EXPECT_EQ(filterLabel(engine::StartupFilter::all, 1'200),
+              QString::fromUtf8("Все · 1\u00a0200"));
 }
 
 }  // namespace
