@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/UnreachableFileSystem.h"
+
 namespace lumora::helper_protocol {
 
 RemovalFailureKind removalFailureKindOf(int errnoCode) {
@@ -24,15 +26,9 @@ RemovalFailureKind removalFailureKindOf(int errnoCode) {
         case EIO:
         case EUCLEAN:
             return RemovalFailureKind::diskError;
-        case ENOTCONN:
-        case ETIMEDOUT:
-        case EHOSTDOWN:
-        case EHOSTUNREACH:
-        case ESTALE:
-        case ENODEV:
-        case ENXIO:
-            return RemovalFailureKind::unreachable;
         default:
+            if (platform::isUnreachableFileSystem(errnoCode))
+                return RemovalFailureKind::unreachable;
             return errnoCode > 0 ? RemovalFailureKind::systemError : RemovalFailureKind::other;
     }
 }

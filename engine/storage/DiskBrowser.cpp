@@ -23,6 +23,7 @@
 #include "platform/MountResponsiveness.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
+#include "platform/UnreachableFileSystem.h"
 
 namespace lumora::engine::DiskBrowser {
 namespace {
@@ -46,13 +47,17 @@ struct Descriptor {
 };
 
 // The folder opened on a thread of its mount's, bounded: opening a folder on a mount that stopped
-// answering sleeps in the kernel. Throws EHOSTUNREACH when the mount does not answer.
+// answering sleeps in the kernel. Throws EHOSTUNREACH when the mount does not answer, or its
+// file system is gone.
 int openedFolder(const std::string& folder, platform::MountResponsiveness& mounts) {
     std::optional<std::shared_ptr<Descriptor>> opened =
         mounts.ask<std::shared_ptr<Descriptor>>(folder, [folder] {
             auto descriptor = std::make_shared<Descriptor>();
             descriptor->fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (descriptor->fd < 0) throw std::system_error(errno, std::generic_category(), folder);
+            if (descriptor->fd < 0) {
+                const int error = platform::isUnreachableFileSystem(errno) ? EHOSTUNREACH : errno;
+                throw std::system_error(error, std::generic_category(), folder);
+            }
             return descriptor;
         });
     if (!opened) throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
@@ -164,16 +169,24 @@ std::optional<Examined> examined(int folder, const std::string& name, const std:
 }
 
 // A mount point (at `seenAt`, the mount table's spelling of `p`) is examined apart, bounded:
-// its file system may have stopped answering, and then `notAnswering` is set.
+// its file system may have stopped answering, or be gone, and then `notAnswering` is set.
 std::optional<Examined> mountPointAt(const std::string& seenAt, const std::string& p, dev_t device,
                                      const MountRootTest& mountRoot,
                                      platform::MountResponsiveness& mounts, bool& notAnswering) {
-    std::optional<std::optional<Examined>> answer = mounts.ask<std::optional<Examined>>(
+    struct Answer {
+        std::optional<Examined> item;
+        bool gone = false;
+    };
+    std::optional<Answer> answer = mounts.ask<Answer>(
         seenAt,
-        [seenAt, p, device, mountRoot] { return examined(AT_FDCWD, seenAt, p, device, mountRoot); },
+        [seenAt, p, device, mountRoot] {
+            Answer a{examined(AT_FDCWD, seenAt, p, device, mountRoot)};
+            a.gone = !a.item && platform::isUnreachableFileSystem(errno);
+            return a;
+        },
         platform::MountResponsiveness::LastLink::notFollowed);
-    notAnswering = !answer;
-    return answer ? *answer : std::nullopt;
+    notAnswering = !answer || answer->gone;
+    return answer ? answer->item : std::nullopt;
 }
 
 void describe(DiskEntry& e, const Examined& examined) {

@@ -34,7 +34,7 @@ bool isMountRoot(const std::string& path);
 
 // The items of a folder in the file system's order, those that vanish before their lstat left
 // out (their ranks then leave gaps). Throws std::system_error when the folder cannot be listed;
-// its code is EHOSTUNREACH when the folder's mount does not answer.
+// its code is EHOSTUNREACH when the folder's mount does not answer or its file system is gone.
 std::vector<DiskEntry> list(
     const std::string& folder, const MountRootTest& mountRoot = isMountRoot,
     platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());

@@ -32,7 +32,8 @@ struct DiskEntry {
     int nameRank = 0;
     // What the lstat found, so that a removal takes only this item; none where it is not known.
     std::optional<platform::ItemIdentity> listed;
-    bool notAnswering = false;  // a mount point whose file system did not answer its lstat
+    bool notAnswering =
+        false;  // a mount point whose file system did not answer its lstat, or is gone
 
     const std::string& id() const { return path; }
     const std::string& url() const { return path; }

@@ -17,6 +17,7 @@
 #include "platform/MountResponsiveness.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
+#include "platform/UnreachableFileSystem.h"
 
 namespace lumora::engine::FastWalker {
 namespace {
@@ -265,21 +266,27 @@ struct RootStatus {
 };
 
 // Asked of the root's mount apart and bounded: a root may be the mount point of a file system
-// that stopped answering. None when the mount does not answer; an empty answer when the root
-// cannot be examined.
+// that stopped answering, or is gone. None when the mount does not answer or its file system is
+// gone; an empty answer when the root cannot be examined.
 std::optional<std::optional<RootStatus>> examineRoot(const std::string& path) {
-    using Status = std::optional<RootStatus>;
-    return platform::MountResponsiveness::shared().ask<Status>(
+    struct Reading {
+        std::optional<RootStatus> status;
+        bool gone = false;
+    };
+    std::optional<Reading> reading = platform::MountResponsiveness::shared().ask<Reading>(
         path,
-        [path]() -> Status {
+        [path]() -> Reading {
             RootStatus found{};
-            if (::lstat(path.c_str(), &found.root) != 0) return std::nullopt;
-            if (!S_ISDIR(found.root.st_mode) &&
-                ::lstat(platform::path::parent(path).c_str(), &found.folder) != 0)
-                return std::nullopt;
-            return found;
+            const bool examined =
+                ::lstat(path.c_str(), &found.root) == 0 &&
+                (S_ISDIR(found.root.st_mode) ||
+                 ::lstat(platform::path::parent(path).c_str(), &found.folder) == 0);
+            if (!examined) return {std::nullopt, platform::isUnreachableFileSystem(errno)};
+            return {found};
         },
         platform::MountResponsiveness::LastLink::notFollowed);
+    if (!reading || reading->gone) return std::nullopt;
+    return reading->status;
 }
 
 }  // namespace

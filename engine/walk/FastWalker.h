@@ -59,8 +59,8 @@ struct LargeFileWalk {
 // over; a package's size holds everything in it that is not pruned, hidden files included.
 // A cancelled walk stops and leaves what it reported; a package it was in is not reported.
 // Each finding comes with its entry (ScanState): one already reported is not reported again.
-// Answers false when the root's mount did not answer, true otherwise (a root that cannot be
-// examined included).
+// Answers false when the root's mount did not answer or its file system is gone, true otherwise
+// (a root that cannot be examined included).
 bool walk(const LargeFileWalk& walk, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread = {});
 

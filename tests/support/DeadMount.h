@@ -1,7 +1,8 @@
 // A FUSE file system whose server has gone: mounted at `point` and its connection closed at once,
 // so that every question asked of it fails with ENOTCONN, as a network file system's does once
-// its server went away. Meant for a child's private mount namespace (PrivateMount.h), where the
-// mount goes with the child. Needs root and /dev/fuse; answers 0, or -1 with errno.
+// its server went away. `mountDeadFileSystem` is meant for a child's private mount namespace
+// (PrivateMount.h), where the mount goes with the child; a `DeadMount` is unmounted when it goes.
+// Needs root and /dev/fuse; `mountDeadFileSystem` answers 0, or -1 with errno.
 #pragma once
 
 #include <fcntl.h>
@@ -9,7 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <string>
+#include <utility>
 
 namespace lumora::testing {
 
@@ -25,5 +28,25 @@ inline int mountDeadFileSystem(const std::string& point) {
     errno = error;
     return mounted;
 }
+
+class DeadMount {
+  public:
+    explicit DeadMount(std::string point) : point_(std::move(point)) {
+        if (mountDeadFileSystem(point_) != 0)
+            error_ = "FUSE cannot be mounted: " + std::string(::strerror(errno));
+    }
+    ~DeadMount() {
+        if (error_.empty()) ::umount2(point_.c_str(), MNT_DETACH);
+    }
+    DeadMount(const DeadMount&) = delete;
+    DeadMount& operator=(const DeadMount&) = delete;
+
+    // Why it is not mounted; empty when it is.
+    const std::string& error() const { return error_; }
+
+  private:
+    std::string point_;
+    std::string error_;
+};
 
 }  // namespace lumora::testing

@@ -17,7 +17,9 @@
 #include <optional>
 #include <utility>
 
+#include "app/shell/desktop/FolderQuestion.h"
 #include "platform/MountResponsiveness.h"
+#include "platform/UnreachableFileSystem.h"
 
 namespace lumora::app {
 
@@ -28,14 +30,18 @@ using platform::MountResponsiveness;
 // A folder's open listing; closed by whoever holds it last, a late answer's holder too.
 using OpenListing = std::shared_ptr<DIR>;
 
-// The folder opened on a thread of its mount, bounded: none when its mount does not answer.
+// The folder opened on a thread of its mount, bounded: none when its mount does not answer or
+// its file system is gone.
 std::optional<OpenListing> opened(const QByteArray& path) {
-    return MountResponsiveness::shared().ask<OpenListing>(
-        path.toStdString(), [path]() -> OpenListing {
-            DIR* listing = ::opendir(path.constData());
-            if (!listing) return nullptr;
-            return OpenListing(listing, ::closedir);
-        });
+    std::optional<std::optional<OpenListing>> answer =
+        MountResponsiveness::shared().ask<std::optional<OpenListing>>(
+            path.toStdString(), [path]() -> std::optional<OpenListing> {
+                DIR* listing = ::opendir(path.constData());
+                if (listing) return OpenListing(listing, ::closedir);
+                if (platform::isUnreachableFileSystem(errno)) return std::nullopt;
+                return OpenListing();
+            });
+    return answer ? *answer : std::nullopt;
 }
 
 // Whether the entry leads to a folder without leaving the folder's mount; none when it leaves
@@ -65,11 +71,7 @@ std::optional<bool> isFolder(const QByteArray& folder, DIR* listing, const diren
     if (entry.d_type == DT_DIR) return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
     if (std::optional<bool> here = isFolderHere(::dirfd(listing), entry.d_name)) return here;
-    const QByteArray path = folder + '/' + entry.d_name;
-    return MountResponsiveness::shared().ask<bool>(path.toStdString(), [path] {
-        struct stat st {};
-        return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-    });
+    return leadsToFolder(folder + '/' + entry.d_name);
 }
 
 // Runs on a detached thread; what it asks a file system is asked bounded.

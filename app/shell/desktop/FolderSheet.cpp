@@ -3,12 +3,10 @@
 #include <QDir>
 #include <QFile>
 
-#include <sys/stat.h>
-
 #include <utility>
 
 #include "app/kit/text/Lumora.h"
-#include "platform/MountResponsiveness.h"
+#include "app/shell/desktop/FolderQuestion.h"
 
 namespace lumora::app {
 
@@ -89,13 +87,7 @@ void FolderSheet::judge(const QString& typed, Purpose purpose) {
     // A question about this path still out answers this one too; the path's mount is asked
     // bounded, so that paths typed into a mount that stopped answering hold no thread each.
     reads_.ask<std::optional<bool>>(
-        path.toStdString(),
-        [path = QFile::encodeName(path)] {
-            return platform::MountResponsiveness::shared().ask<bool>(path.toStdString(), [path] {
-                struct stat st {};
-                return ::stat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
-            });
-        },
+        path.toStdString(), [path = QFile::encodeName(path)] { return leadsToFolder(path); },
         [this, path](std::optional<bool> isFolder) { judged(path, isFolder); });
 }
 

@@ -1,7 +1,7 @@
 // Large files' scan of a home holding mounts at two depths, straight in the home and one level
-// down: file systems that answer, a bind of one of them, and network mounts whose server went
-// away. The scan searches every mount that answers, lists a file seen through the bind once,
-// and names the stopped ones.
+// down: file systems that answer, a bind of one of them, network mounts that stopped answering
+// and one whose server went away. The scan searches every mount that answers, lists a file seen
+// through the bind once, and names the others.
 //
 // The mounts are made in a private mount namespace of a program of its own (a spawned step, so
 // that the scan's threads start in that namespace): they go with it.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/junk/LargeFilesScanner.h"
+#include "support/DeadMount.h"
 #include "support/SpawnedStep.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
@@ -47,7 +48,8 @@ std::string joined(const std::vector<std::string>& texts) {
 }
 
 // Arguments: the home and the system root. The home holds the folders USB-Bellek, Btrfs2,
-// Diskler/Btrfs, Belgeler/Derin, Belgeler/Uzak, NAS and the file Downloads/archive.zip.
+// Diskler/Btrfs, Belgeler/Derin, Belgeler/Kopuk, Belgeler/Uzak, NAS and the file
+// Downloads/archive.zip.
 LUMORA_SPAWNED_STEP(scanHomeWithMounts) {
     const std::string& home = arguments.at(0);
     if (::unshare(CLONE_NEWNS) != 0) return mountError("no private mount namespace");
@@ -66,6 +68,9 @@ LUMORA_SPAWNED_STEP(scanHomeWithMounts) {
     StalledMount nas(home + "/NAS");               // straight in the home
     for (const StalledMount* stopped : {&remote, &nas})
         if (!stopped->error().empty()) return "skip: " + stopped->error();
+    // One level down, its server gone: every question fails at once.
+    if (lumora::testing::mountDeadFileSystem(home + "/Belgeler/Kopuk") != 0)
+        return mountError("FUSE cannot be mounted");
     if (!writeFile(stick + "/film.mkv", 400'000) || !writeFile(deeper + "/disk.img", 300'000) ||
         !writeFile(alone + "/derin.bin", 200'000))
         return "the mounts cannot be written";
@@ -90,7 +95,8 @@ LUMORA_SPAWNED_STEP(scanHomeWithMounts) {
     if (paths.size() != 4 || paths[0] != stick + "/film.mkv" || !image.contains(paths[1]) ||
         paths[2] != alone + "/derin.bin" || paths[3] != home + "/Downloads/archive.zip")
         faults += "found: " + joined(paths) + "\n";
-    if (found.notAnswering != std::vector<std::string>{home + "/Belgeler/Uzak", home + "/NAS"})
+    if (found.notAnswering !=
+        std::vector<std::string>{home + "/Belgeler/Kopuk", home + "/Belgeler/Uzak", home + "/NAS"})
         faults += "named as not answering: " + joined(found.notAnswering) + "\n";
     for (const StalledMount* stopped : {&remote, &nas})
         if (stopped->sparedAsked() != 0 || stopped->waiting() > 1)
@@ -102,8 +108,9 @@ TEST(LargeFilesScannerMounts, TheHomesMountsThatAnswerAreSearchedAtEveryDepthThe
     if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "mounting needs root";
     TempTree tree;
     const std::string home = tree.folder("home");
-    for (const char* point : {"home/USB-Bellek", "home/Btrfs2", "home/Diskler/Btrfs",
-                              "home/Belgeler/Derin", "home/Belgeler/Uzak", "home/NAS"})
+    for (const char* point :
+         {"home/USB-Bellek", "home/Btrfs2", "home/Diskler/Btrfs", "home/Belgeler/Derin",
+          "home/Belgeler/Kopuk", "home/Belgeler/Uzak", "home/NAS"})
         tree.folder(point);
     tree.fileOfSize("home/Downloads/archive.zip", 150'000);
     tree.file("home/notes.txt", "x");

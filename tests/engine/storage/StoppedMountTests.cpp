@@ -18,6 +18,7 @@
 #include "engine/storage/DiskBrowser.h"
 #include "engine/walk/FastWalker.h"
 #include "platform/MountResponsiveness.h"
+#include "support/DeadMount.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
 
@@ -186,6 +187,35 @@ TEST_F(HomeWithAStoppedMount, TheMountComesBackOnceItAnswersAgain) {
     EXPECT_TRUE(back.isVolume);
     EXPECT_TRUE(back.listed.has_value());
     EXPECT_EQ(mount->waiting(), 1) << mount->unansweredText();  // the first question, lost
+}
+
+// A mount whose server went away fails every question at once instead of holding it: the
+// browser lists it as it lists one that stopped answering, and opening it or a folder on it says
+// the disk does not answer.
+TEST(HomeWithAMountWhoseServerWentAway, TheBrowserTellsItNotAnswering) {
+    TempTree tree;
+    const std::string home = tree.folder("home");
+    tree.file("home/notes.txt", "x");
+    tree.folder("home/Gone");
+    lumora::testing::DeadMount gone(tree.path("home/Gone"));
+    if (!gone.error().empty()) GTEST_SKIP() << gone.error();
+    MountResponsiveness mounts({1000ms, 2});
+    std::map<std::string, DiskEntry> entries;
+    for (DiskEntry& e : engine::DiskBrowser::list(home, engine::DiskBrowser::isMountRoot, mounts))
+        entries[e.name] = std::move(e);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_TRUE(entries["Gone"].notAnswering);
+    EXPECT_TRUE(entries["Gone"].isVolume);
+    EXPECT_FALSE(entries["Gone"].isMeasurable());
+    for (const char* folder : {"home/Gone", "home/Gone/alpha"}) {
+        SCOPED_TRACE(folder);
+        try {
+            engine::DiskBrowser::list(tree.path(folder), engine::DiskBrowser::isMountRoot, mounts);
+            ADD_FAILURE() << "listed";
+        } catch (const std::system_error& e) {
+            EXPECT_EQ(e.code(), std::errc::host_unreachable) << e.what();
+        }
+    }
 }
 
 }  // namespace

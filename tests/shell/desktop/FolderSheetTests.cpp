@@ -16,6 +16,7 @@
 #include "app/shell/desktop/FolderSheet.h"
 #include "app/shell/runtime/Dispatcher.h"
 #include "platform/MountResponsiveness.h"
+#include "support/DeadMount.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
 
@@ -326,6 +327,36 @@ TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
     EXPECT_TRUE(dispatcher.settleWithin(60'000));
     mount.reset();
     dispatcher.settle();
+}
+
+// A mount whose server went away fails every question at once: a path typed into it, the mount
+// itself and a listing of it are told as a disk that does not answer, not as no folder.
+TEST(FolderSheetOverAGoneMount, IsToldNotAnswering) {
+    lumora::testing::TempTree tree;
+    tree.folder("home/Music");
+    tree.folder("home/Gone");
+    lumora::testing::DeadMount gone(tree.path("home/Gone"));
+    if (!gone.error().empty()) GTEST_SKIP() << gone.error();
+    const QString home = QString::fromStdString(tree.path("home"));
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, home};
+    sheet.show(QUrl::fromLocalFile(home));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    EXPECT_EQ(sheet.listing().rows().rows().size(), 2);
+    EXPECT_FALSE(sheet.refusing());
+
+    for (const QString& typed : {QStringLiteral("~/Gone"), QStringLiteral("~/Gone/2024")}) {
+        SCOPED_TRACE(typed.toStdString());
+        sheet.open(typed);
+        ASSERT_TRUE(answersWithin([&] { return sheet.refused() == typed; }));
+        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        sheet.edited();
+    }
+    sheet.show(QUrl::fromLocalFile(home + "/Gone"));
+    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    EXPECT_TRUE(sheet.listing().notAnswering());
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_TRUE(dispatcher.settleWithin(60'000));
 }
 
 }  // namespace
