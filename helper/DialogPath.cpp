@@ -337,14 +337,10 @@ class Pieces {
     // single quote: looking past at most as many marks as are shown stacked, past more an
     // escape stands between.
     bool quoteAfter() const {
-        std::int32_t at = at_;
-        for (int passed = 0; passed <= stackedMarksMost; ++passed) {
-            const std::optional<UChar32> c = codePointAt(at);
-            if (!c) return false;
-            if (readsAsQuote(*c)) return true;
-            if (!(U_GET_GC_MASK(*c) & U_GC_M_MASK)) return false;
-        }
-        return false;
+        const std::optional<UChar32> c = after([](UChar32 next) {
+            return (U_GET_GC_MASK(next) & U_GC_M_MASK) && !readsAsQuote(next);
+        });
+        return c && readsAsQuote(*c);
     }
 
     // Whether the non-joiner just read stands before a letter it keeps apart from what is

@@ -344,6 +344,29 @@ struct LookupBeforeQuestion {
     std::optional<Plan> plan;  // once run
 };
 
+// Runs `lookup` on a thread of the environment's LookupRoom for `client`, within its time. None
+// once it is done; else what every item is answered, the look-up left: not begun for want of the
+// account's places, or held in one call past its time (a file system on its way does not
+// answer), `unreachable`; still moving on once its time was up (the helper's own work took the
+// time), `helperBusy`.
+std::optional<RemovalFailure> runBeforeQuestion(const std::shared_ptr<LookupBeforeQuestion>& lookup,
+                                                const helper_protocol::CallerAccess::Caller& caller,
+                                                PathJudge allowed, uid_t client,
+                                                const HelperEnvironment& environment) {
+    const LookupRoom::Outcome outcome = environment.lookups->run(
+        client, std::chrono::steady_clock::now() + environment.lookupTime,
+        [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
+    if (outcome == LookupRoom::Outcome::done) return std::nullopt;
+    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
+                                                ? lookup->watch(lateGrace)
+                                                : LookupBeforeQuestion::Late::held;
+    if (late == LookupBeforeQuestion::Late::finished) return std::nullopt;
+    lookup->leave();
+    if (late == LookupBeforeQuestion::Late::moving)
+        return RemovalFailure{tooBusy, RemovalFailureKind::helperBusy};
+    return RemovalFailure{notAnswering, RemovalFailureKind::unreachable};
+}
+
 // The mount table a request reads: for the storage route's judgement, or to choose a Trash.
 std::vector<platform::MountRecord> mountsFor(bool storageRoute, bool toTrash,
                                              const HelperEnvironment& environment) {
@@ -536,21 +559,9 @@ void HelperService::remove(const std::vector<std::string>& requested,
                                                    const std::string& folder) {
         return allowedAt(p, folder, route, home, own, *mounts);
     };
-    const LookupRoom::Outcome outcome = environment_->lookups->run(
-        clientUID_, std::chrono::steady_clock::now() + environment_->lookupTime,
-        [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
-    // Out of time, it is told apart: a look-up still moving on was held up by the helper's own
-    // work, not by a file system.
-    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
-                                                ? lookup->watch(lateGrace)
-                                                : LookupBeforeQuestion::Late::finished;
-    if (outcome == LookupRoom::Outcome::noRoom || late != LookupBeforeQuestion::Late::finished) {
-        lookup->leave();
-        const RemovalFailure answer =
-            late == LookupBeforeQuestion::Late::moving
-                ? RemovalFailure{tooBusy, RemovalFailureKind::helperBusy}
-                : RemovalFailure{notAnswering, RemovalFailureKind::unreachable};
-        for (const std::string& p : lookup->paths) failures[p] = answer;
+    if (std::optional<RemovalFailure> unanswered =
+            runBeforeQuestion(lookup, caller, std::move(allowed), clientUID_, *environment_)) {
+        for (const std::string& p : lookup->paths) failures[p] = *unanswered;
         reply(std::move(failures));
         return;
     }
@@ -669,35 +680,6 @@ bool launchListAllowedAt(const std::string& p, const std::string& resolvedParent
            !helper_protocol::OwnFiles::isProtected(p, resolvedParent, own);
 }
 
-// The property list looked up before the question, on a thread of the environment's LookupRoom
-// within its time, judged by the unload's policy and the caller's reach, as a removal's items
-// are; none when it was not done in time, or not begun for want of the account's places, with
-// what to answer in `unanswered`.
-std::shared_ptr<LookupBeforeQuestion> lookedUpForUnload(
-    const std::string& plistPath, const std::optional<platform::ItemIdentity>& listed,
-    const std::optional<std::string>& home, const std::vector<std::string>& own,
-    const helper_protocol::CallerAccess::Caller& caller, uid_t client,
-    const HelperEnvironment& environment, std::function<bool()> awaited, const char** unanswered) {
-    auto lookup = std::make_shared<LookupBeforeQuestion>(std::vector<std::string>{plistPath},
-                                                         helper_protocol::ListedItems{listed},
-                                                         std::move(awaited));
-    PathJudge allowed = [home, own](const std::string& p, const std::string& folder) {
-        return launchListAllowedAt(p, folder, home, own);
-    };
-    const LookupRoom::Outcome outcome = environment.lookups->run(
-        client, std::chrono::steady_clock::now() + environment.lookupTime,
-        [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
-    if (outcome == LookupRoom::Outcome::done) return lookup;
-    // Out of time, it is told apart as a removal's: still moving on, the helper was busy.
-    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
-                                                ? lookup->watch(lateGrace)
-                                                : LookupBeforeQuestion::Late::held;
-    if (late == LookupBeforeQuestion::Late::finished) return lookup;
-    lookup->leave();
-    *unanswered = late == LookupBeforeQuestion::Late::moving ? tooBusy : notAnswering;
-    return nullptr;
-}
-
 // A removal's refusal before the question, as an unload answers it: whatever lies where the
 // caller may not look, or the policy refuses, is answered alike, as a job not allowed.
 std::string unloadRefusal(const RemovalFailure& refused) {
@@ -724,12 +706,15 @@ void HelperService::unloadLaunchDaemon(
     // the approval is for what stands there then, which must be the one the caller sent, and
     // only that is unloaded and removed.
     const helper_protocol::CallerAccess::Caller caller = callerOf(clientUID_, *environment_);
-    const char* unanswered = notAnswering;
-    std::shared_ptr<LookupBeforeQuestion> lookup =
-        lookedUpForUnload(plistPath, listed, home, own, caller, clientUID_, *environment_,
-                          reply.awaitedTest(), &unanswered);
-    if (!lookup) {
-        reply(unanswered);
+    auto lookup = std::make_shared<LookupBeforeQuestion>(std::vector<std::string>{plistPath},
+                                                         helper_protocol::ListedItems{listed},
+                                                         reply.awaitedTest());
+    PathJudge allowed = [home, own](const std::string& p, const std::string& folder) {
+        return launchListAllowedAt(p, folder, home, own);
+    };
+    if (std::optional<RemovalFailure> unanswered =
+            runBeforeQuestion(lookup, caller, std::move(allowed), clientUID_, *environment_)) {
+        reply(std::move(unanswered->text));
         return;
     }
     if (lookup->budget.givenUp()) {
@@ -782,9 +767,9 @@ void HelperService::unloadLaunchDaemon(
         // Whether the job was loaded, or the boot-out worked, does not stop the removal.
         environment_->tools.runLaunchctl(
             {"bootout", helper_protocol::LaunchJobPlan::target(folder->domain(clientUID_), label)});
-        std::optional<RemovalFailure> failure = removeItem(
-            name, *parent, examined, toTrash, home, clientUID_, *environment_,
-            toTrash ? environment_->files->mounts() : std::vector<platform::MountRecord>{});
+        std::optional<RemovalFailure> failure =
+            removeItem(name, *parent, examined, toTrash, home, clientUID_, *environment_,
+                       mountsFor(false, toTrash, *environment_));
         reply(failure ? helper_protocol::ErrorText(std::move(failure->text)) : std::nullopt);
     });
     if (unload == LookupRoom::Outcome::noRoom) reply(placesHeld);

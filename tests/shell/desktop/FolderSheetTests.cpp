@@ -48,6 +48,13 @@ TEST(TypedFolderPath, NamesTheFolderAsTheUserMeansIt) {
     }
 }
 
+// The names the sheet lists, in order.
+QStringList listedNames(FolderSheet& sheet) {
+    QStringList names;
+    for (const FolderEntryRow& row : sheet.listing().rows().rows()) names.push_back(row.fileName);
+    return names;
+}
+
 class FolderSheetTest : public ::testing::Test {
   protected:
     FolderSheetTest() {
@@ -71,12 +78,7 @@ class FolderSheetTest : public ::testing::Test {
     QString path(const std::string& relative) const {
         return QString::fromStdString(tree.path(relative));
     }
-    QStringList listed() {
-        QStringList names;
-        for (const FolderEntryRow& row : sheet.listing().rows().rows())
-            names.push_back(row.fileName);
-        return names;
-    }
+    QStringList listed() { return listedNames(sheet); }
 
     lumora::testing::TempTree tree;
     QtDispatcher dispatcher;
@@ -193,12 +195,6 @@ TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
     const QString home = QString::fromStdString(tree.path("home"));
     QtDispatcher dispatcher;
     FolderSheet sheet{dispatcher, home};
-    auto listed = [&] {
-        QStringList names;
-        for (const FolderEntryRow& row : sheet.listing().rows().rows())
-            names.push_back(row.fileName);
-        return names;
-    };
     auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
     if (!mount->error().empty()) GTEST_SKIP() << mount->error();
     const std::string link = tree.link("home/Projects", tree.path("home/Remote/alpha"));
@@ -206,14 +202,14 @@ TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
 
     sheet.show(QUrl::fromLocalFile(home));
     ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
-    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     EXPECT_TRUE(sheet.refusing());
     EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
 
     ASSERT_EQ(std::remove(link.c_str()), 0);
     sheet.show(QUrl::fromLocalFile(home));
     ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
-    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     EXPECT_FALSE(sheet.refusing());
 
     for (int typed = 0; typed < 12; ++typed) {
@@ -288,12 +284,6 @@ TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
     const QString home = QString::fromStdString(tree.path("home"));
     QtDispatcher dispatcher;
     FolderSheet sheet{dispatcher, home};
-    auto listed = [&] {
-        QStringList names;
-        for (const FolderEntryRow& row : sheet.listing().rows().rows())
-            names.push_back(row.fileName);
-        return names;
-    };
     auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
     if (!mount->error().empty()) GTEST_SKIP() << mount->error();
     tree.link("home/Projects", tree.path("home/Remote/alpha"));
@@ -313,12 +303,12 @@ TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
 
     sheet.show(QUrl::fromLocalFile(home));
     ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
-    EXPECT_EQ(listed(), (QStringList{"Music", "Remote"}));
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     sheet.open(QStringLiteral("Music"));
     const QUrl music = QUrl::fromLocalFile(home + "/Music");
     ASSERT_TRUE(
         answersWithin([&] { return sheet.folder() == music && !sheet.listing().loading(); }));
-    EXPECT_EQ(listed(), QStringList{"Jazz"});
+    EXPECT_EQ(listedNames(sheet), QStringList{"Jazz"});
     EXPECT_FALSE(sheet.refusing());
 
     EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
@@ -342,7 +332,7 @@ TEST(FolderSheetOverAGoneMount, IsToldNotAnswering) {
     FolderSheet sheet{dispatcher, home};
     sheet.show(QUrl::fromLocalFile(home));
     ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
-    EXPECT_EQ(sheet.listing().rows().rows().size(), 2);
+    EXPECT_EQ(listedNames(sheet), (QStringList{"Gone", "Music"}));
     EXPECT_FALSE(sheet.refusing());
 
     for (const QString& typed : {QStringLiteral("~/Gone"), QStringLiteral("~/Gone/2024")}) {
