@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -25,9 +26,10 @@ struct FakeMount {
     explicit FakeMount(std::string path) : path(std::move(path)) {}
 
     std::optional<engine::Volume> read() {
-        ++readings;
         {
             std::unique_lock guard(lock);
+            ++readings;
+            begun.notify_all();
             released.wait(guard, [this] { return !hangs; });
         }
         engine::Volume volume;
@@ -42,6 +44,12 @@ struct FakeMount {
         std::lock_guard guard(lock);
         hangs = true;
     }
+    // Waits until `count` readings have begun: a reading's thread may not have run yet when the
+    // GUI thread has moved on.
+    bool awaitReadings(int count) {
+        std::unique_lock guard(lock);
+        return begun.wait_for(guard, std::chrono::seconds(20), [&] { return readings >= count; });
+    }
     void answerAgain() {
         std::lock_guard guard(lock);
         hangs = false;
@@ -53,6 +61,7 @@ struct FakeMount {
     std::atomic<int> readings = 0;
     std::mutex lock;
     std::condition_variable released;
+    std::condition_variable begun;
     bool hangs = false;
 };
 
@@ -135,6 +144,8 @@ TEST_F(VolumeSpaceReading, AMountThatDoesNotAnswerHoldsNoOtherFigure) {
         EXPECT_EQ(freeOf("/net/dead"), 100);
         EXPECT_FALSE(freeOf("/net/never"));
     }
+    ASSERT_TRUE(dead->awaitReadings(2));
+    ASSERT_TRUE(never->awaitReadings(1));
     EXPECT_EQ(dead->readings, 2);
     EXPECT_EQ(never->readings, 1);
 
