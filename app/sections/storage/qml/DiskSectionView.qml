@@ -27,18 +27,36 @@ Item {
         anchors.rightMargin: StorageMetrics.browserMargin
         anchors.bottomMargin: StorageMetrics.browserMargin
 
-        // The column slides in from the leading edge with a fade; the card narrows with it.
+        // The column slides in from the leading edge with a fade; the card narrows with it. It
+        // slides only when it is shown or hidden: the section's model comes after the view is
+        // made, and the column is then already in its place.
         property real placesPresence: screen.showsPlaces ? 1 : 0
-        Behavior on placesPresence { NumberAnimation { duration: Theme.springMs; easing: Theme.spring } }
+        property bool placesSlide: false
+        Behavior on placesPresence {
+            enabled: row.placesSlide
+            NumberAnimation { duration: Theme.springMs; easing: Theme.spring }
+        }
+        Timer {
+            interval: 0
+            running: root.model !== null
+            onTriggered: row.placesSlide = true
+        }
 
-        PlacesList {
-            id: places
+        // Sliding, the column stays in its own slot: the sidebar lies just beyond the section's
+        // leading edge, and the column must neither cover it nor take its clicks.
+        Item {
             width: StorageMetrics.placesWidth
             height: parent.height
-            x: -width * (1 - row.placesPresence)
-            opacity: row.placesPresence
+            clip: true
             visible: row.placesPresence > 0
-            screen: screen
+
+            PlacesList {
+                width: parent.width
+                height: parent.height
+                x: -width * (1 - row.placesPresence)
+                opacity: row.placesPresence
+                screen: screen
+            }
         }
 
         ListCardBackground {
