@@ -8,6 +8,7 @@
 
 #include "helper-protocol/LaunchJobPolicy.h"
 #include "support/BinaryPlist.h"
+#include "support/SystemProbe.h"
 #include "support/TempTree.h"
 
 using lumora::helper_protocol::LaunchJobFacts;
@@ -19,13 +20,10 @@ using lumora::testing::TempTree;
 namespace {
 
 // The real file system, with owner and mode of chosen paths replaced.
-class OwnerOverrides : public FileProbe {
+class OwnerOverrides : public lumora::testing::SystemProbe {
   public:
     std::map<std::string, std::pair<uid_t, mode_t>> overrides;
 
-    std::optional<std::string> realPath(const std::string& p) const override {
-        return FileProbe::system().realPath(p);
-    }
     std::optional<FileStatus> lstat(const std::string& p) const override {
         auto st = FileProbe::system().lstat(p);
         auto it = overrides.find(p);
@@ -34,12 +32,6 @@ class OwnerOverrides : public FileProbe {
             st->mode = (st->mode & S_IFMT) | it->second.second;
         }
         return st;
-    }
-    std::optional<FileStatus> stat(const std::string& p) const override {
-        return FileProbe::system().stat(p);
-    }
-    std::vector<lumora::platform::MountRecord> mounts() const override {
-        return FileProbe::system().mounts();
     }
 };
 

@@ -233,6 +233,29 @@ class HelperProgramTest : public ::testing::Test {
         return std::nullopt;
     }
 
+    // How long the helper's main thread took to end after SIGTERM; its threads asleep in a
+    // share may keep the process itself from being reaped.
+    Clock::duration endedAfterSigterm() {
+        const Clock::time_point signalled = Clock::now();
+        ::kill(pid, SIGTERM);
+        char state = processState(pid);
+        for (int i = 0; i < 3000 && state != 'Z' && state != 0; ++i) {
+            std::this_thread::sleep_for(10ms);
+            state = processState(pid);
+        }
+        const Clock::duration ended = Clock::now() - signalled;
+        EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
+        return ended;
+    }
+    // How long the account `user` waited to be served its version and a removal elsewhere.
+    Clock::duration timeToServeElsewhere(uid_t user) {
+        const Clock::time_point asked = Clock::now();
+        EXPECT_EQ(lumora::testing::runSpawnedStep("servedElsewhere", {socket, helper},
+                                                  {.user = user, .limit = 150s}),
+                  "");
+        return Clock::now() - asked;
+    }
+
     // Each account asks, over connections of its own, to remove its paths from `share` while it
     // answers; polkit holds the questions until every one is out, and approves them once the
     // share has stopped answering: each removal is then held there at work, one question to the
@@ -545,21 +568,8 @@ TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTh
         EXPECT_LE(share.waiting(),
                   static_cast<int>(2 * lumora::helper::LookupRoom::perAccount + 1));
 
-        const Clock::time_point asked = Clock::now();
-        EXPECT_EQ(lumora::testing::runSpawnedStep("servedElsewhere", {socket, helper},
-                                                  {.user = 65532, .limit = 150s}),
-                  "");
-        const auto waited = Clock::now() - asked;
-
-        const Clock::time_point signalled = Clock::now();
-        ::kill(pid, SIGTERM);
-        char state = processState(pid);
-        for (int i = 0; i < 3000 && state != 'Z' && state != 0; ++i) {
-            std::this_thread::sleep_for(10ms);
-            state = processState(pid);
-        }
-        const auto ended = Clock::now() - signalled;
-        EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
+        const Clock::duration waited = timeToServeElsewhere(65532);
+        const Clock::duration ended = endedAfterSigterm();
         EXPECT_FALSE(rawConnection());
         // Bounds far above what either takes, and far below a wait on the share.
         EXPECT_LT(waited, 30s) << "the third account waited on the share";
@@ -608,23 +618,9 @@ TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccoun
         holdApprovedRemovals(polkit, share, removing, asking);
         if (HasFatalFailure()) return;
 
-        const Clock::time_point asked = Clock::now();
-        EXPECT_EQ(lumora::testing::runSpawnedStep(
-                      "servedElsewhere", {socket, helper},
-                      {.user = lumora::testing::nobodyUID - accounts, .limit = 150s}),
-                  "");
-        const auto waited = Clock::now() - asked;
+        const Clock::duration waited = timeToServeElsewhere(lumora::testing::nobodyUID - accounts);
         EXPECT_LT(waited, 30s) << "another account waited on the share";
-
-        const Clock::time_point signalled = Clock::now();
-        ::kill(pid, SIGTERM);
-        char state = processState(pid);
-        for (int i = 0; i < 3000 && state != 'Z' && state != 0; ++i) {
-            std::this_thread::sleep_for(10ms);
-            state = processState(pid);
-        }
-        const auto ended = Clock::now() - signalled;
-        EXPECT_TRUE(state == 'Z' || state == 0) << "state " << state;
+        const Clock::duration ended = endedAfterSigterm();
         EXPECT_LT(ended, 10s) << "the helper's end waited on the share";
         std::cout << "[ measured ] with " << removals
                   << " approved removals held in the share, another account served in "

@@ -32,6 +32,7 @@
 #include "support/FuseStick.h"
 #include "support/LinkChains.h"
 #include "support/PrivateMount.h"
+#include "support/SystemProbe.h"
 #include "support/TempTree.h"
 
 namespace {
@@ -338,17 +339,8 @@ TEST_F(HelperRemovalTest, CallersWithoutAHomeHaveNoTrashAndNoChosenRemovals) {
 }
 
 // The machine's file system, counting how often the mount table is read.
-class CountingMountReads : public lumora::platform::FileProbe {
+class CountingMountReads : public lumora::testing::SystemProbe {
   public:
-    std::optional<std::string> realPath(const std::string& p) const override {
-        return system().realPath(p);
-    }
-    std::optional<lumora::platform::FileStatus> lstat(const std::string& p) const override {
-        return system().lstat(p);
-    }
-    std::optional<lumora::platform::FileStatus> stat(const std::string& p) const override {
-        return system().stat(p);
-    }
     std::vector<lumora::platform::MountRecord> mounts() const override {
         ++reads;
         return system().mounts();

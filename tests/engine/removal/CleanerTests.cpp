@@ -34,6 +34,7 @@
 #include "support/DeadMount.h"
 #include "support/FuseStick.h"
 #include "support/PrivateMount.h"
+#include "support/SystemProbe.h"
 #include "support/TempTree.h"
 
 namespace engine = lumora::engine;
@@ -992,18 +993,9 @@ TEST(Cleaner, WhatTheHelperFindsChangedIsCountedApart) {
 // The system's probe, but the mount table read afresh (the system's own keeps reading the
 // namespace it first read in, which a test's child leaves for a private one), and the tmpfs
 // mounted at `stick` shown as the stick's own file system, as a plugged-in stick's would be.
-class StickMounts final : public lumora::platform::FileProbe {
+class StickMounts final : public lumora::testing::SystemProbe {
   public:
     explicit StickMounts(std::string stick) : stick_(std::move(stick)) {}
-    std::optional<std::string> realPath(const std::string& p) const override {
-        return system().realPath(p);
-    }
-    std::optional<lumora::platform::FileStatus> lstat(const std::string& p) const override {
-        return system().lstat(p);
-    }
-    std::optional<lumora::platform::FileStatus> stat(const std::string& p) const override {
-        return system().stat(p);
-    }
     std::vector<lumora::platform::MountRecord> mounts() const override {
         std::vector<lumora::platform::MountRecord> table = lumora::platform::MountTable::read();
         for (lumora::platform::MountRecord& m : table)

@@ -46,6 +46,21 @@ class HomeWithAStoppedMount : public ::testing::Test {
     }
     void TearDown() override { mount.reset(); }
 
+    // The large-file scan's walk of the startup volume from `root`, for files of 100 000 bytes
+    // and more.
+    static engine::FastWalker::LargeFileWalk largeFileWalk(const std::string& root) {
+        engine::FastWalker::LargeFileWalk walk;
+        walk.root = root;
+        walk.volumeID = "/";
+        walk.threshold = 100'000;
+        return walk;
+    }
+    static std::vector<std::string> foundIn(const engine::ScanState& state) {
+        std::vector<std::string> found;
+        for (const engine::LargeFile& f : state.values.load().files) found.push_back(f.url);
+        return found;
+    }
+
     TempTree tree;
     std::string home;
     std::string zip;
@@ -104,16 +119,11 @@ TEST_F(HomeWithAStoppedMount, AFolderOnTheMountIsToldNotAnswering) {
 TEST_F(HomeWithAStoppedMount, TheLargeFileWalkEndsWithWhatItFound) {
     for (const engine::WalkSpread& spread :
          {engine::WalkSpread{}, engine::WalkSpread{engine::BlockingWork::Lane::walk, 3}}) {
-        engine::FastWalker::LargeFileWalk walk;
-        walk.root = home;
-        walk.volumeID = "/";
-        walk.threshold = 100'000;
+        engine::FastWalker::LargeFileWalk walk = largeFileWalk(home);
         engine::ScanState state;
         engine::CancellationFlag cancel;
         engine::FastWalker::walk(walk, cancel, state, spread);
-        std::vector<std::string> found;
-        for (const engine::LargeFile& f : state.values.load().files) found.push_back(f.url);
-        EXPECT_EQ(found, std::vector<std::string>{zip});
+        EXPECT_EQ(foundIn(state), std::vector<std::string>{zip});
         // The scan walks each of the home's entries on its own: the mount's too.
         walk.root = tree.path("home/Remote");
         engine::FastWalker::walk(walk, cancel, state, spread);
@@ -149,16 +159,10 @@ TEST_F(HomeWithAStoppedMount, QuestionsThroughTheLinksLeaveTheHomeAnswering) {
     ASSERT_TRUE(measured.has_value());
     EXPECT_GE(measured->size.bytes, 200'000);
 
-    engine::FastWalker::LargeFileWalk walk;
-    walk.root = home;
-    walk.volumeID = "/";
-    walk.threshold = 100'000;
     engine::ScanState state;
     engine::CancellationFlag cancel;
-    engine::FastWalker::walk(walk, cancel, state);
-    std::vector<std::string> found;
-    for (const engine::LargeFile& f : state.values.load().files) found.push_back(f.url);
-    EXPECT_EQ(found, std::vector<std::string>{zip});
+    engine::FastWalker::walk(largeFileWalk(home), cancel, state);
+    EXPECT_EQ(foundIn(state), std::vector<std::string>{zip});
 
     EXPECT_LE(mount->waiting(), MountResponsiveness::Limits{}.threadsPerMount + 1)
         << mount->unansweredText();

@@ -184,31 +184,57 @@ bool answersWithin(const std::function<bool()>& done) {
     return done();
 }
 
+// A home holding "Music/Jazz" and the mount "Remote", which stops answering once the test has
+// set it up (`stop`). Every read and question of the chooser ends before the mount goes, so that
+// none sleeps in it.
+class FolderSheetOverAStoppedMount : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        tree.folder("home/Music/Jazz");
+        tree.folder("home/Remote");
+        mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
+        if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    }
+    void TearDown() override {
+        EXPECT_TRUE(dispatcher.settleWithin(60'000));
+        mount.reset();
+        dispatcher.settle();
+    }
+    void stop() { mount->stopAnswering(::gettid()); }
+    // Shows the home and waits for its listing.
+    bool showHome() {
+        sheet.show(QUrl::fromLocalFile(home));
+        return answersWithin([&] { return !sheet.listing().loading(); });
+    }
+    // The threads asleep in the mount stay within its cap, and the GUI thread asked it nothing.
+    void expectTheMountSpared() {
+        EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
+            << mount->unansweredText();
+        EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
+    }
+
+    lumora::testing::TempTree tree;
+    const QString home = QString::fromStdString(tree.path("home"));
+    QtDispatcher dispatcher;
+    FolderSheet sheet{dispatcher, home};
+    std::unique_ptr<lumora::testing::StalledMount> mount;
+};
+
 // A home holding a mount that stopped answering, and a link in the home into it: the home is
 // listed with a word for what did not answer, and again in full once the link is gone; paths
 // typed into the mount are refused with that word, and however many are typed, the threads
 // asleep in the mount stay as few as the mount's own cap.
-TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
-    lumora::testing::TempTree tree;
-    tree.folder("home/Music");
-    tree.folder("home/Remote");
-    const QString home = QString::fromStdString(tree.path("home"));
-    QtDispatcher dispatcher;
-    FolderSheet sheet{dispatcher, home};
-    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
-    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+TEST_F(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
     const std::string link = tree.link("home/Projects", tree.path("home/Remote/alpha"));
-    mount->stopAnswering(::gettid());
+    stop();
 
-    sheet.show(QUrl::fromLocalFile(home));
-    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    ASSERT_TRUE(showHome());
     EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     EXPECT_TRUE(sheet.refusing());
     EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
 
     ASSERT_EQ(std::remove(link.c_str()), 0);
-    sheet.show(QUrl::fromLocalFile(home));
-    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    ASSERT_TRUE(showHome());
     EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     EXPECT_FALSE(sheet.refusing());
 
@@ -220,31 +246,16 @@ TEST(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
         sheet.edited();
     }
     EXPECT_EQ(sheet.folder(), QUrl::fromLocalFile(home));
-    EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
-        << mount->unansweredText();
-    EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
-    // Every read and question of the chooser has ended: none sleeps in the mount.
-    EXPECT_TRUE(dispatcher.settleWithin(60'000));
-    mount.reset();
-    dispatcher.settle();
+    expectTheMountSpared();
 }
 
 // The accept button on a mount that stopped answering, chosen in the list or shown: nothing is
 // answered, and the sheet says why.
-TEST(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
-    lumora::testing::TempTree tree;
-    tree.folder("home/Music");
-    tree.folder("home/Remote");
-    const QString home = QString::fromStdString(tree.path("home"));
+TEST_F(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
     const QUrl remote = QUrl::fromLocalFile(QString::fromStdString(tree.path("home/Remote")));
-    QtDispatcher dispatcher;
-    FolderSheet sheet{dispatcher, home};
     QSignalSpy accepted(&sheet, &FolderSheet::accepted);
-    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
-    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
-    mount->stopAnswering(::gettid());
-    sheet.show(QUrl::fromLocalFile(home));
-    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    stop();
+    ASSERT_TRUE(showHome());
     ASSERT_FALSE(sheet.refusing());
 
     sheet.choose(remote);
@@ -269,40 +280,27 @@ TEST(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
     sheet.accept(home);
     ASSERT_TRUE(answersWithin([&] { return accepted.count() == 1; }));
     EXPECT_EQ(accepted.at(0).at(0).toUrl(), QUrl::fromLocalFile(home + "/Music"));
-    EXPECT_TRUE(dispatcher.settleWithin(60'000));
-    mount.reset();
-    dispatcher.settle();
 }
 
 // Paths typed through a link to a link into a mount that stopped answering are refused with
 // the word for it, and leave the home's own disk answering: the home and a folder of it are
 // listed in full afterwards.
-TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
-    lumora::testing::TempTree tree;
-    tree.folder("home/Music/Jazz");
-    tree.folder("home/Remote");
-    const QString home = QString::fromStdString(tree.path("home"));
-    QtDispatcher dispatcher;
-    FolderSheet sheet{dispatcher, home};
-    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
-    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+TEST_F(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
     tree.link("home/Projects", tree.path("home/Remote/alpha"));
     tree.link("home/Work", tree.path("home/Projects"));
-    mount->stopAnswering(::gettid());
+    stop();
 
     for (const QString& typed :
          {QStringLiteral("~/Work/2024"), QStringLiteral("~/Projects/2024")}) {
         SCOPED_TRACE(typed.toStdString());
-        sheet.show(QUrl::fromLocalFile(home));
-        ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+        ASSERT_TRUE(showHome());
         sheet.open(typed);
         ASSERT_TRUE(answersWithin([&] { return sheet.refused() == typed; }));
         EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
         sheet.edited();
     }
 
-    sheet.show(QUrl::fromLocalFile(home));
-    ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
+    ASSERT_TRUE(showHome());
     EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     sheet.open(QStringLiteral("Music"));
     const QUrl music = QUrl::fromLocalFile(home + "/Music");
@@ -310,13 +308,7 @@ TEST(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
         answersWithin([&] { return sheet.folder() == music && !sheet.listing().loading(); }));
     EXPECT_EQ(listedNames(sheet), QStringList{"Jazz"});
     EXPECT_FALSE(sheet.refusing());
-
-    EXPECT_LE(mount->waiting(), lumora::platform::MountResponsiveness::Limits{}.threadsPerMount)
-        << mount->unansweredText();
-    EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
-    EXPECT_TRUE(dispatcher.settleWithin(60'000));
-    mount.reset();
-    dispatcher.settle();
+    expectTheMountSpared();
 }
 
 // A mount whose server went away fails every question at once: a path typed into it, the mount
