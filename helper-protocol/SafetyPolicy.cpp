@@ -34,13 +34,15 @@ std::string resolvedTwin(std::string_view path, std::string_view resolvedParent)
     return std::string(resolvedParent) + "/" + last;
 }
 
+// Never destroyed, as the derived tables: a look-up left asleep in a file system may still judge
+// paths while the process exits.
 const std::vector<std::string_view>& allLibraryNames() {
-    static const std::vector<std::string_view> names = [] {
-        std::vector<std::string_view> all(libraryNames.begin(), libraryNames.end());
-        all.insert(all.end(), userLibraryNames.begin(), userLibraryNames.end());
+    static const auto* const names = [] {
+        auto* all = new std::vector<std::string_view>(libraryNames.begin(), libraryNames.end());
+        all->insert(all->end(), userLibraryNames.begin(), userLibraryNames.end());
         return all;
     }();
-    return names;
+    return *names;
 }
 
 namespace {
@@ -79,9 +81,11 @@ Derived buildDerived() {
 
 }  // namespace
 
+// Built once, thread-safely, and never destroyed: a look-up left asleep in a file system that
+// stopped answering may wake and judge its paths while the process exits.
 const Derived& derived() {
-    static const Derived d = buildDerived();  // thread-safe once-initialisation
-    return d;
+    static const Derived* const d = new Derived(buildDerived());
+    return *d;
 }
 
 }  // namespace lumora::helper_protocol::SafetyPolicy

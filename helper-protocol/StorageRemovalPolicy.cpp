@@ -81,8 +81,9 @@ Names lowered(const Range& names) {
     return out;
 }
 
+// Never destroyed: a look-up left asleep in a file system may judge paths while the process exits.
 const Tables& tables() {
-    static const Tables t = [] {
+    static const Tables* const t = new Tables([] {
         Tables t;
         t.rootLayout = lowered(rootLayout);
         t.homeFolders = lowered(homeFolders);
@@ -93,8 +94,8 @@ const Tables& tables() {
         for (std::string_view r : SafetyPolicy::allowedRoots) t.allowedRoots.push_back(lc(r));
         t.utilities = lc(SafetyPolicy::protectedApplications[0]);
         return t;
-    }();
-    return t;
+    }());
+    return *t;
 }
 
 bool forbidden(std::string_view lp) {

@@ -48,7 +48,10 @@ RemovalFailure failureOf(const Failure& failure) {
             helper_protocol::removalFailureKindOf(failure.code())};
 }
 
-const RemovalFailure refusedPath{pathNotAllowed, RemovalFailureKind::protectedPath};
+// The answers a look-up may give, never destroyed: a look-up left asleep in a file system that
+// stopped answering may wake and give one while the process exits.
+const RemovalFailure& refusedPath =
+    *new RemovalFailure{pathNotAllowed, RemovalFailureKind::protectedPath};
 
 // The parent folder of a path, resolved once and opened for the caller within `budget`, or why
 // it could not be: a folder missing, or no folder, is gone; a file system that no longer answers
@@ -91,7 +94,7 @@ bool stillExamined(const helper_protocol::ResolvedFolder& folder, const std::str
     return !now || examined.describes(*now);
 }
 
-const RemovalFailure changedAnswer{itemChanged, RemovalFailureKind::changed};
+const RemovalFailure& changedAnswer = *new RemovalFailure{itemChanged, RemovalFailureKind::changed};
 
 // The answer for a name at which the helper found nothing before the question: whatever stands
 // there now was never examined, and is left.

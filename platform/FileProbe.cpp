@@ -68,9 +68,11 @@ class SystemFileProbe final : public FileProbe {
 
 }  // namespace
 
+// Never destroyed: a look-up left asleep in a file system may still ask it while the process
+// exits.
 const FileProbe& FileProbe::system() {
-    static const SystemFileProbe probe;
-    return probe;
+    static const auto* const probe = new SystemFileProbe();
+    return *probe;
 }
 
 }  // namespace lumora::platform

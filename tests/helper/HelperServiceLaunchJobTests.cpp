@@ -444,6 +444,46 @@ LUMORA_SPAWNED_STEP(unloadIntoAStoppedShare) {
     return out;
 }
 
+// A look-up left asleep in a file system that stopped answering may wake while its process
+// exits. Run then, after what the helper builds on first use would be destroyed, the service
+// still judges paths and answers as ever; the process ends with 3 where it does not.
+void judgeAndAnswer() {
+    // Refused by the names the policy keeps in a home's library, on either route.
+    const std::string protectedFolder = "/Users/alice/Library/Preferences";
+    HelperService service(alice, environment());
+    std::string unloaded = "no reply";
+    service.unloadLaunchDaemon(
+        "com.example.x", "/etc/com.example.x.plist", std::nullopt, false,
+        OneShotReply<ErrorText>([&](ErrorText t) { unloaded = t.value_or(""); }));
+    std::vector<lumora::helper_protocol::RemovalFailures> removed(2);
+    auto into = [](lumora::helper_protocol::RemovalFailures& out) {
+        return OneShotReply<lumora::helper_protocol::RemovalFailures>(
+            [&out](lumora::helper_protocol::RemovalFailures f) { out = std::move(f); });
+    };
+    service.removeItems({protectedFolder}, {}, false, into(removed[0]));
+    service.removeChosenItems({protectedFolder}, {}, false, into(removed[1]));
+    const lumora::helper_protocol::RemovalFailures refused{
+        {protectedFolder,
+         {pathNotAllowed, lumora::helper_protocol::RemovalFailureKind::protectedPath}}};
+    if (unloaded != launchJobNotAllowed || removed[0] != refused || removed[1] != refused)
+        ::_exit(3);
+}
+
+// The hook at exit is set before the service is first used, so what that use builds is gone by
+// the time the hook runs.
+LUMORA_SPAWNED_STEP(judgeAsTheProcessExits) {
+    std::atexit(judgeAndAnswer);
+    judgeAndAnswer();
+    return "";
+}
+
+TEST(HelperServiceAtExit, AJudgementAsTheProcessExitsFindsThePolicyWhole) {
+    EXPECT_EQ(lumora::testing::runSpawnedStep(
+                  "judgeAsTheProcessExits", {},
+                  lumora::testing::StepOptions{.user = std::nullopt, .limit = 60s}),
+              "");
+}
+
 // An unload's look-up before its question into a share that stopped answering runs in the
 // helper's look-up room: each is answered as not answering once the look-up's time is up, each
 // account holds only its own places, and another account is served.
