@@ -284,7 +284,8 @@ void HelperServer::accept() {
 HelperServer::Place HelperServer::placeFor(uid_t uid) {
     std::size_t& count = perUser_[uid];
     Place place = Place::free;
-    if (count >= options_.maximumConnectionsPerUser)
+    if (count >= options_.maximumConnectionsPerUser &&
+        !(count == options_.maximumConnectionsPerUser && everyOneAtWork(uid)))
         place = Place::refused;
     else if (places_ >= options_.maximumConnections &&
              places_ - placesAtWork() >= options_.maximumConnections)
@@ -316,6 +317,15 @@ std::size_t HelperServer::placesAtWork() {
         if (standingOf(*c).kind == Standing::atWork) ++atWork;
     }
     return atWork;
+}
+
+bool HelperServer::everyOneAtWork(uid_t uid) {
+    for (const std::shared_ptr<Connection>& c : connections_) {
+        if (c->released || c->uid != uid) continue;
+        std::lock_guard guard(c->lock);
+        if (standingOf(*c).kind != Standing::atWork) return false;
+    }
+    return true;
 }
 
 std::shared_ptr<HelperServer::Connection> HelperServer::connectionToGiveUp() {

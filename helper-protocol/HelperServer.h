@@ -3,25 +3,27 @@
 //
 // Before anything is read from a connection the server asks `admit` (the helper's own checks);
 // beyond `maximumConnectionsPerUser` of the caller's uid a new one is closed at once, so one
-// account cannot shut the others out. A connection whose request is at work holds a place of its
-// own account only: `maximumConnections` counts the others, so work held where nothing wakes it
-// (a file system that stopped answering) shuts no other account out, and the threads stay
-// bounded per account. Beyond `maximumConnections` open at once that are not at work, a caller
-// whose account holds none is still served: the account holding most connections gives one up, its
-// longest idle one (no request under way; a frame half read counts as idle) or longest stalled
-// one (its answer waits for a peer that does not read: not at work), else one whose request waits
-// for the administrator's decision (DecisionWait: withdrawn, and answered as not authorised
-// before it closes); a request at work or past its decision is never cut off. Then it checks the
-// caller: the kernel's peer credentials, and the process must run `clientExecutable` (PeerCheck,
-// a first filter only); only a caller that passes and whose session opens takes another's place.
-// A refused connection is closed unread; one given up while its answer stalls is shut at once,
-// which ends the stalled send. A reply the peer does not take within `replyTimeout` ends the
-// connection. A connection that sends no frame for `idleTimeout` while none of its requests is
-// being worked on or awaits its answer is closed. A frame too long, a frame begun and not
-// finished within `frameTimeout`, a message that does not decode, or a removal whose answer could
-// not fit in one frame (RemovalBatch) ends the connection; nothing is answered to it and nothing
-// of it is done. Memory a large frame's request took is given back to the system once it has
-// ended. Each connection has one thread that runs its requests in order, reading the next
+// account cannot shut the others out; but where every one it holds is at work (each may be held
+// where nothing wakes it), one more is let in, so that the account is still answered (its
+// version, and why its requests are not done) rather than met by a closed connection. A connection
+// whose request is at work holds a place of its own account only: `maximumConnections` counts the
+// others, so work held where nothing wakes it (a file system that stopped answering) shuts no other
+// account out, and the threads stay bounded per account. Beyond `maximumConnections` open at once
+// that are not at work, a caller whose account holds none is still served: the account holding most
+// connections gives one up, its longest idle one (no request under way; a frame half read counts as
+// idle) or longest stalled one (its answer waits for a peer that does not read: not at work), else
+// one whose request waits for the administrator's decision (DecisionWait: withdrawn, and answered
+// as not authorised before it closes); a request at work or past its decision is never cut off.
+// Then it checks the caller: the kernel's peer credentials, and the process must run
+// `clientExecutable` (PeerCheck, a first filter only); only a caller that passes and whose session
+// opens takes another's place. A refused connection is closed unread; one given up while its answer
+// stalls is shut at once, which ends the stalled send. A reply the peer does not take within
+// `replyTimeout` ends the connection. A connection that sends no frame for `idleTimeout` while none
+// of its requests is being worked on or awaits its answer is closed. A frame too long, a frame
+// begun and not finished within `frameTimeout`, a message that does not decode, or a removal whose
+// answer could not fit in one frame (RemovalBatch) ends the connection; nothing is answered to it
+// and nothing of it is done. Memory a large frame's request took is given back to the system once
+// it has ended. Each connection has one thread that runs its requests in order, reading the next
 // frame only once the answer to the last has gone (an operation may answer later from a thread of
 // its own); replies carry the request's id. Each request's reply carries its DecisionWait, which
 // also ends when the caller hangs up. When the connection ends, its `ended` handler runs once,
@@ -100,6 +102,8 @@ class HelperServer {
     Place placeFor(uid_t uid);
     // Connections whose request is at work (neither waiting for a decision nor stalled).
     std::size_t placesAtWork();
+    // Whether every connection `uid` holds is at work.
+    bool everyOneAtWork(uid_t uid);
     std::shared_ptr<Connection> connectionToGiveUp();
     // Gives the connection's place back, once.
     void release(Connection& connection);

@@ -348,10 +348,10 @@ struct LookupBeforeQuestion {
 };
 
 // Runs `lookup` on a thread of the environment's LookupRoom for `client`, within its time. None
-// once it is done; else what every item is answered, the look-up left: not begun for want of the
-// account's places, or held in one call past its time (a file system on its way does not
-// answer), `unreachable`; still moving on once its time was up (the helper's own work took the
-// time), `helperBusy`.
+// once it is done; else what every item is answered: not begun for want of the account's places,
+// that they are held (`unreachable`, whatever disk the item lies on); held in one call past its
+// time (a file system on its way does not answer), `unreachable`; still moving on once its time
+// was up (the helper's own work took the time), `helperBusy`.
 std::optional<RemovalFailure> runBeforeQuestion(const std::shared_ptr<LookupBeforeQuestion>& lookup,
                                                 const helper_protocol::CallerAccess::Caller& caller,
                                                 PathJudge allowed, uid_t client,
@@ -360,9 +360,9 @@ std::optional<RemovalFailure> runBeforeQuestion(const std::shared_ptr<LookupBefo
         client, std::chrono::steady_clock::now() + environment.lookupTime,
         [lookup, caller, allowed = std::move(allowed)] { lookup->run(caller, allowed); });
     if (outcome == LookupRoom::Outcome::done) return std::nullopt;
-    const LookupBeforeQuestion::Late late = outcome == LookupRoom::Outcome::late
-                                                ? lookup->watch(lateGrace)
-                                                : LookupBeforeQuestion::Late::held;
+    if (outcome == LookupRoom::Outcome::noRoom)
+        return RemovalFailure{placesHeld, RemovalFailureKind::unreachable};
+    const LookupBeforeQuestion::Late late = lookup->watch(lateGrace);
     if (late == LookupBeforeQuestion::Late::finished) return std::nullopt;
     lookup->leave();
     if (late == LookupBeforeQuestion::Late::moving)

@@ -18,13 +18,14 @@
 // look. Each folder is resolved once for its items and its path held once; the look-ups of a
 // request, before asking and again after, each take at most a LookupBudget. The look-up before
 // asking runs on a thread of its own in the environment's LookupRoom, at most `lookupTime`: one
-// not done by then (a file system that stopped answering), or not begun for want of the
-// account's places, answers every item `unreachable`, but one still moving on once its time is up
-// (the helper's own threads took the time, not a file system), which answers `tooBusy`. What is
-// done after the approval (the
-// look-up again and the removals, the unload) takes a place of the same room and is waited for
-// until it ends, never cut off; not begun for want of the account's places, nothing is done and
-// every item is answered `unreachable` (`placesHeld`). A caller that hangs up
+// not done by then (a file system that stopped answering) answers every item `unreachable`
+// (`notAnswering`), but one still moving on once its time is up (the helper's own threads took
+// the time, not a file system), which answers `tooBusy`; one not begun for want of the account's
+// places asks no file system and answers every item, on whatever disk, `unreachable` with
+// `placesHeld` (an unload, that text). What is done after the approval (the look-up again and the
+// removals, the unload) takes a place of the same room and is waited for until it ends, never
+// cut off; not begun for want of the account's places, nothing is done and every item is
+// answered the same. A caller that hangs up
 // before the question is not looked up for any further, no one is asked, and every item is
 // answered as given up. One withdrawn while it waits for the decision (its reply's
 // DecisionWait) is refused whatever the decision. A removal's question names what would be

@@ -879,6 +879,51 @@ TEST_F(HelperServerTest, WorkHeldInEveryPlaceShutsNoOtherAccountOut) {
     }
 }
 
+// An account whose every connection holds a request where nothing wakes it is still answered:
+// one connection more is let in and served, its version and a removal; beside that one, idle,
+// the next is closed unanswered.
+TEST_F(HelperServerTest, AnAccountWhoseEveryPlaceIsHeldAtWorkIsStillAnswered) {
+    stuckLetGo = false;
+    start(ownExecutable(), [](HelperServer::Options& o) {
+        o.maximumConnectionsPerUser = 2;
+        o.endGrace = 100ms;
+    });
+    const std::string stuck = *HelperFrame::encode(
+        R"({"id":1,"op":"resetPrivacyPermissionWithService:bundleID:reply:","args":)"
+        R"({"service":"stuck","bundleID":"b"}})");
+    std::vector<FileDescriptor> held;
+    for (int i = 0; i < 2; ++i) {
+        held.push_back(rawConnection());
+        ASSERT_EQ(::send(held.back().get(), stuck.data(), stuck.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(stuck.size()));
+    }
+    for (int i = 0; i < 1000 && requests < 2; ++i) std::this_thread::sleep_for(10ms);
+    ASSERT_EQ(requests, 2);
+
+    auto opened = HelperConnection::open(endpoint());
+    ASSERT_TRUE(std::holds_alternative<HelperConnection>(opened))
+        << std::get<HelperCallFailure>(opened).reason;
+    HelperConnection& oneMore = std::get<HelperConnection>(opened);
+    HelperRequest version;
+    version.op = HelperOperation::version;
+    auto told = oneMore.call(version);
+    ASSERT_TRUE(std::holds_alternative<HelperReplyValue>(told))
+        << std::get<HelperCallFailure>(told).reason;
+    EXPECT_EQ(std::get<std::string>(std::get<HelperReplyValue>(told)), "1.6");
+    HelperRequest removal;
+    removal.op = HelperOperation::removeItems;
+    removal.paths = {"/a"};
+    removal.listed = {lumora::platform::ItemIdentity{}};
+    auto answered = oneMore.call(removal);
+    ASSERT_TRUE(std::holds_alternative<HelperReplyValue>(answered))
+        << std::get<HelperCallFailure>(answered).reason;
+    EXPECT_EQ(std::get<RemovalFailures>(std::get<HelperReplyValue>(answered)),
+              (RemovalFailures{{"/a", RemovalFailure("seen")}}));
+
+    EXPECT_TRUE(closedUnanswered(rawConnection())) << "beside one idle, no more";
+    stuckLetGo = true;
+}
+
 // A server told to stop closes its listener and does not wait for a connection whose thread is
 // held where nothing can wake it: `run` returns after its grace, and the thread is waited for
 // only when the server goes.

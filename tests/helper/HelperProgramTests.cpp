@@ -22,6 +22,7 @@
 #include "helper-protocol/HelperFrame.h"
 #include "helper-protocol/HelperSocket.h"
 #include "helper-protocol/PeerCheck.h"
+#include "helper/HelperService.h"
 #include "helper/LookupRoom.h"
 #include "helper/PolkitMock.h"
 #include "support/ChildProcess.h"
@@ -147,6 +148,36 @@ LUMORA_SPAWNED_STEP(removeOverConnections) {
     for (std::size_t i = 0; i < connections.size(); ++i)
         asking.emplace_back([&, i] { connections[i].call(requests[i]); });
     for (std::thread& t : asking) t.join();
+    return "";
+}
+
+// Arguments: the socket, the helper's executable, and a file on a disk that answers. "" when,
+// over one connection, the helper tells its version and answers the file's removal as the
+// account's places being held.
+LUMORA_SPAWNED_STEP(answeredWithItsPlacesHeld) {
+    const lumora::helper_protocol::HelperEndpoint endpoint{arguments.at(0), arguments.at(1),
+                                                           60'000ms};
+    auto opened = HelperConnection::open(endpoint);
+    if (auto* f = std::get_if<HelperCallFailure>(&opened)) return "refused: " + f->reason;
+    HelperConnection& connection = std::get<HelperConnection>(opened);
+    HelperRequest version;
+    version.op = HelperOperation::version;
+    auto told = connection.call(version);
+    if (auto* f = std::get_if<HelperCallFailure>(&told)) return "version: " + f->reason;
+    if (std::get<std::string>(std::get<HelperReplyValue>(told)) != HelperConstants::version)
+        return "version: " + std::get<std::string>(std::get<HelperReplyValue>(told));
+    HelperRequest removal;
+    removal.op = HelperOperation::removeItems;
+    removal.paths = {arguments.at(2)};
+    removal.listed = {lumora::platform::ItemIdentity::at(arguments.at(2))};
+    if (!removal.listed.front()) return "cannot examine " + arguments.at(2);
+    auto answer = connection.call(removal);
+    if (auto* f = std::get_if<HelperCallFailure>(&answer)) return "removal: " + f->reason;
+    const RemovalFailures expected = {
+        {arguments.at(2), {lumora::helper::placesHeld, RemovalFailureKind::unreachable}}};
+    const auto& failures = std::get<RemovalFailures>(std::get<HelperReplyValue>(answer));
+    if (failures != expected)
+        return "removal answered " + (failures.empty() ? "nothing" : failures.begin()->second.text);
     return "";
 }
 
@@ -587,8 +618,9 @@ TEST_F(HelperProgramTest, AShareThatStopsAnsweringHoldsOnlyItsCallersPlacesNorTh
 // Removals approved and then held in a share that stops answering hold only their accounts'
 // places: four accounts fill their connections with removals from the share, each its own item,
 // which the administrator approves once the share has stopped, so that every one is held there
-// at work. A fifth account is still served, its version and a removal elsewhere, and SIGTERM
-// still ends the helper whatever its threads wait on.
+// at work. Such an account is still answered on one connection more, its version and a removal
+// elsewhere as its places held, and nothing is removed; a fifth account is served, its version
+// and a removal elsewhere, and SIGTERM still ends the helper whatever its threads wait on.
 TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccountsPlaces) {
     lumora::testing::PolkitMock polkit;
     if (std::string why = startHoldingPolkit(polkit); !why.empty()) GTEST_SKIP() << why;
@@ -599,10 +631,17 @@ TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccoun
     char pattern[] = "/usr/local/share/lumora-held-XXXXXX";
     if (::mkdtemp(pattern) == nullptr) GTEST_SKIP() << "no /usr/local/share to mount in";
     const std::string point = pattern;
+    // A file of root's on a disk that answers, in a folder anyone may search.
+    char keptPattern[] = "/usr/local/share/lumora-kept-XXXXXX";
+    ASSERT_NE(::mkdtemp(keptPattern), nullptr);
+    const std::string kept = keptPattern;
+    ::chmod(kept.c_str(), 0755);
+    std::ofstream(kept + "/kept.txt") << "root's";
     {
         lumora::testing::StalledMount share(point, tree.path("mirrored"));
         if (!share.error().empty()) {
             std::filesystem::remove(point);
+            std::filesystem::remove_all(kept);
             GTEST_SKIP() << share.error();
         }
         start(ownExecutable());
@@ -618,6 +657,15 @@ TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccoun
         holdApprovedRemovals(polkit, share, removing, asking);
         if (HasFatalFailure()) return;
 
+        // An account whose approved removals hold its every place is still answered, on one
+        // connection more: its version, and a removal on a disk that answers as its places held.
+        EXPECT_EQ(lumora::testing::runSpawnedStep(
+                      "answeredWithItsPlacesHeld", {socket, helper, kept + "/kept.txt"},
+                      {.user = lumora::testing::nobodyUID, .limit = 150s}),
+                  "");
+        std::ifstream stays(kept + "/kept.txt");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(stays), {}), "root's");
+
         const Clock::duration waited = timeToServeElsewhere(lumora::testing::nobodyUID - accounts);
         EXPECT_LT(waited, 30s) << "another account waited on the share";
         const Clock::duration ended = endedAfterSigterm();
@@ -631,6 +679,7 @@ TEST_F(HelperProgramTest, ApprovedRemovalsHeldInAStoppedShareHoldOnlyTheirAccoun
     }
     EXPECT_EQ(exitWithin(60'000ms), std::optional<int>(0));
     std::filesystem::remove(point);
+    std::filesystem::remove_all(kept);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "helper/HeldPlaces.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/PathRules.h"
@@ -388,11 +389,51 @@ TEST_F(HelperLaunchJobTest, AnUnloadTakesOnlyThePropertyListThatWasListed) {
     }));
 }
 
+// An account whose every place is held is told so when it unloads a job from a folder that
+// answers: held before the question, no one is asked; taken while the question is out, the job
+// is neither booted out nor its property list removed after the approval.
+TEST_F(HelperLaunchJobTest, AnUnloadOfAnAccountWhosePlacesAreHeldIsToldSoAndDoesNothing) {
+    const std::string daemon = "/Library/LaunchDaemons/com.example.daemon.plist";
+    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, true, [&] {
+        std::string out;
+        for (bool toTrash : {false, true})
+            for (bool whileAsked : {false, true}) {
+                const std::string what = std::string(toTrash ? "to the Trash" : "for good") +
+                                         (whileAsked ? ", taken while asked: " : ", held: ");
+                writeJobs("");
+                std::filesystem::remove("/tools/launchctl.log");
+                auto e = environment();
+                std::optional<lumora::testing::HeldPlaces> places;
+                if (!whileAsked) places.emplace(*e->lookups, alice);
+                int asked = 0;
+                e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+                    ++asked;
+                    if (whileAsked) places.emplace(*e->lookups, alice);
+                    return AuthorizationAnswer::authorized;
+                };
+                HelperService service(alice, e);
+                ErrorText answer = std::string("no reply");
+                service.unloadLaunchDaemon(
+                    "com.example.daemon", daemon, lumora::platform::ItemIdentity::at(daemon),
+                    toTrash, OneShotReply<ErrorText>([&](ErrorText t) { answer = t; }));
+                if (answer != ErrorText(placesHeld))
+                    out += what + "replied " + answer.value_or("nil") + "\n";
+                if (asked != (whileAsked ? 1 : 0))
+                    out += what + "asked " + std::to_string(asked) + " times\n";
+                if (!readFile("/tools/launchctl.log").empty())
+                    out += what + "ran " + readFile("/tools/launchctl.log");
+                if (!std::filesystem::exists(daemon)) out += what + "the property list is gone\n";
+            }
+        return out;
+    }));
+}
+
 // Arguments: the helper root, whose launch daemons' folder is a share that stopped answering.
 // Four accounts each send as many unloads into it at once as an account holds places, then one
-// more each; a fifth account then unloads an agent elsewhere. "" when every unload into the share
-// is answered as not answering, every account holds at most its own places, and the fifth is
-// asked about its own unload, holding none once answered.
+// more each; a fifth account then unloads an agent elsewhere. "" when the unloads sent at once
+// are answered as not answering and the one more as its account's places held, every account
+// holds at most its own places, and the fifth is asked about its own unload, holding none once
+// answered.
 LUMORA_SPAWNED_STEP(unloadIntoAStoppedShare) {
     // The machine's root is gone back to before the step ends: the sanitizers read the process's
     // threads from its /proc as it exits.
@@ -422,8 +463,12 @@ LUMORA_SPAWNED_STEP(unloadIntoAStoppedShare) {
     for (std::thread& t : asking) t.join();
     for (uid_t account : accounts) answers.push_back(unload(account, intoShare));
     std::string out;
-    for (const std::string& a : answers)
-        if (a != notAnswering) out += "into the share: " + a + "\n";
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        // Each account's unload after its first ones finds its places held by those asleep.
+        const char* expected =
+            i < accounts.size() * LookupRoom::perAccount ? notAnswering : placesHeld;
+        if (answers[i] != expected) out += "into the share: " + answers[i] + "\n";
+    }
     for (uid_t account : accounts)
         if (e->lookups->held(account) > LookupRoom::perAccount)
             out += std::to_string(account) + " holds " + std::to_string(e->lookups->held(account)) +

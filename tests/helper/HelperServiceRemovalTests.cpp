@@ -23,6 +23,7 @@
 #include "helper-protocol/AllocationMeter.h"
 #include "helper-protocol/RemovalBatch.h"
 #include "helper-protocol/UserVolumeCases.h"
+#include "helper/HeldPlaces.h"
 #include "helper/HelperRoot.h"
 #include "helper/HelperService.h"
 #include "platform/FileDescriptor.h"
@@ -1457,6 +1458,66 @@ TEST_F(HelperRemovalTest, AFolderGoneUnreachableOrChangedIsAnsweredAsSuch) {
             })))
         return;
     EXPECT_TRUE(tree.exists("Library/Caches/swapped/item"));
+}
+
+// An account whose every place is held (its look-ups or approved removals asleep in a file system
+// that stopped answering) is told so, on every route, for an item on a disk that answers: held
+// before the question, no one is asked; taken while the question is out, nothing is removed
+// after the approval. The item stays where it is, out of the Trash.
+TEST_F(HelperRemovalTest, AnAccountWhosePlacesAreHeldIsToldSoAndNothingIsTaken) {
+    const RemovalFailure held{placesHeld, RemovalFailureKind::unreachable};
+    struct Route {
+        const char* what;
+        std::string path;
+        bool toTrash, chosen;
+    };
+    const Route routes[] = {
+        {"for good", "/Library/Caches/com.example.trash", false, false},
+        {"to the Trash", "/Library/Caches/com.example.trash", true, false},
+        {"chosen, for good", "/Users/alice/Documents/report.pdf", false, true},
+        {"chosen, to the Trash", "/Users/alice/Documents/report.pdf", true, true},
+    };
+    lumora::testing::expectChildAnswer(lumora::testing::inHelperRoot(tree, false, [&] {
+        std::string out;
+        for (const Route& r : routes)
+            for (bool whileAsked : {false, true}) {
+                const std::string what =
+                    std::string(r.what) + (whileAsked ? ", taken while asked: " : ", held: ");
+                // Each row finds both items in place.
+                std::filesystem::create_directories("/Library/Caches/com.example.trash");
+                writeOwned("/Library/Caches/com.example.trash/data.bin", "trash me", 0, 0);
+                writeOwned("/Users/alice/Documents/report.pdf", "alice's", alice, aliceGroup);
+                std::shared_ptr<HelperEnvironment> e = environment();
+                std::optional<lumora::testing::HeldPlaces> places;
+                if (!whileAsked) places.emplace(*e->lookups, alice);
+                int asked = 0;
+                e->authorize = [&](const auto&, std::string_view, const auto&, auto, auto) {
+                    ++asked;
+                    if (whileAsked) places.emplace(*e->lookups, alice);
+                    return AuthorizationAnswer::authorized;
+                };
+                HelperService service(alice, e);
+                RemovalFailures answer;
+                OneShotReply<RemovalFailures> reply(
+                    [&](RemovalFailures f) { answer = std::move(f); });
+                const ListedItems listed = {lumora::platform::ItemIdentity::at(r.path)};
+                if (r.chosen)
+                    service.removeChosenItems({r.path}, listed, r.toTrash, reply);
+                else
+                    service.removeItems({r.path}, listed, r.toTrash, reply);
+                if (answer != RemovalFailures{{r.path, held}})
+                    out += what + "answered" + describe(answer) + "\n";
+                if (asked != (whileAsked ? 1 : 0))
+                    out += what + "asked " + std::to_string(asked) + " times\n";
+                if (::access(r.path.c_str(), F_OK) != 0) out += what + "taken\n";
+                if (std::filesystem::exists("/Users/alice/.local/share/Trash/files/" +
+                                            lumora::platform::path::lastComponent(r.path)))
+                    out += what + "in the Trash\n";
+            }
+        return out;
+    }));
+    EXPECT_EQ(tree.read("Users/alice/Documents/report.pdf"), "alice's");
+    EXPECT_EQ(tree.read("Library/Caches/com.example.trash/data.bin"), "trash me");
 }
 
 }  // namespace
