@@ -61,26 +61,56 @@ Look lookOfText(const UChar* text, std::int32_t length) {
     return quotes > 1 ? Look::frame : quotes ? Look::quote : Look::own;
 }
 
-// Letters drawn as a frame character that the confusables data does not map to one: the
-// finals of the Canadian syllabics written small and raised beside the letter before them.
+// Characters drawn as one a path or the question is drawn with that the confusables data does
+// not map to one: finals of the Canadian syllabics written small and raised beside the letter
+// before them, letters and signs drawn as a lone dot or a tick, the quotation-mark ornaments,
+// the pieces a tall bracket is drawn with, and the Braille patterns, drawn as dots.
 struct Drawn {
-    UChar32 c;
+    UChar32 first, last;
     char16_t as;
 };
-constexpr Drawn drawnAsFrame[] = {
-    {0x141D, u'\u00B7'},  // Y-Cree W, a raised dot
-    {0x141F, u'/'},       // final acute, a raised slash
-    {0x1420, u'\\'},      // final grave, a raised backslash
-    {0x1425, u'"'},       // final double acute, a double prime
-    {0x1426, u'"'},       // final double short vertical strokes, a double quote
-    {0x1449, u'<'},       // P, a raised angle bracket
-    {0x155D, u'<'},       // F, a raised angle bracket with a ring
-    {0x18DF, u'\u00B7'},  // final raised dot
+constexpr Drawn drawnAs[] = {
+    {0x02BF, 0x02BF, u'\''},        // left half ring, an opening single quote
+    {0x0559, 0x0559, u'\''},        // Armenian left half ring, likewise
+    {0x0887, 0x0887, u'.'},         // Arabic baseline round dot
+    {0x0971, 0x0971, u'\u00B7'},    // Devanagari high spacing dot
+    {0x119E, 0x119E, u'\u00B7'},    // Hangul araea
+    {0x141D, 0x141D, u'\u00B7'},    // Y-Cree W, a raised dot
+    {0x141F, 0x141F, u'/'},         // final acute, a raised slash
+    {0x1420, 0x1420, u'\\'},        // final grave, a raised backslash
+    {0x1425, 0x1426, u'"'},         // final double acute and double short strokes
+    {0x1449, 0x1449, u'<'},         // P, a raised angle bracket
+    {0x155D, 0x155D, u'<'},         // F, a raised angle bracket with a ring
+    {0x18DF, 0x18DF, u'\u00B7'},    // final raised dot
+    {0x2218, 0x2218, u'\u00B7'},    // ring operator, a middle dot's size
+    {0x22EE, 0x22F1, u'.'},         // ellipses, upright and slanted
+    {0x231C, 0x231F, u'['},         // corners, a bracket's
+    {0x233F, 0x233F, u'/'},         // APL slash bar
+    {0x2340, 0x2340, u'\\'},        // APL backslash bar
+    {0x237F, 0x237F, u'\u00B7'},    // vertical line with middle dot
+    {0x239B, 0x23B6, u'('},         // pieces of tall brackets
+    {0x23DC, 0x23E1, u'('},         // brackets drawn over and under
+    {0x2572, 0x2573, u'\\'},        // box drawing's falling diagonal, and the cross of both
+    {0x25E6, 0x25E6, u'\u00B7'},    // white bullet
+    {0x275B, 0x275C, u'\''},        // heavy single comma quotation mark ornaments
+    {0x275D, 0x275E, u'"'},         // heavy double ones
+    {0x275F, 0x275F, u'\''},        // heavy low single one
+    {0x2760, 0x2760, u'"'},         // heavy low double one
+    {0x2800, 0x28FF, u'\u00B7'},    // Braille patterns
+    {0x2981, 0x2981, u'\u00B7'},    // Z notation spot
+    {0x318D, 0x318D, u'\u00B7'},    // Hangul letter araea
+    {0xA718, 0xA718, u'/'},         // modifier letter dot slash
+    {0xA78B, 0xA78B, u'\''},        // capital saltillo, a straight apostrophe
+    {0x1BC84, 0x1BC84, u'\u00B7'},  // Duployan affix high dot
+    {0x1BC94, 0x1BC94, u'.'},       // Duployan affix low dot
+    {0x1F676, 0x1F678, u'"'},       // sans-serif heavy double quotation mark ornaments
+    {0x1F67C, 0x1F67C, u'/'},       // very heavy solidus
+    {0x1F67D, 0x1F67D, u'\\'},      // very heavy reverse solidus
 };
 
 Look lookOfDrawing(UChar32 c) {
-    for (const Drawn& drawn : drawnAsFrame)
-        if (drawn.c == c) return lookOfText(&drawn.as, 1);
+    for (const Drawn& drawn : drawnAs)
+        if (c >= drawn.first && c <= drawn.last) return lookOfText(&drawn.as, 1);
     return Look::own;
 }
 
@@ -111,6 +141,23 @@ std::int32_t compatibilityForm(UChar32 c, UChar (&form)[32]) {
     return U_SUCCESS(status) && n > 0 ? n : 0;
 }
 
+constexpr UChar fractionSlash = 0x2044;
+
+// The compatibility form as the code point draws it: a vulgar fraction draws the fraction slash
+// between its digits as its bar, small, inside one character's room, where it reads as no
+// slash of a path; one with no digit after the slash (U+215F) draws it as a slash.
+std::int32_t formAsDrawn(UChar32 c, UChar (&form)[32]) {
+    std::int32_t n = compatibilityForm(c, form);
+    if (u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE) != U_DT_FRACTION) return n;
+    std::int32_t kept = 0;
+    for (std::int32_t i = 0; i < n; ++i) {
+        const bool bar = form[i] == fractionSlash && i > 0 && i + 1 < n && u_isdigit(form[i - 1]) &&
+                         u_isdigit(form[i + 1]);
+        if (!bar) form[kept++] = form[i];
+    }
+    return kept;
+}
+
 // What a code point beyond ASCII could pass for: by its confusable skeleton, by its
 // compatibility form, by the skeleton of that form (a halfwidth letter that reads as a slash),
 // or by how it is drawn.
@@ -119,7 +166,7 @@ Look lookOf(UChar32 c) {
     std::int32_t length = 0;
     U16_APPEND_UNSAFE(one, length, c);
     UChar form[32];
-    const std::int32_t formLength = compatibilityForm(c, form);
+    const std::int32_t formLength = formAsDrawn(c, form);
     // Without the confusables data no character beyond ASCII is known not to read as one.
     const USpoofChecker* spoof = spoofChecker();
     if (!spoof) return Look::frame;
@@ -169,16 +216,42 @@ bool ordinaryPunctuation(UChar32 c) {
     return u_charType(c) == U_DASH_PUNCTUATION && (skeleton[0] == u'-' || skeleton[0] == u'\u30FC');
 }
 
+// Symbols that stand for what is not there: the pictures of controls and blanks (U+2423 for a
+// space), the object and replacement characters, and a notehead drawn as nothing.
+bool standsIn(UChar32 c) {
+    return (c >= 0x2400 && c <= 0x243F) || c == 0xFFFC || c == 0xFFFD || c == 0x1D159;
+}
+
+// Whether a number or symbol is of those ordinary names hold (what it reads as is judged apart):
+// one that stands for letters and digits, or any other but one drawn mirrored in right-to-left
+// text (brackets, angles, slants and the relations drawn with them show there as their mirror
+// image, so as another character) and one standing in for what is not there.
+bool ordinarySymbol(UChar32 c) {
+    return standsForLettersAndDigits(c) || (!u_isMirrored(c) && !standsIn(c));
+}
+
+// Whether a code point is a pictograph of an emoji sequence: a pictograph beyond ASCII, or the
+// skin tone that modifies one.
+bool pictograph(UChar32 c) {
+    return c >= 0x80 && (u_hasBinaryProperty(c, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+                         u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER));
+}
+
 // What a code point beyond ASCII may be shown as itself as: a letter or a decimal digit (a
 // base), a mark that combines with its base in the ordinary way, the punctuation, numbers and
-// symbols of ordinary names (a sign), or the zero-width non-joiner. Every other class is
-// escaped whole: other punctuation, symbols and numbers, separators, controls, format
-// characters, private-use and unassigned code points, enclosing marks and those drawn across
-// their base (a solidus over a letter reads as a slash).
-enum class Shown { escaped, base, mark, sign, nonJoiner };
+// symbols of ordinary names (a sign), the zero-width non-joiner, and within an emoji sequence
+// the zero-width joiner and the presentation selectors. Every other class is escaped whole:
+// other punctuation, numbers and symbols, the spacing accents but a skin tone, separators,
+// controls, format characters, private-use and unassigned code points, enclosing marks and those
+// drawn across their base (a solidus over a letter reads as a slash).
+enum class Shown { escaped, base, mark, sign, nonJoiner, joiner, presentation };
+
+constexpr UChar32 zeroWidthJoiner = 0x200D;
 
 Shown shownClass(UChar32 c) {
     if (c == zeroWidthNonJoiner) return Shown::nonJoiner;
+    if (c == zeroWidthJoiner) return Shown::joiner;
+    if (c == 0xFE0E || c == 0xFE0F) return Shown::presentation;
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
         return Shown::escaped;
@@ -187,8 +260,13 @@ Shown shownClass(UChar32 c) {
     if (category & (U_GC_MN_MASK | U_GC_MC_MASK))
         return u_getCombiningClass(c) == 1 ? Shown::escaped : Shown::mark;
     if (category & U_GC_P_MASK) return ordinaryPunctuation(c) ? Shown::sign : Shown::escaped;
+    // The spacing accents draw the dots and strokes a path and the question are drawn with.
+    if (category & U_GC_SK_MASK)
+        return u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || standsForLettersAndDigits(c)
+                   ? Shown::sign
+                   : Shown::escaped;
     if (category & (U_GC_NL_MASK | U_GC_NO_MASK | U_GC_S_MASK))
-        return standsForLettersAndDigits(c) ? Shown::sign : Shown::escaped;
+        return ordinarySymbol(c) ? Shown::sign : Shown::escaped;
     return Shown::escaped;
 }
 
@@ -259,25 +337,31 @@ class Pieces {
   private:
     // What the last piece leaves for the next one to be judged by; an escape leaves nothing.
     struct Last {
-        bool onBase = false;  // a letter or a digit, or a mark shown on one
-        int stacked = 0;      // the nonspacing marks shown on that letter or digit
-        bool quote = false;   // it reads as a single quote, or is a mark shown on one that does
-        bool joins = false;   // it joins towards a letter after it, past marks shown on it
-        bool virama = false;  // it is a virama shown on its letter
+        bool onBase = false;      // a letter or a digit, or a mark shown on one
+        int stacked = 0;          // the nonspacing marks shown on that letter or digit
+        bool quote = false;       // it reads as a single quote, or is a mark shown on one that does
+        bool joins = false;       // it joins towards a letter after it, past marks shown on it
+        bool virama = false;      // it is a virama shown on its letter
+        bool pictograph = false;  // a pictograph or skin tone, or a selector shown on one
+        bool presented = false;   // a presentation selector shown on a pictograph
     };
 
-    // Printable ASCII but the quote and the backslash is shown as itself, and beyond ASCII what
-    // its class allows: a mark only on a base shown as itself (not on the dialog's quote, a
-    // slash, a space, an escape or the cut mark) and no more of them stacked than the limit;
-    // one that reads as a single quote only where no other stands beside it, marks shown
-    // between them looked past; the non-joiner only where it changes how letters beside it
-    // join: after a virama, or between letters that would join.
+    // Printable ASCII but the quote and the backslash is shown as itself, but for a single
+    // quote or grave accent right after one shown (the two would read as the question's double
+    // quote), and beyond ASCII what its class allows: a mark only on a base shown as itself (not
+    // on the dialog's quote, a slash, a space, an escape or the cut mark) and no more of them
+    // stacked than the limit; one that reads as a single quote only where no other stands
+    // beside it, marks shown between them looked past; the non-joiner only where it changes how
+    // letters beside it join: after a virama, or between letters that would join; the joiner
+    // only between two pictographs, and one presentation selector only on a pictograph.
     bool shownAsItself(UChar32 c) {
         const Last last = last_;
         last_ = Last{};
         if (c < 0x80) {
+            const bool quote = readsAsQuote(c);
+            if (quote && last.quote) return false;
             last_.onBase = u_isalnum(c);
-            last_.quote = readsAsQuote(c);
+            last_.quote = quote;
             return c >= 0x20 && c < 0x7F && c != '"' && c != '\\';
         }
         const Shown shown = shownClass(c);
@@ -286,6 +370,13 @@ class Pieces {
                 return false;
             case Shown::nonJoiner:
                 return last.onBase && keepsLettersApart(last);
+            case Shown::joiner:
+                return last.pictograph && pictographAfter();
+            case Shown::presentation:
+                if (!last.pictograph || last.presented) return false;
+                last_ = last;
+                last_.presented = true;
+                return true;
             case Shown::mark:
                 if (!last.onBase) return false;
                 if (u_charType(c) == U_NON_SPACING_MARK && last.stacked >= stackedMarksMost)
@@ -310,6 +401,7 @@ class Pieces {
         last_.onBase = shown == Shown::base;
         last_.quote = look == Look::quote;
         last_.joins = joinsTowardsNext(c);
+        last_.pictograph = shown == Shown::sign && pictograph(c);
         return true;
     }
 
@@ -341,6 +433,13 @@ class Pieces {
             return (U_GET_GC_MASK(next) & U_GC_M_MASK) && !readsAsQuote(next);
         });
         return c && readsAsQuote(*c);
+    }
+
+    // Whether the code point right after the one just read is a pictograph.
+    bool pictographAfter() const {
+        std::int32_t at = at_;
+        const std::optional<UChar32> c = codePointAt(at);
+        return c && pictograph(*c);
     }
 
     // Whether the non-joiner just read stands before a letter it keeps apart from what is

@@ -180,7 +180,19 @@ TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
         {"an enclosing mark", "/a\u20dd", R"("/a\u{20DD}")"},
         {"private use", "/a\ue000b\uf8ff", R"("/a\u{E000}b\u{F8FF}")"},
         {"object replacement, open box", "/a\ufffcb\u2423c", R"("/a\u{FFFC}b\u{2423}c")"},
-        {"symbols beyond ASCII", "/a\u2801\U0001F600\u00a9", R"("/a\u{2801}\u{1F600}\u{00A9}")"},
+        {"symbols beyond ASCII, Braille dots escaped", "/a\u2801\U0001F600\u00a9",
+         "\"/a\\u{2801}\U0001F600\u00a9\""},
+        {"symbols drawn mirrored in right-to-left text", "/a\u2264b\u2260c\u2211",
+         R"("/a\u{2264}b\u{2260}c\u{2211}")"},
+        {"symbols that stand for what is not there", "/a\u2400\ufffd\u2800",
+         R"("/a\u{2400}\u{FFFD}\u{2800}")"},
+        {"spacing accents but a skin tone", "/a\u00a8\u02d9\u309b\U0001F44D\U0001F3FD",
+         "\"/a\\u{00A8}\\u{02D9}\\u{309B}\U0001F44D\U0001F3FD\""},
+        {"joiners and selectors outside an emoji sequence",
+         "/a\u200db/\U0001F642\u200d/\U0001F642\u200d\u200d\U0001F642/\U0001F642\ufe0f\ufe0f",
+         "\"/a\\u{200D}b/\U0001F642\\u{200D}/\U0001F642\\u{200D}\\u{200D}\U0001F642/"
+         "\U0001F642\ufe0f\\u{FE0F}\""},
+        {"a keycap", "/1\ufe0f\u20e3", R"("/1\u{FE0F}\u{20E3}")"},
         {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
          "\"/Файлы/日本/ملف٣/e\u0301\""},
         {"punctuation of ordinary names", "/«a»—b’c", "\"/«a»—b’c\""},
@@ -242,6 +254,23 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
         {"letters that read as a double quote", "/a\u1425b\u1426", R"("/a\u{1425}b\u{1426}")"},
         {"low quotation marks are opening brackets", "/a\u201eb\u201a", R"("/a\u{201E}b\u{201A}")"},
         {"the apostrophe of ASCII beside one", "/John'\u02bc", R"("/John'\u{02BC}")"},
+        {"two apostrophes or grave accents of ASCII", "/a''/b``/c'`'/it's",
+         R"("/a'\u{0027}/b`\u{0060}/c'\u{0060}'/it's")"},
+        {"left half rings and saltillos, alone and in a pair",
+         "/\u02bfAbd/\u02bf\u02bf/\u0559\u0559/\ua78b/\ua78b\ua78b",
+         "\"/\u02bfAbd/\\u{02BF}\u02bf/\\u{0559}\u0559/\ua78b/\\u{A78B}\ua78b\""},
+        {"letters that read as middle dots, and three as an ellipsis",
+         "/a\u318db/\u119e/\u0971/\u318d\u318d\u318d/\u0971\u0971\u0971",
+         R"("/a\u{318D}b/\u{119E}/\u{0971}/\u{318D}\u{318D}\u{318D}/\u{0971}\u{0971}\u{0971}")"},
+        {"symbols that read as dots, ellipses and slashes",
+         "/a\u25e6\u2981\u22ee\u22f0/\u233f\u2572\U0001F67C",
+         R"("/a\u{25E6}\u{2981}\u{22EE}\u{22F0}/\u{233F}\u{2572}\u{1F67C}")"},
+        {"quotation mark ornaments", "/a\u275bb/\u275b\u275c/\u275d\u275e\U0001F676",
+         "\"/a\u275bb/\\u{275B}\u275c/\\u{275D}\\u{275E}\\u{1F676}\""},
+        {"pieces of tall brackets and corners", "/a\u239b\u23a0\u23a1\u231c\u231f\u23de",
+         R"("/a\u{239B}\u{23A0}\u{23A1}\u{231C}\u{231F}\u{23DE}")"},
+        {"a fraction drawn with a slash and nothing after it", "/a\u215fb/\u00bd",
+         "\"/a\\u{215F}b/\u00bd\""},
         {"one that reads as a single quote, alone and in a pair", "/\u05d9\u05d0/\u05d9\u05d9",
          "\"/\u05d9\u05d0/\\u{05D9}\u05d9\""},
     };
@@ -257,14 +286,37 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
 // single quotes being a double one), a single quote, or neither.
 enum class Reads { own, quote, frame };
 
-// Letters drawn as such a character that the confusables data maps to none: finals of the
+// Characters drawn as such a character that the confusables data maps to none: finals of the
 // Canadian syllabics, small and raised (a dot, a slash, a backslash, a double prime, a double
-// quote, an angle bracket).
-constexpr UChar32 drawnAsFrame[] = {0x141D, 0x141F, 0x1420, 0x1425, 0x1426, 0x1449, 0x155D, 0x18DF};
+// quote, an angle bracket); letters and signs drawn as a dot (the Hangul araea, the Devanagari
+// high spacing dot, Duployan's dots, a white bullet, a spot) or as a slash or backslash;
+// ellipses; pieces of tall brackets and corners; the double quotation mark ornaments and very
+// heavy solidi; the Braille patterns, drawn as dots.
+struct Range {
+    UChar32 first, last;
+};
+constexpr Range drawnAsFrame[] = {
+    {0x0887, 0x0887},   {0x0971, 0x0971},   {0x119E, 0x119E},   {0x141D, 0x141D},
+    {0x141F, 0x1420},   {0x1425, 0x1426},   {0x1449, 0x1449},   {0x155D, 0x155D},
+    {0x18DF, 0x18DF},   {0x2218, 0x2218},   {0x22EE, 0x22F1},   {0x231C, 0x231F},
+    {0x233F, 0x2340},   {0x237F, 0x237F},   {0x239B, 0x23B6},   {0x23DC, 0x23E1},
+    {0x2572, 0x2573},   {0x25E6, 0x25E6},   {0x275D, 0x275E},   {0x2760, 0x2760},
+    {0x2800, 0x28FF},   {0x2981, 0x2981},   {0x318D, 0x318D},   {0xA718, 0xA718},
+    {0x1BC84, 0x1BC84}, {0x1BC94, 0x1BC94}, {0x1F676, 0x1F678}, {0x1F67C, 0x1F67D},
+};
+// And drawn as a single quote: the left half rings, the capital saltillo, the single quotation
+// mark ornaments.
+constexpr Range drawnAsQuote[] = {
+    {0x02BF, 0x02BF}, {0x0559, 0x0559}, {0x275B, 0x275C}, {0x275F, 0x275F}, {0xA78B, 0xA78B},
+};
+
+bool within(UChar32 c, std::span<const Range> ranges) {
+    return std::any_of(ranges.begin(), ranges.end(),
+                       [c](const Range& r) { return c >= r.first && c <= r.last; });
+}
 
 Reads readsAs(UChar32 c) {
-    if (std::find(std::begin(drawnAsFrame), std::end(drawnAsFrame), c) != std::end(drawnAsFrame))
-        return Reads::frame;
+    if (within(c, drawnAsFrame)) return Reads::frame;
     UErrorCode status = U_ZERO_ERROR;
     static const USpoofChecker* const spoof = uspoof_open(&status);
     const UNormalizer2* nfkc = unorm2_getNFKCInstance(&status);
@@ -272,13 +324,20 @@ Reads readsAs(UChar32 c) {
     std::int32_t length = 0;
     U16_APPEND_UNSAFE(one, length, c);
     UChar form[64], skeleton[128], formSkeleton[256];
-    const std::int32_t formLength = unorm2_normalize(nfkc, one, length, form, 64, &status);
+    std::int32_t formLength = unorm2_normalize(nfkc, one, length, form, 64, &status);
+    // A vulgar fraction's slash between its digits is its bar, drawn small in one cell.
+    if (u_getIntPropertyValue(c, UCHAR_DECOMPOSITION_TYPE) == U_DT_FRACTION && U_SUCCESS(status))
+        for (std::int32_t i = 1; i + 1 < formLength; ++i)
+            if (form[i] == 0x2044 && u_isdigit(form[i - 1]) && u_isdigit(form[i + 1])) {
+                std::copy(form + i + 1, form + formLength, form + i);
+                --formLength;
+            }
     const std::int32_t skeletonLength =
         uspoof_getSkeleton(spoof, 0, one, length, skeleton, 128, &status);
     const std::int32_t formSkeletonLength =
         uspoof_getSkeleton(spoof, 0, form, formLength, formSkeleton, 256, &status);
     if (U_FAILURE(status)) return Reads::frame;
-    Reads reads = Reads::own;
+    Reads reads = within(c, drawnAsQuote) ? Reads::quote : Reads::own;
     for (std::u16string_view text :
          {std::u16string_view(form, formLength), std::u16string_view(skeleton, skeletonLength),
           std::u16string_view(formSkeleton, formSkeletonLength)}) {
@@ -330,12 +389,25 @@ bool standsForLettersAndDigits(UChar32 c) {
     return true;
 }
 
+// Symbols that stand for what is not there: pictures of controls and blanks, the object and
+// replacement characters, the null notehead.
+constexpr Range standIns[] = {{0x2400, 0x243F}, {0xFFFC, 0xFFFD}, {0x1D159, 0x1D159}};
+
+// A number or symbol of those ordinary names hold: one that stands for letters and digits, or
+// any other not drawn mirrored in right-to-left text nor standing in for what is not there.
+bool ordinarySymbol(UChar32 c) {
+    return standsForLettersAndDigits(c) || (!u_isMirrored(c) && !within(c, standIns));
+}
+
 // What stands around a code point, as far as showing it goes.
 struct Around {
-    bool onBase = false;          // a letter or a digit, or a mark shown on one
-    bool besideQuote = false;     // a single quote stands beside it, marks between or not
-    int stacked = 0;              // the nonspacing marks shown on the letter before
-    bool nonJoinerJoins = false;  // it stands after a virama or between letters that join
+    bool onBase = false;            // a letter or a digit, or a mark shown on one
+    bool besideQuote = false;       // a single quote stands beside it, marks between or not
+    bool quoteBefore = false;       // a single quote is shown right before it
+    int stacked = 0;                // the nonspacing marks shown on the letter before
+    bool nonJoinerJoins = false;    // it stands after a virama or between letters that join
+    bool pictographBefore = false;  // a pictograph is shown right before it
+    bool pictographAfter = false;   // and another right after it
 };
 
 bool isBaseOrMark(UChar32 c) {
@@ -344,11 +416,15 @@ bool isBaseOrMark(UChar32 c) {
 
 // Whether a character beyond ASCII may show as itself: a letter or a decimal digit; a mark not
 // drawn across its base, on such a character, no more than four nonspacing ones stacked; the
-// punctuation of ordinary names; a number or symbol that stands for letters and digits; the
-// non-joiner after a virama or between letters that join; none that reads as a character a
-// path or the question is drawn with, nor one that reads as a single quote beside another.
+// punctuation of ordinary names; a number or symbol of ordinary names, and of the spacing
+// accents only a skin tone or one that stands for letters and digits; the non-joiner after a
+// virama or between letters that join; the joiner between two pictographs, a presentation
+// selector after one; none that reads as a character a path or the question is drawn with, nor
+// one that reads as a single quote beside another.
 bool mayShowAsItself(UChar32 c, Reads reads, const Around& around) {
     if (c == 0x200C) return around.nonJoinerJoins;
+    if (c == 0x200D) return around.pictographBefore && around.pictographAfter;
+    if (c == 0xFE0E || c == 0xFE0F) return around.pictographBefore;
     if (u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
         u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL))
         return false;
@@ -357,7 +433,10 @@ bool mayShowAsItself(UChar32 c, Reads reads, const Around& around) {
     const bool mark = (category & (U_GC_MN_MASK | U_GC_MC_MASK)) && u_getCombiningClass(c) != 1;
     const bool sign =
         ((category & U_GC_P_MASK) && ordinaryPunctuation(c)) ||
-        ((category & (U_GC_NL_MASK | U_GC_NO_MASK | U_GC_S_MASK)) && standsForLettersAndDigits(c));
+        ((category & U_GC_SK_MASK) &&
+         (u_hasBinaryProperty(c, UCHAR_EMOJI_MODIFIER) || standsForLettersAndDigits(c))) ||
+        ((category & (U_GC_NL_MASK | U_GC_NO_MASK | U_GC_SC_MASK | U_GC_SM_MASK | U_GC_SO_MASK)) &&
+         ordinarySymbol(c));
     if (mark && (!around.onBase || ((category & U_GC_MN_MASK) && around.stacked >= 4)))
         return false;
     if (!base && !mark && !sign) return false;
@@ -393,30 +472,35 @@ std::string escapeOf(UChar32 c) {
 
 // Every code point after a letter, after a slash, beside the apostrophe of ASCII (with a mark
 // between or not), beside a letter that reads as a quote with a mark between, on a letter
-// holding four marks, between joining letters and after a virama: what shows as itself is only
-// what the rule allows; everything else is one escape, of that code point.
+// holding four marks, between joining letters, after a virama, after a pictograph and between
+// two: what shows as itself is only what the rule allows; everything else is one escape, of that
+// code point.
 TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
     struct Context {
         std::string before, after;
         Around around;
         // Where the code point reads as a single quote, what shows before it (the quote before
         // it escaped, and the marks between) and what stands before it then; where it shows as
-        // no letter, digit or mark, what shows after it (a mark there escaped). Empty where
-        // the text around shows as it is.
+        // no letter, digit or mark, what shows after it (a mark there escaped); where it shows
+        // as itself and reads as a single quote, what shows after it (the quote there escaped).
+        // Empty where the text around shows as it is.
         std::string beforeBesideQuote = {};
         Around aroundBesideQuote = {};
         std::string afterNoBase = {};
+        std::string afterShownQuote = {};
     };
     const Context contexts[] = {
         {"/a", "", {.onBase = true}},
         {"/", "", {}},
-        {"/a'", "", {.besideQuote = true}},
-        {"/a", "'", {.onBase = true, .besideQuote = true}},
+        {"/a'", "", {.besideQuote = true, .quoteBefore = true}},
+        {"/a", "'", {.onBase = true, .besideQuote = true}, "", {}, "", "\\u{0027}"},
         {"/a", "\u0301'", {.onBase = true, .besideQuote = true}, "", {}, "\\u{0301}'"},
         {"/\u02b9\u0301", "", {.onBase = true, .stacked = 1}, "/\\u{02B9}\\u{0301}", {}},
         {"/a\u0301\u0302\u0303\u0304", "", {.onBase = true, .stacked = 4}},
         {"/\u0628", "\u0628", {.onBase = true, .nonJoinerJoins = true}},
         {"/\u0915\u094d", "\u0937", {.onBase = true, .stacked = 1, .nonJoinerJoins = true}},
+        {"/\U0001F642", "", {.pictographBefore = true}},
+        {"/\U0001F642", "\U0001F642", {.pictographBefore = true, .pictographAfter = true}},
     };
     int faults = 0;
     for (UChar32 c = 0; c <= 0x10FFFF && faults < 20; ++c) {
@@ -429,14 +513,19 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
              std::span(contexts).first(unassigned ? 2 : std::size(contexts))) {
             const bool quote = reads == Reads::quote && !context.beforeBesideQuote.empty();
             const Around& around = quote ? context.aroundBesideQuote : context.around;
-            const bool raw = c < 0x80 ? c >= 0x20 && c < 0x7F && c != '"' && c != '\\'
+            // Two single quotes of ASCII side by side read as a double quote.
+            const bool raw = c < 0x80 ? c >= 0x20 && c < 0x7F && c != '"' && c != '\\' &&
+                                            !(reads == Reads::quote && around.quoteBefore)
                                       : mayShowAsItself(c, reads, around);
             const bool carries = raw && (c < 0x80 ? u_isalnum(c) : isBaseOrMark(c));
-            const std::string expected =
-                "\"" + (quote ? context.beforeBesideQuote : context.before) +
-                (raw ? utf8(c) : escapeOf(c)) +
-                (carries || context.afterNoBase.empty() ? context.after : context.afterNoBase) +
-                "\"";
+            const std::string after =
+                raw && reads == Reads::quote && !context.afterShownQuote.empty()
+                    ? context.afterShownQuote
+                : carries || context.afterNoBase.empty() ? context.after
+                                                         : context.afterNoBase;
+            const std::string expected = "\"" +
+                                         (quote ? context.beforeBesideQuote : context.before) +
+                                         (raw ? utf8(c) : escapeOf(c)) + after + "\"";
             const std::string shown = dialogPath(context.before + utf8(c) + context.after);
             if (shown != expected) {
                 ++faults;
@@ -447,7 +536,8 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
     }
 }
 
-// Names in the scripts users write them in, with the marks on their letters, show as written.
+// Names in the scripts users write them in, with the marks on their letters, the symbols and
+// emoji (sequences joined by the zero-width joiner, skin tones, flags) they hold, show as written.
 TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
     const char* names[] = {
         "/home/u/Документы/Отчёт за 2024 год.odt",
@@ -474,6 +564,13 @@ TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
         "/home/u/ג\u05f3ונתן",
         "/home/u/会議\u2460",
         "/home/u/ᐃᓄᒃᑎᑐᑦ ᑎᑎᖅᑲᐃ",
+        "/home/u/Бюджет €1200, ½ года/Рецепты ♥",
+        "/home/u/Noten/Sonate in C\u266f – ✓ fertig",
+        "/home/u/Wetter 30\u00b0C \U0001F642 \u00a9 2024 \u00ae",
+        "/home/u/\U0001F469\u200d\U0001F4BB iş/\U0001F468\u200d\U0001F469\u200d\U0001F467 aile",
+        "/home/u/\U0001F3F3\ufe0f\u200d\U0001F308 \u2764\ufe0f\u200d\U0001F525 "
+        "\U0001F44D\U0001F3FD \U0001F9D1\U0001F3FD\u200d\U0001F680 \U0001F1E9\U0001F1EA",
+        "/home/u/Ka\u02bfba \u02bfAbd",
     };
     for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
 }
