@@ -1356,14 +1356,15 @@ TEST(AnchoredFilesInterruptedMove, ARecordCutShortAsItIsWrittenGoesWithItsMove) 
         const char* what;
         void (*step)();
         int signal;
+        off_t written;  // of the record, when the move ended
     } cases[] = {
-        {"killed before its first byte", [] { ::raise(SIGKILL); }, SIGKILL},
+        {"killed before its first byte", [] { ::raise(SIGKILL); }, SIGKILL, 0},
         {"ended by a file size limit midway",
          [] {
              const struct rlimit tiny { 16, 16 };
              ::setrlimit(RLIMIT_FSIZE, &tiny);
          },
-         SIGXFSZ},
+         SIGXFSZ, 16},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1391,7 +1392,7 @@ TEST(AnchoredFilesInterruptedMove, ARecordCutShortAsItIsWrittenGoesWithItsMove) 
         const std::string record = homeTrash + "/info/doc.txt.trashinfo";
         ASSERT_TRUE(t.exists(record));
         EXPECT_EQ(t.status(record).st_uid, 0u);
-        EXPECT_LT(t.status(record).st_size, 100);
+        EXPECT_EQ(t.status(record).st_size, c.written);
 
         EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
                   "next.txt");
