@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "helper-protocol/AnchoredTree.h"
+#include "helper-protocol/HeldItem.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/NoSymlinkOpen.h"
@@ -93,45 +94,6 @@ bool removeEntry(const std::string& name, int folder, RemovalWatch* watch,
     if (::fstat(folder, &st) != 0) fail("stat", errno);
     return removeTree(name, folder, watch, listed);
 }
-
-// A file, or a link as the link itself, becomes the user's. Only a regular file or a link with
-// no other hard link: another name's file must not change owner through this one, and a
-// device, pipe or socket handed to a user would open it to them.
-// With `reader`, a file that user could not read is not theirs to have either.
-void giveEntry(const std::string& name, int parent, uid_t uid, gid_t gid,
-               const CallerAccess::Caller* reader) {
-    FileDescriptor fd(::openat(parent, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat st;
-    if (!fd || ::fstat(fd.get(), &st) != 0) return;
-    if (!(S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) || st.st_nlink != 1) return;
-    if (reader && S_ISREG(st.st_mode) && !CallerAccess::fileReadable(parent, name, st, *reader))
-        return;
-    (void)::fchownat(fd.get(), "", uid, gid, AT_EMPTY_PATH);
-}
-
-// Hands a moved tree to the user. Nothing here fails the move: a branch that cannot be handed
-// over stays as it is. With `reader`, what that user could not read keeps its owner: the helper
-// judges the item before the move, and this holds for whatever came into it meanwhile.
-class HandOver final : public AnchoredTree::Steps {
-  public:
-    HandOver(uid_t uid, gid_t gid, const CallerAccess::Caller* reader)
-        : uid_(uid), gid_(gid), reader_(reader) {}
-
-    void item(int parent, const std::string& name, const struct stat&) override {
-        giveEntry(name, parent, uid_, gid_, reader_);
-    }
-    void otherMount(const std::string&) override {}
-    void entered(int folder) override {
-        if (reader_ && !CallerAccess::folderReadable(folder, *reader_)) return;
-        (void)::fchown(folder, uid_, gid_);
-    }
-    void failed(const Failure&) override {}
-
-  private:
-    uid_t uid_;
-    gid_t gid_;
-    const CallerAccess::Caller* reader_;
-};
 
 // Adds up the allocated bytes of every entry of a tree that is no folder, as a removal for good
 // counts what it frees. What cannot be examined counts nothing.
@@ -243,58 +205,11 @@ bool cannotMoveHere(int code) {
     throw NoTrash("no Trash for " + shown(name) + " (" + std::move(operation) + ")", code);
 }
 
-// An item held open without following a link, as it was examined through that descriptor.
-struct HeldItem {
-    FileDescriptor fd;  // path-only
-    struct stat status;
-};
-
-// The entry `name` of `folder`, held open, where it is the item `compared`; none otherwise.
-std::optional<HeldItem> holdIfSame(int folder, const std::string& name,
-                                   const platform::ItemIdentity& compared) {
-    FileDescriptor fd(::openat(folder, name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    if (!fd) return std::nullopt;
-    std::optional<platform::ExaminedItem> held = platform::ExaminedItem::of(fd.get());
-    if (!held || !compared.describes(held->identity)) return std::nullopt;
-    return HeldItem{std::move(fd), held->status};
-}
-
-// The held item's folder opened for listing; invalid for an item that is no folder, or one that
-// cannot be listed.
-FileDescriptor listingOf(const HeldItem& item) {
-    if (!S_ISDIR(item.status.st_mode)) return {};
-    return FileDescriptor(::openat(item.fd.get(), ".", directoryFlags));
-}
-
-// Hands the held item to the user through its descriptor and, for a folder, what it holds through
-// descriptors opened from it, never by a name in a folder the user may change. `readable` is
-// whether the user could read the item itself, when it is no folder: judged where it was held.
-void giveHeld(const HeldItem& item, bool readable, uid_t uid, gid_t gid,
-              const CallerAccess::Caller* reader) {
-    if (!S_ISDIR(item.status.st_mode)) {
-        const bool plain = S_ISREG(item.status.st_mode) || S_ISLNK(item.status.st_mode);
-        if (plain && item.status.st_nlink == 1 && readable)
-            (void)::fchownat(item.fd.get(), "", uid, gid, AT_EMPTY_PATH);
-        return;
-    }
-    FileDescriptor listing = listingOf(item);
-    if (!listing) return;
-    HandOver handOver(uid, gid, reader);
-    handOver.entered(listing.get());
-    std::vector<std::string> names;
-    try {
-        names = AnchoredTree::entryNames(listing.get());
-    } catch (const Failure&) {
-        return;
-    }
-    for (const std::string& name : names) AnchoredTree::walk(listing.get(), name, handOver);
-}
-
 // What the held item frees, counted as a removal for good counts it.
 std::int64_t measureHeld(const HeldItem& item) {
     if (!S_ISDIR(item.status.st_mode))
         return static_cast<std::int64_t>(item.status.st_blocks) * 512;
-    FileDescriptor listing = listingOf(item);
+    FileDescriptor listing = item.listing();
     if (!listing) return 0;
     std::int64_t bytes = 0;
     try {
@@ -532,15 +447,20 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         throw Changed("changed " + shown(name), ESTALE);
 
     // Root finishes or undoes first what movers that died left in this Trash.
-    TrashStaging::recover(chosen.trash, making.uid, making.gid);
+    TrashStaging::recover(chosen.trash, making.uid, making.gid, making.caller);
 
     // Whatever stands at the name is taken into a folder no one else may change, and only the
     // item compared goes on from there: another one put in its place meanwhile goes back. The
-    // record is written before, so that nothing between the two renames waits on a write.
+    // record is written before, so that nothing between the two renames waits on a write; the
+    // note names the folder, so that a recovery can put back there what a mover that died took.
     const std::string original =
         chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
+    std::optional<TrashStaging::Note::Place> place;
+    if (std::optional<platform::ExaminedItem> from = platform::ExaminedItem::of(folder))
+        place = {chosen.through ? chosen.itemsFolder : folderPath, from->identity};
     TrashStaging::Folder staging(chosen.trash.folder.get());
-    staging.reserve(chosen.trash, {name, now->identity, TrashInfo::text(original, localNow())},
+    staging.reserve(chosen.trash,
+                    {name, now->identity, TrashInfo::text(original, localNow()), std::move(place)},
                     making.uid, making.gid);
     if (const int error = staging.takeIn(folder, name)) {
         staging.release(chosen.trash);
@@ -548,29 +468,21 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         fail("move " + shown(name), error);
     }
     std::optional<HeldItem> item =
-        holdIfSame(staging.fd(), TrashStaging::Folder::entry, now->identity);
+        HeldItem::ifSame(staging.fd(), TrashStaging::Folder::entry, now->identity);
     if (!item) {
-        staging.release(chosen.trash);
-        staging.putBack(folder, name);
+        staging.giveBack(chosen.trash, folder, name, making.uid, making.gid);
         throw Changed("changed " + shown(name), ESTALE);
     }
     if (const int error = staging.finish(chosen.trash, making.uid, making.gid)) {
-        staging.release(chosen.trash);
-        staging.putBack(folder, name);
+        // Where it cannot go back either, it waits with its note for a recovery.
+        staging.putBack(chosen.trash, folder, name);
         if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         fail("move " + shown(name), error);
     }
     const std::string placed = staging.reserved();
     staging.finished();
 
-    // Only root can hand items over; an ordinary process moving its own items leaves them be.
-    // Whether the user could read a file is judged through its new name: where it is another
-    // item by then, it keeps its owner.
-    const bool handOver = ::geteuid() == 0;
-    const bool readable =
-        !handOver || !making.caller || !S_ISREG(item->status.st_mode) ||
-        CallerAccess::fileReadable(chosen.trash.files.get(), placed, item->status, *making.caller);
-    if (handOver) giveHeld(*item, readable, making.uid, making.gid, making.caller);
+    item->handOver(chosen.trash.files.get(), placed, making.uid, making.gid, making.caller);
     if (movedBytes) *movedBytes = measureHeld(*item);
     return placed;
 }

@@ -26,11 +26,12 @@
 // A move takes whatever stands at the name into a folder of the mover's own beside "files" (made
 // for the move, removed after it), where no one else may change it, and compares it there: only
 // the item compared goes on into "files"; another one, put at the name meanwhile, goes back
-// (beside it under a numbered name where the name is taken again, else it stays in that folder
-// as it was) and the move answers `Changed`. The helper hands over only through descriptors
-// opened from that compared entry, never by a name in a folder the user may change. The record is
-// written before the item is taken in, and what a mover that died left in such a folder is
-// finished or undone when root next moves an item into that Trash (`TrashStaging`).
+// (beside it under a numbered name where the name is taken again, else into "files" with its
+// record, where the user finds it; it keeps its owner) and the move answers `Changed`. The helper
+// hands over only through descriptors opened from that compared entry (`HeldItem`), never by a
+// name in a folder the user may change. The record is written before the item is taken in, and
+// what a mover that died left in such a folder is finished or undone when root next moves an item
+// into that Trash (`TrashStaging`), and handed over as the move hands it.
 //
 // A move that fails leaves no Trash folder behind that it made itself.
 //

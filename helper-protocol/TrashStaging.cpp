@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "helper-protocol/AnchoredTree.h"
+#include "helper-protocol/HeldItem.h"
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
+#include "platform/NoSymlinkOpen.h"
 #include "platform/Text.h"
 
 namespace lumora::helper_protocol::TrashStaging {
@@ -34,7 +36,12 @@ constexpr int finishAttempts = 10;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
+std::atomic<void (*)()> asRecordIsWritten{nullptr};
 std::atomic<void (*)()> betweenRenames{nullptr};
+
+void runStep(const std::atomic<void (*)()>& step) {
+    if (void (*run)() = step.load()) run();
+}
 
 std::string shown(std::string_view name) {
     return platform::text::lossyUTF8(name);
@@ -83,13 +90,16 @@ bool writeAll(int fd, const std::string& bytes) {
     return true;
 }
 
-// The regular file `name` of `folder`, whole, where it is one of at most `largest` bytes.
-std::optional<std::string> readSmallFile(int folder, const std::string& name, off_t largest) {
+// The regular file `name` of `folder`, whole, where it is one of at most `largest` bytes; with
+// `status`, its status there.
+std::optional<std::string> readSmallFile(int folder, const std::string& name, off_t largest,
+                                         struct stat* status = nullptr) {
     FileDescriptor fd(
         ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st;
     if (!fd || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > largest)
         return std::nullopt;
+    if (status) *status = st;
     std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -101,14 +111,17 @@ std::optional<std::string> readSmallFile(int folder, const std::string& name, of
     return bytes;
 }
 
-// Makes `name` in `folder` holding `text`; invalid where something stands there.
-FileDescriptor createFile(int folder, const std::string& name, const std::string& text) {
+// Makes `name` in `folder` holding `text`, running `step` once it is made; invalid where something
+// stands there.
+FileDescriptor createFile(int folder, const std::string& name, const std::string& text,
+                          const std::atomic<void (*)()>* step = nullptr) {
     FileDescriptor fd(
         ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!fd) {
         if (errno == EEXIST) return {};
         fail("write " + shown(name), errno);
     }
+    if (step) runStep(*step);
     if (!writeAll(fd.get(), text)) {
         int error = errno;
         ::unlinkat(folder, name.c_str(), 0);
@@ -129,11 +142,33 @@ int renameNoReplace(int directory, const std::string& from, int target, const st
     return ::renameat(directory, from.c_str(), target, to.c_str()) == 0 ? 0 : errno;
 }
 
+// Members are written in the order of their names, "identity" first (see `readNote`); "place"
+// came later and may be absent.
 std::string noteText(const Note& note) {
     nlohmann::json text = {{"name", TrashInfo::percentEncoded(note.name)},
                            {"identity", ItemIdentityWire::encode(note.identity)},
                            {"record", note.record}};
+    if (note.place)
+        text["place"] = {{"path", TrashInfo::percentEncoded(note.place->path)},
+                         {"identity", ItemIdentityWire::encode(note.place->identity)}};
     return text.dump();
+}
+
+// The place a note names; none where it names none, or where what it holds is none a mover
+// writes (`valid` false).
+std::optional<Note::Place> parsePlace(const nlohmann::json& text, bool& valid) {
+    valid = true;
+    if (!text.contains("place")) return std::nullopt;
+    const nlohmann::json& place = text["place"];
+    valid = false;
+    if (!place.is_object() || !place.contains("path") || !place["path"].is_string() ||
+        !place.contains("identity"))
+        return std::nullopt;
+    std::optional<std::string> path = TrashInfo::percentDecoded(place["path"].get<std::string>());
+    std::optional<platform::ItemIdentity> identity = ItemIdentityWire::decode(place["identity"]);
+    if (!path || !path->starts_with('/') || !identity) return std::nullopt;
+    valid = true;
+    return Note::Place{std::move(*path), *identity};
 }
 
 // A note as a mover writes it; none otherwise.
@@ -145,8 +180,12 @@ std::optional<Note> parseNote(const std::string& bytes) {
     std::optional<std::string> itemName =
         TrashInfo::percentDecoded(text["name"].get<std::string>());
     std::optional<platform::ItemIdentity> identity = ItemIdentityWire::decode(text["identity"]);
-    if (!itemName || !AnchoredFiles::isPlainName(*itemName) || !identity) return std::nullopt;
-    return Note{std::move(*itemName), *identity, text["record"].get<std::string>()};
+    bool placeValid = false;
+    std::optional<Note::Place> place = parsePlace(text, placeValid);
+    if (!itemName || !AnchoredFiles::isPlainName(*itemName) || !identity || !placeValid)
+        return std::nullopt;
+    return Note{std::move(*itemName), *identity, text["record"].get<std::string>(),
+                std::move(place)};
 }
 
 // A note file as read: a mover's whole note, or whether it is one cut short as it was written.
@@ -165,11 +204,20 @@ ReadNote readNote(int folder, const std::string& name) {
     return read;
 }
 
-// Whether the record of `name` in "info" is the text a note holds.
-bool recordIs(const Trash& trash, const std::string& name, const std::string& text) {
+// How the record of `name` in "info" stands to the text a note in the staging folder `staging`
+// holds: that text whole; cut short as it was written (a shorter start of it, single, owned as the
+// staging folder is: a record is handed to the user only once it is whole); or another.
+enum class Record { other, whole, cutShort };
+
+Record recordAs(const Trash& trash, int staging, const std::string& name, const std::string& text) {
+    struct stat st, folder;
     std::optional<std::string> bytes =
-        readSmallFile(trash.info.get(), recordName(name), static_cast<off_t>(text.size()));
-    return bytes && *bytes == text;
+        readSmallFile(trash.info.get(), recordName(name), static_cast<off_t>(text.size()), &st);
+    if (!bytes) return Record::other;
+    if (*bytes == text) return Record::whole;
+    const bool cut = bytes->size() < text.size() && text.starts_with(*bytes) && st.st_nlink == 1 &&
+                     ::fstat(staging, &folder) == 0 && st.st_uid == folder.st_uid;
+    return cut ? Record::cutShort : Record::other;
 }
 
 // The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked
@@ -273,7 +321,7 @@ std::string Folder::reserve(const Trash& trash, const Note& note, uid_t uid, gid
         reserved_ = candidate;
         FileDescriptor record;
         try {
-            record = createFile(trash.info.get(), noteName, note.record);
+            record = createFile(trash.info.get(), noteName, note.record, &asRecordIsWritten);
         } catch (const Failure&) {
             // A move that has not begun leaves nothing; one under way keeps its note for the
             // next recovery.
@@ -294,7 +342,11 @@ int Folder::takeIn(int folder, const std::string& name) {
 }
 
 int Folder::finish(const Trash& trash, uid_t uid, gid_t gid) {
-    if (void (*step)() = betweenRenames.load()) step();
+    runStep(betweenRenames);
+    return place(trash, uid, gid);
+}
+
+int Folder::place(const Trash& trash, uid_t uid, gid_t gid) {
     for (int attempt = 0; attempt < finishAttempts; ++attempt) {
         const int error = renameNoReplace(fd(), entry, trash.files.get(), reserved_);
         if (error != EEXIST) return error;
@@ -324,18 +376,30 @@ void Folder::dropRecord(const Trash& trash) {
     recordMade_ = false;
 }
 
-void Folder::putBack(int folder, const std::string& name) {
+bool Folder::putBack(const Trash& trash, int folder, const std::string& name) {
+    runStep(betweenRenames);
     for (int number = 1; number <= 10; ++number) {
         const int error = renameNoReplace(
             fd(), entry, folder, number == 1 ? name : AnchoredFiles::numberedName(name, number));
-        if (error != EEXIST) return;
+        if (error == 0) {
+            release(trash);
+            return true;
+        }
+        if (error != EEXIST) return false;
     }
+    return false;
+}
+
+void Folder::giveBack(const Trash& trash, int folder, const std::string& name, uid_t uid,
+                      gid_t gid) {
+    if (!putBack(trash, folder, name) && place(trash, uid, gid) == 0) finished();
 }
 
 // Settles one staging folder of a mover that died.
 class Recovery {
   public:
-    Recovery(const Trash& trash, uid_t uid, gid_t gid) : trash_(trash), uid_(uid), gid_(gid) {}
+    Recovery(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Caller* reader)
+        : trash_(trash), uid_(uid), gid_(gid), reader_(reader) {}
 
     void settle(const std::string& name) {
         FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
@@ -359,10 +423,14 @@ class Recovery {
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
         Folder folder(trash_.folder.get(), name, std::move(fd), note ? *note : Note{},
                       std::move(reserved));
-        if (holdsItem && note)
-            goOn(folder);
-        else
+        if (!holdsItem || !note) {
             dropReservation(folder);
+        } else if (std::optional<HeldItem> item =
+                       HeldItem::ifSame(folder.fd(), Folder::entry, note->identity)) {
+            goOn(folder, *item);
+        } else {
+            goBack(folder);
+        }
     }
 
   private:
@@ -398,40 +466,74 @@ class Recovery {
         return note;
     }
 
-    // The item the note was written for goes on into "files"; another stays where it is.
-    void goOn(Folder& folder) {
-        std::optional<platform::ExaminedItem> item =
-            platform::ExaminedItem::at(folder.fd(), Folder::entry);
-        if (!item || !folder.note_.identity.describes(item->identity)) {
-            dropReservation(folder);
-            return;
-        }
-        folder.recordMade_ = recordIs(trash_, folder.reserved_, folder.note_.record);
-        if (!folder.recordMade_) {
-            try {
-                folder.reserve(trash_, folder.note_, uid_, gid_);
-            } catch (const Failure&) {
-                return;  // a full disk, say: the item waits here for the next time
-            }
-        }
-        if (folder.finish(trash_, uid_, gid_) == 0) folder.finished();
+    // The item the note was written for goes on into "files" and is handed to the user there, as
+    // the move hands it: through the descriptor of what was compared.
+    void goOn(Folder& folder, const HeldItem& item) {
+        if (!reserveRecord(folder)) return;  // a full disk, say: the item waits for the next time
+        if (folder.finish(trash_, uid_, gid_) != 0) return;
+        item.handOver(trash_.files.get(), folder.reserved_, uid_, gid_, reader_);
+        folder.finished();
     }
 
-    // No item came in (or went on already), or another did: a record this move made for an item
-    // that is not in "files" goes, and the note with it.
+    // Another item, taken in where the note's stood, goes back as the move puts it back: into the
+    // folder the note names where it is still that folder, else into "files" with its record.
+    void goBack(Folder& folder) {
+        // The item is here: a record of the note's text is this move's, to go once it is back.
+        folder.recordMade_ = recordOf(folder) != Record::other;
+        if (FileDescriptor stood = placeOf(folder.note_))
+            if (folder.putBack(trash_, stood.get(), folder.note_.name)) return;
+        if (reserveRecord(folder) && folder.place(trash_, uid_, gid_) == 0) folder.finished();
+    }
+
+    // The folder a note names, opened without a link on the way and checked to be the folder the
+    // item was taken from; invalid otherwise.
+    static FileDescriptor placeOf(const Note& note) {
+        if (!note.place) return {};
+        FileDescriptor fd = platform::openDirectoryNoSymlinks(note.place->path);
+        std::optional<platform::ExaminedItem> now =
+            fd ? platform::ExaminedItem::of(fd.get()) : std::nullopt;
+        if (!now || !S_ISDIR(now->status.st_mode) || !note.place->identity.describes(now->identity))
+            return {};
+        return fd;
+    }
+
+    // The record reserved stands whole, or a fresh one is reserved (one cut short as it was
+    // written goes first); false where none can be written now.
+    bool reserveRecord(Folder& folder) {
+        const Record record = recordOf(folder);
+        folder.recordMade_ = record != Record::other;
+        if (record == Record::whole) return true;
+        folder.dropRecord(trash_);
+        try {
+            folder.reserve(trash_, folder.note_, uid_, gid_);
+        } catch (const Failure&) {
+            return false;
+        }
+        return true;
+    }
+
+    // No item came in (or went on already): a record this move made for an item that is not in
+    // "files" goes, whole or cut short, and the note with it.
     void dropReservation(Folder& folder) {
-        folder.recordMade_ = !folder.note_.record.empty() && !folder.reserved_.empty() &&
-                             !present(trash_.files.get(), folder.reserved_) &&
-                             recordIs(trash_, folder.reserved_, folder.note_.record);
+        const Record record = recordOf(folder);
+        folder.recordMade_ =
+            record == Record::cutShort ||
+            (record == Record::whole && !present(trash_.files.get(), folder.reserved_));
         folder.release(trash_);
+    }
+
+    Record recordOf(const Folder& folder) const {
+        if (folder.note_.record.empty() || folder.reserved_.empty()) return Record::other;
+        return recordAs(trash_, folder.fd(), folder.reserved_, folder.note_.record);
     }
 
     const Trash& trash_;
     uid_t uid_;
     gid_t gid_;
+    const CallerAccess::Caller* reader_;
 };
 
-void recover(const Trash& trash, uid_t uid, gid_t gid) {
+void recover(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Caller* reader) {
     // Only root's staging folders hold what a user cannot reach.
     if (::geteuid() != 0) return;
     std::vector<std::string> names;
@@ -440,7 +542,7 @@ void recover(const Trash& trash, uid_t uid, gid_t gid) {
     } catch (const Failure&) {
         return;
     }
-    Recovery recovery(trash, uid, gid);
+    Recovery recovery(trash, uid, gid, reader);
     for (const std::string& name : names) {
         if (!moverOf(name)) continue;
         try {
@@ -449,6 +551,10 @@ void recover(const Trash& trash, uid_t uid, gid_t gid) {
             // Left for the next time.
         }
     }
+}
+
+void setAsRecordIsWritten(void (*step)()) {
+    asRecordIsWritten.store(step);
 }
 
 void setBetweenRenames(void (*step)()) {

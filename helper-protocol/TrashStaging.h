@@ -5,29 +5,35 @@
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
 // link, empty), and locked (flock) for as long as the move works in it. Before the item comes in,
 // the folder holds a note, under the name the item is to take in "files" followed by
-// ".trashinfo": the item's name, its identity as compared before the move, and its record's text;
-// the record itself is already in "info". So between the item's two renames (into the folder, then
-// into "files") nothing is written: only the item just renamed is looked at and compared.
+// ".trashinfo": the item's name, its identity as compared before the move, its record's text, and
+// the folder it stood in (its real path and identity); the record itself is already in "info". So
+// between the item's two renames (into the folder, then on into "files" or back) nothing is
+// written: only the item just renamed is looked at and compared. The note stays until the item is
+// in "files" or back where it stood.
 //
 // `recover`, run by root as it opens a Trash for a move, finishes or undoes what the staging
 // folders there hold whose movers died (no lock held on them): only folders that are root's own,
 // 0700 at most, no link, named as above, holding nothing but a note and the item. The item the
 // note was written for goes on into "files" under the record's name, or where that is taken or
 // the record is gone, under the next free name with a fresh record from the note: there the user
-// finds it, as their file manager shows the Trash, and restores it to where it stood. A record
-// written for an item that never came in is removed. An item that is not the one the note was
-// written for stays where it is, as when a move cannot put a swapped item back. Empty folders are
-// removed. Every step leaves a state that the next recovery finishes, also where it dies itself.
-// The item keeps its owner: it was handed to the user only once in "files". On a file system that
-// shows everything as the user's (a stick mounted with "uid="), a staging folder is the user's
-// too, and left to them.
+// finds it, as their file manager shows the Trash, and restores it to where it stood; there it is
+// handed to the user as the move hands it (`HeldItem`). A record written for an item that never
+// came in, whole or cut short as it was written, is removed. An item that is not the one the note
+// was written for goes back as the move puts it back: into the folder it stood in where that is
+// still the folder the note names, else into "files" with its record; it keeps its owner. Empty
+// folders are removed. Every step leaves a state that the next recovery finishes, also where it
+// dies itself. On a file system that shows everything as the user's (a stick mounted with
+// "uid="), a staging folder is the user's too, and left to them. A note of an older mover, which
+// names no folder, is settled alike.
 #pragma once
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
 
 #include "helper-protocol/AnchoredFiles.h"
+#include "helper-protocol/CallerAccess.h"
 #include "platform/FileDescriptor.h"
 #include "platform/ItemIdentity.h"
 
@@ -38,6 +44,12 @@ struct Note {
     std::string name;                 // the item's name where it stood
     platform::ItemIdentity identity;  // the item as compared before the move
     std::string record;               // its record's text
+    // The folder the item stood in, to put back there an item that is not the one compared.
+    struct Place {
+        std::string path;  // real, absolute
+        platform::ItemIdentity identity;
+    };
+    std::optional<Place> place;  // none in the note of an older mover
 };
 
 // One move's staging folder. Every function throws `AnchoredFiles::Failure` or answers an errno.
@@ -66,19 +78,27 @@ class Folder {
     // Moves the item taken in into "files" under the name reserved, never over anything; where that
     // was taken meanwhile, under the next one free, reserved again: 0 or errno.
     int finish(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
+    // Puts the item taken in back at `name` of `folder`, or beside it under a numbered name where
+    // something stands there now, and then takes the reservation back. False where neither can
+    // be: the item stays here with its note and reservation.
+    bool putBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name);
+    // An item taken in that is not the one compared goes back as `putBack` puts it; where no name
+    // there is free, into "files" under the name reserved, where the user finds it with its
+    // record; it keeps its owner. Where neither can be, it waits here with its note for a recovery.
+    void giveBack(const AnchoredFiles::Trash& trash, int folder, const std::string& name, uid_t uid,
+                  gid_t gid);
     // The item is in "files": the note goes.
     void finished();
     // Takes the reservation back: the record, then the note.
     void release(const AnchoredFiles::Trash& trash);
-    // Puts the item taken in back at `name` of `folder`, or beside it under a numbered name where
-    // something stands there now; where neither can be, it stays here as it was.
-    void putBack(int folder, const std::string& name);
 
   private:
     friend class Recovery;
     Folder(int trashFolder, std::string name, platform::FileDescriptor fd, Note note,
            std::string reserved);
 
+    // `finish` without the test's step.
+    int place(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // The record of the name reserved goes, where this move made it.
     void dropRecord(const AnchoredFiles::Trash& trash);
 
@@ -91,8 +111,14 @@ class Folder {
 };
 
 // Finishes or undoes what the staging folders of movers that died hold in `trash`, whose user is
-// `uid`, `gid` (as above). Nothing here fails: what cannot be done now stays for the next time.
-void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
+// `uid`, `gid` (as above); with `reader`, what that user could not read keeps its owner, as in
+// the move. Nothing here fails: what cannot be done now stays for the next time.
+void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid,
+             const CallerAccess::Caller* reader = nullptr);
+
+// For tests: a step run in every mover once it has made the record and before it writes it
+// (null: none).
+void setAsRecordIsWritten(void (*step)());
 
 // For tests: a step run in every mover between the item's two renames (null: none).
 void setBetweenRenames(void (*step)());

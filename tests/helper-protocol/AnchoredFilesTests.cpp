@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -79,6 +80,7 @@ std::string describe(const std::optional<Failure>& f) {
 std::vector<std::string> listing(const std::string& folder) {
     std::vector<std::string> names;
     DIR* d = ::opendir(folder.c_str());
+    if (!d) return names;
     while (const dirent* e = ::readdir(d)) {
         std::string n = e->d_name;
         if (n != "." && n != "..") names.push_back(n);
@@ -1299,6 +1301,220 @@ TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {
         }
         if (t.exists("roots")) {
             EXPECT_TRUE(listing(t.path("roots")).empty());
+        }
+    }
+}
+
+// What a move killed between its renames took of root's (approved, examined as the user may read
+// it) is handed over by the next move as the move itself hands it: the user can empty their Trash.
+TEST(AnchoredFilesInterruptedMove, WhatTheNextMoveFinishesIsHandedOverAsTheMoveHandsIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        const char* name;
+        std::function<void(const TempTree&)> make;
+        // Owner of each entry of the item in "files" afterwards.
+        std::vector<std::pair<std::string, uid_t>> owners;
+    } cases[] = {
+        {"root's file",
+         "report.pdf",
+         [](const TempTree& t) { ::chmod(t.file("dir/report.pdf", "pdf").c_str(), 0644); },
+         {{"report.pdf", user}}},
+        {"root's folder",
+         "bundle",
+         [](const TempTree& t) {
+             t.file("dir/bundle/notes", "anyone's");
+             ::chmod(t.file("dir/bundle/secret", "root's").c_str(), 0600);
+             t.file("dir/bundle/inner/more", "anyone's");
+         },
+         {{"bundle", user},
+          {"bundle/notes", user},
+          {"bundle/inner", user},
+          {"bundle/inner/more", user},
+          {"bundle/secret", 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        c.make(t);
+        t.file("dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, c.name), "");
+        ASSERT_EQ(helperMove("next.txt", t.path("dir"), home), "");
+        for (const auto& [entry, owner] : c.owners)
+            EXPECT_EQ(t.status(homeTrash + "/files/" + entry).st_uid, owner) << entry;
+        EXPECT_EQ(t.status(homeTrash + "/info/" + c.name + ".trashinfo").st_uid, user);
+    }
+}
+
+// A move killed as it writes the record (empty, or cut short by a file size limit) leaves its
+// item in place; the next move takes that record back, so the item keeps its own name in the
+// Trash and nothing of root's stays there.
+TEST(AnchoredFilesInterruptedMove, ARecordCutShortAsItIsWrittenGoesWithItsMove) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        void (*step)();
+        int signal;
+        off_t written;  // of the record, when the move ended
+    } cases[] = {
+        {"killed before its first byte", [] { ::raise(SIGKILL); }, SIGKILL, 0},
+        {"ended by a file size limit midway",
+         [] {
+             const struct rlimit tiny { 16, 16 };
+             ::setrlimit(RLIMIT_FSIZE, &tiny);
+         },
+         SIGXFSZ, 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/doc.txt", "doc");
+        t.file("dir/next.txt", "next");
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(60);
+            const struct rlimit noCore { 0, 0 };
+            ::setrlimit(RLIMIT_CORE, &noCore);
+            lumora::helper_protocol::TrashStaging::setAsRecordIsWritten(c.step);
+            try {
+                AnchoredFiles::moveToTrash("doc.txt", t.path("dir"), home, user, group);
+            } catch (...) {
+            }
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal)
+            << "not ended as its record was written";
+        const std::string record = homeTrash + "/info/doc.txt.trashinfo";
+        ASSERT_TRUE(t.exists(record));
+        EXPECT_EQ(t.status(record).st_uid, 0u);
+        EXPECT_EQ(t.status(record).st_size, c.written);
+
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        EXPECT_EQ(AnchoredFiles::moveToTrash("doc.txt", t.path("dir"), home, user, group),
+                  "doc.txt");
+        const std::vector<std::string> held = trashHolds(t);
+        EXPECT_EQ(held,
+                  (std::vector<std::string>{"files/doc.txt", "files/next.txt",
+                                            "info/doc.txt.trashinfo", "info/next.txt.trashinfo"}));
+        for (const std::string& entry : held)
+            EXPECT_EQ(t.status(homeTrash + "/" + entry).st_uid, user) << entry;
+        EXPECT_EQ(t.read(record).rfind("[Trash Info]\nPath=" + t.path("dir/doc.txt") + "\n", 0),
+                  0u);
+    }
+}
+
+// An editor saving "doc.txt" in "dir" (a new file renamed over it), as the account `savedBy`.
+std::string savedIn;
+uid_t savedBy = 0;
+
+void saveDoc(const char* text) {
+    const std::string fresh = savedIn + "/.doc.txt.new";
+    lumora::platform::FileDescriptor fd(
+        ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (!fd || ::write(fd.get(), text, std::strlen(text)) < 0 ||
+        ::fchown(fd.get(), savedBy, savedBy == 0 ? 0 : group) != 0 ||
+        ::rename(fresh.c_str(), (savedIn + "/doc.txt").c_str()) != 0)
+        std::abort();
+}
+
+// "doc.txt" saved anew after the move compared it and before it took it in: the newer version is
+// taken in, is not the item compared, and goes back into its folder, beside it, or where no name
+// there is free into the Trash with its record, where the user finds it; never stays in the
+// staging folder, also where the move is killed as it puts it back. It keeps its owner: root
+// hands over only what it compared.
+TEST(AnchoredFilesInterruptedMove, AVersionSavedWhileItIsMovedGoesBackOrIntoTheTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    const auto takeNamesBeside = [](const TempTree& t) {
+        for (int n = 2; n <= 10; ++n)
+            t.file("dir/" + AnchoredFiles::numberedName("doc.txt", n), "another");
+    };
+    const auto nothing = [](const TempTree&) {};
+    struct Case {
+        const char* what;
+        uid_t savedBy;
+        bool killed;  // as it puts the newer version back; else saved again there
+        std::function<void(const TempTree&)> before, meanwhile;
+        bool newerInTrash;  // else back at "dir/doc.txt"
+    } cases[] = {
+        {"killed as it puts it back", user, true, nothing, nothing, false},
+        {"saved again, every name beside it taken", user, false, takeNamesBeside, nothing, true},
+        {"killed, then saved again, every name beside it taken", user, true, takeNamesBeside,
+         [](const TempTree&) { saveDoc("newest"); }, true},
+        {"killed, then its folder renamed and another made in its place", user, true, nothing,
+         [](const TempTree& t) {
+             std::filesystem::rename(t.path("dir"), t.path("renamed"));
+             t.file("dir/next.txt", "next");
+         },
+         true},
+        {"root's file put at the name, killed as it puts it back", 0, true, nothing, nothing,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.file("dir/doc.txt", "doc");
+        t.file("dir/next.txt", "next");
+        c.before(t);
+        savedIn = t.path("dir");
+        savedBy = c.savedBy;
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::alarm(60);
+            using lumora::helper_protocol::TrashStaging::setAsRecordIsWritten;
+            using lumora::helper_protocol::TrashStaging::setBetweenRenames;
+            setAsRecordIsWritten([] { saveDoc("newer"); });
+            if (c.killed)
+                setBetweenRenames([] { ::raise(SIGKILL); });
+            else
+                setBetweenRenames([] { saveDoc("newest"); });
+            try {
+                AnchoredFiles::moveToTrash("doc.txt", t.path("dir"), home, user, group);
+            } catch (const AnchoredFiles::Changed&) {
+                ::_exit(0);
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        if (c.killed) {
+            ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                << "not killed as it put the newer version back";
+        } else {
+            ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "not answered changed";
+            const std::vector<std::string> held = trashHolds(t);
+            EXPECT_TRUE(std::none_of(held.begin(), held.end(), isStagingName))
+                << "the move left it in its staging folder";
+        }
+        c.meanwhile(t);
+
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        std::vector<std::string> expected = {"files/next.txt", "info/next.txt.trashinfo"};
+        const std::string newer = c.newerInTrash ? homeTrash + "/files/doc.txt" : "dir/doc.txt";
+        if (c.newerInTrash) {
+            expected = {"files/doc.txt", "files/next.txt", "info/doc.txt.trashinfo",
+                        "info/next.txt.trashinfo"};
+            const std::string record = homeTrash + "/info/doc.txt.trashinfo";
+            EXPECT_EQ(t.read(record).rfind("[Trash Info]\nPath=" + savedIn + "/doc.txt\n", 0), 0u);
+            EXPECT_EQ(t.status(record).st_uid, user);
+        }
+        EXPECT_EQ(trashHolds(t), expected);
+        EXPECT_TRUE(t.exists(newer));
+        if (t.exists(newer)) {
+            EXPECT_EQ(t.read(newer), "newer");
+            EXPECT_EQ(t.status(newer).st_uid, c.savedBy);
+        }
+        if (c.newerInTrash && t.exists("dir/doc.txt")) {
+            EXPECT_EQ(t.read("dir/doc.txt"), "newest");
         }
     }
 }
