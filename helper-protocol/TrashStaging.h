@@ -3,11 +3,18 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked (flock) for as long as the move works in it. Before the item comes in,
-// the folder holds a note, under the name the item is to take in "files" followed by
-// ".trashinfo": the item's name, its identity as compared before the move, and its record's text;
-// the record itself is already in "info". So between the item's two renames (into the folder, then
-// into "files") nothing is written: only the item just renamed is looked at and compared.
+// link, empty), and locked (flock) for as long as the move works in it. Where the file system keeps
+// owners, only a folder of the mover's own that no one else may enter passes, which for root no one
+// else can have made; where it shows every file as one account's with one mode (a stick mounted
+// with "uid="), the folder shows as every folder there does and passes as such. Whether it keeps
+// them is read from the file system (`FileSystemOwners`), never tried on the folder, and a folder
+// that does not pass is left exactly as it is: the move fails, having made one folder.
+//
+// Before the item comes in, the folder holds a note, under the name the item is to take in "files"
+// followed by ".trashinfo": the item's name, its identity as compared before the move, and its
+// record's text; the record itself is already in "info". So between the item's two renames (into
+// the folder, then into "files") nothing is written: only the item just renamed is looked at and
+// compared.
 //
 // `recover`, run by root as it opens a Trash for a move, finishes or undoes what the staging
 // folders there hold whose movers died (no lock held on them): only folders that are root's own,
@@ -19,8 +26,7 @@
 // written for stays where it is, as when a move cannot put a swapped item back. Empty folders are
 // removed. Every step leaves a state that the next recovery finishes, also where it dies itself.
 // The item keeps its owner: it was handed to the user only once in "files". On a file system that
-// shows everything as the user's (a stick mounted with "uid="), a staging folder is the user's
-// too, and left to them.
+// shows every file as one account's, any folder passes as made (above) and is settled likewise.
 #pragma once
 
 #include <sys/types.h>

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -1301,6 +1303,132 @@ TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {
             EXPECT_TRUE(listing(t.path("roots")).empty());
         }
     }
+}
+
+// The caller exchanges folders of its own (each holding a file, so that no removal of an empty
+// folder by its name can take one) for each staging folder the moment it is made, the names
+// following one another: root never makes one of them its own, nor changes its mode or what it
+// holds, whatever it opens at the name; the moves that find the folder made there go through.
+TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMode) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    constexpr int moves = 1000;
+    constexpr mode_t callersMode = S_ISGID | 0755;
+    TempTree t;
+    ::chmod(t.root().c_str(), 0755);
+    const std::string home = makeHome(t);
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    const std::string trash = t.path(homeTrash);
+    const std::string staging = ".lumora-move-" + std::to_string(::getpid()) + "-";
+    int stop[2], made[2];
+    ASSERT_EQ(::pipe2(stop, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(::pipe2(made, O_CLOEXEC), 0);
+    const pid_t caller = ::fork();
+    ASSERT_GE(caller, 0);
+    if (caller == 0) {
+        ::close(stop[1]);
+        ::close(made[0]);
+        ::alarm(300);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(1);
+        lumora::platform::FileDescriptor folder(
+            ::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // The staging folders made, as the caller sees them: it aims at the one after the last.
+        lumora::platform::FileDescriptor watch(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        if (!folder || !watch || ::inotify_add_watch(watch.get(), trash.c_str(), IN_CREATE) < 0)
+            ::_exit(2);
+        unsigned long number = 0;
+        auto follow = [&] {
+            alignas(inotify_event) char events[4096];
+            for (ssize_t n; (n = ::read(watch.get(), events, sizeof events)) > 0;)
+                for (ssize_t at = 0; at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                    const std::string name = e->len ? e->name : "";
+                    if (name.rfind(staging, 0) == 0)
+                        number = std::max(number, std::stoul(name.substr(staging.size())) + 1);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                }
+        };
+        // A fresh folder of the caller's, its inode told to the test, exchanged for the next
+        // staging folder as soon as that is there.
+        for (unsigned mine = 0;; ++mine) {
+            const std::string name = "mine-" + std::to_string(mine);
+            struct stat st {};
+            if (::mkdirat(folder.get(), name.c_str(), 0755) != 0 ||
+                ::fchmodat(folder.get(), name.c_str(), callersMode, 0) != 0 ||
+                ::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                ::_exit(4);
+            lumora::platform::FileDescriptor kept(::openat(folder.get(), (name + "/kept").c_str(),
+                                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                                           0644));
+            if (!kept || ::write(kept.get(), "mine", 4) != 4) ::_exit(4);
+            const std::uint64_t inode = st.st_ino;
+            if (::write(made[1], &inode, sizeof inode) != sizeof inode) ::_exit(5);
+            for (;;) {
+                char c;
+                if (::read(stop[0], &c, 1) >= 0 || errno != EAGAIN) ::_exit(0);
+                follow();
+                if (number == 0) continue;
+                const std::string next = staging + std::to_string(number);
+                if (::renameat2(folder.get(), name.c_str(), folder.get(), next.c_str(),
+                                RENAME_EXCHANGE) == 0) {
+                    ++number;
+                    break;
+                }
+            }
+        }
+    }
+    ::close(stop[0]);
+    ::close(made[1]);
+    int moved = 0;
+    for (int k = 0; k < moves; ++k) {
+        const std::string name = "f-" + std::to_string(k);
+        t.file("dir/" + name, "data");
+        try {
+            AnchoredFiles::moveToTrash(name, t.path("dir"), home, user, group);
+            ++moved;
+        } catch (const Failure&) {
+            // The folder at the staging folder's name was not the one made.
+        }
+    }
+    ::close(stop[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(caller, &status, 0), caller);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the caller failed: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::vector<std::uint64_t> callers;
+    for (std::uint64_t inode; ::read(made[0], &inode, sizeof inode) == sizeof inode;)
+        callers.push_back(inode);
+    ::close(made[0]);
+    // Every folder of the caller's is in the Trash folder, as the caller left it.
+    std::map<std::uint64_t, std::string> seen;
+    for (const std::string& name : listing(trash)) {
+        struct stat st {};
+        if (::lstat((trash + "/" + name).c_str(), &st) != 0) continue;
+        seen[st.st_ino] = name;
+    }
+    std::vector<std::string> wrong;
+    for (std::uint64_t inode : callers) {
+        auto found = seen.find(inode);
+        if (found == seen.end()) {
+            wrong.push_back("inode " + std::to_string(inode) + " gone");
+            continue;
+        }
+        const std::string at = trash + "/" + found->second;
+        struct stat st {};
+        ::lstat(at.c_str(), &st);
+        if (st.st_uid != user || st.st_gid != group || (st.st_mode & 07777) != callersMode ||
+            listing(at) != std::vector<std::string>{"kept"} ||
+            t.read(homeTrash + "/" + found->second + "/kept") != "mine")
+            wrong.push_back(found->second + ": uid " + std::to_string(st.st_uid) + " mode " +
+                            std::to_string(st.st_mode & 07777) + ", " +
+                            std::to_string(listing(at).size()) + " entries");
+    }
+    RecordProperty("moved", moved);
+    RecordProperty("exchanged", static_cast<int>(callers.size()) - 1);
+    EXPECT_GT(callers.size(), 1u) << "no staging folder was exchanged";
+    EXPECT_GT(moved, 0) << "no move went through";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of the caller's " << callers.size()
+                               << " folders changed, the first: "
+                               << (wrong.empty() ? "" : wrong.front());
 }
 
 // ---- move to Trash ---------------------------------------------------------------------
