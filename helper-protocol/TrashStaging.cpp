@@ -339,9 +339,9 @@ class Recovery {
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
         if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(fd.get(), st) ||
-            st.st_uid != 0 || !moverDied(fd.get(), name))
+            !moverDied(fd.get(), name))
             return;
-        std::optional<std::string> noteName = noteIn(fd.get(), 0);
+        std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
         std::string reserved;
         ReadNote read;

@@ -874,6 +874,42 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
     }
 }
 
+// The user's own moves (the application's, no helper) on a stick that shows every file as the
+// user's with mode 0755 (FAT, exFAT, NTFS mounted with "uid="): each goes to the stick's Trash with
+// its record, and the Trash folder holds nothing else after it.
+TEST(AnchoredFilesMove, AStickShowingEveryFileAsTheUsersTakesTheUsersOwnMoves) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::shown0755);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/sub/a.txt", "a");
+    t.file("stick/sub/b.txt", "b");
+    expectChildAnswer(runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            return "skip: cannot become the user";
+        for (const std::string name : {"a.txt", "b.txt"}) {
+            std::string placed;
+            std::optional<Failure> f = failureOf([&] {
+                placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
+            });
+            if (f) return name + ": " + describe(f);
+            std::vector<std::string> held = listing(t.path(trash));
+            std::sort(held.begin(), held.end());
+            if (held != std::vector<std::string>{"files", "info"})
+                return name + ": the Trash folder holds " + std::to_string(held.size()) +
+                       " entries, the first " + held.front();
+            if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
+                !t.exists(trash + "/info/" + name + ".trashinfo") || t.exists("stick/sub/" + name))
+                return name + ": not in the stick's Trash with its record";
+        }
+        return "";
+    }));
+}
+
 // The helper makes a stick's Trash folder for the user only where the user could have made it:
 // a top that is root's and closed to them, with no Trash of theirs in it, has none for them, as
 // for their own moves, and nothing is made there.
@@ -1039,12 +1075,12 @@ bool isStagingName(const std::string& name) {
 
 // What a Trash holds, its own folders left out: "<entry>" of the Trash folder, "files/<entry>",
 // "info/<entry>", sorted.
-std::vector<std::string> trashHolds(const TempTree& t) {
+std::vector<std::string> trashHolds(const TempTree& t, const std::string& trash = homeTrash) {
     std::vector<std::string> held;
-    for (const std::string& name : listing(t.path(homeTrash)))
+    for (const std::string& name : listing(t.path(trash)))
         if (name != "files" && name != "info") held.push_back(name);
     for (const char* folder : {"files", "info"})
-        for (const std::string& name : listing(t.path(homeTrash + "/" + folder)))
+        for (const std::string& name : listing(t.path(trash + "/" + folder)))
             held.push_back(std::string(folder) + "/" + name);
     std::sort(held.begin(), held.end());
     return held;
@@ -1052,14 +1088,15 @@ std::vector<std::string> trashHolds(const TempTree& t) {
 
 // Moves `name` of "dir" in a child killed between the item's two renames, as a helper dies
 // there; answers what went wrong, "" when it was killed there.
-std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name) {
+std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name,
+                                     const std::string& folder = "dir") {
     const pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::alarm(60);
         lumora::helper_protocol::TrashStaging::setBetweenRenames([] { ::raise(SIGKILL); });
         try {
-            AnchoredFiles::moveToTrash(name, t.path("dir"), t.path("home"), user, group);
+            AnchoredFiles::moveToTrash(name, t.path(folder), t.path("home"), user, group);
         } catch (...) {
         }
         ::_exit(0);
@@ -1220,6 +1257,39 @@ TEST(AnchoredFilesInterruptedMove, AFullDiskKeepsTheItemUntilThereIsRoom) {
             return "the fresh record is wrong";
         return "";
     }));
+}
+
+// On a stick that shows every file as the user's with mode 0755 (FAT, exFAT, NTFS mounted with
+// "uid="), a move killed between its renames is finished by the next move as anywhere else: the
+// item in the stick's Trash with its record, no staging folder left.
+TEST(AnchoredFilesInterruptedMove,
+     TheNextMoveFinishesAMoveKilledOnAStickShowingEveryFileAsTheUsers) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::shown0755);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/dir/report.pdf", "pdf");
+    t.file("stick/dir/next.txt", "next");
+    ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf", "stick/dir"), "");
+    std::vector<std::string> held = trashHolds(t, trash);
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_TRUE(isStagingName(held[0])) << held[0];
+    EXPECT_EQ(t.read(trash + "/" + held[0] + "/item"), "pdf");
+
+    EXPECT_EQ(
+        AnchoredFiles::moveToTrash("next.txt", t.path("stick/dir"), t.path("home"), user, group),
+        "next.txt");
+    EXPECT_EQ(trashHolds(t, trash),
+              (std::vector<std::string>{"files/next.txt", "files/report.pdf",
+                                        "info/next.txt.trashinfo", "info/report.pdf.trashinfo"}));
+    EXPECT_EQ(t.read(trash + "/files/report.pdf"), "pdf");
+    EXPECT_EQ(t.read(trash + "/info/report.pdf.trashinfo")
+                  .rfind("[Trash Info]\nPath=dir/report.pdf\nDeletionDate=", 0),
+              0u);
+    EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
 }
 
 // Names of the staging folders' form that the helper did not make as it makes them are left as
