@@ -35,6 +35,7 @@ constexpr int finishAttempts = 10;
 // A note holds a name and a record of at most a few paths: anything larger is none of ours.
 constexpr off_t largestNote = 256 * 1024;
 
+std::atomic<void (*)(int, const char*)> afterMaking{nullptr};
 std::atomic<void (*)()> betweenRenames{nullptr};
 
 std::string shown(std::string_view name) {
@@ -219,6 +220,7 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
         if (::mkdirat(parent_, name_.c_str(), 0700) == 0) break;
         if (errno != EEXIST || attempt == 99) fail("create " + shown(name_), errno);
     }
+    if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
     // made. What is not is left exactly as it is and the move ends; the folder made, empty, goes
     // with a recovery where it still stands at a staging folder's name.
@@ -447,6 +449,10 @@ void recover(const Trash& trash, uid_t uid, gid_t gid) {
             // Left for the next time.
         }
     }
+}
+
+void setAfterMaking(void (*step)(int trashFolder, const char* name)) {
+    afterMaking.store(step);
 }
 
 void setBetweenRenames(void (*step)()) {

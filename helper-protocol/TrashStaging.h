@@ -100,6 +100,10 @@ class Folder {
 // `uid`, `gid` (as above). Nothing here fails: what cannot be done now stays for the next time.
 void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
 
+// For tests: a step run in every mover right after it made its folder, with the Trash folder and
+// the folder's name, where the user may already have put another in its place (null: none).
+void setAfterMaking(void (*step)(int trashFolder, const char* name));
+
 // For tests: a step run in every mover between the item's two renames (null: none).
 void setBetweenRenames(void (*step)());
 

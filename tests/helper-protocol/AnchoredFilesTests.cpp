@@ -1292,6 +1292,53 @@ TEST(AnchoredFilesInterruptedMove,
     EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
 }
 
+// A folder put in place of the staging folder just made (the user may rename entries of their own
+// Trash folder) is not taken for it unless it is the mover's own and closed to others: the move
+// ends with the item where it was, and the folder stays as it was put, owner, mode and contents.
+TEST(AnchoredFilesInterruptedMove, AFolderPutInPlaceOfTheStagingFolderIsNeverTakenForIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+    } cases[] = {
+        {"the user's folder closed to others", user, 0700},
+        {"the user's folder open to others, setgid", user, S_ISGID | 0755},
+        {"root's folder open to others", 0, 0755},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        const std::string put = t.folder(homeTrash + "/put", 0700);
+        ASSERT_EQ(::chown(put.c_str(), c.owner, group), 0);
+        ASSERT_EQ(::chmod(put.c_str(), c.mode), 0);
+        const struct stat before = t.status(homeTrash + "/put");
+        t.file("dir/report.pdf", "pdf");
+        TrashStaging::setAfterMaking([](int trash, const char* name) {
+            (void)::renameat2(trash, "put", trash, name, RENAME_EXCHANGE);
+        });
+        std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        TrashStaging::setAfterMaking(nullptr);
+        EXPECT_NE(f, std::nullopt);
+        EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+        std::string at;
+        for (const std::string& name : listing(t.path(homeTrash)))
+            if (t.status(homeTrash + "/" + name).st_ino == before.st_ino) at = name;
+        ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
+        const struct stat after = t.status(homeTrash + "/" + at);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_TRUE(listing(t.path(homeTrash + "/" + at)).empty());
+        EXPECT_TRUE(listing(t.path(homeTrash + "/files")).empty());
+        EXPECT_TRUE(listing(t.path(homeTrash + "/info")).empty());
+    }
+}
+
 // Names of the staging folders' form that the helper did not make as it makes them are left as
 // they are; an empty staging folder of its own goes.
 TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {
