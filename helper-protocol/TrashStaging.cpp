@@ -20,6 +20,7 @@
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "platform/NoSymlinkOpen.h"
+#include "platform/FileSystemOwners.h"
 #include "platform/Text.h"
 
 namespace lumora::helper_protocol::TrashStaging {
@@ -37,6 +38,7 @@ constexpr int finishAttempts = 10;
 constexpr off_t largestNote = 256 * 1024;
 
 std::atomic<void (*)()> asRecordIsWritten{nullptr};
+std::atomic<void (*)(int, const char*)> afterMaking{nullptr};
 std::atomic<void (*)()> betweenRenames{nullptr};
 
 void runStep(const std::atomic<void (*)()>& step) {
@@ -59,19 +61,15 @@ bool sameInode(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-// A folder as movers make theirs: a folder of this process's user that no one else may enter.
-bool madeAsMoversMakeThem(const struct stat& st) {
-    return S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
-}
-
-// Whether the opened folder is the mover's own, as a folder it made is. Where the file system
-// shows every folder as another's (a stick mounted with "uid=", a home that squashes root) and
-// keeps no owner given, it is taken as made.
-bool ownedAsMade(int fd, const struct stat& st) {
-    if (st.st_uid == ::geteuid()) return madeAsMoversMakeThem(st);
-    if (::fchown(fd, ::geteuid(), ::getegid()) != 0) return true;
-    struct stat now;
-    return ::fstat(fd, &now) == 0 && now.st_uid != ::geteuid();
+// A folder as movers make theirs, as its file system shows it. Where the file system keeps owners,
+// a folder of this process's user that no one else may enter: for root, one no one else can have
+// made. Where it shows every file as one account's with one mode (a stick mounted with "uid="),
+// every folder there looks alike: any folder, which is no one's to guard there. Nothing is tried
+// on the folder to learn this: it may be another's, put at the name.
+bool madeAsMoversMakeThem(int fd, const struct stat& st) {
+    if (!S_ISDIR(st.st_mode)) return false;
+    if (!platform::FileSystemOwners::kept(fd)) return true;
+    return st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
 }
 
 bool present(int folder, const std::string& name) {
@@ -227,7 +225,7 @@ FileDescriptor openMade(int parent, const std::string& name, const struct stat& 
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat opened, now;
     if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameInode(made, opened) ||
-        !S_ISDIR(opened.st_mode) || !ownedAsMade(fd.get(), opened))
+        !madeAsMoversMakeThem(fd.get(), opened))
         return {};
     // Held by another mover: not this one's. A file system without locks is left to the name's
     // process number.
@@ -264,18 +262,19 @@ std::optional<pid_t> moverOf(std::string_view name) {
 
 Folder::Folder(int trashFolder) : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
-    for (int attempt = 0; attempt < 100 && !fd_; ++attempt) {
+    // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
+    for (int attempt = 0;; ++attempt) {
         name_ = std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(made++);
-        if (::mkdirat(parent_, name_.c_str(), 0700) != 0) {
-            if (errno == EEXIST) continue;
-            fail("create " + shown(name_), errno);
-        }
-        // The user may rename entries of their own Trash folder: the folder opened must be the one
-        // made. One that is not stays for a recovery, which removes it where it is empty.
-        struct stat st;
-        if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-        fd_ = openMade(parent_, name_, st);
+        if (::mkdirat(parent_, name_.c_str(), 0700) == 0) break;
+        if (errno != EEXIST || attempt == 99) fail("create " + shown(name_), errno);
     }
+    if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
+    // The user may rename entries of their own Trash folder: the folder opened must be the one
+    // made. What is not is left exactly as it is and the move ends; the folder made, empty, goes
+    // with a recovery where it still stands at a staging folder's name.
+    struct stat st;
+    if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        fd_ = openMade(parent_, name_, st);
     if (!fd_) fail("create " + shown(name_), EEXIST);
 }
 
@@ -405,10 +404,10 @@ class Recovery {
         FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
-        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(st) || st.st_uid != 0 ||
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(fd.get(), st) ||
             !moverDied(fd.get(), name))
             return;
-        std::optional<std::string> noteName = noteIn(fd.get());
+        std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);
         if (!noteName) return;
         std::string reserved;
         ReadNote read;
@@ -444,8 +443,9 @@ class Recovery {
     }
 
     // The note's name ("" for none) where the folder holds nothing but a note and the item, as a
-    // mover leaves it; none otherwise.
-    static std::optional<std::string> noteIn(int fd) {
+    // mover leaves it, the note shown as the folder's owner's as what root makes is; none
+    // otherwise.
+    static std::optional<std::string> noteIn(int fd, uid_t owner) {
         std::vector<std::string> names;
         try {
             names = AnchoredTree::entryNames(fd);
@@ -459,7 +459,7 @@ class Recovery {
             const bool isNote = note.empty() && n.size() > TrashInfo::suffix.size() &&
                                 n.ends_with(TrashInfo::suffix) &&
                                 ::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
-                                S_ISREG(st.st_mode) && st.st_uid == 0 && st.st_nlink == 1;
+                                S_ISREG(st.st_mode) && st.st_uid == owner && st.st_nlink == 1;
             if (!isNote) return std::nullopt;
             note = n;
         }
@@ -555,6 +555,10 @@ void recover(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Calle
 
 void setAsRecordIsWritten(void (*step)()) {
     asRecordIsWritten.store(step);
+}
+
+void setAfterMaking(void (*step)(int trashFolder, const char* name)) {
+    afterMaking.store(step);
 }
 
 void setBetweenRenames(void (*step)()) {

@@ -3,13 +3,19 @@
 //
 // A move makes `.lumora-move-<pid>-<n>` in the Trash folder, beside "files" and "info": mode 0700,
 // checked after it is opened to be the very folder made (its device and inode, the mover's own, no
-// link, empty), and locked (flock) for as long as the move works in it. Before the item comes in,
-// the folder holds a note, under the name the item is to take in "files" followed by
-// ".trashinfo": the item's name, its identity as compared before the move, its record's text, and
-// the folder it stood in (its real path and identity); the record itself is already in "info". So
-// between the item's two renames (into the folder, then on into "files" or back) nothing is
-// written: only the item just renamed is looked at and compared. The note stays until the item is
-// in "files" or back where it stood.
+// link, empty), and locked (flock) for as long as the move works in it. Where the file system keeps
+// owners, only a folder of the mover's own that no one else may enter passes, which for root no one
+// else can have made; where it shows every file as one account's with one mode (a stick mounted
+// with "uid="), the folder shows as every folder there does and passes as such. Whether it keeps
+// them is read from the file system (`FileSystemOwners`), never tried on the folder, and a folder
+// that does not pass is left exactly as it is: the move fails, having made one folder.
+//
+// Before the item comes in, the folder holds a note, under the name the item is to take in "files"
+// followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
+// text, and the folder it stood in (its real path and identity); the record itself is already in
+// "info". So between the item's two renames (into the folder, then on into "files" or back)
+// nothing is written: only the item just renamed is looked at and compared. The note stays until
+// the item is in "files" or back where it stood.
 //
 // `recover`, run by root as it opens a Trash for a move, finishes or undoes what the staging
 // folders there hold whose movers died (no lock held on them): only folders that are root's own,
@@ -22,9 +28,9 @@
 // was written for goes back as the move puts it back: into the folder it stood in where that is
 // still the folder the note names, else into "files" with its record; it keeps its owner. Empty
 // folders are removed. Every step leaves a state that the next recovery finishes, also where it
-// dies itself. On a file system that shows everything as the user's (a stick mounted with
-// "uid="), a staging folder is the user's too, and left to them. A note of an older mover, which
-// names no folder, is settled alike.
+// dies itself. On a file system that shows every file as one account's, any folder passes as made
+// (above) and is settled likewise. A note of an older mover, which names no folder, is settled
+// alike.
 #pragma once
 
 #include <sys/types.h>
@@ -119,6 +125,10 @@ void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid,
 // For tests: a step run in every mover once it has made the record and before it writes it
 // (null: none).
 void setAsRecordIsWritten(void (*step)());
+
+// For tests: a step run in every mover right after it made its folder, with the Trash folder and
+// the folder's name, where the user may already have put another in its place (null: none).
+void setAfterMaking(void (*step)(int trashFolder, const char* name));
 
 // For tests: a step run in every mover between the item's two renames (null: none).
 void setBetweenRenames(void (*step)());

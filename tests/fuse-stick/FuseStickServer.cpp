@@ -1,9 +1,11 @@
-// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused>
+// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
 // owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
 // not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
+// With "0755", every entry shows mode 0755 and a change of mode is taken and forgotten, as FAT,
+// exFAT and NTFS mounted with "uid=" and a mask show them.
 // It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on
 // a line of its standard output once mounted; when its standard input closes (the test is done, or
 // gone) it unmounts and ends, as it does when unmounted.
@@ -54,8 +56,8 @@ std::size_t utf16Units(std::string_view name) {
 
 class Stick : public fuse::Server {
   public:
-    Stick(int device, uid_t owner, gid_t group, bool renames)
-        : Server(device), owner_(owner), group_(group), renames_(renames) {
+    Stick(int device, uid_t owner, gid_t group, bool renames, bool modesKept)
+        : Server(device), owner_(owner), group_(group), renames_(renames), modesKept_(modesKept) {
         nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, {}, {}};
     }
 
@@ -64,7 +66,7 @@ class Stick : public fuse::Server {
         const Node& node = nodes_.at(id);
         std::memset(&a, 0, sizeof a);
         a.ino = id;
-        a.mode = node.mode;
+        a.mode = modesKept_ ? node.mode : (node.mode & S_IFMT) | 0755;
         a.nlink = node.folder ? 2 : 1;
         a.uid = owner_;
         a.gid = group_;
@@ -264,6 +266,7 @@ class Stick : public fuse::Server {
     uid_t owner_;
     gid_t group_;
     bool renames_;
+    bool modesKept_;
     std::map<std::uint64_t, Node> nodes_;
     std::uint64_t next_ = FUSE_ROOT_ID + 1;
     std::map<std::uint64_t, std::vector<Listed>> listings_;
@@ -279,16 +282,18 @@ int say(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) return say("error: usage: lumora-fuse-stick <point> <uid> <gid> <renames>");
+    if (argc != 6)
+        return say("error: usage: lumora-fuse-stick <point> <uid> <gid> <renames> <modes>");
     const std::string point = argv[1];
     const auto owner = static_cast<uid_t>(std::stoul(argv[2]));
     const auto group = static_cast<gid_t>(std::stoul(argv[3]));
     const bool renames = std::string_view(argv[4]) == "plain";
+    const bool modesKept = std::string_view(argv[5]) == "kept";
     const fuse::Connection connection = fuse::mount(point, "lumora-stick", "fuse.lumorastick",
                                                     "40755", "allow_other,default_permissions");
     if (connection.device < 0) return say("error: " + connection.error);
     say("ready");
-    Stick(connection.device, owner, group, renames).serve(STDIN_FILENO);
+    Stick(connection.device, owner, group, renames, modesKept).serve(STDIN_FILENO);
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

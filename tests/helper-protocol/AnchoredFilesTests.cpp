@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -874,6 +876,42 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
     }
 }
 
+// The user's own moves (the application's, no helper) on a stick that shows every file as the
+// user's with mode 0755 (FAT, exFAT, NTFS mounted with "uid="): each goes to the stick's Trash with
+// its record, and the Trash folder holds nothing else after it.
+TEST(AnchoredFilesMove, AStickShowingEveryFileAsTheUsersTakesTheUsersOwnMoves) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::shown0755);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/sub/a.txt", "a");
+    t.file("stick/sub/b.txt", "b");
+    expectChildAnswer(runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            return "skip: cannot become the user";
+        for (const std::string name : {"a.txt", "b.txt"}) {
+            std::string placed;
+            std::optional<Failure> f = failureOf([&] {
+                placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
+            });
+            if (f) return name + ": " + describe(f);
+            std::vector<std::string> held = listing(t.path(trash));
+            std::sort(held.begin(), held.end());
+            if (held != std::vector<std::string>{"files", "info"})
+                return name + ": the Trash folder holds " + std::to_string(held.size()) +
+                       " entries, the first " + held.front();
+            if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
+                !t.exists(trash + "/info/" + name + ".trashinfo") || t.exists("stick/sub/" + name))
+                return name + ": not in the stick's Trash with its record";
+        }
+        return "";
+    }));
+}
+
 // The helper makes a stick's Trash folder for the user only where the user could have made it:
 // a top that is root's and closed to them, with no Trash of theirs in it, has none for them, as
 // for their own moves, and nothing is made there.
@@ -1039,12 +1077,12 @@ bool isStagingName(const std::string& name) {
 
 // What a Trash holds, its own folders left out: "<entry>" of the Trash folder, "files/<entry>",
 // "info/<entry>", sorted.
-std::vector<std::string> trashHolds(const TempTree& t) {
+std::vector<std::string> trashHolds(const TempTree& t, const std::string& trash = homeTrash) {
     std::vector<std::string> held;
-    for (const std::string& name : listing(t.path(homeTrash)))
+    for (const std::string& name : listing(t.path(trash)))
         if (name != "files" && name != "info") held.push_back(name);
     for (const char* folder : {"files", "info"})
-        for (const std::string& name : listing(t.path(homeTrash + "/" + folder)))
+        for (const std::string& name : listing(t.path(trash + "/" + folder)))
             held.push_back(std::string(folder) + "/" + name);
     std::sort(held.begin(), held.end());
     return held;
@@ -1052,14 +1090,15 @@ std::vector<std::string> trashHolds(const TempTree& t) {
 
 // Moves `name` of "dir" in a child killed between the item's two renames, as a helper dies
 // there; answers what went wrong, "" when it was killed there.
-std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name) {
+std::string moveKilledBetweenRenames(const TempTree& t, const std::string& name,
+                                     const std::string& folder = "dir") {
     const pid_t pid = ::fork();
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::alarm(60);
         lumora::helper_protocol::TrashStaging::setBetweenRenames([] { ::raise(SIGKILL); });
         try {
-            AnchoredFiles::moveToTrash(name, t.path("dir"), t.path("home"), user, group);
+            AnchoredFiles::moveToTrash(name, t.path(folder), t.path("home"), user, group);
         } catch (...) {
         }
         ::_exit(0);
@@ -1220,6 +1259,86 @@ TEST(AnchoredFilesInterruptedMove, AFullDiskKeepsTheItemUntilThereIsRoom) {
             return "the fresh record is wrong";
         return "";
     }));
+}
+
+// On a stick that shows every file as the user's with mode 0755 (FAT, exFAT, NTFS mounted with
+// "uid="), a move killed between its renames is finished by the next move as anywhere else: the
+// item in the stick's Trash with its record, no staging folder left.
+TEST(AnchoredFilesInterruptedMove,
+     TheNextMoveFinishesAMoveKilledOnAStickShowingEveryFileAsTheUsers) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    TempTree t;
+    makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::shown0755);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/dir/report.pdf", "pdf");
+    t.file("stick/dir/next.txt", "next");
+    ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf", "stick/dir"), "");
+    std::vector<std::string> held = trashHolds(t, trash);
+    ASSERT_EQ(held.size(), 2u);
+    EXPECT_TRUE(isStagingName(held[0])) << held[0];
+    EXPECT_EQ(t.read(trash + "/" + held[0] + "/item"), "pdf");
+
+    EXPECT_EQ(
+        AnchoredFiles::moveToTrash("next.txt", t.path("stick/dir"), t.path("home"), user, group),
+        "next.txt");
+    EXPECT_EQ(trashHolds(t, trash),
+              (std::vector<std::string>{"files/next.txt", "files/report.pdf",
+                                        "info/next.txt.trashinfo", "info/report.pdf.trashinfo"}));
+    EXPECT_EQ(t.read(trash + "/files/report.pdf"), "pdf");
+    EXPECT_EQ(t.read(trash + "/info/report.pdf.trashinfo")
+                  .rfind("[Trash Info]\nPath=dir/report.pdf\nDeletionDate=", 0),
+              0u);
+    EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
+}
+
+// A folder put in place of the staging folder just made (the user may rename entries of their own
+// Trash folder) is not taken for it unless it is the mover's own and closed to others: the move
+// ends with the item where it was, and the folder stays as it was put, owner, mode and contents.
+TEST(AnchoredFilesInterruptedMove, AFolderPutInPlaceOfTheStagingFolderIsNeverTakenForIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    struct Case {
+        const char* what;
+        uid_t owner;
+        mode_t mode;
+    } cases[] = {
+        {"the user's folder closed to others", user, 0700},
+        {"the user's folder open to others, setgid", user, S_ISGID | 0755},
+        {"root's folder open to others", 0, 0755},
+    };
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        const std::string put = t.folder(homeTrash + "/put", 0700);
+        ASSERT_EQ(::chown(put.c_str(), c.owner, group), 0);
+        ASSERT_EQ(::chmod(put.c_str(), c.mode), 0);
+        const struct stat before = t.status(homeTrash + "/put");
+        t.file("dir/report.pdf", "pdf");
+        TrashStaging::setAfterMaking([](int trash, const char* name) {
+            (void)::renameat2(trash, "put", trash, name, RENAME_EXCHANGE);
+        });
+        std::optional<Failure> f = failureOf(
+            [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("dir"), home, user, group); });
+        TrashStaging::setAfterMaking(nullptr);
+        EXPECT_NE(f, std::nullopt);
+        EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
+        std::string at;
+        for (const std::string& name : listing(t.path(homeTrash)))
+            if (t.status(homeTrash + "/" + name).st_ino == before.st_ino) at = name;
+        ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
+        const struct stat after = t.status(homeTrash + "/" + at);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_TRUE(listing(t.path(homeTrash + "/" + at)).empty());
+        EXPECT_TRUE(listing(t.path(homeTrash + "/files")).empty());
+        EXPECT_TRUE(listing(t.path(homeTrash + "/info")).empty());
+    }
 }
 
 // Names of the staging folders' form that the helper did not make as it makes them are left as
@@ -1517,6 +1636,132 @@ TEST(AnchoredFilesInterruptedMove, AVersionSavedWhileItIsMovedGoesBackOrIntoTheT
             EXPECT_EQ(t.read("dir/doc.txt"), "newest");
         }
     }
+}
+
+// The caller exchanges folders of its own (each holding a file, so that no removal of an empty
+// folder by its name can take one) for each staging folder the moment it is made, the names
+// following one another: root never makes one of them its own, nor changes its mode or what it
+// holds, whatever it opens at the name; the moves that find the folder made there go through.
+TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMode) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    constexpr int moves = 1000;
+    constexpr mode_t callersMode = S_ISGID | 0755;
+    TempTree t;
+    ::chmod(t.root().c_str(), 0755);
+    const std::string home = makeHome(t);
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    const std::string trash = t.path(homeTrash);
+    const std::string staging = ".lumora-move-" + std::to_string(::getpid()) + "-";
+    int stop[2], made[2];
+    ASSERT_EQ(::pipe2(stop, O_CLOEXEC | O_NONBLOCK), 0);
+    ASSERT_EQ(::pipe2(made, O_CLOEXEC), 0);
+    const pid_t caller = ::fork();
+    ASSERT_GE(caller, 0);
+    if (caller == 0) {
+        ::close(stop[1]);
+        ::close(made[0]);
+        ::alarm(300);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0) ::_exit(1);
+        lumora::platform::FileDescriptor folder(
+            ::open(trash.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        // The staging folders made, as the caller sees them: it aims at the one after the last.
+        lumora::platform::FileDescriptor watch(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        if (!folder || !watch || ::inotify_add_watch(watch.get(), trash.c_str(), IN_CREATE) < 0)
+            ::_exit(2);
+        unsigned long number = 0;
+        auto follow = [&] {
+            alignas(inotify_event) char events[4096];
+            for (ssize_t n; (n = ::read(watch.get(), events, sizeof events)) > 0;)
+                for (ssize_t at = 0; at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                    const std::string name = e->len ? e->name : "";
+                    if (name.rfind(staging, 0) == 0)
+                        number = std::max(number, std::stoul(name.substr(staging.size())) + 1);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                }
+        };
+        // A fresh folder of the caller's, its inode told to the test, exchanged for the next
+        // staging folder as soon as that is there.
+        for (unsigned mine = 0;; ++mine) {
+            const std::string name = "mine-" + std::to_string(mine);
+            struct stat st {};
+            if (::mkdirat(folder.get(), name.c_str(), 0755) != 0 ||
+                ::fchmodat(folder.get(), name.c_str(), callersMode, 0) != 0 ||
+                ::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                ::_exit(4);
+            lumora::platform::FileDescriptor kept(::openat(folder.get(), (name + "/kept").c_str(),
+                                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                                           0644));
+            if (!kept || ::write(kept.get(), "mine", 4) != 4) ::_exit(4);
+            const std::uint64_t inode = st.st_ino;
+            if (::write(made[1], &inode, sizeof inode) != sizeof inode) ::_exit(5);
+            for (;;) {
+                char c;
+                if (::read(stop[0], &c, 1) >= 0 || errno != EAGAIN) ::_exit(0);
+                follow();
+                if (number == 0) continue;
+                const std::string next = staging + std::to_string(number);
+                if (::renameat2(folder.get(), name.c_str(), folder.get(), next.c_str(),
+                                RENAME_EXCHANGE) == 0) {
+                    ++number;
+                    break;
+                }
+            }
+        }
+    }
+    ::close(stop[0]);
+    ::close(made[1]);
+    int moved = 0;
+    for (int k = 0; k < moves; ++k) {
+        const std::string name = "f-" + std::to_string(k);
+        t.file("dir/" + name, "data");
+        try {
+            AnchoredFiles::moveToTrash(name, t.path("dir"), home, user, group);
+            ++moved;
+        } catch (const Failure&) {
+            // The folder at the staging folder's name was not the one made.
+        }
+    }
+    ::close(stop[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(caller, &status, 0), caller);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+        << "the caller failed: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    std::vector<std::uint64_t> callers;
+    for (std::uint64_t inode; ::read(made[0], &inode, sizeof inode) == sizeof inode;)
+        callers.push_back(inode);
+    ::close(made[0]);
+    // Every folder of the caller's is in the Trash folder, as the caller left it.
+    std::map<std::uint64_t, std::string> seen;
+    for (const std::string& name : listing(trash)) {
+        struct stat st {};
+        if (::lstat((trash + "/" + name).c_str(), &st) != 0) continue;
+        seen[st.st_ino] = name;
+    }
+    std::vector<std::string> wrong;
+    for (std::uint64_t inode : callers) {
+        auto found = seen.find(inode);
+        if (found == seen.end()) {
+            wrong.push_back("inode " + std::to_string(inode) + " gone");
+            continue;
+        }
+        const std::string at = trash + "/" + found->second;
+        struct stat st {};
+        ::lstat(at.c_str(), &st);
+        if (st.st_uid != user || st.st_gid != group || (st.st_mode & 07777) != callersMode ||
+            listing(at) != std::vector<std::string>{"kept"} ||
+            t.read(homeTrash + "/" + found->second + "/kept") != "mine")
+            wrong.push_back(found->second + ": uid " + std::to_string(st.st_uid) + " mode " +
+                            std::to_string(st.st_mode & 07777) + ", " +
+                            std::to_string(listing(at).size()) + " entries");
+    }
+    RecordProperty("moved", moved);
+    RecordProperty("exchanged", static_cast<int>(callers.size()) - 1);
+    EXPECT_GT(callers.size(), 1u) << "no staging folder was exchanged";
+    EXPECT_GT(moved, 0) << "no move went through";
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " of the caller's " << callers.size()
+                               << " folders changed, the first: "
+                               << (wrong.empty() ? "" : wrong.front());
 }
 
 // ---- move to Trash ---------------------------------------------------------------------

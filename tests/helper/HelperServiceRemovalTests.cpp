@@ -1056,6 +1056,7 @@ TEST_F(HelperRemovalTest, AChosenItemOnTheSystemBoundAgainIsRefusedAsWhereItLive
 // answer offers deletion for good.
 TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
     using Renames = lumora::testing::FuseStick::Renames;
+    using Modes = lumora::testing::FuseStick::Modes;
     const std::string trash = "media/bob/STICK/.Trash-" + std::to_string(bob);
     std::string longName;
     for (int i = 0; i < 150; ++i) longName += "я";  // 300 bytes
@@ -1066,8 +1067,11 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
         std::string item;   // on the stick; the request names its first component
         std::string moved;  // where it is after, on the stick; empty: gone, or kept on a failure
         std::string noTrash;
+        Modes modes = Modes::kept;
     } cases[] = {
         {"a file to the Trash", Renames::plain, true, "short.txt", "/files/short.txt", ""},
+        {"a file to the Trash of a stick that shows every mode as 0755", Renames::plain, true,
+         "short.txt", "/files/short.txt", "", Modes::shown0755},
         {"a folder of long names for good", Renames::plain, false,
          "Music/" + longName + "/" + longName, "", ""},
         {"a stick that moves nothing", Renames::refused, true, "short.txt", "",
@@ -1075,7 +1079,8 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        lumora::testing::FuseStick stick(tree.folder("media/bob/STICK"), bob, bobGroup, c.renames);
+        lumora::testing::FuseStick stick(tree.folder("media/bob/STICK"), bob, bobGroup, c.renames,
+                                         c.modes);
         if (!stick.error().empty()) GTEST_SKIP() << stick.error();
         const struct stat system = tree.status(""), on = tree.status("media/bob/STICK");
         lumora::testing::FakeVolumes volumes;
@@ -1103,6 +1108,12 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
         EXPECT_FALSE(tree.exists("home/bob/.local"));
+        // Nothing but the Trash's own folders stays in it.
+        std::vector<std::string> inTrash;
+        for (const auto& e : std::filesystem::directory_iterator(tree.path(trash)))
+            inTrash.push_back(e.path().filename().string());
+        std::sort(inTrash.begin(), inTrash.end());
+        EXPECT_EQ(inTrash, (std::vector<std::string>{"files", "info"}));
     }
 }
 

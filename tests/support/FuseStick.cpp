@@ -28,7 +28,7 @@ std::string firstLine(int from) {
 
 }  // namespace
 
-FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames renames)
+FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames renames, Modes modes)
     : point_(std::move(point)) {
     int input[2], output[2];
     if (::pipe2(input, O_CLOEXEC) != 0) {
@@ -46,11 +46,16 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     ::posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
     ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const std::string uid = std::to_string(owner), gid = std::to_string(group);
-    const char* mode = renames == Renames::plain ? "plain" : "refused";
+    const char* renaming = renames == Renames::plain ? "plain" : "refused";
+    const char* shown = modes == Modes::kept ? "kept" : "0755";
     const char* program = LUMORA_FUSE_STICK_PROGRAM;
-    char* argv[] = {const_cast<char*>(program),     point_.data(),
-                    const_cast<char*>(uid.c_str()), const_cast<char*>(gid.c_str()),
-                    const_cast<char*>(mode),        nullptr};
+    char* argv[] = {const_cast<char*>(program),
+                    point_.data(),
+                    const_cast<char*>(uid.c_str()),
+                    const_cast<char*>(gid.c_str()),
+                    const_cast<char*>(renaming),
+                    const_cast<char*>(shown),
+                    nullptr};
     const int spawned = ::posix_spawn(&server_, program, &actions, nullptr, argv, environ);
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(input[0]);

@@ -4,7 +4,9 @@
 // it is `owner`'s, as the drivers' "uid=" option shows it; names are up to 255 UTF-16 units, so a
 // 300-byte name fits and a 260-letter one does not; a rename with flags (RENAME_NOREPLACE) is
 // refused with EINVAL, as those drivers refuse it, and with `Renames::refused` no rename is made
-// at all (ENOSYS). Unmounted when it goes, and when the test's process ends. Needs root and
+// at all (ENOSYS). With `Modes::shown0755`, every entry shows mode 0755 whatever it was made with
+// and a change of mode is taken and forgotten, as FAT, exFAT and NTFS mounted with "uid=" and a
+// mask show them. Unmounted when it goes, and when the test's process ends. Needs root and
 // /dev/fuse; `error` says why it could not mount.
 #pragma once
 
@@ -17,8 +19,10 @@ namespace lumora::testing {
 class FuseStick {
   public:
     enum class Renames { plain, refused };
+    enum class Modes { kept, shown0755 };
 
-    FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain);
+    FuseStick(std::string point, uid_t owner, gid_t group, Renames renames = Renames::plain,
+              Modes modes = Modes::kept);
     ~FuseStick();
     FuseStick(const FuseStick&) = delete;
     FuseStick& operator=(const FuseStick&) = delete;

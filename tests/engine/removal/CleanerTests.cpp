@@ -478,6 +478,7 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
         std::string item;   // on the stick; the target is its first component
         std::string moved;  // where it is after, on the stick; empty: gone, or kept on a failure
         std::optional<FailureKind> failure;
+        FuseStick::Modes modes = FuseStick::Modes::kept;
     } cases[] = {
         {"a file to the Trash", FuseStick::Renames::plain, RemovalMode::trash, "short.txt",
          own + "/files/short.txt", std::nullopt},
@@ -488,11 +489,15 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
          std::nullopt},
         {"a stick that moves nothing", FuseStick::Renames::refused, RemovalMode::trash, "short.txt",
          "", FailureKind::noTrash},
+        {"a file to the Trash of a stick that shows every mode as 0755", FuseStick::Renames::plain,
+         RemovalMode::trash, "short.txt", own + "/files/short.txt", std::nullopt,
+         FuseStick::Modes::shown0755},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Scene s;
-        FuseStick stick(s.t.folder("home/Downloads/stick"), ::getuid(), ::getgid(), c.renames);
+        FuseStick stick(s.t.folder("home/Downloads/stick"), ::getuid(), ::getgid(), c.renames,
+                        c.modes);
         if (!stick.error().empty()) GTEST_SKIP() << stick.error();
         const std::string top = "home/Downloads/stick/";
         s.t.file(top + c.item, "data");
@@ -515,6 +520,12 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
                       .rfind("[Trash Info]\nPath=" + name + "\nDeletionDate=", 0),
                   0u);
         EXPECT_FALSE(s.exists(s.inHome(".local")));
+        // Nothing but the Trash's own folders stays in it.
+        std::vector<std::string> inTrash;
+        for (const auto& e : std::filesystem::directory_iterator(s.t.path(top + own)))
+            inTrash.push_back(e.path().filename().string());
+        std::sort(inTrash.begin(), inTrash.end());
+        EXPECT_EQ(inTrash, (std::vector<std::string>{"files", "info"}));
     }
 }
 
