@@ -19,8 +19,8 @@
 #include "helper-protocol/HeldItem.h"
 #include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
-#include "platform/NoSymlinkOpen.h"
 #include "platform/FileSystemOwners.h"
+#include "platform/NoSymlinkOpen.h"
 #include "platform/Text.h"
 
 namespace lumora::helper_protocol::TrashStaging {
@@ -65,10 +65,11 @@ bool sameInode(const struct stat& a, const struct stat& b) {
 // a folder of this process's user that no one else may enter: for root, one no one else can have
 // made. Where it shows every file as one account's with one mode (a stick mounted with "uid="),
 // every folder there looks alike: any folder, which is no one's to guard there. Nothing is tried
-// on the folder to learn this: it may be another's, put at the name.
-bool madeAsMoversMakeThem(int fd, const struct stat& st) {
+// on the folder to learn this: it may be another's, put at the name; the file system is asked in
+// the Trash folder `parent` that holds it.
+bool madeAsMoversMakeThem(int parent, const struct stat& st) {
     if (!S_ISDIR(st.st_mode)) return false;
-    if (!platform::FileSystemOwners::kept(fd)) return true;
+    if (!platform::FileSystemOwners::kept(parent)) return true;
     return st.st_uid == ::geteuid() && (st.st_mode & 07077) == 0;
 }
 
@@ -225,7 +226,7 @@ FileDescriptor openMade(int parent, const std::string& name, const struct stat& 
         ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat opened, now;
     if (!fd || ::fstat(fd.get(), &opened) != 0 || !sameInode(made, opened) ||
-        !madeAsMoversMakeThem(fd.get(), opened))
+        !madeAsMoversMakeThem(parent, opened))
         return {};
     // Held by another mover: not this one's. A file system without locks is left to the name's
     // process number.
@@ -404,7 +405,7 @@ class Recovery {
         FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
                                    O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat st;
-        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(fd.get(), st) ||
+        if (!fd || ::fstat(fd.get(), &st) != 0 || !madeAsMoversMakeThem(trash_.folder.get(), st) ||
             !moverDied(fd.get(), name))
             return;
         std::optional<std::string> noteName = noteIn(fd.get(), st.st_uid);

@@ -1,33 +1,72 @@
 #include "platform/FileSystemOwners.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cerrno>
+#include <string>
+
+#include "platform/FileDescriptor.h"
 
 namespace lumora::platform::FileSystemOwners {
 namespace {
 
 // statfs f_type of the file systems that show every file as one account's.
-constexpr std::array<unsigned long, 5> oneAccount = {
+constexpr std::array<unsigned long, 4> oneAccount = {
     0x4d44,      // FAT (msdos, vfat)
     0x2011bab0,  // exFAT
     0x5346544e,  // NTFS (the old driver)
     0x7366746e,  // NTFS (ntfs3)
-    0x65735546,  // FUSE
 };
+constexpr unsigned long fuse = 0x65735546;
+constexpr mode_t probeMode = 0600;
+constexpr int probeNames = 16;
+
+std::atomic<unsigned> probesMade{0};
+
+// A file made in `folder` by this process, never one that stood there: unnamed where the file
+// system can, else under a fresh name, `name` then set so that the caller removes it.
+FileDescriptor makeProbe(int folder, std::string& name) {
+    FileDescriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, probeMode));
+    if (fd) return fd;
+    for (int attempt = 0; attempt < probeNames; ++attempt) {
+        name = ".lumora-owners-" + std::to_string(::getpid()) + "-" +
+               std::to_string(probesMade.fetch_add(1));
+        const int made = ::openat(folder, name.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, probeMode);
+        if (made >= 0) return FileDescriptor(made);
+        if (errno != EEXIST) break;
+    }
+    name.clear();
+    return {};
+}
+
+bool probeKept(int folder) {
+    std::string name;
+    const FileDescriptor probe = makeProbe(folder, name);
+    if (!probe) return true;
+    struct stat st;
+    const bool shown = ::fstat(probe.get(), &st) == 0;
+    if (!name.empty()) (void)::unlinkat(folder, name.c_str(), 0);
+    return !shown || (st.st_uid == ::geteuid() && (st.st_mode & 07777) == probeMode);
+}
 
 }  // namespace
 
-bool kept(int fd) {
+bool kept(int folder) {
     struct statfs fs;
     int result;
     do {
-        result = ::fstatfs(fd, &fs);
+        result = ::fstatfs(folder, &fs);
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
+    if (type == fuse) return probeKept(folder);
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
 }
 

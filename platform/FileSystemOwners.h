@@ -1,16 +1,18 @@
-// Whether a file system keeps the owner and mode of what is made on it, read from the file system
-// itself (its type), never tried on a file.
+// Whether a file system keeps the owner and mode of what is made on it, learnt without acting on
+// any file but one of the asker's own.
 //
 // FAT, exFAT and NTFS show every file as one account's with one mode (their "uid=", "gid=" and
-// mask options, as desktops mount sticks), whoever made it and whatever mode it was made with. A
-// FUSE file system shows what its server answers: the drivers of sticks (ntfs-3g, exfat-fuse)
-// answer likewise, others (sshfs) with their server's accounts; none of them is known to show what
-// root makes as root's. Every other file system is taken to keep them.
+// mask options, as desktops mount sticks), whoever made it and whatever mode it was made with.
+// Every other kernel file system keeps them. A FUSE file system shows what its server answers: the
+// drivers of sticks (ntfs-3g, exfat-fuse) answer as sticks do, others (bindfs, mergerfs) pass the
+// owners of the files below them through. Its type does not tell which, so a file this process
+// makes there itself, mode 0600, tells: kept where it shows as made, this process's and 0600.
 #pragma once
 
 namespace lumora::platform::FileSystemOwners {
 
-// For the file system of the open descriptor `fd`; true where it cannot be read.
-bool kept(int fd);
+// For the file system of the open folder `folder`, in which a FUSE file system is probed with a
+// file of this process's own, removed at once. True where it cannot be learnt.
+bool kept(int folder);
 
 }  // namespace lumora::platform::FileSystemOwners

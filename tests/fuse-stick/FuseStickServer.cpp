@@ -1,11 +1,12 @@
-// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755>
+// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755|owners>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
 // owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
 // not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
 // With "0755", every entry shows mode 0755 and a change of mode is taken and forgotten, as FAT,
-// exFAT and NTFS mounted with "uid=" and a mask show them.
+// exFAT and NTFS mounted with "uid=" and a mask show them. With "owners", every entry shows the
+// owner it was made by or given, as a FUSE file system passing another's through (bindfs) does.
 // It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on
 // a line of its standard output once mounted; when its standard input closes (the test is done, or
 // gone) it unmounts and ends, as it does when unmounted.
@@ -35,6 +36,8 @@ constexpr std::size_t longestName = 255;  // UTF-16 units, as NTFS and exFAT cou
 struct Node {
     bool folder = false;
     std::uint32_t mode = 0;
+    uid_t uid = 0;  // shown with "owners" only
+    gid_t gid = 0;
     std::string data;                              // a file's
     std::map<std::string, std::uint64_t> entries;  // a folder's
 };
@@ -56,9 +59,14 @@ std::size_t utf16Units(std::string_view name) {
 
 class Stick : public fuse::Server {
   public:
-    Stick(int device, uid_t owner, gid_t group, bool renames, bool modesKept)
-        : Server(device), owner_(owner), group_(group), renames_(renames), modesKept_(modesKept) {
-        nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, {}, {}};
+    Stick(int device, uid_t owner, gid_t group, bool renames, bool modesKept, bool ownersKept)
+        : Server(device),
+          owner_(owner),
+          group_(group),
+          renames_(renames),
+          modesKept_(modesKept),
+          ownersKept_(ownersKept) {
+        nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, owner, group, {}, {}};
     }
 
   private:
@@ -68,8 +76,8 @@ class Stick : public fuse::Server {
         a.ino = id;
         a.mode = modesKept_ ? node.mode : (node.mode & S_IFMT) | 0755;
         a.nlink = node.folder ? 2 : 1;
-        a.uid = owner_;
-        a.gid = group_;
+        a.uid = ownersKept_ ? node.uid : owner_;
+        a.gid = ownersKept_ ? node.gid : group_;
         a.size = node.folder ? 4096 : node.data.size();
         a.blocks = (a.size + 511) / 512;
         a.blksize = 4096;
@@ -89,8 +97,9 @@ class Stick : public fuse::Server {
     }
 
     // A new entry `name` in the folder `parent`; 0 with `error` set when it cannot be made.
-    std::uint64_t make(std::uint64_t parent, const std::string& name, std::uint32_t mode,
+    std::uint64_t make(const fuse_in_header& by, const std::string& name, std::uint32_t mode,
                        int& error) {
+        const std::uint64_t parent = by.nodeid;
         Node* in = folder(parent);
         error = !in                              ? ENOTDIR
                 : utf16Units(name) > longestName ? ENAMETOOLONG
@@ -98,7 +107,7 @@ class Stick : public fuse::Server {
                                                  : 0;
         if (error) return 0;
         const std::uint64_t id = next_++;
-        nodes_[id] = Node{S_ISDIR(mode), mode, {}, {}};
+        nodes_[id] = Node{S_ISDIR(mode), mode, by.uid, by.gid, {}, {}};
         in->entries[name] = id;
         return id;
     }
@@ -164,7 +173,10 @@ class Stick : public fuse::Server {
             case FUSE_SETATTR: {
                 const auto set = fuse::argument<fuse_setattr_in>(argument);
                 Node& node = nodes_.at(in.nodeid);
-                // The owner stays the mount's, as the drivers keep it whatever is asked.
+                // The owner stays the mount's, as the drivers keep it whatever is asked, but
+                // where owners are kept.
+                if (set.valid & FATTR_UID) node.uid = set.uid;
+                if (set.valid & FATTR_GID) node.gid = set.gid;
                 if (set.valid & FATTR_MODE) node.mode = (node.mode & S_IFMT) | (set.mode & 07777);
                 if ((set.valid & FATTR_SIZE) && !node.folder) node.data.resize(set.size);
                 fuse_attr_out out{};
@@ -176,7 +188,7 @@ class Stick : public fuse::Server {
                 const std::string name(argument + sizeof made);
                 int error = 0;
                 const std::uint32_t mode = S_IFDIR | (made.mode & ~made.umask & 07777);
-                const std::uint64_t id = make(in.nodeid, name, mode, error);
+                const std::uint64_t id = make(in, name, mode, error);
                 if (!id) return reply(in.unique, -error);
                 fuse_entry_out out = entry(id);
                 return reply(in.unique, out);
@@ -186,7 +198,7 @@ class Stick : public fuse::Server {
                 const std::string name(argument + sizeof made);
                 int error = 0;
                 const std::uint32_t mode = S_IFREG | (made.mode & ~made.umask & 07777);
-                const std::uint64_t id = make(in.nodeid, name, mode, error);
+                const std::uint64_t id = make(in, name, mode, error);
                 if (!id) return reply(in.unique, -error);
                 struct {
                     fuse_entry_out entry;
@@ -267,6 +279,7 @@ class Stick : public fuse::Server {
     gid_t group_;
     bool renames_;
     bool modesKept_;
+    bool ownersKept_;
     std::map<std::uint64_t, Node> nodes_;
     std::uint64_t next_ = FUSE_ROOT_ID + 1;
     std::map<std::uint64_t, std::vector<Listed>> listings_;
@@ -288,12 +301,13 @@ int main(int argc, char** argv) {
     const auto owner = static_cast<uid_t>(std::stoul(argv[2]));
     const auto group = static_cast<gid_t>(std::stoul(argv[3]));
     const bool renames = std::string_view(argv[4]) == "plain";
-    const bool modesKept = std::string_view(argv[5]) == "kept";
+    const std::string_view modes = argv[5];
     const fuse::Connection connection = fuse::mount(point, "lumora-stick", "fuse.lumorastick",
                                                     "40755", "allow_other,default_permissions");
     if (connection.device < 0) return say("error: " + connection.error);
     say("ready");
-    Stick(connection.device, owner, group, renames, modesKept).serve(STDIN_FILENO);
+    Stick(connection.device, owner, group, renames, modes != "0755", modes == "owners")
+        .serve(STDIN_FILENO);
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

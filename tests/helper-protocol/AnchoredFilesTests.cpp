@@ -1341,6 +1341,47 @@ TEST(AnchoredFilesInterruptedMove, AFolderPutInPlaceOfTheStagingFolderIsNeverTak
     }
 }
 
+// On a FUSE file system that passes owners through (bindfs), a folder of the user's put in place
+// of the staging folder just made is not taken for it either: whether the file system keeps owners
+// is learnt from a file of the mover's own there, never from the file system's kind alone.
+TEST(AnchoredFilesInterruptedMove,
+     AFuseFileSystemKeepingOwnersTakesNoFolderPutForTheStagingFolder) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
+    namespace TrashStaging = lumora::helper_protocol::TrashStaging;
+    TempTree t;
+    const std::string home = makeHome(t);
+    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                    FuseStick::Modes::asMade);
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    const std::string trash = "stick/.Trash-" + std::to_string(user);
+    t.file("stick/dir/next.txt", "next");
+    t.file("stick/dir/report.pdf", "pdf");
+    ASSERT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("stick/dir"), home, user, group),
+              "next.txt");
+    const std::string put = t.folder(trash + "/put", 0700);
+    ASSERT_EQ(::chown(put.c_str(), user, group), 0);
+    const struct stat before = t.status(trash + "/put");
+    // No exchange there: the folder made goes aside and the user's takes its name.
+    TrashStaging::setAfterMaking([](int folder, const char* name) {
+        (void)::renameat(folder, name, folder, "aside");
+        (void)::renameat(folder, "put", folder, name);
+    });
+    std::optional<Failure> f = failureOf(
+        [&] { AnchoredFiles::moveToTrash("report.pdf", t.path("stick/dir"), home, user, group); });
+    TrashStaging::setAfterMaking(nullptr);
+    EXPECT_NE(f, std::nullopt);
+    EXPECT_EQ(t.read("stick/dir/report.pdf"), "pdf");
+    std::string at;
+    for (const std::string& name : listing(t.path(trash)))
+        if (t.status(trash + "/" + name).st_ino == before.st_ino) at = name;
+    ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
+    const struct stat after = t.status(trash + "/" + at);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(listing(t.path(trash + "/" + at)).empty());
+    EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{"next.txt"});
+}
+
 // Names of the staging folders' form that the helper did not make as it makes them are left as
 // they are; an empty staging folder of its own goes.
 TEST(AnchoredFilesInterruptedMove, OnlyTheHelpersOwnStagingFoldersAreSettled) {

@@ -47,7 +47,9 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     ::posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
     const std::string uid = std::to_string(owner), gid = std::to_string(group);
     const char* renaming = renames == Renames::plain ? "plain" : "refused";
-    const char* shown = modes == Modes::kept ? "kept" : "0755";
+    const char* shown = modes == Modes::kept        ? "kept"
+                        : modes == Modes::shown0755 ? "0755"
+                                                    : "owners";
     const char* program = LUMORA_FUSE_STICK_PROGRAM;
     char* argv[] = {const_cast<char*>(program),
                     point_.data(),
