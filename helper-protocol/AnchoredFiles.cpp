@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
@@ -24,6 +25,26 @@
 
 namespace lumora::helper_protocol::AnchoredFiles {
 namespace {
+
+std::atomic<void (*)(int, const char*)> afterMakingFolder{nullptr};
+
+// The kernel stamps what it makes from the coarse clock.
+struct timespec coarseNow() {
+    struct timespec now {};
+    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+    return now;
+}
+
+// Whether the open folder `fd` was born in the second of `since` or later (a file system may keep
+// birth times no finer); true where it keeps none. A folder that stood before is not one made just
+// now, whatever its name.
+bool bornSince(int fd, const struct timespec& since) {
+    struct statx sx;
+    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 ||
+        !(sx.stx_mask & STATX_BTIME))
+        return true;
+    return sx.stx_btime.tv_sec >= since.tv_sec;
+}
 
 using platform::FileDescriptor;
 
@@ -160,14 +181,20 @@ FileDescriptor openTrashFolder(int parent, const char* name, const std::string& 
                                const CallerAccess::Caller* judgedBy = nullptr) {
     const uid_t uid = making.uid;
     const bool mayMake = !judgedBy || CallerAccess::couldCreateIn(parent, *judgedBy);
+    const struct timespec before = coarseNow();
     bool created = mayMake && ::mkdirat(parent, name, 0700) == 0;
     if (mayMake && !created && errno != EEXIST) fail("create " + shownPath, errno);
+    if (void (*step)(int, const char*) = afterMakingFolder.load(); step && created)
+        step(parent, name);
     FileDescriptor fd(::openat(parent, name, directoryFlags | O_NOFOLLOW));
     // Missing where the caller could not have made it: as their own attempt would have failed.
     if (!fd && !mayMake && errno == ENOENT) fail("create " + shownPath, EACCES);
     if (!fd) fail("open " + shownPath, errno == ELOOP ? ENOTDIR : errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) fail("open " + shownPath, ENOTDIR);
+    // Another folder put at the name since (the parent may be the user's to rename in) is not
+    // the one made: nothing is handed over or taken back.
+    if (created && !bornSince(fd.get(), before)) created = false;
     if (created) making.made(parent, name, st);
 
     if (created && st.st_uid != uid && st.st_uid == ::geteuid()) {
@@ -612,6 +639,10 @@ std::string numberedName(std::string_view name, int number) {
     std::string out = platform::path::deletingExtension(name) + " " + std::to_string(number);
     if (!extension.empty()) out += "." + extension;
     return out;
+}
+
+void setAfterMakingFolder(void (*step)(int parent, const char* name)) {
+    afterMakingFolder.store(step);
 }
 
 }  // namespace lumora::helper_protocol::AnchoredFiles

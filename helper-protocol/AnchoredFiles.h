@@ -187,4 +187,8 @@ Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid);
 // The name with " <number>" before its extension: "report.pdf", 2 -> "report 2.pdf".
 std::string numberedName(std::string_view name, int number);
 
+// For tests: a step run right after a folder of a Trash is made, with its parent and its name,
+// where the user may already have put another in its place (null: none).
+void setAfterMakingFolder(void (*step)(int parent, const char* name));
+
 }  // namespace lumora::helper_protocol::AnchoredFiles

@@ -14,14 +14,17 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 #include "helper-protocol/TrashInfo.h"
@@ -1292,6 +1295,43 @@ TEST(AnchoredFilesInterruptedMove,
                   .rfind("[Trash Info]\nPath=dir/report.pdf\nDeletionDate=", 0),
               0u);
     EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
+}
+
+// A folder of root's that stood before, put in place of a folder of the Trash just made for the
+// user (the user may rename in the folder above), is never handed to the user: the move fails and
+// the folder stays root's, as it was.
+std::string rootsOldFolder;
+const char* swappedName = nullptr;
+
+TEST(AnchoredFilesHelperTrash, AFolderPutInPlaceOfATrashFolderJustMadeIsNeverHandedOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    for (const char* name : {"Trash", "files", "info"}) {
+        SCOPED_TRACE(name);
+        TempTree t;
+        const std::string home = makeHome(t);
+        rootsOldFolder = t.folder("old", 0700);
+        swappedName = name;
+        t.file("home/report.pdf", "pdf");
+        // Born in an earlier second than anything the move makes.
+        const std::time_t born = std::time(nullptr);
+        while (std::time(nullptr) == born)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        AnchoredFiles::setAfterMakingFolder([](int parent, const char* made) {
+            if (std::strcmp(made, swappedName) != 0) return;
+            (void)::renameat(parent, made, parent, "aside");
+            (void)::renameat(AT_FDCWD, rootsOldFolder.c_str(), parent, made);
+        });
+        std::optional<Failure> f =
+            failureOf([&] { AnchoredFiles::moveToTrash("report.pdf", home, home, user, group); });
+        AnchoredFiles::setAfterMakingFolder(nullptr);
+        EXPECT_NE(f, std::nullopt);
+        EXPECT_EQ(t.read("home/report.pdf"), "pdf");
+        const std::string at = name == std::string("Trash") ? homeTrash : homeTrash + "/" + name;
+        const struct stat put = t.status(at);
+        EXPECT_EQ(put.st_uid, 0u);
+        EXPECT_EQ(put.st_mode & 07777, 0700u);
+        EXPECT_TRUE(listing(t.path(at)).empty());
+    }
 }
 
 // A folder put in place of the staging folder just made (the user may rename entries of their own
