@@ -15,9 +15,12 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/shell/desktop/FolderQuestion.h"
+#include "platform/LocalizedText.h"
 #include "platform/MountResponsiveness.h"
 #include "platform/UnreachableFileSystem.h"
 
@@ -74,6 +77,19 @@ std::optional<bool> isFolder(const QByteArray& folder, DIR* listing, const diren
     return leadsToFolder(folder + '/' + entry.d_name);
 }
 
+// In the order the other lists show names, the user's language's: one collation key per name,
+// so that a large folder's sort compares bytes; names it finds equal keep their listing order.
+void sortedByName(QStringList& names) {
+    std::vector<std::pair<std::string, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names)
+        keyed.emplace_back(platform::text::standardSortKey(name.toStdString()), std::move(name));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    names.clear();
+    for (auto& [key, name] : keyed) names.push_back(std::move(name));
+}
+
 // Runs on a detached thread; what it asks a file system is asked bounded.
 FolderListing::Read foldersIn(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
@@ -90,10 +106,7 @@ FolderListing::Read foldersIn(const QString& folder) {
         read.notAnswering |= !folderEntry;
         if (folderEntry.value_or(false)) read.names.push_back(QFile::decodeName(entry->d_name));
     }
-    std::sort(read.names.begin(), read.names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    sortedByName(read.names);
     return read;
 }
 

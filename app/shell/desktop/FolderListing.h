@@ -1,12 +1,12 @@
-// The folders one folder holds, as the folder chooser lists them: not hidden ones, by name
-// without regard to case. The folder may sit on a file system that stopped answering (a network
-// home whose server went away), so it is read on a detached thread of the dispatcher
-// (`DetachedReads`, one read out per folder): the list is empty and `loading` until the answer
-// comes, and an answer for a folder no longer shown changes nothing. It is read anew each time it
-// is shown. What the read asks a mount (opening the folder, where a link in it leads) is asked
-// bounded (`MountResponsiveness`): a folder whose mount does not answer is listed empty, and a
-// link whose mount does not answer left out, both `notAnswering`; so no one entry holds the
-// read. GUI thread only.
+// The folders one folder holds, as the folder chooser lists them: not hidden ones, by name in the
+// order the other lists show names (`standardSortKey`: the user's language, numbers by value).
+// The folder may sit on a file system that stopped answering (a network home whose server went
+// away), so it is read on a detached thread of the dispatcher (`DetachedReads`, one read out per
+// folder): the list is empty and `loading` until the answer comes, and an answer for a folder no
+// longer shown changes nothing. It is read anew each time it is shown. What the read asks a mount
+// (opening the folder, where a link in it leads) is asked bounded (`MountResponsiveness`): a
+// folder whose mount does not answer is listed empty, and a link whose mount does not answer left
+// out, both `notAnswering`; so no one entry holds the read. GUI thread only.
 #pragma once
 
 #include <QObject>

@@ -91,6 +91,25 @@ TEST_F(FolderSheetTest, ListsTheFoldersShownButNotHiddenOnesNorFiles) {
     EXPECT_EQ(sheet.listing().rows().rows().at(0).fileUrl, url("home/Movies"));
 }
 
+// Names come in the order the other lists show them: by letters as the language reads them, not
+// by code point («İ» is a capital I, «Ё» an Е), numbers by value.
+TEST_F(FolderSheetTest, ListsNamesAsTheOtherListsOrderThem) {
+    const QStringList rows[] = {
+        {"Belgeler", "İndirilenler", "İş", "Masaüstü", "Müzik", "Resimler", "Videolar"},
+        {"Альбомы", "Ёлка", "Журналы"},
+        {"Фото 2", "Фото 10", "Фото 100"},
+    };
+    for (const QStringList& row : rows) {
+        SCOPED_TRACE(row.join(' ').toStdString());
+        const lumora::testing::TempTree folder;
+        for (auto name = row.crbegin(); name != row.crend(); ++name)
+            folder.folder(name->toStdString());
+        sheet.show(QUrl::fromLocalFile(QString::fromStdString(folder.root())));
+        settle();
+        EXPECT_EQ(listed(), row);
+    }
+}
+
 // Enter, the up button and the accept button act once the answer comes; a path that names no
 // folder is refused with the text as typed, nothing shown or answered.
 TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
