@@ -136,7 +136,8 @@ int MountResponsiveness::threadsOut(const std::string& mount) const {
 }
 
 std::optional<std::string> MountResponsiveness::run(const std::string& p, LastLink last,
-                                                    std::function<void()> work) {
+                                                    std::function<void()> work,
+                                                    std::string* reached) {
     const auto deadline = std::chrono::steady_clock::now() + state_->limits.deadline;
     // What the stretches share; a late one writes here for nobody.
     struct Walk {
@@ -151,6 +152,7 @@ std::optional<std::string> MountResponsiveness::run(const std::string& p, LastLi
     walk->mountPoints = mountPoints_();
     std::string mount = deepestMount(walk->mountPoints, "/");
     for (;;) {
+        if (reached) *reached = mount;
         const bool answered = runOn(mount, deadline, [walk, mount, work] {
             walk->crossedInto = walkOnMount(walk->lead, mount, walk->mountPoints);
             if (!walk->crossedInto) work();  // the walk ended here: so does the question

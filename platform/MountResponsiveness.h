@@ -71,19 +71,21 @@ class MountResponsiveness {
 
     // `question`'s answer, asked of the mount the absolute `path` leads to; none when a mount on
     // the way does not answer within the deadline or is marked not answering. An exception it
-    // throws in time is thrown here.
+    // throws in time is thrown here. `reached`, when given, is set to the mount point the
+    // question came to last: the one it was asked of, or the one on the way that did not answer.
     template <class T>
     std::optional<T> ask(const std::string& path, std::function<T()> question,
-                         LastLink last = LastLink::followed) {
+                         LastLink last = LastLink::followed, std::string* reached = nullptr) {
         auto answer = std::make_shared<std::optional<T>>();
         auto failure = std::make_shared<std::exception_ptr>();
-        const bool answered = run(path, last, [question = std::move(question), answer, failure] {
-                                  try {
-                                      *answer = question();
-                                  } catch (...) {
-                                      *failure = std::current_exception();
-                                  }
-                              }).has_value();
+        auto work = [question = std::move(question), answer, failure] {
+            try {
+                *answer = question();
+            } catch (...) {
+                *failure = std::current_exception();
+            }
+        };
+        const bool answered = run(path, last, std::move(work), reached).has_value();
         if (!answered) return std::nullopt;
         if (*failure) std::rethrow_exception(*failure);
         return std::move(*answer);
@@ -97,9 +99,9 @@ class MountResponsiveness {
   private:
     struct State;
     // Walks `path` mount by mount and runs `work` on the mount it leads to; answers that mount
-    // when both ended within the deadline, else none.
+    // when both ended within the deadline, else none. `reached` as `ask` says.
     std::optional<std::string> run(const std::string& path, LastLink last,
-                                   std::function<void()> work);
+                                   std::function<void()> work, std::string* reached = nullptr);
     // Runs `work` on a thread of the mount; answers whether it ended by `deadline`.
     bool runOn(const std::string& mount, std::chrono::steady_clock::time_point deadline,
                std::function<void()> work);

@@ -243,18 +243,31 @@ TEST(MountResponsiveness, AQuestionBelongsToTheMountItsPathLeadsTo) {
 }
 
 // A question held in a mount marks that mount alone, though its path's text lies on another:
-// the question behind the link sleeps on the linked mount's thread.
+// the question behind the link sleeps on the linked mount's thread. The asker learns which mount
+// did not answer, and later which one a question was answered on.
 TEST(MountResponsiveness, AQuestionHeldThroughALinkMarksTheMountItReached) {
     Mounts m;
     MountResponsiveness mounts({1000ms, 2}, m.points());
     m.tree.link("home/u/Projects", m.at("home/u/Remote"));
     m.tree.link("home/u/Work", m.at("home/u/Projects"));
     auto gate = std::make_shared<Gate>();
-    EXPECT_FALSE(mounts.ask<int>(m.at("home/u/Work/2024"), [gate] { return gate->pass(), 1; }));
+    std::string reached;
+    EXPECT_FALSE(mounts.ask<int>(
+        m.at("home/u/Work/2024"), [gate] { return gate->pass(), 1; }, LastLink::followed,
+        &reached));
+    EXPECT_EQ(reached, m.at("home/u/Remote"));
     EXPECT_FALSE(mounts.answering(m.at("home/u/Remote/x")));
     EXPECT_EQ(mounts.threadsOut(m.at("home/u/Remote")), 1);
     EXPECT_TRUE(mounts.answering(m.at("home/u/Work")));
-    EXPECT_EQ(mounts.ask<int>(m.at("home/u"), [] { return 2; }), 2);
+    reached.clear();
+    // Marked: answered none at once, the mount named all the same.
+    EXPECT_FALSE(mounts.ask<int>(
+        m.at("home/u/Projects"), [] { return 1; }, LastLink::followed, &reached));
+    EXPECT_EQ(reached, m.at("home/u/Remote"));
+    EXPECT_EQ(mounts.ask<int>(
+                  m.at("home/u"), [] { return 2; }, LastLink::followed, &reached),
+              2);
+    EXPECT_EQ(reached, mounts.mountOf(m.at("home/u")));
     gate->release();
     ASSERT_TRUE(eventually([&] { return mounts.threadsOut(m.at("home/u/Remote")) == 0; }));
 }

@@ -6,8 +6,9 @@ import Lumora.Ui
 // the folder shown, which the user may type, and the folders in it. A click chooses a listed
 // folder, a double click opens it, Enter opens the typed path. The accept button answers the
 // typed path when it was edited, else the folder chosen in the list, else the folder shown. A
-// typed path that names no folder is refused with the reason under the field; the text stays.
-// The picker's sheet decides all of it and asks the file systems, off the GUI thread.
+// typed path that names no folder is refused with the reason and the path under the field, the
+// field showing the folder listed again; the same caption names the entries that could not be
+// checked. The picker's sheet decides all of it and asks the file systems, off the GUI thread.
 Item {
     id: root
     property QtObject picker
@@ -97,7 +98,7 @@ Item {
             Text {
                 objectName: "folder.error"
                 width: parent.width
-                visible: root.presenter ? root.presenter.refusing : false
+                visible: text !== ""
                 textFormat: Text.PlainText
                 // A pasted path of any length says why in a few lines.
                 maximumLineCount: 3

@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Volume antwortet nicht, übersprungen: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>Das Volume „%1“ antwortet nicht: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>Das Volume „%1“ antwortet nicht</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>Das Volume „%1“ antwortet nicht, nicht geprüft: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Disk not responding, skipped: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>The disk “%1” is not responding: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>The disk “%1” is not responding</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>The disk “%1” is not responding, not checked: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

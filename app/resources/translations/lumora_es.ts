@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>El disco no responde, omitido: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>El disco «%1» no responde: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>El disco «%1» no responde</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>El disco «%1» no responde, sin comprobar: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Le disque ne répond pas, ignoré : %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>Le disque « %1 » ne répond pas : %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>Le disque « %1 » ne répond pas</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>Le disque « %1 » ne répond pas, non vérifié : %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

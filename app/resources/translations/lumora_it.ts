@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Il disco non risponde, saltato: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>Il disco «%1» non risponde: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>Il disco «%1» non risponde</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>Il disco «%1» non risponde, non verificato: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

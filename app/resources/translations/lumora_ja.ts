@@ -1885,6 +1885,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>ディスクが応答しないためスキップ: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>ディスク「%1」が応答しません: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>ディスク「%1」が応答しません</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>ディスク「%1」が応答しないため未確認: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

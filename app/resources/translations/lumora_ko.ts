@@ -1885,6 +1885,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>디스크가 응답하지 않아 건너뜀: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>디스크 ‘%1’이(가) 응답하지 않음: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>디스크 ‘%1’이(가) 응답하지 않음</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>디스크 ‘%1’이(가) 응답하지 않아 확인하지 못함: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1905,6 +1905,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Dysk nie odpowiada, pominięto: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>Dysk „%1” nie odpowiada: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>Dysk „%1” nie odpowiada</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>Dysk „%1” nie odpowiada, nie sprawdzono: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1895,6 +1895,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>O disco não responde, ignorado: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>O disco “%1” não responde: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>O disco “%1” não responde</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>O disco “%1” não responde, não verificado: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

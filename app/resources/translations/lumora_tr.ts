@@ -1885,6 +1885,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>Disk yanıt vermiyor, atlandı: %1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>“%1” diski yanıt vermiyor: %2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>“%1” diski yanıt vermiyor</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>“%1” diski yanıt vermiyor, denetlenmedi: %2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1885,6 +1885,18 @@
         <source>Диск не отвечает, пропущено: %1</source>
         <translation>磁盘无响应，已跳过：%1</translation>
     </message>
+    <message>
+        <source>Диск «%1» не отвечает: %2</source>
+        <translation>磁盘“%1”无响应：%2</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает</source>
+        <translation>磁盘“%1”无响应</translation>
+    </message>
+    <message>
+        <source>Диск «%1» не отвечает, не проверено: %2</source>
+        <translation>磁盘“%1”无响应，未检查：%2</translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

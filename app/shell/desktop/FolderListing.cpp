@@ -13,11 +13,15 @@
 #include <cerrno>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/shell/desktop/FolderQuestion.h"
+#include "platform/LocalizedText.h"
 #include "platform/MountResponsiveness.h"
 #include "platform/UnreachableFileSystem.h"
 
@@ -31,16 +35,18 @@ using platform::MountResponsiveness;
 using OpenListing = std::shared_ptr<DIR>;
 
 // The folder opened on a thread of its mount, bounded: none when its mount does not answer or
-// its file system is gone.
-std::optional<OpenListing> opened(const QByteArray& path) {
+// its file system is gone, `mount` then the mount point of the disk that did not answer.
+std::optional<OpenListing> opened(const QByteArray& path, std::string& mount) {
     std::optional<std::optional<OpenListing>> answer =
         MountResponsiveness::shared().ask<std::optional<OpenListing>>(
-            path.toStdString(), [path]() -> std::optional<OpenListing> {
+            path.toStdString(),
+            [path]() -> std::optional<OpenListing> {
                 DIR* listing = ::opendir(path.constData());
                 if (listing) return OpenListing(listing, ::closedir);
                 if (platform::isUnreachableFileSystem(errno)) return std::nullopt;
                 return OpenListing();
-            });
+            },
+            MountResponsiveness::LastLink::followed, &mount);
     return answer ? *answer : std::nullopt;
 }
 
@@ -62,38 +68,58 @@ std::optional<bool> isFolderHere(int folder, const char* name) {
     return isFolder;
 }
 
-// Whether the entry is a folder, or a link to one; none when where a link leads does not answer.
+// Whether the entry is a folder, or a link to one; none when where a link leads does not answer,
+// with that disk's mount point.
 // The entry's own type is taken where the file system gives it, so that a mount inside the
 // folder is listed without a question to it. A link is followed on the folder's own mount
 // alone; one that leaves it is asked of the mount it leads to, bounded, so that one link into a
 // mount that stopped answering holds nothing else.
-std::optional<bool> isFolder(const QByteArray& folder, DIR* listing, const dirent& entry) {
-    if (entry.d_type == DT_DIR) return true;
-    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;
-    if (std::optional<bool> here = isFolderHere(::dirfd(listing), entry.d_name)) return here;
+FolderAnswer isFolder(const QByteArray& folder, DIR* listing, const dirent& entry) {
+    if (entry.d_type == DT_DIR) return {true, {}};
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return {false, {}};
+    if (std::optional<bool> here = isFolderHere(::dirfd(listing), entry.d_name)) return {here, {}};
     return leadsToFolder(folder + '/' + entry.d_name);
+}
+
+// In the order the other lists show names, the user's language's: one collation key per name,
+// so that a large folder's sort compares bytes; names it finds equal keep their listing order.
+void sortedByName(QStringList& names) {
+    std::vector<std::pair<std::string, QString>> keyed;
+    keyed.reserve(static_cast<std::size_t>(names.size()));
+    for (QString& name : names)
+        keyed.emplace_back(platform::text::standardSortKey(name.toStdString()), std::move(name));
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    names.clear();
+    for (auto& [key, name] : keyed) names.push_back(std::move(name));
 }
 
 // Runs on a detached thread; what it asks a file system is asked bounded.
 FolderListing::Read foldersIn(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
     FolderListing::Read read;
-    std::optional<OpenListing> listing = opened(path);
+    std::string mount;
+    std::optional<OpenListing> listing = opened(path, mount);
     if (!listing) {
-        read.notAnswering = true;
+        read.silentMount = QFile::decodeName(QByteArray::fromStdString(mount));
         return read;
     }
     if (!*listing) return read;
+    std::map<QString, QStringList> unchecked;  // by mount point
     while (const dirent* entry = ::readdir(listing->get())) {
         if (entry->d_name[0] == '.') continue;  // hidden, and "." and ".."
-        const std::optional<bool> folderEntry = isFolder(path, listing->get(), *entry);
-        read.notAnswering |= !folderEntry;
-        if (folderEntry.value_or(false)) read.names.push_back(QFile::decodeName(entry->d_name));
+        const FolderAnswer answer = isFolder(path, listing->get(), *entry);
+        const QString name = QFile::decodeName(entry->d_name);
+        if (!answer.isFolder)
+            unchecked[answer.mount].push_back(name);
+        else if (*answer.isFolder)
+            read.names.push_back(name);
     }
-    std::sort(read.names.begin(), read.names.end(), [](const QString& a, const QString& b) {
-        const int order = a.compare(b, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a < b;
-    });
+    sortedByName(read.names);
+    for (auto& [disk, names] : unchecked) {
+        sortedByName(names);
+        read.unchecked.push_back({disk, std::move(names)});
+    }
     return read;
 }
 
@@ -104,7 +130,7 @@ FolderListing::FolderListing(Dispatcher& dispatcher, QObject* parent)
 
 void FolderListing::show(const QString& folder) {
     rows_.setRows({});
-    setNotAnswering(false);
+    setSilence(std::nullopt, {});
     folder_ = folder;
     setLoading(true);
     // A read of this folder still out answers for this showing too.
@@ -117,7 +143,7 @@ void FolderListing::clear() {
     rows_.setRows({});
     folder_.clear();
     setLoading(false);
-    setNotAnswering(false);
+    setSilence(std::nullopt, {});
 }
 
 void FolderListing::take(const QString& folder, const Read& read) {
@@ -128,13 +154,14 @@ void FolderListing::take(const QString& folder, const Read& read) {
         rows.push_back({path, name, QUrl::fromLocalFile(path)});
     }
     rows_.setRows(std::move(rows));
-    setNotAnswering(read.notAnswering);
+    setSilence(read.silentMount, read.unchecked);
     setLoading(false);
 }
 
-void FolderListing::setNotAnswering(bool notAnswering) {
-    if (notAnswering_ == notAnswering) return;
-    notAnswering_ = notAnswering;
+void FolderListing::setSilence(std::optional<QString> silentMount, QList<Unchecked> unchecked) {
+    if (silentMount_ == silentMount && unchecked_ == unchecked) return;
+    silentMount_ = std::move(silentMount);
+    unchecked_ = std::move(unchecked);
     emit notAnsweringChanged();
 }
 

@@ -2,13 +2,25 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <utility>
 
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FolderQuestion.h"
+#include "platform/PathRules.h"
 
 namespace lumora::app {
+
+namespace {
+
+// A disk as the storage browser names a mount's row: its mount point's last component ("/" for
+// the root). The disk does not answer, so its label cannot be read.
+QString diskName(const QString& mount) {
+    return QString::fromStdString(platform::path::lastComponent(mount.toStdString()));
+}
+
+}  // namespace
 
 QString typedFolderPath(const QString& typed, const QString& shown, const QString& start) {
     if (typed.isEmpty()) return {};
@@ -80,22 +92,23 @@ void FolderSheet::judge(const QString& typed, Purpose purpose) {
     const QString path = typedFolderPath(typed, shownPath(), start_);
     if (path.isEmpty()) {
         question_.reset();
-        if (purpose != Purpose::up) setRefused(typed);
+        if (purpose != Purpose::up) refuse(typed);
         return;
     }
     question_ = Question{path, typed, purpose};
     // A question about this path still out answers this one too; the path's mount is asked
     // bounded, so that paths typed into a mount that stopped answering hold no thread each.
-    reads_.ask<std::optional<bool>>(
+    reads_.ask<FolderAnswer>(
         path.toStdString(), [path = QFile::encodeName(path)] { return leadsToFolder(path); },
-        [this, path](std::optional<bool> isFolder) { judged(path, isFolder); });
+        [this, path](const FolderAnswer& answer) { judged(path, answer); });
 }
 
-void FolderSheet::judged(const QString& path, std::optional<bool> isFolder) {
+void FolderSheet::judged(const QString& path, const FolderAnswer& answer) {
     if (!question_ || question_->path != path) return;
     const Question question = *std::exchange(question_, std::nullopt);
-    if (!isFolder.value_or(false)) {
-        if (question.purpose != Purpose::up) setRefused(question.typed, !isFolder);
+    if (!answer.isFolder.value_or(false)) {
+        if (question.purpose != Purpose::up)
+            refuse(question.typed, answer.isFolder ? QString() : answer.mount);
         return;
     }
     const QUrl folder = QUrl::fromLocalFile(path);
@@ -111,11 +124,17 @@ void FolderSheet::setChosen(const QUrl& folder) {
     emit chosenChanged();
 }
 
-void FolderSheet::setRefused(std::optional<QString> typed, bool notAnswering) {
-    if (refused_ == typed && refusedNotAnswering_ == notAnswering) return;
+void FolderSheet::setRefused(std::optional<QString> typed, const QString& silentMount) {
+    if (refused_ == typed && refusedMount_ == silentMount) return;
     refused_ = std::move(typed);
-    refusedNotAnswering_ = notAnswering;
+    refusedMount_ = silentMount;
     emit refusedChanged();
+}
+
+void FolderSheet::refuse(const QString& typed, const QString& silentMount) {
+    setRefused(typed, silentMount);
+    // The field would otherwise show the path refused above the list of another folder.
+    emit shown();
 }
 
 bool FolderSheet::refusing() const {
@@ -123,9 +142,17 @@ bool FolderSheet::refusing() const {
 }
 
 QString FolderSheet::refusal() const {
-    if (refused_ && !refusedNotAnswering_) return Lumora::tr("Такой папки нет: %1").arg(*refused_);
-    if (refusing()) return Lumora::tr("Диск не отвечает");
-    return {};
+    if (refused_ && refusedMount_.isEmpty())
+        return Lumora::tr("Такой папки нет: %1").arg(*refused_);
+    if (refused_)
+        return Lumora::tr("Диск «%1» не отвечает: %2").arg(diskName(refusedMount_), *refused_);
+    if (listing_.notAnswering())
+        return Lumora::tr("Диск «%1» не отвечает").arg(diskName(listing_.silentMount()));
+    QStringList lines;
+    for (const FolderListing::Unchecked& links : listing_.unchecked())
+        lines << Lumora::tr("Диск «%1» не отвечает, не проверено: %2")
+                     .arg(diskName(links.mount), links.names.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace lumora::app

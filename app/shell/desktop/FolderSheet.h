@@ -7,11 +7,14 @@
 // file system that stopped answering: the sheet goes on meanwhile, and only the latest question
 // is acted on, once its answer comes: Enter (`open`) shows that folder, the accept button
 // (`accept`) answers it, and a path that names no folder is `refused` (the text as typed), as is
-// one whose mount does not answer (asked bounded: `MountResponsiveness`). Editing the path drops
-// the question out. The accept button answers the folder chosen in the list, else the folder
-// shown, when the path was not edited, judged the same way (refused by its path). `refusal` says
-// why a path was refused, or that the folder shown (or where a link in it leads) does not
-// answer. GUI thread only.
+// one whose mount does not answer (asked bounded: `MountResponsiveness`); the path field then
+// shows the folder shown again, above its list, and the caption names the path refused. Editing
+// the path drops the question out. The accept button answers the folder chosen in the list, else
+// the folder shown, when the path was not edited, judged the same way (refused by its path).
+// `refusal` is the caption under the path field: why a path was refused, that the folder
+// shown's disk does not answer, or which of its entries could not be checked because the disk
+// a link leads to does not answer (the folder itself lists and opens). A disk is named as the
+// storage browser names a mount's row: by its mount point's last component. GUI thread only.
 #pragma once
 
 #include <QObject>
@@ -21,6 +24,7 @@
 #include <optional>
 
 #include "app/shell/desktop/FolderListing.h"
+#include "app/shell/desktop/FolderQuestion.h"
 #include "app/shell/runtime/DetachedReads.h"
 
 namespace lumora::app {
@@ -51,7 +55,7 @@ class FolderSheet : public QObject {
     // Whether a typed path was refused or the folder shown does not answer, and the text typed.
     bool refusing() const;
     QString refused() const { return refused_.value_or(QString()); }
-    // Why, in the interface language; empty when nothing is refused.
+    // The caption, in the interface language; empty when there is nothing to say.
     QString refusal() const;
     QObject* folders() { return &listing_.rows(); }
     FolderListing& listing() { return listing_; }
@@ -72,7 +76,8 @@ class FolderSheet : public QObject {
 
   signals:
     void folderChanged();
-    // A folder was shown, the one shown before or another: the path field shows its path again.
+    // A folder was shown, the one shown before or another, or a typed path was refused: the path
+    // field shows the folder shown's path again.
     void shown();
     void chosenChanged();
     void refusedChanged();
@@ -87,10 +92,12 @@ class FolderSheet : public QObject {
         Purpose purpose;
     };
     void judge(const QString& typed, Purpose purpose);
-    // `isFolder` none: the path's mount did not answer.
-    void judged(const QString& path, std::optional<bool> isFolder);
+    void judged(const QString& path, const FolderAnswer& answer);
     void setChosen(const QUrl& folder);
-    void setRefused(std::optional<QString> typed, bool notAnswering = false);
+    // `silentMount`: the mount point of the disk that did not answer; empty for no such folder.
+    void setRefused(std::optional<QString> typed, const QString& silentMount = {});
+    // Refuses `typed`, the path field showing the folder shown again.
+    void refuse(const QString& typed, const QString& silentMount = {});
 
     QString start_;
     DetachedReads reads_;
@@ -98,7 +105,7 @@ class FolderSheet : public QObject {
     QUrl folder_;
     QUrl chosen_;
     std::optional<QString> refused_;
-    bool refusedNotAnswering_ = false;
+    QString refusedMount_;  // the disk that did not answer; empty for no such folder
     std::optional<Question> question_;
 };
 

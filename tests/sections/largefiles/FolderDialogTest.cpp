@@ -213,7 +213,8 @@ TEST_F(FolderDialogInWindow, UpFromAFolderRemovedMeanwhileShowsItsParent) {
 
 // A typed path is taken as typed: absolute, from the folder shown or "~", with "Искать
 // здесь" straight away or after Enter has opened it. One that names no folder is refused with the
-// reason, the sheet stays open with the text as typed, and nothing is answered.
+// reason and the text as typed, the field shows the folder listed again, the sheet stays open,
+// and nothing is answered.
 TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) {
     tree.folder("elsewhere/Deep");
     tree.file("home/notes.txt", "x");
@@ -261,7 +262,7 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
                   QStringLiteral("Такой папки нет: ") + c.typed);
         EXPECT_EQ(answers, 0);
         EXPECT_TRUE(sheet()->property("visible").toBool());
-        EXPECT_EQ(field(), c.typed);
+        EXPECT_EQ(field(), QString::fromStdString(tree.path("home")));
         if (std::string(c.name) == "no such folder") {  // the picture of a refusal
             QDir().mkpath(LUMORA_SCREENS_DIR);
             QTest::qWait(200);
@@ -275,26 +276,42 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
     }
 }
 
-// A home folder that holds a network mount whose server went away: the chooser lists the home,
-// opens the mount's folder, judges paths typed into it and goes up from it, all without the GUI
-// thread asking the mount anything, and still answers a folder elsewhere.
+// A home folder that holds a network mount whose server went away, and a link into it: the
+// chooser lists the home, opens the mount's folder, judges paths typed into it and goes up from
+// it, all without the GUI thread asking the mount anything, and still answers a folder
+// elsewhere. What it says names the disk: of a path typed into it, with the path (the field
+// showing the folder listed), and of the home, the link it could not check.
 TEST_F(FolderDialogInWindow, AMountThatStoppedAnsweringHoldsNothingBack) {
     tree.folder("home/Net");
     StalledMount mount(tree.path("home/Net"));
     if (!mount.error().empty()) GTEST_SKIP() << mount.error();
+    tree.link("home/Projects", tree.path("home/Net/alpha"));
     ASSERT_TRUE(open(picker));
     ask();
     ASSERT_TRUE(await(listed(url("home/Net"))));
     mount.stopAnswering(::gettid());
+    QDir().mkpath(LUMORA_SCREENS_DIR);
+    auto says = [&](const QString& text) {
+        return await([text](QQuickItem* item) {
+                   return item->objectName() == QStringLiteral("folder.error") &&
+                          item->property("text").toString() == text;
+               }) != nullptr;
+    };
 
     ASSERT_TRUE(clickListed("home/Net", true));
     QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"), 5000);
     ASSERT_TRUE(type(QStringLiteral("alpha"), true));
+    EXPECT_TRUE(says(QStringLiteral("Диск «Net» не отвечает: alpha")));
+    QTRY_COMPARE_WITH_TIMEOUT(field(), QString::fromStdString(tree.path("home/Net")), 5000);
+    EXPECT_TRUE(window->grabWindow().save(LUMORA_SCREENS_DIR "/folder-chooser-disk-silent.png"));
     ASSERT_TRUE(click(named(QStringLiteral("folder.up"))));
     QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"), 5000);
-    // The home is listed again, the mount's folder among its folders.
+    // The home is listed again, the mount's folder among its folders, the link named unchecked.
     ASSERT_TRUE(await(listed(url("home/Music"))));
     EXPECT_TRUE(await(listed(url("home/Net"))));
+    EXPECT_TRUE(says(QStringLiteral("Диск «Net» не отвечает, не проверено: Projects")));
+    EXPECT_TRUE(
+        window->grabWindow().save(LUMORA_SCREENS_DIR "/folder-chooser-links-unchecked.png"));
     ASSERT_TRUE(type(QStringLiteral("~/Net/beta")));
     ASSERT_TRUE(clickSearchHere());
     ASSERT_TRUE(type(QStringLiteral("~/Music")));
@@ -319,9 +336,10 @@ TEST_F(FolderDialogInWindow, SearchHereOnAMountThatStoppedAnsweringSaysSo) {
     ASSERT_TRUE(await(listed(url("home/Net"))));
     mount.stopAnswering(::gettid());
     auto saysNotAnswering = [&] {
-        return await([](QQuickItem* item) {
+        const QString text = "Диск «Net» не отвечает: " + url("home/Net").toLocalFile();
+        return await([text](QQuickItem* item) {
                    return item->objectName() == QStringLiteral("folder.error") &&
-                          item->property("text").toString() == QStringLiteral("Диск не отвечает");
+                          item->property("text").toString() == text;
                }) != nullptr;
     };
 

@@ -91,8 +91,28 @@ TEST_F(FolderSheetTest, ListsTheFoldersShownButNotHiddenOnesNorFiles) {
     EXPECT_EQ(sheet.listing().rows().rows().at(0).fileUrl, url("home/Movies"));
 }
 
+// Names come in the order the other lists show them: by letters as the language reads them, not
+// by code point («İ» is a capital I, «Ё» an Е), numbers by value.
+TEST_F(FolderSheetTest, ListsNamesAsTheOtherListsOrderThem) {
+    const QStringList rows[] = {
+        {"Belgeler", "İndirilenler", "İş", "Masaüstü", "Müzik", "Resimler", "Videolar"},
+        {"Альбомы", "Ёлка", "Журналы"},
+        {"Фото 2", "Фото 10", "Фото 100"},
+    };
+    for (const QStringList& row : rows) {
+        SCOPED_TRACE(row.join(' ').toStdString());
+        const lumora::testing::TempTree folder;
+        for (auto name = row.crbegin(); name != row.crend(); ++name)
+            folder.folder(name->toStdString());
+        sheet.show(QUrl::fromLocalFile(QString::fromStdString(folder.root())));
+        settle();
+        EXPECT_EQ(listed(), row);
+    }
+}
+
 // Enter, the up button and the accept button act once the answer comes; a path that names no
-// folder is refused with the text as typed, nothing shown or answered.
+// folder is refused with the text as typed, nothing shown or answered, and the path field shows
+// the folder listed again, the caption naming the path refused.
 TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
     enum class Action { open, up, accept };
     struct Case {
@@ -118,6 +138,9 @@ TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
         SCOPED_TRACE(c.name);
         sheet.show(url("home"));
         QSignalSpy accepted(&sheet, &FolderSheet::accepted);
+        QString field = c.typed;  // what the path field shows, as the view sets it
+        const QMetaObject::Connection showing =
+            QObject::connect(&sheet, &FolderSheet::shown, [&] { field = sheet.shownPath(); });
         if (c.action == Action::open) sheet.open(c.typed);
         if (c.action == Action::up) sheet.up();
         if (c.action == Action::accept) sheet.accept(c.typed);
@@ -130,7 +153,10 @@ TEST_F(FolderSheetTest, ATypedPathIsActedOnOnceJudged) {
         EXPECT_EQ(sheet.refusing(), c.refused);
         if (c.refused) {
             EXPECT_EQ(sheet.refused(), c.typed);
+            EXPECT_EQ(field, sheet.shownPath());
+            EXPECT_EQ(sheet.refusal(), "Такой папки нет: " + c.typed);
         }
+        QObject::disconnect(showing);
     }
 }
 
@@ -220,29 +246,34 @@ class FolderSheetOverAStoppedMount : public ::testing::Test {
     std::unique_ptr<lumora::testing::StalledMount> mount;
 };
 
-// A home holding a mount that stopped answering, and a link in the home into it: the home is
-// listed with a word for what did not answer, and again in full once the link is gone; paths
-// typed into the mount are refused with that word, and however many are typed, the threads
-// asleep in the mount stay as few as the mount's own cap.
+// A home holding a mount that stopped answering, and links in the home into it: the home lists
+// and is not refused, and its caption names the disk and the links that could not be checked;
+// once the links are gone, it says nothing. Paths typed into the mount are refused with the
+// disk's name and the path, and however many are typed, the threads asleep in the mount stay as
+// few as the mount's own cap.
 TEST_F(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
-    const std::string link = tree.link("home/Projects", tree.path("home/Remote/alpha"));
+    const std::string links[] = {tree.link("home/Work", tree.path("home/Projects")),
+                                 tree.link("home/Projects", tree.path("home/Remote/alpha"))};
     stop();
 
     ASSERT_TRUE(showHome());
     EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
-    EXPECT_TRUE(sheet.refusing());
-    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_FALSE(sheet.refusing());
+    EXPECT_EQ(sheet.refusal(),
+              QStringLiteral("Диск «Remote» не отвечает, не проверено: Projects, Work"));
 
-    ASSERT_EQ(std::remove(link.c_str()), 0);
+    for (const std::string& link : links) ASSERT_EQ(std::remove(link.c_str()), 0);
     ASSERT_TRUE(showHome());
     EXPECT_EQ(listedNames(sheet), (QStringList{"Music", "Remote"}));
     EXPECT_FALSE(sheet.refusing());
+    EXPECT_EQ(sheet.refusal(), QString());
 
     for (int typed = 0; typed < 12; ++typed) {
         SCOPED_TRACE(typed);
-        sheet.open(QStringLiteral("Remote/folder %1").arg(typed));
+        const QString path = QStringLiteral("Remote/folder %1").arg(typed);
+        sheet.open(path);
         ASSERT_TRUE(answersWithin([&] { return sheet.refusing(); }));
-        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        EXPECT_EQ(sheet.refusal(), "Диск «Remote» не отвечает: " + path);
         sheet.edited();
     }
     EXPECT_EQ(sheet.folder(), QUrl::fromLocalFile(home));
@@ -261,7 +292,7 @@ TEST_F(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
     sheet.choose(remote);
     sheet.accept(home);
     ASSERT_TRUE(answersWithin([&] { return sheet.refusing(); }));
-    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_EQ(sheet.refusal(), "Диск «Remote» не отвечает: " + remote.toLocalFile());
     EXPECT_EQ(accepted.count(), 0);
     sheet.edited();
 
@@ -270,7 +301,7 @@ TEST_F(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
     sheet.accept(sheet.shownPath());
     ASSERT_TRUE(answersWithin([&] { return sheet.refused() == sheet.shownPath(); }));
     EXPECT_TRUE(sheet.refusing());
-    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_EQ(sheet.refusal(), "Диск «Remote» не отвечает: " + remote.toLocalFile());
     EXPECT_EQ(accepted.count(), 0);
     EXPECT_EQ(mount->sparedAsked(), 0) << "the GUI thread asked the mount";
 
@@ -296,7 +327,7 @@ TEST_F(FolderSheetOverAStoppedMount, PathsTypedThroughLinksLeaveTheHomeListed) {
         ASSERT_TRUE(showHome());
         sheet.open(typed);
         ASSERT_TRUE(answersWithin([&] { return sheet.refused() == typed; }));
-        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        EXPECT_EQ(sheet.refusal(), "Диск «Remote» не отвечает: " + typed);
         sheet.edited();
     }
 
@@ -331,13 +362,13 @@ TEST(FolderSheetOverAGoneMount, IsToldNotAnswering) {
         SCOPED_TRACE(typed.toStdString());
         sheet.open(typed);
         ASSERT_TRUE(answersWithin([&] { return sheet.refused() == typed; }));
-        EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+        EXPECT_EQ(sheet.refusal(), "Диск «Gone» не отвечает: " + typed);
         sheet.edited();
     }
     sheet.show(QUrl::fromLocalFile(home + "/Gone"));
     ASSERT_TRUE(answersWithin([&] { return !sheet.listing().loading(); }));
     EXPECT_TRUE(sheet.listing().notAnswering());
-    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск не отвечает"));
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск «Gone» не отвечает"));
     EXPECT_TRUE(dispatcher.settleWithin(60'000));
 }
 
