@@ -348,6 +348,35 @@ std::optional<std::string> resolved(const std::string& p) {
     return out;
 }
 
+namespace {
+
+// `question`'s answer, asked of the mount `p` leads to; EHOSTUNREACH when none answered.
+template <class T>
+T askedOfItsMount(platform::MountResponsiveness& mounts, const std::string& p,
+                  std::function<T()> question, platform::MountResponsiveness::LastLink last) {
+    std::optional<T> answer = mounts.ask<T>(p, std::move(question), last);
+    if (!answer) throw std::system_error(EHOSTUNREACH, std::generic_category(), p);
+    return std::move(*answer);
+}
+
+}  // namespace
+
+std::optional<std::string> resolvedOnItsMount(const std::string& p,
+                                              platform::MountResponsiveness& mounts) {
+    return askedOfItsMount<std::optional<std::string>>(
+        mounts, p, [p] { return resolved(p); }, platform::MountResponsiveness::LastLink::followed);
+}
+
+bool isFolderOnItsMount(const std::string& p, platform::MountResponsiveness& mounts) {
+    return askedOfItsMount<bool>(
+        mounts, p,
+        [p] {
+            struct stat status {};
+            return ::lstat(p.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+        },
+        platform::MountResponsiveness::LastLink::notFollowed);
+}
+
 std::optional<DiskRemoval> removal(const std::string& p, const std::string& home,
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,

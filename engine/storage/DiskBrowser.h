@@ -55,6 +55,14 @@ std::vector<std::vector<std::optional<int>>> pathVariants(int count);
 
 // The canonical absolute path, every link resolved; none when it cannot be resolved.
 std::optional<std::string> resolved(const std::string& path);
+// The same, asked of the mount the path leads to, bounded (`MountResponsiveness`). Throws
+// std::system_error EHOSTUNREACH when a mount on the way does not answer.
+std::optional<std::string> resolvedOnItsMount(
+    const std::string& path,
+    platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());
+// Whether the item itself is a folder (a link to one is not), asked the same way.
+bool isFolderOnItsMount(const std::string& path, platform::MountResponsiveness& mounts =
+                                                     platform::MountResponsiveness::shared());
 
 // Who may remove the item, none when nobody may. With a system root other than "/" (a test
 // sandbox), paths outside the home are judged as they would be on the system, seen from the

@@ -64,15 +64,18 @@ void IconCache::icon(const QString& path, Answer answer) {
         asked->second.push_back(std::move(answer));
         if (!first) return;  // its fetch is out
     }
-    reads_->run(path.toStdString(), [state = state_, path] {
-        QImage image;
-        try {
-            image = state->fetcher(path);
-        } catch (...) {
-            // Answered with no picture and not kept: shown again, it is fetched anew.
-        }
-        state->keep(path, image);
-    });
+    reads_->run(
+        path.toStdString(),
+        [state = state_, path] {
+            QImage image;
+            try {
+                image = state->fetcher(path);
+            } catch (...) {
+                // Answered with no picture and not kept: shown again, it is fetched anew.
+            }
+            state->keep(path, image);
+        },
+        [state = state_, path] { state->keep(path, QImage()); });
 }
 
 bool IconCache::contains(const QString& path) const {

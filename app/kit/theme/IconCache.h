@@ -2,7 +2,9 @@
 // The one icon cache: at most 400 icons keyed by file path (not percent-encoded). An icon it does
 // not hold is fetched on the icon reads' threads (IconReads), never on the asking thread: the
 // fetch may look at the item's own files, on a file system that may not answer. However often a
-// path is asked while its fetch is out, it is fetched once and every asker answered. When full,
+// path is asked while its fetch is out, it is fetched once and every asker answered; a path whose
+// mount does not answer is answered with no picture, not kept, and fetched anew when asked again
+// (its mount asked again now and then). When full,
 // the least recently used icon is evicted and is fetched again the next time it is shown. Safe
 // from any thread.
 #include <QImage>

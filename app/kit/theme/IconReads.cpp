@@ -8,16 +8,13 @@
 #include <thread>
 #include <utility>
 
-#include "platform/MountTable.h"
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::app {
 namespace {
 
-std::vector<std::string> systemMountPoints() {
-    std::vector<std::string> points;
-    for (const platform::MountRecord& record : platform::MountTable::read())
-        points.push_back(record.mountPoint);
-    return points;
+std::optional<std::string> programPlace(const std::string& path) {
+    return platform::MountResponsiveness::shared().leadsTo(path);
 }
 
 // Starts a detached thread; false when the system has none to give.
@@ -30,53 +27,85 @@ bool detach(std::function<void()> work) {
     }
 }
 
+// Runs what the caller gave; what it throws ends only itself.
+void runGuarded(const std::function<void()>& work) {
+    if (!work) return;
+    try {
+        work();
+    } catch (...) {
+    }
+}
+
 }  // namespace
 
 // What the reads' threads share with each other and with the object that asks them, which may
 // go before them.
 struct IconReads::State {
     using Read = std::function<void()>;
-    State(int threads, Mounts mounts) : threads(threads), mounts(std::move(mounts)) {}
+    struct Asked {
+        std::string path;
+        Read read;
+        Read unreached;
+    };
+    State(int threads, Place place) : threads(threads), placeOf(std::move(place)) {}
 
-    // Places the reads asked so far, on a thread of its own: the mount table is read there.
-    static void sort(const std::shared_ptr<State>& state);
+    // Files asked reads under the places their paths lead to, one at a time, until none is left.
+    static void place(const std::shared_ptr<State>& state);
     // Reads one place's queue until it is empty.
     static void drain(const std::shared_ptr<State>& state, const std::string& place);
     // Gives waiting places threads while there are threads to give; under `lock`.
     static void startPlaces(const std::shared_ptr<State>& state);
+    // Files `read` under `place`; under `lock`.
+    static void file(const std::shared_ptr<State>& state, const std::string& place, Read read);
 
     const int threads;
-    const Mounts mounts;
+    const Place placeOf;
     std::mutex lock;  // over everything below
-    std::vector<std::pair<std::string, Read>> unsorted;
-    bool sorting = false;
+    std::deque<Asked> unplaced;
+    int placing = 0;                                 // threads placing reads
     std::map<std::string, std::deque<Read>> queues;  // reads not yet begun, by place
     std::set<std::string> reading;                   // places with a thread
     std::deque<std::string> waiting;                 // places with reads and no thread yet
 };
 
-void IconReads::State::sort(const std::shared_ptr<State>& state) {
+void IconReads::State::place(const std::shared_ptr<State>& state) {
     for (;;) {
-        std::vector<std::pair<std::string, Read>> batch;
+        Asked asked;
         {
             std::lock_guard guard(state->lock);
-            if (state->unsorted.empty()) {
-                state->sorting = false;
+            if (state->unplaced.empty()) {
+                --state->placing;
                 return;
             }
-            batch.swap(state->unsorted);
+            asked = std::move(state->unplaced.front());
+            state->unplaced.pop_front();
         }
-        const std::vector<std::string> points = state->mounts();
+        std::optional<std::string> place;
+        if (!asked.path.starts_with('/')) {
+            place.emplace();  // a name that is no path reads only the icon theme
+        } else {
+            try {
+                place = state->placeOf(asked.path);
+            } catch (...) {
+                // Where it leads could not be asked: it is not read.
+            }
+        }
+        if (!place) {
+            runGuarded(asked.unreached);
+            continue;
+        }
         std::lock_guard guard(state->lock);
-        for (auto& [path, read] : batch) {
-            const std::string place = placeOf(path, points);
-            std::deque<Read>& queue = state->queues[place];
-            const bool idle = queue.empty() && !state->reading.contains(place);
-            queue.push_back(std::move(read));
-            if (idle) state->waiting.push_back(place);
-        }
+        file(state, *place, std::move(asked.read));
         startPlaces(state);
     }
+}
+
+void IconReads::State::file(const std::shared_ptr<State>& state, const std::string& place,
+                            Read read) {
+    std::deque<Read>& queue = state->queues[place];
+    const bool idle = queue.empty() && !state->reading.contains(place);
+    queue.push_back(std::move(read));
+    if (idle) state->waiting.push_back(place);
 }
 
 void IconReads::State::startPlaces(const std::shared_ptr<State>& state) {
@@ -103,35 +132,22 @@ void IconReads::State::drain(const std::shared_ptr<State>& state, const std::str
             read = std::move(queue->second.front());
             queue->second.pop_front();
         }
-        try {
-            read();
-        } catch (...) {
-            // A read that fails answers nothing; the place's next read goes on.
-        }
+        runGuarded(read);  // a read that fails answers nothing; the place's next read goes on
     }
 }
 
-IconReads::IconReads(int threads, Mounts mounts)
+IconReads::IconReads(int threads, Place place)
     : state_(std::make_shared<State>(threads < 1 ? 1 : threads,
-                                     mounts ? std::move(mounts) : Mounts(systemMountPoints))) {}
+                                     place ? std::move(place) : Place(programPlace))) {}
 
 IconReads::~IconReads() = default;
 
-void IconReads::run(const std::string& path, std::function<void()> read) {
+void IconReads::run(const std::string& path, std::function<void()> read,
+                    std::function<void()> unreached) {
     std::lock_guard guard(state_->lock);
-    state_->unsorted.emplace_back(path, std::move(read));
-    if (state_->sorting) return;
-    state_->sorting = detach([state = state_] { State::sort(state); });
-}
-
-std::string IconReads::placeOf(const std::string& path, const std::vector<std::string>& mounts) {
-    if (!path.starts_with('/')) return {};
-    std::string place = "/";
-    for (const std::string& point : mounts) {
-        if (point.size() <= place.size() || !path.starts_with(point)) continue;
-        if (path.size() == point.size() || path[point.size()] == '/') place = point;
-    }
-    return place;
+    state_->unplaced.push_back({path, std::move(read), std::move(unreached)});
+    if (state_->placing >= state_->threads) return;
+    if (detach([state = state_] { State::place(state); })) ++state_->placing;
 }
 
 }  // namespace lumora::app

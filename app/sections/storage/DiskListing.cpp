@@ -118,6 +118,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
     auto volume = engine::Volume::containing(p, volumes_);
     browsedVolume_ = volume ? volume->id() : "/";
     if (p != folder_) {
+        ++folderVisits_;
         setFolder(p);
         setEntries({});
         routes_.clear();
@@ -309,19 +310,30 @@ void DiskModel::activate(const engine::DiskEntry& e) {
     using Kind = engine::DiskEntry::Kind;
     if (e.kind == Kind::folder || e.kind == Kind::package) return open(e.path);
     if (e.kind != Kind::symlink) return reveal({e});
-    // Where a link leads is asked off the GUI thread: it may lead onto a mount that stopped
-    // answering. A folder opens, anything else is revealed, while the browser is still there.
-    reads_.ask<std::optional<std::string>>(
+    // Where a link leads is asked off the GUI thread, of the mount it leads to, which may have
+    // stopped answering. A folder opens, anything else is revealed, while the folder the link
+    // was opened from is still shown and was not left since; a link whose disk does not answer
+    // opens to say so, as its disk's own folder does.
+    struct Lead {
+        std::optional<std::string> folder;
+        bool notAnswering = false;
+    };
+    reads_.ask<Lead>(
         "follow " + e.path,
-        [resolve = services_.resolved, isDirectory = services_.isDirectory,
-         p = e.path]() -> std::optional<std::string> {
-            std::optional<std::string> target = resolve(p);
-            if (target && isDirectory(*target)) return target;
-            return std::nullopt;
+        [resolve = services_.resolved, isDirectory = services_.isDirectory, p = e.path]() -> Lead {
+            try {
+                std::optional<std::string> target = resolve(p);
+                if (target && isDirectory(*target)) return {target};
+            } catch (const std::system_error& error) {
+                return {std::nullopt, error.code() == std::errc::host_unreachable};
+            } catch (const std::exception&) {
+            }
+            return {};
         },
-        [this, e, from = folder_](std::optional<std::string> folder) {
-            if (folder_ != from) return;
-            if (folder) return open(*folder);
+        [this, e, visit = folderVisits_](Lead lead) {
+            if (folderVisits_ != visit) return;
+            if (lead.folder) return open(*lead.folder);
+            if (lead.notAnswering) return open(e.path);
             reveal({e});
         });
 }

@@ -394,6 +394,7 @@ class DiskModel : public SectionModel {
     std::unordered_map<std::string, bool> throughHelper_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;
     std::shared_ptr<Listing> listTask_;
+    std::uint64_t folderVisits_ = 0;  // each folder shown counts one: a late answer names its own
     std::set<std::string> relisted_;  // folders asked for again while their listing was out
     std::shared_ptr<Measurement> measureTask_;
     std::uint64_t measurements_ = 0;  // names each measurement's reading apart

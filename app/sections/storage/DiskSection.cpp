@@ -3,7 +3,6 @@
 #include "app/sections/storage/MountWatcher.h"
 #include "app/sections/storage/UDisksEjector.h"
 #include "app/shell/model/AppModel.h"
-#include "engine/core/FileSystem.h"
 #include "engine/storage/DiskBrowser.h"
 #include "engine/storage/DiskMeasurementStream.h"
 #include "platform/Deletability.h"
@@ -29,8 +28,8 @@ class EngineMeasuring : public DiskMeasuring {
 DiskServices DiskServices::system() {
     DiskServices s;
     s.list = [](const std::string& folder) { return engine::DiskBrowser::list(folder); };
-    s.resolved = &engine::DiskBrowser::resolved;
-    s.isDirectory = [](const std::string& p) { return engine::FileSystem::isDirectory(p); };
+    s.resolved = [](const std::string& p) { return engine::DiskBrowser::resolvedOnItsMount(p); };
+    s.isDirectory = [](const std::string& p) { return engine::DiskBrowser::isFolderOnItsMount(p); };
     s.removal = &engine::DiskBrowser::removal;
     s.measure = [](std::vector<std::string> paths, int depth) -> std::shared_ptr<DiskMeasuring> {
         return std::make_shared<EngineMeasuring>(std::move(paths), depth);

@@ -63,7 +63,10 @@ class VolumeEjector {
 struct DiskServices {
     // Blocking: the folder's items; throws when the folder cannot be listed.
     std::function<std::vector<engine::DiskEntry>(const std::string& folder)> list;
+    // Blocking: where the path leads, every link resolved; none when it cannot be resolved.
+    // Throws std::system_error EHOSTUNREACH when a mount on the way does not answer.
     std::function<std::optional<std::string>(const std::string& path)> resolved;
+    // Blocking: whether the item itself is a folder; throws as `resolved` does.
     std::function<bool(const std::string& path)> isDirectory;
     // The storage removal route of an item.
     std::function<std::optional<engine::DiskRemoval>(

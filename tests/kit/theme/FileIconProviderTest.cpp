@@ -1,7 +1,7 @@
 // Files' icons in QML over a mount that answered once and then stopped: the GUI thread asks it
-// nothing, an icon stuck there leaves later icons of other places to be shown, whether the
-// images load asynchronously (the storage browser's) or not (the other sections'), and the
-// engine goes without waiting for the stuck read.
+// nothing, an icon stuck there shows no picture and leaves later icons of other places to be shown,
+// whether the images load asynchronously (the storage browser's) or not (the other sections'), and
+// the engine goes without waiting for the stuck read.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +16,7 @@
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/IconCache.h"
 #include "app/kit/theme/UiSetup.h"
+#include "platform/MountResponsiveness.h"
 #include "support/IconReadsEnd.h"
 #include "support/StalledMount.h"
 
@@ -71,10 +72,13 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     show("kind", genericIconName(FileIconKind::application));
     for (const char* name : {"local", "localAtOnce", "kind"})
         EXPECT_TRUE(QTest::qWaitFor([&] { return ready(name); }, 20'000)) << name;
-    EXPECT_FALSE(ready("stuck"));
-    EXPECT_FALSE(ready("stuckAtOnce"));
-    EXPECT_EQ(mount->sparedAsked(), 0);                         // the GUI thread's questions
-    EXPECT_EQ(mount->waiting(), 1) << mount->unansweredText();  // one read out for the mount
+    // The mount's icons show no picture, whether still asked or answered as not reached.
+    for (const char* name : {"stuck", "stuckAtOnce"})
+        EXPECT_TRUE(image(name)->property("sourceSize").toSize().isEmpty()) << name;
+    EXPECT_EQ(mount->sparedAsked(), 0);  // the GUI thread's questions
+    // The threads asleep in the mount stay within its cap.
+    EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount)
+        << mount->unansweredText();
 
     // The engine goes at once; the stuck read's late answer touches nothing.
     root.reset();

@@ -103,7 +103,8 @@ class Answers {
 };
 
 std::shared_ptr<IconReads> localReads() {
-    return std::make_shared<IconReads>(4, [] { return std::vector<std::string>{"/"}; });
+    return std::make_shared<IconReads>(
+        4, [](const std::string&) { return std::optional<std::string>("/"); });
 }
 
 // The icon, asked and waited for.

@@ -1,16 +1,26 @@
-// The icon reads: a place's reads one after another on one thread, a read that never ends
-// holding back no other place, and no more places read at once than the threads allow.
+// The icon reads: a read filed under the mount its path leads to, a place's reads one after
+// another on one thread, a read that never ends holding back no other place, and no more places
+// read at once than the threads allow.
 #include "app/kit/theme/IconReads.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/MountPathWalk.h"
+#include "platform/MountResponsiveness.h"
+#include "support/StalledMount.h"
+#include "support/TempTree.h"
 
 namespace lumora::app {
 namespace {
@@ -56,33 +66,103 @@ struct Journal {
 
 const std::vector<std::string> mounts = {"/", "/net/slow", "/net/slow/inner", "/media/usb"};
 
-TEST(IconReads, APathsPlaceIsTheDeepestMountHoldingIt) {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"/net/slow/Apps/A.app", "/net/slow"},
-        {"/net/slow", "/net/slow"},
-        {"/net/slow/inner/x", "/net/slow/inner"},
-        {"/net/slower/x", "/"},  // a name that begins like a mount point is not inside it
-        {"/home/ann/Library", "/"},
-        {"/media/usb/", "/media/usb"},
-        {"generic:folder", ""},  // a name that is no path reads only the icon theme
-        {"relative/x", ""},
+// Where a path leads, by its text among `mounts`, save the few a test leads elsewhere or to a
+// mount that does not answer (none).
+IconReads::Place placesBy(std::map<std::string, std::optional<std::string>> leads = {}) {
+    return [leads = std::move(leads)](const std::string& path) -> std::optional<std::string> {
+        if (auto found = leads.find(path); found != leads.end()) return found->second;
+        return platform::deepestMount(mounts, path);
     };
-    for (const auto& [path, place] : cases)
-        EXPECT_EQ(IconReads::placeOf(path, mounts), place) << path;
 }
 
-// A mount that stopped answering holds its own reads and nothing else: the other places' reads
-// run while it hangs, its later reads wait, in the order asked, until it answers.
-TEST(IconReads, AReadThatHangsHoldsBackOnlyItsOwnPlace) {
+// Each read notes its name; an unreached one notes it with " unreached". A read is filed under
+// the place its path leads to: one held there holds back the later reads of that place alone.
+TEST(IconReads, AReadIsFiledUnderThePlaceItsPathLeadsTo) {
     auto journal = std::make_shared<Journal>();
-    IconReads reads(4, [] { return mounts; });
+    IconReads reads(
+        4, placesBy({{"/home/ann/Projects", "/net/slow"}, {"/home/ann/Remote", std::nullopt}}));
     auto read = [journal](std::string name, bool held = false) {
         return [journal, name, held] {
             if (held) journal->hold(name);
             journal->note(name);
         };
     };
+    auto unreached = [journal](std::string name) {
+        return [journal, name] { journal->note(name + " unreached"); };
+    };
+    reads.run("/home/ann/Projects", read("link", true), unreached("link"));
+    struct Case {
+        std::string path;
+        std::string name;
+        bool heldBack;  // filed behind the held read
+    };
+    const std::vector<Case> cases = {
+        {"/net/slow/A.app", "slow", true},   // the mount the link leads to
+        {"/home/ann/x.txt", "home", false},  // the disk the link lies on
+        {"generic:folder", "name", false},   // a name that is no path
+        {"/media/usb/", "usb", false},
+    };
+    for (const Case& c : cases) reads.run(c.path, read(c.name), unreached(c.name));
+    reads.run("/home/ann/Remote", read("remote"), unreached("remote"));
+    EXPECT_TRUE(journal->awaitRan("remote unreached"));
+    for (const Case& c : cases) {
+        if (!c.heldBack) {
+            EXPECT_TRUE(journal->awaitRan(c.name)) << c.name;
+        }
+    }
+    EXPECT_FALSE(journal->hasRun("slow"));
+    journal->open("link");
+    EXPECT_TRUE(journal->awaitRan("slow"));
+    EXPECT_FALSE(journal->hasRun("remote"));
+    for (const Case& c : cases) EXPECT_FALSE(journal->hasRun(c.name + " unreached")) << c.name;
+}
+
+// A link on the home's disk into a mount that stopped answering: the icon read through it is
+// not the home's to wait for, and the home's next icon is read.
+TEST(IconReads, AReadThroughALinkIntoAStoppedMountHoldsBackNoReadOfTheHomesDisk) {
+    lumora::testing::TempTree tree;
+    tree.folder("home/Remote");
+    tree.folder("home/Music");
+    auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    ASSERT_EQ(::symlink(tree.path("home/Remote/alpha").c_str(), tree.path("home/Projects").c_str()),
+              0);
+    mount->stopAnswering(::gettid());
+    {
+        auto journal = std::make_shared<Journal>();
+        IconReads reads;  // the program's own way of asking mounts
+        auto statRead = [journal](std::string path, std::string name) {
+            return [journal, path, name] {
+                struct stat status {};
+                ::stat(path.c_str(), &status);  // what an icon read asks first
+                journal->note(name);
+            };
+        };
+        reads.run(tree.path("home/Projects"), statRead(tree.path("home/Projects"), "link"),
+                  [journal] { journal->note("link unreached"); });
+        reads.run(tree.path("home/Music"), statRead(tree.path("home/Music"), "home"));
+        EXPECT_TRUE(journal->awaitRan("home"));
+        EXPECT_TRUE(journal->awaitRan("link unreached"));
+        EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount)
+            << mount->unansweredText();
+    }
+    mount.reset();  // wakes what sleeps in it
+}
+
+// A mount that stopped answering holds its own reads and nothing else: the other places' reads
+// run while it hangs, its later reads wait until it answers.
+TEST(IconReads, AReadThatHangsHoldsBackOnlyItsOwnPlace) {
+    auto journal = std::make_shared<Journal>();
+    IconReads reads(4, placesBy());
+    auto read = [journal](std::string name, bool held = false) {
+        return [journal, name, held] {
+            if (held) journal->note(name + " started");
+            if (held) journal->hold(name);
+            journal->note(name);
+        };
+    };
     reads.run("/net/slow/A.app", read("slow A", true));
+    ASSERT_TRUE(journal->awaitRan("slow A started"));
     reads.run("/net/slow/B.app", read("slow B"));
     reads.run("/net/slow/C.app", read("slow C"));
     for (const auto& [path, name] :
@@ -95,18 +175,19 @@ TEST(IconReads, AReadThatHangsHoldsBackOnlyItsOwnPlace) {
     }
     EXPECT_FALSE(journal->hasRun("slow B"));
     journal->open("slow A");
+    ASSERT_TRUE(journal->awaitRan("slow B"));
     ASSERT_TRUE(journal->awaitRan("slow C"));
     const std::vector<std::string> order = journal->order();
     const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name); };
     EXPECT_LT(at("slow A"), at("slow B"));
-    EXPECT_LT(at("slow B"), at("slow C"));
+    EXPECT_LT(at("slow A"), at("slow C"));
 }
 
 // No more places are read at once than there are threads: a third place waits for one of two
 // hanging ones, and goes on once it ends.
 TEST(IconReads, NoMorePlacesAtOnceThanThreads) {
     auto journal = std::make_shared<Journal>();
-    IconReads reads(2, [] { return mounts; });
+    IconReads reads(2, placesBy());
     reads.run("/net/slow/A.app", [journal] {
         journal->note("slow started");
         journal->hold("slow");

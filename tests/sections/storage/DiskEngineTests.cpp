@@ -8,6 +8,7 @@
 
 #include "app/sections/storage/DiskRowPieces.h"
 #include "app/sections/storage/DiskScreen.h"
+#include "platform/MountResponsiveness.h"
 #include "sections/storage/DiskFixture.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
@@ -211,6 +212,40 @@ TEST_F(OnTheEngine, AFolderOnAMountThatStoppedAnsweringSaysTheDiskDoesNotAnswer)
     EXPECT_EQ(share->sparedAsked(), 0) << share->unansweredText();
     remote.reset();
     share.reset();
+}
+
+// A link in the home into a mount that stopped answering, double-clicked: the browser opens it
+// and says the disk does not answer, as the mount's own folder does, and Back goes home.
+TEST_F(OnTheEngine, ALinkIntoAMountThatStoppedAnsweringOpensToSayTheDiskDoesNotAnswer) {
+    const std::string home = tree.path("home/u");
+    tree.folder("home/u/Remote");
+    auto mount = std::make_unique<lumora::testing::StalledMount>(home + "/Remote");
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    tree.link("home/u/Projects", home + "/Remote/alpha");
+    mount->stopAnswering(::gettid());
+
+    DiskModel& m = engineModel();
+    DiskScreen screen;
+    screen.setModel(&m);
+    m.list(home, std::nullopt, false);
+    runUntil([&] { return !m.loading(); });
+    ASSERT_TRUE(rowOf(home + "/Projects"));
+    ASSERT_EQ(rowOf(home + "/Projects")->entry.kind, engine::DiskEntry::Kind::symlink);
+    screen.activateRow(QString::fromStdString(home + "/Projects"));
+    runUntil([&] { return m.folder() == home + "/Projects" && !m.loading(); });
+    EXPECT_TRUE(m.notAnswering());
+    EXPECT_EQ(screen.content(), "notAnswering");
+    EXPECT_EQ(screen.placeholder().title, "Диск не отвечает");
+    EXPECT_EQ(m.backStack(), std::vector<std::string>{home});
+    m.goBack();
+    runUntil([&] { return !m.loading(); });
+    EXPECT_EQ(m.folder(), home);
+    EXPECT_EQ(screen.content(), "table");
+
+    EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
+    EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount)
+        << mount->unansweredText();
+    mount.reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "app/sections/storage/DiskModel.h"
@@ -117,6 +118,11 @@ class FakeDisk {
             throw std::runtime_error("cannot list " + folder);
         return *found->second;
     }
+    // Waits while `path` is held: a question about it that the test lets answer.
+    void pass(const std::string& path) {
+        std::unique_lock guard(lock_);
+        changed_.wait(guard, [&] { return !held_.contains(path); });
+    }
     void set(const std::string& folder, std::optional<std::vector<DiskEntry>> entries) {
         std::lock_guard guard(lock_);
         folders_[folder] = std::move(entries);
@@ -135,7 +141,8 @@ class FakeDisk {
         held_.clear();
         changed_.notify_all();
     }
-    // Waits until the folder was asked for `count` times (its listings run on threads of their own).
+    // Waits until the folder was asked for `count` times (its listings run on threads of their
+    // own).
     void awaitListings(const std::string& folder, int count) {
         std::unique_lock guard(lock_);
         changed_.wait(guard, [&] { return listings_[folder] >= count; });
@@ -197,8 +204,15 @@ class DiskFixture : public ShellFixture {
 
     DiskServices services() {
         DiskServices s;
-        s.list = [this](const std::string& folder) { return disk.list(folder); };
+        s.list = [this](const std::string& folder) {
+            if (notAnswering.contains(folder))
+                throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
+            return disk.list(folder);
+        };
         s.resolved = [this](const std::string& p) -> std::optional<std::string> {
+            disk.pass(p);
+            if (notAnswering.contains(p))
+                throw std::system_error(EHOSTUNREACH, std::generic_category(), p);
             if (auto found = links.find(p); found != links.end()) return found->second;
             return p;
         };
@@ -326,6 +340,7 @@ class DiskFixture : public ShellFixture {
                                         diskVolume("/media/usb", "USB")};
     std::map<std::string, std::string> links;
     std::set<std::string> directories;
+    std::set<std::string> notAnswering;  // paths whose disk does not answer
     std::map<std::string, std::optional<engine::DiskRemoval>> routes;
     int routeQuestions = 0;
     std::set<std::string> notDeletable;

@@ -348,6 +348,35 @@ TEST_F(Navigation, ActivatingEntries) {
     EXPECT_EQ(reveals().back(), "reveal /a/b");
 }
 
+// Where a link leads, answered once the folder it was opened from was left, moves nothing, even
+// with that folder shown again; a link whose disk does not answer opens to say so.
+TEST_F(Navigation, ALinksLateAnswerNeverMovesTheView) {
+    model().list("/a/b", std::nullopt, false);
+    settle();
+    links["/a/b/link"] = "/a/b/c";
+    directories.insert("/a/b/c");
+    disk.hold("/a/b/link");
+    model().activate(diskEntry("/a/b/link", Kind::symlink, 1));
+    for (const char* folder : {"/a/b/c", "/a", "/", "/home/u", "/a/b/c", "/a/b"}) {
+        model().open(folder);
+        settle();
+    }
+    const std::vector<std::string> back = model().backStack();
+    disk.release("/a/b/link");
+    ASSERT_TRUE(dispatcher.awaitMain());  // the link's answer
+    dispatcher.runMain();
+    EXPECT_EQ(model().folder(), "/a/b");
+    EXPECT_EQ(model().backStack(), back);
+    EXPECT_TRUE(reveals().empty());
+
+    notAnswering.insert("/a/b/link");
+    model().activate(diskEntry("/a/b/link", Kind::symlink, 1));
+    runUntil([this] { return model().folder() == "/a/b/link"; });
+    settle();
+    EXPECT_TRUE(model().notAnswering());
+    EXPECT_EQ(model().backStack().back(), "/a/b");
+}
+
 TEST_F(Navigation, TitlesAndCrumbs) {
     EXPECT_EQ(model().title("/media/usb"), "USB");
     EXPECT_EQ(model().title("/"), "Диск");

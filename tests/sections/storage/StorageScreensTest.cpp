@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <system_error>
 
 #include "DiskWindow.h"
@@ -111,12 +112,19 @@ class StorageScreens : public ::testing::Test {
         services.list = [this](const std::string& folder) {
             auto found = listings.find(folder);
             // A folder on a mount that does not answer, as the disk browser tells it.
-            if (folder.ends_with("/Stopped"))
+            if (folder.ends_with("/Stopped") || stoppedLinks.contains(folder))
                 throw std::system_error(EHOSTUNREACH, std::generic_category(), folder);
             if (found == listings.end()) throw std::runtime_error("cannot list " + folder);
             return found->second;
         };
-        services.resolved = [](const std::string& p) { return std::optional<std::string>(p); };
+        services.resolved = [this](const std::string& p) {
+            std::unique_lock guard(linkLock);
+            linkMoved.wait(guard, [&] { return p != heldLink; });
+            // A link into a mount that does not answer, as the disk browser tells it.
+            if (p.ends_with("/Stopped") || stoppedLinks.contains(p))
+                throw std::system_error(EHOSTUNREACH, std::generic_category(), p);
+            return std::optional<std::string>(p);
+        };
         services.isDirectory = [this](const std::string& p) { return listings.contains(p); };
         services.removal = [this](const std::string& p, const std::string&, const std::string&,
                                   const std::optional<std::string>&,
@@ -171,6 +179,7 @@ class StorageScreens : public ::testing::Test {
         model = diskModel(*app);
     }
     ~StorageScreens() override {
+        holdLink({});
         window.reset();
         if (model) model->stopMeasuring();
         {
@@ -244,6 +253,15 @@ class StorageScreens : public ::testing::Test {
     std::map<std::string, std::vector<DiskEntry>> listings;
     std::map<std::string, std::optional<DiskRemoval>> routes;
     std::vector<engine::DiskMeasurement> answers;
+    std::set<std::string> stoppedLinks;  // links into a mount that does not answer
+    std::mutex linkLock;
+    std::condition_variable linkMoved;
+    std::string heldLink;  // where it leads is answered once the test lets it
+    void holdLink(std::string path) {
+        std::lock_guard guard(linkLock);
+        heldLink = std::move(path);
+        linkMoved.notify_all();
+    }
     std::mutex streamsLock;
     std::vector<std::shared_ptr<ScriptedMeasuring>> streams;
     MemorySettings settings;
@@ -301,6 +319,50 @@ TEST_F(StorageScreens, Placeholders) {
     // No access: the button asks for access, which opens nothing here and says so.
     click("disk.askForAccess");
     ASSERT_TRUE(app->toast().has_value());
+}
+
+// A link row into a mount that stopped answering, double-clicked: the link opens and says the
+// disk does not answer. A link whose answer comes once six other places were opened moves
+// nothing, though the folder it was opened from is shown again.
+TEST_F(StorageScreens, ALinkIntoAStoppedMountSaysSoAndALateAnswerMovesNothing) {
+    listings[at("Links")] = {};
+    for (const char* name : {"Projects", "Archive"}) {
+        DiskEntry link = hidden(at(std::string("Links/") + name));
+        link.kind = Kind::symlink;
+        link.isHidden = false;
+        link.nameRank = static_cast<int>(listings[at("Links")].size());
+        listings[at("Links")].push_back(link);
+    }
+    stoppedLinks.insert(at("Links/Projects"));
+    show();
+    ASSERT_TRUE(listed());
+    model->open(at("Links"));
+    ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->folder() == at("Links"); }));
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.row.Archive") != nullptr; }));
+    ASSERT_TRUE(window->waitUntilLaidOut());
+    QQuickItem* row = window->find("disk.row.Projects");
+    ASSERT_TRUE(row);
+    QTest::mouseDClick(window->window(), Qt::LeftButton, {},
+                       row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
+    ASSERT_TRUE(
+        waitUntil([&] { return !model->loading() && model->folder() == at("Links/Projects"); }));
+    ASSERT_TRUE(waitUntil([&] { return window->find("disk.placeholder") != nullptr; }));
+    EXPECT_TRUE(shows(window->find("disk.placeholder"), "Диск не отвечает"));
+    save("link-not-answering");
+
+    model->goBack();
+    ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->folder() == at("Links"); }));
+    holdLink(at("Links/Archive"));
+    model->activate(listings[at("Links")][1]);  // Archive, whose answer comes late
+    for (const char* place : {"Documents", "Downloads", "Photos", "Shared", "Empty", "Links"}) {
+        model->open(at(place));
+        ASSERT_TRUE(waitUntil([&] { return !model->loading() && model->folder() == at(place); }));
+    }
+    const std::vector<std::string> back = model->backStack();
+    holdLink({});
+    save("link-late-answer");  // the late answer has come while the screen settled
+    EXPECT_EQ(model->folder(), at("Links"));
+    EXPECT_EQ(model->backStack(), back);
 }
 
 TEST_F(StorageScreens, EjectingDisk) {
