@@ -5,6 +5,8 @@
 //   the root of a 500,000-file tree: its child sizes shown by the model against the engine's
 //   own measuring stream over the same children, values compared
 //   the wide folder listed and sorted again with the tree's sizes known
+//   every entry of the wide folder selected, what the selection bar says, the confirm panel
+//   asked for and cancelled, the bar and the panel read on every change as the views read them
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -25,7 +27,9 @@
 #include <map>
 #include <string>
 
+#include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskModel.h"
+#include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
@@ -329,6 +333,68 @@ int main(int argc, char** argv) {
                 relisted);
     std::printf("  longest GUI-thread stretch %.2f ms (%s), for a sort %.2f ms (%s)\n",
                 relistStretch, relistWhat.c_str(), stretches.longest, stretches.what.c_str());
+
+    // 4. Select all in the wide folder, the confirm panel and its cancelling, with the bar and
+    // the panel read on each of their changes.
+    ok &= runUntil([&] { return !model.measuring(); });
+    DiskScreen screen;
+    DiskConfirmSheet sheet;
+    int barReads = 0;
+    auto readBar = [&] {
+        ++barReads;
+        (void)screen.selectionShown();
+        (void)screen.selectionCaption();
+        (void)screen.selectionTotal();
+        (void)screen.removeTitle();
+        (void)screen.removeEnabled();
+        (void)screen.notice();
+        (void)screen.noticeText();
+        (void)screen.bottomMargin();
+    };
+    auto readSheet = [&] {
+        (void)sheet.icons();
+        (void)sheet.title();
+        (void)sheet.message();
+        (void)sheet.adminPaths();
+        (void)sheet.adminMore();
+        (void)sheet.measuring();
+        (void)sheet.confirmTitle();
+    };
+    QObject::connect(&screen, &DiskScreen::changed, readBar);
+    QObject::connect(&sheet, &DiskConfirmSheet::changed, readSheet);
+    screen.setModel(&model);
+    sheet.setModel(&model);
+    stretches = {};
+    start = Clock::now();
+    stretches.time("selectAll()", [&] {
+        screen.selectAll();
+        readBar();
+    });
+    ok &= runUntil([&] { return screen.removeEnabled(); });
+    const double selected = msSince(start);
+    start = Clock::now();
+    stretches.time("removeSelection()", [&] {
+        screen.removeSelection();
+        readSheet();
+    });
+    ok &= runUntil([&] { return model.confirming(); });
+    const double confirmed = msSince(start);
+    const QString confirmTitle = sheet.title();
+    start = Clock::now();
+    stretches.time("cancel()", [&] {
+        sheet.cancel();
+        readBar();
+    });
+    ok &= runUntil([&] { return !model.confirming(); });
+    const double cancelled = msSince(start);
+    std::printf(
+        "select all of %d entries: the bar %.1f ms, the confirm %.1f ms, cancelled %.1f ms "
+        "(%d reads of the bar); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+        entries, selected, confirmed, cancelled, barReads, stretches.longest,
+        stretches.what.c_str());
+    std::printf("  the bar: %s · %s; the confirm: %s\n",
+                screen.selectionCaption().toStdString().c_str(),
+                screen.selectionTotal().toStdString().c_str(), confirmTitle.toStdString().c_str());
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // The large files list on the GUI thread: 10,000 found files applied to the model (filter totals,
 // the shown list and the results screen's rows), then every filter chosen in turn, all ticked
-// and unticked, and the full list chosen again. Prints each step's time and the longest; a step
-// over 16 ms would drop a frame.
+// and unticked, and the full list chosen again. The action bar and the confirm panel's texts are
+// read on each of their changes, as the views read them. Prints each step's time and the longest;
+// a step over 16 ms would drop a frame.
 //
 //   LargeFilesBench [COUNT]
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <random>
 #include <string>
 
+#include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 #include "app/sections/largefiles/LargeFilesSection.h"
@@ -102,7 +104,19 @@ int main(int argc, char** argv) {
     AppModel app(std::make_shared<const engine::Database>(std::move(contents)), std::move(env));
     LargeFilesModel& model = *largeFilesModel(app);
     LargeFilesResultsScreen results;
+    LargeFilesConfirmSheet sheet;
+    QObject::connect(&results, &LargeFilesResultsScreen::changed, [&results] {
+        (void)results.caption();
+        (void)results.total();
+        (void)results.actionEnabled();
+        (void)results.toggleAllTitle();
+    });
+    QObject::connect(&sheet, &LargeFilesConfirmSheet::changed, [&sheet] {
+        (void)sheet.title();
+        (void)sheet.body();
+    });
     results.setModel(&model);
+    sheet.setModel(&model);
 
     const std::vector<engine::LargeFile> files = foundFiles(count, clock->now());
     double longest = 0;
@@ -125,8 +139,10 @@ int main(int argc, char** argv) {
     for (const LargeFilesFilter& filter : LargeFilesFilter::allCases())
         step("filter " + filter.identifier(), [&] { model.select(filter); });
     step("filter all again", [&] { model.select(LargeFilesFilter()); });
-    step("tick all", [&] { model.toggleAll(); });
-    step("untick all", [&] { model.toggleAll(); });
+    step("tick all", [&] { results.toggleAll(); });
+    std::printf("  the bar: %s · %s\n", results.caption().toStdString().c_str(),
+                results.total().toStdString().c_str());
+    step("untick all", [&] { results.toggleAll(); });
     step("re-apply (walk merged)", [&] { model.merge({}); });
     std::printf("longest GUI-thread stretch: %.2f ms (%s)%s\n", longest, longestStep.c_str(),
                 longest > 16 ? "  OVER 16 ms" : "");

@@ -197,6 +197,7 @@ void describe(DiskEntry& e, const Examined& examined) {
     e.isVolume = e.isContainer() && examined.otherMount;
     e.size = e.isContainer() ? 0 : static_cast<std::int64_t>(st.st_blocks) * 512;
     e.listed = examined.item.identity;
+    e.links = static_cast<std::uint64_t>(st.st_nlink);
 }
 
 }  // namespace

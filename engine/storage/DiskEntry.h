@@ -32,6 +32,8 @@ struct DiskEntry {
     int nameRank = 0;
     // What the lstat found, so that a removal takes only this item; none where it is not known.
     std::optional<platform::ItemIdentity> listed;
+    // How many names (hard links) the item has; 0 where not known.
+    std::uint64_t links = 0;
     bool notAnswering =
         false;  // a mount point whose file system did not answer its lstat, or is gone
 

@@ -12,6 +12,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
+#include "engine/removal/FreedSpace.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -89,7 +90,38 @@ void LargeFilesModel::setFiles(std::vector<engine::LargeFile> files) {
 void LargeFilesModel::setChecked(std::set<std::string> checked) {
     if (checked == checked_) return;
     checked_ = std::move(checked);
+    tallyTicks();
     emit selectionChanged();
+}
+
+void LargeFilesModel::setAllChecked(std::set<std::string> checked, bool all) {
+    if (checked == checked_) return;
+    checked_ = std::move(checked);
+    checkedCount_ = all ? static_cast<int>(shown_.size()) : 0;
+    engine::FreedSpace freed;
+    if (all)
+        for (const engine::LargeFile& file : shown_) freed.add(file.size, file.listed);
+    checkedBytes_ = freed.bytes();
+    emit selectionChanged();
+}
+
+bool LargeFilesModel::ticked(const engine::LargeFile& file) const {
+    // A path without a trailing "/" is its own id: no copy is made to look it up.
+    if (file.url.size() > 1 && file.url.back() == '/') return checked_.contains(file.id());
+    return checked_.contains(file.url);
+}
+
+void LargeFilesModel::tallyTicks() {
+    ++tickTallies_;
+    checkedCount_ = 0;
+    engine::FreedSpace freed;
+    if (!checked_.empty())
+        for (const engine::LargeFile& file : shown_)
+            if (ticked(file)) {
+                ++checkedCount_;
+                freed.add(file.size, file.listed);
+            }
+    checkedBytes_ = freed.bytes();
 }
 
 void LargeFilesModel::setProgressState(double progress, int count, std::int64_t bytes,
@@ -276,6 +308,7 @@ void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
     }
     shown_ = std::move(shown);
     shownBytes_ = bytes;
+    tallyTicks();
     emit filesChanged();
 }
 
@@ -303,46 +336,35 @@ void LargeFilesModel::toggle(const engine::LargeFile& file) {
 }
 
 bool LargeFilesModel::allChecked() const {
-    return !shown_.empty() && std::all_of(shown_.begin(), shown_.end(), [this](const auto& f) {
-        return checked_.contains(f.id());
-    });
+    return !shown_.empty() && static_cast<std::size_t>(checkedCount_) == shown_.size();
 }
 
 void LargeFilesModel::toggleAll() {
     if (allChecked()) {
         play(SoundCue::checkOff);
         // Every tick is a shown one: nothing stays ticked, without a look-up per file.
-        if (checked_.size() == shown_.size()) return setChecked({});
+        if (checked_.size() == shown_.size()) return setAllChecked({}, false);
         std::set<std::string> checked = checked_;
         for (const engine::LargeFile& file : shown_) checked.erase(file.id());
-        return setChecked(std::move(checked));
+        return setAllChecked(std::move(checked), false);
     }
     play(SoundCue::checkOn);
-    std::set<std::string> checked = checked_;
-    for (const engine::LargeFile& file : shown_) checked.insert(file.id());
-    setChecked(std::move(checked));
+    // Made from the ids in order, a set costs a step per id rather than a search.
+    std::vector<std::string> ids;
+    ids.reserve(shown_.size());
+    for (const engine::LargeFile& file : shown_) ids.push_back(file.id());
+    std::sort(ids.begin(), ids.end());
+    std::set<std::string> checked;
+    for (std::string& id : ids) checked.emplace_hint(checked.end(), std::move(id));
+    for (const std::string& id : checked_) checked.insert(id);  // ticks the filter hides stay
+    setAllChecked(std::move(checked), true);
 }
 
 std::vector<engine::LargeFile> LargeFilesModel::checkedFiles() const {
     std::vector<engine::LargeFile> files;
     for (const engine::LargeFile& file : shown_)
-        if (checked_.contains(file.id())) files.push_back(file);
+        if (ticked(file)) files.push_back(file);
     return files;
-}
-
-std::int64_t LargeFilesModel::checkedBytes() const {
-    std::int64_t bytes = 0;
-    for (const engine::LargeFile& file : shown_)
-        if (checked_.contains(file.id())) bytes += file.size;
-    return bytes;
-}
-
-int LargeFilesModel::checkedCount() const {
-    if (checked_.empty()) return 0;
-    int count = 0;
-    for (const engine::LargeFile& file : shown_)
-        if (checked_.contains(file.id())) ++count;
-    return count;
 }
 
 std::string LargeFilesModel::homeRelative(const std::string& path) const {

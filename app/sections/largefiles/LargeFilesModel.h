@@ -143,12 +143,16 @@ class LargeFilesModel : public SectionModel {
     bool testMode() const;
     QObject* folderPicker() const;
 
-    // The ticked files among those shown, in list order, and their bytes.
+    // The ticked files among those shown, in list order, and their bytes (what removing them
+    // frees: a file with several names counted once). The count and bytes are kept as the ticks
+    // and the list change, so that reading them costs nothing.
     std::vector<engine::LargeFile> checkedFiles() const;
-    std::int64_t checkedBytes() const;
-    int checkedCount() const;
+    std::int64_t checkedBytes() const { return checkedBytes_; }
+    int checkedCount() const { return checkedCount_; }
     // `shown` is not empty and every shown file is ticked.
     bool allChecked() const;
+    // How many times the ticks were tallied over the list, for tests.
+    int tickTallies() const { return tickTallies_; }
 
     QString phaseName() const;
     void setConfirming(bool on);
@@ -214,6 +218,11 @@ class LargeFilesModel : public SectionModel {
     void lookAtPickedFolders();
     void setFiles(std::vector<engine::LargeFile> files);
     void setChecked(std::set<std::string> checked);
+    // Every shown file ticked, or none of them, with what that tallies to known already.
+    void setAllChecked(std::set<std::string> checked, bool all);
+    // The ticked files among those shown, counted and sized in one pass.
+    void tallyTicks();
+    bool ticked(const engine::LargeFile& file) const;
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
     void setRefining(bool on);
     void setDeleting(bool on, int pendingPrivileged);
@@ -260,6 +269,9 @@ class LargeFilesModel : public SectionModel {
     std::vector<engine::LargeFile> files_;
     Filter filter_;
     std::set<std::string> checked_;
+    int checkedCount_ = 0;
+    std::int64_t checkedBytes_ = 0;
+    int tickTallies_ = 0;
     bool deleteImmediately_ = false;
     double progress_ = 0;
     std::int64_t foundBytes_ = 0;

@@ -33,20 +33,22 @@ bool DiskConfirmSheet::toTrash() const {
     return model_ && confirmToTrash(model_->pendingZone(), model_->pendingMode());
 }
 
-QStringList DiskConfirmSheet::names() const {
+QStringList DiskConfirmSheet::firstNames() const {
     QStringList list;
-    if (model_)
-        for (const engine::DiskEntry& entry : model_->pendingDeletion())
-            list.append(qtext(entry.name));
+    if (!model_) return list;
+    const std::vector<engine::DiskEntry>& pending = model_->pendingDeletion();
+    for (std::size_t i = 0; i < std::min<std::size_t>(pending.size(), 3); ++i)
+        list.append(qtext(pending[i].name));
     return list;
 }
 
-std::vector<std::string> DiskConfirmSheet::privileged() const {
-    std::vector<std::string> paths;
-    if (!model_) return paths;
-    for (const engine::DiskEntry& entry : model_->pendingDeletion())
-        if (model_->throughHelper(entry)) paths.push_back(entry.path);
-    return paths;
+qsizetype DiskConfirmSheet::count() const {
+    return model_ ? static_cast<qsizetype>(model_->pendingDeletion().size()) : 0;
+}
+
+const std::vector<std::string>& DiskConfirmSheet::privileged() const {
+    static const std::vector<std::string> none;
+    return model_ ? model_->pendingTally().throughHelper : none;
 }
 
 QVariantList DiskConfirmSheet::icons() const {
@@ -63,11 +65,12 @@ QVariantList DiskConfirmSheet::icons() const {
 }
 
 QString DiskConfirmSheet::title() const {
-    return model_ ? storage::confirmTitle(names(), toTrash()) : QString();
+    return model_ ? storage::confirmTitle(firstNames(), count(), toTrash()) : QString();
 }
 
 QString DiskConfirmSheet::message() const {
-    return model_ ? confirmMessage(names(), model_->pendingSize().bytes, toTrash()) : QString();
+    return model_ ? confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash())
+                  : QString();
 }
 
 bool DiskConfirmSheet::iCloud() const {

@@ -54,8 +54,10 @@ class DiskConfirmSheet : public QObject {
 
   private:
     bool toTrash() const;
-    QStringList names() const;
-    std::vector<std::string> privileged() const;
+    // The first three pending items' names, and how many are pending.
+    QStringList firstNames() const;
+    qsizetype count() const;
+    const std::vector<std::string>& privileged() const;
 
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;

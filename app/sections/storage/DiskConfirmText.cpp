@@ -20,18 +20,27 @@ bool confirmToTrash(std::optional<engine::StorageZone> zone, engine::RemovalMode
 }
 
 QString confirmTitle(const QStringList& names, bool toTrash) {
-    if (names.size() == 1)
+    return confirmTitle(names, names.size(), toTrash);
+}
+
+QString confirmTitle(const QStringList& firstNames, qsizetype count, bool toTrash) {
+    if (count == 1)
         return (toTrash ? Lumora::tr("Переместить «%1» в Корзину?")
                         : Lumora::tr("Удалить «%1» навсегда?"))
-            .arg(names.front());
+            .arg(firstNames.front());
     return (toTrash ? Lumora::tr("Переместить в Корзину объекты: %1?")
                     : Lumora::tr("Удалить объекты навсегда: %1?"))
-        .arg(countText(names.size()));
+        .arg(countText(count));
 }
 
 QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash) {
-    QString listed = names.mid(0, 3).join(QStringLiteral(", "));
-    if (names.size() > 3) listed += andMore(names.size() - 3);
+    return confirmMessage(names.mid(0, 3), names.size(), bytes, toTrash);
+}
+
+QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int64_t bytes,
+                       bool toTrash) {
+    QString listed = firstNames.mid(0, 3).join(QStringLiteral(", "));
+    if (count > 3) listed += andMore(count - 3);
     QString tail = toTrash ? Lumora::tr(
                                  " будет перемещено в Корзину. Пока Корзина не очищена, всё можно "
                                  "вернуть.")

@@ -19,6 +19,10 @@ bool confirmToTrash(std::optional<engine::StorageZone> zone, engine::RemovalMode
 // `names` are the names of all pending items, in order.
 QString confirmTitle(const QStringList& names, bool toTrash);
 QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTrash);
+// The same from the first three names (or fewer) of the `count` pending items.
+QString confirmTitle(const QStringList& firstNames, qsizetype count, bool toTrash);
+QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int64_t bytes,
+                       bool toTrash);
 QString confirmButtonTitle(bool toTrash);
 
 // The icon i (0 to 2) of n items: tilted −7°, 0°, +7° when there are several.

@@ -133,32 +133,4 @@ void DiskModel::flushArrived() {
     rebuild();
 }
 
-namespace {
-
-DiskModel::SelectionSize sizeOf(const std::vector<engine::DiskEntry>& entries,
-                                const engine::DiskSizeCache& cache) {
-    DiskModel::SelectionSize size;
-    for (const engine::DiskEntry& e : entries) {
-        if (!e.isContainer()) {
-            size.bytes += e.size;
-        } else if (e.isMeasurable()) {
-            if (auto cached = cache[e.path])
-                size.bytes += cached->bytes;
-            else
-                size.partial = true;
-        }
-    }
-    return size;
-}
-
-}  // namespace
-
-DiskModel::SelectionSize DiskModel::selectionSize(const Selection& paths) const {
-    return sizeOf(selectedEntries(paths), cache_);
-}
-
-DiskModel::SelectionSize DiskModel::pendingSize() const {
-    return sizeOf(pendingDeletion_, cache_);
-}
-
 }  // namespace lumora::app

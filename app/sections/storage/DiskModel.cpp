@@ -24,6 +24,9 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
       tableRowsModel_(std::make_unique<DiskRowsModel>()),
       folder_(app.home()),
       reads_(app.environment().dispatcher) {
+    tableRowsModel_->showSelection(&selection_);
+    // First, so that whatever follows the signal reads the pending items tallied afresh.
+    connect(this, &DiskModel::pendingChanged, this, [this] { ++pendingVersion_; });
     tableRowsModel_->setDiscard([this](DiskTable table) {
         discard(std::move(table.rows));
         discard(std::move(table.positions));

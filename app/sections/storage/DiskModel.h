@@ -94,6 +94,20 @@ class DiskModel : public SectionModel {
         bool partial = false;
         bool operator==(const SelectionSize&) const = default;
     };
+    // What the selection bar and the confirm panel read of a set of items, in one pass: how many
+    // the listing holds, their size (what removing them frees: a file with several names counted
+    // once), how many nobody may remove, how many only the helper, how many only a removal for
+    // good; and, for the items awaiting confirmation, those the helper takes.
+    struct Tally {
+        std::int64_t found = 0;
+        SelectionSize size;
+        std::int64_t unrouted = 0;
+        std::int64_t privileged = 0;
+        std::int64_t forGoodOnly = 0;
+        // The routes of a large selection are still being worked out off the GUI thread.
+        bool routesPending = false;
+        std::vector<std::string> throughHelper;
+    };
     // One target of a removal and whether its size is known (a file's, or a measured folder's).
     struct PreparedItem {
         engine::CleanTarget target;
@@ -101,6 +115,10 @@ class DiskModel : public SectionModel {
     };
 
     static constexpr std::size_t inlineComposition = 3000;
+    // Routes a selection lacks beyond this many are worked out off the GUI thread, in one go.
+    static constexpr std::size_t inlineRoutes = 1000;
+    // A selection change of up to this many rows (before and after) reports each row flipped.
+    static constexpr std::size_t flipReports = 64;
     static constexpr double measureDelay = 0.3;
     static constexpr double flushInterval = 0.25;
     static constexpr double staleRowsDelay = 0.15;
@@ -206,8 +224,20 @@ class DiskModel : public SectionModel {
     std::vector<engine::DiskRow> tableRows() const;
     Selection tableSelection() const;
     std::vector<engine::DiskEntry> selectedEntries(const Selection& paths) const;
+    // The table's selection (without ".."): how many, and its tally. The tally is made once per
+    // change of the selection, the listing, the sizes or what is known of the routes; reading it
+    // again costs nothing.
+    std::int64_t selectionCount() const;
+    const Tally& selectionTally();
+    // What the selection bar says of the table's selection, from its tally.
+    bool selectionDeletable();
+    bool selectionNeedsHelper();
+    engine::RemovalMode selectionMode();
+    // How many tallies of the table's selection and of the pending items were made.
+    int tallies() const { return tallies_; }
     // The table's clicks: plain, Ctrl (toggle) and Shift (range from the anchor).
     void click(const std::string& path, DiskClick kind);
+    // Every row; a large table's selection is made off the GUI thread and lands a moment later.
     Q_INVOKABLE void selectAll();
     // The table's keys: Up, Down, Home and End (with Shift: extending); the cursor row's position
     // in the table, or -1 when there is none.
@@ -219,8 +249,10 @@ class DiskModel : public SectionModel {
     void startMeasuring(double delay, bool immediately);
     void stopMeasuring();
     void flushArrived();
-    SelectionSize selectionSize(const Selection& paths) const;
-    SelectionSize pendingSize() const;
+    SelectionSize selectionSize(const Selection& paths);
+    SelectionSize pendingSize();
+    // The items awaiting confirmation, tallied once per change as the selection is.
+    const Tally& pendingTally();
 
     // Removal.
     std::optional<engine::DiskRemoval> route(const engine::DiskEntry& entry);
@@ -234,8 +266,10 @@ class DiskModel : public SectionModel {
     // only a removal for good can take; else the removal setting's. With none, the folder's.
     engine::RemovalMode deletionMode(const Selection& paths = {}) const;
     // The pending removal's, the same way.
-    engine::RemovalMode pendingMode() const;
+    engine::RemovalMode pendingMode();
     void requestDeletion(const Selection& paths);
+    // The table's selection, as the selection bar's button asks, by its tally.
+    void requestSelectionDeletion();
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
     // Judges off the GUI thread whether the user's rights reach the entries of the user's route
@@ -285,6 +319,30 @@ class DiskModel : public SectionModel {
     struct Listing;
     struct Measurement;
     class MeasureStop;
+
+    // A tally of the entries `each` visits (with a function called per entry).
+    template <class Visit>
+    Tally tallyEach(const Visit& each, bool pending);
+    Tally tallyOf(const Selection& paths);
+    bool helperNeeded(const Tally& tally);
+    bool deletable(const Tally& tally);
+    // Works out the routes of the listing's entries at `indices` off the GUI thread, then tallies
+    // again; one question per listing out at a time.
+    void askRoutes(std::vector<int> indices);
+    // What a kept tally was made from: it holds while they are the same.
+    struct TallyStamp {
+        std::weak_ptr<const std::vector<engine::DiskEntry>> entries;
+        std::uint64_t items = 0;  // the selection's or the pending items' version
+        std::uint64_t sizes = 0;
+        std::uint64_t routes = 0;
+        std::uint64_t rights = 0;
+        bool holds(const TallyStamp& now) const;
+    };
+    TallyStamp stampOf(std::uint64_t items) const;
+    // Asks to confirm the removal of the entries.
+    void confirm(std::vector<engine::DiskEntry> chosen);
+    // Whether `seen` is the listing shown.
+    bool isListing(const std::weak_ptr<const std::vector<engine::DiskEntry>>& seen) const;
 
     void play(SoundCue cue) const;
     void setFolder(const std::string& folder);
@@ -358,6 +416,14 @@ class DiskModel : public SectionModel {
     std::shared_ptr<const std::vector<engine::DiskRow>> rows_ =
         std::make_shared<const std::vector<engine::DiskRow>>();
     Selection selection_;
+    std::uint64_t selectionVersion_ = 0;
+    std::uint64_t pendingVersion_ = 0;
+    // Routes added, items only a removal for good takes, rights judged or forgotten.
+    std::uint64_t routesVersion_ = 0;
+    std::uint64_t rightsVersion_ = 0;
+    std::optional<TallyStamp> selectionStamp_, pendingStamp_;
+    Tally selectionTally_, pendingTally_;
+    int tallies_ = 0;
     std::optional<std::string> anchor_;  // where a Shift click's range starts
     std::optional<std::string> cursor_;  // the row the keys move from
     engine::DiskSort sort_ = engine::DiskSort::byDefault();

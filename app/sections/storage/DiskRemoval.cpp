@@ -45,6 +45,7 @@ bool DiskModel::throughHelper(const engine::DiskEntry& e) {
 
 void DiskModel::forgetRights() {
     throughHelper_.clear();
+    ++rightsVersion_;
 }
 
 void DiskModel::rightsFor(engine::RemovalMode mode) {
@@ -69,36 +70,31 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     const std::string key =
         std::string(mode == engine::RemovalMode::deletion ? "rights for good " : "rights ") +
         folder_;
-    reads_.ask<std::vector<bool>>(
+    // The answers come as a table made off the GUI thread, which only swaps it in: a large
+    // removal's would take the GUI thread long to file one by one.
+    using Answers = std::unordered_map<std::string, bool>;
+    reads_.ask<std::shared_ptr<Answers>>(
         key,
-        [notDeletable = services_.notDeletableByUser, paths, mode] {
-            std::vector<bool> answers;
-            for (const std::string& p : paths) answers.push_back(notDeletable(p, mode));
+        [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode] {
+            auto answers = std::make_shared<Answers>();
+            answers->reserve(paths.size());
+            for (const std::string& p : paths) answers->emplace(p, notDeletable(p, mode));
             return answers;
         },
-        [this, paths, mode](std::vector<bool> answers) {
-            if (mode != rightsMode_) return;
-            for (std::size_t i = 0; i < paths.size(); ++i)
-                if (entry(paths[i])) throughHelper_.emplace(paths[i], answers[i]);
+        [this, mode, listing = std::weak_ptr(entries_)](std::shared_ptr<Answers> answers) {
+            if (mode != rightsMode_) return discard(std::move(answers));
+            if (isListing(listing)) {
+                answers->merge(throughHelper_);
+                throughHelper_.swap(*answers);
+            } else {
+                // Of a listing since changed, only what it still lists.
+                for (const auto& [p, answer] : *answers)
+                    if (entry(p)) throughHelper_.emplace(p, answer);
+            }
+            discard(std::move(answers));
+            ++rightsVersion_;
             emit pendingChanged();
         });
-}
-
-bool DiskModel::canDelete(const Selection& paths) {
-    std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
-    if (chosen.empty()) return false;
-    for (const engine::DiskEntry& e : chosen)
-        if (!route(e)) return false;
-    return !needsHelper(paths);
-}
-
-bool DiskModel::needsHelper(const Selection& paths) {
-    const HelperStatus helper =
-        services_.helperStatus ? services_.helperStatus() : app_.helper().status();
-    if (testMode() || helper.takesRequests()) return false;
-    for (const engine::DiskEntry& e : selectedEntries(paths))
-        if (route(e) == engine::DiskRemoval::privileged) return true;
-    return false;
 }
 
 engine::RemovalMode DiskModel::modeFor(std::optional<engine::StorageZone> zone) const {
@@ -113,7 +109,15 @@ engine::RemovalMode DiskModel::deletionMode(const Selection& paths) const {
 
 void DiskModel::requestDeletion(const Selection& paths) {
     if (confirming_ || !canDelete(paths)) return;
-    std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
+    confirm(selectedEntries(paths));
+}
+
+void DiskModel::requestSelectionDeletion() {
+    if (confirming_ || !selectionDeletable()) return;
+    confirm(selectedEntries(selection_));
+}
+
+void DiskModel::confirm(std::vector<engine::DiskEntry> chosen) {
     const auto zone = zoneOf(folder_);
     if (chosen != pendingDeletion_ || zone != pendingZone_) {
         pendingDeletion_ = std::move(chosen);
@@ -129,8 +133,10 @@ void DiskModel::cancelConfirm() {
     setConfirming(false);
 }
 
-engine::RemovalMode DiskModel::pendingMode() const {
-    return modeOf(pendingDeletion_, pendingZone_);
+engine::RemovalMode DiskModel::pendingMode() {
+    const Tally& t = pendingTally();
+    if (t.found > 0 && t.forGoodOnly == t.found) return engine::RemovalMode::deletion;
+    return modeFor(pendingZone_);
 }
 
 engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entries,
@@ -294,7 +300,7 @@ void DiskModel::remeasure() {
 }
 
 void DiskModel::forgetForGoodOnly(const std::string& p) {
-    forGoodOnly_.erase(path::plain(p));
+    if (forGoodOnly_.erase(path::plain(p))) ++routesVersion_;
 }
 
 void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
@@ -304,6 +310,7 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
         if (engine::onlyForGood(f.kind)) paths.insert(path::plain(f.path));
     if (paths.empty()) return;
     forGoodOnly_.insert(paths.begin(), paths.end());
+    ++routesVersion_;
     emit pendingChanged();  // the selection bar names the removal for good
     std::vector<engine::DiskEntry> offered;
     for (const engine::DiskEntry& e : *entries_)

@@ -1,6 +1,8 @@
 // The storage browser model's rows: composition (inline for ordinary folders, off the GUI
 // thread by generation for very large ones), publishing, sorting, hidden items and selection.
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "app/sections/storage/DiskModel.h"
 #include "app/shell/model/AppModel.h"
@@ -207,11 +209,20 @@ DiskModel::Selection DiskModel::tableSelection() const {
 
 std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths) const {
     if (paths.empty()) return {};
+    // In table order: each path's row is found by the table's positions, the rows not searched.
+    const DiskTable& table = tableRowsModel_->table();
+    std::vector<int> at;
+    at.reserve(paths.size());
+    for (const std::string& p : paths)
+        if (int row = table.indexOf(p); row >= 0 && !table.at(row).entry.isParentLink())
+            at.push_back(row);
     std::vector<engine::DiskEntry> found;
-    for (const engine::DiskRow& row : *rows_)
-        if (paths.contains(row.entry.path)) found.push_back(row.entry);
-    if (found.size() == paths.size()) return found;
-    found.clear();
+    found.reserve(at.size());
+    if (at.size() == paths.size()) {
+        std::sort(at.begin(), at.end());
+        for (int row : at) found.push_back(table.at(row).entry);
+        return found;
+    }
     for (const std::string& p : paths)
         if (const engine::DiskEntry* e = entry(p)) found.push_back(*e);
     return found;
@@ -219,9 +230,18 @@ std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths
 
 void DiskModel::setSelection(Selection selection) {
     if (selection == selection_) return;
-    selection_ = std::move(selection);
+    // A few rows flipped are reported each; many (all selected, all let go) as one report.
+    std::optional<std::vector<std::string>> flipped;
+    if (selection.size() + selection_.size() <= flipReports) {
+        flipped.emplace();
+        std::set_symmetric_difference(selection_.begin(), selection_.end(), selection.begin(),
+                                      selection.end(), std::back_inserter(*flipped));
+    }
+    Selection old = std::exchange(selection_, std::move(selection));
+    ++selectionVersion_;
     if (anchor_ && !selection_.contains(*anchor_)) anchor_.reset();
-    tableRowsModel_->setSelected(selection_);
+    tableRowsModel_->selectionChanged(flipped);
+    if (old.size() > inlineComposition) discard(std::make_shared<const Selection>(std::move(old)));
     emit selectionChanged();
 }
 
@@ -249,9 +269,38 @@ int DiskModel::step(DiskStep key, bool extend) {
 }
 
 void DiskModel::selectAll() {
-    Selection all;
-    for (const engine::DiskRow& row : *rows_) all.insert(row.entry.path);
-    setSelection(std::move(all));
+    if (rows_->size() <= inlineComposition || !rowsEntries_) {
+        Selection all;
+        for (const engine::DiskRow& row : *rows_) all.insert(row.entry.path);
+        return setSelection(std::move(all));
+    }
+    // A large table's selection is made off the GUI thread from the listing its rows show, which
+    // then only swaps it in, unless the selection or what the rows list changed meanwhile (new
+    // sizes do not change it).
+    const std::uint64_t version = selectionVersion_;
+    const bool showsHidden = rowsShowHidden_;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background(
+        [this, life, version, showsHidden, listing = rowsEntries_, &dispatcher]() mutable {
+            // Made from the paths in order, a set costs a step per path rather than a search.
+            std::vector<std::string_view> paths;
+            paths.reserve(listing->size());
+            for (const engine::DiskEntry& e : *listing)
+                if (showsHidden || !e.isHidden) paths.push_back(e.path);
+            std::sort(paths.begin(), paths.end());
+            auto all = std::make_shared<Selection>();
+            for (std::string_view p : paths) all->emplace_hint(all->end(), p);
+            dispatcher.main(
+                [this, life, version, showsHidden, listing = std::move(listing), all]() mutable {
+                    if (!life.lock()) return;
+                    if (selectionVersion_ == version && listing == rowsEntries_ &&
+                        showsHidden == rowsShowHidden_)
+                        setSelection(std::move(*all));
+                    discard(std::move(all));
+                    discard(std::move(listing));
+                });
+        });
 }
 
 }  // namespace lumora::app

@@ -143,7 +143,7 @@ QVariant DiskRowsModel::data(const QModelIndex& index, int role) const {
         case pendingRole:
             return row.isPending();
         case selectedRole:
-            return selected_.contains(e.path);
+            return selected_->contains(e.path);
     }
     return {};
 }
@@ -269,14 +269,23 @@ bool DiskRowsModel::changeRows(DiskTable to) {
     return true;
 }
 
-void DiskRowsModel::setSelected(const std::set<std::string>& selected) {
-    std::vector<std::string> flipped;
-    std::set_symmetric_difference(selected_.begin(), selected_.end(), selected.begin(),
-                                  selected.end(), std::back_inserter(flipped));
-    selected_ = selected;
-    for (const std::string& path : flipped)
+void DiskRowsModel::selectionChanged(const std::optional<std::vector<std::string>>& flipped) {
+    if (!flipped) {
+        if (count() > 0) emit dataChanged(index(0), index(count() - 1), {selectedRole});
+        return;
+    }
+    for (const std::string& path : *flipped)
         if (int row = indexOf(path); row >= 0)
             emit dataChanged(index(row), index(row), {selectedRole});
+}
+
+void DiskRowsModel::setSelected(std::set<std::string> selected) {
+    std::vector<std::string> flipped;
+    std::set_symmetric_difference(selected_->begin(), selected_->end(), selected.begin(),
+                                  selected.end(), std::back_inserter(flipped));
+    own_ = std::move(selected);
+    selected_ = &own_;
+    selectionChanged(flipped);
 }
 
 }  // namespace lumora::app

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -124,7 +125,13 @@ class DiskRowsModel : public QAbstractListModel {
     // Brings the model to `to`, by `change` (from `table()` to `to`).
     void apply(DiskTable to, const DiskTableChange& change);
     void update(DiskTable to) { apply(to, DiskTableChange::between(table_, to)); }
-    void setSelected(const std::set<std::string>& selected);
+    // The selection the rows show, owned by the caller, who keeps it while this model lives and
+    // reports each change with the paths whose state flipped; none: any row may have, and every
+    // row is reported at once, so that a large change costs the view one report.
+    void showSelection(const std::set<std::string>* selected) { selected_ = selected; }
+    void selectionChanged(const std::optional<std::vector<std::string>>& flipped);
+    // A selection of its own, its flips worked out here.
+    void setSelected(std::set<std::string> selected);
     // Where the tables let go of go, so that a large one is freed off the GUI thread.
     void setDiscard(std::function<void(DiskTable)> discard) { discard_ = std::move(discard); }
 
@@ -136,7 +143,8 @@ class DiskRowsModel : public QAbstractListModel {
     bool changeRows(DiskTable to);
 
     DiskTable table_;
-    std::set<std::string> selected_;
+    std::set<std::string> own_;
+    const std::set<std::string>* selected_ = &own_;
     std::function<void(DiskTable)> discard_;
 };
 

@@ -108,36 +108,35 @@ bool DiskScreen::confirming() const {
     return model_ && model_->confirming();
 }
 
+// The bar reads the selection's kept tally: nothing here goes through the selection itself.
 bool DiskScreen::selectionShown() const {
-    return model_ && !model_->tableSelection().empty();
+    return model_ && model_->selectionCount() > 0;
 }
 
 QString DiskScreen::selectionCaption() const {
-    return model_ ? storage::selectionCaption(
-                        static_cast<std::int64_t>(model_->tableSelection().size()))
-                  : QString();
+    return model_ ? storage::selectionCaption(model_->selectionCount()) : QString();
 }
 
 QString DiskScreen::selectionTotal() const {
     if (!model_) return {};
-    DiskModel::SelectionSize size = model_->selectionSize(model_->tableSelection());
+    const DiskModel::SelectionSize& size = model_->selectionTally().size;
     return selectionSizeText(size.bytes, size.partial);
 }
 
 QString DiskScreen::removeTitle() const {
-    return model_ ? removeButtonTitle(model_->deletionMode(model_->tableSelection())) : QString();
+    return model_ ? removeButtonTitle(model_->selectionMode()) : QString();
 }
 
 bool DiskScreen::removeEnabled() const {
-    return model_ && model_->canDelete(model_->tableSelection());
+    return model_ && model_->selectionDeletable();
 }
 
 SelectionNotice DiskScreen::selectionNotice() const {
-    if (!model_) return SelectionNotice::none;
-    DiskModel::Selection selected = model_->tableSelection();
-    if (selected.empty()) return SelectionNotice::none;
-    bool canDelete = model_->canDelete(selected);
-    return storage::selectionNotice(canDelete, !canDelete && model_->needsHelper(selected),
+    if (!model_ || model_->selectionCount() == 0) return SelectionNotice::none;
+    // Nothing to say while the routes of a large selection are being worked out.
+    if (model_->selectionTally().routesPending) return SelectionNotice::none;
+    const bool canDelete = model_->selectionDeletable();
+    return storage::selectionNotice(canDelete, !canDelete && model_->selectionNeedsHelper(),
                                     model_->onReadOnlyDisk());
 }
 
@@ -176,7 +175,7 @@ void DiskScreen::sectionWidth(double width) {
 }
 
 void DiskScreen::removeSelection() {
-    if (model_ && !model_->confirming()) model_->requestDeletion(model_->tableSelection());
+    if (model_ && !model_->confirming()) model_->requestSelectionDeletion();
 }
 
 void DiskScreen::openHelperSettings() {

@@ -1,6 +1,8 @@
 // Removal: the confirmation, what is removed, the privileged count, the toast.
 #include <QVariant>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -730,6 +732,69 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
         EXPECT_EQ(removalToast(row.report, row.trash),
                   (largefiles::RemovalToast{row.text, row.offersTrash, row.kind}));
     }
+}
+
+// Ticking every file and reading the bar and the panel: what they say is tallied as the ticks
+// change, never as it is read.
+TEST_F(Removal, TicksAreTalliedOncePerChangeNotPerRead) {
+    scanned();
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    LargeFilesConfirmSheet sheet;
+    sheet.setModel(&large());
+    auto read = [&] {
+        for (int i = 0; i < 5; ++i) {
+            (void)results.caption();
+            (void)results.total();
+            (void)results.actionEnabled();
+            (void)results.toggleAllTitle();
+            (void)sheet.title();
+            (void)sheet.body();
+        }
+    };
+    const int before = large().tickTallies();
+    results.toggleAll();  // every file: known without a pass over the list
+    read();
+    EXPECT_EQ(large().tickTallies(), before);
+    EXPECT_EQ(results.caption(), "Выбрано файлов: 3");
+    EXPECT_EQ(results.total(), largefiles::sizeText(600'000'000));
+    EXPECT_EQ(results.toggleAllTitle(), "Снять все");
+    tick("b.wav");
+    read();
+    EXPECT_EQ(large().tickTallies(), before + 1);
+    EXPECT_EQ(results.total(), largefiles::sizeText(400'000'000));
+    EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");
+    results.toggleAll();
+    results.toggleAll();
+    read();
+    EXPECT_EQ(large().tickTallies(), before + 1);
+    EXPECT_EQ(results.caption(), "Ничего не выбрано");
+}
+
+// Two names of one file (hard links) found as two large files: removing both frees the file once.
+TEST_F(Removal, AFileWithSeveralNamesFreesItsSpaceOnce) {
+    engine::LargeFile a = file("Movies/a.mov", 300'000'000);
+    engine::LargeFile b = a;
+    b.url = mac.path(lumora::testing::MacTree::home, "Movies/a again.mov");
+    ASSERT_EQ(::link(a.url.c_str(), b.url.c_str()), 0);
+    engine::LargeFile c = file("Music/b.wav", 200'000'000, engine::FileKind::music);
+    for (engine::LargeFile* f : {&a, &b, &c}) f->listed = platform::ItemIdentity::at(f->url);
+    passes.quick = {a, b, c};
+    scanToResults();
+    finishWalk();
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    results.toggleAll();
+    EXPECT_EQ(results.caption(), "Выбрано файлов: 3");
+    EXPECT_EQ(results.total(), largefiles::sizeText(500'000'000));
+    large().requestRemoval();
+    ASSERT_TRUE(large().confirming());
+    LargeFilesConfirmSheet sheet;
+    sheet.setModel(&large());
+    EXPECT_EQ(sheet.body(), largefiles::confirmBody(500'000'000, large().removesForGood()));
+    large().cancelConfirm();
+    tick("a.mov");  // one name stays: the file's bytes still count with the other
+    EXPECT_EQ(results.total(), largefiles::sizeText(500'000'000));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskRowPieces.h"
 #include "app/sections/storage/DiskScreen.h"
+#include "app/sections/storage/DiskSizeText.h"
 #include "platform/MountResponsiveness.h"
 #include "sections/storage/DiskFixture.h"
 #include "support/StalledMount.h"
@@ -128,6 +130,37 @@ TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) 
     EXPECT_FALSE(exists(trash + "/files/Measured"));
     EXPECT_FALSE(exists(trash + "/info/Measured.trashinfo"));
     EXPECT_TRUE(m.rows().empty());
+}
+
+// A folder of hard links to one file, beside another file: removing them all frees the one file
+// once, whatever the listing says of each name.
+TEST_F(OnTheEngine, AFileWithSeveralNamesFreesItsSpaceOnce) {
+    const std::string links = tree.folder("home/u/Links");
+    const std::string original = tree.fileOfSize("home/u/Links/original.bin", 400'000);
+    tree.fileOfSize("home/u/Links/other.txt", 30'000);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(::link(original.c_str(), (links + "/name" + std::to_string(i)).c_str()), 0);
+    DiskModel& m = engineModel();
+    m.list(links, std::nullopt, false);
+    waitForSizes();
+    ASSERT_EQ(m.rows().size(), 6u);
+    const std::int64_t once = rowOf(original)->entry.size + rowOf(links + "/other.txt")->entry.size;
+    ASSERT_GT(rowOf(original)->entry.size, 0);
+    // The listing keeps each name's size, as du -l does.
+    EXPECT_EQ(m.total().bytes,
+              5 * rowOf(original)->entry.size + rowOf(links + "/other.txt")->entry.size);
+    DiskScreen screen;
+    screen.setModel(&m);
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    EXPECT_EQ(screen.selectionTotal(), storage::selectionSizeText(once, false));
+    screen.removeSelection();
+    ASSERT_TRUE(m.confirming());
+    EXPECT_EQ(m.pendingSize().bytes, once);
+    DiskConfirmSheet sheet;
+    sheet.setModel(&m);
+    EXPECT_TRUE(sheet.message().contains(" — " + storage::byteText(once) + " "))
+        << sheet.message().toStdString();
 }
 
 // A home holding a mount whose server went away, and a link into it: the home is listed and

@@ -1,5 +1,7 @@
 // Removal: routes and the helper, the confirmation, the Trash zone, what the cleaner is given,
 // and what follows: cache arithmetic, pruned rows, the toast; and a stopped run.
+#include <QSignalSpy>
+
 #include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "sections/storage/DiskFixture.h"
@@ -595,6 +597,74 @@ TEST_F(Removal, ConfirmingTwiceAndCancelling) {
     model().setPendingDeletion({});
     model().deleteItems();  // nothing pending: nothing happens
     EXPECT_TRUE(cleaned.empty());
+}
+
+// Selecting every row of a wide folder: the table reports it at once, the routes the bar needs
+// are worked out off the GUI thread in one go, and the bar and the confirm panel read what was
+// tallied once per change, however often they are read.
+TEST_F(Removal, SelectingAllIsTalliedOncePerChangeNotPerRead) {
+    const int files = 1500;
+    for (int i = 0; i < files; ++i)
+        tree["/home/u/wide"].push_back(
+            diskEntry("/home/u/wide/f" + std::to_string(i), Kind::file, 10, i));
+    tree["/home/u/wide"].push_back(diskEntry("/home/u/wide/d", Kind::folder, 0, files));
+    appearAt("/home/u/wide");
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    auto readBar = [&screen] {
+        for (int i = 0; i < 5; ++i) {
+            (void)screen.selectionShown();
+            (void)screen.selectionCaption();
+            (void)screen.selectionTotal();
+            (void)screen.removeTitle();
+            (void)screen.removeEnabled();
+            (void)screen.notice();
+        }
+    };
+    auto readSheet = [&sheet] {
+        for (int i = 0; i < 5; ++i) {
+            (void)sheet.title();
+            (void)sheet.message();
+            (void)sheet.adminPaths();
+            (void)sheet.measuring();
+        }
+    };
+    QSignalSpy reports(&model().tableRowsModel(), &QAbstractItemModel::dataChanged);
+    const int questions = routeQuestions;
+    screen.selectAll();
+    EXPECT_EQ(reports.count(), 1);
+    EXPECT_EQ(screen.selectionCaption(), "Выбрано: 1\u00a0501");
+    EXPECT_FALSE(screen.removeEnabled());  // until the routes come
+    EXPECT_EQ(screen.notice(), "");
+    runUntil([&] { return screen.removeEnabled(); });
+    EXPECT_EQ(routeQuestions - questions, files + 1);
+    int tallies = model().tallies();
+    readBar();
+    EXPECT_EQ(model().tallies(), tallies);
+
+    // A size that arrives is tallied once.
+    auto stream = startedStream();
+    ASSERT_TRUE(stream);
+    feed(stream, {measured("/home/u/wide/d", 5000)});
+    clock->advance(DiskModel::flushInterval);
+    EXPECT_EQ(screen.selectionTotal(), "20 КБ");
+    readBar();
+    EXPECT_EQ(model().tallies(), tallies + 1);
+
+    screen.removeSelection();
+    ASSERT_TRUE(model().confirming());
+    EXPECT_EQ(sheet.title(), "Переместить в Корзину объекты: 1\u00a0501?");
+    tallies = model().tallies();
+    readSheet();
+    readBar();
+    EXPECT_EQ(model().tallies(), tallies);
+    sheet.cancel();
+    EXPECT_FALSE(model().confirming());
+    readBar();
+    readSheet();
+    EXPECT_EQ(model().tallies(), tallies);
 }
 
 }  // namespace
