@@ -18,6 +18,7 @@
 #include "app/kit/theme/UiSetup.h"
 #include "support/IconReadsEnd.h"
 #include "support/StalledMount.h"
+#include "support/WindowSettling.h"
 
 namespace lumora::app {
 namespace {
@@ -63,14 +64,14 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
 
     // One read waits in the mount; then the others are asked.
     show("stuck", dir.filePath("mount/alpha"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 1; }, 20'000))
+    ASSERT_TRUE(testing::waitUntil([&] { return mount->waiting() == 1; }))
         << mount->unansweredText();
     show("stuckAtOnce", dir.filePath("mount/beta"));
     show("local", dir.filePath("Local folder"));
     show("localAtOnce", dir.filePath("Local folder/notes.txt"));
     show("kind", genericIconName(FileIconKind::application));
     for (const char* name : {"local", "localAtOnce", "kind"})
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ready(name); }, 20'000)) << name;
+        EXPECT_TRUE(testing::waitUntil([&] { return ready(name); })) << name;
     EXPECT_FALSE(ready("stuck"));
     EXPECT_FALSE(ready("stuckAtOnce"));
     EXPECT_EQ(mount->sparedAsked(), 0);                         // the GUI thread's questions
