@@ -71,17 +71,23 @@ int Screen::changes() const {
 void Screen::click(QQuickItem* item, std::optional<QPointF> at) {
     const QPointF local = at.value_or(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(window_, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
-    QTest::qWait(20);
+    EXPECT_TRUE(waitUntilLaidOut(window_));
 }
 
 void Screen::hover(QQuickItem* item) {
     QTest::mouseMove(window_,
                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    QTest::qWait(20);
+    EXPECT_TRUE(waitUntilLaidOut(window_));
 }
 
-QImage Screen::save(const QString& name, int settleMs) {
-    QTest::qWait(settleMs);
+QImage Screen::save(const QString& name) {
+    EXPECT_TRUE(waitUntilEased(window_))
+        << name.toStdString() << " did not settle: " << stillMoving(window_);
+    return saveNow(name);
+}
+
+QImage Screen::saveNow(const QString& name) {
+    EXPECT_TRUE(waitUntilDrawn(window_)) << name.toStdString() << " was not drawn";
     const QImage image = window_->grabWindow();
     QDir().mkpath(LUMORA_SCREENS_DIR);
     EXPECT_TRUE(image.save(QStringLiteral(LUMORA_SCREENS_DIR "/%1.png").arg(name)));

@@ -8,6 +8,8 @@
 #include <QVariantMap>
 #include <memory>
 
+#include "support/WindowSettling.h"
+
 namespace lumora::app::testing {
 
 class Screen {
@@ -34,8 +36,12 @@ class Screen {
 
     void click(QQuickItem* item, std::optional<QPointF> at = std::nullopt);
     void hover(QQuickItem* item);
-    // Lets animations settle, then saves the window; returns the picture.
-    QImage save(const QString& name, int settleMs = 700);
+    // Waits until the window has settled (laid out, every entrance played, nothing easing), then
+    // saves it; returns the picture.
+    QImage save(const QString& name);
+    // Saves the window once it has drawn what it holds now, for a test that moves the time itself
+    // (stepped animations, the water's solver run by hand).
+    QImage saveNow(const QString& name);
 
   private:
     template <typename T>

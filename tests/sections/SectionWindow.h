@@ -15,13 +15,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
-#include <algorithm>
-#include <cmath>
 #include <functional>
-#include <unordered_set>
 #include <vector>
 
 #include "app/kit/theme/UiSetup.h"
+#include "support/WindowSettling.h"
 
 namespace lumora::app::testing {
 
@@ -112,9 +110,7 @@ Window {
 
     // Waits until no item waits to be laid out: what a click or a key changed stands in its
     // place. Entrances may still be playing (and stepped animations are the test's to move).
-    bool waitUntilLaidOut() {
-        return waitUntil([&] { return laidOut(); });
-    }
+    bool waitUntilLaidOut() { return testing::waitUntilLaidOut(window_); }
 
     // Waits until the popup (a menu, a tool tip) that shows the named item has opened, its
     // entrance played and its entries laid out: a click before that lands on another entry.
@@ -122,32 +118,25 @@ Window {
         return waitUntil([&] {
             QQuickItem* item = find(objectName);
             const QObject* popup = item ? popupShowing(item) : nullptr;
-            return popup && popup->property("opened").toBool() &&
-                   !QQuickTest::qIsPolishScheduled(window_);
+            return popup && popup->property("opened").toBool() && laidOut(window_);
         });
     }
 
     // Waits until nothing in the window is on its way: every entrance has played (each AppearIn
     // at full opacity in its place, a confirmation that is up fully risen) and no item waits to
     // be laid out. A click or a measure before that meets a control still moving.
-    bool waitUntilStill() {
-        return waitUntil([&] { return laidOut() && still(window_->contentItem()); });
-    }
+    bool waitUntilStill() { return testing::waitUntilStill(window_); }
 
     // Waits until nothing in the window eases: every Behavior has brought its property to the
     // value last set and no animation that ends is running (an eased width, a slide, rolling
     // digits have come to rest), however slowly the frames come.
     bool waitUntilEased() {
-        return waitUntil([&] {
-            std::unordered_set<const QObject*> seen;
-            return laidOut() && eased(window_->contentItem(), seen);
-        });
+        return waitUntil([&] { return laidOut(window_) && eased(window_->contentItem()); });
     }
 
     // Runs the event loop until `done` holds; false when it did not within a minute.
     static bool waitUntil(const std::function<bool()>& done) {
-        for (int turn = 0; turn < 3000 && !done(); ++turn) QTest::qWait(20);
-        return done();
+        return testing::waitUntil(done, settleLimitMs);
     }
 
     void save(const QString& name, int settleMs = 900) {
@@ -158,50 +147,6 @@ Window {
     }
 
   private:
-    bool laidOut() const { return window_ && !QQuickTest::qIsPolishScheduled(window_); }
-
-    static bool still(QQuickItem* item) {
-        if (item->inherits("lumora::app::AppearIn") &&
-            (item->opacity() < 1 || item->property("shift").toDouble() != 0))
-            return false;
-        if (item->objectName() == QStringLiteral("confirm.overlay") &&
-            item->property("up").toBool() && item->property("presence").toDouble() < 1)
-            return false;
-        for (QQuickItem* child : item->childItems())
-            if (!still(child)) return false;
-        return true;
-    }
-
-    // Whether `object` and everything below it are at rest; an item is reached through its parent
-    // object and its parent item alike.
-    static bool eased(const QObject* object, std::unordered_set<const QObject*>& seen) {
-        if (!seen.insert(object).second) return true;
-        constexpr int endless = -2;  // Animation.Infinite
-        if (object->inherits("QQuickAbstractAnimation") && object->property("running").toBool() &&
-            object->property("loops").toInt() != endless)
-            return false;
-        if (object->inherits("QQuickBehavior")) {
-            const QVariant target = object->property("targetValue");
-            const auto property = object->property("targetProperty").value<QQmlProperty>();
-            if (target.isValid() && property.isValid() && !atTarget(property.read(), target))
-                return false;
-        }
-        for (const QObject* child : object->children())
-            if (!eased(child, seen)) return false;
-        if (const auto* item = qobject_cast<const QQuickItem*>(object))
-            for (const QQuickItem* child : item->childItems())
-                if (!eased(child, seen)) return false;
-        return true;
-    }
-
-    // Numbers are compared to a millionth: an animation's last step may land an ulp beside.
-    static bool atTarget(const QVariant& value, const QVariant& target) {
-        bool numbers = false, targetNumber = false;
-        const double a = value.toDouble(&numbers), b = target.toDouble(&targetNumber);
-        if (numbers && targetNumber) return std::abs(a - b) <= 1e-6 * std::max(1.0, std::abs(b));
-        return value == target;
-    }
-
     // The popup whose content holds `item`, or null.
     const QObject* popupShowing(QQuickItem* item) const {
         std::vector<const QObject*> popups;

@@ -80,9 +80,12 @@ TEST_F(ConfirmWindow, TheFirstAskerInPrecedenceTakesTheCardAndADismissalLowersAl
         EXPECT_TRUE(overlay()->up());
         EXPECT_STREQ(shown(all), asker->name);
     }
+    // The card rises on the theme's spring, however slowly its frames come: until it has, the
+    // panel is not shown and a click beside it reaches the window beneath.
     save("window-confirm-consent");
     ASSERT_TRUE(find("junk.consent.fullDiskAccess"));  // the section's own panel is on the card
-    EXPECT_TRUE(find("junk.consent.fullDiskAccess")->isVisible());
+    EXPECT_TRUE(waitUntil([&] { return find("junk.consent.fullDiskAccess")->isVisible(); }));
+    ASSERT_TRUE(waitUntilStill(app->window()));
 
     std::vector<std::string> lowered;
     for (const Asker& asker : all) {

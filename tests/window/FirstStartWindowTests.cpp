@@ -56,8 +56,8 @@ class FirstStartTest : public WindowFixture {
         double foot = body->property("contentHeight").toDouble() - body->height();
         body->setProperty("contentY", toFoot ? std::max(0.0, foot) : 0.0);
     }
-    bool waitFor(const std::function<bool()>& condition, int ms = 4000) {
-        return QTest::qWaitFor(condition, ms);
+    bool waitFor(const std::function<bool()>& condition, int ms = settleLimitMs) {
+        return waitUntil(condition, ms);
     }
     QJsonObject settingsOnDisk() const {
         QFile file(QString::fromStdString(settingsFile));
@@ -97,6 +97,7 @@ TEST_F(FirstStartTest, OnboardingLeadsToTheSettingsWhichStoreExactlyWhatWasChose
     save("onboarding-done");
     click(startButton);
     EXPECT_FALSE(model.showOnboarding());
+    EXPECT_TRUE(waitFor([&] { return settingsOnDisk().value("onboarded") == true; }));
     EXPECT_EQ(settingsOnDisk().value("onboarded"), true);
     EXPECT_TRUE(
         waitFor([&] { return find("sidebar.settings") && find("sidebar.settings")->isVisible(); }));

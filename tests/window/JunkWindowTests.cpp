@@ -17,9 +17,9 @@ TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample)
     JunkModel* junk = junkModel(*app->model());
     ASSERT_TRUE(junk);
     click(find("sidebar.junk"));
-    QQuickItem* startButton = find("intro.start");
-    ASSERT_TRUE(startButton);
-    EXPECT_TRUE(startButton->isVisible());
+    QQuickItem* startButton = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (startButton = find("intro.start")) != nullptr; }));
+    EXPECT_TRUE(waitUntil([&] { return startButton->isVisible(); }));
     EXPECT_EQ(find("header.title")->property("text"), "");  // the intro has no title bar
     save("window-junk-intro");
 
@@ -40,16 +40,13 @@ TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample)
                     .save(QStringLiteral(LUMORA_SCREENS_DIR "/window-sidebar-water.png")));
 
     click(startButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return junk->currentPhase() == JunkModel::Phase::results; }, 60'000))
+    ASSERT_TRUE(waitUntil([&] { return junk->currentPhase() == JunkModel::Phase::results; }))
         << junk->phaseName().toStdString();
     // The results screen enters once the phase has changed.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            QQuickItem* first = find("junk.category.userCaches");
-            return first && first->isVisible();
-        },
-        10'000));
+    ASSERT_TRUE(waitUntil([&] {
+        QQuickItem* first = find("junk.category.userCaches");
+        return first && first->isVisible();
+    }));
     // Every category but the application caches, which the section folds into the user
     // caches, has its card.
     for (lumora::engine::JunkCategoryID id : lumora::engine::allJunkCategoryIDs) {
@@ -64,7 +61,7 @@ TEST_F(WindowFixture, TheJunkRowShowsTheIntroAndAScanEndsInResultsOverTheSample)
 
     // After the scan's boil the logo and the test-mode badge float apart, in the panel, below
     // the last section row, as drawn.
-    QTest::qWait(3000);
+    ASSERT_TRUE(waitUntil([&] { return !water->boiling() && water->sleeping(); }));
     const QRectF logo = find("sidebar.logo")->mapRectToScene(find("sidebar.logo")->boundingRect());
     QQuickItem* badgeItem = find("sidebar.devMode");
     const QRectF badge = badgeItem->mapRectToScene(badgeItem->boundingRect());

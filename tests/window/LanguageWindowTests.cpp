@@ -105,9 +105,8 @@ class LanguageWindow : public WindowFixture {
         interfaceTexts = patterns(*language);
         start(builtSections());
         ASSERT_EQ(app->model()->language(), code);
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return find("onboarding.later") && find("onboarding.later")->isVisible(); },
-            5000));
+        ASSERT_TRUE(waitUntil(
+            [&] { return find("onboarding.later") && find("onboarding.later")->isVisible(); }));
     }
 
     // The source of the interface text `text` shows, or with `parts` of the first interface text
@@ -158,9 +157,11 @@ class LanguageWindow : public WindowFixture {
     }
 
     // Every interface text now shown that is elided, wider than its box or cut by a clipping
-    // ancestor or the window's edge, with where.
-    QStringList overflowing(const QString& screen, int settleMs = 900) {
-        QTest::qWait(settleMs);  // the screen's entrance settles
+    // ancestor or the window's edge, with where; read once the screen has settled, or a passing
+    // one (a progress) once its entrances have played, before it gives way.
+    QStringList overflowing(const QString& screen, bool passing = false) {
+        EXPECT_TRUE(passing ? waitUntilStill(app->window()) : waitUntilEased(app->window()))
+            << screen.toStdString() << " did not settle: " << stillMoving(app->window());
         QStringList found;
         visit(app->window()->contentItem(), {0, app->window()->width()}, screen, found);
         return found;
@@ -229,24 +230,21 @@ class LanguageWindow : public WindowFixture {
     // Closes the onboarding with its later button and waits until it has gone.
     void leaveOnboarding() {
         click(find("onboarding.later"));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QQuickItem* onboarding = find("onboarding");
-                return !onboarding || !onboarding->isVisible() || onboarding->opacity() == 0;
-            },
-            5000));
+        EXPECT_TRUE(waitUntil([&] {
+            QQuickItem* onboarding = find("onboarding");
+            return !onboarding || !onboarding->isVisible() || onboarding->opacity() == 0;
+        }));
     }
 
     void show(const QString& section) {
         click(find(QStringLiteral("sidebar.") + section));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] { return QString::fromUtf8(rawValue(app->model()->section()).data()) == section; },
-            3000))
-            << section.toStdString();
-        QTest::qWait(300);
+        EXPECT_TRUE(waitUntil([&] {
+            return QString::fromUtf8(rawValue(app->model()->section()).data()) == section;
+        })) << section.toStdString();
+        EXPECT_TRUE(waitUntilStill(app->window())) << section.toStdString();
         // The settings view makes its tabs once it is shown.
         if (section == QLatin1String("settings")) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return find("settings.tab.general"); }, 5000));
+            EXPECT_TRUE(waitUntil([&] { return find("settings.tab.general"); }));
         }
     }
 
@@ -278,12 +276,10 @@ class LanguageWindow : public WindowFixture {
                 return app->model()->toast() && app->model()->toast()->id == id;
             };
             QQuickItem* toast = nullptr;
-            const bool ended = QTest::qWaitFor(
-                [&] {
-                    toast = find("toast");
-                    return !current() || (toast && atRest(toast));
-                },
-                30'000);
+            const bool ended = waitUntil([&] {
+                toast = find("toast");
+                return !current() || (toast && atRest(toast));
+            });
             if (ended && current() && toast && atRest(toast)) return toast;
         }
         return nullptr;
@@ -344,7 +340,7 @@ TEST_F(LanguageWindow, InTestModeTheHelperButtonsSayWhyTheyRest) {
         QQuickItem* button = find("onboarding.helper");
         ASSERT_TRUE(button);
         EXPECT_FALSE(button->isEnabled());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return visibleTexts().contains(why); }, 3000)) << code;
+        ASSERT_TRUE(waitUntil([&] { return visibleTexts().contains(why); })) << code;
         click(button);
         EXPECT_FALSE(app->model()->helper().registering());
         saveScreen(app->window(), QStringLiteral("onboarding-test-mode-") + code);
@@ -391,8 +387,8 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     app->model()->select(AppSection::startup);
     found << overflowing("startup intro");
     click(find("intro.start"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("startup.filter") && find("startup.filter")->isVisible(); }, 30'000));
+    EXPECT_TRUE(
+        waitUntil([&] { return find("startup.filter") && find("startup.filter")->isVisible(); }));
     for (int width : {1100, 1040, 1600}) {
         app->window()->resize(width, 720);
         found << overflowing(QStringLiteral("startup list at %1").arg(width));
@@ -402,12 +398,10 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     // The privacy section reads for at least 0.8 s: its progress, then the category column.
     show("privacy");
     click(find("intro.start"));
-    found << overflowing("privacy progress", 300);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return find("privacy.category.camera") && find("privacy.category.camera")->isVisible();
-        },
-        30'000));
+    found << overflowing("privacy progress", true);
+    EXPECT_TRUE(waitUntil([&] {
+        return find("privacy.category.camera") && find("privacy.category.camera")->isVisible();
+    }));
     found << overflowing("privacy list");
     // The longest category title, in the column and over its detail with the rows' subtitles.
     click(find("privacy.category.screenRecording"));
@@ -415,9 +409,9 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
 
     show("junk");
     click(find("intro.start"));
-    found << overflowing("junk scan", 200);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    found << overflowing("junk scan", true);
+    EXPECT_TRUE(
+        waitUntil([&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }));
     found << overflowing("junk results");
     // The category column at the least window, where the longest titles fold.
     const QSize size = app->window()->size();
@@ -426,8 +420,7 @@ TEST_P(LanguageOverflow, NoInterfaceTextIsElidedClippedOrWiderThanItsBox) {
     saveScreen(app->window(), QStringLiteral("junk-results-1040-") + qstring(language->file));
     app->window()->resize(size);
     click(find("action.primary"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }));
     found << overflowing("junk confirmation");
     click(find("confirm.cancel"));
 
@@ -442,7 +435,7 @@ class LanguageMacWords : public LanguageWindow,
 
 TEST_P(LanguageMacWords, NoScreenSpeaksOfAMac) {
     startIn(std::string(GetParam()));
-    QTest::qWait(600);  // the steps appear in turn
+    EXPECT_TRUE(waitUntilStill(app->window()));  // the steps appear in turn
     QStringList found = macOrFolderTexts("onboarding");
     leaveOnboarding();
     show("junk");
@@ -452,47 +445,40 @@ TEST_P(LanguageMacWords, NoScreenSpeaksOfAMac) {
         found << macTexts(QStringLiteral("%1 intro").arg(section));
     }
     app->model()->select(AppSection::startup);
-    QTest::qWait(300);
+    EXPECT_TRUE(waitUntilStill(app->window()));
     found << macTexts("startup intro");
     click(find("intro.start"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("startup.filter") && find("startup.filter")->isVisible(); }, 30'000));
+    EXPECT_TRUE(
+        waitUntil([&] { return find("startup.filter") && find("startup.filter")->isVisible(); }));
     found << macTexts("startup list");
 
     show("privacy");
     click(find("intro.start"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return find("privacy.category.location") &&
-                   find("privacy.category.location")->isVisible();
-        },
-        30'000));
+    EXPECT_TRUE(waitUntil([&] {
+        return find("privacy.category.location") && find("privacy.category.location")->isVisible();
+    }));
     found << macTexts("privacy list");
     click(find("privacy.category.location"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("privacy.locationNote") && find("privacy.locationNote")->isVisible(); },
-        5000));
+    EXPECT_TRUE(waitUntil(
+        [&] { return find("privacy.locationNote") && find("privacy.locationNote")->isVisible(); }));
     found << macTexts("privacy location");
     saveScreen(app->window(), QStringLiteral("privacy-location-") + qstring(language->file));
 
     // Each junk category's card, and its detail with the entries found.
     show("junk");
     click(find("intro.start"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    EXPECT_TRUE(
+        waitUntil([&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }));
     found << macTexts("junk results");
     for (lumora::engine::JunkCategoryID id : lumora::engine::allJunkCategoryIDs) {
         const QString card = QStringLiteral("junk.category.") + rawValue(id).data();
         if (!find(card) || !find(card)->isVisible()) continue;
         click(find(card));
         const QVariant title = find(card + QStringLiteral(".title"))->property("text");
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                return find("junk.detail.title") &&
-                       find("junk.detail.title")->property("text") == title;
-            },
-            5000))
-            << card.toStdString();
+        EXPECT_TRUE(waitUntil([&] {
+            return find("junk.detail.title") &&
+                   find("junk.detail.title")->property("text") == title;
+        })) << card.toStdString();
         found << macTexts(QStringLiteral("junk %1").arg(card));
         if (id == lumora::engine::JunkCategoryID::xcode)
             saveScreen(app->window(), QStringLiteral("junk-developer-") + qstring(language->file));
@@ -528,20 +514,18 @@ TEST_P(LanguageOverflow, TheLargeFilesIntroWithManyPlacesFits) {
          {"/home/Desktop", "/home/Downloads", "/home/Applications", "/home/Library"}) {
         large->pickFolder();
         QObject* sheet = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                sheet = app->window()->findChild<QObject*>("folder.sheet");
-                return sheet && sheet->property("opened").toBool();
-            },
-            5000));
+        ASSERT_TRUE(waitUntil([&] {
+            sheet = app->window()->findChild<QObject*>("folder.sheet");
+            return sheet && sheet->property("opened").toBool();
+        }));
         const QUrl url = QUrl::fromLocalFile(QString::fromStdString(sample() + folder));
         auto* shown = qvariant_cast<QObject*>(large->folderPicker()->property("sheet"));
         ASSERT_TRUE(shown);
         ASSERT_TRUE(QMetaObject::invokeMethod(shown, "show", Q_ARG(QUrl, url)));
         click(find("folder.accept"));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet->property("visible").toBool(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !sheet->property("visible").toBool(); }));
     }
-    EXPECT_TRUE(QTest::qWaitFor([&] { return find("largeFiles.volume.4") != nullptr; }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return find("largeFiles.volume.4") != nullptr; }));
 
     QStringList found;
     for (const QSize size : {QSize(1100, 720), QSize(1040, 680)}) {
@@ -591,10 +575,10 @@ TEST_P(LanguageOverflow, EveryStatisticLabelShowsWhole) {
             if (QQuickItem* found = firstApplication(child)) return found;
         return static_cast<QQuickItem*>(nullptr);
     };
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return (application = firstApplication(app->window()->contentItem())); }, 30'000));
+    ASSERT_TRUE(
+        waitUntil([&] { return (application = firstApplication(app->window()->contentItem())); }));
     click(application);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("uninstaller.tile.3") != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return find("uninstaller.tile.3") != nullptr; }));
 
     QStringList found;
     // The labels looked at, so that none can pass by not being shown.
@@ -619,15 +603,14 @@ TEST_P(LanguageOverflow, EveryStatisticLabelShowsWhole) {
 
     show("junk");
     click(find("intro.start"));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }, 60'000));
+    EXPECT_TRUE(
+        waitUntil([&] { return find("junk.toggleAll") && find("junk.toggleAll")->isVisible(); }));
     click(find("action.primary"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }));
     click(find("confirm.ok"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return find("done.statLabel.2") && find("done.statLabel.2")->isVisible(); }, 60'000));
-    found << overflowing("junk done", 1500);
+    ASSERT_TRUE(waitUntil(
+        [&] { return find("done.statLabel.2") && find("done.statLabel.2")->isVisible(); }));
+    found << overflowing("junk done");
     shown(QStringLiteral("done.statLabel."), 3, "junk done");
     saveScreen(app->window(), QStringLiteral("junk-done-") + qstring(language->file));
     for (const QString& line : found) ADD_FAILURE() << line.toStdString();
@@ -649,12 +632,10 @@ TEST_P(LanguageOverflow, TheLargeFilesActionBarFitsTheLeastWindow) {
     app->window()->resize(1040, 680);
     click(find("intro.start"));
     QQuickItem* bar = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            bar = find("largeFiles.actionBar");
-            return bar && bar->isVisible() && large->phaseName() == QLatin1String("results");
-        },
-        30'000));
+    ASSERT_TRUE(waitUntil([&] {
+        bar = find("largeFiles.actionBar");
+        return bar && bar->isVisible() && large->phaseName() == QLatin1String("results");
+    }));
     ASSERT_FALSE(large->deleteImmediately());
     const QString screen = QStringLiteral("largeFiles results at 1040×680");
     QStringList found = overflowing(screen);
@@ -783,7 +764,7 @@ TEST_P(LanguageOverflow, EveryRemovalToastFoldsInsideTheContentArea) {
                     .arg(toast.what == QLatin1String("uninstaller") ? "uninstaller" : "largefiles",
                          qstring(language->file))
                     .arg(size.width()),
-                0);
+                false);
         }
     }
     for (const QString& line : found) ADD_FAILURE() << line.toStdString();

@@ -24,7 +24,7 @@ class SampleScan : public WindowFixture {
         start();
         std::optional<ScanEnvironment> environment;
         app->model()->scanEnvironment([&](ScanEnvironment env) { environment = std::move(env); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return environment.has_value(); }, 20'000));
+        EXPECT_TRUE(waitUntil([&] { return environment.has_value(); }));
         if (!environment) return {};
         JunkScanEngine::Sources sources;
         sources.mountedImages = [](std::stop_token) { return std::unordered_set<std::string>{}; };

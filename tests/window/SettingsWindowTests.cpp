@@ -46,8 +46,8 @@ class SettingsWindowTest : public WindowFixture {
         walk(app->window()->contentItem());
         return found;
     }
-    bool waitFor(const std::function<bool()>& condition, int ms = 4000) {
-        return QTest::qWaitFor(condition, ms);
+    bool waitFor(const std::function<bool()>& condition, int ms = settleLimitMs) {
+        return waitUntil(condition, ms);
     }
     QJsonValue storedExclusions() const {
         QFile file(QString::fromStdString(JsonSettingsStore::defaultPath(sample() + "/home", "")));
@@ -123,6 +123,7 @@ TEST_F(SettingsWindowTest, ExcludedFoldersReachTheSettingsFileAndTheNextJunkScan
     click(find("sidebar.settings"));
     ASSERT_TRUE(waitFor([&] { return findAll("settings.exclusion.remove").size() == 1; }));
     click(findAll("settings.exclusion.remove").front());
+    EXPECT_TRUE(waitFor([&] { return storedExclusions() == QJsonArray{}; }));
     EXPECT_EQ(storedExclusions(), QJsonArray{});
     scanJunk();
     EXPECT_GT(findingsUnder(spotify), 0);

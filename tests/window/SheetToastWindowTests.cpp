@@ -36,23 +36,20 @@ TEST_F(WindowFixture, AToastKeepsClearOfASheetsButtonsAndTakesItsOwnClicks) {
     DiskModel* disk = diskModel(*app->model());
     ASSERT_TRUE(disk);
     disk->open(folder);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return disk->entry(item) != nullptr; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return disk->entry(item) != nullptr; }));
     disk->requestDeletion({item});
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }, 20'000));
-    QTest::qWait(700);  // the card at rest
+    ASSERT_TRUE(waitUntil([&] { return find("confirm.ok") && find("confirm.ok")->isVisible(); }));
+    ASSERT_TRUE(waitUntilEased(app->window()));  // the card at rest
 
     app->model()->showToast(
         "Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда",
         ToastKind::failure);
     QQuickItem* toast = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            toast = find("toast");
-            return toast && toast->opacity() > 0.999 && std::abs(toast->scale() - 1) < 1e-3;
-        },
-        5000));
-    QTest::qWait(300);  // its rise ended
+    ASSERT_TRUE(waitUntil([&] {
+        toast = find("toast");
+        return toast && toast->opacity() > 0.999 && std::abs(toast->scale() - 1) < 1e-3;
+    }));
+    ASSERT_TRUE(waitUntilEased(app->window()));  // its rise ended
     const QRectF shown = sceneRect(toast);
     for (const char* button : {"confirm.ok", "confirm.cancel"}) {
         QQuickItem* beneath = find(button);
@@ -65,7 +62,7 @@ TEST_F(WindowFixture, AToastKeepsClearOfASheetsButtonsAndTakesItsOwnClicks) {
 
     // A click on the toast: the sheet beneath (or its backdrop, which dismisses it) gets nothing.
     QTest::mouseClick(app->window(), Qt::LeftButton, {}, shown.center().toPoint());
-    QTest::qWait(200);
+    EXPECT_TRUE(waitUntilEased(app->window()));
     EXPECT_TRUE(disk->confirming());
     EXPECT_TRUE(std::filesystem::exists(item));
     disk->cancelConfirm();

@@ -100,7 +100,7 @@ class StalledSections : public WindowFixture {
         });
         step();
         window->update();
-        const bool drew = QTest::qWaitFor([&] { return frames >= 3; }, 20'000);
+        const bool drew = waitUntil([&] { return frames >= 3; });
         QObject::disconnect(drawing);
         return drew;
     }
@@ -127,14 +127,12 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     JunkModel* junk = junkModel(*app->model());
     click(find("sidebar.junk"));
     click(find("intro.start"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return junk->currentPhase() == JunkModel::Phase::results; }, 60'000))
+    ASSERT_TRUE(waitUntil([&] { return junk->currentPhase() == JunkModel::Phase::results; }))
         << junk->phaseName().toStdString();
     PrivacyModel* privacy = privacyModel(*app->model());
     click(find("sidebar.privacy"));
     click(find("intro.start"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return privacy->currentPhase() == PrivacyModel::Phase::list; }, 60'000))
+    ASSERT_TRUE(waitUntil([&] { return privacy->currentPhase() == PrivacyModel::Phase::list; }))
         << privacy->phaseName().toStdString();
     // The mounts stop once the uninstaller has measured the last application, before its list
     // is shown.
@@ -150,36 +148,32 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
         },
         Qt::DirectConnection);
     click(find("intro.start"));
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return uninstaller->currentPhase() == UninstallerModel::Phase::list; }, 60'000))
-        << uninstaller->phaseName().toStdString();
+    ASSERT_TRUE(waitUntil([&] {
+        return uninstaller->currentPhase() == UninstallerModel::Phase::list;
+    })) << uninstaller->phaseName().toStdString();
 
     // The uninstaller's list: the stopped mount's application waits for its icon, the home's
     // shows its own; an application chosen.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("uninstaller.app.Notes Keeper"); }, 20'000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return shown(iconOf(find("uninstaller.list"), telegram)); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return find("uninstaller.app.Notes Keeper"); }));
+    EXPECT_TRUE(waitUntil([&] { return shown(iconOf(find("uninstaller.list"), telegram)); }));
     EXPECT_FALSE(shown(iconOf(find("uninstaller.list"), notes)));
     EXPECT_TRUE(drawsAfter([&] { click(find("uninstaller.app.Telegram")); }));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] {
-            return uninstaller->focusedID() && *uninstaller->focusedID() == telegram.toStdString();
-        },
-        20'000));
+    EXPECT_TRUE(waitUntil([&] {
+        return uninstaller->focusedID() && *uninstaller->focusedID() == telegram.toStdString();
+    }));
     save("window-stalled-uninstaller");
 
     // Junk's leftovers, among them the logs of a removed application, on the stopped mount.
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.junk")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("junk.category.leftovers")); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return iconInside(find("junk.list"), logFolder); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return iconInside(find("junk.list"), logFolder); }));
     EXPECT_FALSE(shown(iconInside(find("junk.list"), logFolder)));
     save("window-stalled-junk-leftovers");
 
     // Privacy's accessibility, where the application waiting for its icon is listed.
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.privacy")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("privacy.category.accessibility")); }));
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return iconOf(app->window()->contentItem(), notes) != nullptr; }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return iconOf(app->window()->contentItem(), notes) != nullptr; }));
     save("window-stalled-privacy");
 
     // Back and forth again: every view opens and draws.
@@ -191,31 +185,31 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     // the program holds Full Disk Access; the answers wait with the mount.
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.privacy")); }));
     privacy->resetToIntro();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("intro.start"); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return find("intro.start"); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("intro.start")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.uninstaller")); }));
     uninstaller->resetToIntro();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("intro.start"); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return find("intro.start"); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("intro.start")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.settings")); }));
 
     // Settings changed, in the configuration folder that stopped answering: a switch flipped and
     // a tab chosen, each stored; the values are read back at once.
     AppModel* settings = app->model();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("settings.sound") != nullptr; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return find("settings.sound") != nullptr; }));
     const bool sound = settings->soundEnabled();
     EXPECT_TRUE(drawsAfter([&] { click(find("settings.sound")); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settings->soundEnabled() != sound; }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return settings->soundEnabled() != sound; }));
     EXPECT_TRUE(drawsAfter([&] { click(find("settings.tab.about")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("settings.tab.general")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("settings.sound")); }));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return settings->soundEnabled() == sound; }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return settings->soundEnabled() == sound; }));
 
     // A removal's toast whose items went from the stopped Library: its Trash button looks for
     // their Trash off the GUI thread.
     app->model()->showToast("Перемещено в Корзину · 1 КБ", ToastKind::done,
                             {logFolder.toStdString()});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("toast.trash") != nullptr; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return find("toast.trash") != nullptr; }));
     EXPECT_TRUE(drawsAfter([&] { click(find("toast.trash")); }));
     EXPECT_TRUE(drawsAfter([&] { click(find("sidebar.junk")); }));
 

@@ -32,11 +32,10 @@ TEST_F(WindowFixture, ThePlacesColumnNeverReachesOverTheSidebar) {
     DiskModel* disk = diskModel(*app->model());
     ASSERT_TRUE(disk);
     QQuickItem* downloads = nullptr;
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return (downloads = find("disk.place.downloads")); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return (downloads = find("disk.place.downloads")); }));
     // In its place before any animation has moved on.
     EXPECT_GT(downloads->mapToScene(QPointF(0, 0)).x(), sidebarEdge);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !disk->loading(); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return !disk->loading(); }));
     const std::string browsed = disk->folder();
     for (int ms = 0; ms < 1000; ms += 10) animations.step(10);  // every animation at rest
 
@@ -51,7 +50,7 @@ TEST_F(WindowFixture, ThePlacesColumnNeverReachesOverTheSidebar) {
     }
     ASSERT_TRUE(passed);
     QTest::mouseClick(app->window(), Qt::LeftButton, {}, centreOf(downloads).toPoint());
-    QTest::qWait(20);
+    EXPECT_TRUE(waitUntilLaidOut(app->window()));
     EXPECT_EQ(disk->folder(), browsed);
 }
 

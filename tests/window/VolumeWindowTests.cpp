@@ -64,7 +64,7 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
     QQuickWindow* window = start().window();
     SidebarModel* sidebar = app->root()->sidebar();
     auto cardSays = [&](const char* text) { return sidebar->freeSpaceText() == text; };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cardSays("Свободно 212 ГБ из 494 ГБ"); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 212 ГБ из 494 ГБ"); }));
     ASSERT_TRUE(dead->began);
 
     // Frames asked for while the mount's reading hangs are drawn.
@@ -74,17 +74,17 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
         window->update();
     });
     window->update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= 10; }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return frames >= 10; }));
     QObject::disconnect(drawing);
 
     // The startup disk's figure follows a new reading.
     *available = 150'000'000'000;
     app->model()->volumeSpace().read();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return cardSays("Свободно 150 ГБ из 494 ГБ"); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 150 ГБ из 494 ГБ"); }));
     EXPECT_FALSE(dead->ended);
 
     dead->answer();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return dead->ended.load(); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return dead->ended.load(); }));
 }
 
 // A mount that answered once and then stopped (its server gone), clicked in the storage browser
@@ -105,12 +105,11 @@ TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
     DiskModel* disk = diskModel(*app->model());
     ASSERT_TRUE(disk);
     QQuickItem* volume = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return (volume = find("disk.place.startup")); }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return (volume = find("disk.place.startup")); }));
     click(volume);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return disk->folder() == root; }, 20'000));
+    ASSERT_TRUE(waitUntil([&] { return disk->folder() == root; }));
     // The listing, and the look at the places (the system's applications folder is on it).
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 2; }, 20'000))
-        << mount->unansweredText();
+    EXPECT_TRUE(waitUntil([&] { return mount->waiting() == 2; })) << mount->unansweredText();
 
     int frames = 0;
     auto drawing = QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
@@ -122,13 +121,13 @@ TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
         click(find("sidebar.disk"));
         const int before = frames;
         window->update();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return frames >= before + 3; }, 20'000)) << opening;
+        EXPECT_TRUE(waitUntil([&] { return frames >= before + 3; })) << opening;
     }
     QObject::disconnect(drawing);
     EXPECT_EQ(mount->sparedAsked(), 0);
     EXPECT_EQ(mount->waiting(), 2) << mount->unansweredText();  // each asked once
     // The browser says the disk does not answer, rather than spinning for good.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !disk->loading(); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return !disk->loading(); }));
     EXPECT_TRUE(disk->notAnswering());
     QQuickItem* placeholder = find("disk.placeholder");
     ASSERT_TRUE(placeholder);
@@ -139,13 +138,13 @@ TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
             if (says(child)) return true;
         return false;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return says(placeholder); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return says(placeholder); }));
     save("window-storage-not-answering");
 
     // Work on Qt's own pool, which its painting relies on, still runs.
     auto ran = std::make_shared<std::atomic<bool>>(false);
     QThreadPool::globalInstance()->start([ran] { *ran = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return ran->load(); }, 20'000));
+    EXPECT_TRUE(waitUntil([&] { return ran->load(); }));
 
     // The program quits at once: work of its own pool that the mount holds (a scan, a removal)
     // is not waited for beyond a moment, nor is the listing.
@@ -153,7 +152,7 @@ TEST_F(WindowFixture, AMountThatStopsAnsweringLeavesTheStorageBrowserDrawing) {
         struct stat held;
         ::lstat(item.c_str(), &held);
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 3; }, 20'000)) << mount->waiting();
+    EXPECT_TRUE(waitUntil([&] { return mount->waiting() == 3; })) << mount->waiting();
     EXPECT_FALSE(app->close(100));
     EXPECT_FALSE(mount->gaveUp());
     // The mount gone for good, what slept there wakes with an error and touches nothing.

@@ -19,6 +19,7 @@
 #include "sample/SampleMac.h"
 #include "shell/ShellFakes.h"
 #include "support/TempTree.h"
+#include "support/WindowSettling.h"
 
 namespace lumora::app::testing {
 
@@ -29,8 +30,14 @@ inline QQuickItem* findItem(QQuickItem* item, const QString& objectName) {
     return nullptr;
 }
 
-inline QImage saveScreen(QQuickWindow* window, const QString& name, int settleMs = 700) {
-    QTest::qWait(settleMs);
+// Waits until the window has settled (laid out, every entrance played, nothing easing), then
+// saves its picture: what a test checks after it stands in its place however slow the frames.
+// `settle` false saves the moment as it is.
+inline QImage saveScreen(QQuickWindow* window, const QString& name, bool settle = true) {
+    if (settle) {
+        EXPECT_TRUE(waitUntilEased(window))
+            << name.toStdString() << " did not settle: " << stillMoving(window);
+    }
     QImage image = window->grabWindow();
     QDir().mkpath(LUMORA_SCREENS_DIR);
     EXPECT_TRUE(image.save(QStringLiteral(LUMORA_SCREENS_DIR "/%1.png").arg(name)));
@@ -76,7 +83,7 @@ class WindowFixture : public ::testing::Test {
         ASSERT_TRUE(item);
         QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(app->window(), Qt::LeftButton, {}, centre.toPoint());
-        QTest::qWait(20);
+        EXPECT_TRUE(waitUntilLaidOut(app->window()));
     }
     QImage save(const QString& name) { return saveScreen(app->window(), name); }
 

@@ -38,7 +38,7 @@ TEST_F(WindowFixture, ASectionSwitchLiftsTheNewViewIn) {
     ASSERT_TRUE(content);
     QQuickItem* lift = content->childItems().value(0);
     ASSERT_TRUE(lift && lift->property("level").isValid());
-    QTest::qWait(400);
+    ASSERT_TRUE(waitUntil([&] { return lift->opacity() == 1; }));  // the first view is in
     // What the lift passes through, however slowly the frames come (a loaded or sanitized run).
     double lowestOpacity = lift->opacity();
     double mostBlur = lift->property("blur").toDouble();
@@ -47,7 +47,7 @@ TEST_F(WindowFixture, ASectionSwitchLiftsTheNewViewIn) {
         mostBlur = std::max(mostBlur, lift->property("blur").toDouble());
     });
     click(find("sidebar.largeFiles"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->opacity() == 1; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return lowestOpacity < 0.5 && lift->opacity() == 1; }));
     EXPECT_LT(lowestOpacity, 0.5);
     EXPECT_GT(mostBlur, 3);
 }
@@ -58,7 +58,7 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     EXPECT_TRUE(find("sidebar.devMode")->isVisible());
     EXPECT_FALSE(find("sidebar.startup"));  // the startup section has no row
     // The volumes' reading completes off the GUI thread.
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(waitUntil([&] {
         QQuickItem* card = find("sidebar.freeSpace");
         QQuickItem* text = card ? findItem(card, "sidebar.freeSpace.text") : nullptr;
         return text && text->property("text") == "Свободно 212 ГБ из 494 ГБ";
@@ -72,7 +72,7 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     }
     EXPECT_EQ(find("header.title")->property("text"), "");  // settings: an empty bar
     click(find("sidebar.disk"));
-    QTest::qWait(400);
+    EXPECT_TRUE(waitUntilEased(app->window()));
     EXPECT_EQ(find("header.title")->property("text"), "Хранилище");  // always, for storage
     EXPECT_EQ(find("header.title")->opacity(), 1.0);
 }
@@ -81,7 +81,7 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
 // keep the hover from the row's highlight.
 TEST_F(WindowFixture, EverySidebarRowShowsItsHover) {
     start();
-    QTest::qWait(300);
+    ASSERT_TRUE(waitUntilEased(app->window()));  // the rows in their places
     std::function<QQuickItem*(QQuickItem*)> hoverLayer = [&](QQuickItem* item) -> QQuickItem* {
         if (item->property("hovering").isValid()) return item;
         for (QQuickItem* child : item->childItems())
@@ -97,7 +97,7 @@ TEST_F(WindowFixture, EverySidebarRowShowsItsHover) {
         ASSERT_TRUE(layer);
         QTest::mouseMove(app->window(),
                          row->mapToScene(QPointF(row->width() / 2, row->height() / 2)).toPoint());
-        EXPECT_TRUE(QTest::qWaitFor([&] { return layer->property("hovering").toBool(); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return layer->property("hovering").toBool(); }));
     }
     save("window-sidebar-hover");
 }
@@ -123,7 +123,7 @@ TEST_F(WindowFixture, TheLogoAndTheBadgeFloatApartAndUprightThroughAResize) {
     auto* logoPose = logo->parentItem()->parentItem()->findChild<FloaterPose*>();
     auto* badgePose = badge->parentItem()->parentItem()->findChild<FloaterPose*>();
     ASSERT_TRUE(logoPose && badgePose);
-    auto rests = [&] { return QTest::qWaitFor([&] { return water->sleeping(); }, 30000); };
+    auto rests = [&] { return waitUntil([&] { return water->sleeping(); }); };
     ASSERT_TRUE(rests());
     EXPECT_GE(gap(), 6);
     save("window-sidebar-at-rest");
@@ -141,7 +141,7 @@ TEST_F(WindowFixture, TheLogoAndTheBadgeFloatApartAndUprightThroughAResize) {
     for (const int height : {1000, 720}) {
         SCOPED_TRACE(height);
         window->resize(1100, height);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !water->sleeping(); }, 5000));
+        ASSERT_TRUE(waitUntil([&] { return !water->sleeping(); }));
         ASSERT_TRUE(rests());
         // At rest within the few degrees of level that the grainy surface leaves them.
         for (FloaterPose* pose : {logoPose, badgePose}) EXPECT_LT(std::abs(pose->tilt()), 6);
@@ -181,16 +181,14 @@ TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
         };
     start(std::move(sections));
     made.at(AppSection::junk)->setPhase("results");
-    QTest::qWait(50);
-    QQuickItem* field = find("search.field");
-    ASSERT_TRUE(field);
+    QQuickItem* field = nullptr;
+    ASSERT_TRUE(waitUntil([&] { return (field = find("search.field")) != nullptr; }));
     EXPECT_EQ(find("header.title")->property("text"), "Сборка мусора");
     click(field);
     for (char c : std::string("cache")) QTest::keyClick(app->window(), c);
     EXPECT_EQ(made.at(AppSection::junk)->searchText, "cache");
     app->model()->showToast("Удалено 14 объектов", ToastKind::done);
-    QTest::qWait(50);
-    ASSERT_TRUE(find("toast.text"));
+    ASSERT_TRUE(waitUntil([&] { return find("toast.text") != nullptr; }));
     EXPECT_EQ(find("toast.text")->property("text"), "Удалено 14 объектов");
     save("window-junk-results-toast");
 
@@ -202,9 +200,10 @@ TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
     app->model()->select(AppSection::privacy);  // the switch clears the toast at once
     made.at(AppSection::privacy)->setPhase("list");
     made.at(AppSection::privacy)->setSearch("   ");
-    QTest::qWait(50);
-    EXPECT_FALSE(find("toast.text"));
-    EXPECT_TRUE(find("search.clear")->isVisible());  // blanks are not empty
+    EXPECT_TRUE(waitUntil([&] { return !find("toast.text"); }));
+    EXPECT_TRUE(waitUntil([&] {  // blanks are not empty
+        return find("search.clear") && find("search.clear")->isVisible();
+    }));
     save("window-privacy-list");
 }
 
@@ -213,7 +212,7 @@ TEST_F(WindowFixture, TheHeaderOfAListWithItsSearchFieldAndTheToast) {
 TEST_F(WindowFixture, TheToastLiesAboveTheConfirmationsAndShowsTheMarkOfItsKind) {
     start();
     app->model()->showToast("Не удалось", ToastKind::failure);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("toast.mark") != nullptr; }, 5000));
+    ASSERT_TRUE(waitUntil([&] { return find("toast.mark") != nullptr; }));
     EXPECT_EQ(find("toast.mark")->property("name"), "exclamationmark.triangle.fill");
     EXPECT_FALSE(find("toast.trash")->isVisible());
     QQuickItem* overlay = find("confirmOverlay");
@@ -248,7 +247,7 @@ TEST_F(WindowFixture, TheQuitKeyClosesTheWindow) {
             start();
         ASSERT_TRUE(app->window()->isVisible());
         QTest::keyClick(app->window(), Qt::Key_Q, Qt::ControlModifier);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !app->window()->isVisible(); }, 5000));
+        EXPECT_TRUE(waitUntil([&] { return !app->window()->isVisible(); }));
     }
 }
 

@@ -273,7 +273,7 @@ TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
     EXPECT_TRUE(canvas->spinning());
     EXPECT_EQ(canvas->width(), 170);
     EXPECT_EQ(art->implicitWidth(), 170);
-    EXPECT_TRUE(QTest::qWaitFor([canvas] { return canvas->entries() >= 3; }, 5000));
+    EXPECT_TRUE(testing::waitUntil([canvas] { return canvas->entries() >= 3; }));
     EXPECT_GT(canvas->artTime(), 0);
     // At rest only the drum and the bubbles move: a canvas over each, drawn as the whole picture
     // is at those places.
@@ -286,7 +286,7 @@ TEST(SectionArtCanvas, RunsOnTheRealClockWhileOnScreen) {
         EXPECT_EQ(area->side(), 170);
         EXPECT_EQ(QRectF(area->position(), area->size()), area->area());
         EXPECT_LT(area->width() * area->height(), 170 * 170 / 2);
-        EXPECT_TRUE(QTest::qWaitFor([area] { return area->entries() >= 3; }, 5000));
+        EXPECT_TRUE(testing::waitUntil([area] { return area->entries() >= 3; }));
     }
 }
 
@@ -318,7 +318,7 @@ TEST(SectionArtScreens, EveryKindAtRestAndBusyOnScreen) {
             EXPECT_TRUE(canvas->ticking());
         }
     }
-    screen.save("section-art", 900);
+    screen.save("section-art");
 }
 
 TEST(SectionArtScreens, ReduceMotionStillsEveryKindAtTheStillInstant) {
@@ -335,7 +335,7 @@ TEST(SectionArtScreens, ReduceMotionStillsEveryKindAtTheStillInstant) {
             EXPECT_FALSE(canvas->ticking());
         }
     }
-    screen.save("section-art-reduced-motion", 100);
+    screen.save("section-art-reduced-motion");
 }
 
 }  // namespace

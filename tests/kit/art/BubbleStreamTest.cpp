@@ -1,4 +1,5 @@
 #include "app/kit/art/BubbleStream.h"
+#include "support/WindowSettling.h"
 
 #include <gtest/gtest.h>
 #include <QElapsedTimer>
@@ -90,7 +91,7 @@ TEST(BubbleStream, RisesUntilTheLastBubbleHasFadedThenRests) {
     EXPECT_TRUE(stream.rising());  // the bubble just born still rises
     QElapsedTimer waited;
     waited.start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !stream.rising(); }, 5000));
+    EXPECT_TRUE(testing::waitUntil([&] { return !stream.rising(); }));
     EXPECT_GE(waited.elapsed(), 800);  // a bubble lives 0.9 s at least
     EXPECT_TRUE(stream.hasBubbles());
     stream.setActive(true);

@@ -123,14 +123,14 @@ TEST(LiveWasherIcon, FlowsWithTheClockSince2001AndStandsStillWhenAsked) {
         QDateTime::currentMSecsSinceEpoch() / 1000.0 - LiveWasherIconCanvas::referenceDate;
     EXPECT_NEAR(icon->time(), since2001, 5);
     EXPECT_TRUE(icon->ticking());
-    EXPECT_TRUE(QTest::qWaitFor([icon] { return icon->entries() >= 3; }, 5000));
+    EXPECT_TRUE(testing::waitUntil([icon] { return icon->entries() >= 3; }));
     icon->setAnimationsLive(false);
     EXPECT_FALSE(icon->ticking());
     icon->setAnimationsLive(true);
     icon->setReduceMotion(true);
     EXPECT_EQ(icon->time(), 0);
     EXPECT_FALSE(icon->ticking());
-    screen.save("live-washer-icon-still", 50);
+    screen.save("live-washer-icon-still");
 }
 
 // Small, the icon's water glides a fraction of a pixel a frame: it is drawn less often, so that
@@ -190,7 +190,7 @@ TEST(BrandLogo, ReadsAsOneWordWithTheIconBeforeIt) {
     EXPECT_NEAR(second.x(), first.x() + runs[0]->width() - 0.2, 0.01);
     EXPECT_EQ(runs[0]->property("font").value<QFont>().family(),
               runs[1]->property("font").value<QFont>().family());
-    screen.save("brand-logo", 100);
+    screen.save("brand-logo");
 }
 
 TEST(ApplicationIcon, TheBuildRendersEveryThemeSize) {

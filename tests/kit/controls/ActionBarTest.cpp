@@ -112,8 +112,8 @@ TEST(ActionBarScreen, ButtonActsOnlyWhileEnabledAndTheColumnKeepsItsWidth) {
     ASSERT_TRUE(total);
     EXPECT_EQ(total->property("text").toString(), "2,41 ГБ");
     bar->setProperty("total", "2,5 ГБ");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return total->property("text") == "2,5 ГБ"; }, 1000));
-    screen.save("action-bar", 900);
+    EXPECT_TRUE(testing::waitUntil([&] { return total->property("text") == "2,5 ГБ"; }));
+    screen.save("action-bar");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/kit/theme/Palette.h"
 
 #include "app/kit/theme/Spring.h"
+#include "support/WindowSettling.h"
 
 #include <gtest/gtest.h>
 #include <QTest>
@@ -65,7 +66,7 @@ TEST(CheckMark, TheGlyphOfATickedStateAlwaysEndsFullyShown) {
             continue;
         }
         const double end = step.state == CheckState::off ? 0 : 1;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return mark.glyphLevel() == end; }, 3000))
+        EXPECT_TRUE(testing::waitUntil([&] { return mark.glyphLevel() == end; }))
             << "step " << i << " glyph level " << mark.glyphLevel();
         EXPECT_EQ(mark.level(), end) << "step " << i;
     }

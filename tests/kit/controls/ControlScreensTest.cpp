@@ -1,6 +1,7 @@
 // Each control on an offscreen window: found by its accessibility identifier, clicked where it is
 // clickable, and saved as a picture under the build folder.
 #include "kit/Screen.h"
+#include "sections/SteppedAnimations.h"
 
 #include "app/kit/art/BubbleStream.h"
 #include "app/kit/controls/Appear.h"
@@ -24,7 +25,7 @@ TEST(ControlScreens, ThemeBackgroundShowsTheSection) {
     EXPECT_EQ(background->section(), "startup");
     screen.save("theme-background-startup");
     background->setSection("privacy");
-    screen.save("theme-background-privacy", 900);
+    screen.save("theme-background-privacy");
 }
 
 TEST(ControlScreens, PrimaryButtonClicksHoversAndIgnoresClicksWhenDisabled) {
@@ -48,7 +49,7 @@ TEST(ControlScreens, PrimaryButtonClicksHoversAndIgnoresClicksWhenDisabled) {
     auto* bubbles = button->findChild<BubbleStream*>();
     ASSERT_TRUE(bubbles);
     EXPECT_TRUE(bubbles->active());
-    screen.save("primary-button-hovered", 400);
+    screen.save("primary-button-hovered");
     screen.hover(disabled);
     EXPECT_FALSE(bubbles->active());
     EXPECT_FALSE(disabled->property("glassHover").toBool());
@@ -120,7 +121,7 @@ TEST(ControlScreens, AClickableRowShowsItsHover) {
         screen.click(row);
     }
     EXPECT_EQ(screen.actions(), 2);
-    screen.save("row-button-hover", 300);
+    screen.save("row-button-hover");
 }
 
 TEST(ControlScreens, AppearInAnimatesOnceAndBlurLiftLeaves) {
@@ -135,12 +136,11 @@ TEST(ControlScreens, AppearInAnimatesOnceAndBlurLiftLeaves) {
     ASSERT_TRUE(appear);
     EXPECT_TRUE(appear->shown());
     // Both animations end exactly in place.
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return appear->opacity() == 1 && appear->shift() == 0; }, 3000));
+    EXPECT_TRUE(testing::waitUntil([&] { return appear->opacity() == 1 && appear->shift() == 0; }));
     auto* lift = screen.find("lift");
     ASSERT_TRUE(lift);
     lift->setProperty("active", true);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->opacity() < 0.01; }, 3000));
+    EXPECT_TRUE(testing::waitUntil([&] { return lift->opacity() < 0.01; }));
     screen.save("appear-and-blur-lift");
 }
 
@@ -157,6 +157,11 @@ int sharpestStep(const QImage& image, int y, int fromX, int toX) {
 // (a section switched twice, a screen replaced while entering): transparent, lowered and blurred
 // first, sharp and in place at the end.
 TEST(ControlScreens, BlurLiftPlaysItsEntranceFromTheActiveEndEveryTime) {
+    // The lift's frames at exact moments: a loaded machine's late frames would jump it on.
+    testing::SteppedAnimations animations;
+    const auto play = [&](int ms) {
+        for (int at = 0; at < ms; at += 10) animations.step(10);
+    };
     Screen screen(R"(
         Rectangle { anchors.fill: parent; color: "black" }
         BlurLift { objectName: "lift"; x: 40; y: 20; width: 200; height: 120
@@ -165,21 +170,23 @@ TEST(ControlScreens, BlurLiftPlaysItsEntranceFromTheActiveEndEveryTime) {
     auto* lift = screen.find("lift");
     QQuickItem* content = screen.find("blurLift.content");
     ASSERT_TRUE(lift && content);
-    QTest::qWait(100);
+    play(100);
     for (int time = 0; time < 2; ++time) {
         QMetaObject::invokeMethod(lift, "lift");
         EXPECT_LT(lift->opacity(), 0.05) << time;
         EXPECT_NEAR(content->y(), 12, 0.5) << time;
         EXPECT_NEAR(lift->property("blur").toDouble(), 6, 0.1) << time;
-        QTest::qWait(60);  // a few frames in: still well lifted and blurred
+        play(60);  // a few frames in: still well lifted and blurred
         EXPECT_GT(lift->property("blur").toDouble(), 2) << time;
     }
     lift->setProperty("opacity", 1);  // only to look at the blur itself
     const QImage blurred = screen.window()->grabWindow();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return lift->property("level").toDouble() == 0; }, 3000));
+    for (int ms = 0; ms < 10'000 && !testing::eased(screen.window()->contentItem()); ms += 10)
+        play(10);
+    EXPECT_EQ(lift->property("level").toDouble(), 0);
     EXPECT_EQ(lift->property("blur").toDouble(), 0);
     EXPECT_EQ(content->y(), 0);
-    const QImage sharp = screen.save("blur-lift-entered", 0);
+    const QImage sharp = screen.saveNow("blur-lift-entered");
     // The white block's left edge at x = 80, across its middle row.
     const int row = 20 + 30 + 30;
     EXPECT_GT(sharpestStep(sharp, row, 60, 100), 200);

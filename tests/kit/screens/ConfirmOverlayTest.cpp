@@ -329,7 +329,7 @@ TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
     ASSERT_TRUE(ok && cancel);
     EXPECT_EQ(ok->width(), cancel->width());
     EXPECT_EQ(ok->width(), (390 - 10) / 2.0);
-    const QImage image = screen.save("confirm-destructive", 900);
+    const QImage image = screen.save("confirm-destructive");
     const QPointF middle = ok->mapToScene(QPointF(ok->width() / 2, 4));
     const QColor red = image.pixelColor(middle.toPoint());
     EXPECT_GT(red.red(), 150);  // the fill at rest is at 80 % over the card
@@ -343,9 +343,9 @@ TEST(ConfirmOverlayScreen, DestructivePanelConfirmsOnceAndEscapeCancels) {
     EXPECT_FALSE(app.model("junk")->confirming());
 
     // Shown anew, the panel starts unlatched; Escape presses its cancel button.
-    QTest::qWait(600);
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // the card has gone
     app.model("junk")->setConfirming(true);
-    QTest::qWait(50);
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // and risen again
     QTest::keyClick(screen.window(), Qt::Key_Escape);
     EXPECT_EQ(screen.changes(), 1);
     EXPECT_FALSE(app.model("junk")->confirming());
@@ -362,7 +362,7 @@ TEST(ConfirmOverlayScreen, BackdropClickDismissesAndConsentEscapeRunsItsAction) 
     app.model("disk")->setConfirming(true);
     auto* grant = screen.find("junk.consent.fullDiskAccess");
     ASSERT_TRUE(grant);
-    QTest::qWait(500);
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // the card at rest
     for (int i = 0; i < 3; ++i) screen.click(grant);
     EXPECT_EQ(screen.actions(), 3);  // keeps the panel open
     QTest::keyClick(screen.window(), Qt::Key_Escape);
@@ -381,7 +381,7 @@ TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
     auto* overlay = screen.find("overlay");
     ASSERT_TRUE(overlay);
     app.model("junk")->setConfirming(true);
-    QTest::qWait(500);
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // the card at rest
     auto* ok = screen.find("confirm.ok");
     auto* cancel = screen.find("confirm.cancel");
     ASSERT_TRUE(ok && cancel);
@@ -391,7 +391,7 @@ TEST(ConfirmOverlayScreen, ADismissedPanelTakesNoMorePressesOrKeys) {
     pressThroughAccessibility(cancel);
     QTest::keyClick(screen.window(), Qt::Key_Return);  // while the card leaves
     QTest::keyClick(screen.window(), Qt::Key_Escape);
-    QTest::qWait(800);
+    ASSERT_TRUE(testing::waitUntil([&] { return !overlay->isVisible(); }));
     QTest::keyClick(screen.window(), Qt::Key_Return);  // and once it is gone
     EXPECT_EQ(screen.actions(), 0);
     EXPECT_EQ(screen.changes(), 0);

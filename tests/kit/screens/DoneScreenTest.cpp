@@ -122,10 +122,10 @@ TEST(DoneScreen, WithFailuresExpanded) {
     EXPECT_EQ(screen.find("sectionArt")->property("kind").toString(), "done");
     EXPECT_EQ(finish->height(), 44);
 
-    QTest::qWait(1500);  // everything is in
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // everything is in
     screen.click(toggle);
     EXPECT_TRUE(screen.find("done")->property("showsFailures").toBool());
-    screen.save("done-with-failures", 900);
+    screen.save("done-with-failures");
     screen.click(toggle);
     EXPECT_FALSE(screen.find("done")->property("showsFailures").toBool());
     // An assistive technology presses the toggle as a click does.
@@ -151,7 +151,7 @@ TEST(DoneScreen, WithoutFailuresOrNoteThereIsNoBlock) {
     ASSERT_TRUE(toggle);
     EXPECT_FALSE(toggle->isVisible());
     EXPECT_EQ(screen.find("done.stat.0")->width(), 564 - 36);
-    screen.save("done-plain", 1500);
+    screen.save("done-plain");
 }
 
 }  // namespace

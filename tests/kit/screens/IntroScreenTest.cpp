@@ -100,7 +100,7 @@ TEST(IntroScreen, ThreeFeaturesAndAStartButtonThatObeysItsSection) {
     EXPECT_EQ(art->property("kind").toString(), "washer");
     EXPECT_FALSE(art->property("active").toBool());
 
-    QTest::qWait(900);  // the button is in
+    ASSERT_TRUE(testing::waitUntilEased(screen.window()));  // the button is in
     screen.click(start);
     EXPECT_EQ(screen.actions(), 0);  // the section does not allow a start yet
     screen.window()->setProperty("changes", 1);
@@ -160,7 +160,7 @@ TEST(IntroScreen, ArtStandsStillAtRestWhileAnimationsStop) {
     ASSERT_TRUE(theme);
     theme->setApplicationActive(true);
     theme->setReduceMotion(false);
-    QTest::qWait(1200);
+    EXPECT_TRUE(testing::waitUntil([&] { return floating->property("offset").toDouble() < -0.1; }));
     const double rising = floating->property("offset").toDouble();
     EXPECT_LT(rising, -0.1);
     EXPECT_EQ(rising, std::round(rising));  // by whole pixels

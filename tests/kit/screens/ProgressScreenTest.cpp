@@ -243,7 +243,7 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
         if (ring->roundCaps()) arc = ring;
     }
     ASSERT_TRUE(arc);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(arc->trimEnd() - 0.42) < 1e-9; }, 2000));
+    EXPECT_TRUE(testing::waitUntil([&] { return std::abs(arc->trimEnd() - 0.42) < 1e-9; }));
 
     // Five steps fill three rows of two 260-point columns 40 apart, the last row on the left.
     QList<AppearIn*> cells;  // the step rows come in through the appear effect
@@ -274,7 +274,7 @@ TEST(ProgressScreen, FortyTwoPercentWithFiveSteps) {
     screen.click(stop);
     EXPECT_EQ(screen.actions(), 1);
     EXPECT_EQ(title->property("text").toString(), "Сканирование · 42%");  // unchanged
-    const QImage image = screen.save("progress-42-five-steps", 900);
+    const QImage image = screen.save("progress-42-five-steps");
     // The arc runs clockwise from twelve o'clock: lit at three o'clock, dark at nine.
     const QPointF centre = arc->mapToItem(screen.window()->contentItem(),
                                           QPointF(arc->width() / 2, arc->height() / 2));

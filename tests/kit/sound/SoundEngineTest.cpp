@@ -6,6 +6,7 @@
 #include "app/kit/sound/AudioSinkOutput.h"
 #include "app/kit/sound/SoundEngine.h"
 #include "app/kit/sound/SoundPlayer.h"
+#include "support/WindowSettling.h"
 
 #include <gtest/gtest.h>
 #include <QSignalSpy>
@@ -142,7 +143,7 @@ TEST(AudioSinkOutput, WithADeviceItRendersOnItsOwnThread) {
     EXPECT_GT(engine.sampleRate(), 0);
     engine.play(SoundCue::checkOn);
     // The device pulls buffers on the output's thread until the voice has played out.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return engine.snapshot().voices.empty(); }, 5000));
+    EXPECT_TRUE(testing::waitUntil([&] { return engine.snapshot().voices.empty(); }));
     EXPECT_GT(engine.snapshot().frame, 3120);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/MountResponsiveness.h"
 #include "support/IconReadsEnd.h"
 #include "support/StalledMount.h"
+#include "support/WindowSettling.h"
 
 namespace lumora::app {
 namespace {
@@ -64,14 +65,14 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
 
     // One read waits in the mount; then the others are asked.
     show("stuck", dir.filePath("mount/alpha"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mount->waiting() == 1; }, 20'000))
+    ASSERT_TRUE(testing::waitUntil([&] { return mount->waiting() == 1; }))
         << mount->unansweredText();
     show("stuckAtOnce", dir.filePath("mount/beta"));
     show("local", dir.filePath("Local folder"));
     show("localAtOnce", dir.filePath("Local folder/notes.txt"));
     show("kind", genericIconName(FileIconKind::application));
     for (const char* name : {"local", "localAtOnce", "kind"})
-        EXPECT_TRUE(QTest::qWaitFor([&] { return ready(name); }, 20'000)) << name;
+        EXPECT_TRUE(testing::waitUntil([&] { return ready(name); })) << name;
     // The mount's icons show no picture, whether still asked or answered as not reached.
     for (const char* name : {"stuck", "stuckAtOnce"})
         EXPECT_TRUE(image(name)->property("sourceSize").toSize().isEmpty()) << name;

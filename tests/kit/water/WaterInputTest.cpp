@@ -105,7 +105,9 @@ TEST(WaterInput, TheWindowsPositionIsReportedWhenItArrivesAndAtEveryMove) {
     ASSERT_TRUE(s.reader);
     QQuickWindow* window = s.screen.window();
     window->setPosition(300, 200);
-    QTest::qWait(20);
+    EXPECT_TRUE(testing::waitUntil([&] {
+        return !s.input.origins.empty() && s.input.origins.back() == QPointF(300, -(200 + 200));
+    }));
     ASSERT_FALSE(s.input.origins.empty());
     // The bottom-left corner, y growing upwards.
     EXPECT_EQ(s.input.origins.back(), QPointF(300, -(200 + 200)));

@@ -66,7 +66,7 @@ int firstTinted(const QImage& image, int x) {
 TEST(WaterScreens, SettledWaterShowsItsSurfaceAtTheRestLevel) {
     SidebarScreen s(false);
     s.tank.run(6);
-    const QImage image = s.screen.save("water-settled", 50);
+    const QImage image = s.screen.saveNow("water-settled");
     // The surface line lies about a particle's reach above the top particles at 330.
     const int surface = firstTinted(image, 120);
     EXPECT_GT(surface, 310);
@@ -92,7 +92,7 @@ TEST(WaterScreens, BoilingWaterRisesToTheBusyLevelAndClouds) {
     s.tank.water->setBoiling(true);
     s.tank.run(8);
     EXPECT_GT(s.tank.water->bubbles().size(), 50u);
-    const QImage image = s.screen.save("water-boiling", 50);
+    const QImage image = s.screen.saveNow("water-boiling");
     EXPECT_GT(firstTinted(calm, 120), 300);
     EXPECT_LT(firstTinted(image, 225), 60);
     // The murk deepens the body's tint well beyond the calm water's.
@@ -103,7 +103,7 @@ TEST(WaterScreens, BoilingWaterRisesToTheBusyLevelAndClouds) {
     s.tank.run(0.5);
     ASSERT_FALSE(s.tank.water->bubbles().empty());
     for (const water::Bubble& b : s.tank.water->bubbles()) EXPECT_NEAR(b.fade, 0.5, 0.02);
-    s.screen.save("water-boil-ended", 50);
+    s.screen.saveNow("water-boil-ended");
 }
 
 TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
@@ -121,7 +121,7 @@ TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
     EXPECT_LT(centre, 330);
     EXPECT_LT(std::abs(pose->tilt()), 10);
     EXPECT_EQ(pose->flipTurn(), 0);
-    const QImage image = s.screen.save("water-floating-badges", 50);
+    const QImage image = s.screen.saveNow("water-floating-badges");
     const QColor riding = image.pixelColor(118, static_cast<int>(44 + pose->offsetY()));
     EXPECT_NE(riding, QColor(11, 12, 16));
     // Nothing is left drawn where the logo was laid out.
@@ -136,7 +136,7 @@ TEST(WaterScreens, TheLogoAndABadgeRideOnTheWater) {
     QQmlListReference transforms(rider, "transform");
     ASSERT_EQ(transforms.count(), 3);
     EXPECT_LT(transforms.at(0)->property("angle").toDouble(), 180);
-    s.screen.save("water-badge-capsized", Theme::bounceMs() + 200);
+    s.screen.save("water-badge-capsized");
     EXPECT_NEAR(transforms.at(0)->property("angle").toDouble(), 180, 0.5);
 }
 

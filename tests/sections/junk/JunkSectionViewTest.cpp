@@ -290,13 +290,13 @@ TEST_F(JunkSectionView, RowsShowTheirIconsAndTextsFromTheDiskAsTyped) {
     click("intro.start");
     inventoryGate.open();
     ASSERT_TRUE(waitFor(Phase::results));
-    QTest::qWait(900);  // the cards are in place
+    ASSERT_TRUE(window->waitUntilStill());  // the cards are in place
     click("junk.category.userLogs");
     ASSERT_TRUE(JunkWindow::waitUntil([&] { return window->find("junk.entry.<b>x.log"); }));
     // Every tick off and on again: the marks come back with their glyphs.
     click("junk.toggleAll");
     ASSERT_TRUE(junk->checked().empty());
-    QTest::qWait(150);
+    ASSERT_TRUE(window->waitUntilEased());  // the marks have gone
     click("junk.toggleAll");
     ASSERT_FALSE(junk->checked().empty());
     // The icons are read off the GUI thread: the rows show them once every one has come.

@@ -23,6 +23,7 @@
 #include "shell/ShellFixture.h"
 #include "support/StalledMount.h"
 #include "support/TempTree.h"
+#include "support/WindowSettling.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -75,8 +76,7 @@ Window {
             return nullptr;
         };
         QQuickItem* item = nullptr;
-        for (int turn = 0; turn < 500 && !(item = walk(window->contentItem())); ++turn)
-            QTest::qWait(20);
+        waitUntil([&] { return (item = walk(window->contentItem())) != nullptr; });
         return item;
     }
     static std::function<bool(QQuickItem*)> named(const QString& name) {
@@ -92,8 +92,7 @@ Window {
             QTest::mouseDClick(window.get(), Qt::LeftButton, {}, middle);
         else
             QTest::mouseClick(window.get(), Qt::LeftButton, {}, middle);
-        QTest::qWait(30);
-        return true;
+        return waitUntilLaidOut(window.get());
     }
     static std::function<bool(QQuickItem*)> listed(const QUrl& folder) {
         return [folder](QQuickItem* item) {
@@ -158,7 +157,7 @@ TEST_F(FolderDialogInWindow, OpensInTheStartFolderOrHomeWithTheAcceptLabel) {
         ASSERT_TRUE(open(shown));
         shown.pick({QStringLiteral("Искать здесь"), false}, [](std::optional<QList<QUrl>>) {});
         ASSERT_TRUE(sheet());
-        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), settleLimitMs);
         EXPECT_EQ(sheet()->property("acceptLabel").toString(), QStringLiteral("Искать здесь"));
         const QString home = given ? QString::fromStdString(tree.path("home")) : QDir::homePath();
         EXPECT_EQ(sheet()->property("currentFolder").toUrl(), QUrl::fromLocalFile(home));
@@ -174,7 +173,7 @@ TEST_F(FolderDialogInWindow, SearchHereWithNothingChosenTakesTheFolderShown) {
     ASSERT_TRUE(open(picker));
     ask();
     ASSERT_TRUE(clickSearchHere());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), settleLimitMs);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home")});
 }
 
@@ -183,7 +182,7 @@ TEST_F(FolderDialogInWindow, SearchHereTakesTheFolderChosenInTheList) {
     ask();
     ASSERT_TRUE(clickListed("home/Music"));
     ASSERT_TRUE(clickSearchHere());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), settleLimitMs);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Music")});
 }
 
@@ -194,7 +193,7 @@ TEST_F(FolderDialogInWindow, SearchHereInAFolderOpenedFromTheListTakesThatFolder
     ASSERT_TRUE(clickListed("home/Movies", true));
     ASSERT_TRUE(await(listed(url("home/Movies/2019"))));
     ASSERT_TRUE(clickSearchHere());
-    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), settleLimitMs);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Movies")});
 }
 
@@ -204,10 +203,12 @@ TEST_F(FolderDialogInWindow, UpFromAFolderRemovedMeanwhileShowsItsParent) {
     ASSERT_TRUE(open(picker));
     ask();
     ASSERT_TRUE(clickListed("home/Movies", true));
-    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Movies"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Movies"),
+                              settleLimitMs);
     ASSERT_TRUE(QDir(QString::fromStdString(tree.path("home/Movies"))).removeRecursively());
     ASSERT_TRUE(click(named(QStringLiteral("folder.up"))));
-    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"),
+                              settleLimitMs);
     EXPECT_EQ(field(), QString::fromStdString(tree.path("home")));
 }
 
@@ -242,22 +243,23 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         answers = 0;
         answer.reset();
         ask();
-        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(sheet()->property("visible").toBool(), settleLimitMs);
         ASSERT_TRUE(type(c.typed, c.enter));
         if (c.enter && c.taken) {
             QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(),
-                                      QUrl::fromLocalFile(QString::fromStdString(*c.taken)), 5000);
+                                      QUrl::fromLocalFile(QString::fromStdString(*c.taken)),
+                                      settleLimitMs);
         }
         ASSERT_TRUE(clickSearchHere());
         if (c.taken) {
-            QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(answers, 1, settleLimitMs);
             EXPECT_EQ(answered(), std::vector<std::string>{*c.taken});
-            QTRY_VERIFY_WITH_TIMEOUT(!sheet()->property("visible").toBool(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!sheet()->property("visible").toBool(), settleLimitMs);
             continue;
         }
         QQuickItem* error = await(named(QStringLiteral("folder.error")));
         ASSERT_TRUE(error);
-        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(error->isVisible(), settleLimitMs);
         EXPECT_EQ(error->property("text").toString(),
                   QStringLiteral("Такой папки нет: ") + c.typed);
         EXPECT_EQ(answers, 0);
@@ -265,13 +267,13 @@ TEST_F(FolderDialogInWindow, ATypedPathIsTakenAndOneThatNamesNoFolderIsRefused) 
         EXPECT_EQ(field(), QString::fromStdString(tree.path("home")));
         if (std::string(c.name) == "no such folder") {  // the picture of a refusal
             QDir().mkpath(LUMORA_SCREENS_DIR);
-            QTest::qWait(200);
+            EXPECT_TRUE(waitUntilEased(window.get()));
             EXPECT_TRUE(
                 window->grabWindow().save(LUMORA_SCREENS_DIR "/folder-chooser-refused.png"));
         }
         // Cancelled, it answers none once.
         ASSERT_TRUE(click(named(QStringLiteral("folder.cancel"))));
-        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(answers, 1, settleLimitMs);
         EXPECT_FALSE(answer.has_value());
     }
 }
@@ -299,13 +301,16 @@ TEST_F(FolderDialogInWindow, AMountThatStoppedAnsweringHoldsNothingBack) {
     };
 
     ASSERT_TRUE(clickListed("home/Net", true));
-    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"),
+                              settleLimitMs);
     ASSERT_TRUE(type(QStringLiteral("alpha"), true));
     EXPECT_TRUE(says(QStringLiteral("Диск «Net» не отвечает: alpha")));
-    QTRY_COMPARE_WITH_TIMEOUT(field(), QString::fromStdString(tree.path("home/Net")), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(field(), QString::fromStdString(tree.path("home/Net")),
+                              settleLimitMs);
     EXPECT_TRUE(window->grabWindow().save(LUMORA_SCREENS_DIR "/folder-chooser-disk-silent.png"));
     ASSERT_TRUE(click(named(QStringLiteral("folder.up"))));
-    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home"),
+                              settleLimitMs);
     // The home is listed again, the mount's folder among its folders, the link named unchecked.
     ASSERT_TRUE(await(listed(url("home/Music"))));
     EXPECT_TRUE(await(listed(url("home/Net"))));
@@ -316,7 +321,7 @@ TEST_F(FolderDialogInWindow, AMountThatStoppedAnsweringHoldsNothingBack) {
     ASSERT_TRUE(clickSearchHere());
     ASSERT_TRUE(type(QStringLiteral("~/Music")));
     ASSERT_TRUE(clickSearchHere());
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, settleLimitMs);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Music")});
 
     EXPECT_EQ(mount.sparedAsked(), 0) << mount.unansweredText();
@@ -348,7 +353,8 @@ TEST_F(FolderDialogInWindow, SearchHereOnAMountThatStoppedAnsweringSaysSo) {
     EXPECT_TRUE(saysNotAnswering());
     EXPECT_TRUE(sheet()->property("visible").toBool());
     ASSERT_TRUE(clickListed("home/Net", true));
-    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(sheet()->property("currentFolder").toUrl(), url("home/Net"),
+                              settleLimitMs);
     ASSERT_TRUE(clickSearchHere());
     EXPECT_TRUE(saysNotAnswering());
     QTest::qWait(200);
@@ -357,7 +363,7 @@ TEST_F(FolderDialogInWindow, SearchHereOnAMountThatStoppedAnsweringSaysSo) {
 
     ASSERT_TRUE(type(QStringLiteral("~/Music")));
     ASSERT_TRUE(clickSearchHere());
-    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(answers, 1, settleLimitMs);
     EXPECT_EQ(answered(), std::vector<std::string>{tree.path("home/Music")});
     EXPECT_EQ(mount.sparedAsked(), 0) << mount.unansweredText();
     window.reset();

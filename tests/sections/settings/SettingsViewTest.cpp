@@ -42,7 +42,7 @@ class SettingsViewTest : public SettingsFixture {
     void scrollToFoot() {
         QQuickItem* body = window().find("settings.body");
         ASSERT_TRUE(body);
-        QTest::qWait(100);
+        ASSERT_TRUE(window().waitUntilEased());  // the body's height known
         const double foot = body->property("contentHeight").toDouble() - body->height();
         body->setProperty("contentY", std::max(0.0, foot));
     }
@@ -93,7 +93,7 @@ TEST_F(SettingsViewTest, WithAnUpdaterTheSectionOffersTheCheckAndItsSwitches) {
 TEST_F(SettingsViewTest, NeitherUpdaterNorRulesServiceLeavesTheSectionOut) {
     SectionWindow& w = window();
     ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.sound") != nullptr; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(w.waitUntilEased());
     EXPECT_EQ(w.find("settings.updates"), nullptr);
     EXPECT_EQ(w.find("settings.updates.rules"), nullptr);
     EXPECT_EQ(w.find("settings.updates.check"), nullptr);
@@ -103,7 +103,7 @@ TEST_F(SettingsViewTest, NeitherUpdaterNorRulesServiceLeavesTheSectionOut) {
 TEST_F(SettingsViewTest, EverySwitchAndSegmentSetsWhatItAsksFor) {
     SectionWindow& w = window();
     ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.sound") != nullptr; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(w.waitUntilEased());
     using lumora::engine::RemovalMode;
     struct Segment {
         const char* name;
@@ -140,7 +140,7 @@ TEST_F(SettingsViewTest, EverySwitchAndSegmentSetsWhatItAsksFor) {
 TEST_F(SettingsViewTest, EveryTabShowsItsHover) {
     SectionWindow& w = window();
     ASSERT_TRUE(w.waitUntil([&] { return w.find("settings.tab.about") != nullptr; }));
-    QTest::qWait(300);
+    ASSERT_TRUE(w.waitUntilEased());
     for (const char* name :
          {"settings.tab.general", "settings.tab.exclusions", "settings.tab.about"}) {
         QQuickItem* tab = w.find(name);
@@ -172,18 +172,18 @@ TEST_F(SettingsViewTest, TheLanguageMenuAndItsRowsShowTheirHover) {
     auto moveTo = [&](QQuickItem* item) {
         QTest::mouseMove(
             w.window(), item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        QTest::qWait(50);
     };
     EXPECT_FALSE(hovering(capsule));
     moveTo(capsule);
-    EXPECT_TRUE(hovering(capsule));
+    EXPECT_TRUE(SectionWindow::waitUntil([&] { return hovering(capsule); }));
     w.save("language-capsule-hover", 300);
 
     ASSERT_TRUE(w.click("settings.language"));
     QQuickItem* row = nullptr;
     ASSERT_TRUE(SectionWindow::waitUntil([&] { return (row = w.find("settings.language.de")); }));
+    ASSERT_TRUE(w.waitUntilSettled("settings.language.de"));  // the list has opened in place
     moveTo(row);
-    EXPECT_TRUE(hovering(row));
+    EXPECT_TRUE(SectionWindow::waitUntil([&] { return hovering(row); }));
     w.save("language-menu-hover", 300);
 }
 

@@ -76,7 +76,7 @@ class UninstallerRunningApps : public UninstallerFixture {
         }
         children.push_back(pid);
         const std::string exe = "/proc/" + std::to_string(pid) + "/exe";
-        for (int i = 0; i < 200; ++i) {
+        for (int i = 0; i < 2000; ++i) {  // 20 s: a loaded machine may be slow to start it
             std::error_code ignored;
             if (std::filesystem::read_symlink(exe, ignored) == program) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));

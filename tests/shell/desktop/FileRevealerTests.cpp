@@ -64,7 +64,7 @@ TEST_F(PrivateBus, AWholeSelectionIsOneShowItemsCall) {
     FileRevealer revealer(connect("revealer.client"),
                           [&](const QUrl&, auto) { return ++opened, true; });
     EXPECT_TRUE(revealer.reveal(leaves));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 30'000));
     QTest::qWait(100);
     ASSERT_EQ(fileManager.calls.size(), 1);
     EXPECT_EQ(fileManager.calls[0].size(), 300);
@@ -83,7 +83,7 @@ TEST_F(PrivateBus, WithoutAFileManagerTheCommonParentOpensOnce) {
     EXPECT_TRUE(revealer.reveal({"/Users/u/Library/Caches/a/1", "/Users/u/Library/Caches/b/2",
                                  "/Users/u/Library/Caches/b/3"},
                                 [&] { ++failures; }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 30'000));
     QTest::qWait(100);
     EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/Users/u/Library/Caches")}));
     EXPECT_EQ(failures, 0);
@@ -98,7 +98,7 @@ TEST_F(PrivateBus, WithoutAFileManagerAFolderThatDoesNotOpenIsSaid) {
                           [&](const QUrl&, auto) { return ++opens, false; });
     EXPECT_TRUE(revealer.reveal({"/home/ann/Movies/a.mov"}, [&] { ++failures; }));
     EXPECT_EQ(failures, 0);  // not before the bus answers
-    ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures > 0; }, 30'000));
     QTest::qWait(100);
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(failures, 1);

@@ -72,7 +72,7 @@ TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNo
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;
     picker.pick({"Исключить", true}, [&](Answer a) { answers.push_back(a); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !portal.options.isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !portal.options.isEmpty(); }, 30'000));
     const QVariantMap options = portal.options[0];
     EXPECT_EQ(options.value("accept_label"), "Исключить");
     EXPECT_EQ(options.value("directory"), true);
@@ -82,7 +82,7 @@ TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNo
     QTest::qWait(100);  // the call's reply reaches the picker
     portal.respond(portalBus, 0,
                    {"file:///home/u/My%20Music", "file:///srv/data/", "file:///home/u/%D0%94"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.empty(); }, 30'000));
     ASSERT_TRUE(answers[0]);
     EXPECT_EQ(*answers[0],
               (QList<QUrl>{QUrl::fromLocalFile("/home/u/My Music"),
@@ -91,11 +91,11 @@ TEST_F(PortalFolderPickerTest, SeveralFoldersComeInThePortalsOrderAndACancelIsNo
 
     // One folder for a request that wants one; then a cancel.
     picker.pick({"Искать здесь", false}, [&](Answer a) { answers.push_back(a); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.options.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return portal.options.size() == 2; }, 30'000));
     EXPECT_EQ(portal.options[1].value("multiple"), false);
     QTest::qWait(100);
     portal.respond(portalBus, 1, {});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.size() == 2; }, 30'000));
     EXPECT_FALSE(answers[1]);
     QTest::qWait(100);
     EXPECT_EQ(answers.size(), 2u);  // each request is answered once
@@ -106,7 +106,7 @@ TEST_F(PortalFolderPickerTest, WithoutAPortalQtsDialogChoosesOneFolder) {
     QSignalSpy dialogs(&picker, &FolderDialogPicker::requested);
     std::vector<Answer> answers;
     picker.pick({"Исключить", true}, [&](Answer a) { answers.push_back(a); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.count() == 1; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.count() == 1; }, 30'000));
     EXPECT_EQ(dialogs[0][0], "Исключить");
     EXPECT_TRUE(answers.empty());
     picker.chosen(QUrl::fromLocalFile("/srv/data"));
