@@ -1334,6 +1334,20 @@ TEST(AnchoredFilesHelperTrash, AFolderPutInPlaceOfATrashFolderJustMadeIsNeverHan
     }
 }
 
+// The folder put in place of a staging folder in `trash`, examined as `before`, stands at a
+// staging name as it was put: owner, mode and (no) contents.
+void expectLeftAsPut(const TempTree& t, const std::string& trash, const struct stat& before) {
+    std::string at;
+    for (const std::string& name : listing(t.path(trash)))
+        if (t.status(trash + "/" + name).st_ino == before.st_ino) at = name;
+    ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
+    const struct stat after = t.status(trash + "/" + at);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_TRUE(listing(t.path(trash + "/" + at)).empty());
+}
+
 // A folder put in place of the staging folder just made (the user may rename entries of their own
 // Trash folder) is not taken for it unless it is the mover's own and closed to others: the move
 // ends with the item where it was, and the folder stays as it was put, owner, mode and contents.
@@ -1367,15 +1381,7 @@ TEST(AnchoredFilesInterruptedMove, AFolderPutInPlaceOfTheStagingFolderIsNeverTak
         TrashStaging::setAfterMaking(nullptr);
         EXPECT_NE(f, std::nullopt);
         EXPECT_EQ(t.read("dir/report.pdf"), "pdf");
-        std::string at;
-        for (const std::string& name : listing(t.path(homeTrash)))
-            if (t.status(homeTrash + "/" + name).st_ino == before.st_ino) at = name;
-        ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
-        const struct stat after = t.status(homeTrash + "/" + at);
-        EXPECT_EQ(after.st_uid, before.st_uid);
-        EXPECT_EQ(after.st_gid, before.st_gid);
-        EXPECT_EQ(after.st_mode, before.st_mode);
-        EXPECT_TRUE(listing(t.path(homeTrash + "/" + at)).empty());
+        expectLeftAsPut(t, homeTrash, before);
         EXPECT_TRUE(listing(t.path(homeTrash + "/files")).empty());
         EXPECT_TRUE(listing(t.path(homeTrash + "/info")).empty());
     }
@@ -1411,14 +1417,7 @@ TEST(AnchoredFilesInterruptedMove,
     TrashStaging::setAfterMaking(nullptr);
     EXPECT_NE(f, std::nullopt);
     EXPECT_EQ(t.read("stick/dir/report.pdf"), "pdf");
-    std::string at;
-    for (const std::string& name : listing(t.path(trash)))
-        if (t.status(trash + "/" + name).st_ino == before.st_ino) at = name;
-    ASSERT_TRUE(isStagingName(at)) << "the folder put is at \"" << at << '"';
-    const struct stat after = t.status(trash + "/" + at);
-    EXPECT_EQ(after.st_uid, before.st_uid);
-    EXPECT_EQ(after.st_mode, before.st_mode);
-    EXPECT_TRUE(listing(t.path(trash + "/" + at)).empty());
+    expectLeftAsPut(t, trash, before);
     EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{"next.txt"});
 }
 
