@@ -109,22 +109,44 @@ engine::RemovalMode DiskModel::deletionMode(const Selection& paths) const {
 
 void DiskModel::requestDeletion(const Selection& paths) {
     if (confirming_ || !canDelete(paths)) return;
-    confirm(selectedEntries(paths));
+    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(paths)));
 }
 
 void DiskModel::requestSelectionDeletion() {
     if (confirming_ || !selectionDeletable()) return;
-    confirm(selectedEntries(selection_));
+    if (rows_->size() > inlineComposition && selectionCount() == std::int64_t(rows_->size()))
+        return confirmAllRows();
+    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(selection_)));
 }
 
-void DiskModel::confirm(std::vector<engine::DiskEntry> chosen) {
+void DiskModel::confirmAllRows() {
+    const std::uint64_t version = selectionVersion_;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, version, rows = rows_, &dispatcher]() mutable {
+        auto chosen = std::make_shared<std::vector<engine::DiskEntry>>();
+        chosen->reserve(rows->size());
+        for (const engine::DiskRow& row : *rows) chosen->push_back(row.entry);
+        dispatcher.main([this, life, version, rows = std::move(rows),
+                         chosen = Entries(std::move(chosen))]() mutable {
+            if (!life.lock()) return;
+            if (selectionVersion_ == version && rows == rows_ && !confirming_ &&
+                selectionDeletable())
+                confirm(std::move(chosen));
+            discard(std::move(chosen));
+            discard(std::move(rows));
+        });
+    });
+}
+
+void DiskModel::confirm(Entries chosen) {
     const auto zone = zoneOf(folder_);
-    if (chosen != pendingDeletion_ || zone != pendingZone_) {
-        pendingDeletion_ = std::move(chosen);
+    const bool changed = replacePending(std::move(chosen));
+    if (changed || zone != pendingZone_) {
         pendingZone_ = zone;
         emit pendingChanged();
     }
-    judgeRights(pendingDeletion_);
+    judgeRights(*pendingDeletion_);
     play(SoundCue::notice);
     setConfirming(true);
 }
@@ -150,7 +172,7 @@ engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entr
 }
 
 void DiskModel::deleteItems() {
-    if (pendingDeletion_.empty()) return;
+    if (pendingDeletion_->empty()) return;
     const engine::RemovalMode mode = pendingMode();
     rightsFor(mode);
     auto cleaner =
@@ -159,7 +181,7 @@ void DiskModel::deleteItems() {
     seenRemovals_ = app_.removalGeneration();
     std::vector<PreparedItem> items;
     std::vector<std::size_t> unjudged;  // whose rights the panel had no answer for yet
-    for (const engine::DiskEntry& e : pendingDeletion_) {
+    for (const engine::DiskEntry& e : *pendingDeletion_) {
         auto r = route(e);
         if (!r) continue;
         PreparedItem item;
@@ -317,11 +339,11 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
         if (paths.contains(path::plain(e.path))) offered.push_back(e);
     // Shown only where the items still are, and never over a panel the user opened meanwhile.
     if (folder_ != folderPath || confirming_ || offered.empty()) return;
-    pendingDeletion_ = std::move(offered);
+    replacePending(std::make_shared<const std::vector<engine::DiskEntry>>(std::move(offered)));
     pendingZone_ = zoneOf(folder_);
     emit pendingChanged();
     // Judged again for good: what the Trash would have taken whole must now be emptied.
-    judgeRights(pendingDeletion_);
+    judgeRights(*pendingDeletion_);
     setConfirming(true);
 }
 
