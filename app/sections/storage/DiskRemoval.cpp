@@ -59,11 +59,20 @@ void DiskModel::rightsFor(engine::RemovalMode mode) {
 void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     const engine::RemovalMode mode = pendingMode();
     rightsFor(mode);
+    // The items of a large pending removal are sorted out by their route off the GUI thread,
+    // from the pending entries, which stay unchanged while shared; each is judged afresh there.
+    Entries whole;
     std::vector<std::string> paths;
-    for (const engine::DiskEntry& e : entries)
-        if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
-            paths.push_back(e.path);
-    if (paths.empty()) return;
+    if (entries.size() > inlineRoutes && &entries == pendingDeletion_.get()) {
+        auto volume = currentVolume();
+        if (!resolvedFolder_ || (volume && volume->isReadOnly)) return;  // none is the user's
+        whole = pendingDeletion_;
+    } else {
+        for (const engine::DiskEntry& e : entries)
+            if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
+                paths.push_back(e.path);
+        if (paths.empty()) return;
+    }
     // One question per folder and way out at a time: a folder on a mount that stopped answering
     // holds the thread that asks, and asking again would hold one more each time. What its
     // answer does not cover is judged by the removal's run.
@@ -75,9 +84,15 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     using Answers = std::unordered_map<std::string, bool>;
     reads_.ask<std::shared_ptr<Answers>>(
         key,
-        [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode] {
+        [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode,
+         whole = std::move(whole), removal = services_.removal, home = app_.home(),
+         root = systemRootPath(), folder = resolvedFolder_, guarded = app_.protectedPaths()] {
             auto answers = std::make_shared<Answers>();
-            answers->reserve(paths.size());
+            answers->reserve(whole ? whole->size() : paths.size());
+            if (whole)
+                for (const engine::DiskEntry& e : *whole)
+                    if (removal(e.path, home, root, folder, guarded) == engine::DiskRemoval::user)
+                        answers->emplace(e.path, notDeletable(e.path, mode));
             for (const std::string& p : paths) answers->emplace(p, notDeletable(p, mode));
             return answers;
         },
