@@ -26,6 +26,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskModel.h"
@@ -364,6 +365,8 @@ int main(int argc, char** argv) {
     QObject::connect(&sheet, &DiskConfirmSheet::changed, readSheet);
     screen.setModel(&model);
     sheet.setModel(&model);
+    // The longest stretch of each step, the queued results it waits for included.
+    Stretches steps[3];
     stretches = {};
     start = Clock::now();
     stretches.time("selectAll()", [&] {
@@ -372,6 +375,7 @@ int main(int argc, char** argv) {
     });
     ok &= runUntil([&] { return screen.removeEnabled(); });
     const double selected = msSince(start);
+    steps[0] = std::exchange(stretches, {});
     start = Clock::now();
     stretches.time("removeSelection()", [&] {
         screen.removeSelection();
@@ -380,6 +384,7 @@ int main(int argc, char** argv) {
     ok &= runUntil([&] { return model.confirming(); });
     const double confirmed = msSince(start);
     const QString confirmTitle = sheet.title();
+    steps[1] = std::exchange(stretches, {});
     start = Clock::now();
     stretches.time("cancel()", [&] {
         sheet.cancel();
@@ -387,11 +392,18 @@ int main(int argc, char** argv) {
     });
     ok &= runUntil([&] { return !model.confirming(); });
     const double cancelled = msSince(start);
+    steps[2] = std::exchange(stretches, {});
+    for (const Stretches& step : steps) stretches.record(step.longest, step.what.c_str());
     std::printf(
         "select all of %d entries: the bar %.1f ms, the confirm %.1f ms, cancelled %.1f ms "
         "(%d reads of the bar); longest GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
         entries, selected, confirmed, cancelled, barReads, stretches.longest,
         stretches.what.c_str());
+    std::printf(
+        "  longest stretch of each: the bar %.2f ms (%s), the confirm %.2f ms (%s), "
+        "cancelled %.2f ms (%s)\n",
+        steps[0].longest, steps[0].what.c_str(), steps[1].longest, steps[1].what.c_str(),
+        steps[2].longest, steps[2].what.c_str());
     std::printf("  the bar: %s · %s; the confirm: %s\n",
                 screen.selectionCaption().toStdString().c_str(),
                 screen.selectionTotal().toStdString().c_str(), confirmTitle.toStdString().c_str());

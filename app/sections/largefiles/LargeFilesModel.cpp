@@ -124,6 +124,20 @@ void LargeFilesModel::tallyTicks() {
     checkedBytes_ = freed.bytes();
 }
 
+bool LargeFilesModel::sharesItsBytes(const engine::LargeFile& file) {
+    using Kind = platform::ItemIdentity::Kind;
+    if (!file.listed || file.listed->kind != Kind::file) return false;
+    if (!sharedNames_) {
+        std::set<std::pair<dev_t, ino_t>> seen, shared;
+        for (const engine::LargeFile& f : shown_)
+            if (f.listed && f.listed->kind == Kind::file &&
+                !seen.emplace(f.listed->device, f.listed->inode).second)
+                shared.emplace(f.listed->device, f.listed->inode);
+        sharedNames_ = std::move(shared);
+    }
+    return sharedNames_->contains({file.listed->device, file.listed->inode});
+}
+
 void LargeFilesModel::setProgressState(double progress, int count, std::int64_t bytes,
                                        std::string path) {
     if (progress == progress_ && count == foundCount_ && bytes == foundBytes_ &&
@@ -308,6 +322,8 @@ void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
     }
     shown_ = std::move(shown);
     shownBytes_ = bytes;
+    shownCutoffs_ = cutoffs;
+    sharedNames_.reset();
     tallyTicks();
     emit filesChanged();
 }
@@ -325,14 +341,23 @@ void LargeFilesModel::select(Filter filter) {
 }
 
 void LargeFilesModel::toggle(const engine::LargeFile& file) {
-    std::set<std::string> checked = checked_;
-    if (checked.erase(file.id())) {
-        play(SoundCue::checkOff);
+    // One tick changes the kept count and bytes by its file alone, without a pass over the list.
+    const std::string id = file.id();
+    const bool on = !checked_.contains(id);
+    play(on ? SoundCue::checkOn : SoundCue::checkOff);
+    if (on)
+        checked_.insert(id);
+    else
+        checked_.erase(id);
+    if (!filter_.matches(file, shownCutoffs_)) {
+        // A tick the filter hides is counted nowhere.
+    } else if (sharesItsBytes(file)) {
+        tallyTicks();
     } else {
-        play(SoundCue::checkOn);
-        checked.insert(file.id());
+        checkedCount_ += on ? 1 : -1;
+        checkedBytes_ += on ? file.size : -file.size;
     }
-    setChecked(std::move(checked));
+    emit selectionChanged();
 }
 
 bool LargeFilesModel::allChecked() const {

@@ -30,6 +30,7 @@
 #include <set>
 #include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/kit/screens/ConfirmRequest.h"
@@ -222,6 +223,9 @@ class LargeFilesModel : public SectionModel {
     void setAllChecked(std::set<std::string> checked, bool all);
     // The ticked files among those shown, counted and sized in one pass.
     void tallyTicks();
+    // Whether another shown file is a name of the same file as `file`, whose bytes a tick of
+    // either then counts once: such a tick is tallied over the list, any other by its own size.
+    bool sharesItsBytes(const engine::LargeFile& file);
     bool ticked(const engine::LargeFile& file) const;
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
     void setRefining(bool on);
@@ -272,6 +276,10 @@ class LargeFilesModel : public SectionModel {
     int checkedCount_ = 0;
     std::int64_t checkedBytes_ = 0;
     int tickTallies_ = 0;
+    // What the list shown was filtered with, and the files it shows under several names (looked
+    // for at the first tick of one file after it changed).
+    Filter::Cutoffs shownCutoffs_{0};
+    std::optional<std::set<std::pair<dev_t, ino_t>>> sharedNames_;
     bool deleteImmediately_ = false;
     double progress_ = 0;
     std::int64_t foundBytes_ = 0;

@@ -102,9 +102,16 @@ void DiskModel::setConfirming(bool on) {
 }
 
 void DiskModel::setPendingDeletion(std::vector<engine::DiskEntry> entries) {
-    if (entries == pendingDeletion_) return;
-    pendingDeletion_ = std::move(entries);
-    emit pendingChanged();
+    if (replacePending(std::make_shared<const std::vector<engine::DiskEntry>>(std::move(entries))))
+        emit pendingChanged();
+}
+
+bool DiskModel::replacePending(Entries entries) {
+    // Large ones are not compared entry by entry: a new one counts as a change.
+    const bool large = entries->size() > inlineComposition;
+    if (!large && *entries == *pendingDeletion_) return false;
+    discard(std::exchange(pendingDeletion_, std::move(entries)));
+    return true;
 }
 
 QString DiskModel::folderText() const {

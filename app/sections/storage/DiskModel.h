@@ -151,7 +151,7 @@ class DiskModel : public SectionModel {
     const std::vector<std::string>& forwardStack() const { return forwardStack_; }
     bool confirming() const { return confirming_; }
     ConfirmRequest* confirmRequest() { return &confirmRequest_; }
-    const std::vector<engine::DiskEntry>& pendingDeletion() const { return pendingDeletion_; }
+    const std::vector<engine::DiskEntry>& pendingDeletion() const { return *pendingDeletion_; }
     std::optional<engine::StorageZone> pendingZone() const { return pendingZone_; }
     int sizeEpoch() const { return sizeEpoch_; }
     const std::string& rowsFolder() const { return rowsFolder_; }
@@ -339,8 +339,14 @@ class DiskModel : public SectionModel {
         bool holds(const TallyStamp& now) const;
     };
     TallyStamp stampOf(std::uint64_t items) const;
+    using Entries = std::shared_ptr<const std::vector<engine::DiskEntry>>;
     // Asks to confirm the removal of the entries.
-    void confirm(std::vector<engine::DiskEntry> chosen);
+    void confirm(Entries chosen);
+    // The entries awaiting confirmation become `entries`; false when they were the same already.
+    bool replacePending(Entries entries);
+    // Every row of a large table, selected whole, handed to the confirm panel: the entries are
+    // copied off the GUI thread, and asked to confirm unless the selection or the rows changed.
+    void confirmAllRows();
     // Whether `seen` is the listing shown.
     bool isListing(const std::weak_ptr<const std::vector<engine::DiskEntry>>& seen) const;
 
@@ -439,7 +445,9 @@ class DiskModel : public SectionModel {
     bool confirming_ = false;
     ConfirmRequest confirmRequest_{this, &DiskModel::confirming, &DiskModel::setConfirming,
                                    &DiskModel::confirmingChanged};
-    std::vector<engine::DiskEntry> pendingDeletion_;
+    // Shared unchanged once made, so a large one is made and let go of off the GUI thread.
+    std::shared_ptr<const std::vector<engine::DiskEntry>> pendingDeletion_ =
+        std::make_shared<const std::vector<engine::DiskEntry>>();
     std::optional<engine::StorageZone> pendingZone_;
     std::set<std::string> forGoodOnly_;  // plain paths
     int sizeEpoch_ = 0;

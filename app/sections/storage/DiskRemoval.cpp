@@ -59,11 +59,20 @@ void DiskModel::rightsFor(engine::RemovalMode mode) {
 void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     const engine::RemovalMode mode = pendingMode();
     rightsFor(mode);
+    // The items of a large pending removal are sorted out by their route off the GUI thread,
+    // from the pending entries, which stay unchanged while shared; each is judged afresh there.
+    Entries whole;
     std::vector<std::string> paths;
-    for (const engine::DiskEntry& e : entries)
-        if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
-            paths.push_back(e.path);
-    if (paths.empty()) return;
+    if (entries.size() > inlineRoutes && &entries == pendingDeletion_.get()) {
+        auto volume = currentVolume();
+        if (!resolvedFolder_ || (volume && volume->isReadOnly)) return;  // none is the user's
+        whole = pendingDeletion_;
+    } else {
+        for (const engine::DiskEntry& e : entries)
+            if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
+                paths.push_back(e.path);
+        if (paths.empty()) return;
+    }
     // One question per folder and way out at a time: a folder on a mount that stopped answering
     // holds the thread that asks, and asking again would hold one more each time. What its
     // answer does not cover is judged by the removal's run.
@@ -75,9 +84,15 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     using Answers = std::unordered_map<std::string, bool>;
     reads_.ask<std::shared_ptr<Answers>>(
         key,
-        [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode] {
+        [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode,
+         whole = std::move(whole), removal = services_.removal, home = app_.home(),
+         root = systemRootPath(), folder = resolvedFolder_, guarded = app_.protectedPaths()] {
             auto answers = std::make_shared<Answers>();
-            answers->reserve(paths.size());
+            answers->reserve(whole ? whole->size() : paths.size());
+            if (whole)
+                for (const engine::DiskEntry& e : *whole)
+                    if (removal(e.path, home, root, folder, guarded) == engine::DiskRemoval::user)
+                        answers->emplace(e.path, notDeletable(e.path, mode));
             for (const std::string& p : paths) answers->emplace(p, notDeletable(p, mode));
             return answers;
         },
@@ -109,22 +124,44 @@ engine::RemovalMode DiskModel::deletionMode(const Selection& paths) const {
 
 void DiskModel::requestDeletion(const Selection& paths) {
     if (confirming_ || !canDelete(paths)) return;
-    confirm(selectedEntries(paths));
+    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(paths)));
 }
 
 void DiskModel::requestSelectionDeletion() {
     if (confirming_ || !selectionDeletable()) return;
-    confirm(selectedEntries(selection_));
+    if (rows_->size() > inlineComposition && selectionCount() == std::int64_t(rows_->size()))
+        return confirmAllRows();
+    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(selection_)));
 }
 
-void DiskModel::confirm(std::vector<engine::DiskEntry> chosen) {
+void DiskModel::confirmAllRows() {
+    const std::uint64_t version = selectionVersion_;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, version, rows = rows_, &dispatcher]() mutable {
+        auto chosen = std::make_shared<std::vector<engine::DiskEntry>>();
+        chosen->reserve(rows->size());
+        for (const engine::DiskRow& row : *rows) chosen->push_back(row.entry);
+        dispatcher.main([this, life, version, rows = std::move(rows),
+                         chosen = Entries(std::move(chosen))]() mutable {
+            if (!life.lock()) return;
+            if (selectionVersion_ == version && rows == rows_ && !confirming_ &&
+                selectionDeletable())
+                confirm(std::move(chosen));
+            discard(std::move(chosen));
+            discard(std::move(rows));
+        });
+    });
+}
+
+void DiskModel::confirm(Entries chosen) {
     const auto zone = zoneOf(folder_);
-    if (chosen != pendingDeletion_ || zone != pendingZone_) {
-        pendingDeletion_ = std::move(chosen);
+    const bool changed = replacePending(std::move(chosen));
+    if (changed || zone != pendingZone_) {
         pendingZone_ = zone;
         emit pendingChanged();
     }
-    judgeRights(pendingDeletion_);
+    judgeRights(*pendingDeletion_);
     play(SoundCue::notice);
     setConfirming(true);
 }
@@ -150,7 +187,7 @@ engine::RemovalMode DiskModel::modeOf(const std::vector<engine::DiskEntry>& entr
 }
 
 void DiskModel::deleteItems() {
-    if (pendingDeletion_.empty()) return;
+    if (pendingDeletion_->empty()) return;
     const engine::RemovalMode mode = pendingMode();
     rightsFor(mode);
     auto cleaner =
@@ -159,7 +196,7 @@ void DiskModel::deleteItems() {
     seenRemovals_ = app_.removalGeneration();
     std::vector<PreparedItem> items;
     std::vector<std::size_t> unjudged;  // whose rights the panel had no answer for yet
-    for (const engine::DiskEntry& e : pendingDeletion_) {
+    for (const engine::DiskEntry& e : *pendingDeletion_) {
         auto r = route(e);
         if (!r) continue;
         PreparedItem item;
@@ -317,11 +354,11 @@ void DiskModel::offerForGood(const std::vector<engine::CleanReport::Failure>& fa
         if (paths.contains(path::plain(e.path))) offered.push_back(e);
     // Shown only where the items still are, and never over a panel the user opened meanwhile.
     if (folder_ != folderPath || confirming_ || offered.empty()) return;
-    pendingDeletion_ = std::move(offered);
+    replacePending(std::make_shared<const std::vector<engine::DiskEntry>>(std::move(offered)));
     pendingZone_ = zoneOf(folder_);
     emit pendingChanged();
     // Judged again for good: what the Trash would have taken whole must now be emptied.
-    judgeRights(pendingDeletion_);
+    judgeRights(*pendingDeletion_);
     setConfirming(true);
 }
 

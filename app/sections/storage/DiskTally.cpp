@@ -137,7 +137,7 @@ const DiskModel::Tally& DiskModel::pendingTally() {
     ++tallies_;
     pendingTally_ = tallyEach(
         [this](const auto& visit) {
-            for (const engine::DiskEntry& e : pendingDeletion_) visit(e);
+            for (const engine::DiskEntry& e : *pendingDeletion_) visit(e);
         },
         true);
     return pendingTally_;

@@ -759,15 +759,15 @@ TEST_F(Removal, TicksAreTalliedOncePerChangeNotPerRead) {
     EXPECT_EQ(results.caption(), "Выбрано файлов: 3");
     EXPECT_EQ(results.total(), largefiles::sizeText(600'000'000));
     EXPECT_EQ(results.toggleAllTitle(), "Снять все");
-    tick("b.wav");
+    tick("b.wav");  // one file: counted by its own size, without a pass over the list
     read();
-    EXPECT_EQ(large().tickTallies(), before + 1);
+    EXPECT_EQ(large().tickTallies(), before);
     EXPECT_EQ(results.total(), largefiles::sizeText(400'000'000));
     EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");
     results.toggleAll();
     results.toggleAll();
     read();
-    EXPECT_EQ(large().tickTallies(), before + 1);
+    EXPECT_EQ(large().tickTallies(), before);
     EXPECT_EQ(results.caption(), "Ничего не выбрано");
 }
 
