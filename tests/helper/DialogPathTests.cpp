@@ -568,8 +568,8 @@ TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
         "/home/u/Noten/Sonate in C\u266f – ✓ fertig",
         "/home/u/Wetter 30\u00b0C \U0001F642 \u00a9 2024 \u00ae",
         "/home/u/\U0001F469\u200d\U0001F4BB iş/\U0001F468\u200d\U0001F469\u200d\U0001F467 aile",
-        "/home/u/\U0001F3F3\ufe0f\u200d\U0001F308 \u2764\ufe0f\u200d\U0001F525 "
-        "\U0001F44D\U0001F3FD \U0001F9D1\U0001F3FD\u200d\U0001F680 \U0001F1E9\U0001F1EA",
+        "/home/u/\U0001F3F3\ufe0f\u200d\U0001F308 \u2764\ufe0f\u200d\U0001F525",
+        "/home/u/\U0001F44D\U0001F3FD \U0001F9D1\U0001F3FD\u200d\U0001F680 \U0001F1E9\U0001F1EA",
         "/home/u/Ka\u02bfba \u02bfAbd",
     };
     for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
