@@ -544,8 +544,8 @@ std::string escapeOf(UChar32 c) {
 // point, and a keycap or flag it does not complete is escaped but for its digit or black flag.
 TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
     struct Context {
-        std::string before, after;
-        Around around;
+        std::string before = {}, after = {};
+        Around around = {};
         // Where the code point reads as a single quote, what shows before it (the quote before
         // it escaped, and the marks between) and what stands before it then; where it shows as
         // no letter, digit or mark, what shows after it (a mark there escaped); where it shows
@@ -582,15 +582,11 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
          .beforeBroken = "/1",
          .afterBroken = "\\u{20E3}"},
         {.before = "/1\ufe0f",
-         .after = "",
-         .around = {},
          .completes = [](UChar32 c) { return c == 0x20E3; },
-         .beforeBroken = "/1\\u{FE0F}",
-         .afterBroken = ""},
+         .beforeBroken = "/1\\u{FE0F}"},
         // A region so far: a tag letter or digit begins the suffix that makes it whole.
         {.before = "/\U0001F3F4\U000E0067\U000E0062",
          .after = "\U000E007F",
-         .around = {},
          .completes = [](UChar32 c) { return within(c, tagLettersAndDigits); },
          .beforeBroken = "/\U0001F3F4\\u{E0067}\\u{E0062}",
          .afterBroken = "\\u{E007F}"},
