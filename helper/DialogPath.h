@@ -27,9 +27,10 @@
 // two ASCII apostrophes or grave accents side by side. "\n", "\r", "\t", else "\u{XXXX}"; a byte
 // that is not part of well-formed UTF-8 as "\xHH"; the quote and the backslash themselves as
 // "\"" and "\\". The result holds at most `dialogPathLimit` bytes: a longer path is cut in the
-// middle, between two characters or escapes, where a "…" stands; what is kept of its end is its
-// last components, at least the end of the last one, so the item's name is seen. No more of the
-// path is read than is shown, so its cost does not grow with the path.
+// middle, between two characters or escapes and never within a keycap or a flag, where a "…"
+// stands; what is kept of its end is its last components, at least the end of the last one, so
+// the item's name is seen. No more of the path is read than is shown, so its cost does not grow
+// with the path.
 #pragma once
 
 #include <cstddef>
