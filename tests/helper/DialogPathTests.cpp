@@ -667,8 +667,8 @@ TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
         "/home/u/Ka\u02bfba \u02bfAbd",
         "/home/u/Kapitel 1\ufe0f\u20e3/#\ufe0f\u20e3 *\ufe0f\u20e3 Sterne",
         "/home/u/\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Alba",
-        "/home/u/\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F Cymru"
-        "/\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
+        "/home/u/\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F Cymru",
+        "/home/u/England \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
     };
     for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
 }
