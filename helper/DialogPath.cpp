@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 
 namespace lumora::helper {
 namespace {
@@ -64,7 +65,11 @@ Look lookOfText(const UChar* text, std::int32_t length) {
 // Characters drawn as one a path or the question is drawn with that the confusables data does
 // not map to one: finals of the Canadian syllabics written small and raised beside the letter
 // before them, letters and signs drawn as a lone dot or a tick, the quotation-mark ornaments,
-// the pieces a tall bracket is drawn with, and the Braille patterns, drawn as dots.
+// the pieces a tall bracket is drawn with, and the Braille patterns, drawn as dots. Of the
+// geometric shapes, what reads as a dot or a bullet (three in a row as the cut mark): a filled
+// circle short of the large ones, and the small rings, squares, diamonds and lozenges, tiny to
+// medium small; and dots stacked upright, as the vertical ellipsis. A ring or a square the size
+// of a letter reads as a letter or a shape, not as a dot.
 struct Drawn {
     UChar32 first, last;
     char16_t as;
@@ -90,22 +95,37 @@ constexpr Drawn drawnAs[] = {
     {0x237F, 0x237F, u'\u00B7'},    // vertical line with middle dot
     {0x239B, 0x23B6, u'('},         // pieces of tall brackets
     {0x23DC, 0x23E1, u'('},         // brackets drawn over and under
+    {0x23FA, 0x23FA, u'\u00B7'},    // black circle for record
     {0x2572, 0x2573, u'\\'},        // box drawing's falling diagonal, and the cross of both
+    {0x25AA, 0x25AB, u'\u00B7'},    // small squares, black and white
+    {0x25CF, 0x25CF, u'\u00B7'},    // black circle
     {0x25E6, 0x25E6, u'\u00B7'},    // white bullet
+    {0x25FD, 0x25FE, u'\u00B7'},    // medium small squares
+    {0x26AB, 0x26AC, u'\u00B7'},    // medium black circle, medium small white circle
     {0x275B, 0x275C, u'\''},        // heavy single comma quotation mark ornaments
     {0x275D, 0x275E, u'"'},         // heavy double ones
     {0x275F, 0x275F, u'\''},        // heavy low single one
     {0x2760, 0x2760, u'"'},         // heavy low double one
     {0x2800, 0x28FF, u'\u00B7'},    // Braille patterns
     {0x2981, 0x2981, u'\u00B7'},    // Z notation spot
+    {0x2999, 0x2999, u'.'},         // dotted fence, an upright ellipsis
+    {0x2AF6, 0x2AF6, u'.'},         // triple colon operator, likewise
+    {0x2B1D, 0x2B1E, u'\u00B7'},    // very small squares
+    {0x2B29, 0x2B2B, u'\u00B7'},    // small diamond and lozenges
     {0x318D, 0x318D, u'\u00B7'},    // Hangul letter araea
     {0xA718, 0xA718, u'/'},         // modifier letter dot slash
     {0xA78B, 0xA78B, u'\''},        // capital saltillo, a straight apostrophe
+    {0xFFED, 0xFFEE, u'\u00B7'},    // halfwidth black square and white circle
     {0x1BC84, 0x1BC84, u'\u00B7'},  // Duployan affix high dot
     {0x1BC94, 0x1BC94, u'.'},       // Duployan affix low dot
+    {0x1F538, 0x1F539, u'\u00B7'},  // small orange and blue diamonds
     {0x1F676, 0x1F678, u'"'},       // sans-serif heavy double quotation mark ornaments
     {0x1F67C, 0x1F67C, u'/'},       // very heavy solidus
     {0x1F67D, 0x1F67D, u'\\'},      // very heavy reverse solidus
+    {0x1F784, 0x1F784, u'\u00B7'},  // black slightly small circle
+    {0x1F78C, 0x1F78D, u'\u00B7'},  // black tiny and slightly small squares
+    {0x1F797, 0x1F799, u'\u00B7'},  // black tiny to medium small diamonds
+    {0x1F79D, 0x1F79F, u'\u00B7'},  // black tiny to medium small lozenges
 };
 
 Look lookOfDrawing(UChar32 c) {
@@ -270,6 +290,32 @@ Shown shownClass(UChar32 c) {
     return Shown::escaped;
 }
 
+constexpr UChar32 emojiSelector = 0xFE0F;
+constexpr UChar32 keycapMark = 0x20E3;
+constexpr UChar32 blackFlag = 0x1F3F4;
+constexpr UChar32 cancelTag = 0xE007F;
+constexpr std::size_t subdivisionCodeMost = 7;
+
+// The tag character that spells `c` in a flag.
+constexpr UChar32 tagOf(char c) {
+    return 0xE0000 + c;
+}
+
+// Whether `code` is a subdivision's code as a flag spells it: its region's two letters or three
+// digits, then one to four letters or digits, all small.
+bool subdivisionCode(std::string_view code) {
+    const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t region = 0;
+    if (code.size() >= 2 && letter(code[0]) && letter(code[1]))
+        region = 2;
+    else if (code.size() >= 3 && digit(code[0]) && digit(code[1]) && digit(code[2]))
+        region = 3;
+    const std::string_view suffix = code.substr(region);
+    return region > 0 && !suffix.empty() && suffix.size() <= 4 &&
+           std::all_of(suffix.begin(), suffix.end(), [&](char c) { return letter(c) || digit(c); });
+}
+
 // How a code point joins the letters beside it, for the non-joiner's sake.
 bool joinsTowardsNext(UChar32 c) {
     const auto type = u_getIntPropertyValue(c, UCHAR_JOINING_TYPE);
@@ -327,6 +373,12 @@ class Pieces {
             return std::string_view(text_, 4);
         }
         if (!shownAsItself(c)) return escaped(c, text_);
+        // A well-formed keycap or subdivision flag is one piece, shown as typed; apart, its
+        // selector, keycap mark and tags are escaped.
+        if (const std::optional<std::int32_t> end = sequenceEnd(c)) {
+            at_ = *end;
+            last_ = Last{};
+        }
         return std::string_view(reinterpret_cast<const char*>(bytes_ + start),
                                 static_cast<std::size_t>(at_ - start));
     }
@@ -435,6 +487,26 @@ class Pieces {
         return c && readsAsQuote(*c);
     }
 
+    // Where the emoji sequence that the code point just read begins ends, when it is well
+    // formed: a keycap (a digit, '#' or '*', the emoji presentation selector, the keycap mark) or
+    // a subdivision flag (the black flag, the subdivision's code in tag characters, the cancel
+    // tag).
+    std::optional<std::int32_t> sequenceEnd(UChar32 first) const {
+        std::int32_t at = at_;
+        if (first == '#' || first == '*' || (first >= '0' && first <= '9'))
+            return codePointAt(at) == emojiSelector && codePointAt(at) == keycapMark
+                       ? std::optional(at)
+                       : std::nullopt;
+        if (first != blackFlag) return std::nullopt;
+        std::string code;
+        for (std::optional<UChar32> c; (c = codePointAt(at)) != cancelTag;) {
+            if (!c || *c < tagOf('0') || *c > tagOf('z') || code.size() == subdivisionCodeMost)
+                return std::nullopt;
+            code += static_cast<char>(*c - tagOf(0));
+        }
+        return subdivisionCode(code) ? std::optional(at) : std::nullopt;
+    }
+
     // Whether the code point right after the one just read is a pictograph.
     bool pictographAfter() const {
         std::int32_t at = at_;
@@ -469,6 +541,25 @@ std::optional<std::string> shownFrom(std::string_view path, std::size_t from, st
     return out;
 }
 
+// From `from` on, past the code points that may go on an emoji sequence begun before it (a
+// presentation selector, the keycap mark, tags), as many as a keycap or a flag holds after its
+// first: begun among them, the kept end would show as escapes what the whole path shows as a
+// keycap or a flag.
+std::size_t pastSequenceRest(std::string_view path, std::size_t from) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(path.data());
+    const auto length = static_cast<std::int32_t>(path.size());
+    auto at = static_cast<std::int32_t>(from);
+    for (std::size_t passed = 0; passed <= subdivisionCodeMost && at < length; ++passed) {
+        const std::int32_t start = at;
+        UChar32 c;
+        U8_NEXT(bytes, at, length, c);
+        const bool goesOn = c == 0xFE0E || c == emojiSelector || c == keycapMark ||
+                            (c >= tagOf(' ') && c <= cancelTag);
+        if (!goesOn) return static_cast<std::size_t>(start);
+    }
+    return static_cast<std::size_t>(at);
+}
+
 // What a cut path keeps of its end: where it begins in the path, and as shown.
 struct Tail {
     std::size_t from = 0;
@@ -490,9 +581,11 @@ Tail tailOf(std::string_view path, std::size_t most, std::size_t preferred) {
         end = slash;
     }
     if (tail) return *tail;
-    // From a character's first byte on, dropping pieces from the front until the rest fits.
+    // From a character's first byte on, past the rest of a keycap or flag cut there, dropping
+    // pieces from the front until the rest fits.
     std::size_t from = window;
     for (int i = 0; i < 3 && from < path.size() && (path[from] & 0xC0) == 0x80; ++i) ++from;
+    from = pastSequenceRest(path, from);
     for (;;) {
         if (std::optional<std::string> shown = shownFrom(path, from, most))
             return Tail{from, std::move(*shown)};

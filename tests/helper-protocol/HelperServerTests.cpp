@@ -126,6 +126,17 @@ class HeldConnections {
 // Let go by a test whose request of the service "stuck" holds its connection's thread.
 std::atomic<bool> stuckLetGo{false};
 
+// Holds the service's "stuck" requests from its making and lets them go when it goes, however
+// the test ends: a failed assertion that left them held would keep the server's end, and so the
+// test, waiting for ever.
+class StuckHeld {
+  public:
+    StuckHeld() { stuckLetGo = false; }
+    ~StuckHeld() { stuckLetGo = true; }
+    StuckHeld(const StuckHeld&) = delete;
+    StuckHeld& operator=(const StuckHeld&) = delete;
+};
+
 // Answers at once, except the launch-job switch, which answers later from a thread of its own,
 // a chosen removal into the Trash, whose reply is handed to `hold` and left unanswered, and a
 // permission reset for the service "at polkit", which waits for a decision that never comes
@@ -855,7 +866,7 @@ TEST_F(HelperServerTest, FourAccountsHoldingEveryPlaceCannotShutAFifthOut) {
 // holds a request where nothing wakes it (as a file system that stopped answering would) leave
 // a fifth account served, and again while its first connection is still open.
 TEST_F(HelperServerTest, WorkHeldInEveryPlaceShutsNoOtherAccountOut) {
-    stuckLetGo = false;
+    const StuckHeld holding;
     start(ownExecutable(), [](HelperServer::Options& o) {
         o.maximumConnections = 8;
         o.maximumConnectionsPerUser = 2;
@@ -875,7 +886,6 @@ TEST_F(HelperServerTest, WorkHeldInEveryPlaceShutsNoOtherAccountOut) {
         FileDescriptor rootsFirst = rawConnection();
         EXPECT_EQ(versionThrough(endpoint()), "1.6") << "shut out by others' work";
         EXPECT_EQ(nobodysVersion(socketPath), "1.6") << "shut out by others' work";
-        stuckLetGo = true;
     }
 }
 
@@ -883,7 +893,7 @@ TEST_F(HelperServerTest, WorkHeldInEveryPlaceShutsNoOtherAccountOut) {
 // one connection more is let in and served, its version and a removal; beside that one, idle,
 // the next is closed unanswered.
 TEST_F(HelperServerTest, AnAccountWhoseEveryPlaceIsHeldAtWorkIsStillAnswered) {
-    stuckLetGo = false;
+    const StuckHeld holding;
     start(ownExecutable(), [](HelperServer::Options& o) {
         o.maximumConnectionsPerUser = 2;
         o.endGrace = 100ms;
@@ -921,14 +931,13 @@ TEST_F(HelperServerTest, AnAccountWhoseEveryPlaceIsHeldAtWorkIsStillAnswered) {
               (RemovalFailures{{"/a", RemovalFailure("seen")}}));
 
     EXPECT_TRUE(closedUnanswered(rawConnection())) << "beside one idle, no more";
-    stuckLetGo = true;
 }
 
 // A server told to stop closes its listener and does not wait for a connection whose thread is
 // held where nothing can wake it: `run` returns after its grace, and the thread is waited for
 // only when the server goes.
 TEST_F(HelperServerTest, AStoppedServerDoesNotWaitForAThreadHeldAtWork) {
-    stuckLetGo = false;
+    const StuckHeld holding;
     start(ownExecutable(), [](HelperServer::Options& o) { o.endGrace = 100ms; });
     FileDescriptor held = rawConnection();
     const std::string stuck =
@@ -943,7 +952,6 @@ TEST_F(HelperServerTest, AStoppedServerDoesNotWaitForAThreadHeldAtWork) {
     for (int i = 0; i < 2000 && !ran; ++i) std::this_thread::sleep_for(10ms);
     EXPECT_TRUE(ran);
     EXPECT_FALSE(rawConnection());
-    stuckLetGo = true;
 }
 
 // Accounts that pipeline requests and never read the answers hold every place with connections

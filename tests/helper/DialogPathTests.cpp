@@ -106,6 +106,21 @@ TEST(DialogPath, ALongPathIsCutBetweenWholeCharactersAndEscapes) {
                     head.find('}', lastEscape) != std::string::npos)
             << c.what;
     }
+    // A keycap or a flag is kept whole or left out on either side of the mark, wherever in one
+    // the cut falls: what is left of the text without them is the path's own ASCII.
+    const std::string keycap = "1\ufe0f\u20e3";
+    const std::string flag =
+        "\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F";
+    for (const std::string& sequence : {keycap, flag})
+        for (std::size_t n = 0; n < sequence.size(); ++n) {
+            const std::string end(n, 'x');
+            const std::string shown = dialogPath("/" + repeated(sequence, 90) + end);
+            std::string rest = shown;
+            for (const std::string& whole : {sequence, std::string("…")})
+                for (std::size_t at; (at = rest.find(whole)) != std::string::npos;)
+                    rest.erase(at, whole.size());
+            EXPECT_EQ(rest, "\"/" + end + "\"") << shown;
+        }
     // A path that fits exactly is shown whole, with its closing quote.
     const std::string fits = "/" + std::string(dialogPathLimit - 3, 'b');
     EXPECT_EQ(dialogPath(fits), "\"" + fits + "\"");
@@ -192,7 +207,6 @@ TEST(DialogPath, ShowsByClassOnlyWhatCannotPassForSomethingElse) {
          "/a\u200db/\U0001F642\u200d/\U0001F642\u200d\u200d\U0001F642/\U0001F642\ufe0f\ufe0f",
          "\"/a\\u{200D}b/\U0001F642\\u{200D}/\U0001F642\\u{200D}\\u{200D}\U0001F642/"
          "\U0001F642\ufe0f\\u{FE0F}\""},
-        {"a keycap", "/1\ufe0f\u20e3", R"("/1\u{FE0F}\u{20E3}")"},
         {"letters, digits and ordinary marks", "/Файлы/日本/ملف٣/e\u0301",
          "\"/Файлы/日本/ملف٣/e\u0301\""},
         {"punctuation of ordinary names", "/«a»—b’c", "\"/«a»—b’c\""},
@@ -265,6 +279,17 @@ TEST(DialogPath, ShowsWhatCouldFakeTheQuestionsFrameOrAPathAsAnEscape) {
         {"symbols that read as dots, ellipses and slashes",
          "/a\u25e6\u2981\u22ee\u22f0/\u233f\u2572\U0001F67C",
          R"("/a\u{25E6}\u{2981}\u{22EE}\u{22F0}/\u{233F}\u{2572}\u{1F67C}")"},
+        {"bullets and small shapes, three reading as the cut mark",
+         "/a\u2b1d\u2b1d\u2b1d/\U0001F784\U0001F784\U0001F784/\U0001F78C\u26ac\u25aa\u25cf",
+         R"("/a\u{2B1D}\u{2B1D}\u{2B1D}/\u{1F784}\u{1F784}\u{1F784}/\u{1F78C}\u{26AC}\u{25AA}\u{25CF}")"},
+        {"more bullets: medium circles, small squares, diamonds and lozenges",
+         "/\u26ab\u23fa\u25ab\u25fd\u25fe\u2b1e/\u2b29\u2b2a\u2b2b\U0001F538\U0001F797\U0001F79F/"
+         "\uffed\uffee",
+         R"("/\u{26AB}\u{23FA}\u{25AB}\u{25FD}\u{25FE}\u{2B1E}/\u{2B29}\u{2B2A}\u{2B2B}\u{1F538}\u{1F797}\u{1F79F}/\u{FFED}\u{FFEE}")"},
+        {"dots stacked upright, as the escaped vertical ellipsis", "/a\u2999b\u2af6\u22ee",
+         R"("/a\u{2999}b\u{2AF6}\u{22EE}")"},
+        {"shapes the size of a letter stay", "/\u25cb\u25a0\u25c6\u2b24\U0001F534",
+         "\"/\u25cb\u25a0\u25c6\u2b24\U0001F534\""},
         {"quotation mark ornaments", "/a\u275bb/\u275b\u275c/\u275d\u275e\U0001F676",
          "\"/a\u275bb/\\u{275B}\u275c/\\u{275D}\\u{275E}\\u{1F676}\""},
         {"pieces of tall brackets and corners", "/a\u239b\u23a0\u23a1\u231c\u231f\u23de",
@@ -296,19 +321,60 @@ struct Range {
     UChar32 first, last;
 };
 constexpr Range drawnAsFrame[] = {
-    {0x0887, 0x0887},   {0x0971, 0x0971},   {0x119E, 0x119E},   {0x141D, 0x141D},
-    {0x141F, 0x1420},   {0x1425, 0x1426},   {0x1449, 0x1449},   {0x155D, 0x155D},
-    {0x18DF, 0x18DF},   {0x2218, 0x2218},   {0x22EE, 0x22F1},   {0x231C, 0x231F},
-    {0x233F, 0x2340},   {0x237F, 0x237F},   {0x239B, 0x23B6},   {0x23DC, 0x23E1},
-    {0x2572, 0x2573},   {0x25E6, 0x25E6},   {0x275D, 0x275E},   {0x2760, 0x2760},
-    {0x2800, 0x28FF},   {0x2981, 0x2981},   {0x318D, 0x318D},   {0xA718, 0xA718},
-    {0x1BC84, 0x1BC84}, {0x1BC94, 0x1BC94}, {0x1F676, 0x1F678}, {0x1F67C, 0x1F67D},
+    {0x0887, 0x0887},
+    {0x0971, 0x0971},
+    {0x119E, 0x119E},
+    {0x141D, 0x141D},
+    {0x141F, 0x1420},
+    {0x1425, 0x1426},
+    {0x1449, 0x1449},
+    {0x155D, 0x155D},
+    {0x18DF, 0x18DF},
+    {0x2218, 0x2218},
+    {0x22EE, 0x22F1},
+    {0x231C, 0x231F},
+    {0x233F, 0x2340},
+    {0x237F, 0x237F},
+    {0x239B, 0x23B6},
+    {0x23DC, 0x23E1},
+    {0x2572, 0x2573},
+    {0x25E6, 0x25E6},
+    {0x275D, 0x275E},
+    {0x2760, 0x2760},
+    {0x2800, 0x28FF},
+    {0x2981, 0x2981},
+    {0x318D, 0x318D},
+    {0xA718, 0xA718},
+    {0x1BC84, 0x1BC84},
+    {0x1BC94, 0x1BC94},
+    {0x1F676, 0x1F678},
+    {0x1F67C, 0x1F67D},
+    // Bullets and small shapes: filled circles short of the large ones; rings, squares,
+    // diamonds and lozenges tiny to medium small; and dots stacked upright.
+    {0x23FA, 0x23FA},
+    {0x25AA, 0x25AB},
+    {0x25CF, 0x25CF},
+    {0x25FD, 0x25FE},
+    {0x26AB, 0x26AC},
+    {0x2999, 0x2999},
+    {0x2AF6, 0x2AF6},
+    {0x2B1D, 0x2B1E},
+    {0x2B29, 0x2B2B},
+    {0xFFED, 0xFFEE},
+    {0x1F538, 0x1F539},
+    {0x1F784, 0x1F784},
+    {0x1F78C, 0x1F78D},
+    {0x1F797, 0x1F799},
+    {0x1F79D, 0x1F79F},
 };
 // And drawn as a single quote: the left half rings, the capital saltillo, the single quotation
 // mark ornaments.
 constexpr Range drawnAsQuote[] = {
     {0x02BF, 0x02BF}, {0x0559, 0x0559}, {0x275B, 0x275C}, {0x275F, 0x275F}, {0xA78B, 0xA78B},
 };
+
+// The tags that spell a subdivision's code in a flag: small letters and digits.
+constexpr Range tagLettersAndDigits[] = {{0xE0030, 0xE0039}, {0xE0061, 0xE007A}};
 
 bool within(UChar32 c, std::span<const Range> ranges) {
     return std::any_of(ranges.begin(), ranges.end(),
@@ -473,12 +539,13 @@ std::string escapeOf(UChar32 c) {
 // Every code point after a letter, after a slash, beside the apostrophe of ASCII (with a mark
 // between or not), beside a letter that reads as a quote with a mark between, on a letter
 // holding four marks, between joining letters, after a virama, after a pictograph and between
-// two: what shows as itself is only what the rule allows; everything else is one escape, of that
-// code point.
+// two, after a keycap or a subdivision flag and in the place of each one's last pieces: what
+// shows as itself is only what the rule allows; everything else is one escape, of that code
+// point, and a keycap or flag it does not complete is escaped but for its digit or black flag.
 TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
     struct Context {
-        std::string before, after;
-        Around around;
+        std::string before = {}, after = {};
+        Around around = {};
         // Where the code point reads as a single quote, what shows before it (the quote before
         // it escaped, and the marks between) and what stands before it then; where it shows as
         // no letter, digit or mark, what shows after it (a mark there escaped); where it shows
@@ -488,6 +555,11 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
         Around aroundBesideQuote = {};
         std::string afterNoBase = {};
         std::string afterShownQuote = {};
+        // Where the text around is a keycap or a subdivision flag short of a piece: the code
+        // points that complete it, shown whole with it, and what the text around shows as where
+        // the code point does not (the code point itself judged by `around`).
+        bool (*completes)(UChar32) = nullptr;
+        std::string beforeBroken = {}, afterBroken = {};
     };
     const Context contexts[] = {
         {"/a", "", {.onBase = true}},
@@ -501,6 +573,23 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
         {"/\u0915\u094d", "\u0937", {.onBase = true, .stacked = 1, .nonJoinerJoins = true}},
         {"/\U0001F642", "", {.pictographBefore = true}},
         {"/\U0001F642", "\U0001F642", {.pictographBefore = true, .pictographAfter = true}},
+        {"/1\ufe0f\u20e3", "", {}},
+        {"/\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F", "", {}},
+        {.before = "/1",
+         .after = "\u20e3",
+         .around = {.onBase = true},
+         .completes = [](UChar32 c) { return c == 0xFE0F; },
+         .beforeBroken = "/1",
+         .afterBroken = "\\u{20E3}"},
+        {.before = "/1\ufe0f",
+         .completes = [](UChar32 c) { return c == 0x20E3; },
+         .beforeBroken = "/1\\u{FE0F}"},
+        // A region so far: a tag letter or digit begins the suffix that makes it whole.
+        {.before = "/\U0001F3F4\U000E0067\U000E0062",
+         .after = "\U000E007F",
+         .completes = [](UChar32 c) { return within(c, tagLettersAndDigits); },
+         .beforeBroken = "/\U0001F3F4\\u{E0067}\\u{E0062}",
+         .afterBroken = "\\u{E007F}"},
     };
     int faults = 0;
     for (UChar32 c = 0; c <= 0x10FFFF && faults < 20; ++c) {
@@ -523,9 +612,14 @@ TEST(DialogPath, ShowsOfEveryCodePointOnlyWhatTheRuleAllows) {
                     ? context.afterShownQuote
                 : carries || context.afterNoBase.empty() ? context.after
                                                          : context.afterNoBase;
-            const std::string expected = "\"" +
-                                         (quote ? context.beforeBesideQuote : context.before) +
-                                         (raw ? utf8(c) : escapeOf(c)) + after + "\"";
+            const bool broken = context.completes && !context.completes(c);
+            const std::string expected =
+                "\"" +
+                (broken  ? context.beforeBroken
+                 : quote ? context.beforeBesideQuote
+                         : context.before) +
+                (raw || (context.completes && !broken) ? utf8(c) : escapeOf(c)) +
+                (broken ? context.afterBroken : after) + "\"";
             const std::string shown = dialogPath(context.before + utf8(c) + context.after);
             if (shown != expected) {
                 ++faults;
@@ -571,8 +665,56 @@ TEST(DialogPath, KeepsOrdinaryNamesInEveryScriptReadable) {
         "/home/u/\U0001F3F3\ufe0f\u200d\U0001F308 \u2764\ufe0f\u200d\U0001F525",
         "/home/u/\U0001F44D\U0001F3FD \U0001F9D1\U0001F3FD\u200d\U0001F680 \U0001F1E9\U0001F1EA",
         "/home/u/Ka\u02bfba \u02bfAbd",
+        "/home/u/Kapitel 1\ufe0f\u20e3/#\ufe0f\u20e3 *\ufe0f\u20e3 Sterne",
+        "/home/u/\U0001F3F4\U000E0067\U000E0062\U000E0073\U000E0063\U000E0074\U000E007F Alba",
+        "/home/u/\U0001F3F4\U000E0067\U000E0062\U000E0077\U000E006C\U000E0073\U000E007F Cymru",
+        "/home/u/England \U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067\U000E007F",
     };
     for (const char* name : names) EXPECT_EQ(dialogPath(name), "\"" + std::string(name) + "\"");
+}
+
+// A keycap and a subdivision flag show as typed only whole: a selector, keycap mark or tag
+// astray, or tags that spell no subdivision, would hide in the name.
+TEST(DialogPath, ShowsAKeycapOrASubdivisionFlagWholeOnlyWhereWellFormed) {
+    const std::string flag = "\U0001F3F4";
+    const auto tags = [](std::string_view code) {
+        std::string out;
+        for (char c : code) out += utf8(0xE0000 + c);
+        return out;
+    };
+    const auto escapedTags = [](std::string_view code) {
+        std::string out;
+        for (char c : code) out += escapeOf(0xE0000 + c);
+        return out;
+    };
+    const std::string cancel = utf8(0xE007F);
+    struct Case {
+        const char* what;
+        std::string path;
+        std::string shown;
+    } cases[] = {
+        {"keycaps of a digit, '#' and '*'", "/0\ufe0f\u20e3#\ufe0f\u20e3*\ufe0f\u20e3",
+         "\"/0\ufe0f\u20e3#\ufe0f\u20e3*\ufe0f\u20e3\""},
+        {"a keycap mark or a selector not in a keycap", "/1\u20e3/\u20e3/1\ufe0f/a\ufe0f\u20e3",
+         R"("/1\u{20E3}/\u{20E3}/1\u{FE0F}/a\u{FE0F}\u{20E3}")"},
+        {"a keycap mark after a keycap, a mark on one", "/1\ufe0f\u20e3\u20e3/2\ufe0f\u20e3\u0301",
+         "\"/1\ufe0f\u20e3\\u{20E3}/2\ufe0f\u20e3\\u{0301}\""},
+        {"a region and a suffix of four", "/" + flag + tags("usabcd") + cancel,
+         "\"/" + flag + tags("usabcd") + cancel + "\""},
+        {"a region and no suffix", "/" + flag + tags("gb") + cancel,
+         "\"/" + flag + escapedTags("gb") + "\\u{E007F}\""},
+        {"a suffix of five", "/" + flag + tags("gbabcde") + cancel,
+         "\"/" + flag + escapedTags("gbabcde") + "\\u{E007F}\""},
+        {"capital tags", "/" + flag + tags("GBSCT") + cancel,
+         "\"/" + flag + escapedTags("GBSCT") + "\\u{E007F}\""},
+        {"no cancel tag", "/" + flag + tags("gbsct") + "/",
+         "\"/" + flag + escapedTags("gbsct") + "/\""},
+        {"tags after another pictograph", "/\U0001F642" + tags("gbsct") + cancel,
+         "\"/\U0001F642" + escapedTags("gbsct") + "\\u{E007F}\""},
+        {"a cancel tag after a flag", "/" + flag + tags("gbsct") + cancel + cancel,
+         "\"/" + flag + tags("gbsct") + cancel + "\\u{E007F}\""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(dialogPath(c.path), c.shown) << c.what;
 }
 
 // Marks stacked without end on one letter would draw over the lines around it.
