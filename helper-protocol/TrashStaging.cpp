@@ -271,12 +271,26 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     }
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
-    // made. What is not is left exactly as it is and the move ends; the folder made, empty, goes
-    // with a recovery where it still stands at a staging folder's name.
+    // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
+    // goes with a recovery where it still stands at a staging folder's name. An account's mover
+    // takes back at once what it made and refused.
     struct stat st;
-    if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        fd_ = openMade(parent_, name_, st);
-    if (!fd_) fail("create " + shown(name_), EEXIST);
+    const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (found) fd_ = openMade(parent_, name_, st);
+    if (!fd_) {
+        if (found) takeBackRefused(st);
+        fail("create " + shown(name_), EEXIST);
+    }
+}
+
+void Folder::takeBackRefused(const struct stat& made) const {
+    // Root leaves it: it may be another's, put at the name.
+    if (::geteuid() == 0) return;
+    // The account's own: whatever folder its mover could remove here, the account could too.
+    struct stat now;
+    if (S_ISDIR(made.st_mode) &&
+        ::fstatat(parent_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameInode(now, made))
+        (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
 }
 
 Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, Note note,

@@ -7,8 +7,10 @@
 // owners, only a folder of the mover's own that no one else may enter passes, which for root no one
 // else can have made; where it shows every file as one account's with one mode (a stick mounted
 // with "uid="), the folder shows as every folder there does and passes as such. Whether it keeps
-// them is read from the file system (`FileSystemOwners`), never tried on the folder, and a folder
-// that does not pass is left exactly as it is: the move fails, having made one folder.
+// them is read from the file system (`FileSystemOwners`), never tried on the folder. Root leaves a
+// folder that does not pass exactly as it is: the move fails, having made one folder. An account's
+// own mover (the application's) removes it where it is empty, as the account may: a refused move
+// leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
@@ -103,6 +105,9 @@ class Folder {
     Folder(int trashFolder, std::string name, platform::FileDescriptor fd, Note note,
            std::string reserved);
 
+    // The folder made, `made` as it was found at its name, refused: an account's mover removes it
+    // where it is still there and empty; root leaves it as it is.
+    void takeBackRefused(const struct stat& made) const;
     // `finish` without the test's step.
     int place(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // The record of the name reserved goes, where this move made it.

@@ -880,39 +880,52 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
 }
 
 // The user's own moves (the application's, no helper) on a stick that shows every file as the
-// user's with mode 0755 (FAT, exFAT, NTFS mounted with "uid="): each goes to the stick's Trash with
-// its record, and the Trash folder holds nothing else after it.
+// user's, with mode 0755 (FAT, exFAT, NTFS mounted with "uid="), or with files 0600 and folders
+// 0755 ("fmask=0177,dmask=0022", where a file made shows as made and a folder does not): each goes
+// to the stick's Trash with its record, and the Trash folder holds nothing else after it.
 TEST(AnchoredFilesMove, AStickShowingEveryFileAsTheUsersTakesTheUsersOwnMoves) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
-    TempTree t;
-    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-    const std::string home = makeHome(t);
-    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                    FuseStick::Modes::shown0755);
-    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
-    const std::string trash = "stick/.Trash-" + std::to_string(user);
-    t.file("stick/sub/a.txt", "a");
-    t.file("stick/sub/b.txt", "b");
-    expectChildAnswer(runInChild([&]() -> std::string {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
-            return "skip: cannot become the user";
-        for (const std::string name : {"a.txt", "b.txt"}) {
-            std::string placed;
-            std::optional<Failure> f = failureOf([&] {
-                placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
-            });
-            if (f) return name + ": " + describe(f);
-            std::vector<std::string> held = listing(t.path(trash));
-            std::sort(held.begin(), held.end());
-            if (held != std::vector<std::string>{"files", "info"})
-                return name + ": the Trash folder holds " + std::to_string(held.size()) +
-                       " entries, the first " + held.front();
-            if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
-                !t.exists(trash + "/info/" + name + ".trashinfo") || t.exists("stick/sub/" + name))
-                return name + ": not in the stick's Trash with its record";
-        }
-        return "";
-    }));
+    struct Case {
+        const char* what;
+        FuseStick::Modes modes;
+    } cases[] = {
+        {"every entry shown 0755", FuseStick::Modes::shown0755},
+        {"files shown 0600, folders 0755", FuseStick::Modes::masked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain, c.modes);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        t.file("stick/sub/a.txt", "a");
+        t.file("stick/sub/b.txt", "b");
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                return "skip: cannot become the user";
+            for (const std::string name : {"a.txt", "b.txt"}) {
+                std::string placed;
+                std::optional<Failure> f = failureOf([&] {
+                    placed =
+                        AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
+                });
+                std::vector<std::string> held = listing(t.path(trash));
+                std::sort(held.begin(), held.end());
+                std::string entries;
+                for (const std::string& entry : held) entries += " " + entry;
+                if (held != std::vector<std::string>{"files", "info"})
+                    return name + ": the Trash folder holds" + entries + " (" + describe(f) + ")";
+                if (f) return name + ": " + describe(f);
+                if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
+                    !t.exists(trash + "/info/" + name + ".trashinfo") ||
+                    t.exists("stick/sub/" + name))
+                    return name + ": not in the stick's Trash with its record";
+            }
+            return "";
+        }));
+    }
 }
 
 // The helper makes a stick's Trash folder for the user only where the user could have made it:
@@ -1419,6 +1432,37 @@ TEST(AnchoredFilesInterruptedMove,
     EXPECT_EQ(t.read("stick/dir/report.pdf"), "pdf");
     expectLeftAsPut(t, trash, before);
     EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{"next.txt"});
+}
+
+// A staging folder the user's own move made and then refused (here given mode 0755 as it is made,
+// as a file system may show it) goes with the move that fails: the user's Trash folder holds
+// "files" and "info" alone after each try, and the item stays where it was.
+TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "becoming the user needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    ASSERT_EQ(::chown(t.file("dir/a.txt", "a").c_str(), user, group), 0);
+    ASSERT_EQ(::chown(t.path("dir").c_str(), user, group), 0);
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    expectChildAnswer(runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            return "skip: cannot become the user";
+        lumora::helper_protocol::TrashStaging::setAfterMaking(
+            [](int folder, const char* name) { (void)::fchmodat(folder, name, 0755, 0); });
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group); });
+            if (!f || f->code() != EEXIST) return "the move: " + describe(f);
+            std::vector<std::string> held = listing(t.path(homeTrash));
+            std::sort(held.begin(), held.end());
+            if (held != std::vector<std::string>{"files", "info"})
+                return "try " + std::to_string(attempt) + ": the Trash folder holds " +
+                       std::to_string(held.size()) + " entries";
+            if (t.read("dir/a.txt") != "a") return "the item went missing";
+        }
+        return "";
+    }));
 }
 
 // Names of the staging folders' form that the helper did not make as it makes them are left as

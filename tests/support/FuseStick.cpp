@@ -49,6 +49,7 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     const char* renaming = renames == Renames::plain ? "plain" : "refused";
     const char* shown = modes == Modes::kept        ? "kept"
                         : modes == Modes::shown0755 ? "0755"
+                        : modes == Modes::masked    ? "masked"
                                                     : "owners";
     const char* program = LUMORA_FUSE_STICK_PROGRAM;
     char* argv[] = {const_cast<char*>(program),
