@@ -28,11 +28,12 @@
 // handed to the user as the move hands it (`HeldItem`). A record written for an item that never
 // came in, whole or cut short as it was written, is removed. An item that is not the one the note
 // was written for goes back as the move puts it back: into the folder it stood in where that is
-// still the folder the note names, else into "files" with its record; it keeps its owner. Empty
-// folders are removed. Every step leaves a state that the next recovery finishes, also where it
-// dies itself. On a file system that shows every file as one account's, any folder passes as made
-// (above) and is settled likewise. A note of an older mover, which names no folder, is settled
-// alike.
+// still the folder the note names, on the staging folder's own mount, else into "files" with its
+// record; it keeps its owner. Empty folders are removed. Every step leaves a state that the next
+// recovery finishes, also where it dies itself. On a file system that shows every file as one
+// account's, any folder passes as made (above) and is settled likewise, and its notes are read as
+// the account may have written them (`recover`). A note of an older mover, which names no folder,
+// is settled alike.
 #pragma once
 
 #include <sys/types.h>
@@ -121,10 +122,21 @@ class Folder {
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
 };
 
+// Where the folders that notes name are looked for: the top folder of a mount, open, and its real
+// path, as the move knows it from the folder of its own item.
+struct Volume {
+    int top;
+    std::string path;
+};
+
 // Finishes or undoes what the staging folders of movers that died hold in `trash`, whose user is
 // `uid`, `gid` (as above); with `reader`, what that user could not read keeps its owner, as in
-// the move. Nothing here fails: what cannot be done now stays for the next time.
-void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid,
+// the move. A folder a note names is looked for only below `volume`'s top, where that is the top
+// of the Trash's own mount, and only where the note's file system is the staging folder's: there
+// the note may be the account's own writing (a stick showing every file as theirs), so nothing it
+// names elsewhere is opened, nor reached through a link or another mount. Nothing here fails: what
+// cannot be done now stays for the next time.
+void recover(const AnchoredFiles::Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
              const CallerAccess::Caller* reader = nullptr);
 
 // For tests: a step run in every mover once it has made the record and before it writes it

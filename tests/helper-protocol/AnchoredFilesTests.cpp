@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -22,11 +23,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/MountTable.h"
@@ -1308,6 +1311,109 @@ TEST(AnchoredFilesInterruptedMove,
                   .rfind("[Trash Info]\nPath=dir/report.pdf\nDeletionDate=", 0),
               0u);
     EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
+}
+
+// The note `note` made to name the folder `place` as the one its item stood in, with the identity
+// of the folder `identityOf`, as the user may write it on a stick that shows every file as theirs.
+void rewriteNotesPlace(const TempTree& t, const std::string& note, const std::string& place,
+                       const std::string& identityOf) {
+    nlohmann::json text = nlohmann::json::parse(t.read(note));
+    std::optional<lumora::platform::ItemIdentity> identity =
+        lumora::platform::ItemIdentity::at(t.path(identityOf));
+    ASSERT_TRUE(text.is_object() && identity);
+    text["place"] = {{"path", lumora::helper_protocol::TrashInfo::percentEncoded(t.path(place))},
+                     {"identity", lumora::helper_protocol::ItemIdentityWire::encode(*identity)}};
+    t.file(note, text.dump());
+}
+
+// Runs `step` in a child, as runInChild does, waiting `seconds` at most for its answer; then, or
+// once it answered, `letGo` lets go whatever the child may wait on, and the child is waited for.
+std::string answeredWithin(unsigned seconds, const std::function<std::string()>& step,
+                           const std::function<void()>& letGo) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::close(ends[0]);
+        const std::string answer = step();
+        (void)!::write(ends[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    pollfd waiting{ends[0], POLLIN, 0};
+    const bool answered = ::poll(&waiting, 1, static_cast<int>(seconds) * 1000) == 1;
+    letGo();
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    ::close(ends[0]);
+    ::waitpid(pid, nullptr, 0);
+    return answered ? answer : "no answer within " + std::to_string(seconds) + " s";
+}
+
+// On a stick that shows every file as the user's, the user may write a staging folder's note
+// themselves. The next move opens nothing such a note names off the stick (a folder of root's,
+// one on a share that has stopped answering) and answers while the share is stopped: the item,
+// not the one the note was written for, goes into the stick's Trash with its record.
+TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTheStick) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting FUSE file systems needs root";
+    struct Case {
+        const char* what;
+        const char* place;       // the folder the note names
+        const char* identityOf;  // the folder whose identity it gives
+    } cases[] = {
+        {"a folder of root's", "roots", "roots"},
+        {"a folder on a share that stopped answering", "share/alpha", "share/alpha"},
+        {"that folder, with the identity of one on the stick", "share/alpha", "stick/dir"},
+        {"that folder by a path leaving the stick by \"..\"", "stick/../share/alpha", "stick/dir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.folder("roots", 0700);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                        FuseStick::Modes::shown0755);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        FuseStick share(t.folder("share"), 0, 0);
+        if (!share.error().empty()) GTEST_SKIP() << share.error();
+        t.folder("share/alpha");
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        t.file("stick/dir/report.pdf", "pdf");
+        t.file("stick/dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf", "stick/dir"), "");
+        const std::vector<std::string> held = trashHolds(t, trash);
+        ASSERT_EQ(held.size(), 2u);
+        const std::string staging = trash + "/" + held[0];
+        rewriteNotesPlace(t, staging + "/report.pdf.trashinfo", c.place, c.identityOf);
+        // Another item than the one the note was written for: it goes back where the note says.
+        ASSERT_EQ(::unlink(t.path(staging + "/item").c_str()), 0);
+        t.file(staging + "/item", "another");
+        lumora::platform::FileDescriptor opens(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        ASSERT_TRUE(opens);
+        ASSERT_GE(::inotify_add_watch(opens.get(), t.path("roots").c_str(), IN_OPEN), 0);
+
+        share.stopAnswering();
+        EXPECT_EQ(answeredWithin(
+                      30,
+                      [&]() -> std::string {
+                          const std::string placed = AnchoredFiles::moveToTrash(
+                              "next.txt", t.path("stick/dir"), home, user, group);
+                          return placed == "next.txt" ? "" : "placed as " + placed;
+                      },
+                      [&] { share.answerAgain(); }),
+                  "");
+        alignas(inotify_event) char event[4096];
+        EXPECT_LT(::read(opens.get(), event, sizeof event), 0) << "root's folder was opened";
+        EXPECT_TRUE(listing(t.path("roots")).empty());
+        EXPECT_TRUE(listing(t.path("share/alpha")).empty());
+        EXPECT_EQ(
+            trashHolds(t, trash),
+            (std::vector<std::string>{"files/next.txt", "files/report.pdf",
+                                      "info/next.txt.trashinfo", "info/report.pdf.trashinfo"}));
+        EXPECT_EQ(t.read(trash + "/files/report.pdf"), "another");
+    }
 }
 
 // A folder of root's that stood before, put in place of a folder of the Trash just made for the

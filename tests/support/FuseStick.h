@@ -8,9 +8,10 @@
 // and a change of mode is taken and forgotten, as FAT, exFAT and NTFS mounted with "uid=" and a
 // mask show them; with `Modes::masked`, files show mode 0600 and folders 0755, as they show mounted
 // with "fmask=0177,dmask=0022". With `Modes::asMade`, every entry shows the owner and mode it was
-// made with or given, as a FUSE file system passing another's through (bindfs) shows them.
-// Unmounted when it goes, and when the test's process ends. Needs root and /dev/fuse; `error` says
-// why it could not mount.
+// made with or given, as a FUSE file system passing another's through (bindfs) shows them. It can
+// be made to stop answering, as a stick or share whose driver hangs: whatever asks it anything
+// then waits until it answers again. Unmounted when it goes (answering again first), and when the
+// test's process ends. Needs root and /dev/fuse; `error` says why it could not mount.
 #pragma once
 
 #include <sys/types.h>
@@ -32,6 +33,10 @@ class FuseStick {
 
     // Why it is not mounted; empty when it is.
     const std::string& error() const { return error_; }
+
+    // Its server stops (SIGSTOP), then goes on (SIGCONT), answering what waited meanwhile.
+    void stopAnswering();
+    void answerAgain();
 
   private:
     std::string point_;
