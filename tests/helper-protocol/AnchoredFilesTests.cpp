@@ -1336,20 +1336,32 @@ std::string answeredWithin(unsigned seconds, const std::function<std::string()>&
     if (pid < 0) return "fork failed";
     if (pid == 0) {
         ::close(ends[0]);
-        const std::string answer = step();
+        ::alarm(4 * seconds);  // whatever else it might wait on
+        std::string answer;
+        try {
+            answer = step();
+        } catch (const std::exception& e) {
+            answer = std::string("unexpected exception: ") + e.what();
+        }
         (void)!::write(ends[1], answer.data(), answer.size());
         ::_exit(0);
     }
     ::close(ends[1]);
     pollfd waiting{ends[0], POLLIN, 0};
-    const bool answered = ::poll(&waiting, 1, static_cast<int>(seconds) * 1000) == 1;
+    int ready;
+    do {
+        ready = ::poll(&waiting, 1, static_cast<int>(seconds) * 1000);
+    } while (ready < 0 && errno == EINTR);
+    const bool answered = ready == 1;
     letGo();
     std::string answer;
     char buffer[512];
     for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
     ::close(ends[0]);
-    ::waitpid(pid, nullptr, 0);
-    return answered ? answer : "no answer within " + std::to_string(seconds) + " s";
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!answered) return "no answer within " + std::to_string(seconds) + " s";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "child ended abnormally";
 }
 
 // On a stick that shows every file as the user's, the user may write a staging folder's note
