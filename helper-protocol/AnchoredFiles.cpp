@@ -473,8 +473,13 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     if (listed && !listed->describes(now->identity))
         throw Changed("changed " + shown(name), ESTALE);
 
-    // Root finishes or undoes first what movers that died left in this Trash.
-    TrashStaging::recover(chosen.trash, making.uid, making.gid, making.caller);
+    // Root finishes or undoes first what movers that died left in this Trash. The folders their
+    // notes name are looked for below the top of this item's mount, whose path the real path of
+    // the item's folder gives.
+    const std::string stoodIn = chosen.through ? chosen.itemsFolder : folderPath;
+    const Topdir top = topdirOf(folder);
+    TrashStaging::recover(chosen.trash, {top.fd.get(), splitAt(stoodIn, top.levels).top},
+                          making.uid, making.gid, making.caller);
 
     // Whatever stands at the name is taken into a folder no one else may change, and only the
     // item compared goes on from there: another one put in its place meanwhile goes back. The
@@ -484,7 +489,7 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         chosen.itemsFolder.empty() ? name : platform::path::appending(chosen.itemsFolder, name);
     std::optional<TrashStaging::Note::Place> place;
     if (std::optional<platform::ExaminedItem> from = platform::ExaminedItem::of(folder))
-        place = {chosen.through ? chosen.itemsFolder : folderPath, from->identity};
+        place = {stoodIn, from->identity};
     TrashStaging::Folder staging(chosen.trash.folder.get());
     staging.reserve(chosen.trash,
                     {name, now->identity, TrashInfo::text(original, localNow()), std::move(place)},

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -21,6 +22,7 @@
 #include "helper-protocol/TrashInfo.h"
 #include "platform/FileSystemOwners.h"
 #include "platform/NoSymlinkOpen.h"
+#include "platform/PathRules.h"
 #include "platform/Text.h"
 
 namespace lumora::helper_protocol::TrashStaging {
@@ -242,6 +244,34 @@ FileDescriptor openMade(int parent, const std::string& name, const struct stat& 
     return fd;
 }
 
+// Whether the open items `a` and `b` lie on one mount (on one file system where the kernel tells
+// no mount).
+bool onOneMount(int a, int b) {
+    struct statx sa, sb;
+    constexpr unsigned flags = AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW;
+    if (::statx(a, "", flags, STATX_MNT_ID, &sa) != 0 ||
+        ::statx(b, "", flags, STATX_MNT_ID, &sb) != 0)
+        return false;
+    if ((sa.stx_mask & sb.stx_mask & STATX_MNT_ID) != 0) return sa.stx_mnt_id == sb.stx_mnt_id;
+    return sa.stx_dev_major == sb.stx_dev_major && sa.stx_dev_minor == sb.stx_dev_minor;
+}
+
+// The absolute `path` relative to `top` ("." for `top` itself); none where it does not lie at or
+// below `top` by its text, or holds "." or "..".
+std::optional<std::string> pathBelow(const std::string& path, const std::string& top) {
+    const std::vector<std::string> names = platform::path::components(path);
+    const std::vector<std::string> topNames = platform::path::components(top);
+    if (names.size() < topNames.size() ||
+        !std::equal(topNames.begin(), topNames.end(), names.begin()))
+        return std::nullopt;
+    std::string below;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (names[i] == "." || names[i] == "..") return std::nullopt;
+        if (i >= topNames.size()) below = platform::path::appending(below, names[i]);
+    }
+    return below.empty() ? "." : below;
+}
+
 // The process number in a staging folder's name; none where the name is not one.
 std::optional<pid_t> moverOf(std::string_view name) {
     if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
@@ -271,12 +301,26 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     }
     if (void (*step)(int, const char*) = afterMaking.load()) step(parent_, name_.c_str());
     // The user may rename entries of their own Trash folder: the folder opened must be the one
-    // made. What is not is left exactly as it is and the move ends; the folder made, empty, goes
-    // with a recovery where it still stands at a staging folder's name.
+    // made. Root leaves what is not exactly as it is and the move ends; the folder made, empty,
+    // goes with a recovery where it still stands at a staging folder's name. An account's mover
+    // takes back at once what it made and refused.
     struct stat st;
-    if (::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0)
-        fd_ = openMade(parent_, name_, st);
-    if (!fd_) fail("create " + shown(name_), EEXIST);
+    const bool found = ::fstatat(parent_, name_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (found) fd_ = openMade(parent_, name_, st);
+    if (!fd_) {
+        if (found) takeBackRefused(st);
+        fail("create " + shown(name_), EEXIST);
+    }
+}
+
+void Folder::takeBackRefused(const struct stat& made) const {
+    // Root leaves it: it may be another's, put at the name.
+    if (::geteuid() == 0) return;
+    // The account's own: whatever folder its mover could remove here, the account could too.
+    struct stat now;
+    if (S_ISDIR(made.st_mode) &&
+        ::fstatat(parent_, name_.c_str(), &now, AT_SYMLINK_NOFOLLOW) == 0 && sameInode(now, made))
+        (void)::unlinkat(parent_, name_.c_str(), AT_REMOVEDIR);
 }
 
 Folder::Folder(int trashFolder, std::string name, FileDescriptor fd, Note note,
@@ -398,8 +442,10 @@ void Folder::giveBack(const Trash& trash, int folder, const std::string& name, u
 // Settles one staging folder of a mover that died.
 class Recovery {
   public:
-    Recovery(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Caller* reader)
-        : trash_(trash), uid_(uid), gid_(gid), reader_(reader) {}
+    // `volume`: where notes' folders are looked for; none: nowhere.
+    Recovery(const Trash& trash, const Volume* volume, uid_t uid, gid_t gid,
+             const CallerAccess::Caller* reader)
+        : trash_(trash), volume_(volume), uid_(uid), gid_(gid), reader_(reader) {}
 
     void settle(const std::string& name) {
         FileDescriptor fd(::openat(trash_.folder.get(), name.c_str(),
@@ -481,19 +527,27 @@ class Recovery {
     void goBack(Folder& folder) {
         // The item is here: a record of the note's text is this move's, to go once it is back.
         folder.recordMade_ = recordOf(folder) != Record::other;
-        if (FileDescriptor stood = placeOf(folder.note_))
+        if (FileDescriptor stood = placeOf(folder))
             if (folder.putBack(trash_, stood.get(), folder.note_.name)) return;
         if (reserveRecord(folder) && folder.place(trash_, uid_, gid_) == 0) folder.finished();
     }
 
-    // The folder a note names, opened without a link on the way and checked to be the folder the
-    // item was taken from; invalid otherwise.
-    static FileDescriptor placeOf(const Note& note) {
-        if (!note.place) return {};
-        FileDescriptor fd = platform::openDirectoryNoSymlinks(note.place->path);
+    // The folder the note of `folder` names, checked to be the folder the item was taken from;
+    // invalid otherwise. Only one named on the staging folder's file system, below the volume's
+    // top by its path, is opened, and only there: below the top on its mount alone, with no link
+    // on the way.
+    FileDescriptor placeOf(const Folder& folder) const {
+        const std::optional<Note::Place>& place = folder.note_.place;
+        struct stat staging;
+        if (!place || !volume_ || ::fstat(folder.fd(), &staging) != 0 ||
+            place->identity.device != staging.st_dev)
+            return {};
+        std::optional<std::string> below = pathBelow(place->path, volume_->path);
+        if (!below) return {};
+        FileDescriptor fd = platform::openDirectoryBeneath(volume_->top, *below);
         std::optional<platform::ExaminedItem> now =
             fd ? platform::ExaminedItem::of(fd.get()) : std::nullopt;
-        if (!now || !S_ISDIR(now->status.st_mode) || !note.place->identity.describes(now->identity))
+        if (!now || !S_ISDIR(now->status.st_mode) || !place->identity.describes(now->identity))
             return {};
         return fd;
     }
@@ -529,12 +583,14 @@ class Recovery {
     }
 
     const Trash& trash_;
+    const Volume* volume_;
     uid_t uid_;
     gid_t gid_;
     const CallerAccess::Caller* reader_;
 };
 
-void recover(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Caller* reader) {
+void recover(const Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
+             const CallerAccess::Caller* reader) {
     // Only root's staging folders hold what a user cannot reach.
     if (::geteuid() != 0) return;
     std::vector<std::string> names;
@@ -543,7 +599,8 @@ void recover(const Trash& trash, uid_t uid, gid_t gid, const CallerAccess::Calle
     } catch (const Failure&) {
         return;
     }
-    Recovery recovery(trash, uid, gid, reader);
+    Recovery recovery(trash, onOneMount(trash.folder.get(), volume.top) ? &volume : nullptr, uid,
+                      gid, reader);
     for (const std::string& name : names) {
         if (!moverOf(name)) continue;
         try {

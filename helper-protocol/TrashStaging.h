@@ -7,8 +7,10 @@
 // owners, only a folder of the mover's own that no one else may enter passes, which for root no one
 // else can have made; where it shows every file as one account's with one mode (a stick mounted
 // with "uid="), the folder shows as every folder there does and passes as such. Whether it keeps
-// them is read from the file system (`FileSystemOwners`), never tried on the folder, and a folder
-// that does not pass is left exactly as it is: the move fails, having made one folder.
+// them is read from the file system (`FileSystemOwners`), never tried on the folder. Root leaves a
+// folder that does not pass exactly as it is: the move fails, having made one folder. An account's
+// own mover (the application's) removes it where it is empty, as the account may: a refused move
+// leaves nothing behind.
 //
 // Before the item comes in, the folder holds a note, under the name the item is to take in "files"
 // followed by ".trashinfo": the item's name, its identity as compared before the move, its record's
@@ -26,11 +28,12 @@
 // handed to the user as the move hands it (`HeldItem`). A record written for an item that never
 // came in, whole or cut short as it was written, is removed. An item that is not the one the note
 // was written for goes back as the move puts it back: into the folder it stood in where that is
-// still the folder the note names, else into "files" with its record; it keeps its owner. Empty
-// folders are removed. Every step leaves a state that the next recovery finishes, also where it
-// dies itself. On a file system that shows every file as one account's, any folder passes as made
-// (above) and is settled likewise. A note of an older mover, which names no folder, is settled
-// alike.
+// still the folder the note names, on the staging folder's own mount, else into "files" with its
+// record; it keeps its owner. Empty folders are removed. Every step leaves a state that the next
+// recovery finishes, also where it dies itself. On a file system that shows every file as one
+// account's, any folder passes as made (above) and is settled likewise, and its notes are read as
+// the account may have written them (`recover`). A note of an older mover, which names no folder,
+// is settled alike.
 #pragma once
 
 #include <sys/types.h>
@@ -103,6 +106,9 @@ class Folder {
     Folder(int trashFolder, std::string name, platform::FileDescriptor fd, Note note,
            std::string reserved);
 
+    // The folder made, `made` as it was found at its name, refused: an account's mover removes it
+    // where it is still there and empty; root leaves it as it is.
+    void takeBackRefused(const struct stat& made) const;
     // `finish` without the test's step.
     int place(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid);
     // The record of the name reserved goes, where this move made it.
@@ -116,10 +122,21 @@ class Folder {
     bool recordMade_ = false;  // the record of `reserved_` in "info" is this move's
 };
 
+// Where the folders that notes name are looked for: the top folder of a mount, open, and its real
+// path, as the move knows it from the folder of its own item.
+struct Volume {
+    int top;
+    std::string path;
+};
+
 // Finishes or undoes what the staging folders of movers that died hold in `trash`, whose user is
 // `uid`, `gid` (as above); with `reader`, what that user could not read keeps its owner, as in
-// the move. Nothing here fails: what cannot be done now stays for the next time.
-void recover(const AnchoredFiles::Trash& trash, uid_t uid, gid_t gid,
+// the move. A folder a note names is looked for only below `volume`'s top, where that is the top
+// of the Trash's own mount, and only where the note's file system is the staging folder's: there
+// the note may be the account's own writing (a stick showing every file as theirs), so nothing it
+// names elsewhere is opened, nor reached through a link or another mount. Nothing here fails: what
+// cannot be done now stays for the next time.
+void recover(const AnchoredFiles::Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
              const CallerAccess::Caller* reader = nullptr);
 
 // For tests: a step run in every mover once it has made the record and before it writes it

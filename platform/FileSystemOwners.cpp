@@ -25,9 +25,15 @@ constexpr std::array<unsigned long, 4> oneAccount = {
 };
 constexpr unsigned long fuse = 0x65735546;
 constexpr mode_t probeMode = 0600;
+constexpr mode_t probeFolderMode = 0700;
 constexpr int probeNames = 16;
 
 std::atomic<unsigned> probesMade{0};
+
+std::string freshName() {
+    return ".lumora-owners-" + std::to_string(::getpid()) + "-" +
+           std::to_string(probesMade.fetch_add(1));
+}
 
 // A file made in `folder` by this process, never one that stood there: unnamed where the file
 // system can, else under a fresh name, `name` then set so that the caller removes it.
@@ -35,8 +41,7 @@ FileDescriptor makeProbe(int folder, std::string& name) {
     FileDescriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, probeMode));
     if (fd) return fd;
     for (int attempt = 0; attempt < probeNames; ++attempt) {
-        name = ".lumora-owners-" + std::to_string(::getpid()) + "-" +
-               std::to_string(probesMade.fetch_add(1));
+        name = freshName();
         const int made = ::openat(folder, name.c_str(),
                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, probeMode);
         if (made >= 0) return FileDescriptor(made);
@@ -56,6 +61,25 @@ bool probeKept(int folder) {
     return !shown || (st.st_uid == ::geteuid() && (st.st_mode & 07777) == probeMode);
 }
 
+// A folder made in `folder` under a fresh name, examined by that name and removed. It cannot be
+// held from its making as the file is, so only what could be no one else's tells: a folder shown
+// as this process's with another mode than it was made with. One shown as another's may be one put
+// at the name: it is taken for kept, and left as it is.
+bool probeFolderKept(int folder) {
+    std::string name;
+    for (int attempt = 0;; ++attempt) {
+        name = freshName();
+        if (::mkdirat(folder, name.c_str(), probeFolderMode) == 0) break;
+        if (errno != EEXIST || attempt + 1 == probeNames) return true;
+    }
+    struct stat st;
+    if (::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return true;
+    (void)::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    return (st.st_mode & 07777) == probeFolderMode;
+}
+
 }  // namespace
 
 bool kept(int folder) {
@@ -66,7 +90,7 @@ bool kept(int folder) {
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    if (type == fuse) return probeKept(folder);
+    if (type == fuse) return probeKept(folder) && probeFolderKept(folder);
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
 }
 

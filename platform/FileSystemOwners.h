@@ -5,14 +5,16 @@
 // mask options, as desktops mount sticks), whoever made it and whatever mode it was made with.
 // Every other kernel file system keeps them. A FUSE file system shows what its server answers: the
 // drivers of sticks (ntfs-3g, exfat-fuse) answer as sticks do, others (bindfs, mergerfs) pass the
-// owners of the files below them through. Its type does not tell which, so a file this process
-// makes there itself, mode 0600, tells: kept where it shows as made, this process's and 0600.
+// owners of the files below them through. Its type does not tell which, so what this process makes
+// there itself tells: a file, mode 0600, and a folder, mode 0700, since a stick's masks may show
+// the one as made and not the other ("fmask=0177,dmask=0022": files 0600, folders 0755). Kept
+// where both show as made, this process's and with their modes.
 #pragma once
 
 namespace lumora::platform::FileSystemOwners {
 
 // For the file system of the open folder `folder`, in which a FUSE file system is probed with a
-// file of this process's own, removed at once. True where it cannot be learnt.
+// file and a folder of this process's own, removed at once. True where it cannot be learnt.
 bool kept(int folder);
 
 }  // namespace lumora::platform::FileSystemOwners

@@ -54,4 +54,12 @@ FileDescriptor openDirectoryNoSymlinks(const std::string& path) {
     return {};
 }
 
+FileDescriptor openDirectoryBeneath(int top, const std::string& below) {
+    struct open_how how = {};
+    how.flags = directoryFlags;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_XDEV | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    long fd = ::syscall(SYS_openat2, top, below.c_str(), &how, sizeof how);
+    return fd >= 0 ? FileDescriptor(static_cast<int>(fd)) : FileDescriptor();
+}
+
 }  // namespace lumora::platform

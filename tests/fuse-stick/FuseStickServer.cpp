@@ -1,12 +1,13 @@
-// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755|owners>
+// lumora-fuse-stick <mount point> <owner uid> <owner gid> <plain|refused> <kept|0755|masked|owners>
 //
 // The server of a test's FUSE stick (support/FuseStick.h): a file system held in memory that
 // answers as the FUSE drivers of removable sticks do (ntfs-3g, exfat-fuse): everything is the
 // owner's, names are up to 255 UTF-16 units (so up to 765 bytes), and a rename with flags is
 // not understood, which the kernel answers as EINVAL; with "refused", no rename is understood.
 // With "0755", every entry shows mode 0755 and a change of mode is taken and forgotten, as FAT,
-// exFAT and NTFS mounted with "uid=" and a mask show them. With "owners", every entry shows the
-// owner it was made by or given, as a FUSE file system passing another's through (bindfs) does.
+// exFAT and NTFS mounted with "uid=" and a mask show them. With "masked", files show mode 0600 and
+// folders 0755, as they show mounted with "fmask=0177,dmask=0022". With "owners", every entry shows
+// the owner it was made by or given, as a FUSE file system passing another's through (bindfs) does.
 // It speaks the protocol of fuse/FuseServer.h, on one thread. It says "ready" or "error: <why>" on
 // a line of its standard output once mounted; when its standard input closes (the test is done, or
 // gone) it unmounts and ends, as it does when unmounted.
@@ -57,14 +58,20 @@ std::size_t utf16Units(std::string_view name) {
     return units;
 }
 
+// The mode every file and every folder shows, where the stick shows one; 0: as made or given.
+struct ShownModes {
+    std::uint32_t file = 0;
+    std::uint32_t folder = 0;
+};
+
 class Stick : public fuse::Server {
   public:
-    Stick(int device, uid_t owner, gid_t group, bool renames, bool modesKept, bool ownersKept)
+    Stick(int device, uid_t owner, gid_t group, bool renames, ShownModes modes, bool ownersKept)
         : Server(device),
           owner_(owner),
           group_(group),
           renames_(renames),
-          modesKept_(modesKept),
+          modes_(modes),
           ownersKept_(ownersKept) {
         nodes_[FUSE_ROOT_ID] = Node{true, S_IFDIR | 0755, owner, group, {}, {}};
     }
@@ -74,7 +81,8 @@ class Stick : public fuse::Server {
         const Node& node = nodes_.at(id);
         std::memset(&a, 0, sizeof a);
         a.ino = id;
-        a.mode = modesKept_ ? node.mode : (node.mode & S_IFMT) | 0755;
+        const std::uint32_t shown = node.folder ? modes_.folder : modes_.file;
+        a.mode = shown == 0 ? node.mode : (node.mode & S_IFMT) | shown;
         a.nlink = node.folder ? 2 : 1;
         a.uid = ownersKept_ ? node.uid : owner_;
         a.gid = ownersKept_ ? node.gid : group_;
@@ -278,7 +286,7 @@ class Stick : public fuse::Server {
     uid_t owner_;
     gid_t group_;
     bool renames_;
-    bool modesKept_;
+    ShownModes modes_;
     bool ownersKept_;
     std::map<std::uint64_t, Node> nodes_;
     std::uint64_t next_ = FUSE_ROOT_ID + 1;
@@ -306,8 +314,10 @@ int main(int argc, char** argv) {
                                                     "40755", "allow_other,default_permissions");
     if (connection.device < 0) return say("error: " + connection.error);
     say("ready");
-    Stick(connection.device, owner, group, renames, modes != "0755", modes == "owners")
-        .serve(STDIN_FILENO);
+    const ShownModes shown = modes == "0755"     ? ShownModes{0755, 0755}
+                             : modes == "masked" ? ShownModes{0600, 0755}
+                                                 : ShownModes{};
+    Stick(connection.device, owner, group, renames, shown, modes == "owners").serve(STDIN_FILENO);
     ::umount2(point.c_str(), MNT_DETACH);
     return 0;
 }

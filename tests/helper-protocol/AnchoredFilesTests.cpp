@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -22,11 +23,13 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
 #include <thread>
 #include <vector>
 
+#include "helper-protocol/ItemIdentityWire.h"
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/MountTable.h"
@@ -880,39 +883,52 @@ TEST(AnchoredFilesMove, AStickThatRefusesRenameFlagsStillTakesItemsIntoItsTrash)
 }
 
 // The user's own moves (the application's, no helper) on a stick that shows every file as the
-// user's with mode 0755 (FAT, exFAT, NTFS mounted with "uid="): each goes to the stick's Trash with
-// its record, and the Trash folder holds nothing else after it.
+// user's, with mode 0755 (FAT, exFAT, NTFS mounted with "uid="), or with files 0600 and folders
+// 0755 ("fmask=0177,dmask=0022", where a file made shows as made and a folder does not): each goes
+// to the stick's Trash with its record, and the Trash folder holds nothing else after it.
 TEST(AnchoredFilesMove, AStickShowingEveryFileAsTheUsersTakesTheUsersOwnMoves) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
-    TempTree t;
-    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
-    const std::string home = makeHome(t);
-    FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
-                    FuseStick::Modes::shown0755);
-    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
-    const std::string trash = "stick/.Trash-" + std::to_string(user);
-    t.file("stick/sub/a.txt", "a");
-    t.file("stick/sub/b.txt", "b");
-    expectChildAnswer(runInChild([&]() -> std::string {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
-            return "skip: cannot become the user";
-        for (const std::string name : {"a.txt", "b.txt"}) {
-            std::string placed;
-            std::optional<Failure> f = failureOf([&] {
-                placed = AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
-            });
-            if (f) return name + ": " + describe(f);
-            std::vector<std::string> held = listing(t.path(trash));
-            std::sort(held.begin(), held.end());
-            if (held != std::vector<std::string>{"files", "info"})
-                return name + ": the Trash folder holds " + std::to_string(held.size()) +
-                       " entries, the first " + held.front();
-            if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
-                !t.exists(trash + "/info/" + name + ".trashinfo") || t.exists("stick/sub/" + name))
-                return name + ": not in the stick's Trash with its record";
-        }
-        return "";
-    }));
+    struct Case {
+        const char* what;
+        FuseStick::Modes modes;
+    } cases[] = {
+        {"every entry shown 0755", FuseStick::Modes::shown0755},
+        {"files shown 0600, folders 0755", FuseStick::Modes::masked},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+        const std::string home = makeHome(t);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain, c.modes);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        t.file("stick/sub/a.txt", "a");
+        t.file("stick/sub/b.txt", "b");
+        expectChildAnswer(runInChild([&]() -> std::string {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+                return "skip: cannot become the user";
+            for (const std::string name : {"a.txt", "b.txt"}) {
+                std::string placed;
+                std::optional<Failure> f = failureOf([&] {
+                    placed =
+                        AnchoredFiles::moveToTrash(name, t.path("stick/sub"), home, user, group);
+                });
+                std::vector<std::string> held = listing(t.path(trash));
+                std::sort(held.begin(), held.end());
+                std::string entries;
+                for (const std::string& entry : held) entries += " " + entry;
+                if (held != std::vector<std::string>{"files", "info"})
+                    return name + ": the Trash folder holds" + entries + " (" + describe(f) + ")";
+                if (f) return name + ": " + describe(f);
+                if (placed != name || t.read(trash + "/files/" + name) != name.substr(0, 1) ||
+                    !t.exists(trash + "/info/" + name + ".trashinfo") ||
+                    t.exists("stick/sub/" + name))
+                    return name + ": not in the stick's Trash with its record";
+            }
+            return "";
+        }));
+    }
 }
 
 // The helper makes a stick's Trash folder for the user only where the user could have made it:
@@ -1297,6 +1313,121 @@ TEST(AnchoredFilesInterruptedMove,
     EXPECT_FALSE(t.exists("stick/dir/report.pdf"));
 }
 
+// The note `note` made to name the folder `place` as the one its item stood in, with the identity
+// of the folder `identityOf`, as the user may write it on a stick that shows every file as theirs.
+void rewriteNotesPlace(const TempTree& t, const std::string& note, const std::string& place,
+                       const std::string& identityOf) {
+    nlohmann::json text = nlohmann::json::parse(t.read(note));
+    std::optional<lumora::platform::ItemIdentity> identity =
+        lumora::platform::ItemIdentity::at(t.path(identityOf));
+    ASSERT_TRUE(text.is_object() && identity);
+    text["place"] = {{"path", lumora::helper_protocol::TrashInfo::percentEncoded(t.path(place))},
+                     {"identity", lumora::helper_protocol::ItemIdentityWire::encode(*identity)}};
+    t.file(note, text.dump());
+}
+
+// Runs `step` in a child, as runInChild does, waiting `seconds` at most for its answer; then, or
+// once it answered, `letGo` lets go whatever the child may wait on, and the child is waited for.
+std::string answeredWithin(unsigned seconds, const std::function<std::string()>& step,
+                           const std::function<void()>& letGo) {
+    int ends[2];
+    if (::pipe2(ends, O_CLOEXEC) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid < 0) return "fork failed";
+    if (pid == 0) {
+        ::close(ends[0]);
+        ::alarm(4 * seconds);  // whatever else it might wait on
+        std::string answer;
+        try {
+            answer = step();
+        } catch (const std::exception& e) {
+            answer = std::string("unexpected exception: ") + e.what();
+        }
+        (void)!::write(ends[1], answer.data(), answer.size());
+        ::_exit(0);
+    }
+    ::close(ends[1]);
+    pollfd waiting{ends[0], POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&waiting, 1, static_cast<int>(seconds) * 1000);
+    } while (ready < 0 && errno == EINTR);
+    const bool answered = ready == 1;
+    letGo();
+    std::string answer;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+    ::close(ends[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!answered) return "no answer within " + std::to_string(seconds) + " s";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? answer : "child ended abnormally";
+}
+
+// On a stick that shows every file as the user's, the user may write a staging folder's note
+// themselves. The next move opens nothing such a note names off the stick (a folder of root's,
+// one on a share that has stopped answering) and answers while the share is stopped: the item,
+// not the one the note was written for, goes into the stick's Trash with its record.
+TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTheStick) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting FUSE file systems needs root";
+    struct Case {
+        const char* what;
+        const char* place;       // the folder the note names
+        const char* identityOf;  // the folder whose identity it gives
+    } cases[] = {
+        {"a folder of root's", "roots", "roots"},
+        {"a folder on a share that stopped answering", "share/alpha", "share/alpha"},
+        {"that folder, with the identity of one on the stick", "share/alpha", "stick/dir"},
+        {"that folder by a path leaving the stick by \"..\"", "stick/../share/alpha", "stick/dir"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        t.folder("roots", 0700);
+        FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
+                        FuseStick::Modes::shown0755);
+        if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+        FuseStick share(t.folder("share"), 0, 0);
+        if (!share.error().empty()) GTEST_SKIP() << share.error();
+        t.folder("share/alpha");
+        const std::string trash = "stick/.Trash-" + std::to_string(user);
+        t.file("stick/dir/report.pdf", "pdf");
+        t.file("stick/dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf", "stick/dir"), "");
+        const std::vector<std::string> held = trashHolds(t, trash);
+        ASSERT_EQ(held.size(), 2u);
+        const std::string staging = trash + "/" + held[0];
+        rewriteNotesPlace(t, staging + "/report.pdf.trashinfo", c.place, c.identityOf);
+        // Another item than the one the note was written for: it goes back where the note says.
+        ASSERT_EQ(::unlink(t.path(staging + "/item").c_str()), 0);
+        t.file(staging + "/item", "another");
+        lumora::platform::FileDescriptor opens(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        ASSERT_TRUE(opens);
+        ASSERT_GE(::inotify_add_watch(opens.get(), t.path("roots").c_str(), IN_OPEN), 0);
+
+        share.stopAnswering();
+        EXPECT_EQ(answeredWithin(
+                      30,
+                      [&]() -> std::string {
+                          const std::string placed = AnchoredFiles::moveToTrash(
+                              "next.txt", t.path("stick/dir"), home, user, group);
+                          return placed == "next.txt" ? "" : "placed as " + placed;
+                      },
+                      [&] { share.answerAgain(); }),
+                  "");
+        alignas(inotify_event) char event[4096];
+        EXPECT_LT(::read(opens.get(), event, sizeof event), 0) << "root's folder was opened";
+        EXPECT_TRUE(listing(t.path("roots")).empty());
+        EXPECT_TRUE(listing(t.path("share/alpha")).empty());
+        EXPECT_EQ(
+            trashHolds(t, trash),
+            (std::vector<std::string>{"files/next.txt", "files/report.pdf",
+                                      "info/next.txt.trashinfo", "info/report.pdf.trashinfo"}));
+        EXPECT_EQ(t.read(trash + "/files/report.pdf"), "another");
+    }
+}
+
 // A folder of root's that stood before, put in place of a folder of the Trash just made for the
 // user (the user may rename in the folder above), is never handed to the user: the move fails and
 // the folder stays root's, as it was.
@@ -1419,6 +1550,37 @@ TEST(AnchoredFilesInterruptedMove,
     EXPECT_EQ(t.read("stick/dir/report.pdf"), "pdf");
     expectLeftAsPut(t, trash, before);
     EXPECT_EQ(listing(t.path(trash + "/files")), std::vector<std::string>{"next.txt"});
+}
+
+// A staging folder the user's own move made and then refused (here given mode 0755 as it is made,
+// as a file system may show it) goes with the move that fails: the user's Trash folder holds
+// "files" and "info" alone after each try, and the item stays where it was.
+TEST(AnchoredFilesMove, AStagingFolderTheUsersOwnMoveRefusesGoesWithIt) {
+    if (!runningAsRoot()) GTEST_SKIP() << "becoming the user needs root";
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    ASSERT_EQ(::chown(t.file("dir/a.txt", "a").c_str(), user, group), 0);
+    ASSERT_EQ(::chown(t.path("dir").c_str(), user, group), 0);
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    expectChildAnswer(runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            return "skip: cannot become the user";
+        lumora::helper_protocol::TrashStaging::setAfterMaking(
+            [](int folder, const char* name) { (void)::fchmodat(folder, name, 0755, 0); });
+        for (int attempt = 1; attempt <= 2; ++attempt) {
+            std::optional<Failure> f = failureOf(
+                [&] { AnchoredFiles::moveToTrash("a.txt", t.path("dir"), home, user, group); });
+            if (!f || f->code() != EEXIST) return "the move: " + describe(f);
+            std::vector<std::string> held = listing(t.path(homeTrash));
+            std::sort(held.begin(), held.end());
+            if (held != std::vector<std::string>{"files", "info"})
+                return "try " + std::to_string(attempt) + ": the Trash folder holds " +
+                       std::to_string(held.size()) + " entries";
+            if (t.read("dir/a.txt") != "a") return "the item went missing";
+        }
+        return "";
+    }));
 }
 
 // Names of the staging folders' form that the helper did not make as it makes them are left as

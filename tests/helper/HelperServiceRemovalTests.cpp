@@ -1072,6 +1072,8 @@ TEST_F(HelperRemovalTest, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole
         {"a file to the Trash", Renames::plain, true, "short.txt", "/files/short.txt", ""},
         {"a file to the Trash of a stick that shows every mode as 0755", Renames::plain, true,
          "short.txt", "/files/short.txt", "", Modes::shown0755},
+        {"a file to the Trash of a stick that shows files 0600 and folders 0755", Renames::plain,
+         true, "short.txt", "/files/short.txt", "", Modes::masked},
         {"a folder of long names for good", Renames::plain, false,
          "Music/" + longName + "/" + longName, "", ""},
         {"a stick that moves nothing", Renames::refused, true, "short.txt", "",

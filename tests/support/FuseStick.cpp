@@ -1,6 +1,7 @@
 #include "support/FuseStick.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
@@ -49,6 +50,7 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     const char* renaming = renames == Renames::plain ? "plain" : "refused";
     const char* shown = modes == Modes::kept        ? "kept"
                         : modes == Modes::shown0755 ? "0755"
+                        : modes == Modes::masked    ? "masked"
                                                     : "owners";
     const char* program = LUMORA_FUSE_STICK_PROGRAM;
     char* argv[] = {const_cast<char*>(program),
@@ -72,7 +74,16 @@ FuseStick::FuseStick(std::string point, uid_t owner, gid_t group, Renames rename
     ::close(output[0]);
 }
 
+void FuseStick::stopAnswering() {
+    if (server_ > 0) ::kill(server_, SIGSTOP);
+}
+
+void FuseStick::answerAgain() {
+    if (server_ > 0) ::kill(server_, SIGCONT);
+}
+
 FuseStick::~FuseStick() {
+    answerAgain();
     if (error_.empty()) ::umount2(point_.c_str(), MNT_DETACH);
     if (life_ >= 0) ::close(life_);
     if (server_ > 0) ::waitpid(server_, nullptr, 0);

@@ -492,6 +492,9 @@ TEST(Cleaner, AFuseStickTakesItemsIntoItsTrashAndGivesUpFoldersWhole) {
         {"a file to the Trash of a stick that shows every mode as 0755", FuseStick::Renames::plain,
          RemovalMode::trash, "short.txt", own + "/files/short.txt", std::nullopt,
          FuseStick::Modes::shown0755},
+        {"a file to the Trash of a stick that shows files 0600 and folders 0755",
+         FuseStick::Renames::plain, RemovalMode::trash, "short.txt", own + "/files/short.txt",
+         std::nullopt, FuseStick::Modes::masked},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
