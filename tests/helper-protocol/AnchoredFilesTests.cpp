@@ -2146,16 +2146,24 @@ TEST(AnchoredFilesMove, TrashFolderThatIsALinkIsRefused) {
     }
 }
 
+// Root puts nothing where the user could not reach it as their own: every folder from the home
+// down to the Trash is theirs, or the move fails naming the first that is not (a ~/.local that a
+// helper killed as it made it left root's, say).
 TEST(AnchoredFilesMove, TrashOfAnotherUserIsRefused) {
     if (!runningAsRoot()) GTEST_SKIP() << "folders of other users need root";
     constexpr uid_t stranger = 4242;
     struct Case {
         const char* folder;
+        uid_t owner;
         const char* operation;
     } cases[] = {
-        {"home/.local/share/Trash", ".local/share/Trash is not the user's folder"},
-        {"home/.local/share/Trash/files", ".local/share/Trash/files is not the user's folder"},
-        {"home/.local/share/Trash/info", ".local/share/Trash/info is not the user's folder"},
+        {"home/.local", 0, ".local is not the user's folder"},
+        {"home/.local/share", stranger, ".local/share is not the user's folder"},
+        {"home/.local/share/Trash", stranger, ".local/share/Trash is not the user's folder"},
+        {"home/.local/share/Trash/files", stranger,
+         ".local/share/Trash/files is not the user's folder"},
+        {"home/.local/share/Trash/info", stranger,
+         ".local/share/Trash/info is not the user's folder"},
     };
     for (const auto& c : cases) {
         TempTree t;
@@ -2165,7 +2173,7 @@ TEST(AnchoredFilesMove, TrashOfAnotherUserIsRefused) {
         for (const char* f : {"home/.local", "home/.local/share", "home/.local/share/Trash",
                               "home/.local/share/Trash/files", "home/.local/share/Trash/info"})
             ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
-        ASSERT_EQ(::chown(t.path(c.folder).c_str(), stranger, stranger), 0);
+        ASSERT_EQ(::chown(t.path(c.folder).c_str(), c.owner, c.owner), 0);
         t.file("dir/item");
         EXPECT_EQ(failureOf([&] {
                       AnchoredFiles::moveToTrash("item", t.path("dir"), home, user, group);
