@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "helper-protocol/ActingAs.h"
 #include "helper-protocol/AnchoredTree.h"
 #include "helper-protocol/HeldItem.h"
 #include "helper-protocol/TrashInfo.h"
@@ -27,24 +28,6 @@ namespace lumora::helper_protocol::AnchoredFiles {
 namespace {
 
 std::atomic<void (*)(int, const char*)> afterMakingFolder{nullptr};
-
-// The kernel stamps what it makes from the coarse clock.
-struct timespec coarseNow() {
-    struct timespec now {};
-    ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
-    return now;
-}
-
-// Whether the open folder `fd` was born in the second of `since` or later (a file system may keep
-// birth times no finer); true where it keeps none. A folder that stood before is not one made just
-// now, whatever its name.
-bool bornSince(int fd, const struct timespec& since) {
-    struct statx sx;
-    if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW, STATX_BTIME, &sx) != 0 ||
-        !(sx.stx_mask & STATX_BTIME))
-        return true;
-    return sx.stx_btime.tv_sec >= since.tv_sec;
-}
 
 using platform::FileDescriptor;
 
@@ -135,12 +118,23 @@ std::int64_t measureTree(const std::string& name, int parent) {
     return measure.bytes;
 }
 
-// Whom the Trash's folders are made for: the user, and for the helper the caller's rights. The
-// folders made are kept in mind, so that a move that fails takes them back.
+// Whom the Trash's folders are made for: the user, and for the helper the caller's rights. Each is
+// made as the user (`ActingAs`), so it is born theirs and never root's for an instant; the folders
+// made are kept in mind, so that a move that fails takes them back.
 class TrashMaking {
   public:
     TrashMaking(uid_t user, gid_t group, const CallerAccess::Caller* rights)
         : uid(user), gid(group), caller(rights) {}
+
+    // Makes the folder `name` of `parent` as the user: 0 or errno.
+    int make(int parent, const char* name) const {
+        ActingAs as(uid, gid, caller ? caller->groups : std::vector<gid_t>{});
+        if (!as.acting()) return EPERM;
+        return ::mkdirat(parent, name, 0700) == 0 ? 0 : errno;
+    }
+
+    // Whose what `make` makes is: the user's, or an ordinary process's own.
+    uid_t bornOwner() const { return ::geteuid() == 0 ? uid : ::geteuid(); }
 
     // The folder `name` of `parent`, examined as `st`, was made just now.
     void made(int parent, const char* name, const struct stat& st) {
@@ -148,9 +142,11 @@ class TrashMaking {
         if (copy) made_.push_back({std::move(copy), name, st.st_dev, st.st_ino});
     }
 
-    // Removes the folders made, the last first, where each is still the one made and empty.
+    // Removes the folders made, the last first, where each is still the one examined and empty;
+    // as the user, so that nothing goes that they could not have removed.
     void takeBack() {
-        for (auto it = made_.rbegin(); it != made_.rend(); ++it) {
+        ActingAs as(uid, gid, caller ? caller->groups : std::vector<gid_t>{});
+        for (auto it = made_.rbegin(); as.acting() && it != made_.rend(); ++it) {
             struct stat st;
             if (::fstatat(it->parent.get(), it->name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                 S_ISDIR(st.st_mode) && st.st_dev == it->device && st.st_ino == it->inode)
@@ -173,18 +169,18 @@ class TrashMaking {
     std::vector<Made> made_;
 };
 
-// One folder of the Trash, created for the user when missing; with `judgedBy`, only where those
-// rights could have made it. `shownPath` is its path below the home folder or the file system's
-// top; `mustBeUsers` refuses a folder that belongs to someone else.
+// One folder of the Trash, made for the user when missing; with `judgedBy`, only where those rights
+// could have made it. `shownPath` is its path below the home folder or the file system's top;
+// `mustBeUsers` refuses a folder that belongs to someone else. Whatever stands at the name once it
+// is made is only opened: it may be another folder put there since (the parent may be the user's to
+// rename in), and nothing here changes its owner.
 FileDescriptor openTrashFolder(int parent, const char* name, const std::string& shownPath,
                                TrashMaking& making, bool mustBeUsers,
                                const CallerAccess::Caller* judgedBy = nullptr) {
-    const uid_t uid = making.uid;
     const bool mayMake = !judgedBy || CallerAccess::couldCreateIn(parent, *judgedBy);
-    const struct timespec before = coarseNow();
-    bool created = mayMake && ::mkdirat(parent, name, 0700) == 0;
-    if (mayMake && !created && errno != EEXIST) fail("create " + shownPath, errno);
-    if (void (*step)(int, const char*) = afterMakingFolder.load(); step && created)
+    const int error = mayMake ? making.make(parent, name) : EEXIST;
+    if (error != 0 && error != EEXIST) fail("create " + shownPath, error);
+    if (void (*step)(int, const char*) = afterMakingFolder.load(); step && error == 0)
         step(parent, name);
     FileDescriptor fd(::openat(parent, name, directoryFlags | O_NOFOLLOW));
     // Missing where the caller could not have made it: as their own attempt would have failed.
@@ -192,24 +188,11 @@ FileDescriptor openTrashFolder(int parent, const char* name, const std::string& 
     if (!fd) fail("open " + shownPath, errno == ELOOP ? ENOTDIR : errno);
     struct stat st;
     if (::fstat(fd.get(), &st) != 0 || !S_ISDIR(st.st_mode)) fail("open " + shownPath, ENOTDIR);
-    // Another folder put at the name since (the parent may be the user's to rename in) is not
-    // the one made: nothing is handed over or taken back.
-    if (created && !bornSince(fd.get(), before)) created = false;
-    if (created) making.made(parent, name, st);
-
-    if (created && st.st_uid != uid && st.st_uid == ::geteuid()) {
-        bool empty = false;
-        try {
-            empty = AnchoredTree::entryNames(fd.get()).empty();
-        } catch (const Failure&) {
-        }
-        if (empty) {
-            (void)::fchown(fd.get(), uid, making.gid);
-            (void)::fchmod(fd.get(), 0700);
-            (void)::fstat(fd.get(), &st);
-        }
-    }
-    if (mustBeUsers && st.st_uid != uid) fail(shownPath + " is not the user's folder", EPERM);
+    // Only a folder shown as born where it was made is taken back: another one put at the name
+    // since is left as it is.
+    if (error == 0 && st.st_uid == making.bornOwner()) making.made(parent, name, st);
+    if (mustBeUsers && st.st_uid != making.uid)
+        fail(shownPath + " is not the user's folder", EPERM);
     return fd;
 }
 
@@ -266,10 +249,13 @@ Trash homeTrash(const HomeTrash& home, TrashMaking& making) {
     if (names.empty()) fail("open Trash", EINVAL);
     FileDescriptor parent;
     std::string shownPath;
+    // Root puts an item only where its user reaches it as their own: every folder on the way is
+    // theirs. The user's own move reaches wherever it could open.
+    const bool onlyUsers = ::geteuid() != making.uid;
     for (std::size_t i = 0; i + 1 < names.size(); ++i) {
         shownPath = platform::path::appending(shownPath, names[i]);
         parent = openTrashFolder(parent ? parent.get() : home.base, names[i].c_str(), shownPath,
-                                 making, false);
+                                 making, onlyUsers);
     }
     shownPath = platform::path::appending(shownPath, names.back());
     return trashIn(parent ? parent.get() : home.base, names.back(), shownPath, making);
@@ -511,10 +497,10 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
         if (cannotMoveHere(error)) noTrashFor(name, "move " + shown(name), error);
         fail("move " + shown(name), error);
     }
+    // Handed over before its note goes: a hand-over cut short is finished by the next recovery.
     const std::string placed = staging.reserved();
-    staging.finished();
-
     item->handOver(chosen.trash.files.get(), placed, making.uid, making.gid, making.caller);
+    staging.finished();
     if (movedBytes) *movedBytes = measureHeld(*item);
     return placed;
 }

@@ -10,28 +10,30 @@
 // removed and handed over by `AnchoredTree`, with a bounded number of open descriptors however
 // deep they go.
 //
-// The Trash is the freedesktop one: the user's home Trash (`<home>/.local/share/Trash`, or
-// "Trash" in the data folder of the user's environment) for items on its file system, and for
-// an item on another file system that file system's own Trash, `<top>/.Trash/<uid>` when
-// `<top>/.Trash` is a sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is
-// the top folder of the mount. Items go into its "files" folder under their own name or a
-// numbered one ("report 2.pdf"), with a ".trashinfo" record in "info" so that file managers
-// can restore them; missing folders are created for the user with mode 0700. The record is made
-// first and holds the name; the move never replaces anything, also where the file system refuses
-// RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs). Where the user's rights cannot have that file
-// system's Trash (its top folder is root's and holds none for the user, or something else stands
-// in its place), where the file system cannot make the move at all, or where the record's name
-// would be too long for it, the item can only be deleted for good (`NoTrash`).
+// The Trash is the freedesktop one: the user's home Trash (`<home>/.local/share/Trash`, or "Trash"
+// in the data folder of the user's environment) for items on its file system, and for an item on
+// another file system that file system's own Trash, `<top>/.Trash/<uid>` when `<top>/.Trash` is a
+// sticky folder and no link, else `<top>/.Trash-<uid>`, where `<top>` is the top folder of the
+// mount. Items go into its "files" folder under their own name or a numbered one ("report 2.pdf"),
+// with a ".trashinfo" record in "info" so that file managers can restore them; missing folders are
+// made as the user (`ActingAs`) with mode 0700, born theirs, and where root moves an item for a
+// user, every folder from the home down to the Trash must be theirs, or the move fails naming the
+// one that is not. The record is made first and holds the name; the move never replaces anything,
+// also where the file system refuses RENAME_NOREPLACE (ntfs-3g, exfat-fuse, sshfs). Where the
+// user's rights cannot have that file system's Trash (its top folder is root's and holds none for
+// the user, or something else stands in its place), where the file system cannot make the move at
+// all, or where the record's name would be too long for it, the item can only be deleted for good
+// (`NoTrash`).
 //
 // A move takes whatever stands at the name into a folder of the mover's own beside "files" (made
-// for the move, removed after it), where no one else may change it, and compares it there: only
-// the item compared goes on into "files"; another one, put at the name meanwhile, goes back
-// (beside it under a numbered name where the name is taken again, else into "files" with its
-// record, where the user finds it; it keeps its owner) and the move answers `Changed`. The helper
-// hands over only through descriptors opened from that compared entry (`HeldItem`), never by a
-// name in a folder the user may change. The record is written before the item is taken in, and
-// what a mover that died left in such a folder is finished or undone when root next moves an item
-// into that Trash (`TrashStaging`), and handed over as the move hands it.
+// for the move, removed after it), where no one else may change it, and compares it there: only the
+// item compared goes on into "files"; another one, put at the name meanwhile, goes back (beside it
+// under a numbered name where the name is taken again, else into "files" with its record, where the
+// user finds it; it keeps its owner) and the move answers `Changed`. The helper hands over only
+// through descriptors opened from that compared entry (`HeldItem`), never by a name in a folder the
+// user may change, and before the move's note goes. The record is written before the item is taken
+// in, and what a mover that died left in such a folder is finished or undone when root next moves
+// an item into that Trash (`TrashStaging`), and handed over as the move hands it.
 //
 // A move that fails leaves no Trash folder behind that it made itself.
 //
@@ -179,8 +181,9 @@ std::string moveToTrashAt(const std::string& name, int folder, const std::string
 std::vector<std::string> trashFilesFor(const std::string& folderPath, const std::string& homeTrash,
                                        uid_t uid);
 
-// The user's home Trash, its missing folders created for the user. Refused when any of its
-// folders is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else.
+// The user's home Trash, its missing folders made as the user. Refused when any of its folders
+// is a symbolic link, or when the Trash, "files" or "info" belongs to anyone else (for a process
+// other than the user's own, when any folder below the home does).
 Trash openTrash(const std::string& home, uid_t uid, gid_t gid);
 Trash openTrash(const HomeTrash& home, uid_t uid, gid_t gid);
 

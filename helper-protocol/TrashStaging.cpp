@@ -92,9 +92,10 @@ bool writeAll(int fd, const std::string& bytes) {
 }
 
 // The regular file `name` of `folder`, whole, where it is one of at most `largest` bytes; with
-// `status`, its status there.
+// `status`, its status there, and with `opened`, the file itself held open.
 std::optional<std::string> readSmallFile(int folder, const std::string& name, off_t largest,
-                                         struct stat* status = nullptr) {
+                                         struct stat* status = nullptr,
+                                         FileDescriptor* opened = nullptr) {
     FileDescriptor fd(
         ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat st;
@@ -109,6 +110,7 @@ std::optional<std::string> readSmallFile(int folder, const std::string& name, of
         if (n <= 0) return std::nullopt;
         done += static_cast<std::size_t>(n);
     }
+    if (opened) *opened = std::move(fd);
     return bytes;
 }
 
@@ -219,6 +221,19 @@ Record recordAs(const Trash& trash, int staging, const std::string& name, const 
     const bool cut = bytes->size() < text.size() && text.starts_with(*bytes) && st.st_nlink == 1 &&
                      ::fstat(staging, &folder) == 0 && st.st_uid == folder.st_uid;
     return cut ? Record::cutShort : Record::other;
+}
+
+// The record of `name` in "info", where it holds `text` whole and has no other name, is handed to
+// the user `uid`, `gid`: a move that made it may have died before it did. Judged and handed over
+// through one descriptor, so that no other file put at the name changes owner.
+void handRecordOver(const Trash& trash, const std::string& name, const std::string& text, uid_t uid,
+                    gid_t gid) {
+    struct stat st;
+    FileDescriptor record;
+    std::optional<std::string> bytes = readSmallFile(trash.info.get(), recordName(name),
+                                                     static_cast<off_t>(text.size()), &st, &record);
+    if (bytes && *bytes == text && st.st_nlink == 1 && st.st_uid != uid)
+        (void)::fchown(record.get(), uid, gid);
 }
 
 // The staging folder `name` of `parent`, opened and checked to be the one made as `made`, locked
@@ -469,6 +484,7 @@ class Recovery {
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
         Folder folder(trash_.folder.get(), name, std::move(fd), note ? *note : Note{},
                       std::move(reserved));
+        if (!holdsItem && note && finishHandOver(folder)) return;
         if (!holdsItem || !note) {
             dropReservation(folder);
         } else if (std::optional<HeldItem> item =
@@ -522,6 +538,20 @@ class Recovery {
         folder.finished();
     }
 
+    // The item the note was written for went on into "files" under the name reserved, and its
+    // hand-over may have been cut short: it is handed over again, as the move hands it, before the
+    // note goes. False where that name holds another item.
+    bool finishHandOver(Folder& folder) {
+        if (folder.reserved_.empty()) return false;
+        std::optional<HeldItem> placed =
+            HeldItem::ifSame(trash_.files.get(), folder.reserved_, folder.note_.identity);
+        if (!placed) return false;
+        handRecordOver(trash_, folder.reserved_, folder.note_.record, uid_, gid_);
+        placed->handOver(trash_.files.get(), folder.reserved_, uid_, gid_, reader_);
+        folder.finished();
+        return true;
+    }
+
     // Another item, taken in where the note's stood, goes back as the move puts it back: into the
     // folder the note names where it is still that folder, else into "files" with its record.
     void goBack(Folder& folder) {
@@ -557,7 +587,10 @@ class Recovery {
     bool reserveRecord(Folder& folder) {
         const Record record = recordOf(folder);
         folder.recordMade_ = record != Record::other;
-        if (record == Record::whole) return true;
+        if (record == Record::whole) {
+            handRecordOver(trash_, folder.reserved_, folder.note_.record, uid_, gid_);
+            return true;
+        }
         folder.dropRecord(trash_);
         try {
             folder.reserve(trash_, folder.note_, uid_, gid_);

@@ -25,7 +25,9 @@
 // note was written for goes on into "files" under the record's name, or where that is taken or
 // the record is gone, under the next free name with a fresh record from the note: there the user
 // finds it, as their file manager shows the Trash, and restores it to where it stood; there it is
-// handed to the user as the move hands it (`HeldItem`). A record written for an item that never
+// handed to the user as the move hands it (`HeldItem`), and the note goes only then. An item that
+// went on into "files" while its note stayed (its hand-over cut short) is handed over again, with
+// its record, before the note goes. A record written for an item that never
 // came in, whole or cut short as it was written, is removed. An item that is not the one the note
 // was written for goes back as the move puts it back: into the folder it stood in where that is
 // still the folder the note names, on the staging folder's own mount, else into "files" with its

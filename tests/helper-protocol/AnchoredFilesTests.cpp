@@ -9,6 +9,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -36,6 +37,7 @@
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
 #include "support/FuseStick.h"
+#include "support/KilledAtCall.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -1428,36 +1430,62 @@ TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTh
     }
 }
 
-// A folder of root's that stood before, put in place of a folder of the Trash just made for the
-// user (the user may rename in the folder above), is never handed to the user: the move fails and
-// the folder stays root's, as it was.
+// A folder of root's put in place of a folder of the Trash just made for the user (the user may
+// rename in the folder above) is never handed to the user, whether it stood before or the helper
+// made it this very second (a staging folder of its own, empty, which the user may rename in their
+// Trash folder): the move fails and the folder stays root's, as it was.
 std::string rootsOldFolder;
 const char* swappedName = nullptr;
 
 TEST(AnchoredFilesHelperTrash, AFolderPutInPlaceOfATrashFolderJustMadeIsNeverHandedOver) {
     if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
-    for (const char* name : {"Trash", "files", "info"}) {
-        SCOPED_TRACE(name);
+    using Swap = void (*)(int parent, const char* made);
+    // The folder made goes aside, and root's takes its name.
+    const Swap oldFolder = [](int parent, const char* made) {
+        if (std::strcmp(made, swappedName) != 0) return;
+        (void)::renameat(parent, made, parent, "aside");
+        (void)::renameat(AT_FDCWD, rootsOldFolder.c_str(), parent, made);
+    };
+    const Swap stagingFolder = [](int parent, const char* made) {
+        if (std::strcmp(made, swappedName) != 0) return;
+        (void)::renameat(parent, made, parent, "aside");
+        lumora::helper_protocol::TrashStaging::Folder staging(parent);
+        for (const std::string& name : listing("/proc/self/fd/" + std::to_string(parent)))
+            if (isStagingName(name)) (void)::renameat(parent, name.c_str(), parent, made);
+    };
+    struct Case {
+        const char* name;
+        const char* what;
+        Swap swap;
+    } cases[] = {
+        {"Trash", "root's folder made before", oldFolder},
+        {"files", "root's folder made before", oldFolder},
+        {"info", "root's folder made before", oldFolder},
+        {"Trash", "a staging folder just made", stagingFolder},
+        {"files", "a staging folder just made", stagingFolder},
+        {"info", "a staging folder just made", stagingFolder},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + c.what);
         TempTree t;
         const std::string home = makeHome(t);
         rootsOldFolder = t.folder("old", 0700);
-        swappedName = name;
+        swappedName = c.name;
         t.file("home/report.pdf", "pdf");
-        // Born in an earlier second than anything the move makes.
-        const std::time_t born = std::time(nullptr);
-        while (std::time(nullptr) == born)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        AnchoredFiles::setAfterMakingFolder([](int parent, const char* made) {
-            if (std::strcmp(made, swappedName) != 0) return;
-            (void)::renameat(parent, made, parent, "aside");
-            (void)::renameat(AT_FDCWD, rootsOldFolder.c_str(), parent, made);
-        });
+        if (c.swap == oldFolder) {
+            // Born in an earlier second than anything the move makes.
+            const std::time_t born = std::time(nullptr);
+            while (std::time(nullptr) == born)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        AnchoredFiles::setAfterMakingFolder(c.swap);
         std::optional<Failure> f =
             failureOf([&] { AnchoredFiles::moveToTrash("report.pdf", home, home, user, group); });
         AnchoredFiles::setAfterMakingFolder(nullptr);
         EXPECT_NE(f, std::nullopt);
         EXPECT_EQ(t.read("home/report.pdf"), "pdf");
-        const std::string at = name == std::string("Trash") ? homeTrash : homeTrash + "/" + name;
+        const std::string at =
+            c.name == std::string("Trash") ? homeTrash : homeTrash + "/" + c.name;
         const struct stat put = t.status(at);
         EXPECT_EQ(put.st_uid, 0u);
         EXPECT_EQ(put.st_mode & 07777, 0700u);
@@ -1708,6 +1736,95 @@ TEST(AnchoredFilesInterruptedMove, WhatTheNextMoveFinishesIsHandedOverAsTheMoveH
     }
 }
 
+// Entries from `relative` down (itself included) that are not `owner`'s, with their owners.
+std::vector<std::string> notOwnedBy(const TempTree& t, const std::string& relative, uid_t owner) {
+    std::vector<std::string> wrong;
+    std::error_code error;
+    auto note = [&](const std::filesystem::path& p) {
+        struct stat st {};
+        if (::lstat(p.c_str(), &st) == 0 && st.st_uid != owner)
+            wrong.push_back(p.lexically_relative(t.root()).string() + " is " +
+                            std::to_string(st.st_uid) + "'s");
+    };
+    note(t.path(relative));
+    for (auto it = std::filesystem::recursive_directory_iterator(t.path(relative), error);
+         !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
+        note(it->path());
+    return wrong;
+}
+
+// The calls a move makes in the user's place that a kill may come right before: every folder made,
+// every change of owner, every rename and removal.
+const std::vector<long> movingCalls = {SYS_mkdirat,  SYS_fchown,    SYS_fchownat,
+                                       SYS_renameat, SYS_renameat2, SYS_unlinkat};
+
+// The helper, killed at any of those calls of a move of root's item for the user, leaves nothing
+// of root's there once the next move is done: the folders it makes on the way are born the user's,
+// every entry of the item is handed over before the move's note goes, and the next move finishes a
+// hand-over cut short. That move takes the item itself where it is still in its place.
+TEST(AnchoredFilesInterruptedMove, AKillAtAnyCallLeavesNothingOfRootsOnceTheNextMoveIsDone) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        std::function<void(const TempTree&)> before;  // the user's own folders
+        const char* name;
+        std::function<void(const TempTree&)> make;  // the item, root's
+        std::vector<std::string> entries;           // of the item in "files"
+    } cases[] = {
+        {"a file, no ~/.local",
+         [](const TempTree&) {},
+         "report.pdf",
+         [](const TempTree& t) { ::chmod(t.file("dir/report.pdf", "pdf").c_str(), 0644); },
+         {"report.pdf"}},
+        {"a file, a Trash with no files folder",
+         [](const TempTree& t) {
+             for (const std::string& f :
+                  {std::string("home/.local"), std::string("home/.local/share"), homeTrash,
+                   homeTrash + "/info"})
+                 ::chown(t.folder(f, 0700).c_str(), user, group);
+         },
+         "report.pdf",
+         [](const TempTree& t) { ::chmod(t.file("dir/report.pdf", "pdf").c_str(), 0644); },
+         {"report.pdf"}},
+        {"a folder of files and a subfolder, the Trash there",
+         [](const TempTree& t) {
+             ASSERT_NO_THROW(AnchoredFiles::openTrash(t.path("home"), user, group));
+         },
+         "bundle",
+         [](const TempTree& t) {
+             t.folder("dir/bundle", 0755);
+             ::chmod(t.file("dir/bundle/a", "a").c_str(), 0644);
+             ::chmod(t.file("dir/bundle/b", "b").c_str(), 0644);
+             t.folder("dir/bundle/inner", 0755);
+             ::chmod(t.file("dir/bundle/inner/c", "c").c_str(), 0644);
+         },
+         {"bundle", "bundle/a", "bundle/b", "bundle/inner", "bundle/inner/c"}},
+    };
+    for (const Case& c : cases) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::string(c.what) + ", killed at call " + std::to_string(nth));
+            TempTree t;
+            const std::string home = makeHome(t);
+            c.before(t);
+            c.make(t);
+            t.file("dir/next.txt", "next");
+            const lumora::testing::CallKill kill = lumora::testing::killedAtCall(
+                [&] { helperMove(c.name, t.path("dir"), home); }, movingCalls, nth);
+            if (kill.error.rfind("skip:", 0) == 0) GTEST_SKIP() << kill.error;
+            ASSERT_EQ(kill.error, "");
+
+            const bool stillThere = t.exists(std::string("dir/") + c.name);
+            EXPECT_EQ(helperMove(stillThere ? c.name : "next.txt", t.path("dir"), home), "");
+            EXPECT_EQ(notOwnedBy(t, "home/.local", user), std::vector<std::string>{});
+            for (const std::string& entry : c.entries)
+                EXPECT_TRUE(t.exists(homeTrash + "/files/" + entry)) << entry;
+            EXPECT_TRUE(t.exists(homeTrash + "/info/" + c.name + ".trashinfo"));
+            EXPECT_FALSE(t.exists(std::string("dir/") + c.name));
+            if (!kill.killed) break;
+        }
+    }
+}
+
 // A move killed as it writes the record (empty, or cut short by a file size limit) leaves its
 // item in place; the next move takes that record back, so the item keeps its own name in the
 // Trash and nothing of root's stays there.
@@ -1880,14 +1997,37 @@ TEST(AnchoredFilesInterruptedMove, AVersionSavedWhileItIsMovedGoesBackOrIntoTheT
     }
 }
 
-// The caller exchanges folders of its own (each holding a file, so that no removal of an empty
-// folder by its name can take one) for each staging folder the moment it is made, the names
+// The caller exchanges folders of its own for each staging folder the moment it is made, the names
 // following one another: root never makes one of them its own, nor changes its mode or what it
-// holds, whatever it opens at the name; the moves that find the folder made there go through.
-TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMode) {
-    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+// holds, whatever it opens at the name; the moves that find the folder made there go through. A
+// folder holding a file is no empty folder any removal by its name could take; an empty one closed
+// to others differs from a staging folder by its owner alone.
+struct SwappedFolder {
+    const char* what;
+    mode_t mode;
+    bool holdsFile;
+};
+
+// A folder told apart from one made later with its inode number: with its birth time too.
+struct FolderMark {
+    std::uint64_t inode = 0;
+    std::int64_t bornSeconds = 0;
+    std::uint32_t bornNanoseconds = 0;
+    auto operator<=>(const FolderMark&) const = default;
+};
+
+FolderMark markOf(int folder, const std::string& name) {
+    struct statx sx {};
+    if (::statx(folder, name.c_str(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &sx) != 0)
+        return {};
+    if (!(sx.stx_mask & STATX_BTIME)) return {sx.stx_ino, 0, 0};
+    return {sx.stx_ino, sx.stx_btime.tv_sec, sx.stx_btime.tv_nsec};
+}
+
+void raceStagingFolders(const SwappedFolder& swapped) {
     constexpr int moves = 1000;
-    constexpr mode_t callersMode = S_ISGID | 0755;
+    const mode_t callersMode = swapped.mode;
+    const bool holdsFile = swapped.holdsFile;
     TempTree t;
     ::chmod(t.root().c_str(), 0755);
     const std::string home = makeHome(t);
@@ -1922,7 +2062,22 @@ TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMo
                     at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
                 }
         };
-        // A fresh folder of the caller's, its inode told to the test, exchanged for the next
+        // Anything made in a folder of the caller's, or a change of its owner or mode, whatever
+        // its name by then: what root does to a folder it takes for a staging folder of its own.
+        lumora::platform::FileDescriptor own(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+        constexpr std::uint32_t changes = IN_CREATE | IN_MOVED_TO | IN_ATTRIB | IN_ONLYDIR;
+        auto changed = [&] {
+            alignas(inotify_event) char events[4096];
+            for (ssize_t n; (n = ::read(own.get(), events, sizeof events)) > 0;)
+                for (ssize_t at = 0; at < n;) {
+                    const auto* e = reinterpret_cast<const inotify_event*>(events + at);
+                    if (e->mask & (IN_CREATE | IN_MOVED_TO | IN_ATTRIB)) return true;
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + e->len);
+                }
+            return false;
+        };
+        if (!own) ::_exit(2);
+        // A fresh folder of the caller's, its mark told to the test, exchanged for the next
         // staging folder as soon as that is there.
         for (unsigned mine = 0;; ++mine) {
             const std::string name = "mine-" + std::to_string(mine);
@@ -1931,15 +2086,19 @@ TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMo
                 ::fchmodat(folder.get(), name.c_str(), callersMode, 0) != 0 ||
                 ::fstatat(folder.get(), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
                 ::_exit(4);
-            lumora::platform::FileDescriptor kept(::openat(folder.get(), (name + "/kept").c_str(),
-                                                           O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                                           0644));
-            if (!kept || ::write(kept.get(), "mine", 4) != 4) ::_exit(4);
-            const std::uint64_t inode = st.st_ino;
-            if (::write(made[1], &inode, sizeof inode) != sizeof inode) ::_exit(5);
+            if (holdsFile) {
+                lumora::platform::FileDescriptor kept(
+                    ::openat(folder.get(), (name + "/kept").c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+                if (!kept || ::write(kept.get(), "mine", 4) != 4) ::_exit(4);
+            }
+            if (::inotify_add_watch(own.get(), (trash + "/" + name).c_str(), changes) < 0)
+                ::_exit(4);
+            const FolderMark mark = markOf(folder.get(), name);
+            if (::write(made[1], &mark, sizeof mark) != sizeof mark) ::_exit(5);
             for (;;) {
                 char c;
-                if (::read(stop[0], &c, 1) >= 0 || errno != EAGAIN) ::_exit(0);
+                if (::read(stop[0], &c, 1) >= 0 || errno != EAGAIN) ::_exit(changed() ? 6 : 0);
                 follow();
                 if (number == 0) continue;
                 const std::string next = staging + std::to_string(number);
@@ -1967,43 +2126,57 @@ TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMo
     ::close(stop[1]);
     int status = 0;
     ASSERT_EQ(::waitpid(caller, &status, 0), caller);
+    ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) == 6)
+        << "something was made in a folder of the caller's, or its owner or mode changed";
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
         << "the caller failed: " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
-    std::vector<std::uint64_t> callers;
-    for (std::uint64_t inode; ::read(made[0], &inode, sizeof inode) == sizeof inode;)
-        callers.push_back(inode);
+    std::vector<FolderMark> callers;
+    for (FolderMark mark; ::read(made[0], &mark, sizeof mark) == sizeof mark;)
+        callers.push_back(mark);
     ::close(made[0]);
     // Every folder of the caller's is in the Trash folder, as the caller left it.
-    std::map<std::uint64_t, std::string> seen;
-    for (const std::string& name : listing(trash)) {
-        struct stat st {};
-        if (::lstat((trash + "/" + name).c_str(), &st) != 0) continue;
-        seen[st.st_ino] = name;
-    }
+    std::map<FolderMark, std::string> seen;
+    for (const std::string& name : listing(trash))
+        seen[markOf(AT_FDCWD, trash + "/" + name)] = name;
     std::vector<std::string> wrong;
-    for (std::uint64_t inode : callers) {
-        auto found = seen.find(inode);
+    for (const FolderMark& mark : callers) {
+        auto found = seen.find(mark);
+        // An empty folder put at the name of a staging folder at the instant root removes it
+        // by that name goes: no removal by name can tell.
+        if (found == seen.end() && !holdsFile) continue;
         if (found == seen.end()) {
-            wrong.push_back("inode " + std::to_string(inode) + " gone");
+            wrong.push_back("inode " + std::to_string(mark.inode) + " gone");
             continue;
         }
         const std::string at = trash + "/" + found->second;
         struct stat st {};
         ::lstat(at.c_str(), &st);
+        const std::vector<std::string> held =
+            holdsFile ? std::vector<std::string>{"kept"} : std::vector<std::string>{};
         if (st.st_uid != user || st.st_gid != group || (st.st_mode & 07777) != callersMode ||
-            listing(at) != std::vector<std::string>{"kept"} ||
-            t.read(homeTrash + "/" + found->second + "/kept") != "mine")
+            listing(at) != held ||
+            (holdsFile && t.read(homeTrash + "/" + found->second + "/kept") != "mine"))
             wrong.push_back(found->second + ": uid " + std::to_string(st.st_uid) + " mode " +
                             std::to_string(st.st_mode & 07777) + ", " +
                             std::to_string(listing(at).size()) + " entries");
     }
-    RecordProperty("moved", moved);
-    RecordProperty("exchanged", static_cast<int>(callers.size()) - 1);
+    ::testing::Test::RecordProperty(std::string("moved, ") + swapped.what, moved);
+    ::testing::Test::RecordProperty(std::string("exchanged, ") + swapped.what,
+                                    static_cast<int>(callers.size()) - 1);
     EXPECT_GT(callers.size(), 1u) << "no staging folder was exchanged";
     EXPECT_GT(moved, 0) << "no move went through";
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " of the caller's " << callers.size()
                                << " folders changed, the first: "
                                << (wrong.empty() ? "" : wrong.front());
+}
+
+TEST(AnchoredFilesHelperTrash, AFolderSwappedForAStagingFolderKeepsItsOwnerAndMode) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    for (const SwappedFolder& swapped : {SwappedFolder{"holding a file", S_ISGID | 0755, true},
+                                         SwappedFolder{"empty, closed to others", 0700, false}}) {
+        SCOPED_TRACE(swapped.what);
+        raceStagingFolders(swapped);
+    }
 }
 
 // ---- move to Trash ---------------------------------------------------------------------
@@ -2135,16 +2308,24 @@ TEST(AnchoredFilesMove, TrashFolderThatIsALinkIsRefused) {
     }
 }
 
+// Root puts nothing where the user could not reach it as their own: every folder from the home
+// down to the Trash is theirs, or the move fails naming the first that is not (a ~/.local that a
+// helper killed as it made it left root's, say).
 TEST(AnchoredFilesMove, TrashOfAnotherUserIsRefused) {
     if (!runningAsRoot()) GTEST_SKIP() << "folders of other users need root";
     constexpr uid_t stranger = 4242;
     struct Case {
         const char* folder;
+        uid_t owner;
         const char* operation;
     } cases[] = {
-        {"home/.local/share/Trash", ".local/share/Trash is not the user's folder"},
-        {"home/.local/share/Trash/files", ".local/share/Trash/files is not the user's folder"},
-        {"home/.local/share/Trash/info", ".local/share/Trash/info is not the user's folder"},
+        {"home/.local", 0, ".local is not the user's folder"},
+        {"home/.local/share", stranger, ".local/share is not the user's folder"},
+        {"home/.local/share/Trash", stranger, ".local/share/Trash is not the user's folder"},
+        {"home/.local/share/Trash/files", stranger,
+         ".local/share/Trash/files is not the user's folder"},
+        {"home/.local/share/Trash/info", stranger,
+         ".local/share/Trash/info is not the user's folder"},
     };
     for (const auto& c : cases) {
         TempTree t;
@@ -2154,7 +2335,7 @@ TEST(AnchoredFilesMove, TrashOfAnotherUserIsRefused) {
         for (const char* f : {"home/.local", "home/.local/share", "home/.local/share/Trash",
                               "home/.local/share/Trash/files", "home/.local/share/Trash/info"})
             ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
-        ASSERT_EQ(::chown(t.path(c.folder).c_str(), stranger, stranger), 0);
+        ASSERT_EQ(::chown(t.path(c.folder).c_str(), c.owner, c.owner), 0);
         t.file("dir/item");
         EXPECT_EQ(failureOf([&] {
                       AnchoredFiles::moveToTrash("item", t.path("dir"), home, user, group);
@@ -2214,7 +2395,7 @@ TEST(AnchoredFilesMove, OrdinaryProcessCannotGiveANewTrashAway) {
     std::string answer = runInChild([&]() -> std::string {
         if (::setgid(nobody) != 0 || ::setuid(nobody) != 0) return "skip: cannot become nobody";
         std::optional<Failure> f = failureOf([&] { AnchoredFiles::openTrash(home, user, group); });
-        if (f != Failure(".local/share/Trash is not the user's folder", EPERM))
+        if (f != Failure(".local is not the user's folder", EPERM))
             return "wrong failure: " + describe(f);
         return "";
     });
