@@ -628,6 +628,38 @@ TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMoun
     }));
 }
 
+// The same where the home's file system is btrfs, whose files show a device of their subvolume's
+// own, not the one the mount table gives: the mount the item was asked through is found by its
+// mount id, and the home's mount shows the item's folder.
+TEST(AnchoredFilesHelperTrash, AnItemOfABtrfsHomeAskedThroughAnotherMountGoesHome) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    TempTree t;
+    t.folder("disk");
+    t.folder("bound");
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = BtrfsImage::mount(t.path("image"), t.path("disk")); !why.empty())
+                return why;
+            return ::mount(t.path("disk").c_str(), t.path("bound").c_str(), nullptr, MS_BIND,
+                           nullptr) == 0
+                       ? ""
+                       : "no bind mount";
+        },
+        t.path("bound"),
+        [&]() -> std::string {
+            std::string home = t.folder("disk/home");
+            if (::chown(home.c_str(), user, group) != 0) return "cannot give the home away";
+            t.file("disk/usr/local/share/x", "data");
+            if (std::string f = helperMove("x", t.path("bound/usr/local/share"), home); !f.empty())
+                return f;
+            if (t.read("disk/home/.local/share/Trash/files/x") != "data")
+                return "not in the home Trash";
+            std::string info = t.read("disk/home/.local/share/Trash/info/x.trashinfo");
+            std::string where = "Path=" + t.path("disk/usr/local/share/x") + "\n";
+            return info.find(where) == std::string::npos ? "record: " + info : "";
+        }));
+}
+
 TEST(AnchoredFilesHelperTrash, NoTrashIsMadeOnAFileSystemTheSystemMountsItself) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
     for (const char* through : {"disk", "bound"}) {
