@@ -262,7 +262,8 @@ Trash homeTrash(const HomeTrash& home, TrashMaking& making) {
 }
 
 // Which mount a folder is on. Two mounts of one file system are told apart where the kernel
-// reports mount ids: a rename between them fails as between file systems.
+// reports mount ids: a rename between them fails as between file systems. The device is the
+// folder's own, which a rename stays within: a btrfs subvolume has one apart from the mount's.
 struct Mount {
     dev_t device = 0;
     std::uint64_t id = 0;
@@ -368,42 +369,53 @@ ChosenTrash fileSystemTrash(int folder, const std::string& folderPath, TrashMaki
     }
 }
 
-bool onDevice(const platform::MountRecord& m, dev_t device) {
-    return m.major == major(device) && m.minor == minor(device);
+// The record of the mount `mount` (the last, on top, where only the device tells); null where the
+// table does not show it.
+const platform::MountRecord* recordOf(const Mount& mount,
+                                      const std::vector<platform::MountRecord>& mounts) {
+    const platform::MountRecord* found = nullptr;
+    for (const platform::MountRecord& m : mounts)
+        if (platform::MountTable::shows(m, mount.device, mount.id)) found = &m;
+    return found;
 }
 
-// The system mounts the file system at a place of its own, or the table does not show it: no
-// Trash folder is made there for anyone.
-bool isSystemsFileSystem(dev_t device, const std::vector<platform::MountRecord>& mounts) {
-    bool shown = false;
-    for (const platform::MountRecord& m : mounts) {
-        if (!onDevice(m, device)) continue;
-        if (m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m)) return true;
-        shown = true;
-    }
-    return !shown;
+// Records of one file system: the table gives its device, where a btrfs file's own differs.
+bool sameFileSystem(const platform::MountRecord& a, const platform::MountRecord& b) {
+    return a.major == b.major && a.minor == b.minor;
+}
+
+// The system mounts the file system of the mount `here` at a place of its own, or the table does
+// not show that mount: no Trash folder is made there for anyone.
+bool isSystemsFileSystem(const Mount& here, const std::vector<platform::MountRecord>& mounts) {
+    const platform::MountRecord* on = recordOf(here, mounts);
+    if (!on) return true;
+    return std::any_of(mounts.begin(), mounts.end(), [&](const platform::MountRecord& m) {
+        return sameFileSystem(m, *on) &&
+               (m.mountPoint == "/" || !platform::MountTable::isAtUserPlace(m));
+    });
 }
 
 // The item's folder as the mount `wanted` shows it, opened and checked to be the very folder
-// `folder` (on the mount whose top folder is `topPath`, `below` under it); invalid when that
-// mount does not show it.
+// `folder` (on the mount `here`, whose top folder is `topPath`, `below` under it); invalid when
+// that mount does not show it.
 struct Reached {
     FileDescriptor fd;
     std::string path;
 };
 
-Reached reachThrough(int folder, dev_t device, const SplitPath& split,
+Reached reachThrough(int folder, const Mount& here, const SplitPath& split,
                      const std::vector<platform::MountRecord>& mounts, const Mount& wanted) {
     const platform::MountRecord* on = nullptr;
     for (const platform::MountRecord& m : mounts)
-        if (onDevice(m, device) && m.mountPoint == split.top) on = &m;
+        if (platform::MountTable::shows(m, here.device, here.id) && m.mountPoint == split.top)
+            on = &m;
     if (!on) return {};
     std::vector<std::string> inFileSystem = platform::path::components(on->root);
     for (std::string& c : platform::path::components(split.below))
         inFileSystem.push_back(std::move(c));
     for (const platform::MountRecord& m : mounts) {
         std::vector<std::string> root = platform::path::components(m.root);
-        if (!onDevice(m, device) || root.size() > inFileSystem.size() ||
+        if (!sameFileSystem(m, *on) || root.size() > inFileSystem.size() ||
             !std::equal(root.begin(), root.end(), inFileSystem.begin()))
             continue;
         std::string path = m.mountPoint;
@@ -426,14 +438,16 @@ ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const 
     std::optional<Mount> homeMount = mountOf(home.base);
     if (!here || !homeMount) fail("stat", EIO);
     const SplitPath split = splitAt(folderPath, topdirOf(folder).levels);
+    // The same device: where a rename from the item's folder into the home Trash can go (a btrfs
+    // subvolume is a device of its own).
     if (here->device == homeMount->device) {
-        Reached reached = reachThrough(folder, here->device, split, mounts, *homeMount);
+        Reached reached = reachThrough(folder, *here, split, mounts, *homeMount);
         if (!reached.fd)
             throw NoTrash("no Trash for " + shown(folderPath) + " (not shown where the home is)",
                           EXDEV);
         return {homeTrash(home, making), reached.path, std::move(reached.fd)};
     }
-    if (isSystemsFileSystem(here->device, mounts))
+    if (isSystemsFileSystem(*here, mounts))
         throw NoTrash("no Trash in " + shown(split.top) + " (the system's own file system)", EXDEV);
     return fileSystemTrash(folder, folderPath, making);
 }

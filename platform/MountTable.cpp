@@ -1,5 +1,7 @@
 #include "platform/MountTable.h"
 
+#include <sys/sysmacros.h>
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -45,19 +47,23 @@ std::string optionValue(std::string_view options, std::string_view name) {
     return {};
 }
 
+// A decimal number of at most `maxDigits` digits, nothing else.
+template <class Number>
+bool parseNumber(std::string_view digits, std::size_t maxDigits, Number& out) {
+    if (digits.empty() || digits.size() > maxDigits) return false;
+    out = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return false;
+        out = out * 10 + static_cast<Number>(c - '0');
+    }
+    return true;
+}
+
 bool parseDevice(std::string_view text, unsigned& major, unsigned& minor) {
     std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return false;
-    auto number = [](std::string_view digits, unsigned& out) {
-        if (digits.empty() || digits.size() > 9) return false;
-        out = 0;
-        for (char c : digits) {
-            if (c < '0' || c > '9') return false;
-            out = out * 10 + static_cast<unsigned>(c - '0');
-        }
-        return true;
-    };
-    return number(text.substr(0, colon), major) && number(text.substr(colon + 1), minor);
+    return parseNumber(text.substr(0, colon), 9, major) &&
+           parseNumber(text.substr(colon + 1), 9, minor);
 }
 
 // Fields: id, parent, major:minor, root, mount point, options, optional fields..., "-",
@@ -69,6 +75,7 @@ std::optional<MountRecord> record(std::string_view line) {
         separator - f.begin() < 6)
         return std::nullopt;
     MountRecord r;
+    if (!parseNumber(f[0], 19, r.id)) return std::nullopt;
     if (!parseDevice(f[2], r.major, r.minor)) return std::nullopt;
     r.root = unescaped(f[3]);
     r.mountPoint = unescaped(f[4]);
@@ -116,6 +123,11 @@ std::vector<MountRecord> read() {
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str());
+}
+
+bool shows(const MountRecord& record, dev_t device, std::uint64_t mountId) {
+    if (record.id != 0 && mountId != 0) return record.id == mountId;
+    return record.major == major(device) && record.minor == minor(device);
 }
 
 bool isUserVisible(const MountRecord& record) {

@@ -5,8 +5,17 @@
 // folder). Kernel file systems (proc, sysfs, cgroups and the like) and the system's own mounts
 // elsewhere (/boot, /run, /dev/shm, snaps, container bind mounts) are not; they are what the
 // platform hides.
+//
+// A file's device (st_dev) does not always name its mount in the table: btrfs gives every
+// subvolume an anonymous device of its own, while the table gives the file system's. The kernel's
+// mount id does (statx STATX_MNT_ID, the table's first field), and `shows` knows a file's mount
+// by it. Kernels before 5.8 report no mount id: there only the device is left, and a btrfs file
+// finds no record.
 #pragma once
 
+#include <sys/types.h>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,11 +26,12 @@ struct MountRecord {
     std::string mountPoint;  // octal escapes decoded
     std::string fileSystemType;
     std::string source;  // the device or remote the file system comes from
-    unsigned major = 0;  // the device numbers st_dev gives for files on it
+    unsigned major = 0;  // the file system's device numbers (st_dev of most, not btrfs's files)
     unsigned minor = 0;
     bool readOnly = false;   // mounted read-only, or the file system itself is
     std::string root = "/";  // the folder of the file system the mount shows; "/" for all of it
     std::string upper = {};  // an overlay's folder that takes its changes; empty for none
+    std::uint64_t id = 0;    // the kernel's mount id; 0 for a record made up without one
 
     bool operator==(const MountRecord&) const = default;
 };
@@ -33,6 +43,11 @@ std::vector<MountRecord> parse(std::string_view mountinfo);
 
 // The records of this process's mount namespace; empty when the table cannot be read.
 std::vector<MountRecord> read();
+
+// Whether `record` shows the mount of a file whose device is `device` (its st_dev) and whose mount
+// id is `mountId` (statx STATX_MNT_ID; 0 where the kernel gives none): by the mount id where both
+// the file and the record carry one, else by the device.
+bool shows(const MountRecord& record, dev_t device, std::uint64_t mountId);
 
 bool isUserVisible(const MountRecord& record);
 

@@ -22,7 +22,9 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -34,6 +36,7 @@
 #include "helper-protocol/TrashInfo.h"
 #include "helper-protocol/TrashStaging.h"
 #include "platform/MountTable.h"
+#include "support/BtrfsImage.h"
 #include "support/ChildProcess.h"
 #include "support/DeepTree.h"
 #include "support/FuseStick.h"
@@ -51,6 +54,7 @@ namespace AnchoredFiles = lumora::helper_protocol::AnchoredFiles;
 using AnchoredFiles::Failure;
 using lumora::testing::expectChildAnswer;
 using lumora::testing::FuseStick;
+namespace BtrfsImage = lumora::testing::BtrfsImage;
 using lumora::testing::runInChild;
 using lumora::testing::runningAsRoot;
 using lumora::testing::TempTree;
@@ -629,6 +633,38 @@ TEST(AnchoredFilesHelperTrash, AnItemOfTheHomesFileSystemAskedThroughAnotherMoun
     }));
 }
 
+// The same where the home's file system is btrfs, whose files show a device of their subvolume's
+// own, not the one the mount table gives: the mount the item was asked through is found by its
+// mount id, and the home's mount shows the item's folder.
+TEST(AnchoredFilesHelperTrash, AnItemOfABtrfsHomeAskedThroughAnotherMountGoesHome) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    TempTree t;
+    t.folder("disk");
+    t.folder("bound");
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = BtrfsImage::mount(t.path("image"), t.path("disk")); !why.empty())
+                return why;
+            return ::mount(t.path("disk").c_str(), t.path("bound").c_str(), nullptr, MS_BIND,
+                           nullptr) == 0
+                       ? ""
+                       : "no bind mount";
+        },
+        t.path("bound"),
+        [&]() -> std::string {
+            std::string home = t.folder("disk/home");
+            if (::chown(home.c_str(), user, group) != 0) return "cannot give the home away";
+            t.file("disk/usr/local/share/x", "data");
+            if (std::string f = helperMove("x", t.path("bound/usr/local/share"), home); !f.empty())
+                return f;
+            if (t.read("disk/home/.local/share/Trash/files/x") != "data")
+                return "not in the home Trash";
+            std::string info = t.read("disk/home/.local/share/Trash/info/x.trashinfo");
+            std::string where = "Path=" + t.path("disk/usr/local/share/x") + "\n";
+            return info.find(where) == std::string::npos ? "record: " + info : "";
+        }));
+}
+
 TEST(AnchoredFilesHelperTrash, NoTrashIsMadeOnAFileSystemTheSystemMountsItself) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting needs root";
     for (const char* through : {"disk", "bound"}) {
@@ -813,6 +849,89 @@ TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {
             if (::lstat((stick + "/.Trash-" + std::to_string(user) + "/files/x").c_str(), &st) != 0)
                 return "not in the stick's Trash";
             return t.exists("home/.local") ? "the home Trash was made" : "";
+        }));
+}
+
+// A btrfs disk of the user's under "/media/<user>": btrfs shows its files with a device of their
+// subvolume's own, not the one the mount table gives the mount, yet the disk is the user's like
+// any stick. The helper's moves and the user's own take an item into its Trash with its record;
+// one in a subvolume below its top goes to that subvolume's own Trash, since no rename leaves a
+// subvolume.
+TEST(AnchoredFilesHelperTrash, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    struct stat media {};
+    if (::lstat("/media", &media) != 0 || !S_ISDIR(media.st_mode))
+        GTEST_SKIP() << "no /media folder to mount a disk under";
+    const std::string own = ".Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        bool throughHelper;
+        std::string folder;  // where the item stands, below the disk's top
+        std::string trash;   // the Trash's folder, below the disk's top
+    } cases[] = {
+        {"the helper's move", true, "Photos", own},
+        {"the user's own move", false, "Photos", own},
+        {"the helper's move in a subvolume", true, "inner/Photos", "inner/" + own},
+        {"the user's own move in a subvolume", false, "inner/Photos", "inner/" + own},
+    };
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string home = makeHome(t);
+    const std::string disk = "/media/lumora-test-user/BTR";
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            // A tmpfs over "/media" in this namespace only: nothing of the machine's is touched.
+            if (::mount("tmpfs", "/media", "tmpfs", 0, "size=1m,mode=0755") != 0 ||
+                ::mkdir("/media/lumora-test-user", 0755) != 0 || ::mkdir(disk.c_str(), 0755) != 0)
+                return "no tmpfs under /media";
+            if (std::string why = BtrfsImage::mount(t.path("image"), disk); !why.empty())
+                return why;
+            return BtrfsImage::makeSubvolume(disk, "inner");
+        },
+        disk,
+        [&]() -> std::string {
+            // A disk made for the user: its top and what is on it are theirs.
+            for (const std::string& mine : {disk, disk + "/inner"})
+                if (::chown(mine.c_str(), user, group) != 0) return "the disk cannot be given";
+            std::string wrong;
+            int number = 0;
+            for (const Case& c : cases) {
+                const std::string folder = disk + "/" + c.folder;
+                const std::string name = "item-" + std::to_string(++number) + ".jpg";
+                std::filesystem::create_directories(folder);
+                const std::string item = folder + "/" + name;
+                if (FILE* out = ::fopen(item.c_str(), "w")) ::fclose(out);
+                if (::chown(folder.c_str(), user, group) != 0 ||
+                    ::chown(item.c_str(), user, group) != 0)
+                    return "no item of the user's";
+                const std::string answer =
+                    c.throughHelper
+                        ? helperMove(name, folder, home)
+                        : runInChild([&]() -> std::string {
+                              if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 ||
+                                  ::setuid(user) != 0)
+                                  return "cannot become the user";
+                              return describe(failureOf([&] {
+                                  AnchoredFiles::moveToTrash(name, folder, home, user, group);
+                              }));
+                          });
+                const std::string trash = disk + "/" + c.trash;
+                const std::string info = trash + "/info/" + name + ".trashinfo";
+                struct stat st {};
+                std::string fault;
+                if (answer != "" && answer != "no failure")
+                    fault = answer;
+                else if (::lstat(item.c_str(), &st) == 0 ||
+                         ::lstat((trash + "/files/" + name).c_str(), &st) != 0)
+                    fault = "not in " + trash;
+                else if (std::ifstream in(info);
+                         std::string(std::istreambuf_iterator<char>(in), {})
+                             .find("\nPath=Photos/" + name + "\n") == std::string::npos)
+                    fault = "no record naming its place in the disk";
+                if (!fault.empty()) wrong += std::string("\n") + c.what + ": " + fault;
+            }
+            if (t.exists("home/.local")) wrong += "\nthe home Trash was made";
+            return wrong;
         }));
 }
 

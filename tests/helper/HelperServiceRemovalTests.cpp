@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -29,6 +30,7 @@
 #include "platform/FileDescriptor.h"
 #include "platform/PathRules.h"
 #include "support/AccessList.h"
+#include "support/BtrfsImage.h"
 #include "support/DeadMount.h"
 #include "support/FuseStick.h"
 #include "support/LinkChains.h"
@@ -1298,6 +1300,63 @@ TEST_F(HelperRemovalTest, AVolumeWhoseTopIsRootsGetsNoTrashFolderOfTheCallers) {
             return ::lstat(item.c_str(), &st) == 0 ? "still there" : "";
         },
         60));
+}
+
+// The record of this process's mount table that shows the mount holding `path`, found by its
+// mount id; none where it cannot be.
+std::optional<lumora::platform::MountRecord> tableRecordOf(const std::string& path) {
+    struct statx sx {};
+    if (::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0 ||
+        !(sx.stx_mask & STATX_MNT_ID))
+        return std::nullopt;
+    for (lumora::platform::MountRecord& r : lumora::platform::MountTable::read())
+        if (r.id == sx.stx_mnt_id) return r;
+    return std::nullopt;
+}
+
+// A btrfs disk of bob's under "/media/bob": btrfs shows its files with a device of their
+// subvolume's own, not the one the mount table gives the mount, yet the helper finds the disk in
+// the table and moves bob's file into its Trash, with the record naming its place on the disk.
+TEST_F(HelperRemovalTest, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
+    const std::string disk = tree.folder("media/bob/BTR");
+    const std::string item = "/media/bob/BTR/Photos/beach.jpg";
+    lumora::testing::expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&] { return lumora::testing::BtrfsImage::mount(tree.path("image"), disk); }, disk,
+        [&]() -> std::string {
+            // A disk made for bob: its top and what is on it are his.
+            tree.folder("media/bob/BTR/Photos");
+            writeOwned(tree.path(item.substr(1)), "sand", bob, bobGroup);
+            for (const char* mine : {"media/bob/BTR", "media/bob/BTR/Photos"})
+                if (::chown(tree.path(mine).c_str(), bob, bobGroup) != 0)
+                    return "the disk cannot be given";
+            // The table as the kernel gives it, its mount points as the tree shows them.
+            std::optional<lumora::platform::MountRecord> system = tableRecordOf(tree.root()),
+                                                         own = tableRecordOf(disk);
+            if (!system || !own) return "skip: no mount ids to find the mounts by";
+            system->mountPoint = "/";
+            own->mountPoint = "/media/bob/BTR";
+            lumora::testing::FakeVolumes volumes;
+            volumes.mount(*system).mount(*own);
+            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+                return "skip: cannot change the root";
+            std::shared_ptr<HelperEnvironment> e = environment();
+            e->files = &volumes;
+            HelperService service(bob, e);
+            RemovalFailures answer;
+            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+            service.removeChosenItems({item}, {}, true, reply);
+            if (!answer.empty()) return "answered" + describe(answer);
+            const std::string trash = "/media/bob/BTR/.Trash-2345";
+            struct stat st {};
+            if (::lstat(item.c_str(), &st) == 0) return "still in place";
+            if (::lstat((trash + "/files/beach.jpg").c_str(), &st) != 0 || st.st_uid != bob)
+                return "not in the disk's Trash as bob's";
+            std::ifstream in(trash + "/info/beach.jpg.trashinfo");
+            const std::string record(std::istreambuf_iterator<char>(in), {});
+            if (record.find("\nPath=Photos/beach.jpg\n") == std::string::npos)
+                return "record: " + record;
+            return ::lstat("/home/bob/.local", &st) == 0 ? "the home Trash was made" : "";
+        }));
 }
 
 TEST_F(HelperRemovalTest, TheInstallationsFilesAreSparedAsTheApplicationSparesThem) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -18,7 +19,9 @@
 
 #include "platform/MountTableWatch.h"
 #include "platform/VolumeCatalog.h"
+#include "support/BtrfsImage.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
 namespace platform = lumora::platform;
@@ -39,16 +42,84 @@ TEST(MountTable, ParsesMountInfoLines) {
         "33 28 0:6 / /no-separator rw ext4 /dev/z rw\n"
         "34 28 0:61 / /mnt/layered rw - overlay overlay rw,lowerdir=/usr,upperdir=/srv/up\\054"
         "per,workdir=/srv/work\n"
-        "35 28 0:62 / /mnt/sealed rw - overlay overlay ro,lowerdir=/a:/b\n";
+        "35 28 0:62 / /mnt/sealed rw - overlay overlay ro,lowerdir=/a:/b\n"
+        "x6 28 0:63 / /mnt/no-id rw - ext4 /dev/w rw\n"
+        "18446744073709551616 28 0:64 / /mnt/too-long-an-id rw - ext4 /dev/v rw\n"
+        "9999999999999999999 28 0:65 / /mnt/long-id rw - ext4 /dev/u rw\n";
     std::vector<MountRecord> expected = {
         {"/", "ext4", "/dev/vda", 254, 0, false},
         {"/mnt/My Disk", "tmpfs", "none", 0, 26, true},                   // read-only by the mount
         {"/media/u/Back\\up", "vfat", "/dev/sdb1", 8, 17, true, "/sub"},  // by the file system
         {"/mnt/layered", "overlay", "overlay", 0, 61, false, "/", "/srv/up,per"},  // its changes
         {"/mnt/sealed", "overlay", "overlay", 0, 62, true},
+        {"/mnt/long-id", "ext4", "/dev/u", 0, 65, false},
     };
+    // The mount ids, by which files find their mounts.
+    const std::uint64_t ids[] = {28, 29, 30, 34, 35, 9999999999999999999u};
+    for (std::size_t i = 0; i < expected.size(); ++i) expected[i].id = ids[i];
     EXPECT_EQ(MountTable::parse(text), expected);
     EXPECT_TRUE(MountTable::parse("").empty());
+}
+
+// A record shows a file's mount by the mount id where both carry one; where either does not (a
+// kernel before 5.8, a record made up without one), by the device.
+TEST(MountTable, AFilesMountIsShownByItsIdWhereBothHaveOne) {
+    MountRecord btrfs{"/media/u/BTR", "btrfs", "/dev/loop0", 0, 47, false};
+    btrfs.id = 312;
+    MountRecord madeUp{"/media/u/STICK", "vfat", "/dev/sdb1", 8, 17, false};
+    struct Case {
+        const char* what;
+        const MountRecord& record;
+        dev_t device;
+        std::uint64_t mountId;
+        bool shown;
+    } cases[] = {
+        {"a subvolume's own device, the mount's id", btrfs, makedev(0, 48), 312, true},
+        {"the table's device, another mount's id", btrfs, makedev(0, 47), 313, false},
+        {"no id known, the table's device", btrfs, makedev(0, 47), 0, true},
+        {"no id known, a subvolume's own device", btrfs, makedev(0, 48), 0, false},
+        {"a record without an id, its device", madeUp, makedev(8, 17), 312, true},
+        {"a record without an id, another device", madeUp, makedev(8, 18), 312, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MountTable::shows(c.record, c.device, c.mountId), c.shown) << c.what;
+}
+
+// btrfs shows its files with a device of their subvolume's own, not the one the table gives the
+// mount: at its top and in a subvolume below, a file's mount id still finds the mount's record,
+// and only that one.
+TEST(MountTable, ABtrfsFileFindsItsMountByItsMountId) {
+    if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    TempTree tree;
+    const std::string disk = tree.folder("disk");
+    lumora::testing::expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&] { return lumora::testing::BtrfsImage::mount(tree.path("image"), disk); }, disk,
+        [&]() -> std::string {
+            if (std::string why = lumora::testing::BtrfsImage::makeSubvolume(disk, "inner");
+                !why.empty())
+                return "skip: " + why;
+            tree.file("disk/inner/x", "x");
+            const std::vector<MountRecord> table = MountTable::read();
+            bool ownDevice = false;  // a file's device that is not the table's for its mount
+            for (const char* below : {"", "inner", "inner/x"}) {
+                struct statx sx {};
+                if (::statx(AT_FDCWD, tree.path(std::string("disk/") + below).c_str(),
+                            AT_SYMLINK_NOFOLLOW, STATX_MNT_ID, &sx) != 0)
+                    return std::string("cannot examine disk/") + below;
+                if (!(sx.stx_mask & STATX_MNT_ID)) return "skip: the kernel gives no mount ids";
+                const dev_t device = makedev(sx.stx_dev_major, sx.stx_dev_minor);
+                std::vector<std::string> shownBy;
+                for (const MountRecord& r : table) {
+                    if (!MountTable::shows(r, device, sx.stx_mnt_id)) continue;
+                    shownBy.push_back(r.mountPoint);
+                    ownDevice |= r.major != major(device) || r.minor != minor(device);
+                }
+                if (shownBy != std::vector<std::string>{disk})
+                    return std::string("disk/") + below + ": shown by " +
+                           std::to_string(shownBy.size()) + " records";
+            }
+            return ownDevice ? "" : "skip: btrfs gives its files the table's device here";
+        }));
 }
 
 TEST(MountTable, UserVisibleMounts) {

@@ -1,5 +1,5 @@
-// A tmpfs, or a bind mount, inside a test tree, in a private mount namespace of a forked child
-// so that the mount disappears with the child. Needs root; the step's answer comes back as
+// Mounts a test makes (a tmpfs, a bind mount, a disk image) in a private mount namespace of a
+// forked child, so that they disappear with the child. Needs root; the step's answer comes back as
 // with runInChild, "skip: <reason>" when the machine cannot mount.
 #pragma once
 
@@ -15,20 +15,33 @@
 
 namespace lumora::testing {
 
-// Runs `step` in a forked child with a private mount namespace, after `mount` succeeded.
-inline std::string withPrivateMount(const std::function<int()>& mount, const std::string& what,
-                                    const std::string& mountPoint,
-                                    const std::function<std::string()>& step) {
+// Runs `step` in a forked child with a private mount namespace, once `prepare` (the mounts made
+// there) answered ""; any other answer is why the machine cannot, and the step is skipped with it.
+// `mountPoint` is unmounted after the step.
+inline std::string withPrivateMounts(const std::function<std::string()>& prepare,
+                                     const std::string& mountPoint,
+                                     const std::function<std::string()>& step) {
     return runInChild([&]() -> std::string {
         if (::unshare(CLONE_NEWNS) != 0)
             return "skip: no private mount namespace: " + std::string(strerror(errno));
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return "skip: mounts cannot be made private: " + std::string(strerror(errno));
-        if (mount() != 0) return "skip: " + what + ": " + std::string(strerror(errno));
+        if (std::string why = prepare(); !why.empty()) return "skip: " + why;
         std::string answer = step();
         ::umount2(mountPoint.c_str(), MNT_DETACH);
         return answer;
     });
+}
+
+// The same after `mount` succeeded.
+inline std::string withPrivateMount(const std::function<int()>& mount, const std::string& what,
+                                    const std::string& mountPoint,
+                                    const std::function<std::string()>& step) {
+    return withPrivateMounts(
+        [&]() -> std::string {
+            return mount() == 0 ? "" : what + ": " + std::string(strerror(errno));
+        },
+        mountPoint, step);
 }
 
 inline std::string withMountAt(const std::string& mountPoint,

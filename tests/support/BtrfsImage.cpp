@@ -1,0 +1,96 @@
+#include "support/BtrfsImage.h"
+
+#include <fcntl.h>
+#include <linux/btrfs.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "platform/ChildProcess.h"
+#include "platform/FileDescriptor.h"
+
+namespace lumora::testing::BtrfsImage {
+namespace {
+
+using platform::FileDescriptor;
+
+// Room for btrfs's mixed block groups, the smallest it makes; sparse, so it costs little.
+constexpr off_t imageBytes = 16 << 20;
+
+std::string failed(const std::string& what) {
+    return what + ": " + std::strerror(errno);
+}
+
+std::string mkfsProgram() {
+    for (const char* at : {"/usr/sbin/mkfs.btrfs", "/sbin/mkfs.btrfs", "/usr/bin/mkfs.btrfs"})
+        if (::access(at, X_OK) == 0) return at;
+    return {};
+}
+
+std::string makeFileSystem(const std::string& image) {
+    const std::string mkfs = mkfsProgram();
+    if (mkfs.empty()) return "no mkfs.btrfs (btrfs-progs) to make a btrfs image";
+    {
+        FileDescriptor file(::open(image.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+        if (!file || ::ftruncate(file.get(), imageBytes) != 0) return failed("no image file");
+    }
+    platform::ChildProcess::Request request{
+        mkfs, {"-q", "-f", "--mixed", image}, platform::ChildProcess::ErrorOutput::merge};
+    request.timeout = std::chrono::seconds(60);
+    std::optional<platform::ChildProcess::Result> made = platform::ChildProcess::run(request);
+    if (!made) return "mkfs.btrfs cannot be started";
+    if (made->status != 0) return "mkfs.btrfs failed: " + made->output;
+    return "";
+}
+
+// A loop device showing the image, open in `loop` (it is freed once nothing holds it open), its
+// path in `device`: "" when set up, else why not.
+std::string attach(const std::string& image, FileDescriptor& loop, std::string& device) {
+    FileDescriptor control(::open("/dev/loop-control", O_RDWR | O_CLOEXEC));
+    if (!control) return failed("no loop devices");
+    FileDescriptor file(::open(image.c_str(), O_RDWR | O_CLOEXEC));
+    if (!file) return failed("the image cannot be opened");
+    // Another process may take the free device first: then the next one.
+    for (int tries = 0; tries < 16; ++tries) {
+        const int number = ::ioctl(control.get(), LOOP_CTL_GET_FREE);
+        if (number < 0) return failed("no free loop device");
+        device = "/dev/loop" + std::to_string(number);
+        loop.reset(::open(device.c_str(), O_RDWR | O_CLOEXEC));
+        if (!loop) return failed("no " + device);
+        struct loop_config config {};
+        config.fd = static_cast<__u32>(file.get());
+        config.info.lo_flags = LO_FLAGS_AUTOCLEAR;
+        if (::ioctl(loop.get(), LOOP_CONFIGURE, &config) == 0) return "";
+        if (errno != EBUSY) return failed(device + " cannot show the image");
+    }
+    return "every free loop device was taken meanwhile";
+}
+
+}  // namespace
+
+std::string mount(const std::string& image, const std::string& mountPoint) {
+    if (std::string why = makeFileSystem(image); !why.empty()) return why;
+    FileDescriptor loop;
+    std::string device;
+    if (std::string why = attach(image, loop, device); !why.empty()) return why;
+    if (::mount(device.c_str(), mountPoint.c_str(), "btrfs", 0, nullptr) != 0)
+        return failed("btrfs cannot be mounted");
+    return "";
+}
+
+std::string makeSubvolume(const std::string& folder, const std::string& name) {
+    FileDescriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!in) return failed("no folder " + folder);
+    struct btrfs_ioctl_vol_args args {};
+    if (name.size() >= sizeof args.name) return "the name is too long";
+    std::memcpy(args.name, name.data(), name.size());
+    if (::ioctl(in.get(), BTRFS_IOC_SUBVOL_CREATE, &args) != 0)
+        return failed("no subvolume " + name);
+    return "";
+}
+
+}  // namespace lumora::testing::BtrfsImage
