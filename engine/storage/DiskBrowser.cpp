@@ -19,6 +19,7 @@
 
 #include "engine/walk/FastWalker.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
+#include "platform/FileProbe.h"
 #include "platform/LocalizedText.h"
 #include "platform/MountResponsiveness.h"
 #include "platform/PathRules.h"
@@ -144,10 +145,11 @@ std::optional<std::string> insideSandbox(const std::string& p, const std::string
 
 std::optional<DiskRemoval> routed(const std::string& p, const std::string& folder,
                                   const std::string& home,
-                                  const std::vector<std::string>& protectedPaths) {
+                                  const std::vector<std::string>& protectedPaths,
+                                  const helper_protocol::UserVolumes::Table& mounts) {
     using Route = helper_protocol::StorageRemovalPolicy::Route;
     std::optional<Route> route =
-        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths);
+        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths, mounts);
     if (!route) return std::nullopt;
     return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
 }
@@ -378,22 +380,47 @@ bool isFolderOnItsMount(const std::string& p, platform::MountResponsiveness& mou
         platform::MountResponsiveness::LastLink::notFollowed);
 }
 
+namespace {
+
+std::optional<DiskRemoval> removalBy(const std::string& p, const std::string& home,
+                                     const std::string& root,
+                                     const std::optional<std::string>& resolvedParent,
+                                     const std::vector<std::string>& protectedPaths,
+                                     const helper_protocol::UserVolumes::Table& mounts) {
+    std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
+    if (!folder) return std::nullopt;
+    if (root == "/") return routed(p, *folder, home, protectedPaths, mounts);
+
+    std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
+    if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
+        return routed(p, *folder, home, protectedPaths, mounts);
+    std::optional<std::string> seenPath = insideSandbox(p, root);
+    std::optional<std::string> seenFolder = insideSandbox(*folder, root);
+    if (!seenPath || !seenFolder) return std::nullopt;
+    return routed(*seenPath, *seenFolder, home, protectedPaths, mounts);
+}
+
+}  // namespace
+
 std::optional<DiskRemoval> removal(const std::string& p, const std::string& home,
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,
                                    const std::vector<std::string>& protectedPaths) {
-    std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
-    if (!folder) return std::nullopt;
-    std::string root = path::plain(systemRoot);
-    if (root == "/") return routed(p, *folder, home, protectedPaths);
+    return removals({p}, home, systemRoot, resolvedParent, protectedPaths).front();
+}
 
-    std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
-    if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
-        return routed(p, *folder, home, protectedPaths);
-    std::optional<std::string> seenPath = insideSandbox(p, root);
-    std::optional<std::string> seenFolder = insideSandbox(*folder, root);
-    if (!seenPath || !seenFolder) return std::nullopt;
-    return routed(*seenPath, *seenFolder, home, protectedPaths);
+std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>& paths,
+                                                 const std::string& home,
+                                                 const std::string& systemRoot,
+                                                 const std::optional<std::string>& resolvedParent,
+                                                 const std::vector<std::string>& protectedPaths) {
+    const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
+    const std::string root = path::plain(systemRoot);
+    std::vector<std::optional<DiskRemoval>> answers;
+    answers.reserve(paths.size());
+    for (const std::string& p : paths)
+        answers.push_back(removalBy(p, home, root, resolvedParent, protectedPaths, mounts));
+    return answers;
 }
 
 int parallelismFor(int cores) {
