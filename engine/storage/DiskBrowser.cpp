@@ -416,10 +416,26 @@ std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>&
                                                  const std::vector<std::string>& protectedPaths) {
     const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
     const std::string root = path::plain(systemRoot);
-    std::vector<std::optional<DiskRemoval>> answers;
-    answers.reserve(paths.size());
-    for (const std::string& p : paths)
-        answers.push_back(removalBy(p, home, root, resolvedParent, protectedPaths, mounts));
+    std::vector<std::optional<DiskRemoval>> answers(paths.size());
+    auto judge = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            answers[i] = removalBy(paths[i], home, root, resolvedParent, protectedPaths, mounts);
+    };
+    // A large folder's items are judged in parts at once: each reads only the table.
+    constexpr std::size_t part = 20'000;
+    const std::size_t parts =
+        std::min<std::size_t>(std::size_t(parallelism()), (paths.size() + part - 1) / part);
+    if (parts <= 1) {
+        judge(0, paths.size());
+        return answers;
+    }
+    std::vector<std::future<void>> running;
+    const std::size_t each = (paths.size() + parts - 1) / parts;
+    for (std::size_t from = each; from < paths.size(); from += each)
+        running.push_back(
+            std::async(std::launch::async, judge, from, std::min(from + each, paths.size())));
+    judge(0, each);
+    for (std::future<void>& r : running) r.get();
     return answers;
 }
 

@@ -161,6 +161,8 @@ void DiskModel::requestSelectionDeletion() {
         const bool selecting = allAsked_ == selectionVersion_;
         if (selecting || (selectionCount() > 0 && selectionTally().routesPending))
             deleteAsked_ = selectionVersion_;
+        else
+            deleteAsked_.reset();  // what may not be removed now is not removed later unasked
         return;
     }
     deleteAsked_.reset();
