@@ -5,6 +5,7 @@
 //   the root of a 500,000-file tree: its child sizes shown by the model against the engine's
 //   own measuring stream over the same children, values compared
 //   the wide folder listed and sorted again with the tree's sizes known
+//   the routes of the wide folder's entries learnt in one batch
 //   every entry of the wide folder selected, what the selection bar says, the confirm panel
 //   asked for and cancelled, the bar and the panel read on every change as the views read them
 //   after the cancel, the tree's root listed and the wide folder again, the panel still watching
@@ -340,6 +341,16 @@ int main(int argc, char** argv) {
     // 4. Select all in the wide folder, the confirm panel and its cancelling, with the bar and
     // the panel read on each of their changes.
     ok &= runUntil([&] { return !model.measuring(); });
+    {
+        // What the tallies learn first: who may remove each entry, the mount table read once.
+        std::vector<std::string> paths;
+        for (const engine::DiskEntry& e : model.entries()) paths.push_back(e.path);
+        auto routesStart = Clock::now();
+        const auto routes = engine::DiskBrowser::removals(
+            paths, app.home(), app.systemRoot(), model.resolvedFolder(), app.protectedPaths());
+        std::printf("routes of %zu entries learnt in %.1f ms (off the GUI thread)\n", routes.size(),
+                    msSince(routesStart));
+    }
     DiskScreen screen;
     DiskConfirmSheet sheet;
     int barReads = 0;
