@@ -68,8 +68,9 @@ bool userMayDelete(const DeletionFacts& facts) {
 }
 
 const Deletability& Deletability::system() {
-    static const SystemDeletability instance;
-    return instance;
+    // Never destroyed: a judgement left running at exit may still ask.
+    static const auto* const instance = new SystemDeletability();
+    return *instance;
 }
 
 }  // namespace lumora::platform

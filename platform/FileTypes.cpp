@@ -261,12 +261,13 @@ constexpr Entry table[] = {
 };
 
 const std::unordered_map<std::string, std::uint16_t>& byExtension() {
-    static const std::unordered_map<std::string, std::uint16_t> map = [] {
+    // Never destroyed: a walk left running at exit may still ask.
+    static const auto& map = *new const std::unordered_map<std::string, std::uint16_t>([] {
         std::unordered_map<std::string, std::uint16_t> built;
         for (const Entry& entry : table)
             built.emplace(std::string(entry.extension), entry.conformances);
         return built;
-    }();
+    }());
     return map;
 }
 

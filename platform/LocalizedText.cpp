@@ -21,30 +21,31 @@ icu::Locale collationLocale() {
     return current;
 }
 
-// Made once; ICU's comparison is safe to call from several threads on one collator.
+// Made once and never destroyed (a listing left running at exit may still compare); ICU's
+// comparison is safe to call from several threads on one collator.
 const icu::Collator* finderCollator() {
-    static const std::unique_ptr<icu::Collator> collator = [] {
+    static const icu::Collator* const collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> made(
             icu::Collator::createInstance(collationLocale(), status));
-        if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+        if (U_FAILURE(status)) return static_cast<icu::Collator*>(nullptr);
         made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-        return made;
+        return made.release();
     }();
-    return collator.get();
+    return collator;
 }
 
 // The same locale at secondary strength: case differences are tertiary, so they do not count.
 const icu::Collator* caseInsensitiveCollator() {
-    static const std::unique_ptr<icu::Collator> collator = [] {
+    static const icu::Collator* const collator = [] {
         UErrorCode status = U_ZERO_ERROR;
         std::unique_ptr<icu::Collator> made(
             icu::Collator::createInstance(collationLocale(), status));
-        if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+        if (U_FAILURE(status)) return static_cast<icu::Collator*>(nullptr);
         made->setStrength(icu::Collator::SECONDARY);
-        return made;
+        return made.release();
     }();
-    return collator.get();
+    return collator;
 }
 
 int compareWith(const icu::Collator* collator, std::string_view a, std::string_view b) {

@@ -87,9 +87,10 @@ std::optional<MountRecord> record(std::string_view line) {
     return r;
 }
 
-// File systems of the kernel's own, never a user's volume wherever they are mounted.
+// File systems of the kernel's own, never a user's volume wherever they are mounted. Never
+// destroyed: a read left running at exit may still ask.
 const std::unordered_set<std::string_view>& kernelTypes() {
-    static const std::unordered_set<std::string_view> types = {
+    static const auto& types = *new const std::unordered_set<std::string_view>{
         "proc",        "sysfs",    "devtmpfs",      "devpts",    "cgroup",  "cgroup2",
         "securityfs",  "pstore",   "efivarfs",      "bpf",       "debugfs", "tracefs",
         "configfs",    "fusectl",  "mqueue",        "hugetlbfs", "autofs",  "binfmt_misc",

@@ -116,7 +116,8 @@ const VolumeCatalog& VolumeCatalog::system() {
 namespace VolumeFacts {
 
 bool isNetworkType(const std::string& type) {
-    static const std::unordered_set<std::string> network = {
+    // Never destroyed: a reading of the volumes left running at exit may still ask.
+    static const auto& network = *new const std::unordered_set<std::string>{
         "nfs",   "nfs4",        "cifs",           "smb3",      "smbfs",       "ncpfs",
         "afs",   "ceph",        "glusterfs",      "lustre",    "fuse.sshfs",  "fuse.rclone",
         "davfs", "fuse.davfs2", "fuse.glusterfs", "fuse.s3fs", "fuse.cephfs",

@@ -5,8 +5,11 @@
 //   the root of a 500,000-file tree: its child sizes shown by the model against the engine's
 //   own measuring stream over the same children, values compared
 //   the wide folder listed and sorted again with the tree's sizes known
+//   the routes of the wide folder's entries learnt in one batch
 //   every entry of the wide folder selected, what the selection bar says, the confirm panel
 //   asked for and cancelled, the bar and the panel read on every change as the views read them
+//   after the cancel, the tree's root listed and the wide folder again, the panel still watching
+//   Delete pressed right after selecting all, until the confirm comes
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -338,6 +341,16 @@ int main(int argc, char** argv) {
     // 4. Select all in the wide folder, the confirm panel and its cancelling, with the bar and
     // the panel read on each of their changes.
     ok &= runUntil([&] { return !model.measuring(); });
+    {
+        // What the tallies learn first: who may remove each entry, the mount table read once.
+        std::vector<std::string> paths;
+        for (const engine::DiskEntry& e : model.entries()) paths.push_back(e.path);
+        auto routesStart = Clock::now();
+        const auto routes = engine::DiskBrowser::removals(
+            paths, app.home(), app.systemRoot(), model.resolvedFolder(), app.protectedPaths());
+        std::printf("routes of %zu entries learnt in %.1f ms (off the GUI thread)\n", routes.size(),
+                    msSince(routesStart));
+    }
     DiskScreen screen;
     DiskConfirmSheet sheet;
     int barReads = 0;
@@ -407,6 +420,34 @@ int main(int argc, char** argv) {
     std::printf("  the bar: %s · %s; the confirm: %s\n",
                 screen.selectionCaption().toStdString().c_str(),
                 screen.selectionTotal().toStdString().c_str(), confirmTitle.toStdString().c_str());
+
+    // 5. After the cancel: another folder listed and the first again, with the panel and the bar
+    // still reading the model on each change.
+    stretches = {};
+    start = Clock::now();
+    stretches.time("list()", [&] { model.list(tree, std::nullopt, false); });
+    ok &= runUntil(applied(tree, children.size()));
+    stretches.time("list()", [&] { model.list(wide, std::nullopt, false); });
+    ok &= runUntil(applied(wide, static_cast<std::size_t>(entries)));
+    std::printf(
+        "after cancel: the tree's root and the wide folder listed again %.1f ms; longest "
+        "GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+        msSince(start), stretches.longest, stretches.what.c_str());
+
+    // 6. Delete pressed at once after select all: the confirm comes once the routes are in.
+    stretches = {};
+    start = Clock::now();
+    stretches.time("selectAll(), removeSelection()", [&] {
+        screen.selectAll();
+        screen.removeSelection();
+    });
+    ok &= runUntil([&] { return model.confirming(); });
+    const double waited = msSince(start);
+    sheet.cancel();
+    std::printf(
+        "delete right after select all: the confirm after %.1f ms; longest GUI-thread stretch "
+        "%.2f ms (%s)   target 50 ms\n",
+        waited, stretches.longest, stretches.what.c_str());
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }

@@ -19,6 +19,7 @@
 
 #include "engine/walk/FastWalker.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
+#include "platform/FileProbe.h"
 #include "platform/LocalizedText.h"
 #include "platform/MountResponsiveness.h"
 #include "platform/PathRules.h"
@@ -144,10 +145,11 @@ std::optional<std::string> insideSandbox(const std::string& p, const std::string
 
 std::optional<DiskRemoval> routed(const std::string& p, const std::string& folder,
                                   const std::string& home,
-                                  const std::vector<std::string>& protectedPaths) {
+                                  const std::vector<std::string>& protectedPaths,
+                                  const helper_protocol::UserVolumes::Table& mounts) {
     using Route = helper_protocol::StorageRemovalPolicy::Route;
     std::optional<Route> route =
-        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths);
+        helper_protocol::StorageRemovalPolicy::route(p, folder, home, protectedPaths, mounts);
     if (!route) return std::nullopt;
     return *route == Route::user ? DiskRemoval::user : DiskRemoval::privileged;
 }
@@ -378,22 +380,63 @@ bool isFolderOnItsMount(const std::string& p, platform::MountResponsiveness& mou
         platform::MountResponsiveness::LastLink::notFollowed);
 }
 
+namespace {
+
+std::optional<DiskRemoval> removalBy(const std::string& p, const std::string& home,
+                                     const std::string& root,
+                                     const std::optional<std::string>& resolvedParent,
+                                     const std::vector<std::string>& protectedPaths,
+                                     const helper_protocol::UserVolumes::Table& mounts) {
+    std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
+    if (!folder) return std::nullopt;
+    if (root == "/") return routed(p, *folder, home, protectedPaths, mounts);
+
+    std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
+    if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
+        return routed(p, *folder, home, protectedPaths, mounts);
+    std::optional<std::string> seenPath = insideSandbox(p, root);
+    std::optional<std::string> seenFolder = insideSandbox(*folder, root);
+    if (!seenPath || !seenFolder) return std::nullopt;
+    return routed(*seenPath, *seenFolder, home, protectedPaths, mounts);
+}
+
+}  // namespace
+
 std::optional<DiskRemoval> removal(const std::string& p, const std::string& home,
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,
                                    const std::vector<std::string>& protectedPaths) {
-    std::optional<std::string> folder = resolvedParent ? resolvedParent : resolved(path::parent(p));
-    if (!folder) return std::nullopt;
-    std::string root = path::plain(systemRoot);
-    if (root == "/") return routed(p, *folder, home, protectedPaths);
+    return removals({p}, home, systemRoot, resolvedParent, protectedPaths).front();
+}
 
-    std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
-    if (platform::text::lower(p).starts_with(platform::text::lower(homePrefix)))
-        return routed(p, *folder, home, protectedPaths);
-    std::optional<std::string> seenPath = insideSandbox(p, root);
-    std::optional<std::string> seenFolder = insideSandbox(*folder, root);
-    if (!seenPath || !seenFolder) return std::nullopt;
-    return routed(*seenPath, *seenFolder, home, protectedPaths);
+std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>& paths,
+                                                 const std::string& home,
+                                                 const std::string& systemRoot,
+                                                 const std::optional<std::string>& resolvedParent,
+                                                 const std::vector<std::string>& protectedPaths) {
+    const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
+    const std::string root = path::plain(systemRoot);
+    std::vector<std::optional<DiskRemoval>> answers(paths.size());
+    auto judge = [&](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            answers[i] = removalBy(paths[i], home, root, resolvedParent, protectedPaths, mounts);
+    };
+    // A large folder's items are judged in parts at once: each reads only the table.
+    constexpr std::size_t part = 20'000;
+    const std::size_t parts =
+        std::min<std::size_t>(std::size_t(parallelism()), (paths.size() + part - 1) / part);
+    if (parts <= 1) {
+        judge(0, paths.size());
+        return answers;
+    }
+    std::vector<std::future<void>> running;
+    const std::size_t each = (paths.size() + parts - 1) / parts;
+    for (std::size_t from = each; from < paths.size(); from += each)
+        running.push_back(
+            std::async(std::launch::async, judge, from, std::min(from + each, paths.size())));
+    judge(0, each);
+    for (std::future<void>& r : running) r.get();
+    return answers;
 }
 
 int parallelismFor(int cores) {

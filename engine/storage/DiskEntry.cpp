@@ -5,8 +5,9 @@
 namespace lumora::engine {
 
 const DiskEntry& DiskEntry::parentLink() {
-    static const DiskEntry link{"..",           "..", Kind::folder, false,       false, true,
-                                -62135596800.0, 0,    -1,           std::nullopt};
+    // Never destroyed: a composition left running at exit may still compare with it.
+    static const auto& link = *new const DiskEntry{
+        "..", "..", Kind::folder, false, false, true, -62135596800.0, 0, -1, std::nullopt};
     return link;
 }
 

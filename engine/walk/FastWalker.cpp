@@ -96,8 +96,9 @@ constexpr std::string_view packageExtensions[] = {
 };
 
 const std::unordered_set<std::string_view>& fixedPackageExtensions() {
-    static const std::unordered_set<std::string_view> set(std::begin(packageExtensions),
-                                                          std::end(packageExtensions));
+    // Never destroyed: a walk left running at exit may still ask.
+    static const auto& set = *new const std::unordered_set<std::string_view>(
+        std::begin(packageExtensions), std::end(packageExtensions));
     return set;
 }
 

@@ -29,13 +29,17 @@ void DiskConfirmSheet::setModel(DiskModel* model) {
     emit changed();
 }
 
+bool DiskConfirmSheet::shown() const {
+    return model_ && model_->confirming();
+}
+
 bool DiskConfirmSheet::toTrash() const {
-    return model_ && confirmToTrash(model_->pendingZone(), model_->pendingMode());
+    return shown() && confirmToTrash(model_->pendingZone(), model_->pendingMode());
 }
 
 QStringList DiskConfirmSheet::firstNames() const {
     QStringList list;
-    if (!model_) return list;
+    if (!shown()) return list;
     const std::vector<engine::DiskEntry>& pending = model_->pendingDeletion();
     for (std::size_t i = 0; i < std::min<std::size_t>(pending.size(), 3); ++i)
         list.append(qtext(pending[i].name));
@@ -43,17 +47,17 @@ QStringList DiskConfirmSheet::firstNames() const {
 }
 
 qsizetype DiskConfirmSheet::count() const {
-    return model_ ? static_cast<qsizetype>(model_->pendingDeletion().size()) : 0;
+    return shown() ? static_cast<qsizetype>(model_->pendingDeletion().size()) : 0;
 }
 
 const std::vector<std::string>& DiskConfirmSheet::privileged() const {
     static const std::vector<std::string> none;
-    return model_ ? model_->pendingTally().throughHelper : none;
+    return shown() ? model_->pendingTally().throughHelper : none;
 }
 
 QVariantList DiskConfirmSheet::icons() const {
     QVariantList list;
-    if (!model_) return list;
+    if (!shown()) return list;
     const std::vector<engine::DiskEntry>& pending = model_->pendingDeletion();
     int count = static_cast<int>(pending.size());
     for (int i = 0; i < std::min(count, 3); ++i)
@@ -65,16 +69,16 @@ QVariantList DiskConfirmSheet::icons() const {
 }
 
 QString DiskConfirmSheet::title() const {
-    return model_ ? storage::confirmTitle(firstNames(), count(), toTrash()) : QString();
+    return shown() ? storage::confirmTitle(firstNames(), count(), toTrash()) : QString();
 }
 
 QString DiskConfirmSheet::message() const {
-    return model_ ? confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash())
-                  : QString();
+    return shown() ? confirmMessage(firstNames(), count(), model_->pendingSize().bytes, toTrash())
+                   : QString();
 }
 
 bool DiskConfirmSheet::iCloud() const {
-    return model_ && model_->pendingZone() == engine::StorageZone::iCloud;
+    return shown() && model_->pendingZone() == engine::StorageZone::iCloud;
 }
 
 QStringList DiskConfirmSheet::adminPaths() const {
@@ -86,7 +90,7 @@ QString DiskConfirmSheet::adminMore() const {
 }
 
 bool DiskConfirmSheet::measuring() const {
-    return model_ && model_->pendingSize().partial;
+    return shown() && model_->pendingSize().partial;
 }
 
 QString DiskConfirmSheet::confirmTitle() const {

@@ -1,6 +1,7 @@
 // What the storage browser's confirm panel shows, following the model live: the first three
 // items' icons fanned out, the title and message, the iCloud warning, the administrator box, the
-// measuring note and the confirm button's title. Its two buttons call the model. GUI thread only.
+// measuring note and the confirm button's title, while the model asks to confirm (else all empty).
+// Its two buttons call the model. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -53,6 +54,8 @@ class DiskConfirmSheet : public QObject {
     void changed();
 
   private:
+    // Only a panel shown reads the model: one not shown computes nothing.
+    bool shown() const;
     bool toTrash() const;
     // The first three pending items' names, and how many are pending.
     QStringList firstNames() const;

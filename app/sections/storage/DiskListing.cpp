@@ -102,6 +102,8 @@ void DiskModel::setEntries(std::shared_ptr<const std::vector<engine::DiskEntry>>
                            std::shared_ptr<const std::unordered_map<std::string_view, int>> index) {
     discard(std::exchange(entries_, std::move(entries)));
     discard(std::exchange(index_, std::move(index)));
+    // Learnt by the places of the entries replaced.
+    discard(std::exchange(listingRoutes_, nullptr));
 }
 
 const engine::DiskEntry* DiskModel::entry(const std::string& p) const {
@@ -122,6 +124,7 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         setFolder(p);
         setEntries({});
         routes_.clear();
+        deleteAsked_.reset();
         forgetRights();
         resolvedFolder_.reset();
         setUnreadable(false);
@@ -208,7 +211,7 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
     forgetRights();
     const bool showsHidden = app_.diskShowsHidden();
     Selection kept;
-    for (const std::string& p : selection_)
+    for (const std::string& p : *selection_)
         if (const engine::DiskEntry* e = entry(p); e && (showsHidden || !e->isHidden))
             kept.insert(p);
     setSelection(std::move(kept));

@@ -24,9 +24,7 @@ DiskModel::DiskModel(AppModel& app, Services services, QObject* parent)
       tableRowsModel_(std::make_unique<DiskRowsModel>()),
       folder_(app.home()),
       reads_(app.environment().dispatcher) {
-    tableRowsModel_->showSelection(&selection_);
-    // First, so that whatever follows the signal reads the pending items tallied afresh.
-    connect(this, &DiskModel::pendingChanged, this, [this] { ++pendingVersion_; });
+    tableRowsModel_->showSelection(selection_.get());
     tableRowsModel_->setDiscard([this](DiskTable table) {
         discard(std::move(table.rows));
         discard(std::move(table.positions));
@@ -99,6 +97,8 @@ void DiskModel::setConfirming(bool on) {
     if (confirming_ == on) return;
     confirming_ = on;
     emit confirmingChanged();
+    // A confirm lowered lets its entries go: nothing tallies what no panel shows.
+    if (!on) setPendingDeletion({});
 }
 
 void DiskModel::setPendingDeletion(std::vector<engine::DiskEntry> entries) {
@@ -111,6 +111,7 @@ bool DiskModel::replacePending(Entries entries) {
     const bool large = entries->size() > inlineComposition;
     if (!large && *entries == *pendingDeletion_) return false;
     discard(std::exchange(pendingDeletion_, std::move(entries)));
+    ++pendingVersion_;  // whatever reads them next reads them tallied afresh
     return true;
 }
 

@@ -115,6 +115,9 @@ class DiskModel : public SectionModel {
     };
 
     static constexpr std::size_t inlineComposition = 3000;
+    // A tally of more items than this is made off the GUI thread, where the routes of the whole
+    // listing are learnt once, in one go; the last tally of the same items stands meanwhile.
+    static constexpr std::size_t inlineTally = inlineComposition;
     // Routes a selection lacks beyond this many are worked out off the GUI thread, in one go.
     static constexpr std::size_t inlineRoutes = 1000;
     // A selection change of up to this many rows (before and after) reports each row flipped.
@@ -137,7 +140,7 @@ class DiskModel : public SectionModel {
     const engine::VolumeEjections& ejections() const { return ejections_; }
     bool showsPlaces() const { return showsPlaces_; }
     const std::vector<engine::DiskRow>& rows() const { return *rows_; }
-    const Selection& selection() const { return selection_; }
+    const Selection& selection() const { return *selection_; }
     engine::DiskSort sort() const { return sort_; }
     bool loading() const { return loading_; }
     bool measuring() const { return measuring_; }
@@ -268,8 +271,13 @@ class DiskModel : public SectionModel {
     // The pending removal's, the same way.
     engine::RemovalMode pendingMode();
     void requestDeletion(const Selection& paths);
-    // The table's selection, as the selection bar's button asks, by its tally.
+    // The table's selection, as the selection bar's button asks, by its tally. Asked while the
+    // routes of a large selection are still being worked out, the confirm comes once they are,
+    // unless the selection changed meanwhile.
     void requestSelectionDeletion();
+    // Whether Delete waits for the selection's routes.
+    bool deletionWaiting() const { return deleteAsked_.has_value(); }
+    // Lowers the confirm panel, which lets the entries awaiting confirmation go.
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void deleteItems();  // the confirm panel's `delete()`
     // Judges off the GUI thread whether the user's rights reach the entries of the user's route
@@ -337,11 +345,30 @@ class DiskModel : public SectionModel {
         std::uint64_t routes = 0;
         std::uint64_t rights = 0;
         bool holds(const TallyStamp& now) const;
+        // Made of the same listing and the same items.
+        bool sameItems(const TallyStamp& now) const;
     };
     TallyStamp stampOf(std::uint64_t items) const;
+    // A large tally: what off the GUI thread reads, and what comes back.
+    struct TallySource;
+    struct TallyMade;
+    // The kept tally of the selection's or the pending items (`pending`), asked off the GUI
+    // thread when `now` is not what the one out was asked for.
+    const Tally& tallyOff(bool pending, const TallyStamp& now);
+    void askTally(bool pending, const TallyStamp& now);
+    void tallyCame(bool pending, const TallyStamp& asked, TallyMade made);
+    // The selection's tally, handed to the confirm of the same items while it holds.
+    void shareSelectionTally();
+    // Opens the confirm that Delete asked for while the routes were being worked out.
+    void deleteWhenReady();
+    // The item's route among the listing's learnt routes; none when they are not learnt.
+    std::optional<std::optional<engine::DiskRemoval>> learntRoute(const std::string& path) const;
+    // Whether the helper takes the item, as its rights were judged; none when not judged.
+    std::optional<bool> judgedRights(const std::string& path) const;
     using Entries = std::shared_ptr<const std::vector<engine::DiskEntry>>;
-    // Asks to confirm the removal of the entries.
-    void confirm(Entries chosen);
+    // Asks to confirm the removal of the entries, which are the table's selection when
+    // `selected`.
+    void confirm(Entries chosen, bool selected = false);
     // The entries awaiting confirmation become `entries`; false when they were the same already.
     bool replacePending(Entries entries);
     // Every row of a large table, selected whole, handed to the confirm panel: the entries are
@@ -421,14 +448,20 @@ class DiskModel : public SectionModel {
     bool showsPlaces_ = true;
     std::shared_ptr<const std::vector<engine::DiskRow>> rows_ =
         std::make_shared<const std::vector<engine::DiskRow>>();
-    Selection selection_;
+    // Shared unchanged once made, so a tally off the GUI thread reads it as it is.
+    std::shared_ptr<const Selection> selection_ = std::make_shared<const Selection>();
     std::uint64_t selectionVersion_ = 0;
     std::uint64_t pendingVersion_ = 0;
     // Routes added, items only a removal for good takes, rights judged or forgotten.
     std::uint64_t routesVersion_ = 0;
     std::uint64_t rightsVersion_ = 0;
     std::optional<TallyStamp> selectionStamp_, pendingStamp_;
+    // What the large tallies out were asked for.
+    std::optional<TallyStamp> selectionAsked_, pendingAsked_;
     Tally selectionTally_, pendingTally_;
+    // The selection's version when Delete was pressed before its routes were in, and when a
+    // large table's select all was last asked.
+    std::optional<std::uint64_t> deleteAsked_, allAsked_;
     int tallies_ = 0;
     std::optional<std::string> anchor_;  // where a Shift click's range starts
     std::optional<std::string> cursor_;  // the row the keys move from
@@ -463,9 +496,16 @@ class DiskModel : public SectionModel {
     engine::DiskSizeCache cache_;
     std::optional<std::string> resolvedFolder_;
     std::unordered_map<std::string, std::optional<engine::DiskRemoval>> routes_;
+    // The routes of every entry of a large listing, by its place in `entries_`, learnt off the
+    // GUI thread in one go; none until then.
+    using ListingRoutes = std::vector<std::optional<engine::DiskRemoval>>;
+    std::shared_ptr<const ListingRoutes> listingRoutes_;
     // Answered once per listing and way of removal (`rightsMode_`), so the confirm panel names
     // what the removal then sends.
     std::unordered_map<std::string, bool> throughHelper_;
+    // A large pending removal's judged rights, made off the GUI thread and shared unchanged.
+    using Answers = std::unordered_map<std::string, bool>;
+    std::shared_ptr<const Answers> judged_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;
     std::shared_ptr<Listing> listTask_;
     std::uint64_t folderVisits_ = 0;  // each folder shown counts one: a late answer names its own

@@ -23,19 +23,28 @@ namespace path = platform::path;
 
 std::optional<engine::DiskRemoval> DiskModel::route(const engine::DiskEntry& e) {
     if (auto known = routes_.find(e.path); known != routes_.end()) return known->second;
+    if (auto learnt = learntRoute(e.path)) return *learnt;
     std::optional<engine::DiskRemoval> answer;
     auto volume = currentVolume();
     // The folder resolved by its listing, never here: the GUI thread asks no file system.
     if (resolvedFolder_ && (!volume || !volume->isReadOnly))
-        answer = services_.removal(e.path, app_.home(), systemRootPath(), resolvedFolder_,
-                                   app_.protectedPaths());
+        answer = services_
+                     .removals({e.path}, app_.home(), systemRootPath(), resolvedFolder_,
+                               app_.protectedPaths())
+                     .front();
     routes_.emplace(e.path, answer);
     return answer;
 }
 
+std::optional<bool> DiskModel::judgedRights(const std::string& p) const {
+    if (auto known = throughHelper_.find(p); known != throughHelper_.end()) return known->second;
+    if (judged_)
+        if (auto known = judged_->find(p); known != judged_->end()) return known->second;
+    return std::nullopt;
+}
+
 bool DiskModel::throughHelper(const engine::DiskEntry& e) {
-    if (auto known = throughHelper_.find(e.path); known != throughHelper_.end())
-        return known->second;
+    if (auto known = judgedRights(e.path)) return *known;
     std::optional<engine::DiskRemoval> r = route(e);
     if (r == engine::DiskRemoval::user) return false;  // until `judgeRights` answers
     const bool answer = r.has_value();
@@ -45,6 +54,7 @@ bool DiskModel::throughHelper(const engine::DiskEntry& e) {
 
 void DiskModel::forgetRights() {
     throughHelper_.clear();
+    discard(std::exchange(judged_, nullptr));
     ++rightsVersion_;
 }
 
@@ -69,7 +79,7 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
         whole = pendingDeletion_;
     } else {
         for (const engine::DiskEntry& e : entries)
-            if (!throughHelper_.contains(e.path) && route(e) == engine::DiskRemoval::user)
+            if (!judgedRights(e.path) && route(e) == engine::DiskRemoval::user)
                 paths.push_back(e.path);
         if (paths.empty()) return;
     }
@@ -81,24 +91,40 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
         folder_;
     // The answers come as a table made off the GUI thread, which only swaps it in: a large
     // removal's would take the GUI thread long to file one by one.
-    using Answers = std::unordered_map<std::string, bool>;
+    // A large removal's items are routed by the listing's learnt routes, or all in one go.
     reads_.ask<std::shared_ptr<Answers>>(
         key,
         [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode,
-         whole = std::move(whole), removal = services_.removal, home = app_.home(),
-         root = systemRootPath(), folder = resolvedFolder_, guarded = app_.protectedPaths()] {
+         whole = std::move(whole), learnt = listingRoutes_, index = index_,
+         removals = services_.removals, home = app_.home(), root = systemRootPath(),
+         folder = resolvedFolder_, guarded = app_.protectedPaths()] {
             auto answers = std::make_shared<Answers>();
             answers->reserve(whole ? whole->size() : paths.size());
-            if (whole)
-                for (const engine::DiskEntry& e : *whole)
-                    if (removal(e.path, home, root, folder, guarded) == engine::DiskRemoval::user)
-                        answers->emplace(e.path, notDeletable(e.path, mode));
+            if (whole) {
+                std::vector<std::string> all;
+                if (!learnt)
+                    for (const engine::DiskEntry& e : *whole) all.push_back(e.path);
+                const ListingRoutes routes =
+                    learnt ? ListingRoutes() : removals(all, home, root, folder, guarded);
+                for (std::size_t i = 0; i < whole->size(); ++i) {
+                    const std::string& p = (*whole)[i].path;
+                    bool user = !learnt && routes[i] == engine::DiskRemoval::user;
+                    if (learnt)
+                        if (auto at = index->find(p); at != index->end())
+                            user = (*learnt)[std::size_t(at->second)] == engine::DiskRemoval::user;
+                    if (user) answers->emplace(p, notDeletable(p, mode));
+                }
+            }
             for (const std::string& p : paths) answers->emplace(p, notDeletable(p, mode));
             return answers;
         },
-        [this, mode, listing = std::weak_ptr(entries_)](std::shared_ptr<Answers> answers) {
+        [this, mode, large = bool(whole),
+         listing = std::weak_ptr(entries_)](std::shared_ptr<Answers> answers) {
             if (mode != rightsMode_) return discard(std::move(answers));
-            if (isListing(listing)) {
+            if (large && isListing(listing)) {
+                // Shared unchanged, so the tallies off the GUI thread read it as it is.
+                discard(std::exchange(judged_, std::move(answers)));
+            } else if (isListing(listing)) {
                 answers->merge(throughHelper_);
                 throughHelper_.swap(*answers);
             } else {
@@ -128,10 +154,28 @@ void DiskModel::requestDeletion(const Selection& paths) {
 }
 
 void DiskModel::requestSelectionDeletion() {
-    if (confirming_ || !selectionDeletable()) return;
+    if (confirming_) return;
+    if (!selectionDeletable()) {
+        // Delete pressed before the selection or its routes were in opens the confirm once
+        // they are.
+        const bool selecting = allAsked_ == selectionVersion_;
+        if (selecting || (selectionCount() > 0 && selectionTally().routesPending))
+            deleteAsked_ = selectionVersion_;
+        else
+            deleteAsked_.reset();  // what may not be removed now is not removed later unasked
+        return;
+    }
+    deleteAsked_.reset();
     if (rows_->size() > inlineComposition && selectionCount() == std::int64_t(rows_->size()))
         return confirmAllRows();
-    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(selection_)));
+    confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(*selection_)),
+            true);
+}
+
+void DiskModel::deleteWhenReady() {
+    if (!deleteAsked_) return;
+    if (*deleteAsked_ != selectionVersion_) return deleteAsked_.reset();
+    if (!selectionTally().routesPending) requestSelectionDeletion();
 }
 
 void DiskModel::confirmAllRows() {
@@ -147,16 +191,17 @@ void DiskModel::confirmAllRows() {
             if (!life.lock()) return;
             if (selectionVersion_ == version && rows == rows_ && !confirming_ &&
                 selectionDeletable())
-                confirm(std::move(chosen));
+                confirm(std::move(chosen), true);
             discard(std::move(chosen));
             discard(std::move(rows));
         });
     });
 }
 
-void DiskModel::confirm(Entries chosen) {
+void DiskModel::confirm(Entries chosen, bool selected) {
     const auto zone = zoneOf(folder_);
     const bool changed = replacePending(std::move(chosen));
+    if (changed && selected) shareSelectionTally();
     if (changed || zone != pendingZone_) {
         pendingZone_ = zone;
         emit pendingChanged();
@@ -213,7 +258,7 @@ void DiskModel::deleteItems() {
         item.target.action = engine::CleanAction::removeItem();
         item.target.needsPrivileges = throughHelper(e);
         item.target.listed = e.listed;
-        if (r == engine::DiskRemoval::user && !throughHelper_.contains(e.path))
+        if (r == engine::DiskRemoval::user && !judgedRights(e.path))
             unjudged.push_back(items.size());
         items.push_back(std::move(item));
     }
@@ -295,7 +340,7 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
     // An item that changed since it was listed stays: its row is listed again, as it is now.
     // What is there now is not what the user chose: it is no longer selected.
-    Selection selection = selection_;
+    Selection selection = *selection_;
     for (const std::string& p : report.changed) {
         cache_.forget(path::plain(p));
         selection.erase(path::plain(p));
@@ -369,7 +414,7 @@ void DiskModel::prune(const std::set<std::string>& removed) {
     for (const engine::DiskEntry& e : *entries_)
         if (!removed.contains(e.path)) kept.push_back(e);
     setEntries(std::move(kept));
-    Selection selection = selection_;
+    Selection selection = *selection_;
     for (const std::string& p : removed) selection.erase(p);
     setSelection(std::move(selection));
     rebuild();

@@ -180,7 +180,7 @@ void DiskModel::setShowsHidden(bool show) {
     app_.setDiskShowsHidden(show);
     if (!show) {
         Selection kept;
-        for (const std::string& p : selection_)
+        for (const std::string& p : *selection_)
             if (const engine::DiskEntry* e = entry(p); !e || !e->isHidden) kept.insert(p);
         setSelection(std::move(kept));
     }
@@ -201,8 +201,8 @@ std::vector<engine::DiskRow> DiskModel::tableRows() const {
 }
 
 DiskModel::Selection DiskModel::tableSelection() const {
-    if (!parentRow()) return selection_;
-    Selection s = selection_;
+    if (!parentRow()) return *selection_;
+    Selection s = *selection_;
     s.erase(engine::DiskEntry::parentLink().path);
     return s;
 }
@@ -229,26 +229,28 @@ std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths
 }
 
 void DiskModel::setSelection(Selection selection) {
-    if (selection == selection_) return;
+    if (selection == *selection_) return;
     // A few rows flipped are reported each; many (all selected, all let go) as one report.
     std::optional<std::vector<std::string>> flipped;
-    if (selection.size() + selection_.size() <= flipReports) {
+    if (selection.size() + selection_->size() <= flipReports) {
         flipped.emplace();
-        std::set_symmetric_difference(selection_.begin(), selection_.end(), selection.begin(),
+        std::set_symmetric_difference(selection_->begin(), selection_->end(), selection.begin(),
                                       selection.end(), std::back_inserter(*flipped));
     }
-    Selection old = std::exchange(selection_, std::move(selection));
+    std::shared_ptr<const Selection> old =
+        std::exchange(selection_, std::make_shared<const Selection>(std::move(selection)));
+    tableRowsModel_->showSelection(selection_.get());
     ++selectionVersion_;
-    if (anchor_ && !selection_.contains(*anchor_)) anchor_.reset();
+    if (anchor_ && !selection_->contains(*anchor_)) anchor_.reset();
     tableRowsModel_->selectionChanged(flipped);
-    if (old.size() > inlineComposition) discard(std::make_shared<const Selection>(std::move(old)));
+    if (old->size() > inlineComposition) discard(std::move(old));
     emit selectionChanged();
 }
 
 void DiskModel::click(const std::string& p, DiskClick kind) {
     const DiskTable& table = tableRowsModel_->table();
     DiskSelectionState next = clicked(
-        {selection_, anchor_}, [&table](const std::string& path) { return table.indexOf(path); },
+        {*selection_, anchor_}, [&table](const std::string& path) { return table.indexOf(path); },
         [&table](int row) { return table.at(row).entry.path; }, p, kind);
     setSelection(std::move(next.paths));
     anchor_ = next.anchor;
@@ -258,7 +260,7 @@ void DiskModel::click(const std::string& p, DiskClick kind) {
 int DiskModel::step(DiskStep key, bool extend) {
     const DiskTable& table = tableRowsModel_->table();
     DiskStepped next = stepped(
-        {selection_, anchor_}, cursor_, table.count(),
+        {*selection_, anchor_}, cursor_, table.count(),
         [&table](const std::string& path) { return table.indexOf(path); },
         [&table](int row) { return table.at(row).entry.path; }, key, extend);
     if (next.cursor.empty()) return -1;
@@ -278,6 +280,7 @@ void DiskModel::selectAll() {
     // then only swaps it in, unless the selection or what the rows list changed meanwhile (new
     // sizes do not change it).
     const std::uint64_t version = selectionVersion_;
+    allAsked_ = version;
     const bool showsHidden = rowsShowHidden_;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
@@ -294,11 +297,16 @@ void DiskModel::selectAll() {
             dispatcher.main(
                 [this, life, version, showsHidden, listing = std::move(listing), all]() mutable {
                     if (!life.lock()) return;
+                    if (allAsked_ == version) allAsked_.reset();
                     if (selectionVersion_ == version && listing == rowsEntries_ &&
-                        showsHidden == rowsShowHidden_)
+                        showsHidden == rowsShowHidden_) {
                         setSelection(std::move(*all));
+                        // Delete pressed meanwhile waits for this selection's routes.
+                        if (deleteAsked_ == version) deleteAsked_ = selectionVersion_;
+                    }
                     discard(std::move(all));
                     discard(std::move(listing));
+                    deleteWhenReady();
                 });
         });
 }

@@ -30,7 +30,7 @@ DiskServices DiskServices::system() {
     s.list = [](const std::string& folder) { return engine::DiskBrowser::list(folder); };
     s.resolved = [](const std::string& p) { return engine::DiskBrowser::resolvedOnItsMount(p); };
     s.isDirectory = [](const std::string& p) { return engine::DiskBrowser::isFolderOnItsMount(p); };
-    s.removal = &engine::DiskBrowser::removal;
+    s.removals = &engine::DiskBrowser::removals;
     s.measure = [](std::vector<std::string> paths, int depth) -> std::shared_ptr<DiskMeasuring> {
         return std::make_shared<EngineMeasuring>(std::move(paths), depth);
     };

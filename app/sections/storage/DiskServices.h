@@ -68,12 +68,13 @@ struct DiskServices {
     std::function<std::optional<std::string>(const std::string& path)> resolved;
     // Blocking: whether the item itself is a folder; throws as `resolved` does.
     std::function<bool(const std::string& path)> isDirectory;
-    // The storage removal route of an item.
-    std::function<std::optional<engine::DiskRemoval>(
-        const std::string& path, const std::string& home, const std::string& systemRoot,
-        const std::optional<std::string>& resolvedParent,
+    // The storage removal route of each item, in their order; the mount table is read once for
+    // all of them.
+    std::function<std::vector<std::optional<engine::DiskRemoval>>(
+        const std::vector<std::string>& paths, const std::string& home,
+        const std::string& systemRoot, const std::optional<std::string>& resolvedParent,
         const std::vector<std::string>& protectedPaths)>
-        removal;
+        removals;
     // Starts measuring the folders, recording subfolders `depth` levels down.
     std::function<std::shared_ptr<DiskMeasuring>(std::vector<std::string> paths, int depth)>
         measure;

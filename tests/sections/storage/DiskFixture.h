@@ -217,12 +217,17 @@ class DiskFixture : public ShellFixture {
             return p;
         };
         s.isDirectory = [this](const std::string& p) { return directories.contains(p); };
-        s.removal = [this](const std::string& p, const std::string&, const std::string&,
-                           const std::optional<std::string>&,
-                           const std::vector<std::string>&) -> std::optional<engine::DiskRemoval> {
-            ++routeQuestions;
-            if (auto found = routes.find(p); found != routes.end()) return found->second;
-            return engine::DiskRemoval::user;
+        s.removals = [this](const std::vector<std::string>& paths, const std::string&,
+                            const std::string&, const std::optional<std::string>&,
+                            const std::vector<std::string>&) {
+            std::vector<std::optional<engine::DiskRemoval>> answers;
+            for (const std::string& p : paths) {
+                ++routeQuestions;
+                auto found = routes.find(p);
+                answers.push_back(found != routes.end() ? found->second
+                                                        : engine::DiskRemoval::user);
+            }
+            return answers;
         };
         s.measure = [this](std::vector<std::string> paths, int) {
             auto stream = std::make_shared<FakeMeasuring>(std::move(paths));

@@ -593,9 +593,8 @@ TEST_F(Removal, ConfirmingTwiceAndCancelling) {
     EXPECT_EQ(model().pendingDeletion()[0].path, "/home/u/w/f");
     model().cancelConfirm();
     EXPECT_FALSE(model().confirming());
-    EXPECT_EQ(model().pendingDeletion().size(), 1u);  // kept until the next request
-    model().setPendingDeletion({});
-    model().deleteItems();  // nothing pending: nothing happens
+    EXPECT_TRUE(model().pendingDeletion().empty());  // let go with the panel
+    model().deleteItems();                           // nothing pending: nothing happens
     EXPECT_TRUE(cleaned.empty());
 }
 
@@ -665,6 +664,105 @@ TEST_F(Removal, SelectingAllIsTalliedOncePerChangeNotPerRead) {
     readBar();
     readSheet();
     EXPECT_EQ(model().tallies(), tallies);
+}
+
+// A folder wider than the table composes at once: its selection, its tallies and the routes they
+// need are made off the GUI thread.
+class WideRemoval : public Removal {
+  public:
+    static constexpr int files = int(DiskModel::inlineTally) + 100;
+    const std::string folder = "/home/u/wide";
+    WideRemoval() {
+        for (int i = 0; i < files; ++i)
+            tree[folder].push_back(diskEntry(folder + "/f" + std::to_string(i), Kind::file, 10, i));
+    }
+    int selected() { return int(model().selectionCount()); }
+};
+
+// Select all takes the rows shown (not the hidden items the listing holds too), and its tally is
+// made once, off the GUI thread: the bar waits for it, and the confirm of the same items reads it.
+TEST_F(WideRemoval, SelectAllTakesTheRowsShownTalliedOnceOffTheGuiThreadForTheConfirmToo) {
+    for (int i = 0; i < 3; ++i)
+        tree[folder].push_back(
+            diskEntry(folder + "/.h" + std::to_string(i), Kind::file, 10, files + i));
+    appearAt(folder);
+    ASSERT_FALSE(app().diskShowsHidden());
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return selected() > 0; });
+    EXPECT_EQ(selected(), files);
+    for (const std::string& p : model().selection())
+        EXPECT_FALSE(p.starts_with(folder + "/.h")) << p;
+    const int tallies = model().tallies();
+    EXPECT_FALSE(screen.removeEnabled());  // until the tally comes
+    EXPECT_EQ(model().tallies(), tallies);
+    runUntil([&] { return screen.removeEnabled(); });
+    EXPECT_EQ(model().tallies(), tallies + 1);
+    EXPECT_FALSE(model().selectionTally().size.partial);
+    EXPECT_EQ(model().selectionTally().size.bytes, std::int64_t(files) * 10);
+
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+    EXPECT_EQ(sheet.title(), "Переместить в Корзину объекты: 3\u00a0100?");
+    (void)sheet.message();
+    (void)sheet.measuring();
+    EXPECT_EQ(model().tallies(), tallies + 1);
+}
+
+// Delete pressed while the routes of a large selection are still being worked out, or before the
+// selection itself has landed, opens the confirm once they are in.
+TEST_F(WideRemoval, DeletePressedBeforeTheRoutesAreInOpensTheConfirmOnceTheyAre) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    for (bool landed : {false, true}) {
+        SCOPED_TRACE(landed ? "the selection landed" : "the selection on its way");
+        screen.selectAll();
+        if (landed) runUntil([&] { return selected() == files; });
+        EXPECT_FALSE(screen.removeEnabled());
+        screen.removeSelection();
+        EXPECT_FALSE(model().confirming());
+        runUntil([&] { return model().confirming(); });
+        EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+        model().cancelConfirm();
+        model().setSelection({});
+    }
+}
+
+// «Отмена» on a large confirm lets its items go, and the panel, no longer shown, tallies nothing:
+// the folders listed afterwards cost no route and no tally of the cancelled items.
+TEST_F(WideRemoval, ACancelledConfirmLetsItsItemsGoAndLaterListingsTallyNothing) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    QObject::connect(&sheet, &DiskConfirmSheet::changed, [&sheet] {
+        (void)sheet.title();
+        (void)sheet.message();
+        (void)sheet.adminPaths();
+        (void)sheet.measuring();
+        (void)sheet.confirmTitle();
+    });
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    sheet.cancel();
+    EXPECT_TRUE(model().pendingDeletion().empty());
+    EXPECT_EQ(sheet.message(), "");
+    const int tallies = model().tallies();
+    const int questions = routeQuestions;
+    for (const std::string& shown : {std::string("/home/u/w"), folder}) {
+        model().list(shown, std::nullopt, false);
+        settle();
+    }
+    EXPECT_EQ(model().tallies(), tallies);
+    EXPECT_EQ(routeQuestions, questions);
 }
 
 }  // namespace

@@ -126,11 +126,16 @@ class StorageScreens : public ::testing::Test {
             return std::optional<std::string>(p);
         };
         services.isDirectory = [this](const std::string& p) { return listings.contains(p); };
-        services.removal = [this](const std::string& p, const std::string&, const std::string&,
-                                  const std::optional<std::string>&,
-                                  const std::vector<std::string>&) -> std::optional<DiskRemoval> {
-            auto found = routes.find(p);
-            return found == routes.end() ? std::optional(DiskRemoval::user) : found->second;
+        services.removals = [this](const std::vector<std::string>& paths, const std::string&,
+                                   const std::string&, const std::optional<std::string>&,
+                                   const std::vector<std::string>&) {
+            std::vector<std::optional<DiskRemoval>> answers;
+            for (const std::string& p : paths) {
+                auto found = routes.find(p);
+                answers.push_back(found == routes.end() ? std::optional(DiskRemoval::user)
+                                                        : found->second);
+            }
+            return answers;
         };
         services.measure = [this](std::vector<std::string> paths, int) {
             std::vector<engine::DiskMeasurement> wanted;
