@@ -23,6 +23,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/ShellSound.h"
+#include "engine/apps/AppInventory.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFakes.h"
 
@@ -91,8 +92,16 @@ int main(int argc, char** argv) {
             root.isStartup = true;
             return std::vector<MountReading>{{root.url, [root] { return std::optional(root); }}};
         }};
-    env.sections[AppSection::largeFiles] = [](AppModel& app) {
+    // No applications to leave out of the scan.
+    env.inventoryScan = [](const auto&, const auto&, bool) { return engine::AppInventory{}; };
+    // The quick pass finds the files; the walk nothing more.
+    std::vector<engine::LargeFile> files;
+    env.sections[AppSection::largeFiles] = [&files](AppModel& app) {
         LargeFilesServices services;
+        services.quickScan = [&files](const auto&, const auto&, std::stop_token) { return files; };
+        services.deepScan = [](const auto&, const auto&, const auto&, std::stop_token) {
+            return engine::LargeFilesScanner::Findings{};
+        };
         services.exists = [](const std::string&) { return true; };
         services.notDeletableByUser = [](const std::string&, engine::RemovalMode) { return false; };
         return std::make_unique<LargeFilesModel>(app, std::move(services));
@@ -115,7 +124,7 @@ int main(int argc, char** argv) {
     results.setModel(&model);
     sheet.setModel(&model);
 
-    const std::vector<engine::LargeFile> files = foundFiles(count, clock->now());
+    files = foundFiles(count, clock->now());
     double longest = 0;
     std::string longestStep;
     bool ok = true;
@@ -138,7 +147,16 @@ int main(int argc, char** argv) {
         }
     };
 
-    step("apply " + std::to_string(count) + " files", [&] { model.merge(files); });
+    // The places come from the volumes' reading, made off the GUI thread.
+    ok &= runUntil([&] { return !model.selectedVolumes().empty(); });
+    std::printf("places: %zu chosen\n", model.selectedVolumes().size());
+    // The scan's quick pass shown once its minimum time is out, and the walk's end applied.
+    step(
+        "apply " + std::to_string(count) + " files", [&] { model.startScan(); },
+        [&] {
+            if (clock->pending() > 0) clock->advance(LargeFilesModel::minimumQuickSeconds);
+            return model.currentPhase() == LargeFilesModel::Phase::results && !model.refining();
+        });
     for (const LargeFilesFilter& filter : LargeFilesFilter::allCases())
         step("filter " + filter.identifier(), [&] { model.select(filter); });
     step("filter all again", [&] { model.select(LargeFilesFilter()); });
