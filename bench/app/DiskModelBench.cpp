@@ -31,6 +31,7 @@
 #include <string>
 #include <utility>
 
+#include "GuiThreadStretches.h"
 #include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/DiskScreen.h"
@@ -49,60 +50,7 @@ namespace {
 
 using namespace lumora;
 using namespace lumora::app;
-using Clock = std::chrono::steady_clock;
-
-double msSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-// The longest piece of GUI-thread work seen, with its name.
-struct Stretches {
-    double longest = 0;
-    std::string what;
-    void record(double ms, const char* name) {
-        if (ms <= longest) return;
-        longest = ms;
-        what = name;
-    }
-    template <class F>
-    void time(const char* name, F&& work) {
-        auto start = Clock::now();
-        work();
-        record(msSince(start), name);
-    }
-};
-Stretches stretches;
-
-class TimedDispatcher : public Dispatcher {
-  public:
-    void background(std::function<void()> work) override { qt_.background(std::move(work)); }
-    void main(std::function<void()> work) override {
-        qt_.main([work = std::move(work)] { stretches.time("a queued result", work); });
-    }
-
-  private:
-    QtDispatcher qt_;
-};
-
-class TimedClock : public ShellClock {
-  public:
-    double now() const override { return system_.now(); }
-    void sleep(Seconds seconds, const std::shared_ptr<ShellTask>& task,
-               std::function<void()> resume) override {
-        system_.sleep(seconds, task,
-                      [resume = std::move(resume)] { stretches.time("a timer's resume", resume); });
-    }
-
-  private:
-    SystemClock system_;
-};
-
-class SilentSound : public ShellSound {
-  public:
-    void setEnabled(bool) override {}
-    void playTap() override {}
-    void play(SoundCue) override {}
-};
+using namespace lumora::bench;
 
 void makeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -170,17 +118,6 @@ double timeCommand(const std::string& command) {
     auto start = Clock::now();
     if (std::system(command.c_str()) != 0) std::fprintf(stderr, "%s failed\n", command.c_str());
     return msSince(start);
-}
-
-// Runs the event loop until `done`, at most 120 s.
-bool runUntil(const std::function<bool()>& done) {
-    auto start = Clock::now();
-    while (!done()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        if (msSince(start) > 120'000) return false;
-        QThread::usleep(200);
-    }
-    return true;
 }
 
 // The scratch folder, removed on every way out (a failed file included).

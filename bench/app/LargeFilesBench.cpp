@@ -1,19 +1,21 @@
 // The large files list on the GUI thread: 10,000 found files applied to the model (filter totals,
 // the shown list and the results screen's rows), then every filter chosen in turn, all ticked
-// and unticked, and the full list chosen again. The action bar and the confirm panel's texts are
-// read on each of their changes, as the views read them. Prints each step's time and the longest;
-// a step over 16 ms would drop a frame.
+// and unticked, the full list chosen again, and the removal asked for with every file ticked up
+// to the confirm panel's texts read. The action bar and the confirm panel's texts are read on
+// each of their changes, as the views read them. Each step runs until the model has settled (its
+// work off the GUI thread done and applied); prints each step's time and its longest GUI-thread
+// stretch (see GuiThreadStretches.h), and the longest of all; one over 16 ms would drop a frame.
 //
 //   LargeFilesBench [COUNT]
 #include <QGuiApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
 
+#include "GuiThreadStretches.h"
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesModel.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
@@ -21,6 +23,7 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/ShellSound.h"
+#include "engine/apps/AppInventory.h"
 #include "engine/rules/Database.h"
 #include "shell/ShellFakes.h"
 
@@ -28,13 +31,7 @@ namespace {
 
 using namespace lumora;
 using namespace lumora::app;
-
-class SilentSound : public ShellSound {
-  public:
-    void setEnabled(bool) override {}
-    void playTap() override {}
-    void play(SoundCue) override {}
-};
+using namespace lumora::bench;
 
 std::vector<engine::LargeFile> foundFiles(int count, double now) {
     std::mt19937_64 random(7);
@@ -65,7 +62,7 @@ int main(int argc, char** argv) {
 
     testing::MemorySettings settings;
     auto clock = std::make_shared<testing::FakeClock>(1'765'000'000);
-    testing::TestDispatcher dispatcher;
+    TimedDispatcher dispatcher;
     testing::RecordingLog log;
     testing::FakeWorkspace workspace;
     ShellEnvironment env{
@@ -95,9 +92,18 @@ int main(int argc, char** argv) {
             root.isStartup = true;
             return std::vector<MountReading>{{root.url, [root] { return std::optional(root); }}};
         }};
-    env.sections[AppSection::largeFiles] = [](AppModel& app) {
+    // No applications to leave out of the scan.
+    env.inventoryScan = [](const auto&, const auto&, bool) { return engine::AppInventory{}; };
+    // The quick pass finds the files; the walk nothing more.
+    std::vector<engine::LargeFile> files;
+    env.sections[AppSection::largeFiles] = [&files](AppModel& app) {
         LargeFilesServices services;
+        services.quickScan = [&files](const auto&, const auto&, std::stop_token) { return files; };
+        services.deepScan = [](const auto&, const auto&, const auto&, std::stop_token) {
+            return engine::LargeFilesScanner::Findings{};
+        };
         services.exists = [](const std::string&) { return true; };
+        services.notDeletableByUser = [](const std::string&, engine::RemovalMode) { return false; };
         return std::make_unique<LargeFilesModel>(app, std::move(services));
     };
     engine::Database::Contents contents;
@@ -118,24 +124,39 @@ int main(int argc, char** argv) {
     results.setModel(&model);
     sheet.setModel(&model);
 
-    const std::vector<engine::LargeFile> files = foundFiles(count, clock->now());
+    files = foundFiles(count, clock->now());
     double longest = 0;
     std::string longestStep;
-    auto step = [&](const std::string& name, const std::function<void()>& work) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                .count();
-        std::printf("%-28s %8.2f ms  (%d shown)\n", name.c_str(), ms,
+    bool ok = true;
+    // Each step's wall time until `done` (and the model settled), and its longest GUI-thread
+    // stretch, the queued results it waited for included.
+    auto step = [&](
+                    const std::string& name, const std::function<void()>& work,
+                    const std::function<bool()>& done = [] { return true; }) {
+        stretches = {};
+        const auto start = Clock::now();
+        stretches.time("the step's call", work);
+        ok &= runUntil([&] { return !model.settling() && done(); });
+        const double ms = msSince(start);
+        std::printf("%-28s %8.2f ms  longest GUI-thread stretch %7.2f ms (%s)  (%d shown)\n",
+                    name.c_str(), ms, stretches.longest, stretches.what.c_str(),
                     static_cast<int>(model.shown().size()));
-        if (ms > longest) {
-            longest = ms;
+        if (stretches.longest > longest) {
+            longest = stretches.longest;
             longestStep = name;
         }
     };
 
-    step("apply " + std::to_string(count) + " files", [&] { model.merge(files); });
+    // The places come from the volumes' reading, made off the GUI thread.
+    ok &= runUntil([&] { return !model.selectedVolumes().empty(); });
+    std::printf("places: %zu chosen\n", model.selectedVolumes().size());
+    // The scan's quick pass shown once its minimum time is out, and the walk's end applied.
+    step(
+        "apply " + std::to_string(count) + " files", [&] { model.startScan(); },
+        [&] {
+            if (clock->pending() > 0) clock->advance(LargeFilesModel::minimumQuickSeconds);
+            return model.currentPhase() == LargeFilesModel::Phase::results && !model.refining();
+        });
     for (const LargeFilesFilter& filter : LargeFilesFilter::allCases())
         step("filter " + filter.identifier(), [&] { model.select(filter); });
     step("filter all again", [&] { model.select(LargeFilesFilter()); });
@@ -144,7 +165,20 @@ int main(int argc, char** argv) {
                 results.total().toStdString().c_str());
     step("untick all", [&] { results.toggleAll(); });
     step("re-apply (walk merged)", [&] { model.merge({}); });
+    step("tick all again", [&] { results.toggleAll(); });
+    step(
+        "confirm (every file ticked)",
+        [&] {
+            results.remove();
+            (void)sheet.title();
+            (void)sheet.body();
+        },
+        [&] { return model.confirming(); });
+    std::printf("  the panel: %s %s\n", sheet.title().toStdString().c_str(),
+                sheet.body().toStdString().c_str());
+    step("cancel", [&] { sheet.cancel(); });
     std::printf("longest GUI-thread stretch: %.2f ms (%s)%s\n", longest, longestStep.c_str(),
                 longest > 16 ? "  OVER 16 ms" : "");
-    return 0;
+    if (!ok) std::printf("a step did not settle within 120 s\n");
+    return ok ? 0 : 1;
 }

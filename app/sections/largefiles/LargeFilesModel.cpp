@@ -12,7 +12,6 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/ShellClock.h"
 #include "app/shell/runtime/ShellSound.h"
-#include "engine/removal/FreedSpace.h"
 #include "platform/PathRules.h"
 
 namespace lumora::app {
@@ -26,7 +25,11 @@ LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* pare
     : SectionModel(parent),
       app_(app),
       services_(std::move(services)),
-      folderReads_(app.environment().dispatcher) {
+      folderReads_(app.environment().dispatcher),
+      listWork_(app.environment().dispatcher),
+      tickWork_(app.environment().dispatcher),
+      tallyWork_(app.environment().dispatcher),
+      confirmWork_(app.environment().dispatcher) {
     deleteImmediately_ = app_.otherRemoval() == engine::RemovalMode::deletion;
     connect(&app_.volumeSpace(), &VolumeSpace::changed, this, [this] {
         if (phase_ != Phase::intro) return;
@@ -80,62 +83,6 @@ void LargeFilesModel::setVolumes(std::vector<engine::Volume> volumes,
     volumes_ = std::move(volumes);
     selectedVolumes_ = std::move(selected);
     emit volumesChanged();
-}
-
-void LargeFilesModel::setFiles(std::vector<engine::LargeFile> files) {
-    files_ = std::move(files);
-    refreshFilters();
-}
-
-void LargeFilesModel::setChecked(std::set<std::string> checked) {
-    if (checked == checked_) return;
-    checked_ = std::move(checked);
-    tallyTicks();
-    emit selectionChanged();
-}
-
-void LargeFilesModel::setAllChecked(std::set<std::string> checked, bool all) {
-    if (checked == checked_) return;
-    checked_ = std::move(checked);
-    checkedCount_ = all ? static_cast<int>(shown_.size()) : 0;
-    engine::FreedSpace freed;
-    if (all)
-        for (const engine::LargeFile& file : shown_) freed.add(file.size, file.listed);
-    checkedBytes_ = freed.bytes();
-    emit selectionChanged();
-}
-
-bool LargeFilesModel::ticked(const engine::LargeFile& file) const {
-    // A path without a trailing "/" is its own id: no copy is made to look it up.
-    if (file.url.size() > 1 && file.url.back() == '/') return checked_.contains(file.id());
-    return checked_.contains(file.url);
-}
-
-void LargeFilesModel::tallyTicks() {
-    ++tickTallies_;
-    checkedCount_ = 0;
-    engine::FreedSpace freed;
-    if (!checked_.empty())
-        for (const engine::LargeFile& file : shown_)
-            if (ticked(file)) {
-                ++checkedCount_;
-                freed.add(file.size, file.listed);
-            }
-    checkedBytes_ = freed.bytes();
-}
-
-bool LargeFilesModel::sharesItsBytes(const engine::LargeFile& file) {
-    using Kind = platform::ItemIdentity::Kind;
-    if (!file.listed || file.listed->kind != Kind::file) return false;
-    if (!sharedNames_) {
-        std::set<std::pair<dev_t, ino_t>> seen, shared;
-        for (const engine::LargeFile& f : shown_)
-            if (f.listed && f.listed->kind == Kind::file &&
-                !seen.emplace(f.listed->device, f.listed->inode).second)
-                shared.emplace(f.listed->device, f.listed->inode);
-        sharedNames_ = std::move(shared);
-    }
-    return sharedNames_->contains({file.listed->device, file.listed->inode});
 }
 
 void LargeFilesModel::setProgressState(double progress, int count, std::int64_t bytes,
@@ -293,45 +240,148 @@ void LargeFilesModel::placePickedFolder(const std::string& folder, const FolderC
 
 // --- Filters and ticks ---
 
-void LargeFilesModel::refreshFilters() {
-    const Filter::Cutoffs cutoffs(app_.environment().clock.now());
-    const auto& filters = Filter::allCases();
-    std::array<std::int64_t, 13> totals{};
-    std::array<bool, 13> matched{};
-    for (const engine::LargeFile& file : files_)
-        for (std::size_t i = 0; i < filters.size(); ++i)
-            if (filters[i].matches(file, cutoffs)) {
-                totals[i] += file.size;
-                matched[i] = true;
-            }
-    std::map<Filter, std::int64_t> sizes;
-    for (std::size_t i = 0; i < filters.size(); ++i)
-        if (matched[i]) sizes.emplace(filters[i], totals[i]);
-    filterSizes_ = std::move(sizes);
-    applyFilter(cutoffs);
+bool LargeFilesModel::settling() const {
+    return listWork_.pending() || tickWork_.pending() || tallyWork_.pending() ||
+           confirmWork_.pending();
 }
 
-void LargeFilesModel::applyFilter(const Filter::Cutoffs& cutoffs) {
-    std::vector<engine::LargeFile> shown;
-    shown.reserve(files_.size());
-    std::int64_t bytes = 0;
-    for (const engine::LargeFile& file : files_) {
-        if (!filter_.matches(file, cutoffs)) continue;
-        bytes += file.size;
-        shown.push_back(file);
+// What a listing made: the found files and what the filter shows of them, with the ticks' tally
+// when the ticks it was made with are still those in force.
+struct LargeFilesModel::Listed {
+    largefiles::FileList files;
+    largefiles::Listing listing;
+    Filter::Cutoffs cutoffs{0};
+    largefiles::TickTally tally;
+    std::uint64_t ticksVersion = 0;
+    bool grew = false;  // more files than before the changes
+};
+
+void LargeFilesModel::changeFiles(FileChange change, std::size_t added) {
+    fileChanges_.push_back(std::move(change));
+    relistFiles(added);
+}
+
+void LargeFilesModel::relistFiles(std::size_t added) {
+    auto work = [files = files_, changes = fileChanges_, filter = filter_,
+                 cutoffs = Filter::Cutoffs(app_.environment().clock.now()),
+                 ticks = std::shared_ptr<const largefiles::Ticks>(checked_),
+                 version = ticksVersion_] {
+        Listed made{files, {}, cutoffs, {}, version, false};
+        if (!changes.empty()) {
+            std::vector<engine::LargeFile> changed = *files;
+            for (const FileChange& change : changes) change(changed);
+            made.grew = changed.size() > files->size();
+            made.files = std::make_shared<const std::vector<engine::LargeFile>>(std::move(changed));
+        }
+        made.listing = largefiles::listed(*made.files, filter, cutoffs);
+        made.tally = largefiles::tallied(*made.listing.shown, *ticks);
+        return made;
+    };
+    if (listWork_.pending() || files_->size() + added > inlineWork)
+        return listWork_.run<Listed>(std::move(work), [this](Listed& l) { applyListed(l); });
+    Listed listed = work();
+    applyListed(listed);
+}
+
+void LargeFilesModel::applyListed(Listed& l) {
+    fileChanges_.clear();
+    const bool walked = std::exchange(walkMerged_, false);
+    // What is replaced goes with the result, off the GUI thread.
+    std::swap(files_, l.files);
+    std::swap(shown_, l.listing.shown);
+    std::swap(filterSizes_, l.listing.filterSizes);
+    std::swap(sharedNames_, l.listing.sharedNames);
+    shownBytes_ = l.listing.shownBytes;
+    shownCutoffs_ = l.cutoffs;
+    ++listVersion_;
+    if (l.ticksVersion == ticksVersion_) {
+        ++tickTallies_;
+        setTally(l.tally);
+    } else {
+        tallyTicks();
     }
-    shown_ = std::move(shown);
-    shownBytes_ = bytes;
-    shownCutoffs_ = cutoffs;
-    sharedNames_.reset();
-    tallyTicks();
     emit filesChanged();
+    if (walked && l.grew) play(SoundCue::bubble);
+}
+
+void LargeFilesModel::setTally(const largefiles::TickTally& tally) {
+    tallyWork_.drop();
+    checkedCount_ = tally.count;
+    checkedBytes_ = tally.bytes;
+}
+
+void LargeFilesModel::tallyTicks() {
+    if (shown_->size() <= inlineWork && checked_->size() <= inlineWork && !tallyWork_.pending()) {
+        ++tickTallies_;
+        return setTally(largefiles::tallied(*shown_, *checked_));
+    }
+    struct Tally {
+        largefiles::TickTally tally;
+        std::uint64_t list = 0, ticks = 0;
+    };
+    tallyWork_.run<Tally>(
+        [shown = shown_, ticks = std::shared_ptr<const largefiles::Ticks>(checked_),
+         list = listVersion_, version = ticksVersion_] {
+            return Tally{largefiles::tallied(*shown, *ticks), list, version};
+        },
+        [this](Tally& t) {
+            if (t.list != listVersion_ || t.ticks != ticksVersion_) return;
+            ++tickTallies_;
+            setTally(t.tally);
+            emit selectionChanged();
+        });
+}
+
+// What a ticking made: the ticks and their tally over the list it was made on.
+struct LargeFilesModel::Ticked {
+    std::shared_ptr<largefiles::Ticks> ticks;
+    largefiles::TickTally tally;
+    std::uint64_t listVersion = 0;
+};
+
+void LargeFilesModel::changeTicks(TickChange change, bool sweeping) {
+    tickChanges_.push_back({std::move(change), sweeping});
+    auto work = [shown = shown_, ticks = std::shared_ptr<const largefiles::Ticks>(checked_),
+                 changes = tickChanges_, version = listVersion_] {
+        Ticked made{std::make_shared<largefiles::Ticks>(*ticks), {}, version};
+        for (const PendingTicks& pending : changes) pending.change(*made.ticks, *shown);
+        made.tally = largefiles::tallied(*shown, *made.ticks);
+        return made;
+    };
+    if (tickWork_.pending() || shown_->size() > inlineWork || checked_->size() > inlineWork)
+        return tickWork_.run<Ticked>(std::move(work), [this](Ticked& t) { applyTicked(t); });
+    Ticked ticked = work();
+    applyTicked(ticked);
+}
+
+void LargeFilesModel::applyTicked(Ticked& t) {
+    tickChanges_.clear();
+    std::swap(checked_, t.ticks);
+    ++ticksVersion_;
+    if (t.listVersion == listVersion_) {
+        ++tickTallies_;
+        setTally(t.tally);
+    } else {
+        tallyTicks();
+    }
+    emit selectionChanged();
+}
+
+largefiles::Ticks& LargeFilesModel::ownTicks() {
+    if (checked_.use_count() > 1) checked_ = std::make_shared<largefiles::Ticks>(*checked_);
+    return *checked_;
+}
+
+bool LargeFilesModel::sharesItsBytes(const engine::LargeFile& file) const {
+    using Kind = platform::ItemIdentity::Kind;
+    if (!file.listed || file.listed->kind != Kind::file) return false;
+    return sharedNames_.contains({file.listed->device, file.listed->inode});
 }
 
 void LargeFilesModel::setFilter(Filter filter) {
     if (filter == filter_) return;
     filter_ = filter;
-    applyFilter(Filter::Cutoffs(app_.environment().clock.now()));
+    relistFiles();
 }
 
 void LargeFilesModel::select(Filter filter) {
@@ -341,17 +391,32 @@ void LargeFilesModel::select(Filter filter) {
 }
 
 void LargeFilesModel::toggle(const engine::LargeFile& file) {
-    // One tick changes the kept count and bytes by its file alone, without a pass over the list.
+    // A click wins over ticking or unticking all that is not made yet.
+    std::erase_if(tickChanges_, [](const PendingTicks& p) { return p.sweeping; });
     const std::string id = file.id();
-    const bool on = !checked_.contains(id);
+    const bool on = !largefiles::ticked(file, *checked_);
     play(on ? SoundCue::checkOn : SoundCue::checkOff);
+    if (!tickChanges_.empty()) {
+        // Changes a removal made wait for their turn: this one follows them.
+        return changeTicks(
+            [id, on](largefiles::Ticks& ticks, const auto&) {
+                if (on)
+                    ticks.insert(id);
+                else
+                    ticks.erase(id);
+            },
+            false);
+    }
+    tickWork_.drop();
+    // One tick changes the kept count and bytes by its file alone, without a pass over the list.
     if (on)
-        checked_.insert(id);
+        ownTicks().insert(id);
     else
-        checked_.erase(id);
+        ownTicks().erase(id);
+    ++ticksVersion_;
     if (!filter_.matches(file, shownCutoffs_)) {
         // A tick the filter hides is counted nowhere.
-    } else if (sharesItsBytes(file)) {
+    } else if (sharesItsBytes(file) || tallyWork_.pending() || listWork_.pending()) {
         tallyTicks();
     } else {
         checkedCount_ += on ? 1 : -1;
@@ -361,34 +426,40 @@ void LargeFilesModel::toggle(const engine::LargeFile& file) {
 }
 
 bool LargeFilesModel::allChecked() const {
-    return !shown_.empty() && static_cast<std::size_t>(checkedCount_) == shown_.size();
+    return !shown_->empty() && static_cast<std::size_t>(checkedCount_) == shown_->size();
 }
 
 void LargeFilesModel::toggleAll() {
-    if (allChecked()) {
-        play(SoundCue::checkOff);
-        // Every tick is a shown one: nothing stays ticked, without a look-up per file.
-        if (checked_.size() == shown_.size()) return setAllChecked({}, false);
-        std::set<std::string> checked = checked_;
-        for (const engine::LargeFile& file : shown_) checked.erase(file.id());
-        return setAllChecked(std::move(checked), false);
+    const bool all = allChecked();
+    play(all ? SoundCue::checkOff : SoundCue::checkOn);
+    // Every tick a shown one: nothing stays ticked, without a look-up per file.
+    if (all && checked_->size() == shown_->size() && !tickWork_.pending()) {
+        listWork_.letGo(std::exchange(checked_, std::make_shared<largefiles::Ticks>()));
+        ++ticksVersion_;
+        setTally({});
+        return emit selectionChanged();
     }
-    play(SoundCue::checkOn);
-    // Made from the ids in order, a set costs a step per id rather than a search.
-    std::vector<std::string> ids;
-    ids.reserve(shown_.size());
-    for (const engine::LargeFile& file : shown_) ids.push_back(file.id());
-    std::sort(ids.begin(), ids.end());
-    std::set<std::string> checked;
-    for (std::string& id : ids) checked.emplace_hint(checked.end(), std::move(id));
-    for (const std::string& id : checked_) checked.insert(id);  // ticks the filter hides stay
-    setAllChecked(std::move(checked), true);
+    if (shown_->size() <= inlineWork && checked_->size() <= inlineWork && !tickWork_.pending()) {
+        // What every file ticked, or none, tallies to is known without a pass over the ticks.
+        checked_ = std::make_shared<largefiles::Ticks>(
+            all ? largefiles::withNoneTicked(*shown_, *checked_)
+                : largefiles::withAllTicked(*shown_, *checked_));
+        ++ticksVersion_;
+        setTally(all ? largefiles::TickTally{} : largefiles::tallyOfAll(*shown_));
+        return emit selectionChanged();
+    }
+    changeTicks(
+        [all](largefiles::Ticks& ticks, const std::vector<engine::LargeFile>& shown) {
+            ticks = all ? largefiles::withNoneTicked(shown, ticks)
+                        : largefiles::withAllTicked(shown, ticks);
+        },
+        true);
 }
 
 std::vector<engine::LargeFile> LargeFilesModel::checkedFiles() const {
     std::vector<engine::LargeFile> files;
-    for (const engine::LargeFile& file : shown_)
-        if (ticked(file)) files.push_back(file);
+    for (const engine::LargeFile& file : *shown_)
+        if (largefiles::ticked(file, *checked_)) files.push_back(file);
     return files;
 }
 

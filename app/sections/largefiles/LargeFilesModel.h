@@ -12,11 +12,15 @@
 // still running. Each setter signals only a real change.
 //
 // What is removed is always the ticked files among those shown: ticks hidden by the filter stay,
-// neither counted nor removed. The application model makes the model on first use and keeps it
-// for the run. A picked folder may lie on a network mount that stops answering: whether it is
-// still there, its capacity when picked, and the user's rights on the ticked files are asked on
-// threads of their own (`DetachedReads`), one question per folder out at a time, and the places
-// and the panel follow the answers. GUI thread only.
+// neither counted nor removed. A list of more than `inlineWork` files is filtered, ordered,
+// ticked or unticked whole, tallied and gathered for the confirm off the GUI thread, on the
+// program's own threads; each such result comes back as a queued call of its generation and is
+// dropped when a later change came first (a click in the meantime wins), and what it replaces is
+// let go off the GUI thread too. The list's order is `largefiles::orderForList`. The application
+// model makes the model on first use and keeps it for the run. A picked folder may lie on a network
+// mount that stops answering: whether it is still there, its capacity when picked, and the user's
+// rights on the ticked files are asked on threads of their own (`DetachedReads`), one question per
+// folder out at a time, and the places and the panel follow the answers. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -37,9 +41,11 @@
 #include "app/kit/sound/SoundCue.h"
 #include "app/sections/largefiles/FolderCapacity.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
+#include "app/sections/largefiles/LargeFilesListing.h"
 #include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/runtime/DetachedReads.h"
+#include "app/shell/runtime/OffThreadWork.h"
 #include "engine/apps/ScanEnvironment.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "engine/records/LargeFile.h"
@@ -100,6 +106,8 @@ class LargeFilesModel : public SectionModel {
     static constexpr double minimumQuickSeconds = 1.4;
     static constexpr double quickProgress = 0.92;  // shown eased over quickProgressMs
     static constexpr int quickProgressMs = 1300;
+    // Lists and ticks larger than this are worked on off the GUI thread.
+    static constexpr std::size_t inlineWork = 3000;
 
     LargeFilesModel(AppModel& app, Services services, QObject* parent = nullptr);
     ~LargeFilesModel() override;
@@ -108,9 +116,9 @@ class LargeFilesModel : public SectionModel {
     Phase currentPhase() const { return phase_; }
     const std::vector<engine::Volume>& volumes() const { return volumes_; }
     const std::set<std::string>& selectedVolumes() const { return selectedVolumes_; }
-    const std::vector<engine::LargeFile>& files() const { return files_; }
+    const std::vector<engine::LargeFile>& files() const { return *files_; }
     Filter filter() const { return filter_; }
-    const std::set<std::string>& checked() const { return checked_; }
+    const std::set<std::string>& checked() const { return *checked_; }
     bool deleteImmediately() const { return deleteImmediately_; }
     // What a removal does now: it deletes for good when the switch says so, the files offered
     // for good while they are, and in test mode, whose cleaner always deletes.
@@ -135,7 +143,9 @@ class LargeFilesModel : public SectionModel {
     // the removal starts without an answer for is judged in the removal's own run.
     const std::vector<std::string>& pendingHelperPaths() const { return pendingHelperPaths_; }
     const std::map<Filter, std::int64_t>& filterSizes() const { return filterSizes_; }
-    const std::vector<engine::LargeFile>& shown() const { return shown_; }
+    const std::vector<engine::LargeFile>& shown() const { return *shown_; }
+    // The same list, shared: a new list is a new one.
+    const largefiles::FileList& shownList() const { return shown_; }
     std::int64_t shownBytes() const { return shownBytes_; }
     const std::vector<engine::Volume>& pickedFolders() const { return pickedFolders_; }
     const std::set<std::string>& removedDuringRefine() const { return removedDuringRefine_; }
@@ -154,6 +164,9 @@ class LargeFilesModel : public SectionModel {
     bool allChecked() const;
     // How many times the ticks were tallied over the list, for tests.
     int tickTallies() const { return tickTallies_; }
+    // Whether a list, ticks, a tally or the confirm's files are still being made off the GUI
+    // thread.
+    bool settling() const;
 
     QString phaseName() const;
     void setConfirming(bool on);
@@ -188,7 +201,9 @@ class LargeFilesModel : public SectionModel {
     Q_INVOKABLE void requestRemoval();
     Q_INVOKABLE void cancelConfirm();
     Q_INVOKABLE void startRemoval();
-    void finishRemoval(const engine::CleanReport& report, bool movedToTrash);
+    // `gone`: the plain paths the report says were removed or gone already.
+    void finishRemoval(const engine::CleanReport& report, bool movedToTrash,
+                       std::shared_ptr<const std::set<std::string>> gone);
     // Files the Trash could not take, among the `checked` ones, are offered for deletion for good
     // by the confirm panel, which names them; the ticks and the switch stay as the user set them.
     void offerForGood(const engine::CleanReport& report, const std::set<std::string>& checked);
@@ -217,30 +232,48 @@ class LargeFilesModel : public SectionModel {
     void placesFromReading();
     // Asks whether each picked folder is still there; the places follow the answers.
     void lookAtPickedFolders();
-    void setFiles(std::vector<engine::LargeFile> files);
-    void setChecked(std::set<std::string> checked);
-    // Every shown file ticked, or none of them, with what that tallies to known already.
-    void setAllChecked(std::set<std::string> checked, bool all);
+    // A change of the found files, or of the ticks (given the shown files too), made on a copy.
+    using FileChange = std::function<void(std::vector<engine::LargeFile>&)>;
+    using TickChange =
+        std::function<void(largefiles::Ticks&, const std::vector<engine::LargeFile>& shown)>;
+    struct Listed;
+    struct Ticked;
+    // The found files changed by `change` (with `added` files more, for the choice of thread),
+    // then listed again. Changes not yet applied are all made, in order, by the next listing.
+    void changeFiles(FileChange change, std::size_t added = 0);
+    // The list made again from the found files, the changes waiting and the filter in force.
+    void relistFiles(std::size_t added = 0);
+    void applyListed(Listed& listed);
+    // The ticks changed by `change`. A sweeping change (every shown file ticked or none) gives
+    // way to a click that comes before it is made.
+    void changeTicks(TickChange change, bool sweeping);
+    void applyTicked(Ticked& ticked);
+    // The ticks, written in place: copied first while work off the GUI thread reads them.
+    largefiles::Ticks& ownTicks();
+    void setTally(const largefiles::TickTally& tally);
     // The ticked files among those shown, counted and sized in one pass.
     void tallyTicks();
     // Whether another shown file is a name of the same file as `file`, whose bytes a tick of
     // either then counts once: such a tick is tallied over the list, any other by its own size.
-    bool sharesItsBytes(const engine::LargeFile& file);
-    bool ticked(const engine::LargeFile& file) const;
+    bool sharesItsBytes(const engine::LargeFile& file) const;
+    // The confirm's files gathered, then the panel, or the removal when none is asked for.
+    void confirmGathered(largefiles::Gathered& gathered);
     void setProgressState(double progress, int count, std::int64_t bytes, std::string path);
     void setRefining(bool on);
     void setDeleting(bool on, int pendingPrivileged);
-    void refreshFilters();
-    void applyFilter(const Filter::Cutoffs& cutoffs);
     bool mayPick(const std::string& folder) const;
     void addPickedFolder(const std::string& folder);
     void placePickedFolder(const std::string& folder, const FolderCapacity& capacity);
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
-    // Asks off the GUI thread which of `files` the user's rights cannot remove the way a removal
-    // does now, one question per folder out at a time; each answer adds to the pending helper
-    // paths unless a later request or a removal came first.
-    void judgeRights(const std::vector<engine::LargeFile>& files);
+    // Asks off the GUI thread which of the files, by folder, the user's rights cannot remove the
+    // way a removal does now, one question per folder out at a time; each answer adds to the
+    // pending helper paths unless a later request or a removal came first.
+    void judgeRights(const largefiles::FolderIds& byFolder);
+    void takeRights(const std::string& folder, const std::vector<std::string>& ids,
+                    const std::set<std::string>& helperPaths);
+    // The rights awaited and judged start again, the old let go off the GUI thread.
+    void forgetRights();
     static std::string rightsKey(engine::RemovalMode mode, const std::string& folder);
     // A file a removal found changed since it was listed, as listed again: none when large files
     // would not list what is there now.
@@ -249,8 +282,6 @@ class LargeFilesModel : public SectionModel {
         std::optional<engine::LargeFile> file;
     };
     void relist(const std::vector<Relisted>& relisted);
-    // The list's order: largest first, files of one size as they came.
-    static void sortBySize(std::vector<engine::LargeFile>& files);
     // Runs `work` on the GUI thread later, while this model lives and the scan is current.
     std::function<void(std::function<void()>)> deliverer(const std::shared_ptr<Task>& task);
     void runQuickPass(const std::shared_ptr<Task>& task, std::vector<engine::Volume> places,
@@ -270,16 +301,29 @@ class LargeFilesModel : public SectionModel {
     Phase phase_ = Phase::intro;
     std::vector<engine::Volume> volumes_;
     std::set<std::string> selectedVolumes_;
-    std::vector<engine::LargeFile> files_;
+    largefiles::FileList files_ = std::make_shared<const std::vector<engine::LargeFile>>();
+    std::vector<FileChange> fileChanges_;  // made by the listing under way
+    bool walkMerged_ = false;              // a walk's files among them: a bubble when it adds
     Filter filter_;
-    std::set<std::string> checked_;
+    std::shared_ptr<largefiles::Ticks> checked_ = std::make_shared<largefiles::Ticks>();
+    struct PendingTicks {
+        TickChange change;
+        bool sweeping = false;
+    };
+    std::vector<PendingTicks> tickChanges_;  // made by the ticking under way
     int checkedCount_ = 0;
     std::int64_t checkedBytes_ = 0;
     int tickTallies_ = 0;
-    // What the list shown was filtered with, and the files it shows under several names (looked
-    // for at the first tick of one file after it changed).
+    // What the list shown was filtered with, and the files it shows under several names.
     Filter::Cutoffs shownCutoffs_{0};
-    std::optional<std::set<std::pair<dev_t, ino_t>>> sharedNames_;
+    std::set<std::pair<dev_t, ino_t>> sharedNames_;
+    // Counted up with each new list shown and each change of the ticks: what off-thread work
+    // was made from.
+    std::uint64_t listVersion_ = 0;
+    std::uint64_t ticksVersion_ = 0;
+    // The confirm's files, gathered at the request from the list and ticks of these versions.
+    largefiles::FileList confirmFiles_;
+    std::pair<std::uint64_t, std::uint64_t> confirmVersions_{0, 0};
     bool deleteImmediately_ = false;
     double progress_ = 0;
     std::int64_t foundBytes_ = 0;
@@ -294,17 +338,24 @@ class LargeFilesModel : public SectionModel {
     bool deleting_ = false;
     int pendingPrivileged_ = 0;
     std::vector<std::string> pendingHelperPaths_;
-    std::set<std::string> judgedRights_;   // the ticked files whose rights have an answer
-    std::set<std::string> awaitedRights_;  // those of the request whose answer is awaited
+    // The ticked files whose rights have an answer, and those of the request whose answer is
+    // awaited, by folder, each folder's ids sorted.
+    std::map<std::string, std::vector<std::shared_ptr<const std::vector<std::string>>>>
+        judgedRights_;
+    largefiles::FolderIds awaitedRights_;
     engine::RemovalMode rightsMode_ = engine::RemovalMode::trash;  // the way they were judged for
     std::vector<engine::LargeFile> offeredForGood_;
     std::map<Filter, std::int64_t> filterSizes_;
-    std::vector<engine::LargeFile> shown_;
+    largefiles::FileList shown_ = files_;
     std::int64_t shownBytes_ = 0;
     std::vector<engine::Volume> pickedFolders_;
     std::set<std::string> vanishedFolders_;  // picked folders not there at the last look
     std::set<std::string> removedDuringRefine_;
     DetachedReads folderReads_;
+    OffThreadWork listWork_;
+    OffThreadWork tickWork_;
+    OffThreadWork tallyWork_;
+    OffThreadWork confirmWork_;
 };
 
 }  // namespace lumora::app

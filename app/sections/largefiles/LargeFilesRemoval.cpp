@@ -11,6 +11,7 @@
 #include <set>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesOrder.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -49,11 +50,29 @@ void LargeFilesModel::setPendingHelperPaths(std::vector<std::string> paths) {
 }
 
 void LargeFilesModel::requestRemoval() {
-    if (phase_ != Phase::results || confirming_ || deleting_) return;
-    const std::vector<engine::LargeFile> files = checkedFiles();
-    if (files.empty()) return;
-    awaitedRights_.clear();
-    judgedRights_.clear();
+    if (phase_ != Phase::results || confirming_ || deleting_ || confirmWork_.pending()) return;
+    // Nothing ticked, and no work under way that may tick something.
+    if (checkedCount_ == 0 && !settling()) return;
+    using Gathered = largefiles::Gathered;
+    auto work = [shown = shown_, ticks = std::shared_ptr<const largefiles::Ticks>(checked_)] {
+        return largefiles::gathered(*shown, *ticks);
+    };
+    confirmVersions_ = {listVersion_, ticksVersion_};
+    if (shown_->size() > inlineWork || checked_->size() > inlineWork || settling()) {
+        const auto versions = confirmVersions_;
+        return confirmWork_.run<Gathered>(std::move(work), [this, versions](Gathered& g) {
+            // A click meanwhile changed what the panel would ask about: it wins.
+            if (versions == std::pair(listVersion_, ticksVersion_)) confirmGathered(g);
+        });
+    }
+    Gathered gathered = work();
+    confirmGathered(gathered);
+}
+
+void LargeFilesModel::confirmGathered(largefiles::Gathered& gathered) {
+    if (phase_ != Phase::results || confirming_ || deleting_ || gathered.files->empty()) return;
+    std::swap(confirmFiles_, gathered.files);
+    forgetRights();
     setPendingHelperPaths({});
     // The helper's state is read off the GUI thread: the count stands on the status known now and
     // is made again when the fresh read answers while the panel still asks.
@@ -65,12 +84,18 @@ void LargeFilesModel::requestRemoval() {
     setDeleting(false, privilegedCount());
     // Without a panel the removal's run judges the rights itself.
     if (!app_.confirmBeforeDelete()) return startRemoval();
-    judgeRights(files);
+    judgeRights(gathered.byFolder);
     play(SoundCue::notice);
     setConfirming(true);
 }
 
-void LargeFilesModel::judgeRights(const std::vector<engine::LargeFile>& files) {
+void LargeFilesModel::forgetRights() {
+    using Kept = std::pair<decltype(judgedRights_), largefiles::FolderIds>;
+    listWork_.letGo(std::make_shared<Kept>(std::exchange(judgedRights_, {}),
+                                           std::exchange(awaitedRights_, {})));
+}
+
+void LargeFilesModel::judgeRights(const largefiles::FolderIds& byFolder) {
     const engine::RemovalMode mode =
         removesForGood() ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
     if (mode != rightsMode_) awaitedRights_.clear();
@@ -78,33 +103,49 @@ void LargeFilesModel::judgeRights(const std::vector<engine::LargeFile>& files) {
     // One question per folder and way out at a time: a folder on a mount that stopped answering
     // holds the thread that asks, and asking again would hold one more each time. A file its
     // folder's question does not cover is judged by the removal's run.
-    std::map<std::string, std::vector<std::string>> byFolder;
-    for (const engine::LargeFile& file : files)
-        byFolder[platform::path::parent(file.id())].push_back(file.id());
-    for (const auto& folderFiles : byFolder) {
-        const std::vector<std::string>& ids = folderFiles.second;
+    for (const auto& [folder, ids] : byFolder) {
         // A question still out about the folder answers for these files too.
-        awaitedRights_.insert(ids.begin(), ids.end());
+        awaitedRights_[folder] = ids;
         folderReads_.ask<std::set<std::string>>(
-            rightsKey(mode, folderFiles.first),
+            rightsKey(mode, folder),
             [notDeletable = services_.notDeletableByUser, ids, mode] {
                 std::set<std::string> helperPaths;
-                for (const std::string& id : ids)
+                for (const std::string& id : *ids)
                     if (notDeletable(id, mode)) helperPaths.insert(id);
                 return helperPaths;
             },
-            [this, ids, mode](std::set<std::string> helperPaths) {
+            [this, folder, ids, mode](std::set<std::string> helperPaths) {
                 if (mode != rightsMode_) return;
-                std::vector<std::string> paths = pendingHelperPaths_;
-                for (const std::string& id : ids) {
-                    if (!awaitedRights_.erase(id)) continue;
-                    judgedRights_.insert(id);
-                    if (helperPaths.contains(id)) paths.push_back(id);
-                }
-                setPendingHelperPaths(std::move(paths));
+                takeRights(folder, *ids, helperPaths);
                 if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
             });
     }
+}
+
+void LargeFilesModel::takeRights(const std::string& folder, const std::vector<std::string>& ids,
+                                 const std::set<std::string>& helperPaths) {
+    auto awaited = awaitedRights_.find(folder);
+    if (awaited == awaitedRights_.end()) return;
+    // The ids asked about that are still awaited (both lists sorted); the others stay awaited.
+    std::shared_ptr<const std::vector<std::string>> judged;
+    if (awaited->second.get() == &ids) {
+        judged = std::exchange(awaited->second, nullptr);
+    } else {
+        std::vector<std::string> both, rest;
+        std::set_intersection(awaited->second->begin(), awaited->second->end(), ids.begin(),
+                              ids.end(), std::back_inserter(both));
+        std::set_difference(awaited->second->begin(), awaited->second->end(), ids.begin(),
+                            ids.end(), std::back_inserter(rest));
+        judged = std::make_shared<const std::vector<std::string>>(std::move(both));
+        awaited->second = std::make_shared<const std::vector<std::string>>(std::move(rest));
+    }
+    if (!awaited->second || awaited->second->empty()) awaitedRights_.erase(awaited);
+    if (judged->empty()) return;
+    std::vector<std::string> paths = pendingHelperPaths_;
+    for (const std::string& id : helperPaths)
+        if (std::binary_search(judged->begin(), judged->end(), id)) paths.push_back(id);
+    judgedRights_[folder].push_back(std::move(judged));
+    setPendingHelperPaths(std::move(paths));
 }
 
 std::string LargeFilesModel::rightsKey(engine::RemovalMode mode, const std::string& folder) {
@@ -126,79 +167,97 @@ bool LargeFilesModel::removesForGood() const {
 
 void LargeFilesModel::startRemoval() {
     if (deleting_) return;
-    // The files offered for good, else the ticked ones the switch's way.
+    // The files offered for good, else the ticked ones the switch's way: those gathered for the
+    // panel while the list and the ticks are still what they were gathered from.
     const bool offered = !offeredForGood_.empty();
-    const std::vector<engine::LargeFile> files = offered ? offeredForGood_ : checkedFiles();
+    const bool gatheredNow =
+        confirmFiles_ && !settling() && confirmVersions_ == std::pair(listVersion_, ticksVersion_);
+    const largefiles::FileList files =
+        offered       ? std::make_shared<const std::vector<engine::LargeFile>>(offeredForGood_)
+        : gatheredNow ? confirmFiles_
+                      : std::make_shared<const std::vector<engine::LargeFile>>(checkedFiles());
+    listWork_.letGo(std::exchange(confirmFiles_, nullptr));
     const engine::RemovalMode asked =
         offered || deleteImmediately_ ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
     const engine::RemovalMode mode = app_.carriedOut(asked);  // what the cleaner does
     const bool movedToTrash = mode == engine::RemovalMode::trash;
     setConfirming(false);
-    if (files.empty()) return;
-    awaitedRights_.clear();  // a judgement still under way changes nothing now
-    // Rights judged for the other way say nothing of this one: judged again in the run.
-    if (rightsMode_ != mode) judgedRights_.clear();
+    if (files->empty()) return;
+    // A judgement still under way changes nothing now; rights judged for the other way say
+    // nothing of this one: judged again in the run. Judged for this removal, not the next.
+    auto judged = std::make_shared<decltype(judgedRights_)>();
+    if (rightsMode_ == mode) judged->swap(judgedRights_);
+    forgetRights();
     setDeleting(true, pendingPrivileged_);
     app_.helper().syncStatus();
-    const std::set<std::string> throughHelper(pendingHelperPaths_.begin(),
-                                              pendingHelperPaths_.end());
-    std::vector<engine::CleanTarget> targets;
-    // The files whose rights had no answer yet, by index and id: judged in the run, first.
-    std::vector<std::pair<std::size_t, std::string>> unjudged;
-    for (const engine::LargeFile& file : files) {
-        engine::CleanTarget target;
-        target.url = file.url;
-        target.size = file.size;
-        target.action = engine::CleanAction::removeItem();
-        target.needsPrivileges = throughHelper.contains(file.id());
-        target.listed = file.listed;
-        if (!judgedRights_.contains(file.id())) unjudged.emplace_back(targets.size(), file.id());
-        targets.push_back(std::move(target));
-    }
-    judgedRights_.clear();  // judged for this removal, not the next
     auto cleaner = std::make_shared<engine::Cleaner>(
         app_.makeCleaner(asked, engine::RemovalScope::cleaningAndVolumes));
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
     dispatcher.background([this, life, cleaner, clean = services_.clean,
-                           notDeletable = services_.notDeletableByUser,
-                           unjudged = std::move(unjudged), targets = std::move(targets), mode,
-                           files, movedToTrash, &dispatcher]() mutable {
-        for (const auto& [index, id] : unjudged)
-            targets[index].needsPrivileges = notDeletable(id, mode);
+                           notDeletable = services_.notDeletableByUser, judged,
+                           helperPaths = pendingHelperPaths_, files, mode, movedToTrash,
+                           &dispatcher]() mutable {
+        const std::set<std::string> throughHelper(helperPaths.begin(), helperPaths.end());
+        std::vector<engine::CleanTarget> targets;
+        targets.reserve(files->size());
+        for (const engine::LargeFile& file : *files) {
+            engine::CleanTarget target;
+            target.url = file.url;
+            target.size = file.size;
+            target.action = engine::CleanAction::removeItem();
+            const std::string id = file.id();
+            // A file whose rights had no answer yet is judged here.
+            const auto folder = judged->find(platform::path::parent(id));
+            const bool known =
+                folder != judged->end() &&
+                std::any_of(folder->second.begin(), folder->second.end(), [&](const auto& ids) {
+                    return std::binary_search(ids->begin(), ids->end(), id);
+                });
+            target.needsPrivileges = known ? throughHelper.contains(id) : notDeletable(id, mode);
+            target.listed = file.listed;
+            targets.push_back(std::move(target));
+        }
         engine::CleanReport report =
             clean ? clean(*cleaner, targets) : cleaner->clean(targets, [](double) {}, {});
         // The rows of items that changed since they were listed show what is there now.
         const std::set<std::string> changed(report.changed.begin(), report.changed.end());
         std::vector<Relisted> relisted;
-        for (const engine::LargeFile& file : files)
+        for (const engine::LargeFile& file : *files)
             if (changed.contains(file.id())) relisted.push_back({file.id(), listedAgain(file)});
+        // What was gone already leaves the list as what was removed does.
+        auto removed = std::make_shared<std::set<std::string>>();
+        for (const auto* paths : {&report.removed, &report.alreadyGone})
+            for (const std::string& path : *paths) removed->insert(platform::path::plain(path));
         // The cleaner is released on the GUI thread, with the report.
         dispatcher.main([this, life, cleaner, movedToTrash, report = std::move(report),
-                         relisted = std::move(relisted)]() mutable {
+                         relisted = std::move(relisted), removed = std::move(removed)]() mutable {
             if (!life.lock()) return;
             cleaner.reset();
             relist(relisted);
-            finishRemoval(report, movedToTrash);
+            finishRemoval(report, movedToTrash, std::move(removed));
         });
     });
 }
 
-void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool movedToTrash) {
+void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool movedToTrash,
+                                    std::shared_ptr<const std::set<std::string>> gone) {
     setDeleting(false, pendingPrivileged_);
-    // What was gone already leaves the list as what was removed does.
-    std::set<std::string> removed;
-    for (const std::string& path : report.removed) removed.insert(platform::path::plain(path));
-    for (const std::string& path : report.alreadyGone) removed.insert(platform::path::plain(path));
     play(SoundCue::trash);
-    removedDuringRefine_.insert(removed.begin(), removed.end());
-    std::vector<engine::LargeFile> files = files_;
-    std::erase_if(files, [&](const engine::LargeFile& f) { return removed.contains(f.id()); });
-    if (files.size() != files_.size()) setFiles(std::move(files));
-    std::set<std::string> checked = checked_;
-    for (const std::string& path : removed) checked.erase(path);
-    setChecked(std::move(checked));
-    if (movedToTrash) offerForGood(report, checked_);
+    // Only a walk still running could bring them back.
+    if (refining_) removedDuringRefine_.insert(gone->begin(), gone->end());
+    if (!gone->empty()) {
+        changeFiles([gone](std::vector<engine::LargeFile>& files) {
+            std::erase_if(files,
+                          [&](const engine::LargeFile& f) { return gone->contains(f.id()); });
+        });
+        changeTicks(
+            [gone](largefiles::Ticks& ticks, const auto&) {
+                for (const std::string& path : *gone) ticks.erase(path);
+            },
+            false);
+    }
+    if (movedToTrash) offerForGood(report, *checked_);
     const largefiles::RemovalToast toast = largefiles::removalToast(report, movedToTrash);
     app_.showToast(toast.text.toStdString(), toast.kind,
                    toast.offersTrash ? foldersHolding(report.removed) : std::vector<std::string>{});
@@ -206,23 +265,27 @@ void LargeFilesModel::finishRemoval(const engine::CleanReport& report, bool move
 
 void LargeFilesModel::relist(const std::vector<Relisted>& relisted) {
     if (relisted.empty()) return;
-    std::vector<engine::LargeFile> files = files_;
-    std::set<std::string> checked = checked_;
-    for (const Relisted& item : relisted) {
-        // Not what the user ticked: left unticked.
-        checked.erase(item.id);
-        auto at = std::find_if(files.begin(), files.end(),
-                               [&item](const engine::LargeFile& f) { return f.id() == item.id; });
-        if (at == files.end()) continue;
-        if (item.file)
-            *at = *item.file;
-        else
-            files.erase(at);
-    }
-    // A file of another size now takes its place by it.
-    sortBySize(files);
-    setFiles(std::move(files));
-    setChecked(std::move(checked));
+    auto items = std::make_shared<const std::vector<Relisted>>(relisted);
+    changeFiles([items](std::vector<engine::LargeFile>& files) {
+        for (const Relisted& item : *items) {
+            auto at = std::find_if(files.begin(), files.end(), [&item](const engine::LargeFile& f) {
+                return f.id() == item.id;
+            });
+            if (at == files.end()) continue;
+            if (item.file)
+                *at = *item.file;
+            else
+                files.erase(at);
+        }
+        // A file of another size now takes its place by it.
+        largefiles::orderForList(files);
+    });
+    // Not what the user ticked: left unticked.
+    changeTicks(
+        [items](largefiles::Ticks& ticks, const auto&) {
+            for (const Relisted& item : *items) ticks.erase(item.id);
+        },
+        false);
 }
 
 void LargeFilesModel::offerForGood(const engine::CleanReport& report,
@@ -236,15 +299,14 @@ void LargeFilesModel::offerForGood(const engine::CleanReport& report,
     // deleted for good, and later removals go the switch's way. What failed stays ticked, offered
     // or not, as the user left it.
     std::vector<engine::LargeFile> offered;
-    for (const engine::LargeFile& file : files_)
+    for (const engine::LargeFile& file : *files_)
         if (forGoodOnly.contains(file.id())) offered.push_back(file);
     if (phase_ != Phase::results || confirming_ || offered.empty()) return;
     offeredForGood_ = std::move(offered);
-    awaitedRights_.clear();
-    judgedRights_.clear();
+    forgetRights();
     setPendingHelperPaths({});
     setDeleting(false, privilegedCount());
-    judgeRights(offeredForGood_);
+    judgeRights(largefiles::byFolder(offeredForGood_));
     setConfirming(true);
 }
 

@@ -149,7 +149,9 @@ const engine::LargeFile* LargeFilesResultsScreen::shownFile(const QString& id) c
     if (!model_) return nullptr;
     const std::string key = id.toStdString();
     for (const engine::LargeFile& file : model_->shown())
-        if (file.id() == key) return &file;
+        // The path is the id unless it ends with "/": no copy is made per file to compare.
+        if (file.url == key || (!file.url.empty() && file.url.back() == '/' && file.id() == key))
+            return &file;
     return nullptr;
 }
 

@@ -1,7 +1,5 @@
 #include "app/sections/largefiles/LargeFilesRows.h"
 
-#include <unordered_set>
-
 #include "app/kit/text/LastOpened.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
@@ -16,63 +14,70 @@ void LargeFilesRows::setModel(LargeFilesModel* model) {
     filesChanged();
 }
 
-std::vector<std::string> LargeFilesRows::currentIds() const {
-    std::vector<std::string> ids;
-    if (!model_) return ids;
-    ids.reserve(model_->shown().size());
-    for (const engine::LargeFile& file : model_->shown()) ids.push_back(file.id());
-    return ids;
+int LargeFilesRows::count() const {
+    if (!taking_.empty()) return static_cast<int>(taking_.size());
+    return list_ ? static_cast<int>(list_->size()) : 0;
 }
 
 void LargeFilesRows::filesChanged() {
-    std::vector<std::string> ids = currentIds();
-    if (ids == ids_) {
-        // Same files in the same order: their values may differ.
-        if (!ids_.empty()) emit dataChanged(index(0), index(count() - 1));
+    largefiles::FileList list = model_ ? model_->shownList() : largefiles::FileList();
+    if (list == list_) {
+        // The same list: its values may read otherwise (the moment it is read at).
+        if (count() > 0) emit dataChanged(index(0), index(count() - 1));
         return;
     }
     const LargeFilesFilter filter = model_ ? model_->filter() : LargeFilesFilter();
-    if (filter == filter_ && removeOnly(ids)) {
+    if (filter == filter_ && list && list_ && removeOnly(list)) {
         // The rows kept may hold new values too: a file found changed is listed as it is now.
-        if (!ids_.empty()) emit dataChanged(index(0), index(count() - 1));
+        if (count() > 0) emit dataChanged(index(0), index(count() - 1));
         return;
     }
     const int before = count();
     beginResetModel();
-    ids_ = std::move(ids);
+    list_ = std::move(list);
     filter_ = filter;
     endResetModel();
     if (before != count()) emit countChanged();
 }
 
-// Takes out the rows of files no longer listed when the others keep their order.
-bool LargeFilesRows::removeOnly(const std::vector<std::string>& ids) {
-    if (ids.size() >= ids_.size() || ids.empty()) return false;
+// Takes out the rows of files no longer listed when the others keep their order: the two lists
+// are walked side by side, by path.
+bool LargeFilesRows::removeOnly(const largefiles::FileList& list) {
+    const std::vector<engine::LargeFile>& now = *list;
+    const std::vector<engine::LargeFile>& was = *list_;
+    if (now.size() >= was.size() || now.empty()) return false;
+    std::vector<bool> kept(was.size(), false);
     std::size_t next = 0;
-    for (const std::string& id : ids_) {
-        if (next < ids.size() && ids[next] == id) ++next;
-    }
-    if (next != ids.size()) return false;
-    std::unordered_set<std::string> kept(ids.begin(), ids.end());
-    // Runs of dropped rows, last first, so that earlier rows keep their numbers.
+    for (std::size_t i = 0; i < was.size() && next < now.size(); ++i)
+        if (was[i].url == now[next].url) kept[i] = true, ++next;
+    if (next != now.size()) return false;
+    // Runs of dropped rows, last first, so that earlier rows keep their numbers. Meanwhile the
+    // rows read the old list through `taking_`; many scattered runs are shown as a new list.
+    int runs = 0;
+    for (std::size_t i = 0; i < kept.size(); ++i) runs += !kept[i] && (i == 0 || kept[i - 1]);
+    if (runs > maxRemovedRuns) return false;
+    taking_.resize(was.size());
+    for (std::size_t i = 0; i < was.size(); ++i) taking_[i] = i;
     for (int last = count() - 1; last >= 0;) {
-        if (kept.contains(ids_[static_cast<std::size_t>(last)])) {
+        if (kept[static_cast<std::size_t>(last)]) {
             --last;
             continue;
         }
         int first = last;
-        while (first > 0 && !kept.contains(ids_[static_cast<std::size_t>(first - 1)])) --first;
+        while (first > 0 && !kept[static_cast<std::size_t>(first - 1)]) --first;
         beginRemoveRows({}, first, last);
-        ids_.erase(ids_.begin() + first, ids_.begin() + last + 1);
+        taking_.erase(taking_.begin() + first, taking_.begin() + last + 1);
         endRemoveRows();
         last = first - 1;
     }
+    taking_.clear();
+    list_ = list;
     emit countChanged();
     return true;
 }
 
 void LargeFilesRows::ticksChanged() {
-    if (!ids_.empty()) emit dataChanged(index(0), index(count() - 1), {checked});
+    if (count() > 0) emit dataChanged(index(0), index(count() - 1), {checked});
 }
 
 int LargeFilesRows::rowCount(const QModelIndex& parent) const {
@@ -82,8 +87,7 @@ int LargeFilesRows::rowCount(const QModelIndex& parent) const {
 QVariant LargeFilesRows::data(const QModelIndex& at, int role) const {
     if (!model_ || !at.isValid() || at.row() >= count()) return {};
     const std::size_t row = static_cast<std::size_t>(at.row());
-    if (row >= model_->shown().size()) return {};
-    const engine::LargeFile& file = model_->shown()[row];
+    const engine::LargeFile& file = (*list_)[taking_.empty() ? row : taking_[row]];
     switch (role) {
         case key:
         case path:
@@ -111,7 +115,7 @@ QVariant LargeFilesRows::data(const QModelIndex& at, int role) const {
         case size:
             return largefiles::sizeText(file.size);
         case checked:
-            return model_->checked().contains(file.id());
+            return largefiles::ticked(file, model_->checked());
         case delay:
             return largefiles::rowDelay(at.row());
         default:

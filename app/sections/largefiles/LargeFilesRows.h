@@ -2,7 +2,8 @@
 // sidebar (a header or a filter with its total), and a file of the list.
 //
 // The file rows are read from the model's shown files as the view asks for them, so that a list
-// of ten thousand files costs only the rows on screen. Keyed by the file's id.
+// of ten thousand files costs only the rows on screen; a list is told apart from the last by
+// being another shared list, not by its paths. Keyed by the file's id.
 //
 // A new list replaces the rows (a new filter always does), except one of the same filter that only
 // drops files, keeping the others' order (a removal): those rows alone are taken out, and the
@@ -119,7 +120,7 @@ class LargeFilesRows : public QAbstractListModel {
     // The model's ticks changed.
     void ticksChanged();
 
-    int count() const { return static_cast<int>(ids_.size()); }
+    int count() const;
     // Every role of one row.
     LargeFileRow row(int index) const;
 
@@ -131,12 +132,14 @@ class LargeFilesRows : public QAbstractListModel {
     void countChanged();
 
   private:
-    std::vector<std::string> currentIds() const;
-    bool removeOnly(const std::vector<std::string>& ids);
+    // Beyond this many runs of rows taken out, a removal's list is shown as a new one.
+    static constexpr int maxRemovedRuns = 64;
+    bool removeOnly(const largefiles::FileList& list);
 
     QPointer<LargeFilesModel> model_;
-    std::vector<std::string> ids_;  // the ids the view was last told of
-    LargeFilesFilter filter_;       // and the filter they were shown by
+    largefiles::FileList list_;        // the list the view was last told of
+    LargeFilesFilter filter_;          // and the filter it was shown by
+    std::vector<std::size_t> taking_;  // while rows are taken out: each row's place in `list_`
 };
 
 }  // namespace lumora::app

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "app/sections/largefiles/LargeFilesModel.h"
+#include "app/sections/largefiles/LargeFilesOrder.h"
 #include "app/sections/largefiles/LargeFilesTask.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -80,8 +81,21 @@ void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
                                        engine::ScanEnvironment env,
                                        std::vector<engine::LargeFile> found) {
     filter_ = Filter();
-    setFiles(std::move(found));
-    setChecked({});
+    // A new list: what was made for the old one, and its ticks, are gone.
+    fileChanges_.clear();
+    walkMerged_ = false;
+    tickChanges_.clear();
+    tickWork_.drop();
+    confirmWork_.drop();
+    listWork_.letGo(std::exchange(checked_, std::make_shared<largefiles::Ticks>()));
+    ++ticksVersion_;
+    setTally({});
+    emit selectionChanged();
+    const std::size_t count = found.size();
+    listWork_.letGo(std::exchange(
+        files_, std::make_shared<const std::vector<engine::LargeFile>>(std::move(found))));
+    changeFiles([](std::vector<engine::LargeFile>& files) { largefiles::orderForList(files); },
+                count);
     setRefining(true);
     setProgressState(1.0, foundCount_, foundBytes_, currentPath_);
     play(SoundCue::scanFinished);
@@ -110,18 +124,24 @@ void LargeFilesModel::applyProgress(const engine::LargeFilesScanner::Progress& r
 
 void LargeFilesModel::finishDeepPass(engine::LargeFilesScanner::Findings found) {
     setNotAnswering(std::move(found.notAnswering));
-    std::set<std::string> listed;
-    for (const engine::LargeFile& file : files_) listed.insert(file.id());
-    std::vector<engine::LargeFile> added;
-    for (engine::LargeFile& file : found.files) {
-        const std::string id = file.id();
-        if (listed.contains(id) || removedDuringRefine_.contains(id)) continue;
-        listed.insert(id);
-        added.push_back(std::move(file));
-    }
-    const bool any = !added.empty();
-    merge(std::move(added));
-    if (any) play(SoundCue::bubble);
+    // The walk's files not listed yet join the list, unless a removal took them meanwhile.
+    const std::size_t count = found.files.size();
+    auto walked = std::make_shared<const std::vector<engine::LargeFile>>(std::move(found.files));
+    auto removed = std::make_shared<const std::set<std::string>>(removedDuringRefine_);
+    walkMerged_ = true;
+    changeFiles(
+        [walked, removed](std::vector<engine::LargeFile>& files) {
+            std::set<std::string> listed;
+            for (const engine::LargeFile& file : files) listed.insert(file.id());
+            for (const engine::LargeFile& file : *walked) {
+                const std::string id = file.id();
+                if (removed->contains(id) || !listed.insert(id).second) continue;
+                files.push_back(file);
+            }
+            largefiles::orderForList(files);
+        },
+        count);
+    setRefining(false);
 }
 
 void LargeFilesModel::setNotAnswering(std::vector<std::string> places) {
@@ -131,18 +151,15 @@ void LargeFilesModel::setNotAnswering(std::vector<std::string> places) {
 }
 
 void LargeFilesModel::merge(std::vector<engine::LargeFile> added) {
-    std::vector<engine::LargeFile> files = files_;
-    files.insert(files.end(), std::make_move_iterator(added.begin()),
-                 std::make_move_iterator(added.end()));
-    sortBySize(files);
-    setFiles(std::move(files));
+    const std::size_t count = added.size();
+    auto more = std::make_shared<const std::vector<engine::LargeFile>>(std::move(added));
+    changeFiles(
+        [more](std::vector<engine::LargeFile>& files) {
+            files.insert(files.end(), more->begin(), more->end());
+            largefiles::orderForList(files);
+        },
+        count);
     setRefining(false);
-}
-
-void LargeFilesModel::sortBySize(std::vector<engine::LargeFile>& files) {
-    std::stable_sort(
-        files.begin(), files.end(),
-        [](const engine::LargeFile& a, const engine::LargeFile& b) { return a.size > b.size; });
 }
 
 void LargeFilesModel::cancelTask(bool clear) {
@@ -168,7 +185,7 @@ void LargeFilesModel::resetToIntro() {
 void LargeFilesModel::cancelScan() {
     if (phase_ != Phase::scanning && !refining_) return;
     // An empty list of a walk that never ended says nothing about the places: no answer is kept.
-    const bool answered = phase_ == Phase::results && !files_.empty();
+    const bool answered = phase_ == Phase::results && !files_->empty();
     cancelTask(true);
     setRefining(false);
     if (!answered) setPhase(Phase::intro);
