@@ -1,5 +1,6 @@
 #include "engine/apps/AppInventory.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/BundleID.h"
@@ -30,6 +31,34 @@ bool isBundle(const std::string& child) {
     return extension == "app" || extension == "prefpane";
 }
 
+// What the bundle search takes from one folder, in the order listed: a bundle, or a folder to
+// search.
+struct Entry {
+    std::string path;
+    bool isBundle = false;
+};
+
+// The folder's bundles, and its folders when `goesDeeper`; `mountPoints` (names) are taken as
+// folders unasked. Run on the folder's own mount.
+std::vector<Entry> entriesOf(const std::string& folder, bool goesDeeper,
+                             const std::vector<std::string>& mountPoints,
+                             const TaskContext& context) {
+    std::vector<Entry> entries;
+    for (std::string& child : FileSystem::children(folder, false, context)) {
+        if (isBundle(child)) {
+            entries.push_back({std::move(child), true});
+            continue;
+        }
+        if (!goesDeeper) continue;
+        const std::string name = path::lastComponent(child);
+        const bool isMountPoint =
+            std::find(mountPoints.begin(), mountPoints.end(), name) != mountPoints.end();
+        if (isMountPoint || FileSystem::isDirectory(child, context))
+            entries.push_back({std::move(child), false});
+    }
+    return entries;
+}
+
 bool inTrash(const std::string& bundlePath) {
     return bundlePath.find("/.Trash/") != std::string::npos;
 }
@@ -56,8 +85,10 @@ bool hasNameLike(const std::unordered_set<std::string>& names, std::string_view 
 AppInventory::AppInventory() : AppInventory(std::vector<InstalledApp>{}) {}
 
 AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup externalLookup,
-                           ExternalApp externalApp, std::vector<std::string> unreadableBundles) {
+                           ExternalApp externalApp, std::vector<std::string> unreadableBundles,
+                           std::set<std::string> notAnswering) {
     auto store = std::make_shared<Store>();
+    store->notAnswering = std::move(notAnswering);
     for (const std::string& name : unreadableBundles) {
         if (name.empty()) continue;
         store->unreadableBundles.insert(lowered(name));
@@ -104,32 +135,63 @@ AppInventory AppInventory::scan(const std::string& home, const std::string& syst
     }};
     std::vector<InstalledApp> apps;
     std::vector<std::string> unreadable;
+    std::set<std::string> silent;
     std::unordered_set<std::string> taken;
     for (const Place& place : places) {
         for (const std::string& bundle :
-             bundles(path::appending(place.base, place.folder), searchDepth, context)) {
+             bundles(path::appending(place.base, place.folder), searchDepth, context,
+                     sources.bundles.mounts, &silent)) {
             if (!taken.insert(path::plain(bundle)).second) continue;
-            if (auto app = InstalledApp::read(bundle, place.isSystem, sources.bundles, context))
+            std::string silentMount;
+            if (auto app = InstalledApp::read(bundle, place.isSystem, sources.bundles, context,
+                                              &silentMount)) {
                 apps.push_back(std::move(*app));
-            else
-                unreadable.push_back(folderName(bundle));
+                continue;
+            }
+            // Kept by its name even when its mount did not answer: nothing of an application
+            // that is there may be offered as its remains.
+            unreadable.push_back(folderName(bundle));
+            if (!silentMount.empty()) silent.insert(std::move(silentMount));
         }
     }
-    if (!useLaunchServices) return AppInventory(std::move(apps), {}, {}, std::move(unreadable));
+    if (!useLaunchServices)
+        return AppInventory(std::move(apps), {}, {}, std::move(unreadable), std::move(silent));
     return AppInventory(std::move(apps), registryLookup(sources.registry),
-                        registryApp(sources.registry, sources.bundles), std::move(unreadable));
+                        registryApp(sources.registry, sources.bundles), std::move(unreadable),
+                        std::move(silent));
 }
 
 std::vector<std::string> AppInventory::bundles(const std::string& folder, int depth,
-                                               const TaskContext& context) {
+                                               const TaskContext& context,
+                                               platform::MountResponsiveness& mounts,
+                                               std::set<std::string>* notAnswering) {
     std::vector<std::string> found;
-    for (const std::string& child : FileSystem::children(folder, false, context)) {
-        if (isBundle(child)) {
-            found.push_back(child);
-        } else if (depth > 1 && FileSystem::isDirectory(child, context)) {
-            std::vector<std::string> inner = bundles(child, depth - 1, context);
-            found.insert(found.end(), inner.begin(), inner.end());
+    const std::string plain = path::plain(folder);
+    // Mount points are told from the mount table: asking one whether it is a folder is its own
+    // mount's question, put when the walk goes into it.
+    const bool absolute = plain.starts_with('/');  // only such a path names its mounts
+    const std::vector<std::string> points =
+        absolute ? mounts.mountPointsIn(plain) : std::vector<std::string>();
+    auto list = [plain, goesDeeper = depth > 1, points, context] {
+        return entriesOf(plain, goesDeeper, points, context);
+    };
+    std::string reached;
+    std::optional<std::vector<Entry>> entries =
+        absolute ? mounts.ask<std::vector<Entry>>(
+                       plain, list, platform::MountResponsiveness::LastLink::followed, &reached)
+                 : list();
+    if (!entries) {
+        if (notAnswering) notAnswering->insert(reached);
+        return found;
+    }
+    for (const Entry& entry : *entries) {
+        if (entry.isBundle) {
+            found.push_back(entry.path);
+            continue;
         }
+        std::vector<std::string> inner =
+            bundles(entry.path, depth - 1, context, mounts, notAnswering);
+        found.insert(found.end(), inner.begin(), inner.end());
     }
     return found;
 }

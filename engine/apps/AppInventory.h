@@ -7,11 +7,17 @@
 // case. The optional outside functions answer for applications that lie outside the scanned
 // folders; an inventory scanned without the system's application register has neither, and its
 // outside lookups answer nothing.
+//
+// The scan asks each folder and bundle of the mount it leads to, bounded (MountResponsiveness),
+// as a link may lead into a mount that stopped answering: what lies on such a mount is passed
+// over and the mount named (`notAnswering`); a bundle passed over so still counts as installed
+// under its folder's name, as one that cannot be read.
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -47,10 +53,12 @@ class AppInventory {
     AppInventory();
     // Builds the lookup sets. Without `externalLookup` but with `externalApp`, the lookup asks
     // `externalApp` with nothing avoided. `unreadableBundles` are the folder names (without
-    // extension) of bundles that did not read as applications.
+    // extension) of bundles that did not read as applications; `notAnswering` the mount points
+    // that did not answer the scan.
     explicit AppInventory(std::vector<InstalledApp> apps, ExternalLookup externalLookup = {},
                           ExternalApp externalApp = {},
-                          std::vector<std::string> unreadableBundles = {});
+                          std::vector<std::string> unreadableBundles = {},
+                          std::set<std::string> notAnswering = {});
     static const AppInventory& empty();
 
     // Blocking: reads the bundles of the five application and preference-pane folders of the
@@ -61,10 +69,14 @@ class AppInventory {
     static AppInventory scan(const std::string& home, const std::string& systemRoot,
                              bool useLaunchServices, const InventorySources& sources = {},
                              const TaskContext& context = {});
-    // The ".app" and ".prefpane" bundles up to `depth` levels below the folder, never looking
-    // inside a bundle; hidden entries left out.
-    static std::vector<std::string> bundles(const std::string& folder, int depth,
-                                            const TaskContext& context = {});
+    // The ".app" and ".prefpane" bundles up to `depth` levels below the absolute folder, never
+    // looking inside a bundle; hidden entries left out. Each folder is listed on the mount it
+    // leads to, asked of `mounts`: one whose mount does not answer adds nothing, and that mount
+    // point joins `notAnswering` when given.
+    static std::vector<std::string> bundles(
+        const std::string& folder, int depth, const TaskContext& context = {},
+        platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared(),
+        std::set<std::string>* notAnswering = nullptr);
     // The outside functions over a register: a lookup true when some registered path lies
     // outside every Trash, and a finder of the first readable bundle that is not in a Trash,
     // not nested in another bundle and not avoided. The register (and the sources) must outlive
@@ -82,6 +94,9 @@ class AppInventory {
     const std::unordered_set<std::string>& unreadableBundles() const {
         return store_->unreadableBundles;
     }
+    // The mount points that did not answer the scan, in code-point order: what lies there was
+    // passed over.
+    const std::set<std::string>& notAnswering() const { return store_->notAnswering; }
     const ExternalLookup& externalLookup() const { return store_->externalLookup; }
     const ExternalApp& externalAppFunction() const { return store_->externalApp; }
 
@@ -115,6 +130,7 @@ class AppInventory {
         std::unordered_set<std::string> names;
         std::unordered_set<std::string> vendors;
         std::unordered_set<std::string> unreadableBundles;
+        std::set<std::string> notAnswering;
         ExternalLookup externalLookup;
         ExternalApp externalApp;
     };

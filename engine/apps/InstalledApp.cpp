@@ -78,24 +78,9 @@ std::string trimmedOfPunctuation(std::string s) {
     }
 }
 
-}  // namespace
-
-InstalledApp::InstalledApp(std::string url, std::string name, std::string bundleID,
-                           std::string version, std::optional<std::string> vendor, bool isSystem,
-                           std::optional<double> lastUsed,
-                           std::optional<double> approximateLastUsed)
-    : url(std::move(url)),
-      name(std::move(name)),
-      bundleID(std::move(bundleID)),
-      version(std::move(version)),
-      vendor(std::move(vendor)),
-      isSystem(isSystem),
-      lastUsed(lastUsed),
-      approximateLastUsed(lastUsed ? std::nullopt : approximateLastUsed) {}
-
-std::optional<InstalledApp> InstalledApp::read(const std::string& bundlePath, bool isSystem,
-                                               const BundleSources& sources,
-                                               const TaskContext& context) {
+// `InstalledApp::read` on the calling thread, unbounded.
+std::optional<InstalledApp> readHere(const std::string& bundlePath, bool isSystem,
+                                     const BundleSources& sources, const TaskContext& context) {
     auto info =
         PropertyListFile::dictionary(path::appending(bundlePath, "Contents/Info.plist"), context);
     if (!info) return std::nullopt;
@@ -114,10 +99,45 @@ std::optional<InstalledApp> InstalledApp::read(const std::string& bundlePath, bo
     std::optional<double> lastUsed = sources.usage.lastUsed(bundlePath);
     std::optional<double> estimate;
     if (!lastUsed) estimate = estimatedLastUse(bundlePath, *info);
-    return InstalledApp(
-        bundlePath, std::move(name), *identifier, version ? *version : "",
-        vendorFromCopyright(copyright ? std::optional<std::string_view>(*copyright) : std::nullopt),
-        system, lastUsed, estimate);
+    return InstalledApp(bundlePath, std::move(name), *identifier, version ? *version : "",
+                        InstalledApp::vendorFromCopyright(
+                            copyright ? std::optional<std::string_view>(*copyright) : std::nullopt),
+                        system, lastUsed, estimate);
+}
+
+}  // namespace
+
+InstalledApp::InstalledApp(std::string url, std::string name, std::string bundleID,
+                           std::string version, std::optional<std::string> vendor, bool isSystem,
+                           std::optional<double> lastUsed,
+                           std::optional<double> approximateLastUsed)
+    : url(std::move(url)),
+      name(std::move(name)),
+      bundleID(std::move(bundleID)),
+      version(std::move(version)),
+      vendor(std::move(vendor)),
+      isSystem(isSystem),
+      lastUsed(lastUsed),
+      approximateLastUsed(lastUsed ? std::nullopt : approximateLastUsed) {}
+
+std::optional<InstalledApp> InstalledApp::read(const std::string& bundlePath, bool isSystem,
+                                               const BundleSources& sources,
+                                               const TaskContext& context,
+                                               std::string* silentMount) {
+    using Reading = std::optional<InstalledApp>;
+    // Only an absolute path names the mounts on its way.
+    if (!bundlePath.starts_with('/')) return readHere(bundlePath, isSystem, sources, context);
+    std::string reached;
+    // The question may outlive this call: it holds copies of what it reads with.
+    std::optional<Reading> answer = sources.mounts.ask<Reading>(
+        bundlePath,
+        [bundlePath, isSystem, sources, context] {
+            return readHere(bundlePath, isSystem, sources, context);
+        },
+        platform::MountResponsiveness::LastLink::followed, &reached);
+    if (answer) return std::move(*answer);
+    if (silentMount) *silentMount = reached;
+    return std::nullopt;
 }
 
 std::optional<std::string> InstalledApp::vendorFromCopyright(

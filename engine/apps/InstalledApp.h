@@ -13,14 +13,17 @@
 
 #include "engine/core/TaskContext.h"
 #include "platform/FileProbe.h"
+#include "platform/MountResponsiveness.h"
 #include "platform/UsageRecords.h"
 
 namespace lumora::engine {
 
-// What reading a bundle asks of the machine; tests replace either.
+// What reading a bundle asks of the machine; tests replace any of them. The bundle is read on
+// the mount it leads to, asked of `mounts`; the others must outlive a read that never ends.
 struct BundleSources {
     const platform::UsageRecords& usage = platform::UsageRecords::system();
     const platform::FileProbe& files = platform::FileProbe::system();
+    platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared();
 };
 
 struct InstalledApp {
@@ -42,9 +45,14 @@ struct InstalledApp {
     // Reads one bundle; none when its Info.plist cannot be read, is no dictionary or declares no
     // non-empty string identifier. `isSystem` is the caller's opinion, which the reading can only
     // raise: a bundle whose path or real path begins with "/System/" belongs to the system.
+    // The bundle is read on the mount its path leads to, bounded (`sources.mounts`), for a link
+    // may lead into a mount that stopped answering: none as well when that mount, or one on the
+    // way, does not answer in time, and `silentMount`, when given, is then set to its mount point
+    // (else left as it was).
     static std::optional<InstalledApp> read(const std::string& bundlePath, bool isSystem,
                                             const BundleSources& sources = {},
-                                            const TaskContext& context = {});
+                                            const TaskContext& context = {},
+                                            std::string* silentMount = nullptr);
 
     // The maker named by a copyright text: the copyright words, signs, years and the
     // reserved-rights sentence removed, trimmed, at most 40 characters; none when nothing is left.

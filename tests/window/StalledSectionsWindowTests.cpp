@@ -1,3 +1,7 @@
+// An application linked from the home's applications folder into a mount that stopped answering,
+// beside the applications on the home's own disk: the uninstaller's list, the junk scan and large
+// files end and name the disk they passed over.
+//
 // Junk, the uninstaller, privacy and the settings while the applications folder, the home's
 // Library (junk's places, the privacy store and the places the Full Disk Access probe reads) and
 // the configuration folder sit on mounts that answered the scans and then stopped, as a network
@@ -17,6 +21,7 @@
 #include "app/kit/theme/IconCache.h"
 #include "app/sections/BuiltSections.h"
 #include "app/sections/junk/JunkSection.h"
+#include "app/sections/largefiles/LargeFilesSection.h"
 #include "app/sections/privacy/PrivacySection.h"
 #include "app/sections/uninstaller/UninstallerSection.h"
 #include "engine/privacy/TCCDatabase.h"
@@ -231,6 +236,64 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
     library.reset();
     config.reset();
     // Their end fails the stuck reads, which must end before the test's process.
+    EXPECT_TRUE(lumora::testing::iconReadsEnd());
+    app.reset();
+}
+
+// The item's text while it is shown; empty otherwise.
+QString shownText(QQuickItem* item) {
+    return item && item->isVisible() ? item->property("text").toString() : QString();
+}
+
+TEST_F(StalledSections, AnApplicationLinkedIntoAStoppedMountIsPassedOverAndItsDiskNamed) {
+    MacTree mac(sample() + "/root", sample() + "/home");
+    mac.app(MacTree::home, "Remote/alpha/Uzak.app").id("com.acme.uzak").name("Uzak");
+    std::unique_ptr<StalledMount> remote = mountOver("home/Remote");
+    if (!remote->error().empty()) GTEST_SKIP() << remote->error();
+    std::filesystem::create_directory_symlink(sample() + "/home/Remote/alpha/Uzak.app",
+                                              sample() + "/home/Applications/Uzak.app");
+    remote->stopAnswering(::gettid());
+    start(builtSections());
+    const QString named = QStringLiteral("Диск не отвечает, пропущено: ~/Remote");
+
+    // The uninstaller lists the home's own applications and names the disk.
+    UninstallerModel* uninstaller = uninstallerModel(*app->model());
+    click(find("sidebar.uninstaller"));
+    click(find("intro.start"));
+    ASSERT_TRUE(waitUntil([&] {
+        return uninstaller->currentPhase() == UninstallerModel::Phase::list;
+    })) << uninstaller->phaseName().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return find("uninstaller.app.Telegram") != nullptr; }));
+    EXPECT_FALSE(find("uninstaller.app.Uzak"));
+    EXPECT_TRUE(waitUntil([&] {
+        return shownText(find("uninstaller.notice.notAnswering")) == named;
+    })) << shownText(find("uninstaller.notice.notAnswering")).toStdString();
+    save("window-stalled-link-uninstaller");
+
+    // The junk scan ends with its results and names the disk.
+    JunkModel* junk = junkModel(*app->model());
+    click(find("sidebar.junk"));
+    click(find("intro.start"));
+    ASSERT_TRUE(waitUntil([&] { return junk->currentPhase() == JunkModel::Phase::results; }))
+        << junk->phaseName().toStdString();
+    EXPECT_TRUE(waitUntil([&] { return shownText(find("junk.notice.notAnswering")) == named; }))
+        << shownText(find("junk.notice.notAnswering")).toStdString();
+    save("window-stalled-link-junk");
+
+    // Large files walks the home to its end and names the disk.
+    LargeFilesModel* large = largeFilesModel(*app->model());
+    click(find("sidebar.largeFiles"));
+    click(find("intro.start"));
+    ASSERT_TRUE(waitUntil([&] {
+        return large->currentPhase() == LargeFilesModel::Phase::results && !large->refining();
+    }));
+    EXPECT_TRUE(waitUntil([&] { return shownText(find("largeFiles.notAnswering")) == named; }))
+        << shownText(find("largeFiles.notAnswering")).toStdString();
+    save("window-stalled-link-largefiles");
+
+    EXPECT_EQ(remote->sparedAsked(), 0) << remote->unansweredText();
+    app->close(100);  // what the mount holds is not waited for
+    remote.reset();
     EXPECT_TRUE(lumora::testing::iconReadsEnd());
     app.reset();
 }

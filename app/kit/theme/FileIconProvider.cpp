@@ -34,6 +34,14 @@ class FileIconResponse : public QQuickImageResponse {
         slot->image = image;
         emit response->finished();
     }
+    // No picture (its disk did not answer) is told as a failure: Qt keeps an image that loaded,
+    // empty or not, and would show it again without asking, while a failed one is asked anew
+    // when shown again.
+    QString errorString() const override {
+        std::lock_guard guard(slot_->lock);
+        return slot_->image.isNull() && !slot_->response ? QStringLiteral("its disk did not answer")
+                                                         : QString();
+    }
     std::shared_ptr<Slot> slot() const { return slot_; }
 
     QQuickTextureFactory* textureFactory() const override {

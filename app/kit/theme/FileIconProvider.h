@@ -4,7 +4,8 @@
 // from the icon reads' threads. So neither the GUI thread nor Qt's one image reader thread ever
 // waits on a file system, one read that never ends leaves every other icon to be shown, and the
 // engine, going, waits on none of them (an answer that comes after its request went touches
-// nothing).
+// nothing). An icon answered with no picture (its disk did not answer) fails its request, so that
+// Qt keeps nothing of it and asks again when it is shown again.
 #include <QQuickAsyncImageProvider>
 
 namespace lumora::app {

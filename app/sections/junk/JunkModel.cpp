@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
@@ -126,6 +127,12 @@ void JunkModel::setCategories(std::vector<engine::JunkCategory> categories,
     emit resultsChanged();
 }
 
+void JunkModel::setNotAnswering(std::vector<std::string> places) {
+    if (places == notAnswering_) return;
+    notAnswering_ = std::move(places);
+    emit resultsChanged();
+}
+
 void JunkModel::setReport(std::optional<engine::CleanReport> report) {
     report_ = std::move(report);
     emit reportChanged();
@@ -236,8 +243,12 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
                     deliver([this, report] { applyProgress(report); });
                 },
                 task->stop.get_token());
-            deliver([this, task, found = std::move(found)]() mutable {
+            // The disks the applications could not be read from are named with the results.
+            const std::set<std::string>& silent = env.inventory.notAnswering();
+            deliver([this, task, found = std::move(found),
+                     silent = std::vector<std::string>(silent.begin(), silent.end())]() mutable {
                 if (task_ == task) task_.reset();
+                setNotAnswering(std::move(silent));
                 finishScan(std::move(found));
             });
         });

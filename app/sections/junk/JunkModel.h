@@ -120,6 +120,8 @@ class JunkModel : public SectionModel {
     std::optional<engine::JunkCategoryID> focusedCategory() const { return focusedCategory_; }
     const std::optional<engine::CleanReport>& report() const { return report_; }
     const std::vector<std::string>& skippedForRunningApps() const { return skipped_; }
+    // The disks the last scan passed over because they did not answer.
+    const std::vector<std::string>& notAnswering() const { return notAnswering_; }
     const std::vector<WaitingApp>& waitingApps() const { return waiting_.apps(); }
     const std::vector<ClosedApp>& closedByUs() const { return waiting_.closedByUs(); }
     bool stopping() const { return stopping_; }
@@ -219,6 +221,7 @@ class JunkModel : public SectionModel {
     void setProgressState(double progress, std::int64_t found, std::string path);
     void setSelection(JunkSelection selection);
     void setChecked(std::set<std::string> checked);
+    void setNotAnswering(std::vector<std::string> places);
     void setCategories(std::vector<engine::JunkCategory> categories,
                        std::optional<engine::JunkCategoryID> focus);
     void setReport(std::optional<engine::CleanReport> report);
@@ -260,6 +263,7 @@ class JunkModel : public SectionModel {
     std::optional<engine::CleanReport> report_;
     std::string search_;
     std::vector<std::string> skipped_;
+    std::vector<std::string> notAnswering_;
     JunkWaitingList waiting_;
     bool stopping_ = false;
     bool askingConsent_ = false;

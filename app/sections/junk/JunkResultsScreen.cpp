@@ -8,6 +8,7 @@
 #include "app/kit/controls/RowValue.h"
 #include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/text/SkippedDisks.h"
 #include "app/kit/text/WordFit.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Metrics.h"
@@ -233,6 +234,10 @@ JunkEntryRow JunkResultsScreen::entryRow(const junk::Row& row, const QString& ke
             .needsPrivileges = e.needsPrivileges,
             .icons = rowValues(junk::entryIcons(e)),
             .delay = delay};
+}
+
+QString JunkResultsScreen::notAnswering() const {
+    return model_ ? skippedDisksText(model_->notAnswering(), model_->app().home()) : QString();
 }
 
 QString JunkResultsScreen::toggleAllTitle() const {

@@ -62,6 +62,8 @@ class JunkResultsScreen : public QObject {
     QML_ELEMENT
     Q_PROPERTY(lumora::app::JunkModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(QString toggleAllTitle READ toggleAllTitle NOTIFY changed)
+    // The disks the scan passed over, named; empty when every disk answered.
+    Q_PROPERTY(QString notAnswering READ notAnswering NOTIFY changed)
     // Off while there is nothing to select.
     Q_PROPERTY(bool toggleAllEnabled READ toggleAllEnabled NOTIFY changed)
     // What stands where the right pane would be when the scan found nothing; empty otherwise.
@@ -90,6 +92,7 @@ class JunkResultsScreen : public QObject {
     void setModel(JunkModel* model);
 
     QString toggleAllTitle() const;
+    QString notAnswering() const;
     bool toggleAllEnabled() const;
     QString emptyTitle() const;
     KeyedRows<JunkCardRow>* cards() { return &cards_; }

@@ -7,6 +7,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/text/SkippedDisks.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
@@ -77,8 +78,7 @@ QString summary(int count, std::int64_t bytes, const QString& scope) {
 }
 
 QString notAnsweringText(const QStringList& places) {
-    if (places.isEmpty()) return {};
-    return Lumora::tr("Диск не отвечает, пропущено: %1").arg(places.join(QStringLiteral(", ")));
+    return skippedDisksText(places);
 }
 
 QString progressAmount(std::int64_t foundBytes) {

@@ -2,9 +2,12 @@
 
 #include <QCoreApplication>
 
+#include <set>
+
 #include "app/kit/controls/RowValue.h"
 #include "app/kit/controls/SegmentedPicker.h"
 #include "app/kit/text/Lumora.h"
+#include "app/kit/text/SkippedDisks.h"
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/Palette.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
@@ -87,6 +90,12 @@ void UninstallerListScreen::update() {
 
 bool UninstallerListScreen::showsAccessNotice() const {
     return model_ && model_->scannedWithoutFullDiskAccess();
+}
+
+QString UninstallerListScreen::notAnswering() const {
+    if (!model_ || !model_->environment()) return {};
+    const std::set<std::string>& silent = model_->environment()->inventory.notAnswering();
+    return skippedDisksText({silent.begin(), silent.end()}, model_->app().home());
 }
 
 QString UninstallerListScreen::accessNotice() {

@@ -25,6 +25,8 @@ class UninstallerListScreen : public QObject {
     Q_PROPERTY(bool showsAccessNotice READ showsAccessNotice NOTIFY changed)
     Q_PROPERTY(QString accessNotice READ accessNotice CONSTANT)
     Q_PROPERTY(QString accessButton READ accessButton CONSTANT)
+    // The disks the list could not be read from, named; empty when every disk answered.
+    Q_PROPERTY(QString notAnswering READ notAnswering NOTIFY changed)
     Q_PROPERTY(QVariantList sortOptions READ sortOptions CONSTANT)
     Q_PROPERTY(QString sort READ sort NOTIFY changed)
     Q_PROPERTY(QString selectUnusedTitle READ selectUnusedTitle NOTIFY changed)
@@ -51,6 +53,7 @@ class UninstallerListScreen : public QObject {
     bool showsAccessNotice() const;
     static QString accessNotice();
     static QString accessButton();
+    QString notAnswering() const;
     static QVariantList sortOptions();
     QString sort() const;
     QString selectUnusedTitle() const;

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/kit/theme/FileIcon.h"
 #include "app/kit/theme/IconCache.h"
@@ -24,7 +26,8 @@
 namespace lumora::app {
 namespace {
 
-constexpr int imageReady = 1;  // Image.Ready
+constexpr int imageReady = 1;    // Image.Ready
+constexpr int imageLoading = 2;  // Image.Loading
 
 TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     QTemporaryDir dir;
@@ -42,11 +45,17 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
         Item {
             property alias stuck: stuck
             property alias stuckAtOnce: stuckAtOnce
+            property alias stuckLater: stuckLater
+            property alias stuckLaterAtOnce: stuckLaterAtOnce
+            property alias stuckLast: stuckLast
             property alias local: local
             property alias localAtOnce: localAtOnce
             property alias kind: kind
             Image { id: stuck; asynchronous: true }
             Image { id: stuckAtOnce }
+            Image { id: stuckLater; asynchronous: true }
+            Image { id: stuckLaterAtOnce }
+            Image { id: stuckLast; asynchronous: true }
             Image { id: local; asynchronous: true }
             Image { id: localAtOnce }
             Image { id: kind }
@@ -63,22 +72,31 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
         return image(name)->property("status").toInt() == imageReady;
     };
 
-    // One read waits in the mount; then the others are asked.
-    show("stuck", dir.filePath("mount/alpha"));
+    // One read waits in the mount; then the others are asked, more of the mount's than its cap.
+    const std::vector<std::pair<const char*, const char*>> stuck = {
+        {"stuck", "mount/alpha"},
+        {"stuckAtOnce", "mount/beta"},
+        {"stuckLater", "mount/gamma.bin"},
+        {"stuckLaterAtOnce", "mount/alpha/inner"},
+        {"stuckLast", "mount/delta"}};
+    ASSERT_GT(static_cast<int>(stuck.size()),
+              platform::MountResponsiveness::Limits{}.threadsPerMount + 1);
+    show(stuck.front().first, dir.filePath(stuck.front().second));
     ASSERT_TRUE(testing::waitUntil([&] { return mount->waiting() == 1; }))
         << mount->unansweredText();
-    show("stuckAtOnce", dir.filePath("mount/beta"));
+    for (std::size_t i = 1; i < stuck.size(); ++i)
+        show(stuck[i].first, dir.filePath(stuck[i].second));
     show("local", dir.filePath("Local folder"));
     show("localAtOnce", dir.filePath("Local folder/notes.txt"));
     show("kind", genericIconName(FileIconKind::application));
     for (const char* name : {"local", "localAtOnce", "kind"})
         EXPECT_TRUE(testing::waitUntil([&] { return ready(name); })) << name;
     // The mount's icons show no picture, whether still asked or answered as not reached.
-    for (const char* name : {"stuck", "stuckAtOnce"})
+    for (const auto& [name, path] : stuck)
         EXPECT_TRUE(image(name)->property("sourceSize").toSize().isEmpty()) << name;
     EXPECT_EQ(mount->sparedAsked(), 0);  // the GUI thread's questions
-    // The threads asleep in the mount stay within its cap.
-    EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount)
+    // The threads asleep in the mount stay within its cap, and a probe once its interval passed.
+    EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount + 1)
         << mount->unansweredText();
 
     // The engine goes at once; the stuck read's late answer touches nothing.
@@ -87,6 +105,82 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     EXPECT_FALSE(mount->gaveUp());
     mount.reset();
     // Their end fails the stuck reads, which must end before the test's process.
+    EXPECT_TRUE(lumora::testing::iconReadsEnd());
+}
+
+// An icon asked while its mount was found not answering shows no picture; once the mount answers
+// again, the row shown again (its image made anew, as a list does scrolling back) shows the
+// picture, whether the image loads asynchronously or not.
+TEST(FileIconProvider, AnIconAskedWhileItsMountWasStoppedComesOnceItAnswersAndIsShownAgain) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("mount"));
+    auto mount =
+        std::make_unique<lumora::testing::StalledMount>(dir.filePath("mount").toStdString());
+    if (!mount->error().empty()) GTEST_SKIP() << mount->error();
+    mount->stopAnswering(::gettid());
+
+    auto engine = std::make_unique<QQmlEngine>();
+    setUpInterface(*engine);
+    QQmlComponent component(engine.get());
+    component.setData(R"(
+        import QtQuick
+        Item {
+            property alias first: first
+            property alias later: later
+            property alias laterAtOnce: laterAtOnce
+            Image { id: first; asynchronous: true }
+            Image { id: later; asynchronous: true }
+            Image { id: laterAtOnce }
+        })",
+                      QUrl("qrc:/test/FileIconProviderAgainTest.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root);
+    const QString path = dir.filePath("mount/alpha");
+    const std::vector<const char*> names = {"later", "laterAtOnce"};
+    auto image = [&](const char* name) { return qvariant_cast<QObject*>(root->property(name)); };
+    auto answered = [&](const char* name) {
+        return image(name)->property("status").toInt() != imageLoading;
+    };
+    auto hasPicture = [&](const char* name) {
+        return image(name)->property("status").toInt() == imageReady &&
+               !image(name)->property("sourceSize").toSize().isEmpty();
+    };
+    // Shown anew: the source let go and set again.
+    auto showAgain = [&](const char* name) {
+        image(name)->setProperty("source", QString());
+        image(name)->setProperty("source", fileIconSource(path));
+    };
+
+    // Another icon of the mount finds it not answering; its question is lost for good, as the
+    // server come back forgets it (and so would hold every later question of its name).
+    image("first")->setProperty("source", fileIconSource(dir.filePath("mount/beta")));
+    ASSERT_TRUE(testing::waitUntil([&] { return answered("first"); }));
+    for (const char* name : names) showAgain(name);
+    for (const char* name : names) {
+        EXPECT_TRUE(testing::waitUntil([&] { return answered(name); })) << name;
+        EXPECT_FALSE(hasPicture(name)) << name;
+    }
+
+    // The mount answers; it is found answering once it is asked again (its probe).
+    mount->answerAgain();
+    for (const char* name : names) {
+        const bool came = testing::waitUntil(
+            [&] {
+                if (!answered(name)) return false;
+                if (hasPicture(name)) return true;
+                showAgain(name);
+                QTest::qWait(200);
+                return false;
+            },
+            60'000);
+        EXPECT_TRUE(came) << name;
+    }
+    EXPECT_EQ(mount->sparedAsked(), 0);
+
+    root.reset();
+    engine.reset();
+    mount.reset();
     EXPECT_TRUE(lumora::testing::iconReadsEnd());
 }
 

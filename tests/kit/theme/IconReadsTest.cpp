@@ -15,6 +15,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/MountPathWalk.h"
@@ -117,16 +118,22 @@ TEST(IconReads, AReadIsFiledUnderThePlaceItsPathLeadsTo) {
     for (const Case& c : cases) EXPECT_FALSE(journal->hasRun(c.name + " unreached")) << c.name;
 }
 
-// A link on the home's disk into a mount that stopped answering: the icon read through it is
-// not the home's to wait for, and the home's next icon is read.
-TEST(IconReads, AReadThroughALinkIntoAStoppedMountHoldsBackNoReadOfTheHomesDisk) {
+// Links on the home's disk into a mount that stopped answering, more of them than the mount's
+// cap: the icon reads through them are not the home's to wait for, the home's next icon is read,
+// and they hold no more threads asleep in the mount than its cap (and a probe).
+TEST(IconReads, ReadsThroughLinksIntoAStoppedMountHoldBackNoReadOfTheHomesDisk) {
     lumora::testing::TempTree tree;
     tree.folder("home/Remote");
     tree.folder("home/Music");
     auto mount = std::make_unique<lumora::testing::StalledMount>(tree.path("home/Remote"));
     if (!mount->error().empty()) GTEST_SKIP() << mount->error();
-    ASSERT_EQ(::symlink(tree.path("home/Remote/alpha").c_str(), tree.path("home/Projects").c_str()),
-              0);
+    const int cap = platform::MountResponsiveness::Limits{}.threadsPerMount;
+    std::vector<std::string> links;
+    for (int i = 0; i < cap + 3; ++i) {
+        links.push_back(tree.path("home/Projects " + std::to_string(i)));
+        const std::string target = tree.path("home/Remote/alpha/" + std::to_string(i));
+        ASSERT_EQ(::symlink(target.c_str(), links.back().c_str()), 0);
+    }
     mount->stopAnswering(::gettid());
     {
         auto journal = std::make_shared<Journal>();
@@ -138,13 +145,13 @@ TEST(IconReads, AReadThroughALinkIntoAStoppedMountHoldsBackNoReadOfTheHomesDisk)
                 journal->note(name);
             };
         };
-        reads.run(tree.path("home/Projects"), statRead(tree.path("home/Projects"), "link"),
-                  [journal] { journal->note("link unreached"); });
+        for (const std::string& link : links)
+            reads.run(link, statRead(link, link),
+                      [journal, link] { journal->note(link + " unreached"); });
         reads.run(tree.path("home/Music"), statRead(tree.path("home/Music"), "home"));
         EXPECT_TRUE(journal->awaitRan("home"));
-        EXPECT_TRUE(journal->awaitRan("link unreached"));
-        EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount)
-            << mount->unansweredText();
+        for (const std::string& link : links) EXPECT_TRUE(journal->awaitRan(link + " unreached"));
+        EXPECT_LE(mount->waiting(), cap + 1) << mount->unansweredText();
     }
     mount.reset();  // wakes what sleeps in it
 }
@@ -181,6 +188,42 @@ TEST(IconReads, AReadThatHangsHoldsBackOnlyItsOwnPlace) {
     const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name); };
     EXPECT_LT(at("slow A"), at("slow B"));
     EXPECT_LT(at("slow A"), at("slow C"));
+}
+
+// A place's reads run one at a time, in the order filed: with one thread placing, the order
+// asked; with several, never two at once.
+TEST(IconReads, APlacesReadsRunOneAtATimeInTheOrderFiled) {
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        auto journal = std::make_shared<Journal>();
+        IconReads reads(threads, placesBy());
+        reads.run("/net/slow/A.app", [journal] {
+            journal->note("A started");
+            journal->hold("A");
+            journal->note("A");
+        });
+        ASSERT_TRUE(journal->awaitRan("A started"));
+        const std::vector<std::string> names = {"B", "C", "D", "E", "F", "G"};
+        for (const std::string& name : names)
+            reads.run("/net/slow/" + name + ".app", [journal, name] {
+                journal->note(name + " started");
+                // Room for another read of the place to begin, were it let.
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                journal->note(name);
+            });
+        journal->open("A");
+        for (const std::string& name : names) ASSERT_TRUE(journal->awaitRan(name)) << name;
+        std::vector<std::string> order = journal->order();
+        // Each read ends before the next begins.
+        for (std::size_t i = 0; i + 1 < order.size(); i += 2)
+            EXPECT_EQ(order[i], order[i + 1] + " started") << i;
+        if (threads > 1) continue;
+        std::vector<std::string> ended;
+        for (std::size_t i = 1; i < order.size(); i += 2) ended.push_back(order[i]);
+        std::vector<std::string> asked = {"A"};
+        asked.insert(asked.end(), names.begin(), names.end());
+        EXPECT_EQ(ended, asked);
+    }
 }
 
 // No more places are read at once than there are threads: a third place waits for one of two

@@ -193,7 +193,11 @@ TEST_F(OnTheEngine, AHomeHoldingAMountThatStoppedAnsweringIsListedAndMeasured) {
         EXPECT_TRUE(rowOf(home + "/Projects"));
         m.disappear();
     }
-    EXPECT_LE(mount->waiting(), 1) << mount->unansweredText();
+    // What the mount may hold whatever the listings: the questions that met it before it was
+    // marked, at most its cap of them at once, and a probe once its interval has passed; never
+    // more with each listing.
+    EXPECT_LE(mount->waiting(), platform::MountResponsiveness::Limits{}.threadsPerMount + 1)
+        << mount->unansweredText();
     EXPECT_EQ(mount->sparedAsked(), 0) << mount->unansweredText();
     mount.reset();
 }

@@ -2,7 +2,7 @@ import QtQuick
 import Lumora.Ui
 import Lumora.Junk
 
-// The results: the category column at the left, the focused category's detail or the search
+// The results: the disks the scan passed over when some did not answer, the category column at the left, the focused category's detail or the search
 // hits at the right, and the action bar with the clean button floating over the bottom edge.
 Item {
     id: root
@@ -13,8 +13,17 @@ Item {
         model: root.model
     }
 
+    NoticeBanner {
+        id: silentNotice
+        objectName: "junk.notice.notAnswering"
+        visible: results.notAnswering !== ""
+        width: parent.width - JunkMetrics.resultsInset
+        text: results.notAnswering
+    }
+
     Row {
         anchors.fill: parent
+        anchors.topMargin: silentNotice.visible ? silentNotice.height + JunkMetrics.columnGap : 0
         anchors.rightMargin: JunkMetrics.resultsInset
         anchors.bottomMargin: JunkMetrics.resultsInset
         spacing: JunkMetrics.columnGap

@@ -2,8 +2,8 @@ import QtQuick
 import Lumora.Ui
 import Lumora.Uninstaller
 
-// The list screen: the Full Disk Access notice when the list was read without it, the
-// application list beside the focused application's pane, and the action bar floating over the
+// The list screen: the Full Disk Access notice when the list was read without it, the disks it
+// could not be read from, the application list beside the focused application's pane, and the action bar floating over the
 // bottom edge.
 Item {
     id: root
@@ -32,9 +32,19 @@ Item {
             action: () => list.askForAccess()
         }
 
+        NoticeBanner {
+            id: silentNotice
+            objectName: "uninstaller.notice.notAnswering"
+            visible: list.notAnswering !== ""
+            width: parent.width
+            text: list.notAnswering
+        }
+
         Row {
             width: parent.width
-            height: parent.height - (accessNotice.visible ? accessNotice.height + content.spacing : 0)
+            height: parent.height
+                    - (accessNotice.visible ? accessNotice.height + content.spacing : 0)
+                    - (silentNotice.visible ? silentNotice.height + content.spacing : 0)
             spacing: UninstallerMetrics.paneSpacing
 
             Column {

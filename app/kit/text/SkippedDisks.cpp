@@ -1,0 +1,21 @@
+#include "app/kit/text/SkippedDisks.h"
+
+#include "app/kit/text/HomeTilde.h"
+#include "app/kit/text/Lumora.h"
+
+namespace lumora::app {
+
+QString skippedDisksText(const QStringList& shownPlaces) {
+    if (shownPlaces.isEmpty()) return {};
+    return Lumora::tr("Диск не отвечает, пропущено: %1")
+        .arg(shownPlaces.join(QStringLiteral(", ")));
+}
+
+QString skippedDisksText(const std::vector<std::string>& places, const std::string& home) {
+    QStringList shown;
+    for (const std::string& place : places)
+        shown << QString::fromStdString(tildeForEveryHome(place, home));
+    return skippedDisksText(shown);
+}
+
+}  // namespace lumora::app
