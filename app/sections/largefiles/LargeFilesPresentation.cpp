@@ -6,6 +6,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalCountsText.h"
@@ -69,7 +70,7 @@ QString scopeText(const std::vector<engine::Volume>& volumes,
     QStringList names;
     for (const engine::Volume& volume : volumes)
         if (selected.contains(volume.id())) names << QString::fromStdString(volume.name);
-    return names.join(QStringLiteral(", "));
+    return listText(names);
 }
 
 QString summary(int count, std::int64_t bytes, const QString& scope) {
@@ -78,7 +79,7 @@ QString summary(int count, std::int64_t bytes, const QString& scope) {
 
 QString notAnsweringText(const QStringList& places) {
     if (places.isEmpty()) return {};
-    return Lumora::tr("Диск не отвечает, пропущено: %1").arg(places.join(QStringLiteral(", ")));
+    return Lumora::tr("Диск не отвечает, пропущено: %1").arg(listText(places));
 }
 
 QString progressAmount(std::int64_t foundBytes) {
@@ -124,7 +125,7 @@ QString offerTitle(const QStringList& names) {
 }
 
 QString offerBody(const QStringList& names, std::int64_t bytes) {
-    QString listed = names.mid(0, 3).join(QStringLiteral(", "));
+    QString listed = listText(names.mid(0, 3));
     if (names.size() > 3)
         listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(names.size() - 3));
     return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")
