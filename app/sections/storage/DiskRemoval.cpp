@@ -236,12 +236,7 @@ void DiskModel::deleteItems() {
             targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
         engine::CleanReport report = clean(*cleaner, targets);
         if (mode == engine::RemovalMode::deletion) forgetTrashInfo(report.removed, home, dataHome);
-        // Where the items went is asked here, of the file systems they went through.
-        std::vector<std::string> trashes;
-        if (mode == engine::RemovalMode::trash && !report.removed.empty())
-            for (const std::string& files : ToastModel::trashFolders(
-                     foldersHolding(report.removed), engine::StoragePlaces::trash(home, dataHome)))
-                trashes.push_back(path::parent(files));
+        std::vector<std::string> trashes = trashesTaking(report, mode, home, dataHome);
         dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
                          folderPath, mode, trashes = std::move(trashes)]() mutable {
             cleaner.reset();  // released on the GUI thread, with the report
@@ -250,6 +245,18 @@ void DiskModel::deleteItems() {
             measureAgain(trashes);
         });
     });
+}
+
+std::vector<std::string> DiskModel::trashesTaking(const engine::CleanReport& report,
+                                                  engine::RemovalMode mode, const std::string& home,
+                                                  const std::string& dataHome) {
+    // Asked of the file systems the items went through, off the GUI thread.
+    std::vector<std::string> trashes;
+    if (mode != engine::RemovalMode::trash || report.removed.empty()) return trashes;
+    for (const std::string& files : ToastModel::trashFolders(
+             foldersHolding(report.removed), engine::StoragePlaces::trash(home, dataHome)))
+        trashes.push_back(path::parent(files));
+    return trashes;
 }
 
 void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
