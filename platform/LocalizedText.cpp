@@ -5,8 +5,12 @@
 #include <unicode/stringpiece.h>
 #include <unicode/unistr.h>
 
+#include <atomic>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -15,37 +19,55 @@ namespace {
 
 // The C and POSIX locales become ICU's "en_US_POSIX", whose order puts every capital before
 // every small letter; a list shown to the user takes the root order instead.
-icu::Locale collationLocale() {
-    const icu::Locale& current = icu::Locale::getDefault();
-    if (std::string_view(current.getVariant()) == "POSIX") return icu::Locale::getRoot();
-    return current;
+icu::Locale collationLocale(const icu::Locale& wanted) {
+    if (std::string_view(wanted.getVariant()) == "POSIX") return icu::Locale::getRoot();
+    return wanted;
 }
 
-// Made once and never destroyed (a listing left running at exit may still compare); ICU's
+// The Finder's order (numbers by value) or the case-insensitive one (secondary strength: case
+// differences are tertiary, so they do not count); none when ICU has no collator to give.
+const icu::Collator* collatorFor(const icu::Locale& locale, bool ignoringCase) {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> collator(
+        icu::Collator::createInstance(collationLocale(locale), status));
+    if (U_FAILURE(status)) return nullptr;
+    if (ignoringCase)
+        collator->setStrength(icu::Collator::SECONDARY);
+    else
+        collator->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
+    // Kept for the life of the process, reachable: a thread may still compare with a collator
+    // after another language was set, or while the program exits.
+    static std::mutex lock;
+    static auto* kept = new std::vector<std::unique_ptr<icu::Collator>>();
+    std::lock_guard guard(lock);
+    kept->push_back(std::move(collator));
+    return kept->back().get();
+}
+
+struct Collators {
+    std::atomic<const icu::Collator*> finder;
+    std::atomic<const icu::Collator*> caseInsensitive;
+};
+
+// Made on first use from the process's locale; replaced whole by setSortLanguage. ICU's
 // comparison is safe to call from several threads on one collator.
-const icu::Collator* finderCollator() {
-    static const icu::Collator* const collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> made(
-            icu::Collator::createInstance(collationLocale(), status));
-        if (U_FAILURE(status)) return static_cast<icu::Collator*>(nullptr);
-        made->setAttribute(UCOL_NUMERIC_COLLATION, UCOL_ON, status);
-        return made.release();
+Collators& collators() {
+    static auto* current = [] {
+        const icu::Locale& locale = icu::Locale::getDefault();
+        auto* fresh = new Collators();
+        fresh->finder = collatorFor(locale, false);
+        fresh->caseInsensitive = collatorFor(locale, true);
+        return fresh;
     }();
-    return collator;
+    return *current;
 }
 
-// The same locale at secondary strength: case differences are tertiary, so they do not count.
+const icu::Collator* finderCollator() {
+    return collators().finder.load(std::memory_order_acquire);
+}
+
 const icu::Collator* caseInsensitiveCollator() {
-    static const icu::Collator* const collator = [] {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::Collator> made(
-            icu::Collator::createInstance(collationLocale(), status));
-        if (U_FAILURE(status)) return static_cast<icu::Collator*>(nullptr);
-        made->setStrength(icu::Collator::SECONDARY);
-        return made.release();
-    }();
-    return collator;
+    return collators().caseInsensitive.load(std::memory_order_acquire);
 }
 
 int compareWith(const icu::Collator* collator, std::string_view a, std::string_view b) {
@@ -60,6 +82,13 @@ int compareWith(const icu::Collator* collator, std::string_view a, std::string_v
 }
 
 }  // namespace
+
+void setSortLanguage(std::string_view locale) {
+    const icu::Locale wanted(std::string(locale).c_str());
+    Collators& current = collators();
+    current.finder.store(collatorFor(wanted, false), std::memory_order_release);
+    current.caseInsensitive.store(collatorFor(wanted, true), std::memory_order_release);
+}
 
 int caseInsensitiveCompare(std::string_view a, std::string_view b) {
     const icu::Collator* collator = caseInsensitiveCollator();

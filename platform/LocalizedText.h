@@ -1,15 +1,19 @@
 // Text compared and searched the way the user's language expects, for lists shown to the user.
 //
-// The order is the Finder's: an ICU collator of the current locale (read once, on first use;
-// the C locale takes the root order) with numbers compared by value, so "App 2" comes before "App
-// 10". It is a total preorder: texts it finds equal are equal for every other text too, so it suits
-// sorting.
+// The order is the Finder's: an ICU collator of the interface language (until one is set, the
+// process's locale, read on first use; the C locale takes the root order) with numbers compared by
+// value, so "App 2" comes before "App 10" and "２" before "１０". It is a total preorder: texts it
+// finds equal are equal for every other text too, so it suits sorting.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 namespace lumora::platform::text {
+
+// The language whose letters the order follows from now on, as an ICU locale name ("tr_TR",
+// "ja_JP"). Safe while other threads compare: a collator once made is never let go.
+void setSortLanguage(std::string_view locale);
 
 // Negative, zero or positive.
 int standardCompare(std::string_view a, std::string_view b);

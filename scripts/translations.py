@@ -122,11 +122,13 @@ def messages(path):
     return found
 
 
-# What a language's texts must not hold, with why: Japanese quotes names with 「」, and in
+# What a language's texts must not hold, with why: Japanese quotes names with 「」 and writes
+# ： and 、 where Latin text writes ": " and ", ", and in
 # Brazilian Portuguese interfaces "excluir" means delete, which a cleaning program must never seem
 # to say where it means leave out.
 WRITING = {
-    "lumora_ja.ts": [(re.compile("[\u201c\u201d\u00ab\u00bb\"]"), "quotes are 「」")],
+    "lumora_ja.ts": [(re.compile("[\u201c\u201d\u00ab\u00bb\"]"), "quotes are 「」"),
+                     (re.compile("[:,] "), "separators are ： and 、")],
     "lumora_pt_BR.ts": [(re.compile(r"\bexclu(?:ir|i|a|as|am|ído|ída|ídos|ídas)\b", re.I),
                          "«excluir» reads as delete: leave out is «deixar de fora»")],
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/ClosestHolder.h"
 #include "engine/core/FileSystem.h"
+#include "platform/LocalizedText.h"
 #include "platform/PathRules.h"
 #include "platform/Text.h"
 
@@ -54,7 +55,7 @@ std::vector<Volume> Volume::mounted(bool includeReadOnly, const platform::Volume
 std::vector<Volume> Volume::ordered(std::vector<Volume> volumes) {
     std::stable_sort(volumes.begin(), volumes.end(), [](const Volume& a, const Volume& b) {
         if (a.isStartup != b.isStartup) return a.isStartup;
-        return platform::text::compare(a.name, b.name) < 0;
+        return platform::text::standardCompare(a.name, b.name) < 0;
     });
     return volumes;
 }

@@ -8,8 +8,8 @@
 // ones, read-only ones unless asked for, backup volumes and the system's own volumes below
 // /System/Volumes are left out; `shown` judges one listed mount so. Both look inside the
 // mounts, and block as long as a mount's file system does not answer. `ordered` puts the startup
-// volume first, then names in code-point order of their canonical forms. `containing` answers the
-// listed volume with the longest mount path that holds a path, taken literally.
+// volume first, then names in the order every list shows them (`standardCompare`). `containing`
+// answers the listed volume with the longest mount path that holds a path, taken literally.
 #pragma once
 
 #include <cstddef>

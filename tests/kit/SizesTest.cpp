@@ -13,26 +13,26 @@ TEST(ByteCountFormatter, RussianFileStyleKilobytesToTerabytes) {
         const char* text;
     };
     const Row rows[] = {
-        {0, "Ноль КБ"},
-        {1, "1 КБ"},
-        {999, "1 КБ"},
-        {1000, "1 КБ"},
-        {1499, "1 КБ"},
-        {1500, "2 КБ"},
-        {999'499, "999 КБ"},
-        {999'500, "1 МБ"},  // rounds to 1000 KB: the next unit
-        {1'000'000, "1 МБ"},
-        {1'250'000, "1,3 МБ"},
-        {1'500'000, "1,5 МБ"},
-        {12'340'000, "12,3 МБ"},
-        {50'000'000, "50 МБ"},
-        {1'234'567'890, "1,23 ГБ"},
-        {2'000'000'000, "2 ГБ"},
-        {2'500'000'000, "2,5 ГБ"},
-        {1'000'000'000'000, "1 ТБ"},
-        {3'456'000'000'000, "3,46 ТБ"},
-        {5'000'000'000'000'000, "5\u00a0000 ТБ"},  // no petabytes
-        {-1'500'000, "-1,5 МБ"},
+        {0, "Ноль\u00a0КБ"},
+        {1, "1\u00a0КБ"},
+        {999, "1\u00a0КБ"},
+        {1000, "1\u00a0КБ"},
+        {1499, "1\u00a0КБ"},
+        {1500, "2\u00a0КБ"},
+        {999'499, "999\u00a0КБ"},
+        {999'500, "1\u00a0МБ"},  // rounds to 1000\u00a0KB: the next unit
+        {1'000'000, "1\u00a0МБ"},
+        {1'250'000, "1,3\u00a0МБ"},
+        {1'500'000, "1,5\u00a0МБ"},
+        {12'340'000, "12,3\u00a0МБ"},
+        {50'000'000, "50\u00a0МБ"},
+        {1'234'567'890, "1,23\u00a0ГБ"},
+        {2'000'000'000, "2\u00a0ГБ"},
+        {2'500'000'000, "2,5\u00a0ГБ"},
+        {1'000'000'000'000, "1\u00a0ТБ"},
+        {3'456'000'000'000, "3,46\u00a0ТБ"},
+        {5'000'000'000'000'000, "5\u00a0000\u00a0ТБ"},  // no petabytes
+        {-1'500'000, "-1,5\u00a0МБ"},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(formatter.string(row.bytes), QString::fromUtf8(row.text)) << row.bytes;
@@ -41,10 +41,31 @@ TEST(ByteCountFormatter, RussianFileStyleKilobytesToTerabytes) {
 
 TEST(ByteCountFormatter, EnglishUnitsAndSeparators) {
     const ByteCountFormatter formatter(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(formatter.string(0), "Zero KB");
-    EXPECT_EQ(formatter.string(1'500'000), "1.5 MB");
-    EXPECT_EQ(formatter.string(1'234'567'890), "1.23 GB");
-    EXPECT_EQ(formatter.string(5'000'000'000'000'000), "5,000 TB");
+    EXPECT_EQ(formatter.string(0), "Zero\u00a0KB");
+    EXPECT_EQ(formatter.string(1'500'000), "1.5\u00a0MB");
+    EXPECT_EQ(formatter.string(1'234'567'890), "1.23\u00a0GB");
+    EXPECT_EQ(formatter.string(5'000'000'000'000'000), "5,000\u00a0TB");
+}
+
+// A number and its unit are joined by a no-break space, so that no line ends between them.
+TEST(ByteCountFormatter, ANumberNeverPartsFromItsUnit) {
+    const struct {
+        QLocale::Language language;
+        std::int64_t bytes;
+        const char* text;
+    } rows[] = {
+        {QLocale::Russian, 409'600'000, "409,6\u00a0МБ"},
+        {QLocale::Russian, 1'234'567'890, "1,23\u00a0ГБ"},
+        {QLocale::Russian, 0, "Ноль\u00a0КБ"},
+        {QLocale::German, 41'000'000, "41\u00a0MB"},
+        {QLocale::German, 0, "Null\u00a0KB"},
+        {QLocale::Japanese, 1'230'000'000, "1.23\u00a0GB"},
+        {QLocale::Japanese, 0, "0\u00a0KB"},
+    };
+    for (const auto& row : rows) {
+        const ByteCountFormatter formatter{QLocale(row.language)};
+        EXPECT_EQ(formatter.string(row.bytes), QString::fromUtf8(row.text)) << row.bytes;
+    }
 }
 
 // Zero is said in the interface language, never in English under another one.
@@ -53,12 +74,12 @@ TEST(ByteCountFormatter, ZeroReadsInEveryInterfaceLanguage) {
         QLocale::Language language;
         const char* text;
     } rows[] = {
-        {QLocale::Russian, "Ноль КБ"},  {QLocale::English, "Zero KB"},
-        {QLocale::German, "Null KB"},   {QLocale::Spanish, "Cero KB"},
-        {QLocale::French, "Zéro KB"},   {QLocale::Italian, "Zero KB"},
-        {QLocale::Polish, "Zero KB"},   {QLocale::Portuguese, "Zero KB"},
-        {QLocale::Turkish, "Sıfır KB"}, {QLocale::Japanese, "0 KB"},
-        {QLocale::Korean, "0 KB"},      {QLocale::Chinese, "0 KB"},
+        {QLocale::Russian, "Ноль\u00a0КБ"},  {QLocale::English, "Zero\u00a0KB"},
+        {QLocale::German, "Null\u00a0KB"},   {QLocale::Spanish, "Cero\u00a0KB"},
+        {QLocale::French, "Zéro\u00a0KB"},   {QLocale::Italian, "Zero\u00a0KB"},
+        {QLocale::Polish, "Zero\u00a0KB"},   {QLocale::Portuguese, "Zero\u00a0KB"},
+        {QLocale::Turkish, "Sıfır\u00a0KB"}, {QLocale::Japanese, "0\u00a0KB"},
+        {QLocale::Korean, "0\u00a0KB"},      {QLocale::Chinese, "0\u00a0KB"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(ByteCountFormatter(QLocale(row.language)).string(0), QString::fromUtf8(row.text))

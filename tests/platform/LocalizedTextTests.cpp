@@ -1,6 +1,7 @@
 #include "platform/LocalizedText.h"
 
 #include <gtest/gtest.h>
+#include <unicode/locid.h>
 
 #include <string>
 #include <vector>
@@ -29,6 +30,24 @@ TEST(LocalizedTextTest, SortKeysOrderAsTheComparisonDoes) {
             const std::string ka = standardSortKey(a), kb = standardSortKey(b);
             EXPECT_EQ(sign(ka.compare(kb)), sign(standardCompare(a, b)));
         }
+}
+
+// The order follows the language set, keys and comparisons alike: Turkish puts I (ı) before İ.
+TEST(LocalizedTextTest, TheOrderFollowsTheLanguageSet) {
+    const std::string dotless = "Işıl", dotted = "İnci";
+    const struct {
+        const char* locale;
+        int sign;
+    } cases[] = {{"tr_TR", -1}, {"en_US", 1}};
+    auto sign = [](auto v) { return (v > 0) - (v < 0); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        setSortLanguage(c.locale);
+        EXPECT_EQ(sign(standardCompare(dotless, dotted)), c.sign);
+        EXPECT_EQ(sign(standardSortKey(dotless).compare(standardSortKey(dotted))), c.sign);
+        EXPECT_LT(standardCompare("２", "１０"), 0);
+    }
+    setSortLanguage(icu::Locale::getDefault().getName());
 }
 
 TEST(LocalizedTextTest, CaseInsensitiveOrderKeepsAccentsAndDigits) {

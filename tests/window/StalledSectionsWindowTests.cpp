@@ -212,7 +212,7 @@ TEST_F(StalledSections, JunkTheUninstallerAndPrivacyOnMountsThatStoppedAnswering
 
     // A removal's toast whose items went from the stopped Library: its Trash button looks for
     // their Trash off the GUI thread.
-    app->model()->showToast("Перемещено в Корзину · 1 КБ", ToastKind::done,
+    app->model()->showToast("Перемещено в Корзину · 1\u00a0КБ", ToastKind::done,
                             {logFolder.toStdString()});
     ASSERT_TRUE(waitUntil([&] { return find("toast.trash") != nullptr; }));
     EXPECT_TRUE(drawsAfter([&] { click(find("toast.trash")); }));

@@ -76,26 +76,27 @@ TEST(Translations, RussianAndPolishPluralForms) {
         const char* text;
     };
     const std::vector<Case> cases{
-        {"ru", 0, "0 файлов удалено · 1 МБ"},
-        {"ru", 1, "1 файл удалён · 1 МБ"},
-        {"ru", 2, "2 файла удалено · 1 МБ"},
-        {"ru", 5, "5 файлов удалено · 1 МБ"},
-        {"ru", 11, "11 файлов удалено · 1 МБ"},
-        {"ru", 21, "21 файл удалён · 1 МБ"},
-        {"ru", 22, "22 файла удалено · 1 МБ"},
-        {"ru", 300'000, "300\u00a0000 файлов удалено · 1 МБ"},
-        {"pl", 0, "Usunięto 0 plików · 1 МБ"},
-        {"pl", 1, "Usunięto 1 plik · 1 МБ"},
-        {"pl", 2, "Usunięto 2 pliki · 1 МБ"},
-        {"pl", 5, "Usunięto 5 plików · 1 МБ"},
-        {"pl", 11, "Usunięto 11 plików · 1 МБ"},
-        {"pl", 21, "Usunięto 21 plików · 1 МБ"},
-        {"pl", 22, "Usunięto 22 pliki · 1 МБ"},
+        {"ru", 0, "0 файлов удалено · 1\u00a0МБ"},
+        {"ru", 1, "1 файл удалён · 1\u00a0МБ"},
+        {"ru", 2, "2 файла удалено · 1\u00a0МБ"},
+        {"ru", 5, "5 файлов удалено · 1\u00a0МБ"},
+        {"ru", 11, "11 файлов удалено · 1\u00a0МБ"},
+        {"ru", 21, "21 файл удалён · 1\u00a0МБ"},
+        {"ru", 22, "22 файла удалено · 1\u00a0МБ"},
+        {"ru", 300'000, "300\u00a0000 файлов удалено · 1\u00a0МБ"},
+        {"pl", 0, "Usunięto 0 plików · 1\u00a0МБ"},
+        {"pl", 1, "Usunięto 1 plik · 1\u00a0МБ"},
+        {"pl", 2, "Usunięto 2 pliki · 1\u00a0МБ"},
+        {"pl", 5, "Usunięto 5 plików · 1\u00a0МБ"},
+        {"pl", 11, "Usunięto 11 plików · 1\u00a0МБ"},
+        {"pl", 21, "Usunięto 21 plików · 1\u00a0МБ"},
+        {"pl", 22, "Usunięto 22 pliki · 1\u00a0МБ"},
     };
     for (const Case& c : cases) {
         InterfaceTranslations translations(c.code);
-        EXPECT_EQ(Lumora::tr("%Ln файл. удалено · %1", nullptr, c.n).arg(QStringLiteral("1 МБ")),
-                  QString::fromUtf8(c.text))
+        EXPECT_EQ(
+            Lumora::tr("%Ln файл. удалено · %1", nullptr, c.n).arg(QStringLiteral("1\u00a0МБ")),
+            QString::fromUtf8(c.text))
             << c.code << " " << c.n;
     }
 }

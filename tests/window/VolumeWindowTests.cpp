@@ -64,7 +64,7 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
     QQuickWindow* window = start().window();
     SidebarModel* sidebar = app->root()->sidebar();
     auto cardSays = [&](const char* text) { return sidebar->freeSpaceText() == text; };
-    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 212 ГБ из 494 ГБ"); }));
+    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 212\u00a0ГБ из 494\u00a0ГБ"); }));
     ASSERT_TRUE(dead->began);
 
     // Frames asked for while the mount's reading hangs are drawn.
@@ -80,7 +80,7 @@ TEST_F(WindowFixture, AMountThatDoesNotAnswerLeavesTheWindowDrawing) {
     // The startup disk's figure follows a new reading.
     *available = 150'000'000'000;
     app->model()->volumeSpace().read();
-    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 150 ГБ из 494 ГБ"); }));
+    EXPECT_TRUE(waitUntil([&] { return cardSays("Свободно 150\u00a0ГБ из 494\u00a0ГБ"); }));
     EXPECT_FALSE(dead->ended);
 
     dead->answer();

@@ -61,7 +61,7 @@ TEST_F(WindowFixture, TheSidebarSwitchesSectionsAndShowsTheTestModeBadge) {
     EXPECT_TRUE(waitUntil([&] {
         QQuickItem* card = find("sidebar.freeSpace");
         QQuickItem* text = card ? findItem(card, "sidebar.freeSpace.text") : nullptr;
-        return text && text->property("text") == "Свободно 212 ГБ из 494 ГБ";
+        return text && text->property("text") == "Свободно 212\u00a0ГБ из 494\u00a0ГБ";
     }));
     save("window-junk");
     for (const char* section : {"largeFiles", "uninstaller", "disk", "privacy", "settings"}) {

@@ -42,6 +42,9 @@ QString zeroWord(QLocale::Language language) {
     }
 }
 
+// Between a number and its unit: a line never breaks there.
+constexpr QChar noBreak(0x00A0);
+
 double roundTo(double value, int digits) {
     const double scale = std::pow(10.0, digits);
     return std::round(value * scale) / scale;  // std::round: halves away from zero
@@ -57,7 +60,7 @@ QString ByteCountFormatter::string(std::int64_t byteCount) const {
         return QString::fromUtf8(russian_ ? unit.russian : unit.english);
     };
     if (byteCount == 0) {
-        return zeroWord(locale_.language()) + ' ' + unitName(units[0]);
+        return zeroWord(locale_.language()) + noBreak + unitName(units[0]);
     }
     const bool negative = byteCount < 0;
     const double magnitude = std::abs(static_cast<double>(byteCount));
@@ -78,7 +81,8 @@ QString ByteCountFormatter::string(std::int64_t byteCount) const {
             if (number.endsWith(point)) number.chop(point.size());
         }
     }
-    return (negative ? locale_.negativeSign() : QString()) + number + ' ' + unitName(units[index]);
+    return (negative ? locale_.negativeSign() : QString()) + number + noBreak +
+           unitName(units[index]);
 }
 
 const ByteCountFormatter& sizeFormatter() {

@@ -5,7 +5,8 @@
 // halves round away from zero, and a value that rounds to 1000 moves up one unit. Zero is written
 // in the locale's language: "Zero KB", "Ноль КБ", "Sıfır KB", "0 KB" in Japanese; any count from
 // 1 to 999 bytes shows as 1 KB, so a non-empty file never reads as nothing. Negative counts keep
-// their sign. Numbers follow the locale.
+// their sign. Numbers follow the locale. A no-break space joins the number and its unit, so that
+// no line ends between them.
 #include <QLocale>
 #include <QString>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "app/kit/text/SkippedDisks.h"
 
 #include "app/kit/text/HomeTilde.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 
 namespace lumora::app {
@@ -8,7 +9,7 @@ namespace lumora::app {
 QString skippedDisksText(const QStringList& shownPlaces) {
     if (shownPlaces.isEmpty()) return {};
     return Lumora::tr("Диск не отвечает, пропущено: %1")
-        .arg(shownPlaces.join(QStringLiteral(", ")));
+        .arg(listText(shownPlaces));
 }
 
 QString skippedDisksText(const std::vector<std::string>& places, const std::string& home) {

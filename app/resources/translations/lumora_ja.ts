@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Программ не нашлось: в /Applications и ~/Applications их нет</source>
-        <translation>アプリが見つかりません: /Applications にも ~/Applications にもありません</translation>
+        <translation>アプリが見つかりません：/Applications にも ~/Applications にもありません</translation>
     </message>
     <message>
         <source>Будет очищено</source>
@@ -1765,7 +1765,7 @@
     </message>
     <message>
         <source>Ошибка системы: %1</source>
-        <translation>システムエラー: %1</translation>
+        <translation>システムエラー：%1</translation>
     </message>
     <message>
         <source>На этом компьютере нет Системных настроек macOS — открывать нечего</source>
@@ -1831,7 +1831,7 @@
     </message>
     <message>
         <source>Такой папки нет: %1</source>
-        <translation>そのフォルダはありません: %1</translation>
+        <translation>そのフォルダはありません：%1</translation>
     </message>
     <message>
         <source>Путь к папке</source>
@@ -1883,11 +1883,11 @@
     </message>
     <message>
         <source>Диск не отвечает, пропущено: %1</source>
-        <translation>ディスクが応答しないためスキップ: %1</translation>
+        <translation>ディスクが応答しないためスキップ：%1</translation>
     </message>
     <message>
         <source>Диск «%1» не отвечает: %2</source>
-        <translation>ディスク「%1」が応答しません: %2</translation>
+        <translation>ディスク「%1」が応答しません：%2</translation>
     </message>
     <message>
         <source>Диск «%1» не отвечает</source>
@@ -1895,7 +1895,12 @@
     </message>
     <message>
         <source>Диск «%1» не отвечает, не проверено: %2</source>
-        <translation>ディスク「%1」が応答しないため未確認: %2</translation>
+        <translation>ディスク「%1」が応答しないため未確認：%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list in a sentence</comment>
+        <translation>、</translation>
     </message>
 </context>
 <context>

@@ -1897,6 +1897,11 @@
         <source>Диск «%1» не отвечает, не проверено: %2</source>
         <translation>디스크 ‘%1’이(가) 응답하지 않아 확인하지 못함: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list in a sentence</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

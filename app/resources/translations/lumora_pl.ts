@@ -1917,6 +1917,11 @@
         <source>Диск «%1» не отвечает, не проверено: %2</source>
         <translation>Dysk „%1” nie odpowiada, nie sprawdzono: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list in a sentence</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -1907,6 +1907,11 @@
         <source>Диск «%1» не отвечает, не проверено: %2</source>
         <translation>O disco “%1” não responde, não verificado: %2</translation>
     </message>
+    <message>
+        <source>, </source>
+        <comment>between the items of a list in a sentence</comment>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>LumoraKit</name>

@@ -10,6 +10,7 @@
 #include "app/kit/screens/ProgressSteps.h"
 #include "app/kit/screens/ScreenRows.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/shell/model/AlreadyGoneText.h"
@@ -37,7 +38,7 @@ QString doneNote(const std::vector<std::string>& skipped) {
     if (skipped.empty()) return {};
     QStringList names;
     for (const std::string& name : skipped) names << QString::fromStdString(name);
-    return Lumora::tr("Пропущено, программы были открыты: ") + names.join(QStringLiteral(", "));
+    return Lumora::tr("Пропущено, программы были открыты: ") + listText(names);
 }
 
 QString removedLabel(std::int64_t count) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/LocalizedText.h"
+
 namespace lumora::app {
 namespace {
 
@@ -71,7 +73,10 @@ void JunkWaitingList::rememberClosed(const std::string& id) {
 std::vector<std::string> JunkWaitingList::skipAll() {
     std::vector<std::string> names;
     for (const JunkWaitingApp& app : apps_) names.push_back(app.name);
-    std::sort(names.begin(), names.end());  // by code units, not by the locale
+    // In the order every list the user reads is in.
+    std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return platform::text::standardCompare(a, b) < 0;
+    });
     apps_.clear();
     return names;
 }

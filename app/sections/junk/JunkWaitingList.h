@@ -52,7 +52,7 @@ class JunkWaitingList {
     std::vector<std::string> stillOpen() const;
     // A force quit: the application is remembered as closed by the section, once.
     void rememberClosed(const std::string& id);
-    // The names of every waiting application, by code units, and the list emptied.
+    // The names of every waiting application, in the lists' order, and the list emptied.
     std::vector<std::string> skipAll();
     // What the section closed and is not running again, to be reopened; the memory is cleared.
     std::vector<JunkClosedApp> takeClosedToReopen(const std::vector<std::string>& running);

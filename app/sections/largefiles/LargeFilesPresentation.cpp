@@ -6,6 +6,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/text/SkippedDisks.h"
 #include "app/shell/model/AlreadyGoneText.h"
@@ -70,7 +71,7 @@ QString scopeText(const std::vector<engine::Volume>& volumes,
     QStringList names;
     for (const engine::Volume& volume : volumes)
         if (selected.contains(volume.id())) names << QString::fromStdString(volume.name);
-    return names.join(QStringLiteral(", "));
+    return listText(names);
 }
 
 QString summary(int count, std::int64_t bytes, const QString& scope) {
@@ -124,7 +125,7 @@ QString offerTitle(const QStringList& names) {
 }
 
 QString offerBody(const QStringList& names, std::int64_t bytes) {
-    QString listed = names.mid(0, 3).join(QStringLiteral(", "));
+    QString listed = listText(names.mid(0, 3));
     if (names.size() > 3)
         listed = Lumora::tr("%1 и ещё %2").arg(listed, countText(names.size() - 3));
     return Lumora::tr("%1 — %2 будет удалено без возможности восстановления.")

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/sections/storage/DiskSizeText.h"
 
@@ -39,7 +40,7 @@ QString confirmMessage(const QStringList& names, std::int64_t bytes, bool toTras
 
 QString confirmMessage(const QStringList& firstNames, qsizetype count, std::int64_t bytes,
                        bool toTrash) {
-    QString listed = firstNames.mid(0, 3).join(QStringLiteral(", "));
+    QString listed = listText(firstNames.mid(0, 3));
     if (count > 3) listed += andMore(count - 3);
     QString tail = toTrash ? Lumora::tr(
                                  " будет перемещено в Корзину. Пока Корзина не очищена, всё можно "

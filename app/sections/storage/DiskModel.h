@@ -290,6 +290,12 @@ class DiskModel : public SectionModel {
     void prune(const std::set<std::string>& removed);
     // The rows shown again, and what their sizes lack measured afresh while the view is shown.
     void remeasure();
+    // Blocking: the Trash folders a removal to the Trash moved the removed items into.
+    static std::vector<std::string> trashesTaking(const engine::CleanReport& report,
+                                                  engine::RemovalMode mode, const std::string& home,
+                                                  const std::string& dataHome);
+    // The Trash folders a removal moved items into, and every folder above them, measured again.
+    void measureAgain(const std::vector<std::string>& trashes);
     // Items the Trash could not take (only a removal for good can): remembered, and offered at
     // once for deletion for good through the confirm panel while their folder is shown.
     void offerForGood(const std::vector<engine::CleanReport::Failure>& failures,

@@ -13,7 +13,9 @@
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/RemovalCountsText.h"
 #include "app/shell/model/RemovalFailureText.h"
+#include "app/shell/model/Toast.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/window/ToastModel.h"
 #include "engine/storage/StoragePlaces.h"
 #include "platform/PathRules.h"
 
@@ -270,21 +272,36 @@ void DiskModel::deleteItems() {
     const std::string folderPath = folder_;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background(
-        [this, life, cleaner, clean = services_.clean, notDeletable = services_.notDeletableByUser,
-         unjudged = std::move(unjudged), targets = std::move(targets), items = std::move(items),
-         folderPath, mode, home = app_.home(), dataHome = dataHome(), &dispatcher]() mutable {
-            for (std::size_t i : unjudged)
-                targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
-            engine::CleanReport report = clean(*cleaner, targets);
-            if (mode == engine::RemovalMode::deletion)
-                forgetTrashInfo(report.removed, home, dataHome);
-            dispatcher.main([this, life, cleaner, report = std::move(report),
-                             items = std::move(items), folderPath, mode]() mutable {
-                cleaner.reset();  // released on the GUI thread, with the report
-                if (life.lock()) finishRemoval(report, items, folderPath, mode);
-            });
+    dispatcher.background([this, life, cleaner, clean = services_.clean,
+                           notDeletable = services_.notDeletableByUser,
+                           unjudged = std::move(unjudged), targets = std::move(targets),
+                           items = std::move(items), folderPath, mode, home = app_.home(),
+                           dataHome = dataHome(), &dispatcher]() mutable {
+        for (std::size_t i : unjudged)
+            targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
+        engine::CleanReport report = clean(*cleaner, targets);
+        if (mode == engine::RemovalMode::deletion) forgetTrashInfo(report.removed, home, dataHome);
+        std::vector<std::string> trashes = trashesTaking(report, mode, home, dataHome);
+        dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
+                         folderPath, mode, trashes = std::move(trashes)]() mutable {
+            cleaner.reset();  // released on the GUI thread, with the report
+            if (!life.lock()) return;
+            finishRemoval(report, items, folderPath, mode);
+            measureAgain(trashes);
         });
+    });
+}
+
+std::vector<std::string> DiskModel::trashesTaking(const engine::CleanReport& report,
+                                                  engine::RemovalMode mode, const std::string& home,
+                                                  const std::string& dataHome) {
+    // Asked of the file systems the items went through, off the GUI thread.
+    std::vector<std::string> trashes;
+    if (mode != engine::RemovalMode::trash || report.removed.empty()) return trashes;
+    for (const std::string& files : ToastModel::trashFolders(
+             foldersHolding(report.removed), engine::StoragePlaces::trash(home, dataHome)))
+        trashes.push_back(path::parent(files));
+    return trashes;
 }
 
 void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
@@ -372,6 +389,17 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
                    mode == engine::RemovalMode::trash ? foldersHolding(report.removed)
                                                       : std::vector<std::string>{});
     offerForGood(report.failures, folderPath);
+}
+
+void DiskModel::measureAgain(const std::vector<std::string>& trashes) {
+    // A Trash that took items holds more than was measured, and so does every folder above it:
+    // those totals are dropped, and the rows shown that held them measured afresh.
+    bool shown = false;
+    for (const std::string& trash : trashes) {
+        cache_.forget(trash);
+        shown = shown || (trash != folder_ && path::isAtOrInside(trash, folder_));
+    }
+    if (shown) remeasure();
 }
 
 void DiskModel::remeasure() {

@@ -7,6 +7,7 @@
 
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/model/AlreadyGoneText.h"
 #include "app/shell/model/RemovalCountsText.h"
@@ -47,7 +48,7 @@ UninstallToast uninstallToast(const UninstallOutcome& outcome) {
         QStringList names;
         for (const std::string& name : outcome.skippedNames) names << QString::fromStdString(name);
         problem = Lumora::tr("Не закрылись и не удалены: %1. Закройте их и повторите")
-                      .arg(names.join(QStringLiteral(", ")));
+                      .arg(listText(names));
     } else if (outcome.excludedCount > 0) {
         problem = Lumora::tr("Не удалось удалить программ: %1. Их данные не тронуты")
                       .arg(countText(outcome.excludedCount));

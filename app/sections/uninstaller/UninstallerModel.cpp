@@ -24,7 +24,7 @@ constexpr const char* phaseNames[] = {"intro", "loading", "list"};
 constexpr const char* sortNames[] = {"size", "name", "lastUsed"};
 
 bool nameBefore(const UninstallerAppEntry& a, const UninstallerAppEntry& b) {
-    return platform::text::caseInsensitiveCompare(a.app.name, b.app.name) < 0;
+    return platform::text::standardCompare(a.app.name, b.app.name) < 0;
 }
 
 }  // namespace

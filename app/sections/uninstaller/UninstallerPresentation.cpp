@@ -11,6 +11,7 @@
 #include "app/kit/text/ByteCountFormatter.h"
 #include "app/kit/text/CountText.h"
 #include "app/kit/text/LastOpened.h"
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/LocaleCase.h"
 #include "app/kit/text/Lumora.h"
 #include "app/kit/theme/Palette.h"
@@ -192,7 +193,7 @@ QString selectionCaption(int apps, int folderCount) {
     if (apps > 0) parts << Lumora::tr("программ: %1").arg(countText(apps));
     if (folderCount >= 1) parts << Lumora::tr("объектов: %1").arg(countText(folderCount));
     if (parts.isEmpty()) return Lumora::tr("Ничего не выбрано");
-    return Lumora::tr("Выбрано %1").arg(parts.join(QStringLiteral(", ")));
+    return Lumora::tr("Выбрано %1").arg(listText(parts));
 }
 
 QString confirmTitle(const std::vector<UninstallerAppEntry>& apps, int folderCount) {
@@ -212,7 +213,7 @@ QString confirmMessage(const std::vector<UninstallerAppEntry>& selected, std::in
     QStringList first;
     for (std::size_t i = 0; i < selected.size() && i < 3; ++i)
         first << QString::fromStdString(selected[i].app.name);
-    QString names = first.join(QStringLiteral(", "));
+    QString names = listText(first);
     if (selected.size() > 3)
         names = Lumora::tr("%1 и ещё %2")
                     .arg(names, countText(static_cast<std::int64_t>(selected.size()) - 3));

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "app/kit/text/ListText.h"
 #include "app/kit/text/Lumora.h"
 #include "app/shell/desktop/FolderQuestion.h"
 #include "platform/PathRules.h"
@@ -151,7 +152,7 @@ QString FolderSheet::refusal() const {
     QStringList lines;
     for (const FolderListing::Unchecked& links : listing_.unchecked())
         lines << Lumora::tr("Диск «%1» не отвечает, не проверено: %2")
-                     .arg(diskName(links.mount), links.names.join(QStringLiteral(", ")));
+                     .arg(diskName(links.mount), listText(links.names));
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/shell/model/InterfaceLanguages.h"
 #include "engine/core/Localization.h"
+#include "platform/LocalizedText.h"
 
 namespace lumora::app {
 namespace {
@@ -23,6 +24,8 @@ InterfaceTranslations::InterfaceTranslations(const std::string& code) {
     const QLocale locale(qstring(language->qtLocale));
     QLocale::setDefault(locale);
     engine::Localization::setLanguage(code_);
+    // Every list the user reads, the engine's included, follows the interface language's letters.
+    platform::text::setSortLanguage(language->qtLocale);
     loaded_ = application_.load(QStringLiteral(":/i18n/lumora_%1.qm").arg(qstring(language->file)));
     if (loaded_) QCoreApplication::installTranslator(&application_);
     if (qt_.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

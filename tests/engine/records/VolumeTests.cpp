@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/records/Volume.h"
+#include "support/ListedNames.h"
 #include "support/TempTree.h"
 
 namespace engine = lumora::engine;
@@ -152,16 +153,32 @@ Volume named(std::string name, bool startup, std::string url = "/Volumes/x/") {
     return v;
 }
 
-TEST(VolumeOrdered, StartupFirstThenNamesByCodePoint) {
+TEST(VolumeOrdered, StartupFirstThenNamesInTheListsOrder) {
     std::vector<Volume> input = {named("a", false), named("C", false), named("B", true)};
-    std::vector<Volume> expected = {input[2], input[1], input[0]};
+    std::vector<Volume> expected = {input[2], input[0], input[1]};
     EXPECT_EQ(Volume::ordered(input), expected);
 
-    // Canonically equal names tie and keep their input order; "Zeta" sorts before "alpha".
+    // Canonically equal names tie and keep their input order; letter case does not come first.
     std::vector<Volume> ties = {named("caf\u00e9", false, "/1/"), named("alpha", false),
                                 named("cafe\u0301", false, "/2/"), named("Zeta", false)};
-    std::vector<Volume> tiesOrdered = {ties[3], ties[1], ties[0], ties[2]};
+    std::vector<Volume> tiesOrdered = {ties[1], ties[0], ties[2], ties[3]};
     EXPECT_EQ(Volume::ordered(ties), tiesOrdered);
+}
+
+// The disks column and the places to search list the volumes in the interface language's order.
+TEST(VolumeOrdered, NamesInTheInterfaceLanguagesOrderNumbersByValue) {
+    std::vector<Volume> found = {named("/", true, "/")};
+    for (const std::string& name : lumora::testing::namesAsFound())
+        found.push_back(named(name, false, "/media/" + name + "/"));
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        std::vector<std::string> names;
+        for (const Volume& v : Volume::ordered(found)) names.push_back(v.name);
+        std::vector<std::string> expected = {"/"};
+        expected.insert(expected.end(), c.ordered.begin(), c.ordered.end());
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST(VolumeContaining, TheLongestMountPathThatHoldsThePath) {

@@ -91,9 +91,10 @@ TEST(StoragePlacesDisks, StartupFirstThenByName) {
     std::vector<StoragePlace> places = StoragePlaces::disks(volumes);
     ASSERT_EQ(places.size(), 3u);
     std::vector<std::string> titles = {places[0].title, places[1].title, places[2].title};
-    EXPECT_EQ(titles, (std::vector<std::string>{"Macintosh HD", "Backup", "archive"}));
-    EXPECT_EQ(places[1], (StoragePlace{Kind::volume, "/Volumes/Backup/", "Backup", volumes[0]}));
-    EXPECT_EQ(places[1].id(), "/Volumes/Backup");
+    // Names in the lists' order: letter case does not put capitals first.
+    EXPECT_EQ(titles, (std::vector<std::string>{"Macintosh HD", "archive", "Backup"}));
+    EXPECT_EQ(places[2], (StoragePlace{Kind::volume, "/Volumes/Backup/", "Backup", volumes[0]}));
+    EXPECT_EQ(places[2].id(), "/Volumes/Backup");
 }
 
 TEST(StoragePlacesDeepest, TheClosestHolder) {

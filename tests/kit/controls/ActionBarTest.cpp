@@ -18,7 +18,7 @@ struct ShownBar {
     ShownBar() {
         model.classBegin();
         model.setCaption("Выбрано");
-        model.setTotal("1,2 ГБ");
+        model.setTotal("1,2\u00a0ГБ");
         model.componentComplete();
     }
 };
@@ -31,10 +31,10 @@ TEST(ActionBarModel, OnlyATotalChangeAnimatesTheUpdate) {
         bool animated;
     };
     const Row rows[] = {
-        {"Выбрано", "1,3 ГБ", true, true},     // the total alone
-        {"Выбрано 3", "1,2 ГБ", true, false},  // the caption alone
-        {"Выбрано", "1,2 ГБ", false, false},   // enabled alone
-        {"Выбрано 4", "2 ГБ", false, true},    // everything, the total among it
+        {"Выбрано", "1,3\u00a0ГБ", true, true},     // the total alone
+        {"Выбрано 3", "1,2\u00a0ГБ", true, false},  // the caption alone
+        {"Выбрано", "1,2\u00a0ГБ", false, false},   // enabled alone
+        {"Выбрано 4", "2\u00a0ГБ", false, true},    // everything, the total among it
     };
     for (const Row& row : rows) {
         ShownBar bar;
@@ -66,7 +66,7 @@ const char* barBody = R"(
         ActionBar {
             objectName: "bar"
             caption: "Выбрано 1 284 файла"
-            total: "2,41 ГБ"
+            total: "2,41\u00a0ГБ"
             buttonTitle: "Очистить"
             actionEnabled: window.changes > 0
             accessory: Component { SecondaryButton { title: "Подробнее"; height: 32 } }
@@ -110,9 +110,9 @@ TEST(ActionBarScreen, ButtonActsOnlyWhileEnabledAndTheColumnKeepsItsWidth) {
 
     auto* total = screen.find("action.total");
     ASSERT_TRUE(total);
-    EXPECT_EQ(total->property("text").toString(), "2,41 ГБ");
-    bar->setProperty("total", "2,5 ГБ");
-    EXPECT_TRUE(testing::waitUntil([&] { return total->property("text") == "2,5 ГБ"; }));
+    EXPECT_EQ(total->property("text").toString(), "2,41\u00a0ГБ");
+    bar->setProperty("total", "2,5\u00a0ГБ");
+    EXPECT_TRUE(testing::waitUntil([&] { return total->property("text") == "2,5\u00a0ГБ"; }));
     screen.save("action-bar");
 }
 

@@ -283,7 +283,7 @@ const char* overlayBody = R"(
             request: window.app.junk.confirmRequest
             component: Column {
                 spacing: 8
-                Text { text: "Очистить 2,41 ГБ?"; color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold }
+                Text { text: "Очистить 2,41\u00a0ГБ?"; color: Theme.text; font.pixelSize: 20; font.weight: Font.Bold }
                 Text { width: 390; wrapMode: Text.Wrap; color: Theme.textSecondary; font.pixelSize: 13
                        text: "Выбранные файлы будут перемещены в Корзину. Приложения, которым они принадлежат, создадут их заново при необходимости." }
                 ConfirmButtons {

@@ -33,10 +33,10 @@ TEST(DoneScreen, StatCardsShareTheRowAfterTheirGaps) {
 }
 
 TEST(DoneScreen, FreedLineAndChevron) {
-    EXPECT_EQ(done::freedText("1,2 ГБ"), "Освобождено 1,2 ГБ на диске");
-    const QString rich = done::freedLine("<1 ГБ>");
+    EXPECT_EQ(done::freedText("1,2\u00a0ГБ"), "Освобождено 1,2\u00a0ГБ на диске");
+    const QString rich = done::freedLine("<1\u00a0ГБ>");
     EXPECT_TRUE(rich.startsWith("Освобождено <span style=\"font-weight:600; color:#f3f4f6\">"));
-    EXPECT_TRUE(rich.contains("&lt;1 ГБ&gt;</span> на диске"));  // the amount is never markup
+    EXPECT_TRUE(rich.contains("&lt;1\u00a0ГБ&gt;</span> на диске"));  // the amount is never markup
     EXPECT_EQ(done::chevronAngle(true), 90);
     EXPECT_EQ(done::chevronAngle(false), 0);
 }
@@ -89,9 +89,9 @@ const char* doneBody = R"(
     DoneScreen {
         objectName: "done"
         anchors.fill: parent
-        freed: "2,41 ГБ"
+        freed: "2,41\u00a0ГБ"
         stats: [ DoneStyle.stat("1 284", "файлов удалено"),
-                 DoneStyle.stat("2,41 ГБ", "освобождено"),
+                 DoneStyle.stat("2,41\u00a0ГБ", "освобождено"),
                  DoneStyle.stat("7", "пропущено") ]
         note: "Некоторые файлы заняты открытыми приложениями."
         failures: [
@@ -144,7 +144,7 @@ TEST(DoneScreen, WithFailuresExpanded) {
 
 TEST(DoneScreen, WithoutFailuresOrNoteThereIsNoBlock) {
     Screen screen(R"(
-        DoneScreen { anchors.fill: parent; freed: "512 МБ"
+        DoneScreen { anchors.fill: parent; freed: "512\u00a0МБ"
                      stats: [ { value: "42", label: "файла" } ] })",
                   {900, 700});
     auto* toggle = screen.find("done.failures");

@@ -80,7 +80,7 @@ TEST(ProgressDisplay, VerbLineAndStepTexts) {
 
     EXPECT_EQ(progress::stepSizeText(ProgressStep::Done, 0), "\u2014");
     EXPECT_EQ(progress::stepSizeText(ProgressStep::Done, -5), "\u2014");
-    EXPECT_EQ(progress::stepSizeText(ProgressStep::Done, 1'500'000), "1,5 МБ");
+    EXPECT_EQ(progress::stepSizeText(ProgressStep::Done, 1'500'000), "1,5\u00a0МБ");
     EXPECT_EQ(progress::stepSizeText(ProgressStep::Running, 1'500'000), "");
     EXPECT_EQ(progress::stepSizeText(ProgressStep::Waiting, 1'500'000), "");
     EXPECT_NEAR(progress::stepTextColor(ProgressStep::Waiting).alphaF(), 0.48, 1e-3);
@@ -134,12 +134,12 @@ TEST(ProgressModel, UpdatesAnimateOnlyWhenThePathChangesWithThem) {
     QSignalSpy showings(&model, &ProgressModel::shownChanged);
 
     model.setProgress(0.2);
-    model.setAmount("12 МБ");
+    model.setAmount("12\u00a0МБ");
     EXPECT_EQ(showings.count(), 0);  // shown together at the end of the update
     QCoreApplication::processEvents();
     EXPECT_EQ(showings.count(), 1);
     EXPECT_EQ(model.animationMs(), 0);
-    EXPECT_EQ(model.shownAmount(), "12 МБ");
+    EXPECT_EQ(model.shownAmount(), "12\u00a0МБ");
 
     model.setProgress(0.3);
     model.setPath("/b");  // after the progress, in the same update
@@ -182,7 +182,7 @@ TEST(ProgressSteps, SameIdsUpdateInPlaceOthersReplace) {
                     step("b", "Журналы", ProgressStep::Running, 0)});
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(changes.count(), 2);
-    EXPECT_EQ(steps.data(steps.index(0), ProgressSteps::SizeTextRole), "2 МБ");
+    EXPECT_EQ(steps.data(steps.index(0), ProgressSteps::SizeTextRole), "2\u00a0МБ");
     EXPECT_EQ(steps.data(steps.index(1), ProgressSteps::SizeTextRole), "");
     steps.setSteps(steps.steps());  // the same list again: nothing
     EXPECT_EQ(changes.count(), 2);
@@ -210,7 +210,7 @@ const char* progressBody = R"(
         art: "washer"
         verb: "Сканирование"
         progress: 0.42
-        amount: "3,27 ГБ"
+        amount: "3,27\u00a0ГБ"
         path: "/Users/anna/Library/Caches/com.apple.Safari/WebKitCache/Version 16/Blobs/9F2C1A7E4B8D"
         steps: [
             { id: "userCaches", title: "Кэши пользователя", status: ProgressStep.Done, size: 1830000000 },

@@ -21,7 +21,7 @@ TEST(ScreenRows, ProgressStepsReadTypedRowsAndMaps) {
     const Case cases[] = {
         {"typed, done",
          QVariant::fromValue(ProgressStepRow{"a", "Кэши", ProgressStep::Done, 2'000'000}),
-         ProgressStep::Done, "2 МБ"},
+         ProgressStep::Done, "2\u00a0МБ"},
         {"typed, running",
          QVariant::fromValue(ProgressStepRow{"a", "Кэши", ProgressStep::Running, 5}),
          ProgressStep::Running, ""},
@@ -33,7 +33,7 @@ TEST(ScreenRows, ProgressStepsReadTypedRowsAndMaps) {
                      {"title", "Кэши"},
                      {"status", ProgressStep::Done},
                      {"size", qint64(2'000'000)}},
-         ProgressStep::Done, "2 МБ"},
+         ProgressStep::Done, "2\u00a0МБ"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

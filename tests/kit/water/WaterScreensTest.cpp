@@ -29,7 +29,7 @@ const char* const sidebar = R"(
                    font.family: Theme.roundedFamily; font.pixelSize: 18; font.bold: true } } }
     FloatOnWater { objectName: "badge"; floaterId: "junk"; x: 150; y: 440; width: 64; height: 24
         Rectangle { anchors.fill: parent; radius: 12; color: Theme.accent
-            Text { anchors.centerIn: parent; text: "2,4 ГБ"; color: Theme.base
+            Text { anchors.centerIn: parent; text: "2,4\u00a0ГБ"; color: Theme.base
                    font.family: Theme.fontFamily; font.pixelSize: 12; font.bold: true } } }
 )";
 

@@ -30,7 +30,7 @@ JunkEntry item(const std::string& path, std::int64_t size, JunkEntryKind kind = 
 TEST(JunkPresentation, AmountsAndCategoryTexts) {
     EXPECT_EQ(junk::sizeText(0), "—");
     EXPECT_EQ(junk::sizeText(-5), "—");
-    EXPECT_EQ(junk::sizeText(1), "1 КБ");
+    EXPECT_EQ(junk::sizeText(1), "1\u00a0КБ");
     EXPECT_EQ(junk::title(JunkCategoryID::afterRemoval), "Осталось после удаления");
     EXPECT_EQ(junk::symbol(JunkCategoryID::systemCaches), "cylinder.split.1x2");
     EXPECT_EQ(junk::gradient(JunkCategoryID::xcode).light, QColor(114, 184, 255));
@@ -206,14 +206,14 @@ TEST_F(JunkScreens, TheProgressAmountFollowsThePhase) {
     scan.result = {{JunkCategoryID::userLogs, {log}}};
     scan.hold();
     junk().scanTapped();
-    EXPECT_EQ(junk::progressAmount(junk()), "1 КБ");  // nothing found yet: one byte
+    EXPECT_EQ(junk::progressAmount(junk()), "1\u00a0КБ");  // nothing found yet: one byte
     scan.release();
     runUntil([&] { return junk().currentPhase() == JunkModel::Phase::results; });
     junk().requestClean();
     junk().startCleaning();
     EXPECT_EQ(junk::progressAmount(junk()), "—");  // the clean's start
     junk().setCleaningProgress(0.5);
-    EXPECT_EQ(junk::progressAmount(junk()), "2 КБ");
+    EXPECT_EQ(junk::progressAmount(junk()), "2\u00a0КБ");
 }
 
 // A card's counts are grouped as the interface language writes numbers.
@@ -262,14 +262,14 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     EXPECT_EQ(cardKeys(), (QStringList{"userCaches", "userLogs"}));
     results.tapCard("userLogs");
     EXPECT_EQ(junk().focusedCategory(), JunkCategoryID::userLogs);
-    EXPECT_EQ(results.detailCounts(), "2 из 2 выбрано · 1 КБ");
+    EXPECT_EQ(results.detailCounts(), "2 из 2 выбрано · 1\u00a0КБ");
 
     junk().toggle({b});
     EXPECT_EQ(results.cards()->rows()[1].sizeColor.alphaF(), 1.0);  // c on
     junk().requestClean();
     JunkConfirmSheet sheet;
     sheet.setModel(&junk());
-    EXPECT_EQ(sheet.title(), "Очистить 1 КБ?");
+    EXPECT_EQ(sheet.title(), "Очистить 1\u00a0КБ?");
     ASSERT_EQ(sheet.lines().size(), 1);  // the logs plan only an empty file
     EXPECT_EQ(sheet.lines()[0].value<JunkConfirmLine>().title, "Кэш программ");
     EXPECT_EQ(sheet.helperBanner(), "");

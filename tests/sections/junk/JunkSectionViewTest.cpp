@@ -136,7 +136,7 @@ TEST_F(JunkSectionView, ScanChooseOneCategoryConfirmCleanAndExactlyItsFilesAreGo
     QQuickItem* freed = window->find("done.freed");
     ASSERT_TRUE(freed);
     const QString amount = junk::sizeText(logs->totalSize());
-    EXPECT_EQ(amount, QStringLiteral("61 КБ"));
+    EXPECT_EQ(amount, QStringLiteral("61\u00a0КБ"));
     EXPECT_EQ(freed->property("text").toString(), done::freedLine(amount));
     EXPECT_EQ(junk->report()->removedBytes, 45'056 + 16'384);
     QQuickItem* freedCard = window->find("done.stat.0");

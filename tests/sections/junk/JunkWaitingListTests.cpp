@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sections/junk/JunkWaitingList.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -65,10 +66,17 @@ TEST(JunkWaitingList, AForceQuitWithoutAskingIsRememberedAndOnlyWhatIsGoneReopen
     EXPECT_TRUE(list.closedByUs().empty());
 }
 
-TEST(JunkWaitingList, SkippingNamesEveryApplicationByCodeUnitsAndEmptiesTheList) {
+TEST(JunkWaitingList, SkippingNamesEveryApplicationInTheListsOrderAndEmptiesTheList) {
     JunkWaitingList list = threeApps();
-    EXPECT_EQ(list.skipAll(), (std::vector<std::string>{"Zed", "alpha", "Äpfel"}));
+    EXPECT_EQ(list.skipAll(), (std::vector<std::string>{"alpha", "Äpfel", "Zed"}));
     EXPECT_TRUE(list.empty());
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        for (const std::string& name : lumora::testing::namesAsFound())
+            list.add(app(name, name, 10));
+        EXPECT_EQ(list.skipAll(), c.ordered);
+    }
 }
 
 }  // namespace

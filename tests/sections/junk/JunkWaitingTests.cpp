@@ -137,7 +137,7 @@ TEST_F(JunkWaiting, AnApplicationStartedAgainBeforeTheEndIsNotReopened) {
         0);
 }
 
-TEST_F(JunkWaiting, LeavingTheRestKeepsTheirItemsAndListsThemByCodePoint) {
+TEST_F(JunkWaiting, LeavingTheRestKeepsTheirItemsAndListsThemInTheListsOrder) {
     struct Case {
         const char* name;
         void (JunkModel::*leave)();
@@ -159,7 +159,7 @@ TEST_F(JunkWaiting, LeavingTheRestKeepsTheirItemsAndListsThemByCodePoint) {
         (t.junk().*c.leave)();
         EXPECT_EQ(t.junk().currentPhase(), Phase::done);
         EXPECT_EQ(t.junk().skippedForRunningApps(),
-                  (std::vector<std::string>{"Alpha", "Zeta", "alpha"}));
+                  (std::vector<std::string>{"alpha", "Alpha", "Zeta"}));
         for (const engine::JunkEntry& cache : caches) EXPECT_TRUE(exists(cache));
         EXPECT_EQ(t.junk().report()->removedCount, 0);
     }

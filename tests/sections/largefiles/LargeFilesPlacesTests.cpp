@@ -1,6 +1,7 @@
 // The places of a scan: mounted volumes, picked folders and the selection.
 #include "LargeFilesFixture.h"
 #include "app/sections/largefiles/LargeFilesScreen.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -30,6 +31,24 @@ TEST_F(Places, FirstLoadOrdersTheVolumesAndSelectsTheStartupVolumeOnly) {
     large().loadVolumes();
     settleVolumes();
     EXPECT_EQ(large().selectedVolumes(), (std::set<std::string>{"/"}));
+}
+
+// The places to search list the volumes in the interface language's order, the startup one first.
+TEST_F(Places, VolumesAreListedInTheInterfaceLanguagesOrder) {
+    mounted = {volume("/", "/", true)};
+    for (const std::string& name : lumora::testing::namesAsFound())
+        mounted.push_back(volume("/media/" + name, name, false));
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        large().loadVolumes();
+        settleVolumes();
+        std::vector<std::string> names;
+        for (const engine::Volume& v : large().volumes()) names.push_back(v.name);
+        std::vector<std::string> expected = {"/"};
+        expected.insert(expected.end(), c.ordered.begin(), c.ordered.end());
+        EXPECT_EQ(names, expected);
+    }
 }
 
 TEST_F(Places, PickingAFolderAddsItSelectedAtTheEndOnce) {

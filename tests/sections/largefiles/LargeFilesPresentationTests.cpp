@@ -4,6 +4,7 @@
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
 #include "app/sections/largefiles/LargeFilesScreen.h"
+#include "app/shell/window/InterfaceTranslations.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -21,9 +22,9 @@ TEST(LargeFilesTexts, PlaceRows) {
     engine::Volume overfull = volume("/media/x", "X", false, 1'000'000'000, 2'000'000'000);
     for (const Row& row : std::vector<Row>{
              {"startup", volume("/", "Диск", true, 500'000'000'000, 200'000'000'000),
-              "Занято 300 ГБ · свободно 200 ГБ", 0.6},
+              "Занято 300\u00a0ГБ · свободно 200\u00a0ГБ", 0.6},
              {"other", volume("/media/usb", "USB", false, 64'000'000'000, 16'000'000'000),
-              "Занято 48 ГБ", 0.75},
+              "Занято 48\u00a0ГБ", 0.75},
              {"no capacity", volume("/media/y", "Y", false, 0, 0), "Занято —", 0},
              {"more free than total", overfull, "Занято —", 0}}) {
         SCOPED_TRACE(row.name);
@@ -38,14 +39,14 @@ TEST(LargeFilesTexts, SummaryScopeAndActionBar) {
                                              volume("/media/usb", "USB", false),
                                              volume("/srv/x", "x", false)};
     EXPECT_EQ(scopeText(places, {"/srv/x", "/"}), "Диск, x");
-    EXPECT_EQ(summary(3, 150'000'000, scopeText(places, {"/"})), "Файлов: 3 · 150 МБ · Диск");
+    EXPECT_EQ(summary(3, 150'000'000, scopeText(places, {"/"})), "Файлов: 3 · 150\u00a0МБ · Диск");
     EXPECT_EQ(summary(0, 0, scopeText(places, {})), "Файлов: 0 · — · ");
     EXPECT_EQ(caption(0), "Ничего не выбрано");
     EXPECT_EQ(caption(4), "Выбрано файлов: 4");
     EXPECT_EQ(actionTitle(true), "Удалить");
     EXPECT_EQ(actionTitle(false), "В Корзину");
     EXPECT_EQ(progressAmount(0), " ");
-    EXPECT_EQ(progressAmount(60'000'000), "60 МБ");
+    EXPECT_EQ(progressAmount(60'000'000), "60\u00a0МБ");
     EXPECT_DOUBLE_EQ(rowDelay(0), 0.08);
     EXPECT_DOUBLE_EQ(rowDelay(14), 0.08 + 0.028 * 14);
     EXPECT_DOUBLE_EQ(rowDelay(40), rowDelay(14));
@@ -54,6 +55,29 @@ TEST(LargeFilesTexts, SummaryScopeAndActionBar) {
 TEST(LargeFilesTexts, NotAnswering) {
     EXPECT_EQ(notAnsweringText({}), "");
     EXPECT_EQ(notAnsweringText({"~/Uzak"}), "Диск не отвечает, пропущено: ~/Uzak");
+}
+
+// The skipped places are set apart, and the offer's size joined to its unit, as the interface
+// language writes them.
+TEST(LargeFilesTexts, SeparatorsAndSizesInTheInterfaceLanguage) {
+    const struct {
+        const char* language;
+        const char* skipped;
+        const char* offer;
+    } cases[] = {
+        {"ru", "Диск не отвечает, пропущено: ~/Uzak, Rapor-bağ.pdf", "a, b — 41\u00a0МБ будет"},
+        {"de", "Volume antwortet nicht, übersprungen: ~/Uzak, Rapor-bağ.pdf",
+         "a, b – 41\u00a0MB wird"},
+        {"ja", "ディスクが応答しないためスキップ：~/Uzak、Rapor-bağ.pdf", "a、b — 41\u00a0MB "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceTranslations translations(c.language);
+        EXPECT_EQ(notAnsweringText({"~/Uzak", "Rapor-bağ.pdf"}), QString::fromUtf8(c.skipped));
+        const QString offer = offerBody({"a", "b"}, 41'000'000);
+        EXPECT_TRUE(offer.startsWith(QString::fromUtf8(c.offer))) << offer.toStdString();
+    }
+    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 TEST(LargeFilesTexts, ConfirmPanel) {
@@ -69,7 +93,7 @@ TEST(LargeFilesTexts, ConfirmPanel) {
         << offerBody(many, 0).toStdString();
     EXPECT_EQ(offerTitle(many), "Удалить файлы навсегда: 1\u00a0003?");
     EXPECT_EQ(confirmBody(2'500'000'000, false),
-              "Место (2,5 ГБ) освободится, когда вы очистите Корзину.");
+              "Место (2,5\u00a0ГБ) освободится, когда вы очистите Корзину.");
     EXPECT_EQ(confirmBody(0, true), "— будет удалено без возможности восстановления.");
     EXPECT_TRUE(helperWarning(0).isEmpty());
     EXPECT_EQ(
@@ -161,7 +185,7 @@ TEST_F(Screens, TickAllTitleActionBarAndSidebarFollowTheModel) {
     scanToResults();
     const LargeFilesFilterRow* movies = results.filters()->row("movie");
     ASSERT_TRUE(movies);
-    EXPECT_EQ(movies->size, "500 МБ");
+    EXPECT_EQ(movies->size, "500\u00a0МБ");
     EXPECT_EQ(results.filters()->row("image")->size, "—");
     EXPECT_TRUE(results.filters()->row("all")->selected);
     EXPECT_EQ(results.filters()->row("header.2")->title, "ПО ТИПУ");
@@ -170,7 +194,7 @@ TEST_F(Screens, TickAllTitleActionBarAndSidebarFollowTheModel) {
     results.toggleAll();
     EXPECT_EQ(results.toggleAllTitle(), "Снять все");
     EXPECT_EQ(results.caption(), "Выбрано файлов: 2");
-    EXPECT_EQ(results.total(), "500 МБ");
+    EXPECT_EQ(results.total(), "500\u00a0МБ");
     EXPECT_TRUE(results.actionEnabled());
     results.toggleRow(QString::fromStdString(mac.homeFolder() + "/Movies/b.mov"));
     EXPECT_EQ(results.toggleAllTitle(), "Выбрать все");

@@ -338,7 +338,7 @@ TEST_F(Removal, AFileOnlyARemovalForGoodCanTakeIsOfferedForThat) {
                 sheet.setModel(&t.large());
                 EXPECT_EQ(sheet.title(), "Удалить «root.iso» навсегда?");
                 EXPECT_EQ(sheet.body(),
-                          "root.iso — 80 МБ будет удалено без возможности восстановления.");
+                          "root.iso — 80\u00a0МБ будет удалено без возможности восстановления.");
                 EXPECT_EQ(sheet.confirmTitle(), "Удалить");
                 // Under the panel, the bar's button says what a removal does now.
                 EXPECT_EQ(button.toStdString(), "Удалить");
@@ -684,50 +684,52 @@ TEST(LargeFilesToast, EachOutcomeHasItsTextAndTrashButton) {
     };
     const ToastKind done = ToastKind::done, failure = ToastKind::failure,
                     information = ToastKind::information;
-    for (const Row& row : std::vector<Row>{
-             {moved, true, "2 файл. в Корзине · 1,5 ГБ", true, done},
-             {moved, false, "2 файл. удалено · 1,5 ГБ", false, done},
-             {empty, false, "1 файл. удалено · —", false, done},
-             {many, true, "300\u00a0000 файл. в Корзине · —", true, done},
-             {many, false, "300\u00a0000 файл. удалено · —", false, done},
-             // Each failure's words with their own count.
-             {failed, true,
-              "Не удалось удалить: 1 · Нет прав на удаление · Не удалось удалить: 1 · Ошибка "
-              "системы: Занято",
-              false, failure},
-             {partly, true,
-              "1 файл. в Корзине · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
-              "удалить: 1 · Ошибка системы: Занято",
-              true, failure},
-             {partly, false,
-              "1 файл. удалено · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
-              "удалить: 1 · Ошибка системы: Занято",
-              false, failure},
-             {twice, false, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
-             {mixed, true,
-              "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · Нет "
-              "прав на удаление",
-              true, failure},
-             {halfway, false,
-              "Удалено частично: 1 · 52 МБ · Не удалось удалить: 1 · Нет прав на удаление", false,
-              failure},
-             {halfwayAndMore, false,
-              "1 файл. удалено · 300 МБ · Удалено частично: 1 · 52 МБ · Уже удалено ранее: 1 · Не "
-              "удалось удалить: 1 · Нет прав на удаление",
-              false, failure},
-             {strange, false,
-              "Не удалось удалить: 1 · Ошибка системы: remove c: Input/output error", false,
-              failure},
-             {forGoodOnly, true,
-              "Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда · Не "
-              "удалось удалить: 1 · Нет прав на удаление",
-              false, failure},
-             {gone, true, "Уже удалено ранее: 1", false, done},
-             // Nothing removed, since it had changed: no mark of something done.
-             {changed, true, "Изменилось после составления списка: 1", false, information},
-             {goneAndChanged, true, "Уже удалено ранее: 1 · Изменилось после составления списка: 1",
-              false, information},
-             {someGone, true, "2 файл. в Корзине · 1,5 ГБ · Уже удалено ранее: 2", true, done}}) {
+    for (
+        const Row& row : std::vector<Row>{
+            {moved, true, "2 файл. в Корзине · 1,5\u00a0ГБ", true, done},
+            {moved, false, "2 файл. удалено · 1,5\u00a0ГБ", false, done},
+            {empty, false, "1 файл. удалено · —", false, done},
+            {many, true, "300\u00a0000 файл. в Корзине · —", true, done},
+            {many, false, "300\u00a0000 файл. удалено · —", false, done},
+            // Each failure's words with their own count.
+            {failed, true,
+             "Не удалось удалить: 1 · Нет прав на удаление · Не удалось удалить: 1 · Ошибка "
+             "системы: Занято",
+             false, failure},
+            {partly, true,
+             "1 файл. в Корзине · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
+             "удалить: 1 · Ошибка системы: Занято",
+             true, failure},
+            {partly, false,
+             "1 файл. удалено · — · Не удалось удалить: 1 · Нет прав на удаление · Не удалось "
+             "удалить: 1 · Ошибка системы: Занято",
+             false, failure},
+            {twice, false, "Не удалось удалить: 2 · Нет прав на удаление", false, failure},
+            {mixed, true,
+             "2 файл. в Корзине · 1,5\u00a0ГБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · Нет "
+             "прав на удаление",
+             true, failure},
+            {halfway, false,
+             "Удалено частично: 1 · 52\u00a0МБ · Не удалось удалить: 1 · Нет прав на удаление",
+             false, failure},
+            {halfwayAndMore, false,
+             "1 файл. удалено · 300\u00a0МБ · Удалено частично: 1 · 52\u00a0МБ · Уже удалено "
+             "ранее: 1 · Не "
+             "удалось удалить: 1 · Нет прав на удаление",
+             false, failure},
+            {strange, false, "Не удалось удалить: 1 · Ошибка системы: remove c: Input/output error",
+             false, failure},
+            {forGoodOnly, true,
+             "Не удалось удалить: 1 · Здесь нет Корзины: можно только удалить навсегда · Не "
+             "удалось удалить: 1 · Нет прав на удаление",
+             false, failure},
+            {gone, true, "Уже удалено ранее: 1", false, done},
+            // Nothing removed, since it had changed: no mark of something done.
+            {changed, true, "Изменилось после составления списка: 1", false, information},
+            {goneAndChanged, true, "Уже удалено ранее: 1 · Изменилось после составления списка: 1",
+             false, information},
+            {someGone, true, "2 файл. в Корзине · 1,5\u00a0ГБ · Уже удалено ранее: 2", true,
+             done}}) {
         SCOPED_TRACE(row.text.toStdString());
         EXPECT_EQ(removalToast(row.report, row.trash),
                   (largefiles::RemovalToast{row.text, row.offersTrash, row.kind}));

@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using lumora::testing::MacTree;
 using Phase = LargeFilesModel::Phase;
 
-constexpr off_t allocated = 52 * 1024 * 1024;  // above the 50 MB threshold
+constexpr off_t allocated = 52 * 1024 * 1024;  // above the 50\u00a0MB threshold
 
 // A file whose blocks are reserved without writing them, last opened `days` ago; false when the
 // file system cannot reserve blocks.

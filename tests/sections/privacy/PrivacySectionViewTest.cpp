@@ -15,7 +15,9 @@
 
 #include "PrivacyWindow.h"
 #include "app/sections/privacy/PrivacySection.h"
+#include "app/shell/model/InterfaceLanguages.h"
 #include "app/shell/model/SettingsPaneToast.h"
+#include "app/shell/window/InterfaceTranslations.h"
 #include "engine/privacy/PrivacyCatalog.h"
 #include "engine/privacy/TCCFixture.h"
 #include "sections/SectionLift.h"
@@ -326,6 +328,45 @@ TEST_F(PrivacySectionView, TheSecondOfTwoRowsOfOneClientAndServiceRevokesItsOwnS
     // The other store's row stays.
     EXPECT_TRUE(waitFor([&] { return findAll(tag).size() == 1; }));
     save("two-stores-one-left");
+}
+
+// The least window (1040 by 680) leaves the section 784 by 628 under the header. There the
+// location list's header keeps its subtitle inside the card in every language, on more lines
+// where one is too short (German's is the longest).
+TEST_F(PrivacySectionView, TheDetailSubtitleStaysInsideTheCardInEveryLanguage) {
+    writeUserStore();
+    for (const InterfaceLanguage& language : interfaceLanguages) {
+        const std::string code(language.code);
+        SCOPED_TRACE(code);
+        InterfaceTranslations translations(code);
+        ASSERT_TRUE(code == "ru" || translations.loaded());
+        show();
+        ASSERT_FALSE(HasFatalFailure());
+        window->window()->setWidth(784);
+        window->window()->setHeight(680);
+        if (privacy->currentPhase() != Phase::list) {
+            ASSERT_TRUE(waitFor([&] { return privacy->hasAccess(); }));
+            readToList();
+            ASSERT_FALSE(HasFatalFailure());
+        }
+        click("privacy.category.location");
+        ASSERT_TRUE(waitFor([&] { return window->find("privacy.locationNote") != nullptr; }));
+        ASSERT_TRUE(window->waitUntilStill());
+        QQuickItem* subtitle = window->find("privacy.subtitle");
+        ASSERT_TRUE(subtitle);
+        QQuickItem* card = subtitle->parentItem();
+        while (card && !card->clip()) card = card->parentItem();
+        ASSERT_TRUE(card);
+        const QRectF shown = subtitle->mapRectToScene(subtitle->boundingRect());
+        const QRectF inside = card->mapRectToScene(card->boundingRect());
+        EXPECT_LE(shown.right(), inside.right())
+            << subtitle->property("text").toString().toStdString();
+        // Whatever it says fits the width it is given.
+        EXPECT_LE(subtitle->property("contentWidth").toDouble(), subtitle->width() + 0.5);
+        if (code == "de") save("location-subtitle-de");
+        window.reset();
+    }
+    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 }  // namespace

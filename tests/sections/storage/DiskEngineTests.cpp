@@ -10,9 +10,12 @@
 #include "app/sections/storage/DiskRowPieces.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSizeText.h"
+#include "engine/storage/DiskBrowser.h"
 #include "platform/MountResponsiveness.h"
 #include "sections/storage/DiskFixture.h"
+#include "support/FuseStick.h"
 #include "support/StalledMount.h"
+#include "support/SystemProbe.h"
 #include "support/TempTree.h"
 
 namespace lumora::app::testing {
@@ -100,7 +103,6 @@ TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) 
     ASSERT_TRUE(rowOf(measuredFolder));
     EXPECT_EQ(rowOf(measuredFolder)->bytes(), measuredBytes);
     EXPECT_TRUE(rowOf(work + "/note.txt"));
-    const std::int64_t homeBefore = m.cache()[home]->bytes;
     const std::int64_t workBefore = m.total().bytes;
 
     remove(measuredFolder);
@@ -110,7 +112,9 @@ TEST_F(OnTheEngine, ListMeasureAndTrashAMeasuredFolderThenDeleteItFromTheTrash) 
     EXPECT_TRUE(exists(trash + "/files/Measured/deep/b.bin"));
     EXPECT_TRUE(exists(trash + "/info/Measured.trashinfo"));
     EXPECT_FALSE(rowOf(measuredFolder));
-    EXPECT_EQ(m.cache()[home]->bytes, homeBefore - measuredBytes);
+    // The home holds its Trash: it lost nothing, and is measured again when shown.
+    EXPECT_FALSE(m.cache()[home]);
+    EXPECT_FALSE(m.cache()[trash]);
     EXPECT_EQ(m.total().bytes, workBefore - measuredBytes);
 
     // From the Trash place it is deleted for good, with its record. The places are looked at
@@ -161,6 +165,46 @@ TEST_F(OnTheEngine, AFileWithSeveralNamesFreesItsSpaceOnce) {
     sheet.setModel(&m);
     EXPECT_TRUE(sheet.message().contains(" — " + storage::byteText(once) + " "))
         << sheet.message().toStdString();
+}
+
+// A stick's own Trash that takes a second folder holds more than it was measured with, and so
+// does the stick: both are measured again and shown as a fresh walk finds them.
+TEST_F(OnTheEngine, AVolumesTrashThatTookItemsIsMeasuredAgainWithTheFoldersAboveIt) {
+    if (!lumora::testing::runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick needs root";
+    const std::string big = tree.folder("home/u/Big");
+    lumora::testing::FuseStick stick(big, ::getuid(), ::getgid());
+    if (!stick.error().empty()) GTEST_SKIP() << stick.error();
+    tree.fileOfSize("home/u/Big/First/a.bin", 300'000);
+    tree.fileOfSize("home/u/Big/Second/b.bin", 200'000);
+    tree.fileOfSize("home/u/Big/Second/deep/c.bin", 100'000);
+    tree.fileOfSize("home/u/Big/kept.bin", 40'000);
+    const std::string trash = big + "/.Trash-" + std::to_string(::getuid());
+    auto onDisk = [](const std::string& folder) {
+        std::shared_ptr<DiskMeasuring> walk =
+            DiskServices::system().measure({folder}, engine::DiskBrowser::recordDepth);
+        std::optional<engine::DiskMeasurement> measured = walk->next();
+        return measured ? measured->size.bytes : -1;
+    };
+    DiskModel& m = engineModel();
+    m.list(big, std::nullopt, false);
+    m.appear();
+    waitForSizes();
+    remove(big + "/First");
+    ASSERT_TRUE(exists(trash + "/files/First/a.bin"));
+    // Listed afresh, the stick shows its Trash, measured with the first folder in it.
+    m.refresh();
+    waitForSizes();
+    ASSERT_TRUE(m.cache()[trash]);
+
+    remove(big + "/Second");
+    ASSERT_TRUE(exists(trash + "/files/Second/deep/c.bin"));
+    waitForSizes();
+    ASSERT_TRUE(m.cache()[trash]);
+    EXPECT_EQ(m.cache()[trash]->bytes, onDisk(trash));
+    EXPECT_GE(m.cache()[trash]->bytes, 600'000);
+    // The stick's own total, as its listing shows it.
+    ASSERT_TRUE(m.cache()[big]);
+    EXPECT_EQ(m.cache()[big]->bytes, onDisk(big));
 }
 
 // A home holding a mount whose server went away, and a link into it: the home is listed and

@@ -150,13 +150,14 @@ TEST_F(Removal, RemovingAMeasuredFolderLowersItsAncestors) {
     EXPECT_FALSE(cleaned[0][1].needsPrivileges);
     EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::trash});
     EXPECT_EQ(model().cache()["/home/u/w"], (engine::DiskSize{390, true}));
-    EXPECT_EQ(model().cache()["/home/u"], (engine::DiskSize{390, true}));
+    // The home holds the Trash the items went to: its total is measured again.
+    EXPECT_FALSE(model().cache()["/home/u"]);
     EXPECT_FALSE(model().cache()["/home/u/w/d"]);
     EXPECT_EQ(paths(model().rows()), std::vector<std::string>{"/home/u/w/u"});
     EXPECT_TRUE(model().selection().empty());
     EXPECT_FALSE(model().confirming());
     EXPECT_TRUE(model().pendingDeletion().empty());
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ");
     // The Trash button opens the Trash of the folder the items lay in.
     EXPECT_EQ(app().toast()->trashedFrom, std::vector<std::string>{"/home/u/w"});
     EXPECT_EQ(app().toast()->kind, ToastKind::done);
@@ -179,7 +180,7 @@ TEST_F(Removal, TestModeSaysItDeletesForGood) {
     model().deleteItems();
     runUntil([this] { return app().toast().has_value(); });
     EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
-    EXPECT_EQ(toastText(), "Удалено · 1 КБ");
+    EXPECT_EQ(toastText(), "Удалено · 1\u00a0КБ");
     EXPECT_FALSE(app().toast()->offersTrash());
 }
 
@@ -315,7 +316,7 @@ TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
     remove({files + "/old"});
     EXPECT_EQ(model().pendingZone(), engine::StorageZone::trash);
     EXPECT_EQ(cleanModes, std::vector<engine::RemovalMode>{engine::RemovalMode::deletion});
-    EXPECT_EQ(toastText(), "Удалено · 2 КБ");
+    EXPECT_EQ(toastText(), "Удалено · 2\u00a0КБ");
 }
 
 TEST_F(Removal, LeavingBeforeTheEndKeepsTheNewFolderButUpdatesTheCache) {
@@ -485,7 +486,7 @@ TEST_F(Removal, AnItemGoneBeforehandLeavesTheListAndIsCountedApart) {
         std::string toast;
     };
     for (const Case& c : {Case{"beside a removed one", "/home/u/w/u", "/home/u/w/f",
-                               "Перемещено в Корзину · 1 КБ · Уже удалено ранее: 1"},
+                               "Перемещено в Корзину · 1\u00a0КБ · Уже удалено ранее: 1"},
                           Case{"alone", "/home/u/w/d", "", "Уже удалено ранее: 1"}}) {
         SCOPED_TRACE(c.name);
         cleanScript = [&c](const std::vector<engine::CleanTarget>& targets) {
@@ -525,14 +526,16 @@ TEST_F(Removal, TheToastKeepsEveryCountAndAPartlyRemovedFolderIsMeasuredAgain) {
         std::optional<engine::DiskSize> parent;  // /home/u/w's total after
     } cases[] = {
         {"partly, beside a removed file", true, "", 60,
-         "Удалено · 1 КБ · Удалено частично: 1 · 1 КБ · Не удалось удалить: 1 · Нет прав на "
+         "Удалено · 1\u00a0КБ · Удалено частично: 1 · 1\u00a0КБ · Не удалось удалить: 1 · Нет прав "
+         "на "
          "удаление",
          engine::DiskSize{430, true}},
         {"partly, alone", false, "", 60,
-         "Удалено частично: 1 · 1 КБ · Не удалось удалить: 1 · Нет прав на удаление",
+         "Удалено частично: 1 · 1\u00a0КБ · Не удалось удалить: 1 · Нет прав на удаление",
          engine::DiskSize{440, true}},
         {"whole, beside a removed and a gone one", true, "/home/u/w/u", 0,
-         "Удалено · 1 КБ · Уже удалено ранее: 1 · Не удалось удалить: 1 · Нет прав на удаление",
+         "Удалено · 1\u00a0КБ · Уже удалено ранее: 1 · Не удалось удалить: 1 · Нет прав на "
+         "удаление",
          engine::DiskSize{100, true}},  // known again from what is left in it: d
     };
     for (const Case& c : cases) {
@@ -648,7 +651,7 @@ TEST_F(Removal, SelectingAllIsTalliedOncePerChangeNotPerRead) {
     ASSERT_TRUE(stream);
     feed(stream, {measured("/home/u/wide/d", 5000)});
     clock->advance(DiskModel::flushInterval);
-    EXPECT_EQ(screen.selectionTotal(), "20 КБ");
+    EXPECT_EQ(screen.selectionTotal(), "20\u00a0КБ");
     readBar();
     EXPECT_EQ(model().tallies(), tallies + 1);
 

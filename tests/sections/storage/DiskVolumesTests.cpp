@@ -6,6 +6,7 @@
 #include "app/sections/storage/MountWatcher.h"
 #include "app/shell/sidebar/SidebarModel.h"
 #include "sections/storage/DiskFixture.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(Volumes, AVolumeGoingAwayLeavesHistoryAndCache) {
         t.settle();
         EXPECT_EQ(t.model().backStack(), row.back);
         EXPECT_EQ(t.model().folder(), row.folder);
+    }
+}
+
+// The disks column lists the volumes in the interface language's order, the startup one first.
+TEST_F(Volumes, TheDisksColumnListsNamesInTheInterfaceLanguagesOrder) {
+    mounted = {diskVolume("/", "/", true)};
+    for (const std::string& name : lumora::testing::namesAsFound())
+        mounted.push_back(diskVolume("/media/" + name, name));
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        appearAt("/home/u");
+        std::vector<std::string> names;
+        for (const engine::StoragePlace& place : model().disks()) names.push_back(place.title);
+        std::vector<std::string> expected = {"/"};
+        expected.insert(expected.end(), c.ordered.begin(), c.ordered.end());
+        EXPECT_EQ(names, expected);
+        model().disappear();
     }
 }
 

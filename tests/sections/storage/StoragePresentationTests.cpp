@@ -19,6 +19,7 @@
 #include "app/sections/storage/PlacesWidthLatch.h"
 #include "app/sections/storage/RowIcons.h"
 #include "app/sections/storage/SelectionBar.h"
+#include "app/shell/window/InterfaceTranslations.h"
 
 namespace lumora::app::storage {
 namespace {
@@ -33,7 +34,7 @@ using engine::StorageZone;
 using engine::Volume;
 using PlaceKind = StoragePlace::Kind;
 
-const QString zero = QStringLiteral("Ноль КБ");
+const QString zero = QStringLiteral("Ноль\u00a0КБ");
 
 TEST(StorageSizes, SelectionTotalRowAndFolderTexts) {
     struct Case {
@@ -44,15 +45,15 @@ TEST(StorageSizes, SelectionTotalRowAndFolderTexts) {
     for (const Case& c : std::vector<Case>{{0, true, "…"},
                                            {0, false, zero},
                                            {-5, false, zero},
-                                           {2'500'000, true, "2,5 МБ…"},
-                                           {2'500'000, false, "2,5 МБ"}}) {
+                                           {2'500'000, true, "2,5\u00a0МБ…"},
+                                           {2'500'000, false, "2,5\u00a0МБ"}}) {
         SCOPED_TRACE(c.bytes);
         EXPECT_EQ(selectionSizeText(c.bytes, c.partial), c.text);
     }
     EXPECT_EQ(sizeText(std::nullopt), "—");
     EXPECT_EQ(sizeText(DiskSize{0, true}), zero);
-    EXPECT_EQ(sizeText(DiskSize{3'000'000, false}), "≥ 3 МБ");
-    EXPECT_EQ(totalText(DiskSize{1'000, true}), "1 КБ");
+    EXPECT_EQ(sizeText(DiskSize{3'000'000, false}), "≥ 3\u00a0МБ");
+    EXPECT_EQ(totalText(DiskSize{1'000, true}), "1\u00a0КБ");
 }
 
 TEST(StorageSelectionBar, CaptionButtonAndNotice) {
@@ -159,14 +160,14 @@ TEST(StoragePlaces, CapacityBarAndTexts) {
         QString free, toolTip;
     };
     for (const Case& c : std::vector<Case>{
-             {"quarter used", volume(400'000'000'000, 300'000'000'000), 25, "Свободно 300 ГБ",
-              "Свободно 300 ГБ из 400 ГБ"},
-             {"tiny use", volume(1'000'000'000'000, 999'999'000'000), 1e-4, "Свободно 1 ТБ",
-              "Свободно 1 ТБ из 1 ТБ"},
-             {"more free than capacity", volume(5'000, 9'000), 0, "Свободно 9 КБ",
-              "Свободно 9 КБ из 5 КБ"},
-             {"full", volume(64'000'000'000, 0), 100, "Свободно —", "Свободно — из 64 ГБ"},
-             {"no capacity", volume(0, 0), 0, "Свободно —", "Свободно — из Ноль КБ"}}) {
+             {"quarter used", volume(400'000'000'000, 300'000'000'000), 25, "Свободно 300\u00a0ГБ",
+              "Свободно 300\u00a0ГБ из 400\u00a0ГБ"},
+             {"tiny use", volume(1'000'000'000'000, 999'999'000'000), 1e-4, "Свободно 1\u00a0ТБ",
+              "Свободно 1\u00a0ТБ из 1\u00a0ТБ"},
+             {"more free than capacity", volume(5'000, 9'000), 0, "Свободно 9\u00a0КБ",
+              "Свободно 9\u00a0КБ из 5\u00a0КБ"},
+             {"full", volume(64'000'000'000, 0), 100, "Свободно —", "Свободно — из 64\u00a0ГБ"},
+             {"no capacity", volume(0, 0), 0, "Свободно —", "Свободно — из Ноль\u00a0КБ"}}) {
         SCOPED_TRACE(c.name);
         EXPECT_NEAR(capacityFill(c.volume, 100), c.fill, 1e-9);
         EXPECT_EQ(freeSpaceLine(c.volume), c.free);
@@ -306,17 +307,17 @@ TEST(StoragePathBar, Summary) {
         bool showsHidden;
         QString text;
     };
-    for (const Case& c :
-         std::vector<Case>{{12, {5'000'000, true}, 3, false, "Объектов: 12 · 5 МБ · скрытых: 3"},
-                           {12, {5'000'000, true}, 3, true, "Объектов: 12 · 5 МБ"},
-                           {12, {5'000'000, false}, 0, false, "Объектов: 12 · ≥ 5 МБ"},
-                           {0, {0, true}, 0, false, "Объектов: 0 · " + zero},
-                           // Counts are grouped as the interface language writes numbers.
-                           {300'000,
-                            {5'000'000, true},
-                            2'000,
-                            false,
-                            "Объектов: 300\u00a0000 · 5 МБ · скрытых: 2\u00a0000"}})
+    for (const Case& c : std::vector<Case>{
+             {12, {5'000'000, true}, 3, false, "Объектов: 12 · 5\u00a0МБ · скрытых: 3"},
+             {12, {5'000'000, true}, 3, true, "Объектов: 12 · 5\u00a0МБ"},
+             {12, {5'000'000, false}, 0, false, "Объектов: 12 · ≥ 5\u00a0МБ"},
+             {0, {0, true}, 0, false, "Объектов: 0 · " + zero},
+             // Counts are grouped as the interface language writes numbers.
+             {300'000,
+              {5'000'000, true},
+              2'000,
+              false,
+              "Объектов: 300\u00a0000 · 5\u00a0МБ · скрытых: 2\u00a0000"}})
         EXPECT_EQ(folderSummary(c.items, c.total, c.hidden, c.showsHidden), c.text);
     struct Language {
         QLocale::Language language;
@@ -398,7 +399,7 @@ TEST(StorageRows, TextsOfRowsAndOfTheParentRow) {
     EXPECT_EQ(sizeBarOpacity(parent), 0);
 
     DiskRow incomplete = row(DiskSize{2'000'000, false});
-    EXPECT_EQ(rowSizeText(incomplete), "≥ 2 МБ");
+    EXPECT_EQ(rowSizeText(incomplete), "≥ 2\u00a0МБ");
     EXPECT_EQ(rowSizeToolTip(incomplete),
               "Часть папок внутри недоступна: размер может быть больше");
     EXPECT_EQ(rowSizeToolTip(row(DiskSize{2'000'000, true})), "");
@@ -530,24 +531,24 @@ TEST(StorageConfirm, TitleAndMessage) {
     };
     for (const Case& c : std::vector<Case>{
              {"one to the Trash", one, std::nullopt, RemovalMode::trash,
-              "Переместить «report.pdf» в Корзину?", "report.pdf — 2 МБ" + back, "В Корзину"},
+              "Переместить «report.pdf» в Корзину?", "report.pdf — 2\u00a0МБ" + back, "В Корзину"},
              {"one deleted", one, std::nullopt, RemovalMode::deletion,
-              "Удалить «report.pdf» навсегда?", "report.pdf — 2 МБ" + gone, "Удалить"},
+              "Удалить «report.pdf» навсегда?", "report.pdf — 2\u00a0МБ" + gone, "Удалить"},
              {"one inside the Trash", one, StorageZone::trash, RemovalMode::trash,
-              "Удалить «report.pdf» навсегда?", "report.pdf — 2 МБ" + gone, "Удалить"},
+              "Удалить «report.pdf» навсегда?", "report.pdf — 2\u00a0МБ" + gone, "Удалить"},
              {"two in iCloud", two, StorageZone::iCloud, RemovalMode::trash,
-              "Переместить в Корзину объекты: 2?", "a, b — 2 МБ" + back, "В Корзину"},
+              "Переместить в Корзину объекты: 2?", "a, b — 2\u00a0МБ" + back, "В Корзину"},
              {"five deleted", five, std::nullopt, RemovalMode::deletion,
-              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2 МБ" + gone, "Удалить"},
+              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2\u00a0МБ" + gone, "Удалить"},
              {"five inside the Trash", five, StorageZone::trash, RemovalMode::trash,
-              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2 МБ" + gone, "Удалить"},
+              "Удалить объекты навсегда: 5?", "a, b, c и ещё 2 — 2\u00a0МБ" + gone, "Удалить"},
              // Counts are grouped as the interface language writes numbers.
              {"thousands deleted", thousands, std::nullopt, RemovalMode::deletion,
-              "Удалить объекты навсегда: 300\u00a0000?", "a, a, a и ещё 299\u00a0997 — 2 МБ" + gone,
-              "Удалить"},
+              "Удалить объекты навсегда: 300\u00a0000?",
+              "a, a, a и ещё 299\u00a0997 — 2\u00a0МБ" + gone, "Удалить"},
              {"thousands to the Trash", thousands, std::nullopt, RemovalMode::trash,
               "Переместить в Корзину объекты: 300\u00a0000?",
-              "a, a, a и ещё 299\u00a0997 — 2 МБ" + back, "В Корзину"}}) {
+              "a, a, a и ещё 299\u00a0997 — 2\u00a0МБ" + back, "В Корзину"}}) {
         SCOPED_TRACE(c.name);
         bool toTrash = confirmToTrash(c.zone, c.mode);
         EXPECT_EQ(confirmTitle(c.names, toTrash), c.title);
@@ -555,6 +556,26 @@ TEST(StorageConfirm, TitleAndMessage) {
         EXPECT_EQ(confirmButtonTitle(toTrash), c.button);
     }
     EXPECT_EQ(confirmMessage(one, 0, false), "report.pdf — " + zero + gone);
+}
+
+// The confirm's size never parts from its unit at a line's end, and its names are set apart as
+// the interface language writes a list.
+TEST(StorageConfirm, TheSizeKeepsItsUnitAndTheNamesTheLanguagesSeparator) {
+    const struct {
+        const char* language;
+        const char* start;
+    } cases[] = {
+        {"ru", "Rapor-bağ.pdf, Projects — 409,6\u00a0МБ будет"},
+        {"de", "Rapor-bağ.pdf, Projects — 409,6\u00a0MB wird"},
+        {"ja", "Rapor-bağ.pdf、Projects — 409.6\u00a0MB は"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        InterfaceTranslations translations(c.language);
+        const QString message = confirmMessage({"Rapor-bağ.pdf", "Projects"}, 409'600'000, true);
+        EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.start))) << message.toStdString();
+    }
+    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 TEST(StorageConfirm, AdministratorBoxAndIcons) {

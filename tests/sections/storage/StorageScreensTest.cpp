@@ -288,7 +288,7 @@ TEST_F(StorageScreens, RowsPendingIncompleteHiddenAndProtectedInBothModes) {
     EXPECT_TRUE(model->measuring());
     EXPECT_TRUE(window->find("disk.measuring"));
     EXPECT_TRUE(window->find("disk.row..cache"));
-    EXPECT_EQ(text("disk.summary"), "Объектов: 6 · ≥ 7,1 ГБ");
+    EXPECT_EQ(text("disk.summary"), "Объектов: 6 · ≥ 7,1\u00a0ГБ");
     save("rows-table");
     click("disk.view.large");
     ASSERT_TRUE(waitUntil([&] { return window->find("disk.sort") != nullptr; }));

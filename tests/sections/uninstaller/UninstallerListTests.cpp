@@ -9,6 +9,7 @@
 #include "app/sections/uninstaller/UninstallerDetailPane.h"
 #include "app/sections/uninstaller/UninstallerListScreen.h"
 #include "app/sections/uninstaller/UninstallerPresentation.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -193,6 +194,23 @@ TEST_F(UninstallerList, VisibleAppsBySearchAndSort) {
             << static_cast<int>(c.sort) << " '" << c.search << "'";
         EXPECT_EQ(lineNames(list), c.shown) << static_cast<int>(c.sort) << " '" << c.search << "'";
         EXPECT_EQ(list.showsNothingFound(), c.shown.empty());
+    }
+}
+
+// The list by name is in the interface language's order, numbers by value.
+TEST_F(UninstallerList, NamesAreListedInTheInterfaceLanguagesOrder) {
+    for (const std::string& name : lumora::testing::namesAsFound())
+        installed.push_back(appNamed(name));
+    startLoad();
+    UninstallerListScreen list;
+    list.setModel(&uninstaller());
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        uninstaller().setSort(Sort::size);  // each choice of the name sort orders afresh
+        uninstaller().setSort(Sort::name);
+        EXPECT_EQ(names(uninstaller().visibleApps()), c.ordered);
+        EXPECT_EQ(lineNames(list), c.ordered);
     }
 }
 

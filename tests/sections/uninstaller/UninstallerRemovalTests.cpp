@@ -72,7 +72,7 @@ TEST_F(UninstallerRemoval, WithoutConfirmationItStartsAtOnce) {
     EXPECT_FALSE(u().related().contains(idOf("B")));
     EXPECT_TRUE(u().checked().empty());
     EXPECT_EQ(sound->cues.back(), SoundCue::trash);
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ");
     EXPECT_TRUE(model().toast()->offersTrash());
     EXPECT_EQ(model().removalGeneration(), 1);
 }
@@ -89,7 +89,7 @@ TEST_F(UninstallerRemoval, AFolderSharedByTwoRemovedApplicationsGoesOnce) {
     uninstallThrough();
     EXPECT_EQ(cleaner.urls(0), (std::vector<std::string>{idOf("A"), idOf("B")}));
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{shared});
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");  // 1300 bytes
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ");  // 1300 bytes
     EXPECT_TRUE(u().apps().empty());
     EXPECT_FALSE(u().focusedID());
 }
@@ -109,7 +109,7 @@ TEST_F(UninstallerRemoval, AnApplicationThatDoesNotQuitKeepsEverything) {
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(
         toastText(),
-        "Не закрылись и не удалены: A. Закройте их и повторите · Перемещено в Корзину · 1 КБ");
+        "Не закрылись и не удалены: A. Закройте их и повторите · Перемещено в Корзину · 1\u00a0КБ");
     EXPECT_TRUE(model().toast()->offersTrash());  // B went to the Trash
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
@@ -129,7 +129,7 @@ TEST_F(UninstallerRemoval, AnApplicationThatQuitsIsRemoved) {
     finishUninstall();
     EXPECT_EQ(polls(), 2);
     EXPECT_EQ(cleaner.urls(0), std::vector<std::string>{idOf("A")});
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ");
 }
 
 TEST_F(UninstallerRemoval, TestModeAsksNothingToQuit) {
@@ -141,7 +141,7 @@ TEST_F(UninstallerRemoval, TestModeAsksNothingToQuit) {
     EXPECT_TRUE(workspace.asked.empty());
     EXPECT_EQ(polls(), 0);
     // Test mode removes for good, whatever was chosen: the toast says so and offers no Trash.
-    EXPECT_EQ(toastText(), "Удалено · 1 КБ");
+    EXPECT_EQ(toastText(), "Удалено · 1\u00a0КБ");
     EXPECT_FALSE(model().toast()->offersTrash());
 }
 
@@ -155,7 +155,7 @@ TEST_F(UninstallerRemoval, AFailedBundleKeepsItsApplicationsFiles) {
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(toastText(),
               "Не удалось удалить программ: 1. Их данные не тронуты · Нет прав на удаление · "
-              "Перемещено в Корзину · 1 КБ");
+              "Перемещено в Корзину · 1\u00a0КБ");
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"A"});
     EXPECT_EQ(relatedIDs("A"), (std::vector<std::string>{idOf("A"), "/a/data"}));
 }
@@ -171,8 +171,9 @@ TEST_F(UninstallerRemoval, ABundleNotReachedKeepsItsApplicationsFolders) {
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/a/data"});
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
     EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
-    EXPECT_EQ(toastText(),
-              "Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1 КБ");
+    EXPECT_EQ(
+        toastText(),
+        "Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1\u00a0КБ");
 }
 
 TEST_F(UninstallerRemoval, AnItemSharedWithAnApplicationThatStaysIsKept) {
@@ -199,7 +200,7 @@ TEST_F(UninstallerRemoval, OnlyFoldersOfAnApplicationThatStays) {
     EXPECT_EQ(cleaner.urls(1), std::vector<std::string>{"/b/data"});
     EXPECT_EQ(names(u().apps()), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(relatedIDs("B"), std::vector<std::string>{idOf("B")});
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ");
 }
 
 // B stays (its bundle is not chosen); of its two chosen items one goes and one could not be
@@ -220,7 +221,8 @@ TEST_F(UninstallerRemoval, FailedItemsStayListed) {
     pane.setModel(&u());
     uninstallThrough();
     EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/b/data", "/b/cache"}));
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ · Не удалось удалить: 1 · Используется");
+    EXPECT_EQ(toastText(),
+              "Перемещено в Корзину · 1\u00a0КБ · Не удалось удалить: 1 · Используется");
     EXPECT_EQ(names(u().apps()), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(relatedIDs("B"), (std::vector<std::string>{idOf("B"), "/b/data"}));
     EXPECT_TRUE(u().checked().empty());
@@ -265,7 +267,7 @@ TEST_F(UninstallerRemoval, WhatWasGoneBeforehandLeavesTheListsAndIsCountedApart)
     EXPECT_EQ(cleaner.urls(1), (std::vector<std::string>{"/a/data", "/b/data"}));
     EXPECT_EQ(names(u().apps()), std::vector<std::string>{"B"});
     EXPECT_EQ(relatedIDs("B"), std::vector<std::string>{idOf("B")});
-    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1 КБ · Уже удалено ранее: 2");
+    EXPECT_EQ(toastText(), "Перемещено в Корзину · 1\u00a0КБ · Уже удалено ранее: 2");
 }
 
 // The focused application went: the focus moves to the first one shown, and its items are
@@ -332,7 +334,7 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
     } cases[] = {
         {{{"Slack", "Zoom"}, 3, "нет прав", {{1, "занято"}}, 500, 1, 0, RemovalMode::trash},
          {"Не закрылись и не удалены: Slack, Zoom. Закройте их и повторите · Перемещено в Корзину "
-          "· 1 КБ · Не удалось удалить: 1 · занято",
+          "· 1\u00a0КБ · Не удалось удалить: 1 · занято",
           true, failure}},
         {{{"Slack"}, 1, std::nullopt, {}, 0, 0, 0, RemovalMode::deletion},
          {"Не закрылись и не удалены: Slack. Закройте их и повторите", false, failure}},
@@ -341,14 +343,15 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
           "1 · занято",
           false, failure}},
         {{{}, 1, std::nullopt, {}, 9, 1, 0, RemovalMode::trash},
-         {"Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1 КБ",
+         {"Не удалось удалить программ: 1. Их данные не тронуты · Перемещено в Корзину · 1\u00a0КБ",
           true, failure}},
         {{{}, 0, std::nullopt, {{2, "занято"}}, 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить: 2 · занято", false, failure}},
         {{{}, 0, std::nullopt, {{2, "занято"}, {1, "нет прав"}}, 0, 0, 0, RemovalMode::trash},
          {"Не удалось удалить: 2 · занято · Не удалось удалить: 1 · нет прав", false, failure}},
         {{{}, 0, std::nullopt, {{1, "занято"}}, 1'500'000, 3, 2, RemovalMode::trash},
-         {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · занято",
+         {"Перемещено в Корзину · 1,5\u00a0МБ · Уже удалено ранее: 2 · Не удалось удалить: 1 · "
+          "занято",
           true, failure}},
         // A folder deleted for good that failed part-way: what it freed is said with it.
         {{{},
@@ -361,7 +364,7 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
           RemovalMode::deletion,
           1,
           5'000'000},
-         {"Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false, failure}},
+         {"Удалено частично: 1 · 5\u00a0МБ · Не удалось удалить: 1 · нет прав", false, failure}},
         {{{},
           0,
           std::nullopt,
@@ -372,20 +375,22 @@ TEST(UninstallToastTable, FirstProblemWinsAndEveryCountStays) {
           RemovalMode::deletion,
           1,
           5'000'000},
-         {"Удалено · 2 МБ · Удалено частично: 1 · 5 МБ · Не удалось удалить: 1 · нет прав", false,
-          failure}},
+         {"Удалено · 2\u00a0МБ · Удалено частично: 1 · 5\u00a0МБ · Не удалось удалить: 1 · нет "
+          "прав",
+          false, failure}},
         {{{}, 0, std::nullopt, {}, 1'500'000, 3, 0, RemovalMode::trash},
-         {"Перемещено в Корзину · 1,5 МБ", true, done}},
+         {"Перемещено в Корзину · 1,5\u00a0МБ", true, done}},
         {{{}, 0, std::nullopt, {}, 0, 0, 0, RemovalMode::trash, 0, 0, 0},
          {"Перемещено в Корзину · —", false, done}},
         {{{}, 0, std::nullopt, {}, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 0},
-         {"Удалено · 2 ГБ", false, done}},
+         {"Удалено · 2\u00a0ГБ", false, done}},
         {{{}, 0, std::nullopt, {}, 0, 0, 0, RemovalMode::deletion, 0, 0, 1},
          {"Изменилось после составления списка: 1", false, information}},
         {{{}, 0, std::nullopt, {}, 2'000'000'000, 1, 0, RemovalMode::deletion, 0, 0, 2},
-         {"Удалено · 2 ГБ · Изменилось после составления списка: 2", false, done}},
+         {"Удалено · 2\u00a0ГБ · Изменилось после составления списка: 2", false, done}},
         {{{}, 0, std::nullopt, {{1, "занято"}}, 1'500'000, 3, 2, RemovalMode::trash, 0, 0, 1},
-         {"Перемещено в Корзину · 1,5 МБ · Уже удалено ранее: 2 · Изменилось после составления "
+         {"Перемещено в Корзину · 1,5\u00a0МБ · Уже удалено ранее: 2 · Изменилось после "
+          "составления "
           "списка: 1 · Не удалось удалить: 1 · занято",
           true, failure}},
     };

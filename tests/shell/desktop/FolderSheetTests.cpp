@@ -15,6 +15,7 @@
 
 #include "app/shell/desktop/FolderSheet.h"
 #include "app/shell/runtime/Dispatcher.h"
+#include "app/shell/window/InterfaceTranslations.h"
 #include "platform/MountResponsiveness.h"
 #include "support/DeadMount.h"
 #include "support/StalledMount.h"
@@ -261,6 +262,13 @@ TEST_F(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
     EXPECT_FALSE(sheet.refusing());
     EXPECT_EQ(sheet.refusal(),
               QStringLiteral("Диск «Remote» не отвечает, не проверено: Projects, Work"));
+    {
+        // In Japanese, with Japanese separators.
+        InterfaceTranslations japanese("ja");
+        EXPECT_EQ(sheet.refusal(),
+                  QStringLiteral("ディスク「Remote」が応答しないため未確認：Projects、Work"));
+    }
+    InterfaceTranslations russian("ru");
 
     for (const std::string& link : links) ASSERT_EQ(std::remove(link.c_str()), 0);
     ASSERT_TRUE(showHome());

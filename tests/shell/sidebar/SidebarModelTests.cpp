@@ -145,9 +145,9 @@ TEST_F(SidebarModelTest, TheFreeSpaceCardShowsTheStartupVolume) {
     const std::vector<Case> cases = {
         {{}, false, "", "", 0},
         {{other}, false, "", "", 0},
-        {{other, startup}, true, "Macintosh HD", "Свободно 120 ГБ из 500 ГБ", 0.76},
+        {{other, startup}, true, "Macintosh HD", "Свободно 120\u00a0ГБ из 500\u00a0ГБ", 0.76},
         {{empty}, true, "Macintosh HD", "Свободно — из —", 0},
-        {{overfull}, true, "Macintosh HD", "Свободно 500 ГБ из 500 ГБ", 0},
+        {{overfull}, true, "Macintosh HD", "Свободно 500\u00a0ГБ из 500\u00a0ГБ", 0},
     };
     SidebarModel& s = sidebar();
     for (const Case& c : cases) {
@@ -170,12 +170,12 @@ TEST_F(SidebarModelTest, TheCardFollowsTheFreeSpace) {
     QSignalSpy changes(&s, &SidebarModel::volumeChanged);
     s.readStartupVolume();
     settleVolumes();
-    EXPECT_EQ(s.freeSpaceText(), "Свободно 50 ГБ из 100 ГБ");
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 50\u00a0ГБ из 100\u00a0ГБ");
 
     volumes[0].availableBytes = 40'000'000'000;
     clock->advance(VolumeSpace::interval);
     settleVolumes();
-    EXPECT_EQ(s.freeSpaceText(), "Свободно 40 ГБ из 100 ГБ");
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 40\u00a0ГБ из 100\u00a0ГБ");
 
     volumes[0].availableBytes = 30'000'000'000;
     {
@@ -184,12 +184,12 @@ TEST_F(SidebarModelTest, TheCardFollowsTheFreeSpace) {
     }
     ASSERT_TRUE(dispatcher.awaitMain());  // the removal has ended
     settleVolumes();
-    EXPECT_EQ(s.freeSpaceText(), "Свободно 30 ГБ из 100 ГБ");
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 30\u00a0ГБ из 100\u00a0ГБ");
 
     volumes[0].availableBytes = 20'000'000'000;
     model().volumeSpace().read();
     settleVolumes();
-    EXPECT_EQ(s.freeSpaceText(), "Свободно 20 ГБ из 100 ГБ");
+    EXPECT_EQ(s.freeSpaceText(), "Свободно 20\u00a0ГБ из 100\u00a0ГБ");
 
     const int before = reads;
     s.readStartupVolume();  // shown again: read again, nothing changed

@@ -218,10 +218,13 @@ Item {
                                 font.letterSpacing: PrivacyMetrics.headerTitleTracking
                                 color: Theme.text
                             }
+                            // So does a subtitle: it never runs past the card's edge.
                             Text {
                                 objectName: "privacy.subtitle"
+                                width: Math.min(implicitWidth, headerRow.width - PrivacyMetrics.headerTileSize - PrivacyMetrics.headerSpacing)
                                 text: list.detail.subtitle
                                 textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
                                 font.family: Theme.fontFamily
                                 font.pixelSize: Metrics.textBody
                                 color: Theme.textSecondary
