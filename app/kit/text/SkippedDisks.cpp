@@ -8,8 +8,7 @@ namespace lumora::app {
 
 QString skippedDisksText(const QStringList& shownPlaces) {
     if (shownPlaces.isEmpty()) return {};
-    return Lumora::tr("Диск не отвечает, пропущено: %1")
-        .arg(listText(shownPlaces));
+    return Lumora::tr("Диск не отвечает, пропущено: %1").arg(listText(shownPlaces));
 }
 
 QString skippedDisksText(const std::vector<std::string>& places, const std::string& home) {

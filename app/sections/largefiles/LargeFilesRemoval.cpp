@@ -103,7 +103,10 @@ void LargeFilesModel::judgeRights(const largefiles::FolderIds& byFolder) {
     // One question per folder and way out at a time: a folder on a mount that stopped answering
     // holds the thread that asks, and asking again would hold one more each time. A file its
     // folder's question does not cover is judged by the removal's run.
-    for (const auto& [folder, ids] : byFolder) {
+    for (const auto& entry : byFolder) {
+        // Plain names: clang before 16 cannot capture a structured binding in a lambda.
+        const std::string& folder = entry.first;
+        const auto& ids = entry.second;
         // A question still out about the folder answers for these files too.
         awaitedRights_[folder] = ids;
         folderReads_.ask<std::set<std::string>>(
