@@ -98,8 +98,9 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
         key,
         [notDeletable = services_.notDeletableByUser, paths = std::move(paths), mode,
          whole = std::move(whole), learnt = listingRoutes_, index = index_,
-         removals = services_.removals, home = app_.home(), root = systemRootPath(),
-         folder = resolvedFolder_, guarded = app_.protectedPaths()] {
+         // The index's keys are views of the listing's paths: the listing lives as long.
+         listing = entries_, removals = services_.removals, home = app_.home(),
+         root = systemRootPath(), folder = resolvedFolder_, guarded = app_.protectedPaths()] {
             auto answers = std::make_shared<Answers>();
             answers->reserve(whole ? whole->size() : paths.size());
             if (whole) {
