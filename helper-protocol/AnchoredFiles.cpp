@@ -428,16 +428,33 @@ Reached reachThrough(int folder, const Mount& here, const SplitPath& split,
     return {};
 }
 
+// The folder `home` is found above the folder `top` on its way up, on the one mount.
+bool liesBelow(int top, int home) {
+    constexpr int pathOnly = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    const std::optional<Mount> homeMount = mountOf(home);
+    FileDescriptor at(::openat(top, "..", pathOnly));
+    while (at && homeMount) {
+        if (sameFolder(at.get(), home)) return true;
+        const std::optional<Mount> mount = mountOf(at.get());
+        if (!mount || mount->id != homeMount->id) return false;
+        FileDescriptor up(::openat(at.get(), "..", pathOnly));
+        if (!up || sameFolder(up.get(), at.get())) return false;
+        at = std::move(up);
+    }
+    return false;
+}
+
 // The helper's choice, by file system: the home Trash for an item on the home Trash's file
-// system, through the home's mount; no Trash on a file system of the system's; else that file
-// system's own.
+// system, through the home's mount; a subvolume's own below the home; no Trash on a file system
+// of the system's; else that file system's own.
 ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const HomeTrash& home,
                                TrashMaking& making,
                                const std::vector<platform::MountRecord>& mounts) {
     std::optional<Mount> here = mountOf(folder);
     std::optional<Mount> homeMount = mountOf(home.base);
     if (!here || !homeMount) fail("stat", EIO);
-    const SplitPath split = splitAt(folderPath, topdirOf(folder).levels);
+    const Topdir top = topdirOf(folder);
+    const SplitPath split = splitAt(folderPath, top.levels);
     // The same device: where a rename from the item's folder into the home Trash can go (a btrfs
     // subvolume is a device of its own).
     if (here->device == homeMount->device) {
@@ -447,6 +464,10 @@ ChosenTrash chooseByFileSystem(int folder, const std::string& folderPath, const 
                           EXDEV);
         return {homeTrash(home, making), reached.path, std::move(reached.fd)};
     }
+    // A subvolume or snapshot below the home, shown by the home's own mount: no rename leaves
+    // it, so its own Trash at its top, as the user's own moves take it.
+    if (here->id != 0 && here->id == homeMount->id && liesBelow(top.fd.get(), home.base))
+        return fileSystemTrash(folder, folderPath, making);
     if (isSystemsFileSystem(*here, mounts))
         throw NoTrash("no Trash in " + shown(split.top) + " (the system's own file system)", EXDEV);
     return fileSystemTrash(folder, folderPath, making);

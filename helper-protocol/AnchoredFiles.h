@@ -42,12 +42,14 @@
 // btrfs folder's device is its subvolume's, not the one the table shows), never by the mount it
 // was asked through: an item on the home Trash's file system (the home's device, which a rename
 // stays within) goes to the home Trash even when asked through another mount of it (a bind of
-// "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; and no Trash
-// folder is ever made on a file system the system mounts at a place of its own (the root file
-// system, a mount away from a user's places, or one the table does not show): such an item can
-// only be deleted for good (`NoTrash`). On another file system it makes a Trash folder only where
-// that user could have made it themselves (`CallerAccess`): a volume whose top is root's and
-// holds no Trash of theirs has none for them, as for their own moves.
+// "/" at "/mnt/root"), moved from the same folder as the home's mount shows it; an item in a
+// btrfs subvolume or snapshot below the home, shown by the home's own mount, goes to that
+// subvolume's own Trash at its top, as the user's own moves take it, since no rename leaves a
+// subvolume; and no other Trash folder is ever made on a file system the system mounts at a place
+// of its own (the root file system, a mount away from a user's places, or one the table does not
+// show): such an item can only be deleted for good (`NoTrash`). On another file system it makes a
+// Trash folder only where that user could have made it themselves (`CallerAccess`): a volume whose
+// top is root's and holds no Trash of theirs has none for them, as for their own moves.
 //
 // Every function throws `Failure`; descriptors returned are the caller's, closed on scope exit.
 #pragma once

@@ -852,6 +852,38 @@ TEST(AnchoredFilesHelperTrash, AUsersVolumeKeepsItsOwnTrash) {
         }));
 }
 
+// The user's new file `name` in `folder` (made too, theirs), moved into the Trash of the home
+// `home` by the helper's move or by the user's own: "" once moved, else the answer.
+std::string userFileMoved(bool throughHelper, const std::string& folder, const std::string& name,
+                          const std::string& home) {
+    std::filesystem::create_directories(folder);
+    const std::string item = folder + "/" + name;
+    if (FILE* out = ::fopen(item.c_str(), "w")) ::fclose(out);
+    if (::chown(folder.c_str(), user, group) != 0 || ::chown(item.c_str(), user, group) != 0)
+        return "no item of the user's";
+    if (throughHelper) return helperMove(name, folder, home);
+    const std::string answer = runInChild([&]() -> std::string {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 || ::setuid(user) != 0)
+            return "cannot become the user";
+        return describe(
+            failureOf([&] { AnchoredFiles::moveToTrash(name, folder, home, user, group); }));
+    });
+    return answer == "no failure" ? "" : answer;
+}
+
+// Whether the item `item` is now `name` in the Trash `trash`, the user's, with a record naming
+// `place`: "" when it is, else what is wrong.
+std::string movedInto(const std::string& item, const std::string& trash, const std::string& name,
+                      const std::string& place) {
+    struct stat st {};
+    if (::lstat(item.c_str(), &st) == 0) return "still in place";
+    if (::lstat((trash + "/files/" + name).c_str(), &st) != 0 || st.st_uid != user)
+        return "not in " + trash + " as the user's";
+    std::ifstream in(trash + "/info/" + name + ".trashinfo");
+    const std::string record(std::istreambuf_iterator<char>(in), {});
+    return record.find("\nPath=" + place + "\n") == std::string::npos ? "record: " + record : "";
+}
+
 // A btrfs disk of the user's under "/media/<user>": btrfs shows its files with a device of their
 // subvolume's own, not the one the mount table gives the mount, yet the disk is the user's like
 // any stick. The helper's moves and the user's own take an item into its Trash with its record;
@@ -898,39 +930,82 @@ TEST(AnchoredFilesHelperTrash, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
             for (const Case& c : cases) {
                 const std::string folder = disk + "/" + c.folder;
                 const std::string name = "item-" + std::to_string(++number) + ".jpg";
-                std::filesystem::create_directories(folder);
                 const std::string item = folder + "/" + name;
-                if (FILE* out = ::fopen(item.c_str(), "w")) ::fclose(out);
-                if (::chown(folder.c_str(), user, group) != 0 ||
-                    ::chown(item.c_str(), user, group) != 0)
-                    return "no item of the user's";
-                const std::string answer =
-                    c.throughHelper
-                        ? helperMove(name, folder, home)
-                        : runInChild([&]() -> std::string {
-                              if (::setgroups(0, nullptr) != 0 || ::setgid(group) != 0 ||
-                                  ::setuid(user) != 0)
-                                  return "cannot become the user";
-                              return describe(failureOf([&] {
-                                  AnchoredFiles::moveToTrash(name, folder, home, user, group);
-                              }));
-                          });
-                const std::string trash = disk + "/" + c.trash;
-                const std::string info = trash + "/info/" + name + ".trashinfo";
-                struct stat st {};
-                std::string fault;
-                if (answer != "" && answer != "no failure")
-                    fault = answer;
-                else if (::lstat(item.c_str(), &st) == 0 ||
-                         ::lstat((trash + "/files/" + name).c_str(), &st) != 0)
-                    fault = "not in " + trash;
-                else if (std::ifstream in(info);
-                         std::string(std::istreambuf_iterator<char>(in), {})
-                             .find("\nPath=Photos/" + name + "\n") == std::string::npos)
-                    fault = "no record naming its place in the disk";
+                const std::string answer = userFileMoved(c.throughHelper, folder, name, home);
+                const std::string fault =
+                    !answer.empty() ? answer
+                                    : movedInto(item, disk + "/" + c.trash, name, "Photos/" + name);
                 if (!fault.empty()) wrong += std::string("\n") + c.what + ": " + fault;
             }
             if (t.exists("home/.local")) wrong += "\nthe home Trash was made";
+            return wrong;
+        }));
+}
+
+// A btrfs home, its file system mounted where the system mounts its own, holding a subvolume and
+// a snapshot: no rename leaves either, so an item in one goes to that subvolume's own Trash at
+// its top, by the helper's move as by the user's own, with its record naming its place there;
+// an item of the home's own subvolume goes to the home Trash. A subvolume beside the home, not in
+// it, is the system's file system's: the helper makes no Trash folder there.
+TEST(AnchoredFilesHelperTrash, ASubvolumeOrSnapshotInABtrfsHomeTakesItemsIntoItsOwnTrash) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    const std::string own = ".Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        bool throughHelper;
+        std::string folder;     // where the item stands, below the disk's top
+        std::string trash;      // the Trash's folder below the disk's top; empty: none
+        bool recordBelowTrash;  // the record names the item's place below the Trash's top
+    } cases[] = {
+        {"the helper's move in the home", true, "home/Pictures", "home/.local/share/Trash", false},
+        {"the user's own move in the home", false, "home/Pictures", "home/.local/share/Trash",
+         false},
+        {"the helper's move in a subvolume", true, "home/vol/Photos", "home/vol/" + own, true},
+        {"the user's own move in a subvolume", false, "home/vol/Photos", "home/vol/" + own, true},
+        {"the helper's move in a snapshot", true, "home/snap/Photos", "home/snap/" + own, true},
+        {"the user's own move in a snapshot", false, "home/snap/Photos", "home/snap/" + own, true},
+        {"the helper's move beside the home", true, "beside/Photos", "", false},
+    };
+    TempTree t;
+    ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+    const std::string disk = t.folder("disk");
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = BtrfsImage::mount(t.path("image"), disk); !why.empty())
+                return why;
+            if (::mkdir((disk + "/home").c_str(), 0755) != 0) return "no home on the disk";
+            for (const auto& [in, made] :
+                 {std::pair{disk + "/home", "vol"}, std::pair{disk, "beside"}})
+                if (std::string why = BtrfsImage::makeSubvolume(in, made); !why.empty()) return why;
+            return BtrfsImage::makeSnapshot(disk + "/home/vol", disk + "/home", "snap");
+        },
+        disk,
+        [&]() -> std::string {
+            const std::string home = disk + "/home";
+            for (const std::string& mine : {home, home + "/vol", home + "/snap", disk + "/beside"})
+                if (::chown(mine.c_str(), user, group) != 0) return "the home cannot be given";
+            std::string wrong;
+            int number = 0;
+            for (const Case& c : cases) {
+                const std::string folder = disk + "/" + c.folder;
+                const std::string name = "item-" + std::to_string(++number) + ".jpg";
+                const std::string item = folder + "/" + name;
+                const std::string answer = userFileMoved(c.throughHelper, folder, name, home);
+                const std::string place =
+                    c.recordBelowTrash ? "Photos/" + name : folder + "/" + name;
+                std::string fault;
+                struct stat st {};
+                if (!c.trash.empty())
+                    fault = !answer.empty() ? answer
+                                            : movedInto(item, disk + "/" + c.trash, name, place);
+                else if (answer != "no Trash: " + std::to_string(EXDEV))
+                    fault = "answered: " + answer;
+                else if (::lstat(item.c_str(), &st) != 0)
+                    fault = "the item went missing";
+                else if (::lstat((disk + "/beside/" + own).c_str(), &st) == 0)
+                    fault = "a Trash folder was made";
+                if (!fault.empty()) wrong += std::string("\n") + c.what + ": " + fault;
+            }
             return wrong;
         }));
 }

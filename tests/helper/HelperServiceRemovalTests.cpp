@@ -1314,6 +1314,30 @@ std::optional<lumora::platform::MountRecord> tableRecordOf(const std::string& pa
     return std::nullopt;
 }
 
+// bob's chosen removal of `paths` to the Trash, in a child whose own mounts are made, its root
+// changed to the tree: the table the helper reads shows the tree's file system at "/" and the
+// mount at `mounted` at `shownAt`, with the ids and devices the kernel gives them. "" once
+// answered into `answer`, else why not ("skip: …").
+std::string chosenToTrashWithDisk(const TempTree& tree, const std::string& mounted,
+                                  const std::string& shownAt, const std::vector<std::string>& paths,
+                                  RemovalFailures& answer) {
+    std::optional<lumora::platform::MountRecord> system = tableRecordOf(tree.root()),
+                                                 own = tableRecordOf(mounted);
+    if (!system || !own) return "skip: no mount ids to find the mounts by";
+    system->mountPoint = "/";
+    own->mountPoint = shownAt;
+    lumora::testing::FakeVolumes volumes;
+    volumes.mount(*system).mount(*own);
+    if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
+        return "skip: cannot change the root";
+    std::shared_ptr<HelperEnvironment> e = environment();
+    e->files = &volumes;
+    HelperService service(bob, e);
+    OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
+    service.removeChosenItems(paths, {}, true, reply);
+    return "";
+}
+
 // A btrfs disk of bob's under "/media/bob": btrfs shows its files with a device of their
 // subvolume's own, not the one the mount table gives the mount, yet the helper finds the disk in
 // the table and moves bob's file into its Trash, with the record naming its place on the disk.
@@ -1330,21 +1354,11 @@ TEST_F(HelperRemovalTest, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
                 if (::chown(tree.path(mine).c_str(), bob, bobGroup) != 0)
                     return "the disk cannot be given";
             // The table as the kernel gives it, its mount points as the tree shows them.
-            std::optional<lumora::platform::MountRecord> system = tableRecordOf(tree.root()),
-                                                         own = tableRecordOf(disk);
-            if (!system || !own) return "skip: no mount ids to find the mounts by";
-            system->mountPoint = "/";
-            own->mountPoint = "/media/bob/BTR";
-            lumora::testing::FakeVolumes volumes;
-            volumes.mount(*system).mount(*own);
-            if (::chroot(tree.root().c_str()) != 0 || ::chdir("/") != 0)
-                return "skip: cannot change the root";
-            std::shared_ptr<HelperEnvironment> e = environment();
-            e->files = &volumes;
-            HelperService service(bob, e);
             RemovalFailures answer;
-            OneShotReply<RemovalFailures> reply([&](RemovalFailures f) { answer = std::move(f); });
-            service.removeChosenItems({item}, {}, true, reply);
+            if (std::string why =
+                    chosenToTrashWithDisk(tree, disk, "/media/bob/BTR", {item}, answer);
+                !why.empty())
+                return why;
             if (!answer.empty()) return "answered" + describe(answer);
             const std::string trash = "/media/bob/BTR/.Trash-2345";
             struct stat st {};
@@ -1355,6 +1369,61 @@ TEST_F(HelperRemovalTest, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
             const std::string record(std::istreambuf_iterator<char>(in), {});
             if (record.find("\nPath=Photos/beach.jpg\n") == std::string::npos)
                 return "record: " + record;
+            return ::lstat("/home/bob/.local", &st) == 0 ? "the home Trash was made" : "";
+        }));
+}
+
+// bob's home on a btrfs file system mounted at "/home", as a distribution makes it, holding a
+// subvolume and a snapshot of it: no rename leaves either, so the helper moves bob's file in each
+// into that subvolume's own Trash, as bob's own moves take it, with the record naming its place
+// there; nothing goes to the home Trash.
+TEST_F(HelperRemovalTest, ASubvolumeOrSnapshotInABtrfsHomeTakesItemsIntoItsOwnTrash) {
+    const std::string homes = tree.path("home");
+    const std::vector<std::string> items = {"/home/bob/vol/Photos/beach.jpg",
+                                            "/home/bob/snap/Photos/dunes.jpg"};
+    lumora::testing::expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = lumora::testing::BtrfsImage::mount(tree.path("image"), homes);
+                !why.empty())
+                return why;
+            if (::mkdir((homes + "/bob").c_str(), 0755) != 0) return "no home on the disk";
+            if (std::string why = lumora::testing::BtrfsImage::makeSubvolume(homes + "/bob", "vol");
+                !why.empty())
+                return why;
+            return lumora::testing::BtrfsImage::makeSnapshot(homes + "/bob/vol", homes + "/bob",
+                                                             "snap");
+        },
+        homes,
+        [&]() -> std::string {
+            for (const char* mine : {"home/bob", "home/bob/vol", "home/bob/snap"})
+                if (::chown(tree.path(mine).c_str(), bob, bobGroup) != 0)
+                    return "the home cannot be given";
+            for (const std::string& item : items) {
+                const std::string folder = lumora::platform::path::parent(item).substr(1);
+                tree.folder(folder);
+                ::chown(tree.path(folder).c_str(), bob, bobGroup);
+                writeOwned(tree.path(item.substr(1)), "sand", bob, bobGroup);
+            }
+            RemovalFailures answer;
+            if (std::string why = chosenToTrashWithDisk(tree, homes, "/home", items, answer);
+                !why.empty())
+                return why;
+            if (!answer.empty()) return "answered" + describe(answer);
+            for (const std::string& item : items) {
+                const std::string name = lumora::platform::path::lastComponent(item);
+                const std::string trash =
+                    lumora::platform::path::parent(lumora::platform::path::parent(item)) +
+                    "/.Trash-2345";
+                struct stat st {};
+                if (::lstat(item.c_str(), &st) == 0) return item + " still in place";
+                if (::lstat((trash + "/files/" + name).c_str(), &st) != 0 || st.st_uid != bob)
+                    return item + " not in " + trash + " as bob's";
+                std::ifstream in(trash + "/info/" + name + ".trashinfo");
+                const std::string record(std::istreambuf_iterator<char>(in), {});
+                if (record.find("\nPath=Photos/" + name + "\n") == std::string::npos)
+                    return "record: " + record;
+            }
+            struct stat st {};
             return ::lstat("/home/bob/.local", &st) == 0 ? "the home Trash was made" : "";
         }));
 }

@@ -70,6 +70,20 @@ std::string attach(const std::string& image, FileDescriptor& loop, std::string& 
     return "every free loop device was taken meanwhile";
 }
 
+// Makes the subvolume `name` in the folder `folder` by the ioctl `call`, a snapshot of the
+// subvolume open in `source` where it takes one: "" when made, else why not.
+std::string makeIn(const std::string& folder, const std::string& name, unsigned long call,
+                   int source) {
+    FileDescriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!in) return failed("no folder " + folder);
+    struct btrfs_ioctl_vol_args args {};
+    if (name.size() >= sizeof args.name) return "the name is too long";
+    std::memcpy(args.name, name.data(), name.size());
+    args.fd = source;
+    if (::ioctl(in.get(), call, &args) != 0) return failed("no subvolume " + name);
+    return "";
+}
+
 }  // namespace
 
 std::string mount(const std::string& image, const std::string& mountPoint) {
@@ -83,14 +97,14 @@ std::string mount(const std::string& image, const std::string& mountPoint) {
 }
 
 std::string makeSubvolume(const std::string& folder, const std::string& name) {
-    FileDescriptor in(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!in) return failed("no folder " + folder);
-    struct btrfs_ioctl_vol_args args {};
-    if (name.size() >= sizeof args.name) return "the name is too long";
-    std::memcpy(args.name, name.data(), name.size());
-    if (::ioctl(in.get(), BTRFS_IOC_SUBVOL_CREATE, &args) != 0)
-        return failed("no subvolume " + name);
-    return "";
+    return makeIn(folder, name, BTRFS_IOC_SUBVOL_CREATE, 0);
+}
+
+std::string makeSnapshot(const std::string& source, const std::string& folder,
+                         const std::string& name) {
+    FileDescriptor from(::open(source.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!from) return failed("no subvolume " + source);
+    return makeIn(folder, name, BTRFS_IOC_SNAP_CREATE, from.get());
 }
 
 }  // namespace lumora::testing::BtrfsImage

@@ -17,4 +17,9 @@ std::string mount(const std::string& image, const std::string& mountPoint);
 // Makes the subvolume `name` in the folder `folder` of a mounted btrfs: "" when made, else why not.
 std::string makeSubvolume(const std::string& folder, const std::string& name);
 
+// Makes `name` in the folder `folder` a snapshot of the subvolume whose top is `source`: "" when
+// made, else why not.
+std::string makeSnapshot(const std::string& source, const std::string& folder,
+                         const std::string& name);
+
 }  // namespace lumora::testing::BtrfsImage
