@@ -1,15 +1,11 @@
 #include "helper-protocol/CallerAccess.h"
 
 #include <fcntl.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdint>
-#include <cstring>
-#include <optional>
 
+#include "helper-protocol/AccessList.h"
 #include "helper-protocol/AnchoredFiles.h"
 #include "helper-protocol/AnchoredTree.h"
 #include "platform/FileDescriptor.h"
@@ -33,14 +29,10 @@ bool isMember(const struct stat& st, const Caller& caller) {
     return inGroup(st.st_gid, caller);
 }
 
-bool hasAccessList(int fd) {
-    return ::fgetxattr(fd, "system.posix_acl_access", nullptr, 0) >= 0;
-}
-
-// The bits, and for anyone but the owner no access control list on the open entry `fd`.
+// The caller's rights on the open entry `fd`, examined as `st`, with the list it carries.
 bool allows(int fd, const struct stat& st, const Caller& caller, unsigned need) {
-    if (!modeAllows(st, caller, need)) return false;
-    return caller.uid == 0 || st.st_uid == caller.uid || !hasAccessList(fd);
+    if (caller.uid == 0 || st.st_uid == caller.uid) return true;
+    return rightsAllow(st, AccessList::of(fd), caller, need);
 }
 
 bool folderAllows(int fd, const Caller& caller, unsigned need) {
@@ -54,71 +46,32 @@ bool sameFolder(int a, int b) {
            sa.st_ino == sb.st_ino;
 }
 
-// A POSIX access control list as the kernel stores it in its extended attribute: a version,
-// then entries sorted by tag.
-constexpr std::uint32_t aclVersion = 2;
-enum AclTag : std::uint16_t {
-    ownerEntry = 0x01,
-    userEntry = 0x02,
-    groupOwnerEntry = 0x04,
-    groupEntry = 0x08,
-    maskEntry = 0x10,
-    otherEntry = 0x20,
-};
-struct AclEntry {
-    std::uint16_t tag;
-    std::uint16_t permissions;
-    std::uint32_t id;
-};
-
-// The list on the folder `fd` (a path-only descriptor too); none without one. Where it cannot
-// be read, an empty list, which grants nothing.
-std::optional<std::vector<AclEntry>> accessListOf(int fd) {
-    FileDescriptor readable(::openat(fd, ".", folderFlags));
-    if (!readable) return std::vector<AclEntry>{};
-    // The kernel keeps at most some thousands of entries; a list that grew meanwhile grants
-    // nothing.
-    std::vector<char> buffer(64 * 1024);
-    ssize_t size =
-        ::fgetxattr(readable.get(), "system.posix_acl_access", buffer.data(), buffer.size());
-    if (size < 0 && (errno == ENODATA || errno == ENOTSUP)) return std::nullopt;
-    std::uint32_t version = 0;
-    if (size < 4 || (size - 4) % 8 != 0) return std::vector<AclEntry>{};
-    std::memcpy(&version, buffer.data(), 4);
-    if (version != aclVersion) return std::vector<AclEntry>{};
-    std::vector<AclEntry> entries(static_cast<std::size_t>(size - 4) / 8);
-    std::memcpy(entries.data(), buffer.data() + 4, entries.size() * 8);
-    return entries;
-}
-
 // The kernel's reading of a list for anyone but the owner: a named user's entry, else the
 // entries of the groups the caller is in (any of them granting), each within the mask; the
-// others' entry only where no group entry matched.
-bool listAllows(const std::vector<AclEntry>& entries, const struct stat& st, const Caller& caller,
-                unsigned need) {
-    auto withinMask = [&](std::size_t at) {
-        for (std::size_t m = at + 1; m < entries.size(); ++m)
-            if (entries[m].tag == maskEntry)
-                return (entries[at].permissions & entries[m].permissions & need) == need;
-        return (entries[at].permissions & need) == need;
-    };
+// others' entry only where no group entry matched. The mask is the mode's group bits as well as
+// the list's own entry, and the others' entry the mode's bits for them as well: the two agree
+// but for a list and a mode read apart while they changed, which then grants no more than both.
+bool listAllows(const std::vector<AccessList::Entry>& entries, const struct stat& st,
+                const Caller& caller, unsigned need) {
+    unsigned mask = (st.st_mode >> 3) & 7;
+    for (const AccessList::Entry& e : entries)
+        if (e.tag == AccessList::maskTag) mask &= e.permissions;
+    auto within = [&](unsigned permissions) { return (permissions & mask & need) == need; };
     bool matched = false;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        const AclEntry& e = entries[i];
-        const bool grants = (e.permissions & need) == need;
+    for (const AccessList::Entry& e : entries) {
         switch (e.tag) {
-            case userEntry:
-                if (e.id == caller.uid) return withinMask(i);
+            case AccessList::userTag:
+                if (e.id == caller.uid) return within(e.permissions);
                 break;
-            case groupOwnerEntry:
-            case groupEntry:
-                if (inGroup(e.tag == groupEntry ? e.id : st.st_gid, caller)) {
+            case AccessList::owningGroupTag:
+            case AccessList::groupTag:
+                if (inGroup(e.tag == AccessList::groupTag ? e.id : st.st_gid, caller)) {
                     matched = true;
-                    if (grants) return withinMask(i);
+                    if ((e.permissions & need) == need) return within(e.permissions);
                 }
                 break;
-            case otherEntry:
-                return !matched && grants;
+            case AccessList::othersTag:
+                return !matched && (e.permissions & st.st_mode & need) == need;
             default:
                 break;
         }
@@ -185,9 +138,8 @@ bool modeAllows(const struct stat& st, const Caller& caller, unsigned need) {
 
 bool fileReadable(int parent, const std::string& name, const struct stat& st,
                   const Caller& caller) {
-    if (!modeAllows(st, caller, readBit)) return false;
     if (caller.uid == 0 || st.st_uid == caller.uid) return true;
-    // Opened only to look for an access control list; never read.
+    // Opened only to read the access control list it may carry; never read itself.
     FileDescriptor fd(
         ::openat(parent, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat now;
@@ -201,10 +153,7 @@ bool folderReadable(int folder, const Caller& caller) {
 
 bool couldCreateIn(int folder, const Caller& caller) {
     if (caller.uid == 0) return true;
-    // Opened again for reading: no access control list is read through a path-only descriptor.
-    FileDescriptor at(::openat(folder, ".", folderFlags));
-    return at && pathLetsThrough(at.get(), caller) &&
-           folderAllows(at.get(), caller, writeBit | searchBit);
+    return pathLetsThrough(folder, caller) && folderAllows(folder, caller, writeBit | searchBit);
 }
 
 bool couldChange(int folder, const Caller& caller, Passable* known) {
@@ -213,9 +162,23 @@ bool couldChange(int folder, const Caller& caller, Passable* known) {
 }
 
 bool couldSearch(int folder, const struct stat& st, const Caller& caller) {
+    return allows(folder, st, caller, searchBit);
+}
+
+bool rightsAllow(const struct stat& st, const AccessList::Found& list, const Caller& caller,
+                 unsigned need) {
     if (caller.uid == 0 || st.st_uid == caller.uid) return true;
-    std::optional<std::vector<AclEntry>> list = accessListOf(folder);
-    return list ? listAllows(*list, st, caller, searchBit) : modeAllows(st, caller, searchBit);
+    switch (list.kind) {
+        case AccessList::Found::Kind::none:
+            return modeAllows(st, caller, need);
+        case AccessList::Found::Kind::unusable:
+            return false;
+        case AccessList::Found::Kind::list:
+            break;
+    }
+    // Where the group's bits, which show the mask, grant nothing, the kernel reads no list.
+    if (((st.st_mode >> 3) & 7) == 0) return modeAllows(st, caller, need);
+    return listAllows(list.entries, st, caller, need);
 }
 
 bool ownsNonFolder(const struct stat& st, const Caller& caller) {

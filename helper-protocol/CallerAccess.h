@@ -2,11 +2,15 @@
 // their Trash and hands it over to them: an administrator's approval is for a removal, and the
 // move must not open to the user what their rights kept from them.
 //
-// Rights are judged as the kernel's mode check judges them: the owner's bits for the owner
-// (who may change them, so the owner reads everything of their own), else the group's for a
-// member of the file's group (primary or supplementary), else the others'. Where the mode's bits
-// grant what is asked, an entry carrying an access control list is still judged closed to anyone
-// but its owner, since a list may take away what the bits show. Root reads everything.
+// Rights are judged as the kernel judges them: the owner may do anything with their own (they
+// may change its rights), root everything. For anyone else, an entry with no POSIX access control
+// list grants the group's bits to a member of its group (primary or supplementary), else the
+// others'. An entry carrying one is judged by the list (AccessList), read through the descriptor
+// held, as the kernel reads it: a named user's entry within the mask; else the owning group's
+// and named groups' entries the caller is in, any of them granting within the mask; the others'
+// entry only where no group entry matched. With a list the mode's group bits are the mask, and
+// where they grant nothing the kernel goes by the mode alone. A list that cannot be read, or is
+// malformed or oversized, grants nothing.
 //
 // The user could read an item when every folder above it lets them through (search), and the
 // item is a regular file they may read, or a folder they may list and enter with every folder
@@ -31,6 +35,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "helper-protocol/AccessList.h"
 
 namespace lumora::helper_protocol::CallerAccess {
 
@@ -57,9 +63,13 @@ using Passable = std::set<std::pair<dev_t, ino_t>>;
 bool couldChange(int folder, const Caller& caller, Passable* known = nullptr);
 
 // The caller could look names up in the folder `folder` (any descriptor of it, a path-only one
-// too), examined as `st`: search is granted by its bits or, where it carries an access control
-// list, by that list as the kernel reads it. The owner and root always could.
+// too), examined as `st`.
 bool couldSearch(int folder, const struct stat& st, const Caller& caller);
+
+// The rights `need` are granted to the caller on an entry examined as `st` that carries `list`,
+// by the rules above.
+bool rightsAllow(const struct stat& st, const AccessList::Found& list, const Caller& caller,
+                 unsigned need);
 
 // The entry examined as `st`, without following a link, is no folder and belongs to the caller.
 bool ownsNonFolder(const struct stat& st, const Caller& caller);

@@ -67,6 +67,116 @@ TEST(CallerAccess, TheModesClassThatAppliesDecidesAsTheKernelDoes) {
     EXPECT_TRUE(CallerAccess::modeAllows(entry(someoneElse, 0, 0000), Caller{0, 0, {}}, 4 | 1));
 }
 
+// Entries of a list as the extended attribute holds them, by tag: owner, a named user, the owning
+// group, a named group, the mask, the others.
+std::string ownerOf(unsigned bits) {
+    return accessEntry(0x01, bits, noID);
+}
+std::string named(uid_t id, unsigned bits) {
+    return accessEntry(0x02, bits, id);
+}
+std::string owningGroup(unsigned bits) {
+    return accessEntry(0x04, bits, noID);
+}
+std::string namedGroup(gid_t id, unsigned bits) {
+    return accessEntry(0x08, bits, id);
+}
+std::string maskOf(unsigned bits) {
+    return accessEntry(0x10, bits, noID);
+}
+std::string others(unsigned bits) {
+    return accessEntry(0x20, bits, noID);
+}
+
+// A list of `entries` whose mask grants `mask`, the others nothing.
+std::string granting(const std::string& entries, unsigned mask) {
+    return accessListHeader + ownerOf(7) + entries + maskOf(mask) + others(0);
+}
+
+// The rights an access list grants, as the kernel reads it, with the mode it goes with (the
+// kernel keeps the mode's group bits equal to the list's mask). Search, read and write are 1, 4
+// and 2.
+TEST(CallerAccess, AnAccessListGrantsAsTheKernelReadsIt) {
+    namespace AccessList = lumora::helper_protocol::AccessList;
+    const std::string header = accessListHeader;
+    const std::string minimal = ownerOf(7) + owningGroup(5) + others(5);
+    std::string oversized = header + ownerOf(7);
+    for (uid_t id = 1; oversized.size() <= 64 * 1024; ++id) oversized += named(id, 7);
+    oversized += owningGroup(5) + maskOf(7) + others(5);
+    struct Case {
+        const char* what;
+        mode_t mode;
+        std::optional<std::string> list;  // none: the entry carries none
+        unsigned need;
+        bool allowed;
+        gid_t ownerGroup = 0;
+    } cases[] = {
+        {"no list: the others' bits", 0751, std::nullopt, 1, true},
+        {"no list: the others' bits keep out", 0750, std::nullopt, 1, false},
+        {"a named user's entry lets through", 0750, granting(named(user, 5) + owningGroup(5), 5),
+         4 | 1, true},
+        {"a named user's entry grants no writing", 0750,
+         granting(named(user, 5) + owningGroup(5), 5), 2 | 1, false},
+        {"a named user's empty entry keeps out where the others may", 0755,
+         header + ownerOf(7) + named(user, 0) + owningGroup(5) + maskOf(5) + others(5), 1, false},
+        {"the mask takes search away from the named user", 0740,
+         granting(named(user, 5) + owningGroup(4), 4), 1, false},
+        {"the mask leaves reading to the named user", 0740,
+         granting(named(user, 5) + owningGroup(4), 4), 4, true},
+        {"an empty mask: the mode alone, the others' bits keep out", 0700,
+         granting(named(user, 5) + owningGroup(0), 0), 1, false},
+        {"an empty mask: the mode alone, the others' bits let through", 0705,
+         header + ownerOf(7) + named(user, 0) + owningGroup(0) + maskOf(0) + others(5), 1, true},
+        {"a mask wider than the group's bits read with it", 0740,
+         granting(named(user, 5) + owningGroup(4), 5), 1, false},
+        {"a named group through a supplementary group", 0750,
+         granting(owningGroup(0) + namedGroup(extraGroup, 5), 5), 1, true},
+        {"the owning group through the primary group", 0750,
+         granting(named(someoneElse, 7) + owningGroup(5), 5), 1, true, group},
+        {"a group matched that grants nothing: not the others'", 0755,
+         header + ownerOf(7) + owningGroup(0) + namedGroup(extraGroup, 4) + maskOf(5) + others(5),
+         1, false},
+        {"no entry names the caller: the others'", 0755,
+         header + ownerOf(7) + named(someoneElse, 7) + owningGroup(5) + maskOf(7) + others(5), 1,
+         true},
+        {"the others' entry keeps out", 0750,
+         header + ownerOf(7) + named(someoneElse, 7) + owningGroup(5) + maskOf(7) + others(0), 1,
+         false},
+        {"a list without a mask", 0755, header + minimal, 4 | 1, true},
+        // Malformed or oversized: nothing is granted, where the mode's bits alone would.
+        {"another version", 0755, std::string("\x01\0\0\0", 4) + minimal, 1, false},
+        {"a cut entry", 0755, header + minimal + std::string(4, '\0'), 1, false},
+        {"only the header", 0755, header, 1, false},
+        {"an unknown tag", 0755, header + minimal + accessEntry(0x40, 7, noID), 1, false},
+        {"the mask before the owning group", 0755,
+         header + ownerOf(7) + named(user, 5) + maskOf(5) + owningGroup(5) + others(5), 1, false},
+        {"a named user without a mask", 0755,
+         header + ownerOf(7) + named(user, 5) + owningGroup(5) + others(5), 1, false},
+        {"rights beyond read, write and search", 0755,
+         header + ownerOf(7) + owningGroup(5) + others(5 | 8), 1, false},
+        {"a named user with no id", 0755,
+         header + ownerOf(7) + named(noID, 5) + owningGroup(5) + maskOf(5) + others(5), 1, false},
+        {"an entry after the others'", 0755, header + minimal + others(5), 1, false},
+        {"no owner's entry", 0755, header + owningGroup(5) + others(5), 1, false},
+        {"oversized", 0755, oversized, 1, false},
+    };
+    const auto found = [](const std::optional<std::string>& list) {
+        return list ? AccessList::parse(*list) : AccessList::Found{};
+    };
+    for (const Case& c : cases) {
+        struct stat st = entry(0, c.ownerGroup, c.mode);
+        const AccessList::Found list = found(c.list);
+        EXPECT_EQ(CallerAccess::rightsAllow(st, list, caller, c.need), c.allowed) << c.what;
+        // The owner and root may whatever the list, a malformed one too.
+        struct stat own = entry(user, c.ownerGroup, c.mode);
+        EXPECT_TRUE(CallerAccess::rightsAllow(own, list, caller, 7)) << c.what;
+        EXPECT_TRUE(CallerAccess::rightsAllow(st, list, Caller{0, 0, {}}, 7)) << c.what;
+    }
+    EXPECT_EQ(AccessList::parse(header + minimal).entries.size(), 3u);
+    EXPECT_EQ(AccessList::parse(oversized).kind, AccessList::Found::Kind::unusable);
+    EXPECT_EQ(AccessList::parse(header).kind, AccessList::Found::Kind::unusable);
+}
+
 // A tree the caller can walk down to: the temporary root and everything above it let them through.
 class CallerTree : public ::testing::Test {
   protected:
@@ -195,6 +305,52 @@ TEST_F(CallerTree, AFolderIsSearchedAsItsAccessListOrElseItsBitsSay) {
         ASSERT_EQ(::fstat(fd.get(), &st), 0);
         EXPECT_EQ(CallerAccess::couldSearch(fd.get(), st, caller), c.searchable) << c.what;
         EXPECT_TRUE(CallerAccess::couldSearch(fd.get(), st, Caller{0, 0, {}})) << c.what;
+    }
+}
+
+// A folder above the item kept to root's group, as "/media/<user>" is, with a list that opens it
+// to the caller, and a file root keeps to itself opened by a list: what the lists grant is read
+// through them, on every way the caller's rights are asked (through the folders above, the file
+// itself, making an entry below); a mask that takes the right away keeps the caller out.
+TEST_F(CallerTree, WhatAnAccessListGrantsIsReadThroughIt) {
+    struct Case {
+        const char* what;
+        std::string aboveList;  // of "media", 0750; none: 0755 and no list
+        mode_t fileMode;
+        std::string fileList;  // of "a.txt"; none: no list
+        bool readable;
+        bool creatable;  // an entry in the caller's own "stick"
+    } cases[] = {
+        {"the folder above opened to the caller", granting(named(user, 5) + owningGroup(5), 5),
+         0644, "", true, true},
+        {"the folder above opened, its mask empty", granting(named(user, 5) + owningGroup(0), 0),
+         0644, "", false, false},
+        {"the folder above opened, its mask without search",
+         granting(named(user, 5) + owningGroup(4), 4), 0644, "", false, false},
+        {"root's file opened to the caller", "", 0600, granting(named(user, 4) + owningGroup(0), 4),
+         true, true},
+        {"root's file opened to a supplementary group", "", 0600,
+         granting(owningGroup(0) + namedGroup(extraGroup, 4), 4), true, true},
+        {"root's file opened, its mask empty", "", 0600,
+         granting(named(user, 4) + owningGroup(0), 0), false, true},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string row = "r" + std::to_string(i) + "/";
+        make(row, 0, 0755);
+        make(row + "media/", 0, c.aboveList.empty() ? 0755 : 0750);
+        make(row + "media/stick/", user, 0755);
+        make(row + "media/stick/sys/", 0, 0755);
+        make(row + "media/stick/sys/a.txt", 0, c.fileMode);
+        for (const auto& [at, list] : {std::pair{row + "media", c.aboveList},
+                                       std::pair{row + "media/stick/sys/a.txt", c.fileList}})
+            if (!list.empty() && ::setxattr(t.path(at).c_str(), "system.posix_acl_access",
+                                            list.data(), list.size(), 0) != 0)
+                GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+        EXPECT_EQ(couldRead(row + "media/stick/sys", "a.txt"), c.readable) << c.what;
+        lumora::platform::FileDescriptor stick(
+            ::open(t.path(row + "media/stick").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        EXPECT_EQ(CallerAccess::couldCreateIn(stick.get(), caller), c.creatable) << c.what;
     }
 }
 

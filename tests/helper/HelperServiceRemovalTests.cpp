@@ -1373,6 +1373,76 @@ TEST_F(HelperRemovalTest, ABtrfsDiskUnderMediaTakesItemsIntoItsTrash) {
         }));
 }
 
+// "/media/bob" as a desktop makes it: root's, 0750, opened to bob by an access list. A disk there
+// (a stick, or btrfs) whose top is bob's holds root's open folder "sys" with root's "a.txt", which
+// bob could read yet could not move himself: the helper moves it into the disk's Trash, bob's,
+// with the record naming its place on the disk. Where the list's mask takes the search away, bob
+// could not even look there: the move is refused as a path closed to him, and the file stays.
+TEST_F(HelperRemovalTest, ADiskUnderAMediaFolderOpenedToTheCallerByAListTakesTheMove) {
+    using lumora::testing::accessEntry;
+    using lumora::testing::noID;
+    struct Case {
+        const char* what;
+        bool btrfs;
+        unsigned mask;
+    } cases[] = {
+        {"a stick, the list granting", false, 5},
+        {"a btrfs disk, the list granting", true, 5},
+        {"a stick, the mask empty", false, 0},
+    };
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "D" + std::to_string(++number);
+        const std::string disk = tree.folder("media/bob/" + name);
+        const std::string item = "/media/bob/" + name + "/sys/a.txt";
+        ::chmod(tree.path("media/bob").c_str(), 0750);
+        if (!lumora::testing::setAccessList(tree.path("media/bob"),
+                                            accessEntry(0x01, 7, noID) + accessEntry(0x02, 5, bob) +
+                                                accessEntry(0x04, 5, noID) +
+                                                accessEntry(0x10, c.mask, noID) +
+                                                accessEntry(0x20, 0, noID)))
+            GTEST_SKIP() << "no access control lists here: " << strerror(errno);
+        const RemovalFailures expected =
+            c.mask ? RemovalFailures{} : RemovalFailures{{item, refusedByPolicy}};
+        lumora::testing::expectChildAnswer(lumora::testing::withPrivateMounts(
+            [&]() -> std::string {
+                if (c.btrfs) return lumora::testing::BtrfsImage::mount(tree.path("image"), disk);
+                return ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m,mode=0755") == 0
+                           ? ""
+                           : "no tmpfs for the stick";
+            },
+            disk,
+            [&]() -> std::string {
+                // The disk's top is bob's; root's folder and file on it are open to anyone.
+                if (::chown(disk.c_str(), bob, bobGroup) != 0) return "the disk cannot be given";
+                tree.folder(lumora::platform::path::parent(item).substr(1), 0755);
+                writeOwned(tree.path(item.substr(1)), "root's", 0, 0);
+                ::chmod(tree.path(item.substr(1)).c_str(), 0644);
+                RemovalFailures answer;
+                if (std::string why =
+                        chosenToTrashWithDisk(tree, disk, "/media/bob/" + name, {item}, answer);
+                    !why.empty())
+                    return why;
+                if (answer != expected)
+                    return "answered" + describe(answer) + "\nexpected" + describe(expected);
+                const std::string trash = "/media/bob/" + name + "/.Trash-2345";
+                struct stat st {};
+                if (!expected.empty())
+                    return ::lstat(item.c_str(), &st) != 0    ? "the file went missing"
+                           : ::lstat(trash.c_str(), &st) == 0 ? "a Trash folder was made"
+                                                              : "";
+                if (::lstat(item.c_str(), &st) == 0) return "still in place";
+                if (::lstat((trash + "/files/a.txt").c_str(), &st) != 0 || st.st_uid != bob)
+                    return "not in the disk's Trash as bob's";
+                std::ifstream in(trash + "/info/a.txt.trashinfo");
+                const std::string record(std::istreambuf_iterator<char>(in), {});
+                return record.find("\nPath=sys/a.txt\n") == std::string::npos ? "record: " + record
+                                                                              : "";
+            }));
+    }
+}
+
 // bob's home on a btrfs file system mounted at "/home", as a distribution makes it, holding a
 // subvolume and a snapshot of it: no rename leaves either, so the helper moves bob's file in each
 // into that subvolume's own Trash, as bob's own moves take it, with the record naming its place
