@@ -1944,6 +1944,99 @@ TEST(AnchoredFilesInterruptedMove, AKillAtAnyCallLeavesNothingOfRootsOnceTheNext
     }
 }
 
+// What a Trash hides from a file manager, which lists "files" with the records in "info": any
+// entry of the Trash folder besides the two, a record whose item is not in "files" and an item in
+// "files" with no record.
+std::vector<std::string> outOfSight(const TempTree& t, const std::string& trash) {
+    const std::string suffix(lumora::helper_protocol::TrashInfo::suffix);
+    std::vector<std::string> hidden;
+    for (const std::string& name : listing(t.path(trash)))
+        if (name != "files" && name != "info") hidden.push_back(name);
+    for (const std::string& record : listing(t.path(trash + "/info")))
+        if (!record.ends_with(suffix) ||
+            !t.exists(trash + "/files/" + record.substr(0, record.size() - suffix.size())))
+            hidden.push_back("info/" + record + ", with no item");
+    for (const std::string& item : listing(t.path(trash + "/files")))
+        if (!t.exists(trash + "/info/" + item + suffix))
+            hidden.push_back("files/" + item + ", with no record");
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
+}
+
+// Becomes the user for good, as the application runs; false where it cannot.
+bool becomeTheUser() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+}
+
+// The user's own move (the application's), or root's without the helper's mount table, killed at
+// any call that makes, renames or removes an entry, leaves nothing out of sight once the next move
+// of that user into that Trash is done: the item is back in its folder or in "files" with its
+// record, and the Trash folder holds "files" and "info" alone, with no staging folder and no probe
+// of a FUSE file system's owners left.
+TEST(AnchoredFilesInterruptedMove,
+     AKillAtAnyCallOfAMoveLeavesNothingOutOfSightOnceTheNextMoveIsDone) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
+    const std::string stickTrash = "stick/.Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        std::optional<FuseStick::Modes> stick;  // none: the home Trash
+        bool asUser;
+    } cases[] = {
+        {"the user's move, the home Trash, no ~/.local", std::nullopt, true},
+        {"the user's move, a stick showing every file as theirs", FuseStick::Modes::shown0755,
+         true},
+        {"the user's move, a FUSE file system keeping owners", FuseStick::Modes::asMade, true},
+        {"root's move, a stick showing every file as the user's", FuseStick::Modes::shown0755,
+         false},
+    };
+    for (const Case& c : cases) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::string(c.what) + ", killed at call " + std::to_string(nth));
+            TempTree t;
+            ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+            const std::string home = makeHome(t);
+            std::optional<FuseStick> stick;
+            if (c.stick) {
+                stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain, *c.stick);
+                if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+            }
+            const std::string dir = c.stick ? "stick/dir" : "dir";
+            const std::string trash = c.stick ? stickTrash : homeTrash;
+            for (const std::string& f : {dir, dir + "/report.pdf", dir + "/next.txt"}) {
+                if (f == dir)
+                    t.folder(f);
+                else
+                    t.file(f, f.substr(f.size() - 3));
+                ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
+            }
+            auto move = [&](const std::string& name) {
+                AnchoredFiles::moveToTrash(name, t.path(dir), home, user, group);
+            };
+            const lumora::testing::CallKill kill = lumora::testing::killedAtCall(
+                [&] {
+                    if (!c.asUser || becomeTheUser()) move("report.pdf");
+                },
+                movingCalls, nth);
+            if (kill.error.rfind("skip:", 0) == 0) GTEST_SKIP() << kill.error;
+            ASSERT_EQ(kill.error, "");
+            ASSERT_TRUE(kill.calls > 0) << "the move made no call watched";
+
+            const bool stillThere = t.exists(dir + "/report.pdf");
+            const std::string next = stillThere ? "report.pdf" : "next.txt";
+            expectChildAnswer(runInChild([&]() -> std::string {
+                if (c.asUser && !becomeTheUser()) return "skip: cannot become the user";
+                std::optional<Failure> f = failureOf([&] { move(next); });
+                return f ? "the next move: " + describe(f) : "";
+            }));
+            EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+            EXPECT_FALSE(t.exists(dir + "/" + next));
+            EXPECT_EQ(t.read(trash + "/files/" + next), next.substr(next.size() - 3));
+            EXPECT_EQ(t.read(trash + "/files/report.pdf"), "pdf");
+            if (!kill.killed) break;
+        }
+    }
+}
+
 // A move killed as it writes the record (empty, or cut short by a file size limit) leaves its
 // item in place; the next move takes that record back, so the item keeps its own name in the
 // Trash and nothing of root's stays there.
