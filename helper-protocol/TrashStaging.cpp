@@ -508,8 +508,10 @@ class Recovery {
         for (const std::string& n : names) {
             if (n == Folder::entry) continue;
             struct stat st;
-            const bool isNote = note.empty() && n.size() > TrashInfo::suffix.size() &&
-                                n.ends_with(TrashInfo::suffix) &&
+            // The name reserved in "files" is a plain name ("..trashinfo" would reserve ".").
+            const bool isNote = note.empty() && n.ends_with(TrashInfo::suffix) &&
+                                AnchoredFiles::isPlainName(std::string_view(n).substr(
+                                    0, n.size() - TrashInfo::suffix.size())) &&
                                 ::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                                 S_ISREG(st.st_mode) && st.st_uid == owner && st.st_nlink == 1;
             if (!isNote) return std::nullopt;
