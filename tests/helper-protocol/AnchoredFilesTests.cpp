@@ -1655,6 +1655,51 @@ TEST(AnchoredFilesInterruptedMove, ANoteReservingADotNameHandsNothingOver) {
     }
 }
 
+// On a btrfs disk, a subvolume is reached without crossing a mount but is a file system of its own
+// (a device of its own, which a rename does not cross): a note in the disk's Trash naming a folder
+// in a subvolume has that folder never opened, and its item goes into the Trash with its record.
+TEST(AnchoredFilesInterruptedMove, ANoteOnABtrfsDiskHasNothingOpenedThatItNamesInASubvolume) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.folder("disk");
+    const std::string trash = "disk/.Trash-" + std::to_string(user);
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = BtrfsImage::mount(t.path("image"), t.path("disk")); !why.empty())
+                return why;
+            return BtrfsImage::makeSubvolume(t.path("disk"), "inner");
+        },
+        t.path("disk"),
+        [&]() -> std::string {
+            if (::chown(t.path("disk").c_str(), user, group) != 0) return "cannot give the disk";
+            t.folder("disk/inner/alpha", 0700);
+            t.file("disk/dir/first.txt", "first");
+            t.file("disk/dir/next.txt", "next");
+            AnchoredFiles::moveToTrash("first.txt", t.path("disk/dir"), home, user, group);
+            const std::string staging = trash + "/.lumora-move-99999-0";
+            t.folder(staging, 0700);
+            ::chmod(t.file(staging + "/item", "another").c_str(), 0600);
+            ::chmod(
+                t.file(staging + "/report.pdf.trashinfo",
+                       noteOf(t, "report.pdf", "disk/dir", "disk/inner/alpha", "disk/inner/alpha"))
+                    .c_str(),
+                0600);
+            lumora::platform::FileDescriptor opens(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+            if (!opens ||
+                ::inotify_add_watch(opens.get(), t.path("disk/inner/alpha").c_str(), IN_OPEN) < 0)
+                return "cannot watch the folder";
+
+            AnchoredFiles::moveToTrash("next.txt", t.path("disk/dir"), home, user, group);
+            alignas(inotify_event) char event[4096];
+            if (::read(opens.get(), event, sizeof event) >= 0) return "the folder was opened";
+            if (t.read(trash + "/files/report.pdf") != "another" ||
+                !t.exists(trash + "/info/report.pdf.trashinfo"))
+                return "the item is not in the Trash with its record";
+            return "";
+        }));
+}
+
 // A folder of root's put in place of a folder of the Trash just made for the user (the user may
 // rename in the folder above) is never handed to the user, whether it stood before or the helper
 // made it this very second (a staging folder of its own, empty, which the user may rename in their
