@@ -494,9 +494,9 @@ std::string moveInto(const std::string& name, int folder, const std::string& fol
     if (listed && !listed->describes(now->identity))
         throw Changed("changed " + shown(name), ESTALE);
 
-    // Root finishes or undoes first what movers that died left in this Trash. The folders their
-    // notes name are looked for below the top of this item's mount, whose path the real path of
-    // the item's folder gives.
+    // First what movers of this process's user that died left in this Trash is finished or undone.
+    // The folders their notes name are looked for below the top of this item's mount, whose path
+    // the real path of the item's folder gives.
     const std::string stoodIn = chosen.through ? chosen.itemsFolder : folderPath;
     const Topdir top = topdirOf(folder);
     TrashStaging::recover(chosen.trash, {top.fd.get(), splitAt(stoodIn, top.levels).top},

@@ -32,8 +32,9 @@
 // user finds it; it keeps its owner) and the move answers `Changed`. The helper hands over only
 // through descriptors opened from that compared entry (`HeldItem`), never by a name in a folder the
 // user may change, and before the move's note goes. The record is written before the item is taken
-// in, and what a mover that died left in such a folder is finished or undone when root next moves
-// an item into that Trash (`TrashStaging`), and handed over as the move hands it.
+// in, and what a mover that died left in such a folder is finished or undone when that mover's user
+// (root, or the account itself) next moves an item into that Trash (`TrashStaging`), and handed
+// over as the move hands it.
 //
 // A move that fails leaves no Trash folder behind that it made itself.
 //

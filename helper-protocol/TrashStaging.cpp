@@ -1,7 +1,6 @@
 #include "helper-protocol/TrashStaging.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,7 +9,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <charconv>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
@@ -23,6 +21,7 @@
 #include "platform/FileSystemOwners.h"
 #include "platform/NoSymlinkOpen.h"
 #include "platform/PathRules.h"
+#include "platform/ScratchName.h"
 #include "platform/Text.h"
 
 namespace lumora::helper_protocol::TrashStaging {
@@ -289,19 +288,7 @@ std::optional<std::string> pathBelow(const std::string& path, const std::string&
 
 // The process number in a staging folder's name; none where the name is not one.
 std::optional<pid_t> moverOf(std::string_view name) {
-    if (name.substr(0, prefix.size()) != prefix) return std::nullopt;
-    name.remove_prefix(prefix.size());
-    const std::size_t dash = name.find('-');
-    if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return std::nullopt;
-    pid_t pid = 0;
-    unsigned serial = 0;
-    const char* end = name.data() + name.size();
-    auto [afterPid, pidError] = std::from_chars(name.data(), name.data() + dash, pid);
-    auto [afterSerial, serialError] = std::from_chars(name.data() + dash + 1, end, serial);
-    if (pidError != std::errc{} || afterPid != name.data() + dash || pid <= 0 ||
-        serialError != std::errc{} || afterSerial != end)
-        return std::nullopt;
-    return pid;
+    return platform::ScratchName::processOf(name, prefix);
 }
 
 }  // namespace
@@ -310,7 +297,7 @@ Folder::Folder(int trashFolder) : parent_(trashFolder) {
     static std::atomic<unsigned> made{0};
     // A name taken goes to the next one; a folder made is judged once, so that a move makes one.
     for (int attempt = 0;; ++attempt) {
-        name_ = std::string(prefix) + std::to_string(::getpid()) + "-" + std::to_string(made++);
+        name_ = platform::ScratchName::next(prefix, made++);
         if (::mkdirat(parent_, name_.c_str(), 0700) == 0) break;
         if (errno != EEXIST || attempt == 99) fail("create " + shown(name_), errno);
     }
@@ -479,6 +466,9 @@ class Recovery {
         }
         const std::optional<Note>& note = read.note;
         const bool holdsItem = present(fd.get(), Folder::entry);
+        // An empty folder of this process's own may be one that another of its threads has just
+        // made and not yet locked.
+        if (noteName->empty() && !holdsItem && moverOf(name) == ::getpid()) return;
         // A note cut short as it was written: its move died before its item came in. Any other
         // that is none of a mover's leaves the folder as it is: it is not known to be a move's.
         if (!noteName->empty() && !note && (!read.cutShort || holdsItem)) return;
@@ -501,8 +491,7 @@ class Recovery {
     static bool moverDied(int fd, const std::string& name) {
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
         if (errno == EWOULDBLOCK) return false;
-        std::optional<pid_t> mover = moverOf(name);
-        return mover && *mover != ::getpid() && ::kill(*mover, 0) != 0 && errno == ESRCH;
+        return platform::ScratchName::leftByTheDead(name, prefix);
     }
 
     // The note's name ("" for none) where the folder holds nothing but a note and the item, as a
@@ -519,8 +508,10 @@ class Recovery {
         for (const std::string& n : names) {
             if (n == Folder::entry) continue;
             struct stat st;
-            const bool isNote = note.empty() && n.size() > TrashInfo::suffix.size() &&
-                                n.ends_with(TrashInfo::suffix) &&
+            // The name reserved in "files" is a plain name ("..trashinfo" would reserve ".").
+            const bool isNote = note.empty() && n.ends_with(TrashInfo::suffix) &&
+                                AnchoredFiles::isPlainName(std::string_view(n).substr(
+                                    0, n.size() - TrashInfo::suffix.size())) &&
                                 ::fstatat(fd, n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
                                 S_ISREG(st.st_mode) && st.st_uid == owner && st.st_nlink == 1;
             if (!isNote) return std::nullopt;
@@ -624,8 +615,6 @@ class Recovery {
 
 void recover(const Trash& trash, const Volume& volume, uid_t uid, gid_t gid,
              const CallerAccess::Caller* reader) {
-    // Only root's staging folders hold what a user cannot reach.
-    if (::geteuid() != 0) return;
     std::vector<std::string> names;
     try {
         names = AnchoredTree::entryNames(trash.folder.get());

@@ -1,5 +1,6 @@
 #include "platform/FileSystemOwners.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -10,8 +11,11 @@
 #include <atomic>
 #include <cerrno>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/FileDescriptor.h"
+#include "platform/ScratchName.h"
 
 namespace lumora::platform::FileSystemOwners {
 namespace {
@@ -28,11 +32,49 @@ constexpr mode_t probeMode = 0600;
 constexpr mode_t probeFolderMode = 0700;
 constexpr int probeNames = 16;
 
+constexpr std::string_view probePrefix = ".lumora-owners-";
+
 std::atomic<unsigned> probesMade{0};
 
 std::string freshName() {
-    return ".lumora-owners-" + std::to_string(::getpid()) + "-" +
-           std::to_string(probesMade.fetch_add(1));
+    return ScratchName::next(probePrefix, probesMade.fetch_add(1));
+}
+
+// The names in the open folder `folder`; none where it cannot be read.
+std::vector<std::string> namesIn(int folder) {
+    std::vector<std::string> names;
+    const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return names;
+    DIR* stream = ::fdopendir(copy);
+    if (!stream) {
+        ::close(copy);
+        return names;
+    }
+    ::rewinddir(stream);
+    while (const dirent* entry = ::readdir(stream)) names.emplace_back(entry->d_name);
+    ::closedir(stream);
+    return names;
+}
+
+// A probe as this process makes them, as `folder`'s file system shows it: an empty file or folder
+// of a single name and, where the file system keeps owners, this process's user's; where it shows
+// every file as one account's, the owner tells nothing.
+bool madeAsProbesAre(const struct stat& st, bool ownersKept) {
+    const bool emptyFile = S_ISREG(st.st_mode) && st.st_size == 0 && st.st_nlink == 1;
+    return (emptyFile || S_ISDIR(st.st_mode)) && (!ownersKept || st.st_uid == ::geteuid());
+}
+
+// Probes that a process which died while it probed left in `folder` go: only empty ones (a folder
+// goes only where it is empty), never followed through a link.
+void settleLeftProbes(int folder, bool ownersKept) {
+    for (const std::string& name : namesIn(folder)) {
+        struct stat st;
+        if (!ScratchName::leftByTheDead(name, probePrefix) ||
+            ::fstatat(folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !madeAsProbesAre(st, ownersKept))
+            continue;
+        (void)::unlinkat(folder, name.c_str(), S_ISDIR(st.st_mode) ? AT_REMOVEDIR : 0);
+    }
 }
 
 // A file made in `folder` by this process, never one that stood there: unnamed where the file
@@ -90,7 +132,11 @@ bool kept(int folder) {
     } while (result != 0 && errno == EINTR);
     if (result != 0) return true;
     const auto type = static_cast<unsigned long>(fs.f_type);
-    if (type == fuse) return probeKept(folder) && probeFolderKept(folder);
+    if (type == fuse) {
+        const bool ownersKept = probeKept(folder) && probeFolderKept(folder);
+        settleLeftProbes(folder, ownersKept);
+        return ownersKept;
+    }
     return std::find(oneAccount.begin(), oneAccount.end(), type) == oneAccount.end();
 }
 

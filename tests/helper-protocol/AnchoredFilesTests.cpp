@@ -1562,19 +1562,26 @@ std::string answeredWithin(unsigned seconds, const std::function<std::string()>&
 
 // On a stick that shows every file as the user's, the user may write a staging folder's note
 // themselves. The next move opens nothing such a note names off the stick (a folder of root's,
-// one on a share that has stopped answering) and answers while the share is stopped: the item,
-// not the one the note was written for, goes into the stick's Trash with its record.
+// one on a share that has stopped answering, also where the share is mounted inside the stick)
+// and answers while the share is stopped: the item, not the one the note was written for, goes
+// into the stick's Trash with its record.
 TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTheStick) {
     if (!runningAsRoot()) GTEST_SKIP() << "mounting FUSE file systems needs root";
     struct Case {
         const char* what;
         const char* place;       // the folder the note names
         const char* identityOf;  // the folder whose identity it gives
+        const char* shareAt;
     } cases[] = {
-        {"a folder of root's", "roots", "roots"},
-        {"a folder on a share that stopped answering", "share/alpha", "share/alpha"},
-        {"that folder, with the identity of one on the stick", "share/alpha", "stick/dir"},
-        {"that folder by a path leaving the stick by \"..\"", "stick/../share/alpha", "stick/dir"},
+        {"a folder of root's", "roots", "roots", "share"},
+        {"a folder on a share that stopped answering", "share/alpha", "share/alpha", "share"},
+        {"that folder, with the identity of one on the stick", "share/alpha", "stick/dir", "share"},
+        {"that folder by a path leaving the stick by \"..\"", "stick/../share/alpha", "stick/dir",
+         "share"},
+        {"a folder on that share mounted inside the stick", "stick/inner/alpha",
+         "stick/inner/alpha", "stick/inner"},
+        {"that folder inside the stick, with the identity of one on the stick", "stick/inner/alpha",
+         "stick/dir", "stick/inner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -1584,9 +1591,10 @@ TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTh
         FuseStick stick(t.folder("stick"), user, group, FuseStick::Renames::plain,
                         FuseStick::Modes::shown0755);
         if (!stick.error().empty()) GTEST_SKIP() << stick.error();
-        FuseStick share(t.folder("share"), 0, 0);
+        FuseStick share(t.folder(c.shareAt), 0, 0);
         if (!share.error().empty()) GTEST_SKIP() << share.error();
-        t.folder("share/alpha");
+        const std::string alpha = std::string(c.shareAt) + "/alpha";
+        t.folder(alpha);
         const std::string trash = "stick/.Trash-" + std::to_string(user);
         t.file("stick/dir/report.pdf", "pdf");
         t.file("stick/dir/next.txt", "next");
@@ -1615,13 +1623,156 @@ TEST(AnchoredFilesInterruptedMove, ANoteOnAStickHasNothingOpenedThatItNamesOffTh
         alignas(inotify_event) char event[4096];
         EXPECT_LT(::read(opens.get(), event, sizeof event), 0) << "root's folder was opened";
         EXPECT_TRUE(listing(t.path("roots")).empty());
-        EXPECT_TRUE(listing(t.path("share/alpha")).empty());
+        EXPECT_TRUE(listing(t.path(alpha)).empty());
         EXPECT_EQ(
             trashHolds(t, trash),
             (std::vector<std::string>{"files/next.txt", "files/report.pdf",
                                       "info/next.txt.trashinfo", "info/report.pdf.trashinfo"}));
         EXPECT_EQ(t.read(trash + "/files/report.pdf"), "another");
     }
+}
+
+// A note as a mover writes it for the item `name`, giving the identity of `identityOf` to the item,
+// and, with `place`, naming that folder with the identity of `placeIdentityOf`.
+std::string noteOf(const TempTree& t, const std::string& name, const std::string& identityOf,
+                   const std::string& place = "", const std::string& placeIdentityOf = "") {
+    namespace Wire = lumora::helper_protocol::ItemIdentityWire;
+    using lumora::helper_protocol::TrashInfo::percentEncoded;
+    std::optional<lumora::platform::ItemIdentity> identity =
+        lumora::platform::ItemIdentity::at(t.path(identityOf));
+    EXPECT_TRUE(identity) << identityOf;
+    if (!identity) return "";
+    nlohmann::json text = {{"name", percentEncoded(name)},
+                           {"identity", Wire::encode(*identity)},
+                           {"record", "[Trash Info]\nPath=" + t.path("dir/" + name) +
+                                          "\nDeletionDate=2026-01-02T03:04:05\n"}};
+    if (!place.empty()) {
+        std::optional<lumora::platform::ItemIdentity> placeIdentity =
+            lumora::platform::ItemIdentity::at(t.path(placeIdentityOf));
+        EXPECT_TRUE(placeIdentity) << placeIdentityOf;
+        if (!placeIdentity) return "";
+        text["place"] = {{"path", percentEncoded(t.path(place))},
+                         {"identity", Wire::encode(*placeIdentity)}};
+    }
+    return text.dump();
+}
+
+// Where the Trash folder is a file system of its own mounted there (as the user may mount a FUSE
+// file system of theirs, showing its folders and notes as root's), a note in it opens nothing on
+// the item's file system: the folders notes name are looked for only where the Trash lies on the
+// item's own mount.
+TEST(AnchoredFilesInterruptedMove, ANoteInATrashMountedOfItsOwnHasNothingOpenedOnTheItemsMount) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE file system needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.folder("roots", 0700);
+    for (const std::string& f :
+         {std::string("home/.local"), std::string("home/.local/share"), std::string(homeTrash)})
+        ASSERT_EQ(::chown(t.folder(f, 0700).c_str(), user, group), 0);
+    FuseStick own(t.path(homeTrash), user, group, FuseStick::Renames::plain,
+                  FuseStick::Modes::asMade);
+    if (!own.error().empty()) GTEST_SKIP() << own.error();
+    ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+    const std::string staging = homeTrash + "/.lumora-move-99999-0";
+    t.folder(staging, 0700);
+    ::chmod(t.file(staging + "/item", "another").c_str(), 0600);
+    // Its item is another than the one the note was written for: it would go back where the note
+    // says, and the note names root's folder, with the device of the Trash's file system.
+    ::chmod(t.file(staging + "/report.pdf.trashinfo",
+                   noteOf(t, "report.pdf", "roots", "roots", homeTrash + "/files"))
+                .c_str(),
+            0600);
+    t.file("dir/next.txt", "next");
+    lumora::platform::FileDescriptor opens(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+    ASSERT_TRUE(opens);
+    ASSERT_GE(::inotify_add_watch(opens.get(), t.path("roots").c_str(), IN_OPEN), 0);
+
+    // The item itself cannot be renamed into that Trash: only what the move settles first counts.
+    (void)failureOf(
+        [&] { AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group); });
+    alignas(inotify_event) char event[4096];
+    EXPECT_LT(::read(opens.get(), event, sizeof event), 0) << "root's folder was opened";
+    EXPECT_EQ(t.read(homeTrash + "/files/report.pdf"), "another");
+    EXPECT_TRUE(t.exists(homeTrash + "/info/report.pdf.trashinfo"));
+}
+
+// A note whose name reserves "." or ".." in "files" ("..trashinfo", as the user may write one on a
+// stick) is none a mover writes: nothing is handed over by it, not "files" nor the Trash folder
+// with what they hold, and its folder is left as it is.
+TEST(AnchoredFilesInterruptedMove, ANoteReservingADotNameHandsNothingOver) {
+    if (!runningAsRoot()) GTEST_SKIP() << "folders of root and of another user need root";
+    struct Case {
+        const char* what;
+        const char* note;
+        std::string identityOf;  // the item's, as the note gives it
+    } cases[] = {
+        {"\".\", with the identity of files", "..trashinfo", homeTrash + "/files"},
+        {"\"..\", with the identity of the Trash folder", "...trashinfo", homeTrash},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ASSERT_NO_THROW(AnchoredFiles::openTrash(home, user, group));
+        // Root's, kept so by an earlier move, as the user could not read it.
+        ::chmod(t.file(homeTrash + "/files/kept.txt", "root's").c_str(), 0600);
+        const std::string staging = homeTrash + "/.lumora-move-99999-0";
+        t.folder(staging, 0700);
+        ::chmod(t.file(staging + "/" + c.note, noteOf(t, "report.pdf", c.identityOf)).c_str(),
+                0600);
+        t.file("dir/next.txt", "next");
+
+        EXPECT_EQ(AnchoredFiles::moveToTrash("next.txt", t.path("dir"), home, user, group),
+                  "next.txt");
+        EXPECT_EQ(t.status(homeTrash + "/files/kept.txt").st_uid, 0u);
+        EXPECT_EQ(t.status(homeTrash + "/files").st_uid, user);
+        EXPECT_EQ(listing(t.path(staging)), std::vector<std::string>{c.note});
+    }
+}
+
+// On a btrfs disk, a subvolume is reached without crossing a mount but is a file system of its own
+// (a device of its own, which a rename does not cross): a note in the disk's Trash naming a folder
+// in a subvolume has that folder never opened, and its item goes into the Trash with its record.
+TEST(AnchoredFilesInterruptedMove, ANoteOnABtrfsDiskHasNothingOpenedThatItNamesInASubvolume) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a disk image needs root";
+    TempTree t;
+    const std::string home = makeHome(t);
+    t.folder("disk");
+    const std::string trash = "disk/.Trash-" + std::to_string(user);
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&]() -> std::string {
+            if (std::string why = BtrfsImage::mount(t.path("image"), t.path("disk")); !why.empty())
+                return why;
+            return BtrfsImage::makeSubvolume(t.path("disk"), "inner");
+        },
+        t.path("disk"),
+        [&]() -> std::string {
+            if (::chown(t.path("disk").c_str(), user, group) != 0) return "cannot give the disk";
+            t.folder("disk/inner/alpha", 0700);
+            t.file("disk/dir/first.txt", "first");
+            t.file("disk/dir/next.txt", "next");
+            AnchoredFiles::moveToTrash("first.txt", t.path("disk/dir"), home, user, group);
+            const std::string staging = trash + "/.lumora-move-99999-0";
+            t.folder(staging, 0700);
+            ::chmod(t.file(staging + "/item", "another").c_str(), 0600);
+            ::chmod(
+                t.file(staging + "/report.pdf.trashinfo",
+                       noteOf(t, "report.pdf", "disk/dir", "disk/inner/alpha", "disk/inner/alpha"))
+                    .c_str(),
+                0600);
+            lumora::platform::FileDescriptor opens(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+            if (!opens ||
+                ::inotify_add_watch(opens.get(), t.path("disk/inner/alpha").c_str(), IN_OPEN) < 0)
+                return "cannot watch the folder";
+
+            AnchoredFiles::moveToTrash("next.txt", t.path("disk/dir"), home, user, group);
+            alignas(inotify_event) char event[4096];
+            if (::read(opens.get(), event, sizeof event) >= 0) return "the folder was opened";
+            if (t.read(trash + "/files/report.pdf") != "another" ||
+                !t.exists(trash + "/info/report.pdf.trashinfo"))
+                return "the item is not in the Trash with its record";
+            return "";
+        }));
 }
 
 // A folder of root's put in place of a folder of the Trash just made for the user (the user may
@@ -2016,6 +2167,143 @@ TEST(AnchoredFilesInterruptedMove, AKillAtAnyCallLeavesNothingOfRootsOnceTheNext
             EXPECT_FALSE(t.exists(std::string("dir/") + c.name));
             if (!kill.killed) break;
         }
+    }
+}
+
+// What a Trash hides from a file manager, which lists "files" with the records in "info": any
+// entry of the Trash folder besides the two, a record whose item is not in "files" and an item in
+// "files" with no record.
+std::vector<std::string> outOfSight(const TempTree& t, const std::string& trash) {
+    const std::string suffix(lumora::helper_protocol::TrashInfo::suffix);
+    std::vector<std::string> hidden;
+    for (const std::string& name : listing(t.path(trash)))
+        if (name != "files" && name != "info") hidden.push_back(name);
+    for (const std::string& record : listing(t.path(trash + "/info")))
+        if (!record.ends_with(suffix) ||
+            !t.exists(trash + "/files/" + record.substr(0, record.size() - suffix.size())))
+            hidden.push_back("info/" + record + ", with no item");
+    for (const std::string& item : listing(t.path(trash + "/files")))
+        if (!t.exists(trash + "/info/" + item + suffix))
+            hidden.push_back("files/" + item + ", with no record");
+    std::sort(hidden.begin(), hidden.end());
+    return hidden;
+}
+
+// Becomes the user for good, as the application runs; false where it cannot.
+bool becomeTheUser() {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(group) == 0 && ::setuid(user) == 0;
+}
+
+// The user's own move (the application's), or root's without the helper's mount table, killed at
+// any call that makes, renames or removes an entry, leaves nothing out of sight once the next move
+// of that user into that Trash is done: the item is back in its folder or in "files" with its
+// record, and the Trash folder holds "files" and "info" alone, with no staging folder and no probe
+// of a FUSE file system's owners left.
+TEST(AnchoredFilesInterruptedMove,
+     AKillAtAnyCallOfAMoveLeavesNothingOutOfSightOnceTheNextMoveIsDone) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a FUSE stick and becoming the user need root";
+    const std::string stickTrash = "stick/.Trash-" + std::to_string(user);
+    struct Case {
+        const char* what;
+        std::optional<FuseStick::Modes> stick;  // none: the home Trash
+        bool asUser;
+    } cases[] = {
+        {"the user's move, the home Trash, no ~/.local", std::nullopt, true},
+        {"the user's move, a stick showing every file as theirs", FuseStick::Modes::shown0755,
+         true},
+        {"the user's move, a FUSE file system keeping owners", FuseStick::Modes::asMade, true},
+        {"root's move, a stick showing every file as the user's", FuseStick::Modes::shown0755,
+         false},
+    };
+    for (const Case& c : cases) {
+        for (int nth = 1;; ++nth) {
+            SCOPED_TRACE(std::string(c.what) + ", killed at call " + std::to_string(nth));
+            TempTree t;
+            ASSERT_EQ(::chmod(t.root().c_str(), 0755), 0);
+            const std::string home = makeHome(t);
+            std::optional<FuseStick> stick;
+            if (c.stick) {
+                stick.emplace(t.folder("stick"), user, group, FuseStick::Renames::plain, *c.stick);
+                if (!stick->error().empty()) GTEST_SKIP() << stick->error();
+            }
+            const std::string dir = c.stick ? "stick/dir" : "dir";
+            const std::string trash = c.stick ? stickTrash : homeTrash;
+            for (const std::string& f : {dir, dir + "/report.pdf", dir + "/next.txt"}) {
+                if (f == dir)
+                    t.folder(f);
+                else
+                    t.file(f, f.substr(f.size() - 3));
+                ASSERT_EQ(::chown(t.path(f).c_str(), user, group), 0);
+            }
+            auto move = [&](const std::string& name) {
+                AnchoredFiles::moveToTrash(name, t.path(dir), home, user, group);
+            };
+            const lumora::testing::CallKill kill = lumora::testing::killedAtCall(
+                [&] {
+                    if (!c.asUser || becomeTheUser()) move("report.pdf");
+                },
+                movingCalls, nth);
+            if (kill.error.rfind("skip:", 0) == 0) GTEST_SKIP() << kill.error;
+            ASSERT_EQ(kill.error, "");
+            ASSERT_TRUE(kill.calls > 0) << "the move made no call watched";
+
+            const bool stillThere = t.exists(dir + "/report.pdf");
+            const std::string next = stillThere ? "report.pdf" : "next.txt";
+            expectChildAnswer(runInChild([&]() -> std::string {
+                if (c.asUser && !becomeTheUser()) return "skip: cannot become the user";
+                std::optional<Failure> f = failureOf([&] { move(next); });
+                return f ? "the next move: " + describe(f) : "";
+            }));
+            EXPECT_EQ(outOfSight(t, trash), std::vector<std::string>{});
+            EXPECT_FALSE(t.exists(dir + "/" + next));
+            EXPECT_EQ(t.read(trash + "/files/" + next), next.substr(next.size() - 3));
+            EXPECT_EQ(t.read(trash + "/files/report.pdf"), "pdf");
+            if (!kill.killed) break;
+        }
+    }
+}
+
+// A recovery killed as it hands a fresh record to the user (the record of a move killed between
+// its renames was removed meanwhile) leaves that record root's; the move after it hands it over,
+// but only where it has no other name, since another file of root's must not change owner through
+// this one.
+TEST(AnchoredFilesInterruptedMove, ARecordLeftRootsByAKilledRecoveryIsHandedOverWhereItHasOneName) {
+    if (!runningAsRoot()) GTEST_SKIP() << "moving items for another user needs root";
+    struct Case {
+        const char* what;
+        bool otherName;
+        uid_t owner;  // of the record afterwards
+    } cases[] = {
+        {"the record alone", false, user},
+        {"the record with another name", true, 0},
+    };
+    const std::string record = homeTrash + "/info/report.pdf.trashinfo";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempTree t;
+        const std::string home = makeHome(t);
+        ::chmod(t.file("dir/report.pdf", "pdf").c_str(), 0644);
+        t.file("dir/next.txt", "next");
+        ASSERT_EQ(moveKilledBetweenRenames(t, "report.pdf"), "");
+        ASSERT_EQ(::unlink(t.path(record).c_str()), 0);
+        const lumora::testing::CallKill kill = lumora::testing::killedAtCall(
+            [&] { helperMove("next.txt", t.path("dir"), home); }, {SYS_fchown}, 1);
+        if (kill.error.rfind("skip:", 0) == 0) GTEST_SKIP() << kill.error;
+        ASSERT_EQ(kill.error, "");
+        ASSERT_TRUE(kill.killed);
+        ASSERT_TRUE(t.exists(record));
+        ASSERT_EQ(t.status(record).st_uid, 0u);
+        if (c.otherName) {
+            ASSERT_EQ(::link(t.path(record).c_str(), t.path("other").c_str()), 0);
+        }
+
+        EXPECT_EQ(helperMove("next.txt", t.path("dir"), home), "");
+        EXPECT_EQ(t.read(homeTrash + "/files/report.pdf"), "pdf");
+        EXPECT_EQ(t.status(homeTrash + "/files/report.pdf").st_uid, user);
+        EXPECT_EQ(t.status(record).st_uid, c.owner);
+        EXPECT_EQ(trashHolds(t), (std::vector<std::string>{"files/next.txt", "files/report.pdf",
+                                                           "info/next.txt.trashinfo",
+                                                           "info/report.pdf.trashinfo"}));
     }
 }
 
