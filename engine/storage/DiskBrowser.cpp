@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "engine/walk/FastWalker.h"
+#include "helper-protocol/FolderRoutes.h"
 #include "helper-protocol/StorageRemovalPolicy.h"
 #include "platform/FileProbe.h"
 #include "platform/LocalizedText.h"
@@ -400,13 +401,66 @@ std::optional<DiskRemoval> removalBy(const std::string& p, const std::string& ho
     return routed(*seenPath, *seenFolder, home, protectedPaths, mounts);
 }
 
+// The items of one folder, judged together: the folder once, each ordinary name by the route of
+// the first one judged, every other item alone.
+class FolderJudgement {
+  public:
+    FolderJudgement(std::string_view text, const std::string& home, const std::string& root,
+                    const std::optional<std::string>& resolvedParent,
+                    const std::vector<std::string>& protectedPaths,
+                    const helper_protocol::UserVolumes::Table& mounts)
+        : text_(text),
+          home_(home),
+          root_(root),
+          given_(resolvedParent),
+          protected_(protectedPaths),
+          mounts_(mounts),
+          // Resolved once, not once per item.
+          resolved_(resolvedParent ? resolvedParent : resolved(text_)) {
+        if (!resolved_) return;
+        // The folders the policy reads, seen from a sandbox's root where it judges them so.
+        std::optional<std::string> seen = text_, seenResolved = resolved_;
+        const std::string homePrefix = path::plain(home) == "/" ? "/" : path::plain(home) + "/";
+        const std::string within = text_ == "/" ? text_ : text_ + "/";
+        if (root != "/" &&
+            !platform::text::lower(within).starts_with(platform::text::lower(homePrefix))) {
+            seen = insideSandbox(text_, root);
+            seenResolved = insideSandbox(*resolved_, root);
+        }
+        if (seen && seenResolved)
+            names_.emplace(*seen, *seenResolved, home, protectedPaths, mounts);
+    }
+
+    const std::string& text() const { return text_; }
+
+    // The route of `p`, the folder's item `name`.
+    std::optional<DiskRemoval> route(const std::string& p, std::string_view name) {
+        if (!names_ || !names_->ordinary(name))
+            return removalBy(p, home_, root_, given_, protected_, mounts_);
+        if (!common_) common_ = removalBy(p, home_, root_, resolved_, protected_, mounts_);
+        return *common_;
+    }
+
+  private:
+    std::string text_;
+    const std::string& home_;
+    const std::string& root_;
+    const std::optional<std::string>& given_;
+    const std::vector<std::string>& protected_;
+    const helper_protocol::UserVolumes::Table& mounts_;
+    std::optional<std::string> resolved_;
+    std::optional<helper_protocol::StorageRemovalPolicy::FolderRoutes> names_;
+    std::optional<std::optional<DiskRemoval>> common_;
+};
+
 }  // namespace
 
 std::optional<DiskRemoval> removal(const std::string& p, const std::string& home,
                                    const std::string& systemRoot,
                                    const std::optional<std::string>& resolvedParent,
                                    const std::vector<std::string>& protectedPaths) {
-    return removals({p}, home, systemRoot, resolvedParent, protectedPaths).front();
+    const helper_protocol::UserVolumes::Table mounts(platform::FileProbe::system().mounts());
+    return removalBy(p, home, path::plain(systemRoot), resolvedParent, protectedPaths, mounts);
 }
 
 std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>& paths,
@@ -418,8 +472,20 @@ std::vector<std::optional<DiskRemoval>> removals(const std::vector<std::string>&
     const std::string root = path::plain(systemRoot);
     std::vector<std::optional<DiskRemoval>> answers(paths.size());
     auto judge = [&](std::size_t from, std::size_t to) {
-        for (std::size_t i = from; i < to; ++i)
-            answers[i] = removalBy(paths[i], home, root, resolvedParent, protectedPaths, mounts);
+        // The items of a listing share their folder: the last one's judgement is kept.
+        std::optional<FolderJudgement> folder;
+        for (std::size_t i = from; i < to; ++i) {
+            const std::string& p = paths[i];
+            const std::size_t slash = p.rfind('/');
+            if (slash == std::string::npos) {
+                answers[i] = removalBy(p, home, root, resolvedParent, protectedPaths, mounts);
+                continue;
+            }
+            const std::string_view text = std::string_view(p).substr(0, slash == 0 ? 1 : slash);
+            if (!folder || folder->text() != text)
+                folder.emplace(text, home, root, resolvedParent, protectedPaths, mounts);
+            answers[i] = folder->route(p, std::string_view(p).substr(slash + 1));
+        }
     };
     // A large folder's items are judged in parts at once: each reads only the table.
     constexpr std::size_t part = 20'000;

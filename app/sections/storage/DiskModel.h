@@ -294,8 +294,10 @@ class DiskModel : public SectionModel {
     static std::vector<std::string> trashesTaking(const engine::CleanReport& report,
                                                   engine::RemovalMode mode, const std::string& home,
                                                   const std::string& dataHome);
-    // The Trash folders a removal moved items into, and every folder above them, measured again.
-    void measureAgain(const std::vector<std::string>& trashes);
+    // The folders a removal changed beside the items it removed (the Trash folders it moved items
+    // into, the records' folders of a Trash it deleted items from), and every folder above them,
+    // measured again.
+    void measureAgain(const std::vector<std::string>& folders);
     // Items the Trash could not take (only a removal for good can): remembered, and offered at
     // once for deletion for good through the confirm panel while their folder is shown.
     void offerForGood(const std::vector<engine::CleanReport::Failure>& failures,
@@ -434,9 +436,11 @@ class DiskModel : public SectionModel {
     std::string trashFolder() const;
     // The rights known are those of removals `mode`'s way; others are forgotten.
     void rightsFor(engine::RemovalMode mode);
-    // Blocking: the Trash records of items deleted for good from a Trash.
-    static void forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
-                                const std::string& dataHome);
+    // Blocking: the Trash records of items deleted for good from a Trash; the records' folders
+    // that lost one.
+    static std::vector<std::string> forgetTrashInfo(const std::vector<std::string>& removed,
+                                                    const std::string& home,
+                                                    const std::string& dataHome);
 
     AppModel& app_;
     Services services_;

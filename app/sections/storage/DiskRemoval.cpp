@@ -281,14 +281,16 @@ void DiskModel::deleteItems() {
         for (std::size_t i : unjudged)
             targets[i].needsPrivileges = notDeletable(targets[i].url, mode);
         engine::CleanReport report = clean(*cleaner, targets);
-        if (mode == engine::RemovalMode::deletion) forgetTrashInfo(report.removed, home, dataHome);
-        std::vector<std::string> trashes = trashesTaking(report, mode, home, dataHome);
+        std::vector<std::string> changed = trashesTaking(report, mode, home, dataHome);
+        if (mode == engine::RemovalMode::deletion)
+            for (std::string& records : forgetTrashInfo(report.removed, home, dataHome))
+                changed.push_back(std::move(records));
         dispatcher.main([this, life, cleaner, report = std::move(report), items = std::move(items),
-                         folderPath, mode, trashes = std::move(trashes)]() mutable {
+                         folderPath, mode, changed = std::move(changed)]() mutable {
             cleaner.reset();  // released on the GUI thread, with the report
             if (!life.lock()) return;
             finishRemoval(report, items, folderPath, mode);
-            measureAgain(trashes);
+            measureAgain(changed);
         });
     });
 }
@@ -305,10 +307,12 @@ std::vector<std::string> DiskModel::trashesTaking(const engine::CleanReport& rep
     return trashes;
 }
 
-void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed, const std::string& home,
-                                const std::string& dataHome) {
+std::vector<std::string> DiskModel::forgetTrashInfo(const std::vector<std::string>& removed,
+                                                    const std::string& home,
+                                                    const std::string& dataHome) {
     // An item deleted for good from a Trash's "files" leaves no record that would bring a
     // missing item back into the file manager's Trash.
+    std::set<std::string> changed;
     for (const std::string& item : removed) {
         const std::string p = path::plain(item);
         const std::string files = path::parent(p);
@@ -317,8 +321,9 @@ void DiskModel::forgetTrashInfo(const std::vector<std::string>& removed, const s
             continue;
         const std::string info = path::appending(path::parent(files), "info");
         const std::string record = path::appending(info, path::lastComponent(p) + ".trashinfo");
-        ::unlink(record.c_str());
+        if (::unlink(record.c_str()) == 0) changed.insert(info);
     }
+    return {changed.begin(), changed.end()};
 }
 
 void DiskModel::finishRemoval(const engine::CleanReport& report,
@@ -392,13 +397,14 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     offerForGood(report.failures, folderPath);
 }
 
-void DiskModel::measureAgain(const std::vector<std::string>& trashes) {
-    // A Trash that took items holds more than was measured, and so does every folder above it:
-    // those totals are dropped, and the rows shown that held them measured afresh.
+void DiskModel::measureAgain(const std::vector<std::string>& folders) {
+    // A Trash that took items holds more than was measured, a Trash's records' folder less, and
+    // so does every folder above them: those totals are dropped, and the rows shown that held
+    // them measured afresh.
     bool shown = false;
-    for (const std::string& trash : trashes) {
-        cache_.forget(trash);
-        shown = shown || (trash != folder_ && path::isAtOrInside(trash, folder_));
+    for (const std::string& folder : folders) {
+        cache_.forget(folder);
+        shown = shown || (folder != folder_ && path::isAtOrInside(folder, folder_));
     }
     if (shown) remeasure();
 }

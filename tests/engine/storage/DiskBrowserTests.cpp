@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <unordered_set>
@@ -285,6 +287,158 @@ TEST(DiskBrowserRemoval, RoutesOnTheSystemAndInASandbox) {
               none);
     EXPECT_EQ(DiskBrowser::resolved(t.path("sandbox/Users/me/../me/Projects")), home + "/Projects");
     EXPECT_FALSE(DiskBrowser::resolved(t.path("missing")));
+}
+
+// A folder's items judged together take, one by one, the routes each takes judged alone: items
+// of a home, its Library, a folder holding a mount point and protected paths, a stick and its
+// Trash, a file system shown twice, folders reached through links, system folders, folders whose
+// items are judged by name, paths the policy refuses to read, and names that need folding or
+// normalising to match what the policy names.
+TEST(DiskBrowserRemoval, AFoldersItemsJudgedTogetherTakeTheRoutesEachTakesAlone) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a stick and a home needs root";
+    const std::string home = "/home/me";
+    const std::vector<std::string> names = {"a.txt",
+                                            "b",
+                                            "entry-1.txt",
+                                            "Report 2024.pdf",
+                                            ".hidden",
+                                            "..hidden",
+                                            "...",
+                                            "ΟΔΟΣ",
+                                            "οδος",
+                                            "Cafe\u0301",
+                                            "Caf\u00e9",
+                                            "\u212Aelvin",
+                                            "kelvin",
+                                            "\u0130nfo",
+                                            "\xff\xfe bad",
+                                            ".Trash",
+                                            ".Trash-1000",
+                                            ".trashes",
+                                            "files",
+                                            "info",
+                                            "FILES",
+                                            "Trash",
+                                            "Desktop",
+                                            "DESKTOP",
+                                            "Library",
+                                            "Keychains",
+                                            "\u212Aeychains",
+                                            "com.apple.x",
+                                            "com.zelto.lumora.data",
+                                            "vol",
+                                            "VOL",
+                                            "Keep",
+                                            "Stick",
+                                            "Mobile Documents",
+                                            "com~apple~CloudDocs",
+                                            "Applications",
+                                            "Utilities",
+                                            "etc",
+                                            "1000",
+                                            "me",
+                                            "other",
+                                            "Shared",
+                                            "Again",
+                                            "app.app"};
+    const std::vector<std::string> guarded = {home + "/Work/Caf\u00e9", home + "/Work/kelvin",
+                                              home + "/Work/ΟΔΟΣ", home + "/Work/Keep/deep/er"};
+    struct Folder {
+        std::string path;
+        std::optional<std::string> resolved;  // the listing's resolved folder; none: each its own
+        std::string root = "/";
+    };
+    const std::vector<Folder> folders = {
+        {home, home},
+        {home + "/Library", home + "/Library"},
+        {home + "/Library/Mobile Documents", home + "/Library/Mobile Documents"},
+        {home + "/Work", home + "/Work"},
+        {home + "/Work", std::nullopt},
+        {home + "/Work/vol", home + "/Work/vol"},
+        {home + "/.local/share", home + "/.local/share"},
+        {home + "/.local/share/Trash", home + "/.local/share/Trash"},
+        {home + "/Via", "/etc"},                   // a link to a system folder
+        {home + "/Via", std::nullopt},             //
+        {home + "/ToLibrary", home + "/Library"},  // a link into the home's Library
+        {home + "/ToLibrary", std::nullopt},
+        {"/mnt/Stick", "/mnt/Stick"},
+        {"/mnt/Stick/.Trash-1000", "/mnt/Stick/.Trash-1000"},
+        {"/mnt/Stick/.Trash", "/mnt/Stick/.Trash"},
+        {"/mnt/Stick/Shared", "/mnt/Stick/Shared"},
+        {"/mnt/Again", "/mnt/Again"},  // the stick's folder shown a second time
+        {"/mnt", "/mnt"},
+        {"/home", "/home"},
+        {"/", "/"},
+        {"/opt/tool", "/opt/tool"},
+        {"/usr/local", "/usr/local"},
+        {"/Users/Shared", "/Users/Shared"},
+        {"/Volumes/Disk", "/Volumes/Disk"},
+        {"/Applications", "/Applications"},
+        {"/Library/Application Support", "/Library/Application Support"},
+        {"/private/tmp", "/private/tmp"},
+        {"/var/tmp", "/var/tmp"},
+        {"/sandbox/opt/tool", "/sandbox/opt/tool", "/sandbox"},
+        {"/sandbox", "/sandbox", "/sandbox"},
+        {home + "/Work", home + "/Work", "/sandbox"},
+    };
+    auto made = [] {
+        for (const char* point : {"/mnt", "/home"})
+            if (::mount("tmpfs", point, "tmpfs", 0, "size=1m") != 0) return std::string(point);
+        for (const char* folder : {"/home/me", "/home/me/Work", "/home/me/Work/vol",
+                                   "/home/me/Library", "/mnt/Stick", "/mnt/Again"})
+            ::mkdir(folder, 0755);
+        if (::mount("tmpfs", "/home/me/Work/vol", "tmpfs", 0, "size=1m") != 0 ||
+            ::mount("tmpfs", "/mnt/Stick", "tmpfs", 0, "size=1m") != 0)
+            return std::string("a stick");
+        for (const char* folder : {"/mnt/Stick/.Trash-1000", "/mnt/Stick/Shared"})
+            ::mkdir(folder, 0755);
+        if (::mount("/mnt/Stick/Shared", "/mnt/Again", nullptr, MS_BIND, nullptr) != 0)
+            return std::string("a bind mount");
+        if (::symlink("/etc", "/home/me/Via") != 0 ||
+            ::symlink("/home/me/Library", "/home/me/ToLibrary") != 0)
+            return std::string("links");
+        return std::string();
+    };
+    auto text = [](const std::optional<DiskRemoval>& r) -> std::string {
+        if (!r) return "refused";
+        return *r == DiskRemoval::user ? "user" : "helper";
+    };
+    expectChildAnswer(lumora::testing::withPrivateMounts(
+        [&] {
+            std::string failed = made();
+            return failed.empty() ? failed : "cannot mount or make " + failed;
+        },
+        "/mnt",
+        [&]() -> std::string {
+            std::string differences;
+            std::set<std::string> answers;
+            auto compare = [&](const std::vector<std::string>& paths, const Folder& f) {
+                const auto together =
+                    DiskBrowser::removals(paths, home, f.root, f.resolved, guarded);
+                for (std::size_t i = 0; i < paths.size(); ++i) {
+                    const auto alone =
+                        DiskBrowser::removal(paths[i], home, f.root, f.resolved, guarded);
+                    answers.insert(text(alone));
+                    if (together[i] != alone)
+                        differences += paths[i] + " in " + f.root + ": " + text(together[i]) +
+                                       " together, " + text(alone) + " alone\n";
+                }
+            };
+            for (const Folder& f : folders) {
+                std::vector<std::string> paths;
+                for (const std::string& name : names)
+                    paths.push_back(f.path == "/" ? "/" + name : f.path + "/" + name);
+                compare(paths, f);
+            }
+            // Paths the policy does not read as written, among items of one folder.
+            compare({home + "/Work/a", home + "/Work/", home + "//Work/b", home + "/Work/./c",
+                     home + "/Work/..", "relative/d", home + "/Work/e", std::string("/x\0y", 4),
+                     home + "/Work/f"},
+                    {home + "/Work", home + "/Work"});
+            if (answers != std::set<std::string>{"user", "helper", "refused"})
+                differences += "the table does not reach every route\n";
+            return differences;
+        }));
 }
 
 }  // namespace

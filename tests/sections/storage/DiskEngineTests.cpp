@@ -66,6 +66,13 @@ class OnTheEngine : public DiskFixture {
             clock->advance(DiskModel::flushInterval);
         }
     }
+    // The folder's size as a fresh walk finds it.
+    static std::int64_t onDisk(const std::string& folder) {
+        std::shared_ptr<DiskMeasuring> walk =
+            DiskServices::system().measure({folder}, engine::DiskBrowser::recordDepth);
+        std::optional<engine::DiskMeasurement> measured = walk->next();
+        return measured ? measured->size.bytes : -1;
+    }
     std::optional<engine::DiskRow> rowOf(const std::string& p) {
         for (const auto& r : engineModel().rows())
             if (r.entry.path == p) return r;
@@ -179,12 +186,6 @@ TEST_F(OnTheEngine, AVolumesTrashThatTookItemsIsMeasuredAgainWithTheFoldersAbove
     tree.fileOfSize("home/u/Big/Second/deep/c.bin", 100'000);
     tree.fileOfSize("home/u/Big/kept.bin", 40'000);
     const std::string trash = big + "/.Trash-" + std::to_string(::getuid());
-    auto onDisk = [](const std::string& folder) {
-        std::shared_ptr<DiskMeasuring> walk =
-            DiskServices::system().measure({folder}, engine::DiskBrowser::recordDepth);
-        std::optional<engine::DiskMeasurement> measured = walk->next();
-        return measured ? measured->size.bytes : -1;
-    };
     DiskModel& m = engineModel();
     m.list(big, std::nullopt, false);
     m.appear();
@@ -205,6 +206,48 @@ TEST_F(OnTheEngine, AVolumesTrashThatTookItemsIsMeasuredAgainWithTheFoldersAbove
     // The stick's own total, as its listing shows it.
     ASSERT_TRUE(m.cache()[big]);
     EXPECT_EQ(m.cache()[big]->bytes, onDisk(big));
+}
+
+// Deleting a Trash's items for good takes their records too, which no subtraction of the items
+// sees: the Trash, its records' folder and the folders above them show what a fresh walk finds.
+TEST_F(OnTheEngine, ATrashWhoseItemsWereDeletedForGoodShowsItsRecordsFolderAndItselfAnew) {
+    const std::string trash = dataHome + "/Trash";
+    for (const char* name : {"a.bin", "b.bin"}) {
+        tree.fileOfSize("home/u/.local/share/Trash/files/" + std::string(name), 200'000);
+        // Records as large as many small ones, so their loss shows.
+        tree.fileOfSize("home/u/.local/share/Trash/info/" + std::string(name) + ".trashinfo",
+                        100'000);
+    }
+    DiskModel& m = engineModel();
+    m.list(dataHome, std::nullopt, false);
+    m.appear();
+    waitForSizes();
+    m.open(trash);
+    waitForSizes();
+    ASSERT_TRUE(rowOf(trash + "/info"));
+    ASSERT_GE(rowOf(trash + "/info")->bytes(), 200'000);
+    m.open(trash + "/files");
+    waitForSizes();
+    m.setSelection({trash + "/files/a.bin", trash + "/files/b.bin"});
+    m.requestDeletion(m.selection());
+    ASSERT_TRUE(m.confirming());
+    m.deleteItems();
+    runUntil([&] { return app().toast().has_value(); });
+    ASSERT_TRUE(app().toast());
+    EXPECT_EQ(app().toast()->text.rfind("Удалено · ", 0), 0u) << app().toast()->text;
+    ASSERT_FALSE(exists(trash + "/info/a.bin.trashinfo"));
+
+    m.goUp();
+    waitForSizes();
+    ASSERT_TRUE(rowOf(trash + "/info"));
+    EXPECT_EQ(rowOf(trash + "/info")->bytes(), onDisk(trash + "/info"));
+    ASSERT_TRUE(rowOf(trash + "/files"));
+    EXPECT_EQ(rowOf(trash + "/files")->bytes(), onDisk(trash + "/files"));
+    m.goUp();
+    waitForSizes();
+    ASSERT_TRUE(rowOf(trash));
+    EXPECT_EQ(rowOf(trash)->bytes(), onDisk(trash));
+    EXPECT_LT(rowOf(trash)->bytes(), 100'000);
 }
 
 // A home holding a mount whose server went away, and a link into it: the home is listed and
