@@ -43,7 +43,7 @@ extern const std::array<std::string_view, 11> forbiddenRoots;
 extern const std::array<std::string_view, 2> forbiddenExceptions;
 extern const std::array<std::string_view, 49> allowedRoots;
 extern const std::array<std::string_view, 3> appleNameExemptRoots;
-extern const std::array<ProtectedChildren, 3> protectedChildren;
+extern const std::array<ProtectedChildren, 3>& protectedChildren;
 extern const std::array<std::string_view, 1> protectedApplications;
 extern const std::array<std::string_view, 73> libraryNames;
 extern const std::array<std::string_view, 57> userLibraryNames;

@@ -59,12 +59,15 @@ bool isLabel(std::string_view label) {
 }  // namespace
 
 const std::unordered_set<std::string_view>& services() {
-    static const std::unordered_set<std::string_view> set(serviceNames.begin(), serviceNames.end());
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& set =
+        *new const std::unordered_set<std::string_view>(serviceNames.begin(), serviceNames.end());
     return set;
 }
 
 const std::unordered_set<std::string>& protectedClients() {
-    static const std::unordered_set<std::string> set = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& set = *new const std::unordered_set<std::string>{
         platform::text::lower(HelperConstants::appBundleID),
         platform::text::lower(HelperConstants::machServiceName),
     };

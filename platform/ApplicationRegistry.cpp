@@ -13,7 +13,8 @@ class NoApplicationRegistry final : public ApplicationRegistry {
 }  // namespace
 
 const ApplicationRegistry& ApplicationRegistry::system() {
-    static const NoApplicationRegistry registry;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& registry = *new const NoApplicationRegistry();
     return registry;
 }
 

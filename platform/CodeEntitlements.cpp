@@ -13,7 +13,8 @@ class NoCodeEntitlements final : public CodeEntitlements {
 }  // namespace
 
 const CodeEntitlements& CodeEntitlements::system() {
-    static const NoCodeEntitlements entitlements;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& entitlements = *new const NoCodeEntitlements();
     return entitlements;
 }
 

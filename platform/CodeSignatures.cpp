@@ -13,7 +13,8 @@ class NoCodeSignatures final : public CodeSignatures {
 }  // namespace
 
 const CodeSignatures& CodeSignatures::system() {
-    static const NoCodeSignatures signatures;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& signatures = *new const NoCodeSignatures();
     return signatures;
 }
 

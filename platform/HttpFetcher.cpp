@@ -267,7 +267,8 @@ class CurlFetcher final : public HttpFetcher {
 }  // namespace
 
 const HttpFetcher& HttpFetcher::system() {
-    static const CurlFetcher fetcher;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& fetcher = *new const CurlFetcher();
     return fetcher;
 }
 

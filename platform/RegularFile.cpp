@@ -29,7 +29,8 @@ std::error_code openChecked(const std::string& path, bool noFollow, FileDescript
 }  // namespace
 
 std::error_code notRegularFile() {
-    static const RegularFileCategory category;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& category = *new const RegularFileCategory();
     return {1, category};
 }
 

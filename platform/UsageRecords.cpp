@@ -11,7 +11,8 @@ class NoUsageRecords final : public UsageRecords {
 }  // namespace
 
 const UsageRecords& UsageRecords::system() {
-    static const NoUsageRecords records;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& records = *new const NoUsageRecords();
     return records;
 }
 

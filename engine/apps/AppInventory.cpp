@@ -114,7 +114,8 @@ AppInventory::AppInventory(std::vector<InstalledApp> apps, ExternalLookup extern
 }
 
 const AppInventory& AppInventory::empty() {
-    static const AppInventory inventory;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& inventory = *new const AppInventory();
     return inventory;
 }
 

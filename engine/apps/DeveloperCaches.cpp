@@ -3,7 +3,8 @@
 namespace lumora::engine {
 
 const std::map<std::string, std::string, std::less<>>& developerCaches() {
-    static const std::map<std::string, std::string, std::less<>> table = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& table = *new const std::map<std::string, std::string, std::less<>>{
         {"~/.aider/caches", "Aider"},
         {"~/.ansible/galaxy_cache", "Ansible"},
         {"~/.ansible/tmp", "Ansible"},
@@ -118,7 +119,8 @@ const std::map<std::string, std::string, std::less<>>& developerCaches() {
 }
 
 const std::set<std::string, std::less<>>& grayDeveloperCaches() {
-    static const std::set<std::string, std::less<>> paths = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& paths = *new const std::set<std::string, std::less<>>{
         "~/.aws/cli/cache",
         "~/.cache/gallery-dl",
         "~/.cocoapods/repos",
@@ -131,7 +133,8 @@ const std::set<std::string, std::less<>>& grayDeveloperCaches() {
 }
 
 const std::set<std::string, std::less<>>& alwaysGrayLibraryNames() {
-    static const std::set<std::string, std::less<>> names = {"pypoetry"};
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& names = *new const std::set<std::string, std::less<>>{"pypoetry"};
     return names;
 }
 

@@ -146,8 +146,9 @@ std::optional<std::string> InstalledApp::vendorFromCopyright(
     std::string s = text::trimmed(*copyright);
     if (s.empty()) return std::nullopt;
     s = withoutCopyrightWords(std::move(s));
-    static const platform::TextPattern years(
-        "\\b(19|20)\\d{2}(\\s*[-\u2013]\\s*(19|20)\\d{2})?\\b");
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& years =
+        *new const platform::TextPattern("\\b(19|20)\\d{2}(\\s*[-\u2013]\\s*(19|20)\\d{2})?\\b");
     s = trimmedOfPunctuation(years.replacingAll(s, ""));
     if (s.empty()) return std::nullopt;
     return text::graphemePrefix(s, vendorLength);

@@ -90,7 +90,8 @@ std::string trimmedOfSpaces(std::string_view s) {
 
 // A maker's name without a trailing company form such as ", Inc." or " GmbH".
 std::string withoutCompanyForm(std::string_view name) {
-    static const platform::TextPattern companyForm(
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& companyForm = *new const platform::TextPattern(
         "[,\\s]+(Inc\\.?|Incorporated|LLC|L\\.L\\.C\\.|Ltd\\.?|Limited|Corporation|Corp\\.?|Co\\.|"
         "GmbH|AG|S\\.A\\.?|SAS|SARL|s\\.r\\.o\\.|B\\.V\\.|Pty\\.?( Ltd\\.?)?|AB|Oy|KK|\u041E\u041E"
         "\u041E|OOO|LLP|PLC)$",
@@ -146,7 +147,8 @@ std::string OwnerResolver::fuzzyKey(std::string_view s) {
 }
 
 std::string OwnerResolver::strippingVersionDigits(std::string_view bundleID) {
-    static const platform::TextPattern versionDigits("(?<=[a-z])\\d+(mac)?$");
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& versionDigits = *new const platform::TextPattern("(?<=[a-z])\\d+(mac)?$");
     std::vector<std::string> pieces = split(text::lower(bundleID), ".", false);
     for (std::string& piece : pieces) {
         std::string stripped = versionDigits.replacingAll(piece, "$1");

@@ -207,7 +207,8 @@ std::optional<FolderOwner> OwnerResolver::ownerByFirstWord(const std::string& lo
 
 // An updater folder ("Acme Editor Updater", "acme-editor-updater") of an installed application.
 std::optional<InstalledApp> OwnerResolver::appForUpdater(std::string_view name) const {
-    static const platform::TextPattern updater("[-_ ]updater$");
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& updater = *new const platform::TextPattern("[-_ ]updater$");
     auto before = updater.beforeFirstMatch(text::lower(name));
     if (!before) return std::nullopt;
     std::string key = fuzzyKey(*before);

@@ -30,7 +30,8 @@ constexpr std::array<OwnerResolver::SharedComponent, 11> sharedComponents = {{
 
 const std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>>&
 OwnerResolver::developerToolFolders() {
-    static const std::map<std::string, ToolTable, std::less<>> folders = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& folders = *new const std::map<std::string, ToolTable, std::less<>>{
         {"Caches",
          {
              {".wasm-pack", "Wasm-pack"},
@@ -117,7 +118,8 @@ std::span<const OwnerResolver::SharedComponent> OwnerResolver::sharedComponentPr
 }
 
 const std::map<std::string, std::string, std::less<>>& OwnerResolver::crashReporterFolders() {
-    static const std::map<std::string, std::string, std::less<>> table = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& table = *new const std::map<std::string, std::string, std::less<>>{
         {"kscrashreports", "KSCrash"},
         {"sentrycrash", "Sentry"},
         {"squirrel", "Squirrel"},
@@ -126,7 +128,8 @@ const std::map<std::string, std::string, std::less<>>& OwnerResolver::crashRepor
 }
 
 const std::set<std::string, std::less<>>& OwnerResolver::appleOwnedNames() {
-    static const std::set<std::string, std::less<>> names = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& names = *new const std::set<std::string, std::less<>>{
         "DiagnosticReports",
         "CrashReporter",
         "Assistant",

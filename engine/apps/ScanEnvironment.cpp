@@ -65,7 +65,9 @@ bool ScanEnvironment::isSkipped(std::string_view url) const {
 
 std::shared_ptr<const RuleSet> ScanEnvironment::rules(std::span<const RuleScope> scopes) const {
     if (database) return database->sharedRules(scopes);
-    static const auto none = std::make_shared<const RuleSet>();
+    // Never destroyed: a scan left running at exit may still ask.
+    static const auto& none =
+        *new const std::shared_ptr<const RuleSet>(std::make_shared<const RuleSet>());
     return none;
 }
 

@@ -18,10 +18,10 @@ struct Language {
 };
 
 const Language* made(std::string_view code) {
-    // Each language's table is made once and kept, so a text looked up on another thread never
-    // sees a table go away.
+    // Each language's table is made once and kept, never destroyed, so a text looked up on
+    // another thread (at exit too) never sees a table go away.
     static std::mutex lock;
-    static std::map<std::string, Language, std::less<>> languages;
+    static auto& languages = *new std::map<std::string, Language, std::less<>>();
     std::lock_guard guard(lock);
     if (auto found = languages.find(code); found != languages.end()) return &found->second;
     Language language{std::string(code), {}};

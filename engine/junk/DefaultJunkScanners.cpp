@@ -36,8 +36,9 @@ std::vector<std::shared_ptr<const JunkScanner>> JunkScanEngine::defaultScanners(
 }
 
 const std::vector<std::shared_ptr<const JunkScanner>>& JunkScanEngine::defaultScanners() {
-    static const std::vector<std::shared_ptr<const JunkScanner>> scanners =
-        defaultScanners(Sources{});
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& scanners =
+        *new const std::vector<std::shared_ptr<const JunkScanner>>(defaultScanners(Sources{}));
     return scanners;
 }
 

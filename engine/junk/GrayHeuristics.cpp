@@ -8,7 +8,8 @@
 namespace lumora::engine::GrayHeuristics {
 
 bool isExpensiveCache(std::string_view name) {
-    static const std::unordered_set<std::string> names{
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& names = *new const std::unordered_set<std::string>{
         "gradle",
         "cocoapods",
         "org.swift.swiftpm",

@@ -68,7 +68,8 @@ LargeFilesScanner::LargeFilesScanner(std::int64_t threshold, Tools tools,
     : threshold(threshold), tools_(std::move(tools)), clock_(std::move(clock)) {}
 
 const std::unordered_set<std::string>& LargeFilesScanner::skipNames() {
-    static const std::unordered_set<std::string> names = {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& names = *new const std::unordered_set<std::string>{
         ".Trash",
         ".Trashes",
         ".Spotlight-V100",

@@ -34,7 +34,9 @@ class SystemClock final : public ProgressClock {
 }  // namespace
 
 std::shared_ptr<const ProgressClock> ProgressClock::system() {
-    static const std::shared_ptr<const ProgressClock> clock = std::make_shared<SystemClock>();
+    // Never destroyed: a scan left running at exit may still ask.
+    static const auto& clock =
+        *new const std::shared_ptr<const ProgressClock>(std::make_shared<SystemClock>());
     return clock;
 }
 

@@ -134,7 +134,8 @@ struct Tables {
 
 // Made once, on the first use from any thread.
 const Tables& tables() {
-    static const Tables made;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& made = *new const Tables();
     return made;
 }
 
@@ -187,7 +188,8 @@ bool isHidden(std::string_view service) {
 
 bool exists(std::string_view service, int macOSMajor) {
     // The first major version of each service that needs one; none does in this release.
-    static const std::unordered_map<std::string, int> firstVersions;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& firstVersions = *new const std::unordered_map<std::string, int>();
     auto found = firstVersions.find(shortName(service));
     return found == firstVersions.end() || macOSMajor >= found->second;
 }

@@ -5,7 +5,8 @@
 namespace lumora::engine {
 
 const AppFingerprint& AppFingerprint::empty() {
-    static const AppFingerprint none;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& none = *new const AppFingerprint();
     return none;
 }
 

@@ -25,7 +25,8 @@ struct Registry {
 };
 
 Registry& registry() {
-    static Registry shared;
+    // Never destroyed: a read left running at exit may still ask.
+    static auto& shared = *new Registry();
     return shared;
 }
 

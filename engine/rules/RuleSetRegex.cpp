@@ -219,7 +219,8 @@ bool RuleSetRegex::findsMatch(const Input& input) const {
     UErrorCode status = U_ZERO_ERROR;
     bool found = matcher.find(status);  // U_REGEX_TIME_OUT when the time limit ran out
     // The matcher is kept for the next text; it must not hold on to this one.
-    static const icu::UnicodeString nothing;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& nothing = *new const icu::UnicodeString();
     matcher.reset(nothing);
     return U_SUCCESS(status) && found;
 }

@@ -140,7 +140,8 @@ void readLinks(SQLiteDatabase& database, RulesSource& source) {
 
 const std::vector<std::int64_t>& listOf(const RulesSource::ByID<std::vector<std::int64_t>>& map,
                                         std::int64_t key) {
-    static const std::vector<std::int64_t> none;
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& none = *new const std::vector<std::int64_t>();
     auto found = map.find(key);
     return found == map.end() ? none : found->second;
 }

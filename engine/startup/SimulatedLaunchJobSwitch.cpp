@@ -10,7 +10,8 @@ namespace lumora::engine {
 std::optional<std::string> SimulatedLaunchJobSwitch::setLaunchJob(const std::string& label,
                                                                   const std::string& plistPath,
                                                                   bool enabled) const {
-    static const std::string notAllowed = "Launch job is not allowed";
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& notAllowed = *new const std::string("Launch job is not allowed");
     std::string root = platform::path::plain(systemRoot);
     if (root == "/" || !launchctl) return notAllowed;
     helper_protocol::LaunchJobFacts facts = helper_protocol::LaunchJobFacts::read(plistPath);

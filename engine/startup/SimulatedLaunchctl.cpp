@@ -14,13 +14,14 @@ using Result = helper_protocol::LaunchctlResult;
 using Arguments = LaunchctlRunning::Arguments;
 using Overrides = SimulatedLaunchctl::Overrides;
 
-const Result usage{64, "", "Usage"};
-const Result badTarget{64, "", "Bad target"};
-const Result unsupported{64, "", "Unsupported"};
-const Result notFound{helper_protocol::LaunchJobPlan::notFoundStatus, "",
-                      "Could not find service in domain for port"};
-const Result bootOutFailed{3, "", "Boot-out failed: 3: No such process"};
-const Result bootstrapFailed{5, "", "Bootstrap failed: 5: Input/output error"};
+// Never destroyed: a read left running at exit may still answer with them.
+const Result& usage = *new const Result{64, "", "Usage"};
+const Result& badTarget = *new const Result{64, "", "Bad target"};
+const Result& unsupported = *new const Result{64, "", "Unsupported"};
+const Result& notFound = *new const Result{helper_protocol::LaunchJobPlan::notFoundStatus, "",
+                                           "Could not find service in domain for port"};
+const Result& bootOutFailed = *new const Result{3, "", "Boot-out failed: 3: No such process"};
+const Result& bootstrapFailed = *new const Result{5, "", "Bootstrap failed: 5: Input/output error"};
 
 // The lines are sorted by label; with none, one empty line stands between the braces.
 Result printDisabled(const Overrides& overrides, const std::string& domain) {

@@ -18,12 +18,13 @@ namespace {
 namespace path = platform::path;
 
 const platform::PropertyList& emptyDictionary() {
-    static const platform::PropertyList empty = [] {
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& empty = *new const platform::PropertyList([] {
         platform::PropertyListBuilder builder;
         builder.open(platform::PropertyList::Type::dictionary);
         builder.close();
         return *builder.finish();
-    }();
+    }());
     return empty;
 }
 

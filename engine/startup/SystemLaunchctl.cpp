@@ -8,7 +8,8 @@
 namespace lumora::engine {
 
 const std::set<std::string>& SystemLaunchctl::readOnlyVerbs() {
-    static const std::set<std::string> verbs = {"print", "print-disabled"};
+    // Never destroyed: a read left running at exit may still ask.
+    static const auto& verbs = *new const std::set<std::string>{"print", "print-disabled"};
     return verbs;
 }
 

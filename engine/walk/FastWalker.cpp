@@ -104,7 +104,8 @@ const std::unordered_set<std::string_view>& fixedPackageExtensions() {
 
 // The type table's answers, kept for the life of the process.
 Locked<std::unordered_map<std::string, bool>>& packageTypeCache() {
-    static Locked<std::unordered_map<std::string, bool>> cache;
+    // Never destroyed: a read left running at exit may still ask.
+    static auto& cache = *new Locked<std::unordered_map<std::string, bool>>();
     return cache;
 }
 

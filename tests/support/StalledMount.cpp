@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cstring>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuse/FuseServer.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr std::uint64_t rootNode = FUSE_ROOT_ID;
 constexpr std::int64_t patience = 120'000;  // milliseconds
+constexpr int heldLook = 100;               // milliseconds between looks at the held questions
 
 std::int64_t now() {
     using namespace std::chrono;
@@ -103,12 +105,17 @@ class StalledMount::Server : public fuse::Server {
     // The node of a path below the mirrored folder ("" for its root), made on first sight.
     std::uint64_t nodeOf(const std::string& relative);
     void giveUp();
+    void answerHeld();
 
     StalledMount& mount_;
     std::string mirrored_;            // none: the three fixed entries
     std::vector<std::string> nodes_;  // each node's path, by node - 1
     std::map<std::string, std::uint64_t> nodeIDs_;
-    std::vector<std::uint64_t> unanswered_;
+    struct Held {
+        fuse_in_header in;
+        std::string argument;
+    };
+    std::vector<Held> unanswered_;
 };
 
 StalledMount::StalledMount(std::string point) : StalledMount(std::move(point), std::string()) {}
@@ -186,6 +193,11 @@ void StalledMount::answerAgain() {
     stopped_ = false;
 }
 
+void StalledMount::answerTheWaiting() {
+    answerWaiting_ = true;
+    stopped_ = false;
+}
+
 std::string StalledMount::unansweredText() const {
     std::lock_guard guard(textLock_);
     return unansweredText_;
@@ -193,14 +205,24 @@ std::string StalledMount::unansweredText() const {
 
 void StalledMount::Server::giveUp() {
     mount_.gaveUp_ = true;
-    for (std::uint64_t unique : unanswered_) reply(unique, -EIO);
+    for (const Held& held : unanswered_) reply(held.in.unique, -EIO);
     unanswered_.clear();
 }
 
+void StalledMount::Server::answerHeld() {
+    std::vector<Held> held = std::exchange(unanswered_, {});
+    mount_.waiting_ -= static_cast<int>(held.size());
+    for (const Held& question : held) answer(question.in, question.argument.data());
+}
+
 int StalledMount::Server::beforeWait() {
+    if (mount_.answerWaiting_ && !mount_.stopped_) answerHeld();
     if (!mount_.stopped_ || mount_.gaveUp_) return -1;
     const std::int64_t left = mount_.stoppedAt_ + patience - now();
-    if (left > 0) return static_cast<int>(left);
+    // Held questions are looked at now and then, should the test let them be answered.
+    if (left > 0)
+        return static_cast<int>(unanswered_.empty() ? left
+                                                    : std::min<std::int64_t>(left, heldLook));
     giveUp();
     return -1;
 }
@@ -221,7 +243,7 @@ void StalledMount::Server::answer(const fuse_in_header& in, const char* argument
             return reply(in.unique, -EIO);
         }
         ++mount_.waiting_;
-        unanswered_.push_back(in.unique);
+        unanswered_.push_back({in, std::string(argument, in.len - sizeof in)});
         std::lock_guard guard(mount_.textLock_);
         mount_.unansweredText_ +=
             "opcode " + std::to_string(in.opcode) + " on node " + std::to_string(in.nodeid) +

@@ -43,6 +43,9 @@ class StalledMount {
     // From now on new questions are answered again, as a server come back that lost what it was
     // asked before: the questions left unanswered stay so.
     void answerAgain();
+    // From now on every question is answered, those left unanswered too, as a server that was
+    // only slow: each thread asleep in the mount goes on (within a tenth of a second).
+    void answerTheWaiting();
     // Questions the spared thread asked since the mount stopped answering.
     int sparedAsked() const { return sparedAsked_.load(); }
     // Questions left unanswered: each is a thread asleep in the mount.
@@ -63,6 +66,7 @@ class StalledMount {
     int wake_ = -1;      // an eventfd that ends the serving thread
     bool mounted_ = false;
     std::atomic<bool> stopped_{false};
+    std::atomic<bool> answerWaiting_{false};
     std::atomic<pid_t> spared_{0};
     std::atomic<int> sparedAsked_{0};
     std::atomic<int> waiting_{0};

@@ -289,31 +289,49 @@ class LanguageWindow : public WindowFixture {
     std::vector<Pattern> interfaceTexts;
 };
 
-TEST_F(LanguageWindow, TheSettingsGeneralTabInEveryLanguage) {
-    for (const InterfaceLanguage& l : interfaceLanguages) {
-        startIn(std::string(l.code));
-        leaveOnboarding();
-        show("settings");
-        click(find("settings.tab.general"));
-        // The language row shows the language's own name and the tab its translated texts.
-        const QStringList texts = [&] {
-            QStringList all;
-            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
-                if (item->isVisible() && item->inherits("QQuickText"))
-                    all << item->property("text").toString();
-                for (QQuickItem* child : item->childItems()) walk(child);
-            };
-            walk(app->window()->contentItem());
-            return all;
-        }();
-        EXPECT_TRUE(texts.contains(qstring(l.name))) << l.code;
-        EXPECT_TRUE(texts.contains(Lumora::tr("Язык"))) << l.code;
-        if (l.code != "ru") {
-            EXPECT_FALSE(texts.contains(QStringLiteral("Язык"))) << l.code;
-        }
-        saveScreen(app->window(), QStringLiteral("settings-general-") + qstring(l.file));
-    }
+}  // namespace
+
+namespace lumora::app {
+// A language as a test's parameter reads: its code.
+void PrintTo(const InterfaceLanguage& language, std::ostream* out) {
+    *out << language.code;
 }
+}  // namespace lumora::app
+
+namespace {
+
+// One language per test, so that on a loaded machine, where every start of the window and every
+// settling of it is slow, the twelve starts never add up past one test's time limit.
+class LanguageSettings : public LanguageWindow,
+                         public ::testing::WithParamInterface<InterfaceLanguage> {};
+
+TEST_P(LanguageSettings, TheGeneralTabIsInTheLanguage) {
+    const InterfaceLanguage& l = GetParam();
+    startIn(std::string(l.code));
+    leaveOnboarding();
+    show("settings");
+    click(find("settings.tab.general"));
+    // The language row shows the language's own name and the tab its translated texts.
+    const QStringList texts = [&] {
+        QStringList all;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+            if (item->isVisible() && item->inherits("QQuickText"))
+                all << item->property("text").toString();
+            for (QQuickItem* child : item->childItems()) walk(child);
+        };
+        walk(app->window()->contentItem());
+        return all;
+    }();
+    EXPECT_TRUE(texts.contains(qstring(l.name))) << l.code;
+    EXPECT_TRUE(texts.contains(Lumora::tr("Язык"))) << l.code;
+    if (l.code != "ru") {
+        EXPECT_FALSE(texts.contains(QStringLiteral("Язык"))) << l.code;
+    }
+    saveScreen(app->window(), QStringLiteral("settings-general-") + qstring(l.file));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageSettings, ::testing::ValuesIn(interfaceLanguages),
+                         [](const auto& info) { return std::string(info.param.file); });
 
 // Upper case through the interface language's locale: Turkish dots its capital i.
 TEST_F(LanguageWindow, SectionHeadersAreUpperCasedInTheInterfaceLanguage) {

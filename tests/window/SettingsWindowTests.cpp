@@ -92,7 +92,10 @@ TEST_F(SettingsWindowTest, ExcludedFoldersReachTheSettingsFileAndTheNextJunkScan
     const QPointF other = removes[1]->mapToScene({0, 0});
     click(second.y() > other.y() ? removes[0] : removes[1]);
     EXPECT_EQ(model.exclusions(), std::vector<std::string>{spotify});
-    EXPECT_EQ(storedExclusions(), QJsonArray{QString::fromStdString(spotify)});
+    // The settings are written on a thread of their own.
+    const QJsonArray spotifyOnly{QString::fromStdString(spotify)};
+    EXPECT_TRUE(waitFor([&] { return storedExclusions() == spotifyOnly; }));
+    EXPECT_EQ(storedExclusions(), spotifyOnly);
     EXPECT_TRUE(waitFor([&] { return findAll("settings.exclusion.remove").size() == 1; }));
 
     // A junk scan started now keeps out of the excluded folder, and only out of it.

@@ -150,7 +150,8 @@ FileIconKind fileIconKind(const QString& path) {
 }
 
 QImage fileIcon(const QString& path, int size) {
-    static const QMimeDatabase mimes;
+    // Never destroyed: an icon read left running at exit may still ask.
+    static const auto& mimes = *new const QMimeDatabase();
     const FileIconKind kind = fileIconKind(path);
     QImage image;
     switch (kind) {
