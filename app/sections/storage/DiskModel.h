@@ -242,6 +242,8 @@ class DiskModel : public SectionModel {
     void click(const std::string& path, DiskClick kind);
     // Every row; a large table's selection is made off the GUI thread and lands a moment later.
     Q_INVOKABLE void selectAll();
+    // Whether the selection is still being made off the GUI thread.
+    bool selecting() const;
     // The table's keys: Up, Down, Home and End (with Shift: extending); the cursor row's position
     // in the table, or -1 when there is none.
     int step(DiskStep step, bool extend);
@@ -272,8 +274,8 @@ class DiskModel : public SectionModel {
     engine::RemovalMode pendingMode();
     void requestDeletion(const Selection& paths);
     // The table's selection, as the selection bar's button asks, by its tally. Asked while the
-    // routes of a large selection are still being worked out, the confirm comes once they are,
-    // unless the selection changed meanwhile.
+    // selection is still being made, or the routes of a large one worked out, the confirm comes
+    // once they are, for the selection then made, unless the user changed it meanwhile.
     void requestSelectionDeletion();
     // Whether Delete waits for the selection's routes.
     bool deletionWaiting() const { return deleteAsked_.has_value(); }

@@ -158,11 +158,15 @@ void DiskModel::requestDeletion(const Selection& paths) {
 
 void DiskModel::requestSelectionDeletion() {
     if (confirming_) return;
+    // Delete acts on the selection the bar shows: one still being made is waited for, whatever
+    // was selected before it was asked for.
+    if (selecting()) {
+        deleteAsked_ = selectionVersion_;
+        return;
+    }
     if (!selectionDeletable()) {
-        // Delete pressed before the selection or its routes were in opens the confirm once
-        // they are.
-        const bool selecting = allAsked_ == selectionVersion_;
-        if (selecting || (selectionCount() > 0 && selectionTally().routesPending))
+        // Delete pressed before the selection's routes were in opens the confirm once they are.
+        if (selectionCount() > 0 && selectionTally().routesPending)
             deleteAsked_ = selectionVersion_;
         else
             deleteAsked_.reset();  // what may not be removed now is not removed later unasked
@@ -178,7 +182,7 @@ void DiskModel::requestSelectionDeletion() {
 void DiskModel::deleteWhenReady() {
     if (!deleteAsked_) return;
     if (*deleteAsked_ != selectionVersion_) return deleteAsked_.reset();
-    if (!selectionTally().routesPending) requestSelectionDeletion();
+    if (!selecting() && !selectionTally().routesPending) requestSelectionDeletion();
 }
 
 void DiskModel::confirmAllRows() {

@@ -270,6 +270,10 @@ int DiskModel::step(DiskStep key, bool extend) {
     return table.indexOf(next.cursor);
 }
 
+bool DiskModel::selecting() const {
+    return allAsked_ == selectionVersion_;
+}
+
 void DiskModel::selectAll() {
     if (rows_->size() <= inlineComposition || !rowsEntries_) {
         Selection all;

@@ -736,6 +736,25 @@ TEST_F(WideRemoval, DeletePressedBeforeTheRoutesAreInOpensTheConfirmOnceTheyAre)
     }
 }
 
+// Delete pressed right after select all acts on the selection the bar then shows, not on the row
+// selected before, however removable that row was.
+TEST_F(WideRemoval, DeleteRightAfterSelectAllWithARowSelectedConfirmsEveryRow) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().click(folder + "/f0", DiskClick::plain);
+    ASSERT_TRUE(screen.removeEnabled());
+    screen.selectAll();
+    screen.removeSelection();
+    EXPECT_FALSE(model().confirming());
+    runUntil([&] { return model().confirming(); });
+    EXPECT_EQ(screen.selectionCaption(), "Выбрано: 3\u00a0100");
+    EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+    EXPECT_EQ(sheet.title(), "Переместить в Корзину объекты: 3\u00a0100?");
+}
+
 // «Отмена» on a large confirm lets its items go, and the panel, no longer shown, tallies nothing:
 // the folders listed afterwards cost no route and no tally of the cancelled items.
 TEST_F(WideRemoval, ACancelledConfirmLetsItsItemsGoAndLaterListingsTallyNothing) {
