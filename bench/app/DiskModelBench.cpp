@@ -407,7 +407,7 @@ int main(int argc, char** argv) {
              return model.selectionCount() == 1 && !model.selection().contains(clicked) &&
                     screen.removeEnabled();
          }},
-        {"refresh after select all", "refresh()", [&] { screen.press("refresh"); },
+        {"refresh after select all", "refresh()", [&] { screen.press("disk.refresh"); },
          [&] {
              return !model.loading() && model.rowsFolder() == wide &&
                     model.selectionCount() == everything && screen.removeEnabled();
