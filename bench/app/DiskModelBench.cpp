@@ -10,6 +10,8 @@
 //   asked for and cancelled, the bar and the panel read on every change as the views read them
 //   after the cancel, the tree's root listed and the wide folder again, the panel still watching
 //   Delete pressed right after selecting all, until the confirm comes
+//   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
+//   selection, each until the bar reads the selection it leaves
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -385,6 +387,48 @@ int main(int argc, char** argv) {
         "delete right after select all: the confirm after %.1f ms; longest GUI-thread stretch "
         "%.2f ms (%s)   target 50 ms\n",
         waited, stretches.longest, stretches.what.c_str());
+    // 7. A small change to a whole selection: a click on a row, an arrow key, a refresh that
+    // keeps it. Each should cost what it changes, not what is selected.
+    const auto everything = static_cast<std::int64_t>(entries);
+    const std::string clicked = model.rows()[model.rows().size() / 2].entry.path;
+    struct Change {
+        const char* name;
+        const char* what;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+    const Change changes[] = {
+        {"click after select all", "clickRow()",
+         [&] { screen.clickRow(QString::fromStdString(clicked), Qt::NoModifier); },
+         [&] { return model.selectionCount() == 1 && screen.removeEnabled(); }},
+        {"arrow after select all", "moveSelection()",
+         [&] { screen.moveSelection(Qt::Key_Down, Qt::NoModifier); },
+         [&] {
+             return model.selectionCount() == 1 && !model.selection().contains(clicked) &&
+                    screen.removeEnabled();
+         }},
+        {"refresh after select all", "refresh()", [&] { screen.press("disk.refresh"); },
+         [&] {
+             return !model.loading() && model.rowsFolder() == wide &&
+                    model.selectionCount() == everything && screen.removeEnabled();
+         }},
+    };
+    for (const Change& change : changes) {
+        screen.selectAll();
+        ok &= runUntil(
+            [&] { return model.selectionCount() == everything && screen.removeEnabled(); });
+        stretches = {};
+        start = Clock::now();
+        stretches.time(change.what, [&] {
+            change.act();
+            readBar();
+        });
+        ok &= runUntil(change.done);
+        std::printf(
+            "%s of %d entries: the bar %.1f ms; longest GUI-thread stretch %.2f ms (%s)   target "
+            "50 ms\n",
+            change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
+    }
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }

@@ -125,13 +125,14 @@ void DiskModel::list(const std::string& url, std::optional<std::string> select,
         setEntries({});
         routes_.clear();
         deleteAsked_.reset();
+        keptAsked_.reset();  // a look through the selection of the folder left lands nowhere
         forgetRights();
         resolvedFolder_.reset();
         setUnreadable(false);
         // A composition of the folder left must not land in this one.
         ++rebuildGeneration_;
     }
-    if (!keepSelection) setSelection(select ? Selection{*select} : Selection{});
+    if (!keepSelection) setSelection(select ? SelectedPaths{*select} : SelectedPaths{});
     setLoading(true);
 
     auto listing = std::make_shared<Listing>(Listing{p});
@@ -209,12 +210,8 @@ void DiskModel::applyListing(const std::shared_ptr<Listing>& listing, ListingRes
         setEntries({});
     routes_.clear();
     forgetRights();
+    keepShown(true);
     const bool showsHidden = app_.diskShowsHidden();
-    Selection kept;
-    for (const std::string& p : *selection_)
-        if (const engine::DiskEntry* e = entry(p); e && (showsHidden || !e->isHidden))
-            kept.insert(p);
-    setSelection(std::move(kept));
     if (result.prepared && result.sort == sort_ && result.showsHidden == showsHidden &&
         result.cacheVersion == cache_.version()) {
         ++rebuildGeneration_;  // a composition still on its way is older than this one
@@ -348,8 +345,9 @@ void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
     revealInFileManager(app_, paths);
 }
 
-void DiskModel::openSelection(const Selection& paths) {
-    if (parentRow() && paths == Selection{engine::DiskEntry::parentLink().path}) return goUp();
+void DiskModel::openSelection(const SelectedPaths& paths) {
+    if (parentRow() && paths.size() == 1 && paths.contains(engine::DiskEntry::parentLink().path))
+        return goUp();
     std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
     if (chosen.size() == 1) return activate(chosen.front());
     if (chosen.size() > 1) reveal(chosen);

@@ -34,6 +34,7 @@
 #include "app/sections/storage/DiskRowsModel.h"
 #include "app/sections/storage/DiskSelection.h"
 #include "app/sections/storage/DiskServices.h"
+#include "app/sections/storage/SelectedPaths.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/runtime/DetachedReads.h"
 #include "engine/core/DiskSize.h"
@@ -140,7 +141,7 @@ class DiskModel : public SectionModel {
     const engine::VolumeEjections& ejections() const { return ejections_; }
     bool showsPlaces() const { return showsPlaces_; }
     const std::vector<engine::DiskRow>& rows() const { return *rows_; }
-    const Selection& selection() const { return *selection_; }
+    const SelectedPaths& selection() const { return *selection_; }
     engine::DiskSort sort() const { return sort_; }
     bool loading() const { return loading_; }
     bool measuring() const { return measuring_; }
@@ -167,7 +168,7 @@ class DiskModel : public SectionModel {
     bool testMode() const;
 
     void setShowsPlaces(bool on);
-    void setSelection(Selection selection);
+    void setSelection(SelectedPaths selection);
     void setSort(engine::DiskSort sort);
     void setConfirming(bool on);
     // The views' own edit of the entries awaiting confirmation.
@@ -210,7 +211,7 @@ class DiskModel : public SectionModel {
     Q_INVOKABLE void refresh();
     void activate(const engine::DiskEntry& entry);
     void reveal(const std::vector<engine::DiskEntry>& entries);
-    void openSelection(const Selection& paths);
+    void openSelection(const SelectedPaths& paths);
     std::string title(const std::string& folder) const;
     std::string crumbRoot() const;
     std::vector<std::string> crumbs() const;
@@ -227,6 +228,7 @@ class DiskModel : public SectionModel {
     std::vector<engine::DiskRow> tableRows() const;
     Selection tableSelection() const;
     std::vector<engine::DiskEntry> selectedEntries(const Selection& paths) const;
+    std::vector<engine::DiskEntry> selectedEntries(const SelectedPaths& paths) const;
     // The table's selection (without ".."): how many, and its tally. The tally is made once per
     // change of the selection, the listing, the sizes or what is known of the routes; reading it
     // again costs nothing.
@@ -242,6 +244,9 @@ class DiskModel : public SectionModel {
     void click(const std::string& path, DiskClick kind);
     // Every row; a large table's selection is made off the GUI thread and lands a moment later.
     Q_INVOKABLE void selectAll();
+    // Whether the selection is still being made off the GUI thread: every row, or what the
+    // listing still shows of it.
+    bool selecting() const;
     // The table's keys: Up, Down, Home and End (with Shift: extending); the cursor row's position
     // in the table, or -1 when there is none.
     int step(DiskStep step, bool extend);
@@ -272,8 +277,8 @@ class DiskModel : public SectionModel {
     engine::RemovalMode pendingMode();
     void requestDeletion(const Selection& paths);
     // The table's selection, as the selection bar's button asks, by its tally. Asked while the
-    // routes of a large selection are still being worked out, the confirm comes once they are,
-    // unless the selection changed meanwhile.
+    // selection is still being made, or the routes of a large one worked out, the confirm comes
+    // once they are, for the selection then made, unless the user changed it meanwhile.
     void requestSelectionDeletion();
     // Whether Delete waits for the selection's routes.
     bool deletionWaiting() const { return deleteAsked_.has_value(); }
@@ -339,7 +344,9 @@ class DiskModel : public SectionModel {
     // A tally of the entries `each` visits (with a function called per entry).
     template <class Visit>
     Tally tallyEach(const Visit& each, bool pending);
-    Tally tallyOf(const Selection& paths);
+    // Of a `Selection` or the `SelectedPaths`.
+    template <class Paths>
+    Tally tallyOf(const Paths& paths);
     bool helperNeeded(const Tally& tally);
     bool deletable(const Tally& tally);
     // Works out the routes of the listing's entries at `indices` off the GUI thread, then tallies
@@ -379,9 +386,18 @@ class DiskModel : public SectionModel {
     void confirm(Entries chosen, bool selected = false);
     // The entries awaiting confirmation become `entries`; false when they were the same already.
     bool replacePending(Entries entries);
-    // Every row of a large table, selected whole, handed to the confirm panel: the entries are
-    // copied off the GUI thread, and asked to confirm unless the selection or the rows changed.
-    void confirmAllRows();
+    // A large selection handed to the confirm panel: its entries are gathered in table order off
+    // the GUI thread, and asked to confirm unless the selection or the rows changed.
+    void confirmLargeSelection();
+    // The selection becomes `selection`; `flipped`, when known, the paths that changed.
+    void replaceSelection(SelectedPaths selection,
+                          std::optional<std::vector<std::string>> flipped = std::nullopt);
+    // Drops from the selection what the listing does not show: hidden items while they are not
+    // shown, and with `unlisted` what it does not list. A large selection is looked through off
+    // the GUI thread, and only what it drops is taken from it here.
+    void keepShown(bool unlisted);
+    struct Unshown;
+    void unshownCame(std::uint64_t asked, std::uint64_t version, bool unlisted, Unshown& unshown);
     // Whether `seen` is the listing shown.
     bool isListing(const std::weak_ptr<const std::vector<engine::DiskEntry>>& seen) const;
 
@@ -459,7 +475,7 @@ class DiskModel : public SectionModel {
     std::shared_ptr<const std::vector<engine::DiskRow>> rows_ =
         std::make_shared<const std::vector<engine::DiskRow>>();
     // Shared unchanged once made, so a tally off the GUI thread reads it as it is.
-    std::shared_ptr<const Selection> selection_ = std::make_shared<const Selection>();
+    std::shared_ptr<const SelectedPaths> selection_ = std::make_shared<const SelectedPaths>();
     std::uint64_t selectionVersion_ = 0;
     std::uint64_t pendingVersion_ = 0;
     // Routes added, items only a removal for good takes, rights judged or forgotten.
@@ -472,6 +488,9 @@ class DiskModel : public SectionModel {
     // The selection's version when Delete was pressed before its routes were in, and when a
     // large table's select all was last asked.
     std::optional<std::uint64_t> deleteAsked_, allAsked_;
+    // The look through the selection for what the listing does not show that is out, if any.
+    std::optional<std::uint64_t> keptAsked_;
+    std::uint64_t keptLooks_ = 0;
     int tallies_ = 0;
     std::optional<std::string> anchor_;  // where a Shift click's range starts
     std::optional<std::string> cursor_;  // the row the keys move from

@@ -158,19 +158,22 @@ void DiskModel::requestDeletion(const Selection& paths) {
 
 void DiskModel::requestSelectionDeletion() {
     if (confirming_) return;
+    // Delete acts on the selection the bar shows: one still being made is waited for, whatever
+    // was selected before it was asked for.
+    if (selecting()) {
+        deleteAsked_ = selectionVersion_;
+        return;
+    }
     if (!selectionDeletable()) {
-        // Delete pressed before the selection or its routes were in opens the confirm once
-        // they are.
-        const bool selecting = allAsked_ == selectionVersion_;
-        if (selecting || (selectionCount() > 0 && selectionTally().routesPending))
+        // Delete pressed before the selection's routes were in opens the confirm once they are.
+        if (selectionCount() > 0 && selectionTally().routesPending)
             deleteAsked_ = selectionVersion_;
         else
             deleteAsked_.reset();  // what may not be removed now is not removed later unasked
         return;
     }
     deleteAsked_.reset();
-    if (rows_->size() > inlineComposition && selectionCount() == std::int64_t(rows_->size()))
-        return confirmAllRows();
+    if (selectionCount() > std::int64_t(inlineComposition)) return confirmLargeSelection();
     confirm(std::make_shared<const std::vector<engine::DiskEntry>>(selectedEntries(*selection_)),
             true);
 }
@@ -178,25 +181,35 @@ void DiskModel::requestSelectionDeletion() {
 void DiskModel::deleteWhenReady() {
     if (!deleteAsked_) return;
     if (*deleteAsked_ != selectionVersion_) return deleteAsked_.reset();
-    if (!selectionTally().routesPending) requestSelectionDeletion();
+    if (!selecting() && !selectionTally().routesPending) requestSelectionDeletion();
 }
 
-void DiskModel::confirmAllRows() {
+void DiskModel::confirmLargeSelection() {
     const std::uint64_t version = selectionVersion_;
     std::weak_ptr<int> life = life_;
     Dispatcher& dispatcher = app_.environment().dispatcher;
-    dispatcher.background([this, life, version, rows = rows_, &dispatcher]() mutable {
+    dispatcher.background([this, life, version, rows = rows_, listing = rowsEntries_,
+                           selection = selection_, &dispatcher]() mutable {
         auto chosen = std::make_shared<std::vector<engine::DiskEntry>>();
-        chosen->reserve(rows->size());
-        for (const engine::DiskRow& row : *rows) chosen->push_back(row.entry);
-        dispatcher.main([this, life, version, rows = std::move(rows),
+        chosen->reserve(selection->size());
+        for (const engine::DiskRow& row : *rows)
+            if (selection->contains(row.entry.path)) chosen->push_back(row.entry);
+        // Let go of here, not on the GUI thread.
+        selection.reset();
+        rows.reset();
+        dispatcher.main([this, life, version, listing = std::move(listing),
                          chosen = Entries(std::move(chosen))]() mutable {
             if (!life.lock()) return;
-            if (selectionVersion_ == version && rows == rows_ && !confirming_ &&
-                selectionDeletable())
-                confirm(std::move(chosen), true);
+            // Rows sorted or sized anew hold the same entries; the rows of another listing are
+            // looked through again, for the same selection.
+            if (selectionVersion_ == version && !confirming_) {
+                if (listing != rowsEntries_)
+                    requestSelectionDeletion();
+                else if (selectionDeletable())
+                    confirm(std::move(chosen), true);
+            }
             discard(std::move(chosen));
-            discard(std::move(rows));
+            discard(std::move(listing));
         });
     });
 }
@@ -363,12 +376,13 @@ void DiskModel::finishRemoval(const engine::CleanReport& report,
     for (const PreparedItem* item : succeeded) forgetForGoodOnly(item->target.url);
     // An item that changed since it was listed stays: its row is listed again, as it is now.
     // What is there now is not what the user chose: it is no longer selected.
-    Selection selection = *selection_;
+    SelectedPaths selection = *selection_;
+    std::vector<std::string> unselected;
     for (const std::string& p : report.changed) {
         cache_.forget(path::plain(p));
-        selection.erase(path::plain(p));
+        if (selection.erase(path::plain(p))) unselected.push_back(path::plain(p));
     }
-    if (!report.changed.empty()) setSelection(std::move(selection));
+    if (!unselected.empty()) replaceSelection(std::move(selection), std::move(unselected));
     if (!report.changed.empty() && folder_ == folderPath) list(folder_, std::nullopt, true);
     refreshPlaces();
     const bool failed = !report.failures.empty();
@@ -449,9 +463,11 @@ void DiskModel::prune(const std::set<std::string>& removed) {
     for (const engine::DiskEntry& e : *entries_)
         if (!removed.contains(e.path)) kept.push_back(e);
     setEntries(std::move(kept));
-    Selection selection = *selection_;
-    for (const std::string& p : removed) selection.erase(p);
-    setSelection(std::move(selection));
+    SelectedPaths selection = *selection_;
+    std::vector<std::string> unselected;
+    for (const std::string& p : removed)
+        if (selection.erase(p)) unselected.push_back(p);
+    replaceSelection(std::move(selection), std::move(unselected));
     rebuild();
 }
 

@@ -178,12 +178,7 @@ void DiskModel::setSort(engine::DiskSort sort) {
 void DiskModel::setShowsHidden(bool show) {
     if (app_.diskShowsHidden() == show) return;
     app_.setDiskShowsHidden(show);
-    if (!show) {
-        Selection kept;
-        for (const std::string& p : *selection_)
-            if (const engine::DiskEntry* e = entry(p); !e || !e->isHidden) kept.insert(p);
-        setSelection(std::move(kept));
-    }
+    if (!show) keepShown(false);
     rebuild();
 }
 
@@ -201,16 +196,19 @@ std::vector<engine::DiskRow> DiskModel::tableRows() const {
 }
 
 DiskModel::Selection DiskModel::tableSelection() const {
-    if (!parentRow()) return *selection_;
-    Selection s = *selection_;
-    s.erase(engine::DiskEntry::parentLink().path);
+    Selection s = selection_->toSet();
+    if (parentRow()) s.erase(engine::DiskEntry::parentLink().path);
     return s;
 }
 
-std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths) const {
+namespace {
+
+// The entries of the paths the table or the listing holds: in table order when the table holds
+// them all, each path's row found by the table's positions, the rows not searched.
+template <class Paths, class EntryOf>
+std::vector<engine::DiskEntry> entriesOf(const Paths& paths, const DiskTable& table,
+                                         const EntryOf& entry) {
     if (paths.empty()) return {};
-    // In table order: each path's row is found by the table's positions, the rows not searched.
-    const DiskTable& table = tableRowsModel_->table();
     std::vector<int> at;
     at.reserve(paths.size());
     for (const std::string& p : paths)
@@ -228,23 +226,125 @@ std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths
     return found;
 }
 
-void DiskModel::setSelection(Selection selection) {
-    if (selection == *selection_) return;
+}  // namespace
+
+std::vector<engine::DiskEntry> DiskModel::selectedEntries(const Selection& paths) const {
+    return entriesOf(paths, tableRowsModel_->table(), [this](auto& p) { return entry(p); });
+}
+
+std::vector<engine::DiskEntry> DiskModel::selectedEntries(const SelectedPaths& paths) const {
+    return entriesOf(paths, tableRowsModel_->table(), [this](auto& p) { return entry(p); });
+}
+
+void DiskModel::setSelection(SelectedPaths selection) {
+    replaceSelection(std::move(selection));
+}
+
+void DiskModel::replaceSelection(SelectedPaths selection,
+                                 std::optional<std::vector<std::string>> flipped) {
+    // A large one is not compared path by path: unless it is the same changes to the same
+    // shared set, it counts as a change.
+    const bool large = selection.size() > inlineComposition;
+    if (selection.size() == selection_->size() &&
+        (large ? selection.sameAs(*selection_) : selection == *selection_))
+        return;
     // A few rows flipped are reported each; many (all selected, all let go) as one report.
-    std::optional<std::vector<std::string>> flipped;
-    if (selection.size() + selection_->size() <= flipReports) {
+    if (flipped && flipped->size() > flipReports) flipped.reset();
+    if (!flipped && selection.size() + selection_->size() <= flipReports) {
         flipped.emplace();
         std::set_symmetric_difference(selection_->begin(), selection_->end(), selection.begin(),
                                       selection.end(), std::back_inserter(*flipped));
     }
-    std::shared_ptr<const Selection> old =
-        std::exchange(selection_, std::make_shared<const Selection>(std::move(selection)));
+    std::shared_ptr<const SelectedPaths> old =
+        std::exchange(selection_, std::make_shared<const SelectedPaths>(std::move(selection)));
     tableRowsModel_->showSelection(selection_.get());
     ++selectionVersion_;
     if (anchor_ && !selection_->contains(*anchor_)) anchor_.reset();
     tableRowsModel_->selectionChanged(flipped);
-    if (old->size() > inlineComposition) discard(std::move(old));
+    if (old->held() > inlineComposition) discard(std::move(old));
     emit selectionChanged();
+}
+
+// What a look through a large selection found the listing does not show, in path order, and
+// the selection without them.
+struct DiskModel::Unshown {
+    std::vector<std::string> paths;
+    std::shared_ptr<const SelectedPaths> kept;
+};
+
+void DiskModel::keepShown(bool unlisted) {
+    const bool showsHidden = app_.diskShowsHidden();
+    auto unshown = [showsHidden, unlisted](const SelectedPaths& selection,
+                                           const std::unordered_map<std::string_view, int>& index,
+                                           const std::vector<engine::DiskEntry>& listing) {
+        std::vector<std::string> out;
+        for (const std::string& p : selection) {
+            auto found = index.find(p);
+            if (found == index.end() ? unlisted
+                                     : !showsHidden && listing[std::size_t(found->second)].isHidden)
+                out.push_back(p);
+        }
+        return out;
+    };
+    if (selection_->size() <= inlineComposition) {
+        keptAsked_.reset();
+        std::vector<std::string> paths = unshown(*selection_, *index_, *entries_);
+        SelectedPaths kept = *selection_;
+        for (const std::string& p : paths) kept.erase(p);
+        return replaceSelection(std::move(kept), std::move(paths));
+    }
+    // Looked through off the GUI thread; meanwhile Delete waits for what it leaves.
+    const std::uint64_t asked = ++keptLooks_;
+    keptAsked_ = asked;
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, asked, version = selectionVersion_, unlisted, unshown,
+                           selection = selection_, index = index_, listing = entries_,
+                           &dispatcher]() mutable {
+        Unshown found{unshown(*selection, *index, *listing), nullptr};
+        if (!found.paths.empty()) {
+            SelectedPaths::Set kept;
+            auto drop = found.paths.begin();
+            for (const std::string& p : *selection) {
+                if (drop != found.paths.end() && *drop == p)
+                    ++drop;
+                else
+                    kept.emplace_hint(kept.end(), p);
+            }
+            found.kept = std::make_shared<const SelectedPaths>(std::move(kept));
+        }
+        selection.reset();  // let go of here, not on the GUI thread
+        dispatcher.main([this, life, asked, version, unlisted, found = std::move(found),
+                         index = std::move(index), listing = std::move(listing)]() mutable {
+            if (life.lock() && isListing(listing)) unshownCame(asked, version, unlisted, found);
+            discard(std::move(found.kept));
+            discard(std::move(index));
+            discard(std::move(listing));
+        });
+    });
+}
+
+void DiskModel::unshownCame(std::uint64_t asked, std::uint64_t version, bool unlisted,
+                            Unshown& unshown) {
+    if (keptAsked_ != asked) return;  // a later look is out, or the folder was left
+    keptAsked_.reset();
+    const bool waited = deleteAsked_ == selectionVersion_;
+    if (selectionVersion_ == version) {
+        if (unshown.kept) replaceSelection(*unshown.kept, std::move(unshown.paths));
+    } else if (unshown.paths.size() <= inlineRoutes) {
+        // Changed meanwhile: what the listing does not show is taken from it as it is now.
+        SelectedPaths kept = *selection_;
+        for (const std::string& p : unshown.paths) kept.erase(p);
+        replaceSelection(std::move(kept), std::move(unshown.paths));
+    } else {
+        return keepShown(unlisted);
+    }
+    if (waited) deleteAsked_ = selectionVersion_;
+    deleteWhenReady();
+}
+
+bool DiskModel::selecting() const {
+    return allAsked_ == selectionVersion_ || keptAsked_.has_value();
 }
 
 void DiskModel::click(const std::string& p, DiskClick kind) {
@@ -292,15 +392,16 @@ void DiskModel::selectAll() {
             for (const engine::DiskEntry& e : *listing)
                 if (showsHidden || !e.isHidden) paths.push_back(e.path);
             std::sort(paths.begin(), paths.end());
-            auto all = std::make_shared<Selection>();
-            for (std::string_view p : paths) all->emplace_hint(all->end(), p);
+            Selection sorted;
+            for (std::string_view p : paths) sorted.emplace_hint(sorted.end(), p);
+            auto all = std::make_shared<const SelectedPaths>(std::move(sorted));
             dispatcher.main(
                 [this, life, version, showsHidden, listing = std::move(listing), all]() mutable {
                     if (!life.lock()) return;
                     if (allAsked_ == version) allAsked_.reset();
                     if (selectionVersion_ == version && listing == rowsEntries_ &&
                         showsHidden == rowsShowHidden_) {
-                        setSelection(std::move(*all));
+                        setSelection(*all);
                         // Delete pressed meanwhile waits for this selection's routes.
                         if (deleteAsked_ == version) deleteAsked_ = selectionVersion_;
                     }

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/sections/storage/SelectedPaths.h"
 #include "engine/storage/DiskRow.h"
 
 namespace lumora::app {
@@ -128,7 +129,7 @@ class DiskRowsModel : public QAbstractListModel {
     // The selection the rows show, owned by the caller, who keeps it while this model lives and
     // reports each change with the paths whose state flipped; none: any row may have, and every
     // row is reported at once, so that a large change costs the view one report.
-    void showSelection(const std::set<std::string>* selected) { selected_ = selected; }
+    void showSelection(const SelectedPaths* selected) { selected_ = selected; }
     void selectionChanged(const std::optional<std::vector<std::string>>& flipped);
     // A selection of its own, its flips worked out here.
     void setSelected(std::set<std::string> selected);
@@ -143,8 +144,8 @@ class DiskRowsModel : public QAbstractListModel {
     bool changeRows(DiskTable to);
 
     DiskTable table_;
-    std::set<std::string> own_;
-    const std::set<std::string>* selected_ = &own_;
+    SelectedPaths own_;
+    const SelectedPaths* selected_ = &own_;
     std::function<void(DiskTable)> discard_;
 };
 

@@ -508,7 +508,7 @@ void DiskScreen::clickRow(const QString& rowPath, int modifiers) {
 void DiskScreen::activateRow(const QString& rowPath) {
     if (!model_) return;
     std::string clicked = path(rowPath);
-    DiskModel::Selection paths = model_->selection();
+    SelectedPaths paths = model_->selection();
     if (!paths.contains(clicked)) paths = {clicked};
     model_->openSelection(paths);
 }
@@ -519,7 +519,7 @@ DiskMenuChoices DiskScreen::menuFor(const QString& rowPath) {
     std::string clicked = path(rowPath);
     menuIds_.clear();
     if (!clicked.empty())
-        menuIds_ = model_->selection().contains(clicked) ? model_->selection()
+        menuIds_ = model_->selection().contains(clicked) ? model_->selection().toSet()
                                                          : DiskModel::Selection{clicked};
     menuEntries_ = model_->selectedEntries(menuIds_);
     for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_))) {

@@ -44,7 +44,7 @@ DiskSelectionState clicked(const DiskSelectionState& state, const PositionOf& po
             return {{path}, path};
         case DiskClick::toggle: {
             DiskSelectionState next = state;
-            if (next.paths.erase(path) == 0) next.paths.insert(path);
+            if (!next.paths.erase(path)) next.paths.insert(path);
             next.anchor = path;
             return next;
         }
@@ -53,7 +53,8 @@ DiskSelectionState clicked(const DiskSelectionState& state, const PositionOf& po
                     state.anchor ? state.anchor : path};
         case DiskClick::addRange: {
             DiskSelectionState next = state;
-            next.paths.merge(range(positionOf, pathAt, state.anchor, path));
+            for (const std::string& p : range(positionOf, pathAt, state.anchor, path))
+                next.paths.insert(p);
             if (!next.anchor) next.anchor = path;
             return next;
         }

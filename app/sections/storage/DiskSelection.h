@@ -2,14 +2,16 @@
 // click selects the range from the anchor (the last plain or Ctrl click) to the row, Ctrl+Shift
 // adds that range; "select all" takes every row. The keys move a cursor (the row last clicked or
 // stepped to): Up and Down by one row, Home and End to either end, selecting the row reached, or
-// with Shift the range from the anchor to it. Rows are given by path in table order.
+// with Shift the range from the anchor to it. Rows are given by path in table order. Each rule
+// costs what it changes: the paths selected before are shared, not copied.
 #pragma once
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
+
+#include "app/sections/storage/SelectedPaths.h"
 
 namespace lumora::app {
 
@@ -17,7 +19,7 @@ enum class DiskClick { plain, toggle, range, addRange };
 enum class DiskStep { up, down, first, last };
 
 struct DiskSelectionState {
-    std::set<std::string> paths;
+    SelectedPaths paths;
     std::optional<std::string> anchor;
     bool operator==(const DiskSelectionState&) const = default;
 };

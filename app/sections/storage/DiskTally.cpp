@@ -44,8 +44,8 @@ void countRoute(DiskModel::Tally& t, const std::optional<engine::DiskRemoval>& r
 struct DiskModel::TallySource {
     Entries listing;
     std::shared_ptr<const std::unordered_map<std::string_view, int>> index;
-    std::shared_ptr<const Selection> paths;  // the selection's, or
-    Entries items;                           // the items awaiting confirmation
+    std::shared_ptr<const SelectedPaths> paths;  // the selection's, or
+    Entries items;                               // the items awaiting confirmation
     engine::DiskSizeCache cache;
     std::set<std::string> forGoodOnly;
     std::shared_ptr<const ListingRoutes> routes;  // none: learnt here
@@ -146,7 +146,8 @@ DiskModel::Tally DiskModel::tallyEach(const Visit& each, bool pending) {
     return t;
 }
 
-DiskModel::Tally DiskModel::tallyOf(const Selection& paths) {
+template <class Paths>
+DiskModel::Tally DiskModel::tallyOf(const Paths& paths) {
     return tallyEach(
         [this, &paths](const auto& visit) {
             for (const std::string& p : paths)

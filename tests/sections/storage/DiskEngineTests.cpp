@@ -81,7 +81,7 @@ class OnTheEngine : public DiskFixture {
     void remove(const std::string& p) {
         DiskModel& m = engineModel();
         m.setSelection({p});
-        m.requestDeletion(m.selection());
+        m.requestDeletion(m.selection().toSet());
         ASSERT_TRUE(m.confirming());
         const std::string before = app().toast() ? app().toast()->id : "";
         m.deleteItems();

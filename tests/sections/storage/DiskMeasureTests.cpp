@@ -119,7 +119,7 @@ TEST_F(Measure, SelectionSizes) {
         EXPECT_EQ(model().selectionSize(row.paths), row.size);
     }
     model().setSelection({"/p/d2", "/p/f"});
-    model().requestDeletion(model().selection());
+    model().requestDeletion(model().selection().toSet());
     EXPECT_EQ(model().pendingSize(), (DiskModel::SelectionSize{10, true}));
     model().cancelConfirm();
 }

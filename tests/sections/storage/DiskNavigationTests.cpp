@@ -301,7 +301,7 @@ TEST_F(Navigation, ComingBackAfterAnotherSectionRemovedFilesForgetsSizes) {
 
     // Own removal: the sizes stay.
     model().setSelection({"/a/b/f"});
-    model().requestDeletion(model().selection());
+    model().requestDeletion(model().selection().toSet());
     model().deleteItems();
     runUntil([this] { return model().entries().size() == 2; });
     model().disappear();

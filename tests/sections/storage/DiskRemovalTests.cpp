@@ -322,7 +322,7 @@ TEST_F(Removal, WhatLiesInTheTrashIsDeletedForGood) {
 TEST_F(Removal, LeavingBeforeTheEndKeepsTheNewFolderButUpdatesTheCache) {
     measuredHome();
     model().setSelection({"/home/u/w/d"});
-    model().requestDeletion(model().selection());
+    model().requestDeletion(model().selection().toSet());
     model().deleteItems();
     model().open("/q");
     runUntil([this] { return app().toast().has_value() && !model().loading(); });
@@ -733,6 +733,69 @@ TEST_F(WideRemoval, DeletePressedBeforeTheRoutesAreInOpensTheConfirmOnceTheyAre)
         EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
         model().cancelConfirm();
         model().setSelection({});
+    }
+}
+
+// Delete pressed right after select all acts on the selection the bar then shows, not on the row
+// selected before, however removable that row was.
+TEST_F(WideRemoval, DeleteRightAfterSelectAllWithARowSelectedConfirmsEveryRow) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    model().click(folder + "/f0", DiskClick::plain);
+    ASSERT_TRUE(screen.removeEnabled());
+    screen.selectAll();
+    screen.removeSelection();
+    EXPECT_FALSE(model().confirming());
+    runUntil([&] { return model().confirming(); });
+    EXPECT_EQ(screen.selectionCaption(), "Выбрано: 3\u00a0100");
+    EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+    EXPECT_EQ(sheet.title(), "Переместить в Корзину объекты: 3\u00a0100?");
+}
+
+// A large selection is looked through off the GUI thread for what the listing no longer shows,
+// after a refresh and when hidden items are hidden; Delete pressed meanwhile waits, and confirms
+// what is left.
+TEST_F(WideRemoval, ALargeSelectionKeepsWhatIsShownLookedThroughOffTheGuiThread) {
+    const std::string gone = folder + "/f7", hiddenFile = folder + "/.h";
+    tree[folder].push_back(diskEntry(hiddenFile, Kind::file, 10, files));
+    struct Case {
+        std::string name;
+        std::function<void()> change;
+        std::string dropped;
+    };
+    const std::vector<Case> cases{
+        {"refreshed without an entry",
+         [&] {
+             std::vector<DiskEntry> left = tree[folder];
+             std::erase_if(left, [&](const DiskEntry& e) { return e.path == gone; });
+             disk.set(folder, left);
+             model().refresh();
+             runUntil([&] { return !model().loading(); });
+         },
+         gone},
+        {"hidden items hidden", [&] { model().setShowsHidden(false); }, hiddenFile},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model().setShowsHidden(true);
+        appearAt(folder);
+        DiskScreen screen;
+        screen.setModel(&model());
+        screen.selectAll();
+        runUntil([&] { return selected() == files + 1; });
+        c.change();
+        EXPECT_TRUE(model().selection().contains(c.dropped));  // not looked through here
+        screen.removeSelection();
+        EXPECT_FALSE(model().confirming());
+        runUntil([&] { return model().confirming(); });
+        EXPECT_FALSE(model().selection().contains(c.dropped));
+        EXPECT_EQ(selected(), files);
+        EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+        for (const DiskEntry& e : model().pendingDeletion()) EXPECT_NE(e.path, c.dropped);
+        model().cancelConfirm();
     }
 }
 

@@ -224,8 +224,8 @@ TEST_F(Rows, TheParentRowAndTheTable) {
     model().setSelection({"..", "/p/f"});
     EXPECT_EQ(model().tableSelection(), DiskModel::Selection{"/p/f"});
     // Selected paths that are not in the listing are left out, ".." among them.
-    EXPECT_EQ(model().selectedEntries({"..", "/p/f", "/p/.h"}).size(), 2u);
-    EXPECT_EQ(model().selectedEntries({}).size(), 0u);
+    EXPECT_EQ(model().selectedEntries(DiskModel::Selection{"..", "/p/f", "/p/.h"}).size(), 2u);
+    EXPECT_EQ(model().selectedEntries(DiskModel::Selection{}).size(), 0u);
     // No ".." at a volume's root.
     tree["/"] = {diskEntry("/p", Kind::folder)};
     disk.set("/", tree["/"]);
@@ -310,6 +310,76 @@ TEST(DiskSelectionClicks, PlainCtrlShiftAndTheirMix) {
     EXPECT_EQ(clickKind(Qt::ShiftModifier), DiskClick::range);
     EXPECT_EQ(clickKind(Qt::ShiftModifier | Qt::ControlModifier), DiskClick::addRange);
     EXPECT_EQ(clickKind(Qt::NoModifier), DiskClick::plain);
+}
+
+// A selection changed after a large select all: the shared set with the paths added and taken
+// since reads as one set, in path order; a copy shares the set and changes on its own.
+TEST(SelectedPathsOverASharedSet, ReadAsOneSetInPathOrder) {
+    using S = std::set<std::string>;
+    const SelectedPaths all = S{"b", "d", "f"};
+    struct Row {
+        std::string name;
+        std::function<void(SelectedPaths&)> change;
+        S after;
+    };
+    const std::vector<Row> rows{
+        {"unchanged", [](SelectedPaths&) {}, {"b", "d", "f"}},
+        {"added before, between and after",
+         [](SelectedPaths& s) {
+             for (const char* p : {"a", "c", "g"}) EXPECT_TRUE(s.insert(p));
+         },
+         {"a", "b", "c", "d", "f", "g"}},
+        {"taken first and last",
+         [](SelectedPaths& s) {
+             for (const char* p : {"b", "f"}) EXPECT_TRUE(s.erase(p));
+         },
+         {"d"}},
+        {"taken and added back",
+         [](SelectedPaths& s) {
+             s.erase("d");
+             EXPECT_TRUE(s.insert("d"));
+         },
+         {"b", "d", "f"}},
+        {"added and taken again",
+         [](SelectedPaths& s) {
+             s.insert("c");
+             EXPECT_TRUE(s.erase("c"));
+         },
+         {"b", "d", "f"}},
+        {"every one taken",
+         [](SelectedPaths& s) {
+             for (const char* p : {"d", "b", "f"}) s.erase(p);
+         },
+         {}},
+        {"what is so already",
+         [](SelectedPaths& s) {
+             EXPECT_FALSE(s.insert("b"));
+             EXPECT_FALSE(s.erase("z"));
+             s.erase("d");
+             EXPECT_FALSE(s.erase("d"));
+         },
+         {"b", "f"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SelectedPaths s = all;
+        row.change(s);
+        EXPECT_EQ(s, row.after);
+        EXPECT_EQ(s.size(), row.after.size());
+        EXPECT_EQ(s.toSet(), row.after);
+        for (const char* p : {"a", "b", "c", "d", "e", "f", "g"})
+            EXPECT_EQ(s.contains(p), row.after.contains(p)) << p;
+    }
+    EXPECT_EQ(all, (S{"b", "d", "f"}));
+    SelectedPaths copy = all;
+    EXPECT_TRUE(copy.sameAs(all));
+    copy.insert("a");
+    EXPECT_FALSE(copy.sameAs(all));
+    // Equal paths held apart are equal, though not known so without a look at each.
+    const SelectedPaths apart = S{"b", "d", "f"};
+    EXPECT_FALSE(apart.sameAs(all));
+    EXPECT_EQ(apart, all);
+    EXPECT_TRUE(SelectedPaths().empty());
 }
 
 TEST(DiskSelectionKeys, UpDownHomeEndAndShift) {

@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "DiskWindow.h"
+#include "app/sections/storage/DiskConfirmSheet.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
 #include "app/shell/model/AppModel.h"
@@ -731,6 +732,37 @@ TEST_F(StorageScreens, KeysAndEmptySpaceSelectAsAFileList) {
     EXPECT_EQ(model->selection(), DiskModel::Selection{at("Projects")});
     key(Qt::Key_Return);
     EXPECT_TRUE(waitUntil([&] { return model->folder() == at("Projects"); }));
+}
+
+// Ctrl+A and Delete at once, a row selected before: the confirm asks about every row, as the bar
+// then says, not about the row selected before.
+TEST_F(StorageScreens, CtrlAThenDeleteAtOnceConfirmsEveryRow) {
+    // Wide enough that select all is made off the GUI thread and lands after the keys.
+    const int files = 30'000;
+    std::vector<DiskEntry>& wide = listings[at("Wide")];
+    for (int i = 0; i < files; ++i) {
+        DiskEntry e = hidden(at("Wide/f" + std::to_string(100'000 + i) + ".txt"));
+        e.isHidden = false;
+        e.nameRank = i;
+        wide.push_back(e);
+    }
+    show();
+    ASSERT_TRUE(listed());
+    model->list(at("Wide"), std::nullopt, false);
+    ASSERT_TRUE(
+        waitUntil([&] { return !model->loading() && model->rows().size() == std::size_t(files); }));
+    DiskScreen screen;
+    screen.setModel(model);
+    DiskConfirmSheet sheet;
+    sheet.setModel(model);
+    model->click(model->rows().front().entry.path, DiskClick::plain);
+    ASSERT_TRUE(screen.removeEnabled());
+    QTest::keyClick(window->window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->window(), Qt::Key_Delete);
+    ASSERT_TRUE(waitUntil([&] { return model->confirming(); }));
+    EXPECT_EQ(screen.selectionCaption(), "Выбрано: 30\u00a0000");
+    EXPECT_EQ(model->pendingDeletion().size(), std::size_t(files));
+    EXPECT_EQ(sheet.title(), "Переместить в Корзину объекты: 30\u00a0000?");
 }
 
 // The room the selection bar keeps under the rows is empty space like the rest: a click there
