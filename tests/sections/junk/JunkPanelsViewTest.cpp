@@ -79,6 +79,10 @@ QStringList outside(QQuickItem* item, const QString& name, const QRectF& area) {
 // list to the last application; the done screen's note, naming them, folds inside the content
 // area beside the sidebar, the screen's art and finish button still in view.
 TEST(JunkPanelsFit, ManyOpenApplicationsFitTheLeastWindow) {
+    // The other tests run in Russian, whatever becomes of this one.
+    struct BackToRussian {
+        ~BackToRussian() { InterfaceTranslations russian("ru"); }
+    } backToRussian;
     const QSize least(1040, 680);
     const int sidebar = 256;  // the content area's left edge in the application's window
     const int header = 52;    // the section's header bar above its view
@@ -122,14 +126,17 @@ TEST(JunkPanelsFit, ManyOpenApplicationsFitTheLeastWindow) {
                 if (note && note->property("contentHeight").toDouble() > note->height() + 0.5)
                     found << QStringLiteral("the note is cut");
                 // The list scrolls to its last application, which then shows whole in it.
-                QQuickItem* list = window.find("junk.waiting.list");
-                ASSERT_TRUE(list);
-                const double end = list->property("contentHeight").toDouble() - list->height();
-                EXPECT_GT(end, 0);
-                list->setProperty("contentY", end);
-                ASSERT_TRUE(window.waitUntilLaidOut());
-                const QString last = QStringLiteral("junk.waiting.com.maker.app%1").arg(count - 1);
-                found << outside(window.find(last), last, sceneRect(list));
+                if (QQuickItem* list = window.find("junk.waiting.list")) {
+                    const double end = list->property("contentHeight").toDouble() - list->height();
+                    EXPECT_GT(end, 0);
+                    list->setProperty("contentY", end);
+                    ASSERT_TRUE(window.waitUntilLaidOut());
+                    const QString last =
+                        QStringLiteral("junk.waiting.com.maker.app%1").arg(count - 1);
+                    found << outside(window.find(last), last, sceneRect(list));
+                } else {
+                    found << QStringLiteral("the applications do not scroll");
+                }
                 window.save(QStringLiteral("waiting-%1-%2-1040").arg(language).arg(count), 0);
                 ASSERT_TRUE(window.click("junk.waiting.leave"));
             }
@@ -163,7 +170,6 @@ TEST(JunkPanelsFit, ManyOpenApplicationsFitTheLeastWindow) {
             for (const QString& line : found) ADD_FAILURE() << line.toStdString();
         }
     }
-    InterfaceTranslations russian("ru");  // the other tests run in Russian
 }
 
 TEST_F(JunkPanelsView, SkippingTheQuestionScansWithoutTheProtectedPlaces) {
