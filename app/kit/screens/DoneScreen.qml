@@ -121,7 +121,12 @@ Item {
                         name: "exclamationmark.triangle"
                         color: Theme.textSecondary
                     }
+                    // A long note folds within the cards' row.
                     Text {
+                        objectName: "done.note"
+                        width: Math.min(implicitWidth,
+                                        DoneStyle.rowWidth - ScreenMetrics.noteIconSize - ScreenMetrics.doneIconGap)
+                        wrapMode: Text.Wrap
                         textFormat: Text.PlainText
                         text: root.note
                         font.family: Theme.fontFamily

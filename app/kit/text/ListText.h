@@ -8,5 +8,8 @@
 namespace lumora::app {
 
 QString listText(const QStringList& items);
+// The first `shown` items, then how many more there are ("a, b и ещё 3"); all of them when they
+// are no more than that.
+QString listTextUpTo(const QStringList& items, int shown);
 
 }  // namespace lumora::app

@@ -34,6 +34,11 @@ class FileIconResponse : public QQuickImageResponse {
         slot->image = image;
         emit response->finished();
     }
+    // Whether Qt still waits for it: not answered, cancelled or gone.
+    static bool wanted(const std::shared_ptr<Slot>& slot) {
+        std::lock_guard guard(slot->lock);
+        return slot->response != nullptr;
+    }
     // No picture (its disk did not answer) is told as a failure: Qt keeps an image that loaded,
     // empty or not, and would show it again without asking, while a failed one is asked anew
     // when shown again.
@@ -66,9 +71,10 @@ class FileIconResponse : public QQuickImageResponse {
 
 QQuickImageResponse* FileIconProvider::requestImageResponse(const QString& id, const QSize&) {
     auto* response = new FileIconResponse;
-    iconCache().icon(fileIconPath(id), [slot = response->slot()](const QImage& image) {
-        FileIconResponse::answer(slot, image);
-    });
+    const std::shared_ptr<FileIconResponse::Slot> slot = response->slot();
+    iconCache().icon(
+        fileIconPath(id), [slot](const QImage& image) { FileIconResponse::answer(slot, image); },
+        [slot] { return FileIconResponse::wanted(slot); });
     return response;
 }
 

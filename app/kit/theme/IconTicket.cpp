@@ -25,13 +25,19 @@ IconTicket::~IconTicket() {
 std::optional<QImage> IconTicket::ask(const QString& path,
                                       std::function<void(const QImage&)> shown) {
     if (std::optional<QImage> held = iconCache().cached(path)) return held;
-    iconCache().icon(path, [holder = holder_, shown = std::move(shown)](const QImage& icon) {
-        // Posted while the receiver is known to live: its going drops what is still posted.
-        std::lock_guard guard(holder->lock);
-        if (!holder->receiver) return;
-        QMetaObject::invokeMethod(
-            holder->receiver, [shown, icon] { shown(icon); }, Qt::QueuedConnection);
-    });
+    iconCache().icon(
+        path,
+        [holder = holder_, shown = std::move(shown)](const QImage& icon) {
+            // Posted while the receiver is known to live: its going drops what is still posted.
+            std::lock_guard guard(holder->lock);
+            if (!holder->receiver) return;
+            QMetaObject::invokeMethod(
+                holder->receiver, [shown, icon] { shown(icon); }, Qt::QueuedConnection);
+        },
+        [holder = holder_] {
+            std::lock_guard guard(holder->lock);
+            return holder->receiver != nullptr;
+        });
     return std::nullopt;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // An object's way to the shared icon cache (IconCache.h): an icon the cache holds comes at once;
-// one it must fetch is handed to the object later on the object's own thread, and never once
-// the ticket is gone, which the object's going takes with it. Owned and used on the object's
-// thread.
+// one it must fetch is handed to the object later on the object's own thread (one whose disk does
+// not answer, once it answers again), and never once the ticket is gone, which the object's going
+// takes with it. Owned and used on the object's thread.
 #include <QImage>
 #include <QString>
 

@@ -78,6 +78,7 @@ class JunkMetrics : public QObject {
     Q_PROPERTY(double waitingBottom MEMBER waitingBottom CONSTANT)
     Q_PROPERTY(double waitingLeading MEMBER waitingLeading CONSTANT)
     Q_PROPERTY(double waitingRadius MEMBER waitingRadius CONSTANT)
+    Q_PROPERTY(double waitingWindowMargin MEMBER waitingWindowMargin CONSTANT)
     Q_PROPERTY(double shadowMargin MEMBER shadowMargin CONSTANT)
     Q_PROPERTY(double shadowBlur MEMBER shadowBlur CONSTANT)
     Q_PROPERTY(double shadowDrop MEMBER shadowDrop CONSTANT)
@@ -181,6 +182,9 @@ class JunkMetrics : public QObject {
     const double buttonMinHeight = 40;         // a waiting panel button at its lowest
     const double buttonTextInset = 16;  // a button's label from its edges, both sides together
     const double buttonRadius = 12;     // a waiting panel button's corners
+    // The least room between the waiting panel and the window's top and bottom edges: past it
+    // the applications scroll.
+    const double waitingWindowMargin = 20;
 };
 
 }  // namespace lumora::app

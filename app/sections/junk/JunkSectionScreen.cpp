@@ -38,7 +38,8 @@ QString doneNote(const std::vector<std::string>& skipped) {
     if (skipped.empty()) return {};
     QStringList names;
     for (const std::string& name : skipped) names << QString::fromStdString(name);
-    return Lumora::tr("Пропущено, программы были открыты: ") + listText(names);
+    return Lumora::tr("Пропущено, программы были открыты: ") +
+           listTextUpTo(names, junk::doneNoteNames);
 }
 
 QString removedLabel(std::int64_t count) {

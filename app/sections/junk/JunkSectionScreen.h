@@ -18,6 +18,8 @@ namespace junk {
 // The progress screen's amount: found bytes while scanning (never below one byte), else the
 // planned bytes times the progress, "—" below one byte.
 QString progressAmount(const JunkModel& model);
+// The names the done screen's note gives before it counts the rest: the note stays a few lines.
+inline constexpr int doneNoteNames = 6;
 // The done screen's note: the applications left open, or empty.
 QString doneNote(const std::vector<std::string>& skipped);
 // The label beside the number of removed items, in the plural form of that number.

@@ -1,7 +1,8 @@
 // Files' icons in QML over a mount that answered once and then stopped: the GUI thread asks it
 // nothing, an icon stuck there shows no picture and leaves later icons of other places to be shown,
-// whether the images load asynchronously (the storage browser's) or not (the other sections'), and
-// the engine goes without waiting for the stuck read.
+// whether the images load asynchronously (the storage browser's) or not (the other sections'), the
+// engine goes without waiting for the stuck read, and an icon asked while the mount was stopped
+// comes to the images left on screen once it answers again.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,8 +27,7 @@
 namespace lumora::app {
 namespace {
 
-constexpr int imageReady = 1;    // Image.Ready
-constexpr int imageLoading = 2;  // Image.Loading
+constexpr int imageReady = 1;  // Image.Ready
 
 TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
     QTemporaryDir dir;
@@ -109,9 +109,10 @@ TEST(FileIconProvider, AnIconStuckOnAMountHoldsBackNoOtherIconNorTheEngine) {
 }
 
 // An icon asked while its mount was found not answering shows no picture; once the mount answers
-// again, the row shown again (its image made anew, as a list does scrolling back) shows the
-// picture, whether the image loads asynchronously or not.
-TEST(FileIconProvider, AnIconAskedWhileItsMountWasStoppedComesOnceItAnswersAndIsShownAgain) {
+// again, the images left on screen show the picture without being made anew, and so does one
+// shown again (its image made anew, as a list does scrolling back), whether the image loads
+// asynchronously or not.
+TEST(FileIconProvider, AnIconAskedWhileItsMountWasStoppedComesOnceItAnswers) {
     QTemporaryDir dir;
     ASSERT_TRUE(QDir(dir.path()).mkpath("mount"));
     auto mount =
@@ -128,53 +129,45 @@ TEST(FileIconProvider, AnIconAskedWhileItsMountWasStoppedComesOnceItAnswersAndIs
             property alias first: first
             property alias later: later
             property alias laterAtOnce: laterAtOnce
+            property alias again: again
             Image { id: first; asynchronous: true }
             Image { id: later; asynchronous: true }
             Image { id: laterAtOnce }
+            Image { id: again }
         })",
                       QUrl("qrc:/test/FileIconProviderAgainTest.qml"));
     ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
     std::unique_ptr<QObject> root(component.create());
     ASSERT_TRUE(root);
     const QString path = dir.filePath("mount/alpha");
-    const std::vector<const char*> names = {"later", "laterAtOnce"};
+    const std::vector<const char*> names = {"later", "laterAtOnce", "again"};
     auto image = [&](const char* name) { return qvariant_cast<QObject*>(root->property(name)); };
-    auto answered = [&](const char* name) {
-        return image(name)->property("status").toInt() != imageLoading;
-    };
     auto hasPicture = [&](const char* name) {
         return image(name)->property("status").toInt() == imageReady &&
                !image(name)->property("sourceSize").toSize().isEmpty();
     };
-    // Shown anew: the source let go and set again.
-    auto showAgain = [&](const char* name) {
-        image(name)->setProperty("source", QString());
-        image(name)->setProperty("source", fileIconSource(path));
-    };
 
     // Another icon of the mount finds it not answering; its question is lost for good, as the
-    // server come back forgets it (and so would hold every later question of its name).
-    image("first")->setProperty("source", fileIconSource(dir.filePath("mount/beta")));
-    ASSERT_TRUE(testing::waitUntil([&] { return answered("first"); }));
-    for (const char* name : names) showAgain(name);
-    for (const char* name : names) {
-        EXPECT_TRUE(testing::waitUntil([&] { return answered(name); })) << name;
-        EXPECT_FALSE(hasPicture(name)) << name;
-    }
+    // server come back forgets it (and so would hold every later question of its name), and its
+    // image goes.
+    const QString beta = dir.filePath("mount/beta");
+    image("first")->setProperty("source", fileIconSource(beta));
+    ASSERT_TRUE(testing::waitUntil([&] {
+        return !platform::MountResponsiveness::shared().answering(beta.toStdString());
+    })) << mount->unansweredText();
+    image("first")->setProperty("source", QString());
+    for (const char* name : names) image(name)->setProperty("source", fileIconSource(path));
+    for (const char* name : names) EXPECT_FALSE(hasPicture(name)) << name;
+    // One is shown anew while the mount still does not answer.
+    image("again")->setProperty("source", QString());
+    image("again")->setProperty("source", fileIconSource(path));
 
-    // The mount answers; it is found answering once it is asked again (its probe).
+    // The mount answers; it is found answering once it is asked again (its probe), and the
+    // images still on screen show the picture.
     mount->answerAgain();
     for (const char* name : names) {
-        const bool came = testing::waitUntil(
-            [&] {
-                if (!answered(name)) return false;
-                if (hasPicture(name)) return true;
-                showAgain(name);
-                QTest::qWait(200);
-                return false;
-            },
-            60'000);
-        EXPECT_TRUE(came) << name;
+        EXPECT_TRUE(testing::waitUntil([&] { return hasPicture(name); }, 60'000)) << name;
+        EXPECT_EQ(image(name)->property("source").toString(), fileIconSource(path)) << name;
     }
     EXPECT_EQ(mount->sparedAsked(), 0);
 

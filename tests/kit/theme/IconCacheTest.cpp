@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -189,6 +190,85 @@ TEST(IconCache, KeysArePlainPaths) {
     iconOf(cache, "/tmp/a b");
     iconOf(cache, "/tmp/a%20b");
     EXPECT_EQ(counter.fetchedPaths(), 2u);
+}
+
+// A place whose mount stops answering and answers again when the test says, counting how often
+// the way there is asked.
+class SwitchedPlace {
+  public:
+    IconReads::Place place() {
+        return [this](const std::string&) -> std::optional<std::string> {
+            ++asked_;
+            if (stopped_) return std::nullopt;
+            return "/";
+        };
+    }
+    void stop() { stopped_ = true; }
+    void answer() { stopped_ = false; }
+    int asked() const { return asked_; }
+
+  private:
+    std::atomic<bool> stopped_ = false;
+    std::atomic<int> asked_ = 0;
+};
+
+bool eventually(const std::function<bool()>& done) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+constexpr std::chrono::milliseconds shortRetry{20};
+
+// A path asked while its mount does not answer is answered nothing yet, nor kept: its mount is
+// asked again now and then, and once it answers the asker gets the picture, fetched once.
+TEST(IconCache, AnIconWhoseMountDidNotAnswerComesOnceItAnswers) {
+    CountingFetcher counter;
+    SwitchedPlace mount;
+    IconCache cache(counter.fetcher(), std::make_shared<IconReads>(2, mount.place()),
+                    IconCache::defaultLimit, shortRetry);
+    const QString path = pathOf(3);
+    mount.stop();
+    Answers answers;
+    cache.icon(path, answers.answer(path));
+    ASSERT_TRUE(eventually([&] { return mount.asked() >= 3; }));  // asked again and again
+    EXPECT_TRUE(answers.got().empty());
+    EXPECT_EQ(cache.fetching(), 1u);
+    EXPECT_EQ(counter.fetches(path), 0);
+
+    mount.answer();
+    ASSERT_TRUE(answers.await(1));
+    EXPECT_EQ(answers.got().front().second, CountingFetcher::imageOf(path));
+    EXPECT_EQ(counter.fetches(path), 1);
+    EXPECT_TRUE(cache.contains(path));
+    EXPECT_TRUE(eventually([&] { return cache.fetching() == 0; }));
+}
+
+// An asker that no longer wants the icon (an image gone from the screen) is forgotten: its path
+// is asked no more and nothing is answered.
+TEST(IconCache, APathNoLongerWantedIsAskedNoMore) {
+    CountingFetcher counter;
+    SwitchedPlace mount;
+    IconCache cache(counter.fetcher(), std::make_shared<IconReads>(2, mount.place()),
+                    IconCache::defaultLimit, shortRetry);
+    mount.stop();
+    std::atomic<bool> wanted = true;
+    std::atomic<int> answered = 0;
+    cache.icon(
+        pathOf(4), [&](const QImage&) { ++answered; }, [&] { return wanted.load(); });
+    ASSERT_TRUE(eventually([&] { return mount.asked() >= 2; }));
+    wanted = false;
+    EXPECT_TRUE(eventually([&] { return cache.fetching() == 0; }));
+    const int asked = mount.asked();
+    mount.answer();
+    // Another path of the mount comes; the forgotten one was not asked with it.
+    EXPECT_FALSE(iconOf(cache, pathOf(5)).isNull());
+    EXPECT_EQ(mount.asked(), asked + 1);
+    EXPECT_EQ(answered, 0);
+    EXPECT_EQ(counter.fetches(pathOf(4)), 0);
 }
 
 int inked(const QImage& image) {

@@ -140,6 +140,13 @@ TEST(JunkPresentation, TextsWithTheirAmounts) {
               "Системных объектов без помощника не удалить: 2. Они будут пропущены.");
     EXPECT_EQ(junk::doneNote({}), "");
     EXPECT_EQ(junk::doneNote({"Alpha", "Zeta"}), "Пропущено, программы были открыты: Alpha, Zeta");
+    // Past six names the rest are counted.
+    std::vector<std::string> many;
+    for (int i = 1; i <= 40; ++i) many.push_back("A" + std::to_string(i));
+    EXPECT_EQ(junk::doneNote(many),
+              "Пропущено, программы были открыты: A1, A2, A3, A4, A5, A6 и ещё 34");
+    many.resize(6);
+    EXPECT_TRUE(junk::doneNote(many).endsWith("A5, A6"));
 }
 
 TEST(JunkPresentation, TheRemovedCountsLabelTakesThePluralFormOfItsNumber) {
