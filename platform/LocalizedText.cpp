@@ -5,6 +5,7 @@
 #include <unicode/stringpiece.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <mutex>
@@ -97,13 +98,15 @@ int caseInsensitiveCompare(std::string_view a, std::string_view b) {
 }
 
 int standardCompare(std::string_view a, std::string_view b) {
-    return compareWith(finderCollator(), a, b);
+    if (int order = compareWith(finderCollator(), a, b); order != 0) return order;
+    // Code points are compared only where the collator found the two equal.
+    return compare(a, b);
 }
 
 std::string standardSortKey(std::string_view text) {
     const icu::Collator* collator = finderCollator();
     // Without a collator the order is the code points', which UTF-8's bytes already have.
-    if (!collator) return std::string(text);
+    if (!collator) return nfc(text);
     const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
         icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
     std::string key(64, '\0');
@@ -111,8 +114,11 @@ std::string standardSortKey(std::string_view text) {
         const int32_t length = collator->getSortKey(unicode, reinterpret_cast<uint8_t*>(key.data()),
                                                     static_cast<int32_t>(key.size()));
         if (length <= static_cast<int32_t>(key.size())) {
-            // The key ends with a zero byte, which orders nothing.
-            key.resize(length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+            // The collator's key holds no zero byte but the one it ends with, which is kept: a
+            // shorter key then still comes first, and texts with one key go by their code points.
+            key.resize(static_cast<std::size_t>(std::max(length, 1)));
+            key.back() = '\0';
+            key += nfc(text);
             return key;
         }
         key.resize(static_cast<std::size_t>(length));

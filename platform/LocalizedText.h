@@ -2,8 +2,10 @@
 //
 // The order is the Finder's: an ICU collator of the interface language (until one is set, the
 // process's locale, read on first use; the C locale takes the root order) with numbers compared by
-// value, so "App 2" comes before "App 10" and "２" before "１０". It is a total preorder: texts it
-// finds equal are equal for every other text too, so it suits sorting.
+// value, so "App 2" comes before "App 10" and "２" before "１０". Texts the collator finds equal
+// ("2" and "２", "10" and "１０") are then ordered by the code points of their NFC forms, so that
+// every list puts them alike whatever order it found them in. Only canonically equivalent texts
+// compare equal: a strict weak order, fit for sorting.
 #pragma once
 
 #include <string>
@@ -19,7 +21,8 @@ void setSortLanguage(std::string_view locale);
 int standardCompare(std::string_view a, std::string_view b);
 
 // A key whose byte order (std::string's <) is standardCompare's order, equal keys for texts
-// it finds equal: made once per text, so that sorting many texts compares bytes only.
+// it finds equal: made once per text, so that sorting many texts compares bytes only, and the
+// text's own code points only where the collator's part of two keys is the same.
 std::string standardSortKey(std::string_view text);
 
 // The user's language's order with letter case ignored (accents still count) and numbers

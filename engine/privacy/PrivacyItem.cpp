@@ -47,8 +47,8 @@ bool PrivacyItem::matches(std::string_view text) const {
 }
 
 // Each key is a strict weak order and the next key decides only where the one before finds
-// the two equal, so the whole is one too: texts the collator finds equal fall through to the
-// next key, whether or not they are identical.
+// the two equal, so the whole is one too: texts the list order finds equal (canonically the
+// same) fall through to the next key, whether or not their bytes are.
 bool precedes(const PrivacyItem& a, const PrivacyItem& b) {
     if (a.isAllowed() != b.isAllowed()) return a.isAllowed();
     if (int order = platform::text::standardCompare(a.client.name, b.client.name); order != 0)

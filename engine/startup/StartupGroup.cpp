@@ -8,7 +8,7 @@
 namespace lumora::engine {
 
 // Each key decides only where the one before finds the two equal, so the whole is a strict weak
-// order: names the collator finds equal fall through to the identifiers.
+// order: names that order finds equal (canonically the same) fall through to the identifiers.
 bool precedes(const StartupItem& a, const StartupItem& b) {
     if (a.isBroken != b.isBroken) return a.isBroken;
     if (int order = platform::text::standardCompare(a.name, b.name); order != 0) return order < 0;

@@ -20,9 +20,9 @@ TEST(LocalizedTextTest, FinderOrderComparesNumbersByValue) {
 }
 
 TEST(LocalizedTextTest, SortKeysOrderAsTheComparisonDoes) {
-    const std::vector<std::string> texts{"App 2", "App 10",     "apple",      "Banana", "banana",
-                                         "",      "\xC3\xA9",   "e\xCC\x81",  "e",      "Я",
-                                         "а",     "file-9.txt", "File-10.txt"};
+    const std::vector<std::string> texts{
+        "App 2", "App 10", "apple",      "Banana",      "banana", "",     "\xC3\xA9", "e\xCC\x81",
+        "e",     "Я",      "file-9.txt", "File-10.txt", "10",     "１０", "App ２"};
     auto sign = [](auto v) { return (v > 0) - (v < 0); };
     for (const std::string& a : texts)
         for (const std::string& b : texts) {
@@ -46,6 +46,34 @@ TEST(LocalizedTextTest, TheOrderFollowsTheLanguageSet) {
         EXPECT_EQ(sign(standardCompare(dotless, dotted)), c.sign);
         EXPECT_EQ(sign(standardSortKey(dotless).compare(standardSortKey(dotted))), c.sign);
         EXPECT_LT(standardCompare("２", "１０"), 0);
+    }
+    setSortLanguage(icu::Locale::getDefault().getName());
+}
+
+// Texts the collator finds equal go by their code points, in every language, by comparison and
+// by key alike; canonically equivalent texts stay equal.
+TEST(LocalizedTextTest, TextsTheCollatorFindsEqualGoByTheirCodePoints) {
+    const struct {
+        const char* first;
+        const char* second;
+        int sign;
+    } pairs[] = {{"Uyg 2", "Uyg ２", -1},
+                 {"10", "１０", -1},
+                 {"Uyg １０", "Uyg 10", 1},
+                 {"Çanta ２", "Çanta 2", 1},
+                 {"\xC3\xA9", "e\xCC\x81", 0}};
+    auto sign = [](auto v) { return (v > 0) - (v < 0); };
+    for (const char* locale : {"tr_TR", "ja_JP"}) {
+        setSortLanguage(locale);
+        for (const auto& p : pairs) {
+            SCOPED_TRACE(std::string(locale) + ": " + p.first + " / " + p.second);
+            EXPECT_EQ(sign(standardCompare(p.first, p.second)), p.sign);
+            EXPECT_EQ(sign(standardCompare(p.second, p.first)), -p.sign);
+            EXPECT_EQ(sign(standardSortKey(p.first).compare(standardSortKey(p.second))), p.sign);
+        }
+        // The tie-break decides nothing the collator decides.
+        EXPECT_LT(standardCompare("Uyg ２", "Uyg 10"), 0);
+        EXPECT_LT(standardSortKey("Uyg ２"), standardSortKey("Uyg 10"));
     }
     setSortLanguage(icu::Locale::getDefault().getName());
 }

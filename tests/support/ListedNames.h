@@ -1,7 +1,8 @@
 // Names a Turkish and a Japanese user give disks and applications, with numbers in ordinary and
 // in full-width digits, and the order every list shows them in under each language: numbers by
-// value (the two spellings of one number are equal, and keep the order they were found in), then
-// the language's letters (Turkish puts Ç after C and I before İ), kana by their sounds, kanji.
+// value (the two spellings of one number, equal to the collator, by their code points: the
+// ordinary digits first, whatever order they were found in), then the language's letters
+// (Turkish puts Ç after C and I before İ), kana by their sounds, kanji.
 //
 // `SortLanguage` puts a language's order in force, as the interface language does, for as long as
 // it lives; the process's own locale's afterwards.
@@ -31,18 +32,18 @@ struct ListedNames {
 
 // The names in the order a list built without the language's collation showed them.
 inline std::vector<std::string> namesAsFound() {
-    return {"Dolap", "Işıl", "Zil", "Çanta",  "İnci",     "あさひ", "カメラ",
-            "写真",  "１０", "２",  "Uyg 10", "Uyg １０", "Uyg ２", "Uyg 2"};
+    return {"Dolap", "Işıl", "Zil",    "Çanta",    "İnci",   "あさひ", "カメラ", "写真",
+            "１０",  "２",   "Uyg 10", "Uyg １０", "Uyg ２", "Uyg 2",  "10"};
 }
 
 inline std::vector<ListedNames> listedNames() {
     return {
         {"tr_TR",
-         {"２", "１０", "Çanta", "Dolap", "Işıl", "İnci", "Uyg ２", "Uyg 2", "Uyg 10", "Uyg １０",
-          "Zil", "あさひ", "カメラ", "写真"}},
+         {"２", "10", "１０", "Çanta", "Dolap", "Işıl", "İnci", "Uyg 2", "Uyg ２", "Uyg 10",
+          "Uyg １０", "Zil", "あさひ", "カメラ", "写真"}},
         {"ja_JP",
-         {"２", "１０", "Çanta", "Dolap", "İnci", "Işıl", "Uyg ２", "Uyg 2", "Uyg 10", "Uyg １０",
-          "Zil", "あさひ", "カメラ", "写真"}},
+         {"２", "10", "１０", "Çanta", "Dolap", "İnci", "Işıl", "Uyg 2", "Uyg ２", "Uyg 10",
+          "Uyg １０", "Zil", "あさひ", "カメラ", "写真"}},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The line a section shows under what it found when a disk did not answer and was passed over:
-// the places named as the user knows them, the home written "~".
+// the places named as the user knows them, the home written "~", in the order every list shows
+// names (`ListOrder`), whatever order they were passed over in.
 #include <QString>
 #include <QStringList>
 
@@ -10,8 +11,8 @@
 namespace lumora::app {
 
 // Empty when no place was passed over. The places as they are to be shown:
-QString skippedDisksText(const QStringList& shownPlaces);
-// or as paths, in the order given.
+QString skippedDisksText(QStringList shownPlaces);
+// or as paths.
 QString skippedDisksText(const std::vector<std::string>& places, const std::string& home);
 
 }  // namespace lumora::app

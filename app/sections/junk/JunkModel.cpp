@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/sections/junk/JunkListOrder.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkRuns.h"
 #include "app/shell/model/AppModel.h"
@@ -243,6 +244,9 @@ void JunkModel::startScan(bool skipsConsentPlaces) {
                     deliver([this, report] { applyProgress(report); });
                 },
                 task->stop.get_token());
+            // Merged and put in the list's order here, off the GUI thread.
+            found = engine::JunkCategory::mergingCaches(std::move(found));
+            junk::orderForList(found);
             // The disks the applications could not be read from are named with the results.
             const std::set<std::string>& silent = env.inventory.notAnswering();
             deliver([this, task, found = std::move(found),
@@ -284,7 +288,6 @@ void JunkModel::applyProgress(const engine::JunkScanEngine::Progress& report) {
 }
 
 void JunkModel::finishScan(std::vector<engine::JunkCategory> categories) {
-    categories = engine::JunkCategory::mergingCaches(std::move(categories));
     std::optional<engine::JunkCategoryID> focus;
     if (!categories.empty()) focus = categories.front().id;
     setCategories(std::move(categories), focus);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/sections/junk/JunkListOrder.h"
 #include "app/sections/junk/JunkModel.h"
 #include "app/shell/model/AppModel.h"
 #include "platform/Text.h"
@@ -90,7 +91,7 @@ std::vector<JunkSearchHit> JunkModel::searchHits() const {
         }
     }
     std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {
-        return a.entry.size > b.entry.size;
+        return junk::listedBefore(a.entry, b.entry);
     });
     return hits;
 }

@@ -26,7 +26,9 @@ void JunkWaitingList::add(JunkWaitingApp app) {
 void JunkWaitingList::sortLargestFirst() {
     std::stable_sort(apps_.begin(), apps_.end(),
                      [](const JunkWaitingApp& a, const JunkWaitingApp& b) {
-                         return a.totalSize() > b.totalSize();
+                         const std::int64_t sizeA = a.totalSize(), sizeB = b.totalSize();
+                         if (sizeA != sizeB) return sizeA > sizeB;
+                         return platform::text::standardCompare(a.name, b.name) < 0;
                      });
 }
 

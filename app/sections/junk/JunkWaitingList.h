@@ -40,7 +40,7 @@ class JunkWaitingList {
     bool empty() const { return apps_.empty(); }
 
     void add(JunkWaitingApp app);
-    // The largest holders first, equal ones in their order of arrival.
+    // The largest holders first, equal ones by name in the order every list shows names.
     void sortLargestFirst();
     // The applications no longer among `running` leave the list and are answered.
     std::vector<JunkWaitingApp> release(const std::vector<std::string>& running);

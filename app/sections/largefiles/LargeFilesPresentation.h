@@ -44,8 +44,9 @@ QString scopeText(const std::vector<engine::Volume>& volumes,
                   const std::set<std::string>& selected);
 // "Файлов: <n> · <size> · <scope>".
 QString summary(int count, std::int64_t bytes, const QString& scope);
-// The places a walk skipped because their disk did not answer, as the list shows paths, joined
-// by ", " after one plain sentence; empty when none was skipped.
+// The places a walk skipped because their disk did not answer, as the list shows paths, in the
+// order every list shows names, joined by ", " after one plain sentence; empty when none was
+// skipped.
 QString notAnsweringText(const QStringList& places);
 // The progress screen's amount: one space until something is found.
 QString progressAmount(std::int64_t foundBytes);

@@ -12,7 +12,6 @@
 
 #include <cerrno>
 
-#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/kit/text/ListOrder.h"
 #include "app/shell/desktop/FolderQuestion.h"
-#include "platform/LocalizedText.h"
 #include "platform/MountResponsiveness.h"
 #include "platform/UnreachableFileSystem.h"
 
@@ -81,19 +80,6 @@ FolderAnswer isFolder(const QByteArray& folder, DIR* listing, const dirent& entr
     return leadsToFolder(folder + '/' + entry.d_name);
 }
 
-// In the order the other lists show names, the user's language's: one collation key per name,
-// so that a large folder's sort compares bytes; names it finds equal keep their listing order.
-void sortedByName(QStringList& names) {
-    std::vector<std::pair<std::string, QString>> keyed;
-    keyed.reserve(static_cast<std::size_t>(names.size()));
-    for (QString& name : names)
-        keyed.emplace_back(platform::text::standardSortKey(name.toStdString()), std::move(name));
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    names.clear();
-    for (auto& [key, name] : keyed) names.push_back(std::move(name));
-}
-
 // Runs on a detached thread; what it asks a file system is asked bounded.
 FolderListing::Read foldersIn(const QString& folder) {
     const QByteArray path = QFile::encodeName(folder);
@@ -115,9 +101,9 @@ FolderListing::Read foldersIn(const QString& folder) {
         else if (*answer.isFolder)
             read.names.push_back(name);
     }
-    sortedByName(read.names);
+    sortInListOrder(read.names);
     for (auto& [disk, names] : unchecked) {
-        sortedByName(names);
+        sortInListOrder(names);
         read.unchecked.push_back({disk, std::move(names)});
     }
     return read;

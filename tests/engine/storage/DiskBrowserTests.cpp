@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/ChildProcess.h"
+#include "support/ListedNames.h"
 #include "support/PrivateMount.h"
 #include "support/TempTree.h"
 
@@ -123,6 +124,30 @@ TEST(DiskBrowserList, ItemsThatCannotBeExaminedAreLeftOut) {
     expectChildAnswer(runAsNobody([&]() -> std::string {
         std::vector<DiskEntry> entries = DiskBrowser::list(t.path("listed"));
         return entries.empty() ? "" : "an item without status was listed";
+    }));
+}
+
+// Names rank in the interface language's order, and names the collator finds equal («Uyg 2» and
+// «Uyg ２») by their code points, whichever the folder lists first: a tmpfs lists in the order
+// the names were made (or its reverse), and names made in either order rank alike.
+TEST(DiskBrowserList, NamesRankInTheInterfaceLanguagesOrder) {
+    if (!runningAsRoot()) GTEST_SKIP() << "mounting a tmpfs needs root";
+    TempTree t;
+    t.folder("m");
+    expectChildAnswer(withMountAt(t.path("m"), [&]() -> std::string {
+        std::vector<std::string> names = lumora::testing::namesAsFound();
+        const std::string folders[] = {"m/asFound", "m/reversed"};
+        for (const std::string& folder : folders) {
+            for (const std::string& name : names) t.file(folder + "/" + name);
+            std::reverse(names.begin(), names.end());
+        }
+        for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+            lumora::testing::SortLanguage language(c.locale);
+            for (const std::string& folder : folders)
+                if (rankedNames(DiskBrowser::list(t.path(folder))) != c.ordered)
+                    return std::string(c.locale) + ": " + folder + " ranks otherwise";
+        }
+        return "";
     }));
 }
 

@@ -1,15 +1,20 @@
 // What the junk section's views show, decided in C++: amounts, rows and their icons, cards while
 // searching, the confirm sheet and the waiting panel's quit button.
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <set>
 
 #include "JunkFixture.h"
 #include "app/kit/screens/DoneScreen.h"
 #include "app/kit/theme/Symbols.h"
+#include "app/sections/junk/JunkListOrder.h"
 #include "app/sections/junk/JunkPanels.h"
 #include "app/sections/junk/JunkPresentation.h"
 #include "app/sections/junk/JunkResultsScreen.h"
 #include "app/sections/junk/JunkSectionScreen.h"
 #include "app/shell/window/InterfaceTranslations.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -282,6 +287,69 @@ TEST_F(JunkScreens, CardsDuringASearchAndTheConfirmLines) {
     EXPECT_EQ(sheet.helperBanner(), "");
 }
 
+// A group's children of one size stand by title as the findings do, at every depth.
+TEST(JunkListOrder, AGroupsChildrenOfOneSizeGoByTitle) {
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        std::vector<JunkEntry> children;
+        for (const std::string& name : lumora::testing::namesAsFound())
+            children.push_back(item("/c/Acme/" + name, 5));
+        JunkEntry inner = item("/c/Acme/Inner", 0).withChildren(children);
+        children.push_back(inner);
+        std::vector<engine::JunkCategory> categories{
+            {JunkCategoryID::leftovers, {item("/c/Acme", 0).withChildren(children)}}};
+        junk::orderForList(categories);
+        auto titles = [](const std::vector<JunkEntry>& entries) {
+            std::vector<std::string> out;
+            for (const JunkEntry& e : entries) out.push_back(e.title);
+            return out;
+        };
+        const std::vector<JunkEntry>& ordered = categories[0].entries[0].children;
+        std::vector<std::string> expected{"Inner"};
+        expected.insert(expected.end(), c.ordered.begin(), c.ordered.end());
+        EXPECT_EQ(titles(ordered), expected);
+        EXPECT_EQ(titles(ordered[0].children), c.ordered);
+    }
+}
+
+// Findings of one size stand by title in the order every list shows names, whatever order the
+// scan found them in: in a category's list, and among the search hits of several categories.
+TEST_F(JunkScreens, FindingsOfOneSizeAreListedByTitle) {
+    JunkResultsScreen results;
+    results.setModel(&junk());
+    auto titles = [&] {
+        std::vector<std::string> out;
+        for (const JunkEntryRow& row : results.rows()->rows())
+            out.push_back(row.title.toStdString());
+        return out;
+    };
+    const std::vector<std::string> found = lumora::testing::namesAsFound();
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        std::vector<JunkEntry> caches, logs;
+        std::set<std::string> inLogs;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const bool log = i % 2 == 1;
+            (log ? logs : caches)
+                .push_back(leaf((log ? "Library/Logs/" : "Library/Caches/") + found[i], 70));
+            if (log) inLogs.insert(found[i]);
+        }
+        scan.result = {{JunkCategoryID::userCaches, caches}, {JunkCategoryID::userLogs, logs}};
+        junk().reset();
+        scanToResults();
+        results.tapCard("userLogs");
+        std::vector<std::string> expected;
+        std::copy_if(c.ordered.begin(), c.ordered.end(), std::back_inserter(expected),
+                     [&](const std::string& name) { return inLogs.contains(name); });
+        EXPECT_EQ(titles(), expected);
+        junk().setSearch("library");
+        EXPECT_EQ(titles(), c.ordered);
+        junk().setSearch("");
+    }
+}
+
 // A scan that found nothing says so where the detail would be, and offers nothing to select;
 // with findings, or while a search shows its own word, there is no such line.
 TEST_F(JunkScreens, NothingFoundSaysSoAndOffersNothingToSelect) {
@@ -413,8 +481,9 @@ TEST_F(JunkScreens, RevealingARowAsksTheFileManagerOnceForAllItsLeaves) {
     workspace.asked.clear();
     results.revealRow(groupKey);
     ASSERT_EQ(workspace.asked.size(), 1u);
-    std::string expected = "reveal";
-    for (const JunkEntry& l : leaves) expected += " " + l.url;
+    // The leaves as the group lists them: of one size, so by title, acme.log first.
+    std::string expected = "reveal " + leaves.back().url;
+    for (std::size_t i = 0; i + 1 < leaves.size(); ++i) expected += " " + leaves[i].url;
     EXPECT_EQ(workspace.asked[0], expected);
 }
 

@@ -32,10 +32,29 @@ std::vector<std::string> ids(const std::vector<JunkWaitingApp>& apps) {
 TEST(JunkWaitingList, LargestFirstAndReleasedWhenNoLongerRunning) {
     JunkWaitingList list = threeApps();
     list.sortLargestFirst();
-    EXPECT_EQ(ids(list.apps()), (std::vector<std::string>{"b", "a", "c"}));
+    EXPECT_EQ(ids(list.apps()), (std::vector<std::string>{"b", "c", "a"}));  // alpha before Zed
     EXPECT_EQ(ids(list.release({"b", "c", "other"})), (std::vector<std::string>{"a"}));
     EXPECT_EQ(ids(list.apps()), (std::vector<std::string>{"b", "c"}));
     EXPECT_TRUE(list.release({"b", "c"}).empty());
+}
+
+// Applications holding as much wait by name in the order every list shows names, whatever order
+// they were found in.
+TEST(JunkWaitingList, ApplicationsHoldingAsMuchWaitByName) {
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        JunkWaitingList list;
+        list.add(app("small", "small", 1));
+        for (const std::string& name : lumora::testing::namesAsFound())
+            list.add(app(name, name, 10));
+        list.add(app("big", "big", 90));
+        list.sortLargestFirst();
+        std::vector<std::string> expected{"big"};
+        expected.insert(expected.end(), c.ordered.begin(), c.ordered.end());
+        expected.push_back("small");
+        EXPECT_EQ(ids(list.apps()), expected);
+    }
 }
 
 TEST(JunkWaitingList, EachApplicationIsAskedOnceAndRememberedOnce) {

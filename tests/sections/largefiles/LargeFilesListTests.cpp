@@ -3,8 +3,10 @@
 // before such a result comes winning over it.
 #include "LargeFilesFixture.h"
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
+#include "app/sections/largefiles/LargeFilesOrder.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
+#include "support/ListedNames.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -79,6 +81,25 @@ TEST_F(LargeList, FilesOfOneSizeAreListedByName) {
     expected.insert(expected.begin() + 1, "Ağaç.mov");
     expected.insert(std::find(expected.begin(), expected.end(), "Rapor 10.pdf"), "Rapor 3.pdf");
     EXPECT_EQ(shownNames(large()), expected);
+}
+
+// Files of one size whose names the collator finds equal («Uyg 2» and «Uyg ２») stand as in
+// every other list, by their code points, whichever the disk gave first.
+TEST(LargeFilesOrder, FilesOfOneSizeStandAsInEveryOtherList) {
+    std::vector<std::string> found = lumora::testing::namesAsFound();
+    for (const lumora::testing::ListedNames& c : lumora::testing::listedNames()) {
+        SCOPED_TRACE(c.locale);
+        lumora::testing::SortLanguage language(c.locale);
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<engine::LargeFile> files;
+            for (const std::string& name : found) files.push_back(listed(name, 70'000'000));
+            largefiles::orderForList(files);
+            std::vector<std::string> names;
+            for (const engine::LargeFile& file : files) names.push_back(file.name());
+            EXPECT_EQ(names, c.ordered);
+            std::reverse(found.begin(), found.end());
+        }
+    }
 }
 
 TEST_F(LargeList, AFilterChangeOfALargeListGivesItsRowsAndTotals) {
