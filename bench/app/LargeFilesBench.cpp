@@ -5,12 +5,22 @@
 // each of their changes, as the views read them. Each step runs until the model has settled (its
 // work off the GUI thread done and applied); prints each step's time and its longest GUI-thread
 // stretch (see GuiThreadStretches.h), and the longest of all; one over 16 ms would drop a frame.
+// Then a real scan, as the window makes it, of a picked folder holding COUNT files of 55 MiB
+// straight in it (one file under COUNT names, in a temporary folder under FOLDER, /dev/shm by
+// default), the only place, to its results: how many were found, when, and the GUI thread's
+// longest stretch meanwhile.
 //
-//   LargeFilesBench [COUNT]
+//   LargeFilesBench [COUNT [FOLDER]]
 #include <QGuiApplication>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <string>
@@ -53,12 +63,74 @@ std::vector<engine::LargeFile> foundFiles(int count, double now) {
     return files;
 }
 
+// A folder holding `count` names of files of 55 MiB, one file taking as many names as its file
+// system allows; removed with them.
+class ManyNames {
+  public:
+    ManyNames(const std::string& under, int count) {
+        std::string pattern = under + "/lumora-large-XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            error = "no folder under " + under + ": " + std::strerror(errno);
+            return;
+        }
+        folder = pattern;
+        std::string source;
+        for (int i = 0; i < count && error.empty(); ++i) {
+            char name[32];
+            std::snprintf(name, sizeof name, "/l%06d.bin", i);
+            const std::string path = folder + name;
+            if (!source.empty() && ::link(source.c_str(), path.c_str()) == 0) {
+                names.push_back(path);
+                continue;
+            }
+            if (!source.empty() && errno != EMLINK) {
+                error = path + ": " + std::strerror(errno);
+                break;
+            }
+            if (!write(path)) break;
+            source = path;
+            names.push_back(path);
+        }
+    }
+    ~ManyNames() {
+        for (const std::string& name : names) ::unlink(name.c_str());
+        if (!folder.empty()) ::rmdir(folder.c_str());
+    }
+
+    std::string folder;
+    std::string error;
+
+  private:
+    bool write(const std::string& path) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        bool ok = fd >= 0;
+        const std::string block(1 << 20, 'x');
+        for (int i = 0; ok && i < 55; ++i)
+            ok = ::write(fd, block.data(), block.size()) == static_cast<ssize_t>(block.size());
+        if (fd >= 0) ::close(fd);
+        if (!ok) error = path + ": " + std::strerror(errno);
+        return ok;
+    }
+
+    std::vector<std::string> names;
+};
+
+// Answers every request with one folder.
+class AnsweringPicker : public FolderPicker {
+  public:
+    std::string folder;
+    void pick(const FolderRequest&, Answer answer) override {
+        answer(QList<QUrl>{QUrl::fromLocalFile(QString::fromStdString(folder))});
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const int count = argc > 1 ? std::stoi(argv[1]) : 10'000;
+    const std::string scratch = argc > 2 ? argv[2] : "/dev/shm";
 
     testing::MemorySettings settings;
     auto clock = std::make_shared<testing::FakeClock>(1'765'000'000);
@@ -94,13 +166,22 @@ int main(int argc, char** argv) {
         }};
     // No applications to leave out of the scan.
     env.inventoryScan = [](const auto&, const auto&, bool) { return engine::AppInventory{}; };
-    // The quick pass finds the files; the walk nothing more.
+    // The quick pass finds the files; the walk nothing more. Until the system's passes are
+    // asked for.
     std::vector<engine::LargeFile> files;
-    env.sections[AppSection::largeFiles] = [&files](AppModel& app) {
-        LargeFilesServices services;
-        services.quickScan = [&files](const auto&, const auto&, std::stop_token) { return files; };
-        services.deepScan = [](const auto&, const auto&, const auto&, std::stop_token) {
-            return engine::LargeFilesScanner::Findings{};
+    bool systemPasses = false;
+    auto picker = std::make_shared<AnsweringPicker>();
+    env.sections[AppSection::largeFiles] = [&files, &systemPasses, picker](AppModel& app) {
+        LargeFilesServices system = LargeFilesServices::system(picker);
+        LargeFilesServices services = system;
+        services.quickScan = [&files, &systemPasses, system](const auto& places, const auto& env,
+                                                             std::stop_token stop) {
+            return systemPasses ? system.quickScan(places, env, stop) : files;
+        };
+        services.deepScan = [&systemPasses, system](const auto& places, const auto& env,
+                                                    const auto& onProgress, std::stop_token stop) {
+            return systemPasses ? system.deepScan(places, env, onProgress, stop)
+                                : engine::LargeFilesScanner::Findings{};
         };
         services.exists = [](const std::string&) { return true; };
         services.notDeletableByUser = [](const std::string&, engine::RemovalMode) { return false; };
@@ -177,6 +258,39 @@ int main(int argc, char** argv) {
     std::printf("  the panel: %s %s\n", sheet.title().toStdString().c_str(),
                 sheet.body().toStdString().c_str());
     step("cancel", [&] { sheet.cancel(); });
+
+    // The picked folder, the only place, scanned by the system's passes.
+    ManyNames many(scratch, count);
+    if (!many.error.empty()) {
+        std::printf("picked folder of %d files: not made (%s)\n", count, many.error.c_str());
+        ok = false;
+    } else {
+        systemPasses = true;
+        picker->folder = many.folder;
+        model.resetToIntro();
+        model.pickFolder();
+        ok &= runUntil([&] { return model.selectedVolumes().contains(many.folder); });
+        for (const engine::Volume& place : model.volumes())
+            if (place.id() != many.folder && model.selectedVolumes().contains(place.id()))
+                model.toggleVolume(place);
+        stretches = {};
+        const auto start = Clock::now();
+        stretches.time("the step's call", [&] { model.startScan(); });
+        ok &= runUntil([&] {
+            if (clock->pending() > 0) clock->advance(LargeFilesModel::minimumQuickSeconds);
+            return model.currentPhase() == LargeFilesModel::Phase::results && !model.refining() &&
+                   !model.settling();
+        });
+        std::printf(
+            "picked folder of %d files: found %zu in %.2f s, %zu named as not answering, longest "
+            "GUI-thread stretch %.2f ms (%s)\n",
+            count, model.files().size(), msSince(start) / 1000, model.notAnswering().size(),
+            stretches.longest, stretches.what.c_str());
+        if (stretches.longest > longest) {
+            longest = stretches.longest;
+            longestStep = "picked folder";
+        }
+    }
     std::printf("longest GUI-thread stretch: %.2f ms (%s)%s\n", longest, longestStep.c_str(),
                 longest > 16 ? "  OVER 16 ms" : "");
     if (!ok) std::printf("a step did not settle within 120 s\n");

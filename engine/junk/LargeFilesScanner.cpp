@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/core/BlockingWork.h"
-#include "engine/core/FileSystem.h"
 #include "engine/core/Locked.h"
 #include "engine/process/Shell.h"
 #include "engine/records/FileKind.h"
@@ -64,8 +63,9 @@ std::optional<LargeFile> checkedOnDisk(const std::string& line, std::int64_t thr
 }  // namespace
 
 LargeFilesScanner::LargeFilesScanner(std::int64_t threshold, Tools tools,
-                                     std::shared_ptr<const ProgressClock> clock)
-    : threshold(threshold), tools_(std::move(tools)), clock_(std::move(clock)) {}
+                                     std::shared_ptr<const ProgressClock> clock,
+                                     platform::MountResponsiveness& mounts)
+    : threshold(threshold), tools_(std::move(tools)), clock_(std::move(clock)), mounts_(&mounts) {}
 
 const std::unordered_set<std::string>& LargeFilesScanner::skipNames() {
     // Never destroyed: a read left running at exit may still ask.
@@ -207,11 +207,11 @@ LargeFilesScanner::Findings LargeFilesScanner::scan(const std::vector<Volume>& v
                                                     const ScanEnvironment& env,
                                                     const ProgressHandler& onProgress,
                                                     std::stop_token stop) const {
+    // A root's children are not walks of their own: each would ask the root's mount again.
     std::vector<WalkItem> items;
     for (const Volume& volume : volumes)
         for (const std::string& root : roots(volume, env))
-            for (std::string& child : FileSystem::children(path::plain(root), false))
-                items.push_back({std::move(child), volume.id()});
+            items.push_back({path::plain(root), volume.id(), true});
     return walkItems(items, env, onProgress, stop);
 }
 
@@ -259,6 +259,8 @@ LargeFilesScanner::Findings LargeFilesScanner::walkItems(const std::vector<WalkI
                                   FastWalker::LargeFileWalk walk = settings;
                                   walk.root = item.path;
                                   walk.volumeID = item.volumeID;
+                                  walk.rootIsPlace = item.isPlace;
+                                  walk.mounts = mounts_;
                                   walk.onMount = [&met, &item](std::string mount) {
                                       met.withLock([&](std::vector<WalkItem>& m) {
                                           m.push_back({std::move(mount), item.volumeID});

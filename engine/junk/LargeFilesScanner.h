@@ -5,14 +5,16 @@
 // disk; `deepScan` walks, volume by volume, the packages Spotlight names where it indexes the
 // volume and the whole volume where it does not; `scan` walks everything below the volumes'
 // roots. Where the Spotlight tools are missing, as on Linux, the quick pass finds nothing and
-// the deep pass walks every volume. Walks split at the first level below each root and run on
-// the walk lane, each taking further threads of the lane for its subfolders (FastWalker).
+// the deep pass walks every volume. Each root is one walk on the walk lane, taking further
+// threads of the lane for its subfolders (FastWalker); the files straight in it are judged as
+// any file below.
 //
 // One rule for mounts at every depth: a walk never enters another mount, but each mount it
-// meets below a folder it searches is walked in turn as a root of its own, asked first whether
-// it answers (bounded, `MountResponsiveness`). A place whose file system does not answer is
-// skipped and named in the findings; one found again through another mount of its file system
-// (a bind) is listed once (ScanState).
+// meets below a folder it searches is walked in turn as a root of its own. Each walk asks its
+// root's mount once whether it answers (bounded, `MountResponsiveness`), however many entries
+// the root holds. A place whose file system does not answer is skipped and named in the
+// findings; one found again through another mount of its file system (a bind) is listed once
+// (ScanState).
 //
 // Every pass blocks, returns its findings sorted by size, largest first (a stable sort), and
 // never fails: what cannot be read or run contributes nothing. A stop request ends the passes
@@ -36,6 +38,7 @@
 #include "engine/records/LargeFile.h"
 #include "engine/records/Volume.h"
 #include "engine/rules/RuleSet.h"
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::engine {
 
@@ -55,10 +58,12 @@ class LargeFilesScanner {
     };
     using ProgressHandler = std::function<void(const Progress&)>;
 
-    // A folder to walk, and the volume id its findings carry.
+    // A folder to walk, and the volume id its findings carry. A place the user chose is searched
+    // inside whatever its name says; any other root may itself be pruned or a package.
     struct WalkItem {
         std::string path;
         std::string volumeID;
+        bool isPlace = false;
         bool operator==(const WalkItem&) const = default;
     };
 
@@ -74,9 +79,11 @@ class LargeFilesScanner {
 
     static constexpr std::chrono::milliseconds tickInterval{150};
 
+    // `mounts` is asked about each walk's root; it outlives the scanner.
     explicit LargeFilesScanner(
         std::int64_t threshold, Tools tools = {},
-        std::shared_ptr<const ProgressClock> clock = ProgressClock::system());
+        std::shared_ptr<const ProgressClock> clock = ProgressClock::system(),
+        platform::MountResponsiveness& mounts = platform::MountResponsiveness::shared());
 
     std::int64_t threshold;
 
@@ -120,6 +127,7 @@ class LargeFilesScanner {
 
     Tools tools_;
     std::shared_ptr<const ProgressClock> clock_;
+    platform::MountResponsiveness* mounts_;
 };
 
 }  // namespace lumora::engine

@@ -150,8 +150,10 @@ class LargeFileSearch final : public TreeWalk::Visitor {
             longestSkipPath_ = std::max(longestSkipPath_, path.size());
     }
 
-    // The walk's own starting folder: pruned only by name or path, and maybe a package itself.
+    // The walk's own starting folder: unless it is a place, pruned only by name or path, and
+    // maybe a package itself.
     bool enterRoot(Folder& root) {
+        if (walk_.rootIsPlace) return true;
         std::string_view name = nameOf(root.name);
         if (isPruned(name, root)) return false;
         if (isPackage(name, root)) root.package = &root;
@@ -270,12 +272,13 @@ struct RootStatus {
 // Asked of the root's mount apart and bounded: a root may be the mount point of a file system
 // that stopped answering, or is gone. None when the mount does not answer or its file system is
 // gone; an empty answer when the root cannot be examined.
-std::optional<std::optional<RootStatus>> examineRoot(const std::string& path) {
+std::optional<std::optional<RootStatus>> examineRoot(const std::string& path,
+                                                     platform::MountResponsiveness& mounts) {
     struct Reading {
         std::optional<RootStatus> status;
         bool gone = false;
     };
-    std::optional<Reading> reading = platform::MountResponsiveness::shared().ask<Reading>(
+    std::optional<Reading> reading = mounts.ask<Reading>(
         path,
         [path]() -> Reading {
             RootStatus found{};
@@ -301,7 +304,8 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
                                        const CancellationFlag& cancel, WalkSpread spread) {
     if (path.empty() || cancel.isCancelled()) return std::nullopt;
     Measurement measurement(path, depth);
-    std::optional<std::optional<RootStatus>> examined = examineRoot(path);
+    std::optional<std::optional<RootStatus>> examined =
+        examineRoot(path, platform::MountResponsiveness::shared());
     if (!examined || !*examined) {
         DiskMeasurement m = measurement.take();
         m.size = DiskSize{0, false};
@@ -322,7 +326,8 @@ std::optional<DiskMeasurement> measure(const std::string& path, int depth,
 bool walk(const LargeFileWalk& settings, const CancellationFlag& cancel, ScanState& state,
           WalkSpread spread) {
     if (settings.root.empty() || cancel.isCancelled()) return true;
-    std::optional<std::optional<RootStatus>> examined = examineRoot(settings.root);
+    std::optional<std::optional<RootStatus>> examined =
+        examineRoot(settings.root, *settings.mounts);
     if (!examined) return false;
     if (!*examined) return true;
     const RootStatus& status = **examined;

@@ -10,8 +10,9 @@
 // walk by one. The cancellation flag is read before each folder and, like the large-file
 // walk's progress path, every 2000 entries a thread lists. The root's own status is asked of
 // its mount apart and bounded (`MountResponsiveness`): a root on a mount that does not answer
-// is measured as nothing, incomplete, and searched not at all. The large-file walk hands the
-// mounts it meets below its root to its caller, which walks each as a root of its own.
+// is measured as nothing, incomplete, and searched not at all: one question per walk, whatever
+// the root holds. The large-file walk hands the mounts it meets below its root to its caller,
+// which walks each as a root of its own.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +25,7 @@
 #include "engine/records/ScanState.h"
 #include "engine/walk/DiskMeasurement.h"
 #include "engine/walk/TreeWalk.h"
+#include "platform/MountResponsiveness.h"
 
 namespace lumora::engine::FastWalker {
 
@@ -44,6 +46,8 @@ using PackageTest = std::function<bool(const std::string& folderPath)>;
 struct LargeFileWalk {
     std::string root;
     std::string volumeID;  // stamped on every finding
+    // A place the user chose: searched inside whatever its name, path or extension says.
+    bool rootIsPlace = false;
     std::int64_t threshold = 0;
     std::unordered_set<std::string> skipNames;  // folders not entered, by name
     std::unordered_set<std::string> skipPaths;  // folders not entered, by full path
@@ -51,6 +55,8 @@ struct LargeFileWalk {
     // A mount met below the root, by its path, where the walk would have gone on had it been
     // the root's file system (not pruned, not hidden, in no package); never entered.
     std::function<void(std::string)> onMount;
+    // Asked about the root, once.
+    platform::MountResponsiveness* mounts = &platform::MountResponsiveness::shared();
 };
 
 // Reports into `state` every regular file of at least `threshold` bytes, and every package

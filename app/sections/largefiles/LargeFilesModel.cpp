@@ -26,6 +26,7 @@ LargeFilesModel::LargeFilesModel(AppModel& app, Services services, QObject* pare
       app_(app),
       services_(std::move(services)),
       folderReads_(app.environment().dispatcher),
+      rightsQuestions_(app.environment().dispatcher, services_.mountOf),
       listWork_(app.environment().dispatcher),
       tickWork_(app.environment().dispatcher),
       tallyWork_(app.environment().dispatcher),

@@ -18,9 +18,10 @@
 // dropped when a later change came first (a click in the meantime wins), and what it replaces is
 // let go off the GUI thread too. The list's order is `largefiles::orderForList`. The application
 // model makes the model on first use and keeps it for the run. A picked folder may lie on a network
-// mount that stops answering: whether it is still there, its capacity when picked, and the user's
-// rights on the ticked files are asked on threads of their own (`DetachedReads`), one question per
-// folder out at a time, and the places and the panel follow the answers. GUI thread only.
+// mount that stops answering: whether it is still there and its capacity when picked are asked on
+// threads of their own (`DetachedReads`), one question per folder out at a time, the user's
+// rights on the ticked files one question per mount (`RightsQuestions`), and the places and the
+// panel follow the answers. GUI thread only.
 #pragma once
 
 #include <QtQml/qqmlregistration.h>
@@ -42,6 +43,7 @@
 #include "app/sections/largefiles/FolderCapacity.h"
 #include "app/sections/largefiles/LargeFilesFilter.h"
 #include "app/sections/largefiles/LargeFilesListing.h"
+#include "app/sections/largefiles/RightsQuestions.h"
 #include "app/shell/desktop/FolderPicker.h"
 #include "app/shell/model/SectionModel.h"
 #include "app/shell/runtime/DetachedReads.h"
@@ -75,6 +77,8 @@ struct LargeFilesServices {
         deepScan;
     // True when the user's own rights cannot remove the item that way.
     std::function<bool(const std::string&, engine::RemovalMode)> notDeletableByUser;
+    // The mount point a folder's path lies on; asks no file system. None: one mount for all.
+    RightsQuestions::MountOf mountOf;
     // Blocking: the cleaner's run over the targets; none runs the cleaner itself.
     std::function<engine::CleanReport(const engine::Cleaner& cleaner,
                                       const std::vector<engine::CleanTarget>& targets)>
@@ -267,14 +271,13 @@ class LargeFilesModel : public SectionModel {
     int privilegedCount() const;
     void setPendingHelperPaths(std::vector<std::string> paths);
     // Asks off the GUI thread which of the files, by folder, the user's rights cannot remove the
-    // way a removal does now, one question per folder out at a time; each answer adds to the
+    // way a removal does now, one question per mount out at a time; each answer adds to the
     // pending helper paths unless a later request or a removal came first.
-    void judgeRights(const largefiles::FolderIds& byFolder);
-    void takeRights(const std::string& folder, const std::vector<std::string>& ids,
-                    const std::set<std::string>& helperPaths);
+    void judgeRights(std::shared_ptr<const largefiles::FolderIds> byFolder);
+    // A folder's answer taken: its helper paths among those still awaited join `paths`.
+    void takeRights(const RightsQuestions::Judged& answer, std::vector<std::string>& paths);
     // The rights awaited and judged start again, the old let go off the GUI thread.
     void forgetRights();
-    static std::string rightsKey(engine::RemovalMode mode, const std::string& folder);
     // A file a removal found changed since it was listed, as listed again: none when large files
     // would not list what is there now.
     struct Relisted {
@@ -352,6 +355,7 @@ class LargeFilesModel : public SectionModel {
     std::set<std::string> vanishedFolders_;  // picked folders not there at the last look
     std::set<std::string> removedDuringRefine_;
     DetachedReads folderReads_;
+    RightsQuestions rightsQuestions_;
     OffThreadWork listWork_;
     OffThreadWork tickWork_;
     OffThreadWork tallyWork_;

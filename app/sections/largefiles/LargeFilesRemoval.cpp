@@ -84,7 +84,7 @@ void LargeFilesModel::confirmGathered(largefiles::Gathered& gathered) {
     setDeleting(false, privilegedCount());
     // Without a panel the removal's run judges the rights itself.
     if (!app_.confirmBeforeDelete()) return startRemoval();
-    judgeRights(gathered.byFolder);
+    judgeRights(std::make_shared<const largefiles::FolderIds>(std::move(gathered.byFolder)));
     play(SoundCue::notice);
     setConfirming(true);
 }
@@ -95,43 +95,37 @@ void LargeFilesModel::forgetRights() {
                                            std::exchange(awaitedRights_, {})));
 }
 
-void LargeFilesModel::judgeRights(const largefiles::FolderIds& byFolder) {
+void LargeFilesModel::judgeRights(std::shared_ptr<const largefiles::FolderIds> byFolder) {
     const engine::RemovalMode mode =
         removesForGood() ? engine::RemovalMode::deletion : engine::RemovalMode::trash;
     if (mode != rightsMode_) awaitedRights_.clear();
     rightsMode_ = mode;
-    // One question per folder and way out at a time: a folder on a mount that stopped answering
-    // holds the thread that asks, and asking again would hold one more each time. A file its
-    // folder's question does not cover is judged by the removal's run.
-    for (const auto& entry : byFolder) {
-        // Plain names: clang before 16 cannot capture a structured binding in a lambda.
-        const std::string& folder = entry.first;
-        const auto& ids = entry.second;
-        // A question still out about the folder answers for these files too.
-        awaitedRights_[folder] = ids;
-        folderReads_.ask<std::set<std::string>>(
-            rightsKey(mode, folder),
-            [notDeletable = services_.notDeletableByUser, ids, mode] {
-                std::set<std::string> helperPaths;
-                for (const std::string& id : *ids)
-                    if (notDeletable(id, mode)) helperPaths.insert(id);
-                return helperPaths;
-            },
-            [this, folder, ids, mode](std::set<std::string> helperPaths) {
-                if (mode != rightsMode_) return;
-                takeRights(folder, *ids, helperPaths);
-                if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
-            });
-    }
+    // A question still out about a mount answers for these files too: a mount that stopped
+    // answering holds the thread that asks, and asking again would hold one more each time. A
+    // file no question covers is judged by the removal's run.
+    for (const auto& entry : *byFolder) awaitedRights_[entry.first] = entry.second;
+    rightsQuestions_.ask(
+        mode == engine::RemovalMode::deletion ? "rights for good" : "rights", std::move(byFolder),
+        [notDeletable = services_.notDeletableByUser, mode](const std::string& id) {
+            return notDeletable(id, mode);
+        },
+        [this, mode](const std::vector<RightsQuestions::Judged>& folders) {
+            if (mode != rightsMode_) return;
+            std::vector<std::string> paths = pendingHelperPaths_;
+            for (const RightsQuestions::Judged& folder : folders) takeRights(folder, paths);
+            setPendingHelperPaths(std::move(paths));
+            if (confirming_ && !deleting_) setDeleting(false, privilegedCount());
+        });
 }
 
-void LargeFilesModel::takeRights(const std::string& folder, const std::vector<std::string>& ids,
-                                 const std::set<std::string>& helperPaths) {
-    auto awaited = awaitedRights_.find(folder);
+void LargeFilesModel::takeRights(const RightsQuestions::Judged& answer,
+                                 std::vector<std::string>& paths) {
+    auto awaited = awaitedRights_.find(answer.folder);
     if (awaited == awaitedRights_.end()) return;
     // The ids asked about that are still awaited (both lists sorted); the others stay awaited.
+    const std::vector<std::string>& ids = *answer.ids;
     std::shared_ptr<const std::vector<std::string>> judged;
-    if (awaited->second.get() == &ids) {
+    if (awaited->second == answer.ids) {
         judged = std::exchange(awaited->second, nullptr);
     } else {
         std::vector<std::string> both, rest;
@@ -144,16 +138,9 @@ void LargeFilesModel::takeRights(const std::string& folder, const std::vector<st
     }
     if (!awaited->second || awaited->second->empty()) awaitedRights_.erase(awaited);
     if (judged->empty()) return;
-    std::vector<std::string> paths = pendingHelperPaths_;
-    for (const std::string& id : helperPaths)
+    for (const std::string& id : answer.notDeletable)
         if (std::binary_search(judged->begin(), judged->end(), id)) paths.push_back(id);
-    judgedRights_[folder].push_back(std::move(judged));
-    setPendingHelperPaths(std::move(paths));
-}
-
-std::string LargeFilesModel::rightsKey(engine::RemovalMode mode, const std::string& folder) {
-    return std::string(mode == engine::RemovalMode::deletion ? "rights for good " : "rights ") +
-           folder;
+    judgedRights_[answer.folder].push_back(std::move(judged));
 }
 
 void LargeFilesModel::cancelConfirm() {
@@ -309,7 +296,8 @@ void LargeFilesModel::offerForGood(const engine::CleanReport& report,
     forgetRights();
     setPendingHelperPaths({});
     setDeleting(false, privilegedCount());
-    judgeRights(largefiles::byFolder(offeredForGood_));
+    judgeRights(
+        std::make_shared<const largefiles::FolderIds>(largefiles::byFolder(offeredForGood_)));
     setConfirming(true);
 }
 

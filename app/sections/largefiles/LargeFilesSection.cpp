@@ -4,6 +4,7 @@
 #include "app/shell/model/AppModel.h"
 #include "engine/junk/LargeFilesScanner.h"
 #include "platform/Deletability.h"
+#include "platform/MountResponsiveness.h"
 
 #include <sys/stat.h>
 
@@ -31,6 +32,9 @@ LargeFilesServices LargeFilesServices::system(std::shared_ptr<FolderPicker> pick
         return platform::Deletability::system().notDeletableByUser(
             path, mode == engine::RemovalMode::trash ? platform::RemovalWay::toTrash
                                                      : platform::RemovalWay::forGood);
+    };
+    services.mountOf = [](const std::string& folder) {
+        return platform::MountResponsiveness::shared().mountOf(folder);
     };
     return services;
 }

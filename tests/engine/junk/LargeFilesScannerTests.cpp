@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <string>
@@ -227,7 +228,7 @@ TEST(LargeFilesScannerDeepPass, OnAnIndexedVolumeOnlyThePackagesAreWalked) {
     EXPECT_EQ(reports.seen.back(), (LargeFilesScanner::Progress{"", 0, 0}));
 }
 
-TEST(LargeFilesScannerWalk, SplitsAtTheFirstLevelAndPassesOverHiddenEntries) {
+TEST(LargeFilesScannerWalk, FindsFilesAtEveryDepthAndPassesOverHiddenEntries) {
     Machine m;
     Volume chosen = m.folder("disk");
     std::string top = m.t.file("disk/top.mov", bytes(50000));
@@ -258,6 +259,44 @@ TEST(LargeFilesScannerWalk, ExclusionsWithATrailingSlashAreNotEntered) {
               std::vector<std::string>{kept});
     m.env.exclusions = {"/"};  // excludes every path
     EXPECT_TRUE(m.scanner().scan({chosen}, m.env, nullptr).files.empty());
+}
+
+// A picked folder holding many files straight in it is one walk: its mount is asked once, and
+// every big file among its children is found, whatever the folder's own name says.
+TEST(LargeFilesScannerWalk, APickedFolderOfManyFilesAsksItsMountOnceAndFindsThemAll) {
+    constexpr int names = 1500;
+    // Names a walk would prune, or take as one package, were the folder not the place picked.
+    for (const char* picked : {"many", "Kit.bundle", "home/Library", ".git"}) {
+        SCOPED_TRACE(picked);
+        Machine m;
+        Volume chosen = m.folder(picked);
+        // One big file under many names (as large a count of files as a disk allows cheaply),
+        // small files beside them, and one in a subfolder.
+        const std::string first = m.t.file(std::string(picked) + "/f0.bin", bytes(50000));
+        std::vector<std::string> expected = {first};
+        for (int i = 1; i < names; ++i) {
+            const std::string name =
+                m.t.path(std::string(picked) + "/f" + std::to_string(i) + ".bin");
+            ASSERT_EQ(::link(first.c_str(), name.c_str()), 0);
+            expected.push_back(name);
+            if (i % 10 == 0) m.t.file(std::string(picked) + "/s" + std::to_string(i), "x");
+        }
+        expected.push_back(m.t.file(std::string(picked) + "/sub/deep.iso", bytes(60000)));
+        std::atomic<int> questions = 0;
+        lumora::platform::MountResponsiveness mounts({}, [&questions] {
+            ++questions;
+            return lumora::platform::MountResponsiveness::tableMountPoints();
+        });
+        LargeFilesScanner scanner(threshold, m.tools, m.clock, mounts);
+
+        LargeFilesScanner::Findings found = scanner.scan({chosen}, m.env, nullptr);
+        std::vector<std::string> seen = paths(found.files);
+        std::sort(seen.begin(), seen.end());
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(seen, expected);
+        EXPECT_TRUE(found.notAnswering.empty());
+        EXPECT_EQ(questions.load(), 1);
+    }
 }
 
 TEST(LargeFilesScannerWalk, AStopBeforeThePassStartsNoToolAndNoWalk) {

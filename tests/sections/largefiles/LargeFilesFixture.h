@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -152,7 +153,8 @@ class ExistingFolders {
 };
 
 // The items the user's rights cannot remove: set by the test, asked off the GUI thread. Each
-// ask notes the thread it ran on; while held, an ask waits until let go (at most 20 s).
+// ask notes the thread it ran on and the item; while held, an ask waits until let go (at most
+// 20 s).
 class UserRights {
   public:
     UserRights& operator=(std::set<std::string> paths) {
@@ -186,11 +188,17 @@ class UserRights {
         std::lock_guard guard(lock_);
         return threads_;
     }
+    // The thread each item was last asked on.
+    std::map<std::string, std::thread::id> askedBy() {
+        std::lock_guard guard(lock_);
+        return askedBy_;
+    }
 
   private:
     bool ask(const std::string& path, engine::RemovalMode mode) {
         std::unique_lock guard(lock_);
         threads_.push_back(std::this_thread::get_id());
+        askedBy_[path] = std::this_thread::get_id();
         changed_.notify_all();
         changed_.wait_for(guard, std::chrono::seconds(20), [&] { return !held_; });
         return paths_.contains(path) ||
@@ -203,6 +211,7 @@ class UserRights {
     std::set<std::string> forGoodOnly_;
     bool held_ = false;
     std::vector<std::thread::id> threads_;
+    std::map<std::string, std::thread::id> askedBy_;
 };
 
 inline engine::Volume volume(const std::string& path, const std::string& name, bool startup,
@@ -237,6 +246,7 @@ class LargeFilesFixture : public ShellFixture {
         s.picker = picker;
         ScriptedPasses::install(script, s);
         UserRights::install(rights, s);
+        s.mountOf = mountOf;
         if (cleanScript)
             s.clean = [this](const engine::Cleaner& cleaner,
                              const std::vector<engine::CleanTarget>& targets) {
@@ -332,6 +342,8 @@ class LargeFilesFixture : public ShellFixture {
                                         volume("/", "Macintosh HD", true)};
     ExistingFolders existing;
     std::shared_ptr<UserRights> rights = std::make_shared<UserRights>();
+    // The mount a folder lies on, for the rights' questions; none: one mount for all.
+    RightsQuestions::MountOf mountOf;
     UserRights& notDeletable = *rights;
     // Stands in for the cleaner's run when set; the modes of the cleaners it was given.
     std::function<engine::CleanReport(const std::vector<engine::CleanTarget>&)> cleanScript;

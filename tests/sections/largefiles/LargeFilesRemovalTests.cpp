@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "app/sections/largefiles/LargeFilesConfirmSheet.h"
 #include "app/sections/largefiles/LargeFilesPresentation.h"
 #include "app/sections/largefiles/LargeFilesResultsScreen.h"
+#include "platform/PathRules.h"
 
 namespace lumora::app::testing {
 namespace {
@@ -204,6 +206,39 @@ TEST(LargeFilesRights, AFolderWhoseJudgementIsUnderWayIsNotAskedAgain) {
     t.large().cancelConfirm();
     t.large().requestRemoval();  // both answered now: asked again
     ASSERT_TRUE(t.rights->awaitAsked(4));
+    t.large().cancelConfirm();
+    t.large().cancelScan();
+}
+
+// The rights of the ticked files are asked one question per mount, however many folders hold
+// them, each off the GUI thread.
+TEST(LargeFilesRights, AreAskedOneQuestionPerMountNotPerFolder) {
+    LargeFilesCase t;  // no test mode: the helper's files are counted
+    t.helperService->setState(FakeHelperService::State::notRegistered);
+    const std::string stick = t.mac.path(lumora::testing::MacTree::home, "Stick");
+    t.mountOf = [stick](const std::string& folder) {
+        return platform::path::isAtOrInside(folder, stick) ? stick : std::string("/");
+    };
+    t.passes.quick = {t.file("Movies/a.mov", 500'000'000), t.file("Movies/b.mov", 400'000'000),
+                      t.file("Music/c.wav", 300'000'000), t.file("Stick/d.iso", 200'000'000),
+                      t.file("Stick/Deep/e.iso", 100'000'000)};
+    const auto id = [&t](int i) { return t.passes.quick[static_cast<std::size_t>(i)].id(); };
+    t.notDeletable = {id(2), id(4)};
+    t.scanToResults();
+    t.large().toggleAll();
+    t.large().requestRemoval();
+    t.runUntil([&t] { return t.large().pendingHelperPaths().size() == 2; });
+
+    std::map<std::string, std::thread::id> askedBy = t.rights->askedBy();
+    ASSERT_EQ(askedBy.size(), 5u);
+    EXPECT_EQ(t.rights->askedOn().size(), 5u);  // each file once
+    for (int i : {1, 2}) EXPECT_EQ(askedBy[id(i)], askedBy[id(0)]);
+    EXPECT_EQ(askedBy[id(4)], askedBy[id(3)]);
+    EXPECT_NE(askedBy[id(3)], askedBy[id(0)]);
+    for (const auto& asked : askedBy) EXPECT_NE(asked.second, std::this_thread::get_id());
+    std::vector<std::string> helperPaths = t.large().pendingHelperPaths();
+    std::sort(helperPaths.begin(), helperPaths.end());
+    EXPECT_EQ(helperPaths, (std::vector<std::string>{id(2), id(4)}));
     t.large().cancelConfirm();
     t.large().cancelScan();
 }
