@@ -7,7 +7,8 @@
 // sorting and the threads' start happen on the dispatcher's background threads, so asking costs
 // the GUI thread one hand-over however many folders there are. One question per key (the way of
 // the removal and the mount) is out at a time: asking again while it is out asks nothing about
-// that mount, and its folders are left to whoever asked. Each answer comes back on the GUI thread,
+// that mount, and its folders are left to whoever asked; whether it was out is judged as of the
+// ask, however late the sorting of that ask runs. Each answer comes back on the GUI thread,
 // a mount's folders together, while this object lives; an answer that comes later touches
 // nothing. GUI thread only; the dispatcher outlives this object.
 #pragma once

@@ -167,7 +167,7 @@ TEST_F(Screens, ThePlacesTheWalkSkippedAsNotAnsweringAreNamed) {
     finishWalk();
     EXPECT_GT(changes, 0);
     EXPECT_EQ(results.notAnswering(),
-              "Диск не отвечает, пропущено: ~/Belgeler/Uzak, /media/al/NAS");
+              "Диск не отвечает, пропущено: /media/al/NAS, ~/Belgeler/Uzak");
     EXPECT_EQ(results.content(), "empty");
 
     passes.notAnswering = {};

@@ -221,7 +221,7 @@ TEST(LargeFilesResultsHeader, NamesThePlacesTheWalkSkipped) {
     ASSERT_TRUE(line);
     EXPECT_TRUE(line->isVisible());
     EXPECT_EQ(line->property("text").toString(),
-              QStringLiteral("Диск не отвечает, пропущено: ~/Belgeler/Uzak, /media/al/NAS"));
+              QStringLiteral("Диск не отвечает, пропущено: /media/al/NAS, ~/Belgeler/Uzak"));
     window.save("9-results-not-answering");
     t.large().cancelScan();
 }
