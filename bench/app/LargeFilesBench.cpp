@@ -148,7 +148,8 @@ int main(int argc, char** argv) {
         HelperCaller({"/nonexistent/helper.sock", "/proc/self/exe"}, clock),
         MainBundle{},
         "/home/user",
-        Sandbox{"/home/user", "/"},
+        // Test mode picks only inside its sandbox: the scratch folder is its root.
+        Sandbox{"/home/user", scratch},
         {},
         {"ru-RU"},
         {},

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "app/kit/text/Lumora.h"
 #include "app/sections/largefiles/LargeFilesTask.h"
@@ -262,6 +263,12 @@ void LargeFilesModel::changeFiles(FileChange change, std::size_t added) {
     relistFiles(added);
 }
 
+void LargeFilesModel::dropFileChanges() {
+    if (fileChanges_.empty()) return;
+    listWork_.letGo(
+        std::make_shared<const std::vector<FileChange>>(std::exchange(fileChanges_, {})));
+}
+
 void LargeFilesModel::relistFiles(std::size_t added) {
     auto work = [files = files_, changes = fileChanges_, filter = filter_,
                  cutoffs = Filter::Cutoffs(app_.environment().clock.now()),
@@ -280,12 +287,14 @@ void LargeFilesModel::relistFiles(std::size_t added) {
     };
     if (listWork_.pending() || files_->size() + added > inlineWork)
         return listWork_.run<Listed>(std::move(work), [this](Listed& l) { applyListed(l); });
-    Listed listed = work();
-    applyListed(listed);
+    // What the listing replaces may be a whole earlier list: it goes off the GUI thread.
+    auto listed = std::make_shared<Listed>(work());
+    applyListed(*listed);
+    listWork_.letGo(std::move(listed));
 }
 
 void LargeFilesModel::applyListed(Listed& l) {
-    fileChanges_.clear();
+    dropFileChanges();
     const bool walked = std::exchange(walkMerged_, false);
     // What is replaced goes with the result, off the GUI thread.
     std::swap(files_, l.files);

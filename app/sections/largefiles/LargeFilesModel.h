@@ -245,6 +245,8 @@ class LargeFilesModel : public SectionModel {
     // The found files changed by `change` (with `added` files more, for the choice of thread),
     // then listed again. Changes not yet applied are all made, in order, by the next listing.
     void changeFiles(FileChange change, std::size_t added = 0);
+    // Lets the changes go off the GUI thread: a walk's files may be held by them alone.
+    void dropFileChanges();
     // The list made again from the found files, the changes waiting and the filter in force.
     void relistFiles(std::size_t added = 0);
     void applyListed(Listed& listed);

@@ -82,7 +82,7 @@ void LargeFilesModel::showQuickResults(const std::shared_ptr<Task>& task,
                                        std::vector<engine::LargeFile> found) {
     filter_ = Filter();
     // A new list: what was made for the old one, and its ticks, are gone.
-    fileChanges_.clear();
+    dropFileChanges();
     walkMerged_ = false;
     tickChanges_.clear();
     tickWork_.drop();
