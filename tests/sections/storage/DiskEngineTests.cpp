@@ -229,7 +229,7 @@ TEST_F(OnTheEngine, ATrashWhoseItemsWereDeletedForGoodShowsItsRecordsFolderAndIt
     m.open(trash + "/files");
     waitForSizes();
     m.setSelection({trash + "/files/a.bin", trash + "/files/b.bin"});
-    m.requestDeletion(m.selection());
+    m.requestDeletion(m.selection().toSet());
     ASSERT_TRUE(m.confirming());
     m.deleteItems();
     runUntil([&] { return app().toast().has_value(); });
