@@ -130,6 +130,10 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
             } else if (isListing(listing)) {
                 answers->merge(throughHelper_);
                 throughHelper_.swap(*answers);
+            } else if (large) {
+                // Of a listing since changed: kept whole, not filed path by path on the GUI
+                // thread; looked up by path, it answers only for what the listing still lists.
+                if (!judged_) judged_ = std::move(answers);
             } else {
                 // Of a listing since changed, only what it still lists.
                 for (const auto& [p, answer] : *answers)
