@@ -22,6 +22,7 @@
 #include "app/kit/text/ListOrder.h"
 #include "app/shell/desktop/FolderQuestion.h"
 #include "platform/MountResponsiveness.h"
+#include "platform/PathRules.h"
 #include "platform/UnreachableFileSystem.h"
 
 namespace lumora::app {
@@ -106,6 +107,10 @@ FolderListing::Read foldersIn(const QString& folder) {
         sortInListOrder(names);
         read.unchecked.push_back({disk, std::move(names)});
     }
+    // The disks as the user reads them, by name, as every list.
+    sortInListOrder(read.unchecked, [](const FolderListing::Unchecked& links) {
+        return QString::fromStdString(platform::path::lastComponent(links.mount.toStdString()));
+    });
     return read;
 }
 

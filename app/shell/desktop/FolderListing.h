@@ -69,7 +69,8 @@ class FolderListing : public QObject {
     // Whether the folder's own disk did not answer, and that disk's mount point.
     bool notAnswering() const { return silentMount_.has_value(); }
     QString silentMount() const { return silentMount_.value_or(QString()); }
-    // The links of the folder that could not be checked, by disk in order of mount point.
+    // The links of the folder that could not be checked, by disk in the order of
+    // the disks' names.
     const QList<Unchecked>& unchecked() const { return unchecked_; }
     // The folders listed, for the view.
     KeyedRows<FolderEntryRow>& rows() { return rows_; }

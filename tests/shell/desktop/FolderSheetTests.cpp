@@ -288,6 +288,25 @@ TEST_F(FolderSheetOverAStoppedMount, ListsTheHomeAndSaysWhatDoesNotAnswer) {
     expectTheMountSpared();
 }
 
+// Links into two disks that stopped answering: one line per disk, the disks in the order of
+// their names as every list ("Çevrim" before "Remote", though its mount point's code points
+// come after).
+TEST_F(FolderSheetOverAStoppedMount, NamesTheDisksThatDoNotAnswerInListOrder) {
+    tree.folder("home/Çevrim");
+    lumora::testing::StalledMount second(tree.path("home/Çevrim"));
+    ASSERT_TRUE(second.error().empty()) << second.error();
+    tree.link("home/Work", tree.path("home/Remote/alpha"));
+    tree.link("home/Notes", tree.path("home/Çevrim/beta"));
+    stop();
+    second.stopAnswering(::gettid());
+
+    ASSERT_TRUE(showHome());
+    EXPECT_EQ(sheet.refusal(), QStringLiteral("Диск «Çevrim» не отвечает, не проверено: Notes\n"
+                                              "Диск «Remote» не отвечает, не проверено: Work"));
+    EXPECT_TRUE(dispatcher.settleWithin(60'000));
+    EXPECT_EQ(second.sparedAsked(), 0) << "the GUI thread asked the mount";
+}
+
 // The accept button on a mount that stopped answering, chosen in the list or shown: nothing is
 // answered, and the sheet says why.
 TEST_F(FolderSheetOverAStoppedMount, AcceptingAFolderThatDoesNotAnswerSaysSo) {
