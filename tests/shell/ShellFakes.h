@@ -124,8 +124,8 @@ class FakeClock : public ShellClock, public CallTimer {
     std::vector<std::shared_ptr<Entry>> timers_;
 };
 
-// Background work on threads of its own; work for the GUI thread waits in a queue until the
-// test runs it.
+// Background work on threads of its own, held back while the test says so; work for the GUI
+// thread waits in a queue until the test runs it.
 class TestDispatcher : public Dispatcher {
   public:
     // Work still queued is dropped; what it holds may queue more as it goes, which is dropped
@@ -143,8 +143,18 @@ class TestDispatcher : public Dispatcher {
     }
     void background(std::function<void()> work) override {
         std::lock_guard guard(lock_);
-        threads_.emplace_back(std::move(work));
         ++backgroundRuns_;
+        if (held_)
+            waiting_.push_back(std::move(work));
+        else
+            threads_.emplace_back(std::move(work));
+    }
+    // While held, background work waits to start until let go (or joined): what the GUI
+    // thread's own work did, and left for the background, can be seen apart.
+    void holdBackground(bool on) {
+        std::lock_guard guard(lock_);
+        held_ = on;
+        if (!on) startWaiting();
     }
     // Work that may never end runs on a thread of its own too, not counted as background work,
     // and is waited for like it: a test lets it end (a latch released) before it goes.
@@ -157,12 +167,15 @@ class TestDispatcher : public Dispatcher {
         std::lock_guard guard(lock_);
         return backgroundRuns_;
     }
-    // Waits for every background thread, also those started by one being waited for.
+    // Waits for every background thread, also those started by one being waited for; work held
+    // starts first.
     void joinBackground() {
         for (;;) {
             std::vector<std::thread> running;
             {
                 std::lock_guard guard(lock_);
+                held_ = false;
+                startWaiting();
                 if (threads_.empty()) return;
                 running.swap(threads_);
             }
@@ -207,11 +220,18 @@ class TestDispatcher : public Dispatcher {
     }
 
   private:
+    void startWaiting() {
+        for (auto& work : waiting_) threads_.emplace_back(std::move(work));
+        waiting_.clear();
+    }
+
     mutable std::mutex lock_;
     std::condition_variable changed_;
     std::deque<std::function<void()>> queue_;
     std::vector<std::thread> threads_;
     std::size_t backgroundRuns_ = 0;
+    bool held_ = false;
+    std::vector<std::function<void()>> waiting_;
 };
 
 // A reader of volumes known at once, each its own mount keyed by its URL; none stays none.

@@ -200,6 +200,33 @@ TEST_F(LargeList, AClickBeforeALargeResultComesWins) {
     sheet.cancel();
 }
 
+// A scan whose quick pass found few files lists them on the GUI thread; the large list they
+// replace is let go on the background threads, not freed in that step.
+TEST_F(LargeList, AListMadeOnTheGuiThreadLetsTheLargeListItReplacesGoOffIt) {
+    found(many());
+    finishWalk();
+    settle();
+    std::weak_ptr<const std::vector<engine::LargeFile>> earlier = large().shownList();
+    ASSERT_EQ(earlier.lock()->size(), std::size_t(2 * half));
+
+    large().resetToIntro();
+    settleVolumes();
+    passes.quick = {listed("few.mov", 100'000'000)};
+    passes.holdDeep(true);
+    const std::size_t idle = clock->pending();
+    large().startScan();
+    runUntil([&] { return clock->pending() > idle; });
+    dispatcher.holdBackground(true);
+    clock->advance(LargeFilesModel::minimumQuickSeconds);
+    dispatcher.runMain();
+    EXPECT_EQ(shownNames(large()), std::vector<std::string>{"few.mov"});
+    EXPECT_FALSE(earlier.expired());  // still held by the work left for the background
+    dispatcher.holdBackground(false);
+    passes.holdDeep(false);
+    dispatcher.joinBackground();
+    EXPECT_TRUE(earlier.expired());
+}
+
 // The files removed are those gathered for the panel: every ticked shown file, and no other.
 TEST_F(LargeList, ConfirmingALargeTickedListRemovesEveryTickedShownFile) {
     cleanScript = [](const std::vector<engine::CleanTarget>& targets) {

@@ -799,6 +799,62 @@ TEST_F(WideRemoval, ALargeSelectionKeepsWhatIsShownLookedThroughOffTheGuiThread)
     }
 }
 
+// The rights of a large removal, judged off the GUI thread, that land after Refresh read the
+// folder again and found it changed, still answer for the items listed: the panel names the one
+// the user may not remove, not the item gone, and the cleaner is given the helper for it alone.
+// Kept afterwards, they answer a smaller confirm of the same items too.
+TEST_F(WideRemoval, RightsJudgedAfterARefreshChangedTheListingServeWhatItStillLists) {
+    const std::string kept = folder + "/f5", gone = folder + "/f7";
+    notDeletable = {kept};
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    DiskConfirmSheet sheet;
+    sheet.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return screen.removeEnabled(); });
+    holdRights(true);
+    screen.removeSelection();
+    runUntil([&] { return model().confirming(); });
+    ASSERT_EQ(model().pendingDeletion().size(), std::size_t(files));
+
+    std::vector<DiskEntry> left = tree[folder];
+    std::erase_if(left, [&](const DiskEntry& e) { return e.path == gone; });
+    disk.set(folder, left);
+    model().refresh();
+    settle();
+    ASSERT_EQ(model().entry(gone), nullptr);
+    ASSERT_TRUE(model().confirming());
+    holdRights(false);
+    // The answer lands, then the panel's tally is made again from it, off the GUI thread.
+    auto settleWork = [&] {
+        do {
+            (void)model().pendingTally();
+            dispatcher.joinBackground();
+        } while (dispatcher.runMain() > 0);
+    };
+    settleWork();
+    EXPECT_EQ(sheet.adminPaths(), QStringList{QString::fromStdString(kept)});
+    EXPECT_EQ(model().pendingTally().unrouted, 1);  // the item gone is nobody's to remove
+    EXPECT_TRUE(model().throughHelper(*model().entry(kept)));
+    EXPECT_FALSE(model().throughHelper(*model().entry(folder + "/f0")));
+
+    model().cancelConfirm();
+    const DiskModel::Selection chosen = {kept, folder + "/f0"};
+    model().setSelection(chosen);
+    model().requestDeletion(chosen);
+    ASSERT_TRUE(model().confirming());
+    settleWork();
+    EXPECT_EQ(sheet.adminPaths(), QStringList{QString::fromStdString(kept)});
+    const std::size_t asked = rightsAsked();
+    confirmAndAwait();
+    EXPECT_EQ(rightsAsked(), asked);  // judged already, not asked again by the run
+    ASSERT_EQ(cleaned.size(), 1u);
+    ASSERT_EQ(cleaned[0].size(), 2u);
+    for (const engine::CleanTarget& t : cleaned[0])
+        EXPECT_EQ(t.needsPrivileges, t.url == kept) << t.url;
+}
+
 // «Отмена» on a large confirm lets its items go, and the panel, no longer shown, tallies nothing:
 // the folders listed afterwards cost no route and no tally of the cancelled items.
 TEST_F(WideRemoval, ACancelledConfirmLetsItsItemsGoAndLaterListingsTallyNothing) {
