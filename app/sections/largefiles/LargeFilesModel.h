@@ -140,6 +140,9 @@ class LargeFilesModel : public SectionModel {
     bool confirming() const { return confirming_; }
     ConfirmRequest* confirmRequest() { return &confirmRequest_; }
     bool refining() const { return refining_; }
+    // Whether the ended walk's files are still being listed (off the GUI thread for a large list):
+    // until they are, the list says nothing of what the walk found.
+    bool listingWalk() const { return walkMerged_; }
     bool deleting() const { return deleting_; }
     int pendingPrivileged() const { return pendingPrivileged_; }
     // The ticked files the helper removes, since the user may not: judged off the GUI thread at

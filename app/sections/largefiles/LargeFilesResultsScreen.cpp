@@ -118,7 +118,9 @@ bool LargeFilesResultsScreen::toggleAllEnabled() const {
 
 QString LargeFilesResultsScreen::content() const {
     if (model_ && !model_->shown().empty()) return QStringLiteral("list");
-    return refining() ? QStringLiteral("walking") : QStringLiteral("empty");
+    // The walk's progress, not "no files", until an ended walk's files are listed too.
+    const bool walking = refining() || (model_ && model_->listingWalk());
+    return walking ? QStringLiteral("walking") : QStringLiteral("empty");
 }
 
 QString LargeFilesResultsScreen::listKey() const {

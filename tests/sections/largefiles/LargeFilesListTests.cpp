@@ -227,6 +227,24 @@ TEST_F(LargeList, AListMadeOnTheGuiThreadLetsTheLargeListItReplacesGoOffIt) {
     EXPECT_TRUE(earlier.expired());
 }
 
+// A walk that ends with more files than the GUI thread lists, after a quick pass that found
+// none: until they are listed, the results show the walk's progress, never "no files here".
+TEST_F(LargeList, AnEndedWalksLargeListShowsItsProgressUntilItIsListed) {
+    found({});
+    LargeFilesResultsScreen results;
+    results.setModel(&large());
+    EXPECT_EQ(results.content(), "walking");
+    passes.deep = many();
+    dispatcher.holdBackground(true);
+    finishWalk();
+    EXPECT_TRUE(large().shown().empty());
+    EXPECT_EQ(results.content(), "walking");
+    dispatcher.holdBackground(false);
+    settle();
+    EXPECT_EQ(results.content(), "list");
+    EXPECT_EQ(results.rows()->count(), 2 * half);
+}
+
 // The files removed are those gathered for the panel: every ticked shown file, and no other.
 TEST_F(LargeList, ConfirmingALargeTickedListRemovesEveryTickedShownFile) {
     cleanScript = [](const std::vector<engine::CleanTarget>& targets) {
