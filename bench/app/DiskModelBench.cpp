@@ -12,6 +12,8 @@
 //   Delete pressed right after selecting all, until the confirm comes
 //   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
 //   selection, each until the bar reads the selection it leaves
+//   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
+//   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -429,6 +431,50 @@ int main(int argc, char** argv) {
             "50 ms\n",
             change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
     }
+    // 8. A right-click on a selected row after select all, as the window makes it: the menu's
+    // choices, then "Показать в папке" until the file manager is asked for the items, then the
+    // menu again and "Удалить" until the confirm comes. And Enter, until the items are revealed.
+    const QString row = QString::fromStdString(clicked);
+    std::size_t asked = 0;
+    auto revealed = [&] {
+        return workspace.asked.size() > asked && workspace.asked.back().starts_with("reveal ");
+    };
+    auto selectEverything = [&] {
+        screen.selectAll();
+        ok &= runUntil(
+            [&] { return model.selectionCount() == everything && screen.removeEnabled(); });
+        asked = workspace.asked.size();
+        stretches = {};
+        start = Clock::now();
+    };
+    selectEverything();
+    stretches.time("menuFor(), runMenu(\"reveal\")", [&] {
+        const DiskMenuChoices choices = screen.menuFor(row);
+        ok &= choices.reveal.shown && choices.remove.enabled && !choices.open.shown;
+        screen.runMenu("reveal");
+    });
+    ok &= runUntil(revealed);
+    const double menuRevealed = msSince(start);
+    start = Clock::now();
+    stretches.time("menuFor(), runMenu(\"remove\")", [&] {
+        (void)screen.menuFor(row);
+        screen.runMenu("remove");
+        readSheet();
+    });
+    ok &= runUntil([&] { return model.confirming(); });
+    const double menuConfirmed = msSince(start);
+    sheet.cancel();
+    std::printf(
+        "menu after select all of %d entries: revealed %.1f ms, the confirm %.1f ms; longest "
+        "GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+        entries, menuRevealed, menuConfirmed, stretches.longest, stretches.what.c_str());
+    selectEverything();
+    stretches.time("openSelection()", [&] { screen.openSelection(); });
+    ok &= runUntil(revealed);
+    std::printf(
+        "enter after select all of %d entries: revealed %.1f ms; longest GUI-thread stretch "
+        "%.2f ms (%s)   target 50 ms\n",
+        entries, msSince(start), stretches.longest, stretches.what.c_str());
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }
