@@ -40,6 +40,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
+#include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -124,6 +125,19 @@ double timeCommand(const std::string& command) {
     return msSince(start);
 }
 
+// The desktop, counting what it is asked to reveal: the bench times the model, not a fake's
+// record of every path.
+class RevealCounter : public lumora::app::testing::FakeWorkspace {
+  public:
+    int reveals = 0;
+    std::size_t items = 0;  // of the last reveal
+    bool reveal(const std::vector<std::string>& paths, std::function<void()>) override {
+        ++reveals;
+        items = paths.size();
+        return true;
+    }
+};
+
 // The scratch folder, removed on every way out (a failed file included).
 std::string scratchFolder;
 
@@ -161,7 +175,7 @@ int main(int argc, char** argv) {
     TimedClock clock;
     TimedDispatcher dispatcher;
     testing::RecordingLog log;
-    testing::FakeWorkspace workspace;
+    RevealCounter workspace;
     auto callClock = std::make_shared<testing::FakeClock>();
     ShellEnvironment env{settings,
                          clock,
@@ -435,15 +449,15 @@ int main(int argc, char** argv) {
     // choices, then "Показать в папке" until the file manager is asked for the items, then the
     // menu again and "Удалить" until the confirm comes. And Enter, until the items are revealed.
     const QString row = QString::fromStdString(clicked);
-    std::size_t asked = 0;
+    int asked = 0;
     auto revealed = [&] {
-        return workspace.asked.size() > asked && workspace.asked.back().starts_with("reveal ");
+        return workspace.reveals > asked && workspace.items == std::size_t(everything);
     };
     auto selectEverything = [&] {
         screen.selectAll();
         ok &= runUntil(
             [&] { return model.selectionCount() == everything && screen.removeEnabled(); });
-        asked = workspace.asked.size();
+        asked = workspace.reveals;
         stretches = {};
         start = Clock::now();
     };
@@ -475,6 +489,17 @@ int main(int argc, char** argv) {
         "enter after select all of %d entries: revealed %.1f ms; longest GUI-thread stretch "
         "%.2f ms (%s)   target 50 ms\n",
         entries, msSince(start), stretches.longest, stretches.what.c_str());
+    {
+        // What the shell's revealer then makes of so many items on the GUI thread, the call to
+        // the file manager aside.
+        std::vector<std::string> paths;
+        for (const engine::DiskRow& r : model.rows()) paths.push_back(r.entry.path);
+        auto revealerStart = Clock::now();
+        const QStringList uris = reveal::itemURIs(paths);
+        const std::string parent = reveal::commonParent(paths);
+        std::printf("  the revealer's URIs and common folder of %lld items %.1f ms\n",
+                    static_cast<long long>(uris.size()), msSince(revealerStart));
+    }
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;
 }
