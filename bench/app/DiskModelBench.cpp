@@ -12,6 +12,8 @@
 //   Delete pressed right after selecting all, until the confirm comes
 //   every entry selected, then a click on a row, an arrow key, and a refresh that keeps the
 //   selection, each until the bar reads the selection it leaves
+//   every entry selected, then a right-click on a selected row with the menu's "Показать в папке"
+//   and "Удалить" chosen, and Enter, each until the file manager or the confirm is asked
 //
 // The GUI thread's longest stretch is the longest single piece of work it ran (a queued
 // result, a timer's resume, a call of the model); a stretch over 16 ms would drop a frame.
@@ -38,6 +40,7 @@
 #include "app/sections/storage/DiskModel.h"
 #include "app/sections/storage/DiskScreen.h"
 #include "app/sections/storage/DiskSection.h"
+#include "app/shell/desktop/FileRevealer.h"
 #include "app/shell/model/AppModel.h"
 #include "app/shell/model/VolumeReader.h"
 #include "app/shell/runtime/Dispatcher.h"
@@ -122,6 +125,19 @@ double timeCommand(const std::string& command) {
     return msSince(start);
 }
 
+// The desktop, counting what it is asked to reveal: the bench times the model, not a fake's
+// record of every path.
+class RevealCounter : public lumora::app::testing::FakeWorkspace {
+  public:
+    int reveals = 0;
+    std::size_t items = 0;  // of the last reveal
+    bool reveal(const std::vector<std::string>& paths, std::function<void()>) override {
+        ++reveals;
+        items = paths.size();
+        return true;
+    }
+};
+
 // The scratch folder, removed on every way out (a failed file included).
 std::string scratchFolder;
 
@@ -159,7 +175,7 @@ int main(int argc, char** argv) {
     TimedClock clock;
     TimedDispatcher dispatcher;
     testing::RecordingLog log;
-    testing::FakeWorkspace workspace;
+    RevealCounter workspace;
     auto callClock = std::make_shared<testing::FakeClock>();
     ShellEnvironment env{settings,
                          clock,
@@ -428,6 +444,61 @@ int main(int argc, char** argv) {
             "%s of %d entries: the bar %.1f ms; longest GUI-thread stretch %.2f ms (%s)   target "
             "50 ms\n",
             change.name, entries, msSince(start), stretches.longest, stretches.what.c_str());
+    }
+    // 8. A right-click on a selected row after select all, as the window makes it: the menu's
+    // choices, then "Показать в папке" until the file manager is asked for the items, then the
+    // menu again and "Удалить" until the confirm comes. And Enter, until the items are revealed.
+    const QString row = QString::fromStdString(clicked);
+    int asked = 0;
+    auto revealed = [&] {
+        return workspace.reveals > asked && workspace.items == std::size_t(everything);
+    };
+    auto selectEverything = [&] {
+        screen.selectAll();
+        ok &= runUntil(
+            [&] { return model.selectionCount() == everything && screen.removeEnabled(); });
+        asked = workspace.reveals;
+        stretches = {};
+        start = Clock::now();
+    };
+    selectEverything();
+    stretches.time("menuFor(), runMenu(\"reveal\")", [&] {
+        const DiskMenuChoices choices = screen.menuFor(row);
+        ok &= choices.reveal.shown && choices.remove.enabled && !choices.open.shown;
+        screen.runMenu("reveal");
+    });
+    ok &= runUntil(revealed);
+    const double menuRevealed = msSince(start);
+    start = Clock::now();
+    stretches.time("menuFor(), runMenu(\"remove\")", [&] {
+        (void)screen.menuFor(row);
+        screen.runMenu("remove");
+        readSheet();
+    });
+    ok &= runUntil([&] { return model.confirming(); });
+    const double menuConfirmed = msSince(start);
+    sheet.cancel();
+    std::printf(
+        "menu after select all of %d entries: revealed %.1f ms, the confirm %.1f ms; longest "
+        "GUI-thread stretch %.2f ms (%s)   target 50 ms\n",
+        entries, menuRevealed, menuConfirmed, stretches.longest, stretches.what.c_str());
+    selectEverything();
+    stretches.time("openSelection()", [&] { screen.openSelection(); });
+    ok &= runUntil(revealed);
+    std::printf(
+        "enter after select all of %d entries: revealed %.1f ms; longest GUI-thread stretch "
+        "%.2f ms (%s)   target 50 ms\n",
+        entries, msSince(start), stretches.longest, stretches.what.c_str());
+    {
+        // What the shell's revealer then makes of so many items on the GUI thread, the call to
+        // the file manager aside.
+        std::vector<std::string> paths;
+        for (const engine::DiskRow& r : model.rows()) paths.push_back(r.entry.path);
+        auto revealerStart = Clock::now();
+        const QStringList uris = reveal::itemURIs(paths);
+        const std::string parent = reveal::commonParent(paths);
+        std::printf("  the revealer's URIs and common folder of %lld items %.1f ms\n",
+                    static_cast<long long>(uris.size()), msSince(revealerStart));
     }
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;

@@ -341,6 +341,10 @@ void DiskModel::activate(const engine::DiskEntry& e) {
 void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
     std::vector<std::string> paths;
     for (const engine::DiskEntry& e : entries) paths.push_back(e.path);
+    revealPaths(paths);
+}
+
+void DiskModel::revealPaths(std::vector<std::string>& paths) {
     if (paths.empty()) paths.push_back(folder_);
     revealInFileManager(app_, paths);
 }
@@ -348,9 +352,15 @@ void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
 void DiskModel::openSelection(const SelectedPaths& paths) {
     if (parentRow() && paths.size() == 1 && paths.contains(engine::DiskEntry::parentLink().path))
         return goUp();
+    if (paths.size() > inlineComposition) return openLargeSelection(paths, true);
     std::vector<engine::DiskEntry> chosen = selectedEntries(paths);
     if (chosen.size() == 1) return activate(chosen.front());
     if (chosen.size() > 1) reveal(chosen);
+}
+
+void DiskModel::revealSelection(const SelectedPaths& paths) {
+    if (paths.size() > inlineComposition) return openLargeSelection(paths, false);
+    reveal(selectedEntries(paths));
 }
 
 std::string DiskModel::title(const std::string& url) const {

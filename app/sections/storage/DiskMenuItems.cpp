@@ -16,10 +16,15 @@ DiskMenuItem divider() {
 }  // namespace
 
 std::vector<DiskMenuItem> diskMenu(const std::vector<engine::DiskEntry>& entries, bool canDelete) {
+    return diskMenu(entries.size(), entries.size() == 1 && entries.front().isContainer(),
+                    canDelete);
+}
+
+std::vector<DiskMenuItem> diskMenu(std::size_t count, bool container, bool canDelete) {
     DiskMenuItem reveal{Action::reveal, Lumora::tr("Показать в папке"), true, false, {}};
-    if (entries.empty()) return {reveal};
+    if (count == 0) return {reveal};
     std::vector<DiskMenuItem> items;
-    if (entries.size() == 1 && entries.front().isContainer()) {
+    if (count == 1 && container) {
         items.push_back({Action::open, Lumora::tr("Открыть"), true, false, {}});
         items.push_back(divider());
     }

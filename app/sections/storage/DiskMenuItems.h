@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/storage/DiskEntry.h"
@@ -24,5 +25,8 @@ struct DiskMenuItem {
 // `entries` are the clicked rows' entries (the ".." row left out); `canDelete` answers for the
 // clicked paths.
 std::vector<DiskMenuItem> diskMenu(const std::vector<engine::DiskEntry>& entries, bool canDelete);
+// The same for `count` clicked rows, `container` saying whether the only one is a folder or a
+// package.
+std::vector<DiskMenuItem> diskMenu(std::size_t count, bool container, bool canDelete);
 
 }  // namespace lumora::app::storage

@@ -210,8 +210,13 @@ class DiskModel : public SectionModel {
                                                     const std::string& current);
     Q_INVOKABLE void refresh();
     void activate(const engine::DiskEntry& entry);
+    // Shows the entries in the file manager together; the folder shown for none.
     void reveal(const std::vector<engine::DiskEntry>& entries);
+    // Enter on the rows of `paths`: ".." alone goes up, one entry is activated, several are
+    // revealed together.
     void openSelection(const SelectedPaths& paths);
+    // The menu's «Показать в папке» over the rows of `paths`: `reveal` of their entries.
+    void revealSelection(const SelectedPaths& paths);
     std::string title(const std::string& folder) const;
     std::string crumbRoot() const;
     std::vector<std::string> crumbs() const;
@@ -229,6 +234,11 @@ class DiskModel : public SectionModel {
     Selection tableSelection() const;
     std::vector<engine::DiskEntry> selectedEntries(const Selection& paths) const;
     std::vector<engine::DiskEntry> selectedEntries(const SelectedPaths& paths) const;
+    // The selection itself, shared unchanged, for a view that acts on it later as it is now; the
+    // view lets go of it through `discard`, since it may be the last to hold a large one.
+    std::shared_ptr<const SelectedPaths> sharedSelection() const { return selection_; }
+    // Lets go of a large value off the GUI thread.
+    void discard(std::shared_ptr<const void> value);
     // The table's selection (without ".."): how many, and its tally. The tally is made once per
     // change of the selection, the listing, the sizes or what is known of the routes; reading it
     // again costs nothing.
@@ -398,6 +408,12 @@ class DiskModel : public SectionModel {
     void keepShown(bool unlisted);
     struct Unshown;
     void unshownCame(std::uint64_t asked, std::uint64_t version, bool unlisted, Unshown& unshown);
+    // The entries of a large selection, gathered off the GUI thread as `selectedEntries` gathers
+    // them; then, while the folder they were gathered in is still shown, the only one activated
+    // when `activates`, else all of them revealed.
+    void openLargeSelection(const SelectedPaths& paths, bool activates);
+    struct Gathered;
+    void revealPaths(std::vector<std::string>& paths);
     // Whether `seen` is the listing shown.
     bool isListing(const std::weak_ptr<const std::vector<engine::DiskEntry>>& seen) const;
 
@@ -434,8 +450,6 @@ class DiskModel : public SectionModel {
     Prepared base(bool showsHidden) const;
     // Composes off the GUI thread, with the rows, their positions and the change from `base`.
     static void prepare(Prepared& base, const engine::DiskSizeCache& cache, engine::DiskSort sort);
-    // Lets go of a large value off the GUI thread.
-    void discard(std::shared_ptr<const void> value);
     struct ListingResult;
     void applyListing(const std::shared_ptr<Listing>& listing, ListingResult result);
     // Lists the folder off the GUI thread for the listing under way.

@@ -236,6 +236,46 @@ std::vector<engine::DiskEntry> DiskModel::selectedEntries(const SelectedPaths& p
     return entriesOf(paths, tableRowsModel_->table(), [this](auto& p) { return entry(p); });
 }
 
+struct DiskModel::Gathered {
+    std::vector<std::string> paths;
+    std::optional<engine::DiskEntry> only;  // when there is just one
+};
+
+void DiskModel::openLargeSelection(const SelectedPaths& paths, bool activates) {
+    std::weak_ptr<int> life = life_;
+    Dispatcher& dispatcher = app_.environment().dispatcher;
+    dispatcher.background([this, life, activates, visit = folderVisits_,
+                           paths = SelectedPaths(paths), table = tableRowsModel_->table(),
+                           entries = entries_, index = index_, &dispatcher]() mutable {
+        auto gathered = std::make_shared<Gathered>();
+        {
+            std::vector<engine::DiskEntry> found =
+                entriesOf(paths, table, [&](const std::string& p) -> const engine::DiskEntry* {
+                    auto at = index->find(p);
+                    return at == index->end() ? nullptr : &(*entries)[std::size_t(at->second)];
+                });
+            if (found.size() == 1) gathered->only = found.front();
+            gathered->paths.reserve(found.size());
+            for (engine::DiskEntry& e : found) gathered->paths.push_back(std::move(e.path));
+        }
+        // Let go of here, not on the GUI thread.
+        paths = {};
+        table = {};
+        index.reset();
+        entries.reset();
+        dispatcher.main([this, life, activates, visit, gathered = std::move(gathered)]() mutable {
+            if (!life.lock()) return;
+            if (folderVisits_ == visit) {
+                if (activates && gathered->only)
+                    activate(*gathered->only);
+                else if (!activates || gathered->paths.size() > 1)
+                    revealPaths(gathered->paths);
+            }
+            discard(std::move(gathered));
+        });
+    });
+}
+
 void DiskModel::setSelection(SelectedPaths selection) {
     replaceSelection(std::move(selection));
 }

@@ -49,6 +49,10 @@ QString noticeName(SelectionNotice notice) {
 
 }  // namespace
 
+DiskScreen::~DiskScreen() {
+    letGoOfMenuSelection();
+}
+
 void DiskScreen::setModel(DiskModel* model) {
     if (model_ == model) return;
     if (model_ && shown_) model_->disappear();
@@ -518,11 +522,22 @@ DiskMenuChoices DiskScreen::menuFor(const QString& rowPath) {
     if (!model_) return items;
     std::string clicked = path(rowPath);
     menuIds_.clear();
-    if (!clicked.empty())
-        menuIds_ = model_->selection().contains(clicked) ? model_->selection().toSet()
-                                                         : DiskModel::Selection{clicked};
-    menuEntries_ = model_->selectedEntries(menuIds_);
-    for (const DiskMenuItem& item : diskMenu(menuEntries_, model_->canDelete(menuIds_))) {
+    menuEntries_.clear();
+    letGoOfMenuSelection();
+    std::vector<DiskMenuItem> menu;
+    const bool overSelection = !clicked.empty() && model_->selection().contains(clicked);
+    if (overSelection && model_->selection().size() > DiskModel::inlineComposition) {
+        // A large selection is not gone through here: the menu says what the selection bar
+        // says of it, and its items act on it as it is now.
+        menuSelection_ = model_->sharedSelection();
+        menu = diskMenu(std::size_t(model_->selectionCount()), false, model_->selectionDeletable());
+    } else {
+        if (!clicked.empty())
+            menuIds_ = overSelection ? model_->selection().toSet() : DiskModel::Selection{clicked};
+        menuEntries_ = model_->selectedEntries(menuIds_);
+        menu = diskMenu(menuEntries_, model_->canDelete(menuIds_));
+    }
+    for (const DiskMenuItem& item : menu) {
         DiskMenuChoice choice{.shown = true,
                               .title = item.title,
                               .enabled = item.enabled,
@@ -547,9 +562,29 @@ DiskMenuChoices DiskScreen::menuFor(const QString& rowPath) {
 
 void DiskScreen::runMenu(const QString& action) {
     if (!model_) return;
+    if (menuSelection_) {
+        runMenuOverSelection(action);
+        return letGoOfMenuSelection();
+    }
     if (action == "open" && menuEntries_.size() == 1) model_->activate(menuEntries_.front());
     if (action == "reveal") model_->reveal(menuEntries_);
     if (action == "remove" && !model_->confirming()) model_->requestDeletion(menuIds_);
+}
+
+void DiskScreen::runMenuOverSelection(const QString& action) {
+    if (action == "reveal") model_->revealSelection(*menuSelection_);
+    if (action != "remove" || model_->confirming()) return;
+    // Still the selection shown: removed as the selection bar's button removes it, its entries
+    // gathered off the GUI thread.
+    if (model_->selection().sameAs(*menuSelection_))
+        model_->requestSelectionDeletion();
+    else
+        model_->requestDeletion(menuSelection_->toSet());
+}
+
+void DiskScreen::letGoOfMenuSelection() {
+    if (model_) model_->discard(std::move(menuSelection_));
+    menuSelection_.reset();
 }
 
 void DiskScreen::openSelection() {

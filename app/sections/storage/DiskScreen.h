@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -72,6 +73,7 @@ class DiskScreen : public QObject {
 
   public:
     using QObject::QObject;
+    ~DiskScreen() override;
 
     DiskModel* model() const { return model_; }
     void setModel(DiskModel* model);
@@ -139,7 +141,8 @@ class DiskScreen : public QObject {
     Q_INVOKABLE void activateRow(const QString& path);
     // The context menu over a row (empty path: over empty space): "open", "reveal" and "remove"
     // (not `shown` when not offered), each divided from "reveal"; its items act on the rows
-    // captured now.
+    // captured now. Over a large selection nothing goes through it here: the menu reads its
+    // tally, as the selection bar does, and its items gather what they need off the GUI thread.
     Q_INVOKABLE lumora::app::DiskMenuChoices menuFor(const QString& path);
     Q_INVOKABLE void runMenu(const QString& action);
     // The keyboard.
@@ -166,6 +169,9 @@ class DiskScreen : public QObject {
     QList<DiskPlaceRow> placeRows(const std::vector<engine::StoragePlace>& places,
                                   bool disks) const;
     void updateDisks();
+    void runMenuOverSelection(const QString& action);
+    // Hands the menu's large selection to the model to let go of off the GUI thread.
+    void letGoOfMenuSelection();
 
     QPointer<DiskModel> model_;
     std::vector<QMetaObject::Connection> watched_;
@@ -178,6 +184,8 @@ class DiskScreen : public QObject {
     std::vector<std::string> crumbPaths_;
     std::set<std::string> menuIds_;
     std::vector<engine::DiskEntry> menuEntries_;
+    // The large selection a menu over it acts on, instead of its ids and entries.
+    std::shared_ptr<const SelectedPaths> menuSelection_;
 };
 
 }  // namespace lumora::app

@@ -855,6 +855,95 @@ TEST_F(WideRemoval, RightsJudgedAfterARefreshChangedTheListingServeWhatItStillLi
         EXPECT_EQ(t.needsPrivileges, t.url == kept) << t.url;
 }
 
+// What revealing every row of the wide folder asks of the file manager: one request, in row
+// order.
+std::string revealOfEveryRow(const DiskModel& model) {
+    std::string line = "reveal";
+    for (const engine::DiskRow& row : model.rows()) line += " " + row.entry.path;
+    return line;
+}
+
+// A right-click on a row of a large selection offers what it offers over a few rows («Удалить»
+// enabled as the bar's button is), without going through the selection: its «Показать в папке»
+// and «Удалить» gather the rows off the GUI thread, the rows selected when the menu opened. A
+// row outside the selection is acted on alone, at once.
+TEST_F(WideRemoval, AMenuOverALargeSelectionGathersItsRowsOffTheGuiThread) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    const QString row = QString::fromStdString(folder + "/f7");
+    auto selectAll = [&] {
+        screen.selectAll();
+        runUntil([&] { return screen.removeEnabled(); });
+        ASSERT_EQ(selected(), files);
+    };
+    selectAll();
+    const std::string everyRow = revealOfEveryRow(model());
+    const int tallies = model().tallies();
+    const DiskMenuChoices menu = screen.menuFor(row);
+    EXPECT_FALSE(menu.open.shown);
+    EXPECT_TRUE(menu.reveal.shown && menu.reveal.enabled);
+    EXPECT_TRUE(menu.remove.shown && menu.remove.enabled);
+    EXPECT_EQ(model().tallies(), tallies);
+    for (bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "the selection changed under the menu" : "the selection kept");
+        (void)screen.menuFor(row);
+        if (changed) model().setSelection({});
+        const std::size_t asked = reveals().size();
+        screen.runMenu("reveal");
+        EXPECT_EQ(reveals().size(), asked);
+        runUntil([&] { return reveals().size() > asked; });
+        EXPECT_EQ(reveals().back(), everyRow);
+        selectAll();
+    }
+    (void)screen.menuFor(row);
+    screen.runMenu("remove");
+    EXPECT_FALSE(model().confirming());
+    runUntil([&] { return model().confirming(); });
+    EXPECT_EQ(model().pendingDeletion().size(), std::size_t(files));
+    model().cancelConfirm();
+
+    // A row left out of the selection.
+    const std::string alone = folder + "/f3";
+    model().click(alone, DiskClick::toggle);
+    ASSERT_EQ(selected(), files - 1);
+    const DiskMenuChoices single = screen.menuFor(QString::fromStdString(alone));
+    EXPECT_FALSE(single.open.shown);
+    EXPECT_TRUE(single.remove.enabled);
+    screen.runMenu("reveal");
+    EXPECT_EQ(reveals().back(), "reveal " + alone);
+    (void)screen.menuFor(QString::fromStdString(alone));
+    screen.runMenu("remove");
+    ASSERT_TRUE(model().confirming());
+    ASSERT_EQ(model().pendingDeletion().size(), 1u);
+    EXPECT_EQ(model().pendingDeletion().front().path, alone);
+}
+
+// Enter on a large selection, or a double click on one of its rows, reveals its rows together,
+// gathered off the GUI thread; a double click on a row outside it acts on that row alone.
+TEST_F(WideRemoval, EnterOnALargeSelectionRevealsItsRowsGatheredOffTheGuiThread) {
+    appearAt(folder);
+    DiskScreen screen;
+    screen.setModel(&model());
+    screen.selectAll();
+    runUntil([&] { return selected() == files; });
+    const std::string everyRow = revealOfEveryRow(model());
+    const std::vector<std::function<void()>> opens{
+        [&] { screen.openSelection(); },
+        [&] { screen.activateRow(QString::fromStdString(folder + "/f7")); }};
+    for (const auto& open : opens) {
+        const std::size_t asked = reveals().size();
+        open();
+        EXPECT_EQ(reveals().size(), asked);
+        runUntil([&] { return reveals().size() > asked; });
+        EXPECT_EQ(reveals().back(), everyRow);
+    }
+    const std::string alone = folder + "/f3";
+    model().click(alone, DiskClick::toggle);
+    screen.activateRow(QString::fromStdString(alone));
+    EXPECT_EQ(reveals().back(), "reveal " + alone);
+}
+
 // «Отмена» on a large confirm lets its items go, and the panel, no longer shown, tallies nothing:
 // the folders listed afterwards cost no route and no tally of the cancelled items.
 TEST_F(WideRemoval, ACancelledConfirmLetsItsItemsGoAndLaterListingsTallyNothing) {
