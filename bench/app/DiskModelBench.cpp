@@ -20,6 +20,7 @@
 //
 //   DiskModelBench [entries] [treeFiles]      (100000 and 500000 by default)
 #include <QCoreApplication>
+#include <QDBusConnection>
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -131,7 +132,7 @@ class RevealCounter : public lumora::app::testing::FakeWorkspace {
   public:
     int reveals = 0;
     std::size_t items = 0;  // of the last reveal
-    bool reveal(const std::vector<std::string>& paths, std::function<void()>) override {
+    bool reveal(std::vector<std::string> paths, std::function<void()>) override {
         ++reveals;
         items = paths.size();
         return true;
@@ -490,15 +491,24 @@ int main(int argc, char** argv) {
         "%.2f ms (%s)   target 50 ms\n",
         entries, msSince(start), stretches.longest, stretches.what.c_str());
     {
-        // What the shell's revealer then makes of so many items on the GUI thread, the call to
-        // the file manager aside.
+        // The shell's own revealer over so many items: what its call holds the GUI thread for.
+        // There is no bus here, so it asks for their common folder once they are made ready.
         std::vector<std::string> paths;
         for (const engine::DiskRow& r : model.rows()) paths.push_back(r.entry.path);
+        bool asked = false;
+        FileRevealer revealer(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
+                                          QStringLiteral("bench.none")),
+            [&](const QUrl&, auto) { return asked = true; });
         auto revealerStart = Clock::now();
-        const QStringList uris = reveal::itemURIs(paths);
-        const std::string parent = reveal::commonParent(paths);
-        std::printf("  the revealer's URIs and common folder of %lld items %.1f ms\n",
-                    static_cast<long long>(uris.size()), msSince(revealerStart));
+        revealer.reveal(paths);
+        const double call = msSince(revealerStart);
+        ok &= runUntil([&] { return asked; });
+        std::printf(
+            "  the shell's revealer of %zu items: its call %.1f ms, the folder asked after "
+            "%.1f ms\n",
+            paths.size(), call, msSince(revealerStart));
+        QDBusConnection::disconnectFromBus(QStringLiteral("bench.none"));
     }
     if (!ok) std::printf("a step did not finish\n");
     return ok && mismatches == 0 ? 0 : 1;

@@ -430,7 +430,7 @@ class FakeWorkspace : public Workspace {
     bool openFailsLater = false;
     std::vector<std::function<void()>> openFailures;
     // One line per request: "reveal" and every item of it.
-    bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) override {
+    bool reveal(std::vector<std::string> paths, std::function<void()> failed) override {
         std::string line = "reveal";
         for (const std::string& path : paths) line += " " + path;
         asked.push_back(line);

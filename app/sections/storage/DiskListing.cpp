@@ -346,7 +346,7 @@ void DiskModel::reveal(const std::vector<engine::DiskEntry>& entries) {
 
 void DiskModel::revealPaths(std::vector<std::string>& paths) {
     if (paths.empty()) paths.push_back(folder_);
-    revealInFileManager(app_, paths);
+    revealInFileManager(app_, std::move(paths));
 }
 
 void DiskModel::openSelection(const SelectedPaths& paths) {

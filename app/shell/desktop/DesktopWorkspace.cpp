@@ -116,8 +116,8 @@ bool DesktopWorkspace::openURL(const std::string& url, std::function<void()> fai
     return link.isValid() && openWith(*opener_, link, std::move(failed));
 }
 
-bool DesktopWorkspace::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {
-    return revealer_->reveal(paths, std::move(failed));
+bool DesktopWorkspace::reveal(std::vector<std::string> paths, std::function<void()> failed) {
+    return revealer_->reveal(std::move(paths), std::move(failed));
 }
 
 bool DesktopWorkspace::launchDetached(const std::string& program,

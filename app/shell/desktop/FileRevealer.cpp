@@ -4,8 +4,14 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <QCoreApplication>
+
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "platform/PathRules.h"
 
@@ -47,30 +53,80 @@ std::string commonParent(const std::vector<std::string>& paths) {
 
 }  // namespace reveal
 
-FileRevealer::FileRevealer(QDBusConnection bus, OpenFolder openFolder)
-    : bus_(std::move(bus)), openFolder_(std::move(openFolder)) {}
+namespace {
 
-bool FileRevealer::reveal(const std::vector<std::string>& paths, std::function<void()> failed) {
-    const QStringList uris = reveal::itemURIs(paths);
-    if (uris.isEmpty()) return false;
-    if (!bus_.isConnected()) return openFolder_(parentFolder(paths), std::move(failed));
+// Beyond this many items their addresses are made, and the call sent, off the GUI thread: at
+// 300 000 the addresses alone take it about a second, sending them a tenth more.
+constexpr std::size_t inlineItems = 3000;
+
+QDBusMessage showItemsCall(const QStringList& uris) {
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"),
         QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << uris << QString();
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call));
-    const QUrl parent = parentFolder(paths);
+    return call;
+}
+
+// Opens `parent` where the file manager's answer is an error; `failed` when that fails too.
+void watch(const QDBusPendingCall& pending, const FileRevealer::OpenFolder& open,
+           const QUrl& parent, std::function<void()> failed) {
+    auto* watcher = new QDBusPendingCallWatcher(pending);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished,
-                     [open = openFolder_, parent, watcher, failed = std::move(failed)] {
+                     [open, parent, watcher, failed = std::move(failed)] {
                          if (watcher->isError() && !open(parent, failed) && failed) failed();
                          watcher->deleteLater();
                      });
+}
+
+QUrl folderUrl(const std::string& folder) {
+    return QUrl::fromLocalFile(QString::fromStdString(folder));
+}
+
+}  // namespace
+
+FileRevealer::FileRevealer(QDBusConnection bus, OpenFolder openFolder)
+    : bus_(std::move(bus)), openFolder_(std::move(openFolder)) {}
+
+bool FileRevealer::reveal(std::vector<std::string> paths, std::function<void()> failed) {
+    if (paths.size() > inlineItems && revealOffThread(paths, failed)) return true;
+    const QStringList uris = reveal::itemURIs(paths);
+    if (uris.isEmpty()) return false;
+    const QUrl parent = folderUrl(reveal::commonParent(paths));
+    if (!bus_.isConnected()) return openFolder_(parent, std::move(failed));
+    watch(bus_.asyncCall(showItemsCall(uris)), openFolder_, parent, std::move(failed));
     return true;
 }
 
-QUrl FileRevealer::parentFolder(const std::vector<std::string>& paths) {
-    return QUrl::fromLocalFile(QString::fromStdString(reveal::commonParent(paths)));
+bool FileRevealer::revealOffThread(std::vector<std::string>& paths,
+                                   const std::function<void()>& failed) {
+    if (std::all_of(paths.begin(), paths.end(), [](const std::string& p) { return p.empty(); }))
+        return false;
+    // Shared, so that the paths come back should no thread be had; freed where the work ends.
+    auto items = std::make_shared<std::vector<std::string>>(std::move(paths));
+    try {
+        std::thread([bus = bus_, open = openFolder_, items, failed]() mutable {
+            const QStringList uris = reveal::itemURIs(*items);
+            const QUrl parent = folderUrl(reveal::commonParent(*items));
+            items.reset();
+            std::optional<QDBusPendingCall> pending;
+            if (bus.isConnected()) pending = bus.asyncCall(showItemsCall(uris));
+            QCoreApplication* application = QCoreApplication::instance();
+            if (!application) return;  // the program is ending
+            QMetaObject::invokeMethod(
+                application,
+                [pending = std::move(pending), open = std::move(open), parent,
+                 failed = std::move(failed)]() mutable {
+                    if (pending) return watch(*pending, open, parent, std::move(failed));
+                    if (!open(parent, failed) && failed) failed();
+                },
+                Qt::QueuedConnection);
+        }).detach();
+    } catch (const std::system_error&) {
+        paths = std::move(*items);  // no thread to spare: made on this one
+        return false;
+    }
+    return true;
 }
 
 }  // namespace lumora::app

@@ -39,8 +39,9 @@ class Workspace {
     // Shows the items, selected, in the file manager, all of them at once (one window per
     // folder, not per item); false when there is nothing to show or nothing could show it.
     // Where that is known only later (the file manager answers on the event loop), `failed`
-    // (if any) runs then, on the GUI thread, when nothing showed them.
-    virtual bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) = 0;
+    // (if any) runs then, on the GUI thread, when nothing showed them. The paths are taken, so that
+    // a large selection's go with the work off the GUI thread, not copied on it.
+    virtual bool reveal(std::vector<std::string> paths, std::function<void()> failed) = 0;
     // Starts a program that goes on after this process ends; false when it did not start.
     virtual bool launchDetached(const std::string& program,
                                 const std::vector<std::string>& arguments) = 0;
@@ -73,7 +74,7 @@ class DesktopWorkspace : public Workspace {
     bool openApplication(const std::string& bundlePath) override;
     std::shared_ptr<void> observeTerminations(std::function<void()> ended) override;
     bool openURL(const std::string& url, std::function<void()> failed) override;
-    bool reveal(const std::vector<std::string>& paths, std::function<void()> failed) override;
+    bool reveal(std::vector<std::string> paths, std::function<void()> failed) override;
     bool launchDetached(const std::string& program,
                         const std::vector<std::string>& arguments) override;
     bool launchReplacement(const std::string& program, const std::vector<std::string>& arguments,

@@ -23,11 +23,11 @@ void sayTrashNotOpened(AppModel& app) {
 }
 }  // namespace
 
-bool revealInFileManager(AppModel& app, const std::vector<std::string>& paths) {
+bool revealInFileManager(AppModel& app, std::vector<std::string> paths) {
     if (paths.empty()) return false;
     // The file manager may refuse only later, the folder failing to open too: said then.
     QPointer<AppModel> later(&app);
-    if (app.environment().workspace.reveal(paths, [later] {
+    if (app.environment().workspace.reveal(std::move(paths), [later] {
             if (later) sayNotShown(*later);
         }))
         return true;

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #include "PrivateBus.h"
 #include "app/shell/desktop/FileRevealer.h"
@@ -102,6 +103,59 @@ TEST_F(PrivateBus, WithoutAFileManagerAFolderThatDoesNotOpenIsSaid) {
     QTest::qWait(100);
     EXPECT_EQ(opens, 1);
     EXPECT_EQ(failures, 1);
+}
+
+// A selection of thousands: its addresses are made, and the call sent, off the GUI thread, so
+// the file manager has it only later; what follows the answer runs on the GUI thread.
+TEST_F(PrivateBus, AWholeLargeSelectionIsOneShowItemsCallMadeOffTheGuiThread) {
+    QDBusConnection manager = connect("revealer.manager");
+    ASSERT_TRUE(manager.isConnected());
+    FakeFileManager fileManager;
+    ASSERT_TRUE(manager.registerVirtualObject("/org/freedesktop/FileManager1", &fileManager));
+    ASSERT_TRUE(manager.registerService("org.freedesktop.FileManager1"));
+
+    std::vector<std::string> leaves;
+    for (int i = 0; i < 5000; ++i) leaves.push_back("/home/u/wide/f" + std::to_string(i));
+    leaves.push_back("/home/u/wide/f0");
+    int opened = 0;
+    FileRevealer revealer(connect("revealer.client"),
+                          [&](const QUrl&, auto) { return ++opened, true; });
+    EXPECT_TRUE(revealer.reveal(leaves));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fileManager.calls.isEmpty(); }, 60'000));
+    QTest::qWait(100);
+    ASSERT_EQ(fileManager.calls.size(), 1);
+    ASSERT_EQ(fileManager.calls[0].size(), 5000);
+    EXPECT_EQ(fileManager.calls[0][4999], "file:///home/u/wide/f4999");
+    EXPECT_EQ(opened, 0);
+    EXPECT_FALSE(revealer.reveal(std::vector<std::string>(5000)));  // no items at all
+}
+
+// Without a bus, a selection of thousands opens its common parent later, on the GUI thread, and a
+// folder that does not open is said once.
+TEST(FileRevealer, WithoutABusALargeSelectionOpensItsCommonParentLater) {
+    for (const bool opens : {true, false}) {
+        SCOPED_TRACE(opens);
+        std::vector<QUrl> opened;
+        int failures = 0;
+        bool onTheGuiThread = true;
+        FileRevealer revealer(
+            QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
+            [&](const QUrl& folder, auto) {
+                onTheGuiThread = onTheGuiThread && QThread::currentThread() == qApp->thread();
+                opened.push_back(folder);
+                return opens;
+            });
+        std::vector<std::string> leaves;
+        for (int i = 0; i < 5000; ++i) leaves.push_back("/a/b/" + std::to_string(i) + "/c");
+        EXPECT_TRUE(revealer.reveal(leaves, [&] { ++failures; }));
+        EXPECT_TRUE(opened.empty());  // not within the call
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !opened.empty(); }, 60'000));
+        QTest::qWait(100);
+        EXPECT_EQ(opened, (std::vector<QUrl>{QUrl::fromLocalFile("/a/b")}));
+        EXPECT_EQ(failures, opens ? 0 : 1);
+        EXPECT_TRUE(onTheGuiThread);
+        QDBusConnection::disconnectFromBus("revealer.none");
+    }
 }
 
 TEST(FileRevealer, WithoutABusTheCommonParentOpensAtOnce) {
