@@ -500,14 +500,15 @@ int main(int argc, char** argv) {
             QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
                                           QStringLiteral("bench.none")),
             [&](const QUrl&, auto) { return asked = true; });
+        const std::size_t items = paths.size();
         auto revealerStart = Clock::now();
-        revealer.reveal(paths);
+        revealer.reveal(std::move(paths));  // as the workspace hands them on
         const double call = msSince(revealerStart);
         ok &= runUntil([&] { return asked; });
         std::printf(
             "  the shell's revealer of %zu items: its call %.1f ms, the folder asked after "
             "%.1f ms\n",
-            paths.size(), call, msSince(revealerStart));
+            items, call, msSince(revealerStart));
         QDBusConnection::disconnectFromBus(QStringLiteral("bench.none"));
     }
     if (!ok) std::printf("a step did not finish\n");
