@@ -91,6 +91,9 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
     const std::string key =
         std::string(mode == engine::RemovalMode::deletion ? "rights for good " : "rights ") +
         folder_;
+    // Read before `whole` is moved into the question: the order a call's arguments are made in
+    // is the compiler's.
+    const bool large = bool(whole);
     // The answers come as a table made off the GUI thread, which only swaps it in: a large
     // removal's would take the GUI thread long to file one by one.
     // A large removal's items are routed by the listing's learnt routes, or all in one go.
@@ -121,8 +124,7 @@ void DiskModel::judgeRights(const std::vector<engine::DiskEntry>& entries) {
             for (const std::string& p : paths) answers->emplace(p, notDeletable(p, mode));
             return answers;
         },
-        [this, mode, large = bool(whole),
-         listing = std::weak_ptr(entries_)](std::shared_ptr<Answers> answers) {
+        [this, mode, large, listing = std::weak_ptr(entries_)](std::shared_ptr<Answers> answers) {
             if (mode != rightsMode_) return discard(std::move(answers));
             if (large && isListing(listing)) {
                 // Shared unchanged, so the tallies off the GUI thread read it as it is.

@@ -84,7 +84,10 @@ TEST(IconReads, AReadIsFiledUnderThePlaceItsPathLeadsTo) {
         4, placesBy({{"/home/ann/Projects", "/net/slow"}, {"/home/ann/Remote", std::nullopt}}));
     auto read = [journal](std::string name, bool held = false) {
         return [journal, name, held] {
-            if (held) journal->hold(name);
+            if (held) {
+                journal->note(name + " holding");
+                journal->hold(name);
+            }
             journal->note(name);
         };
     };
@@ -92,6 +95,8 @@ TEST(IconReads, AReadIsFiledUnderThePlaceItsPathLeadsTo) {
         return [journal, name] { journal->note(name + " unreached"); };
     };
     reads.run("/home/ann/Projects", read("link", true), unreached("link"));
+    // Paths are placed side by side: the held read is filed before the others are asked.
+    ASSERT_TRUE(journal->awaitRan("link holding"));
     struct Case {
         std::string path;
         std::string name;

@@ -826,7 +826,9 @@ TEST_F(WideRemoval, RightsJudgedAfterARefreshChangedTheListingServeWhatItStillLi
     ASSERT_EQ(model().entry(gone), nullptr);
     ASSERT_TRUE(model().confirming());
     holdRights(false);
-    // The answer lands, then the panel's tally is made again from it, off the GUI thread.
+    // The answer lands (asked on a detached thread, which no join waits for), then the panel's
+    // tally is made again from it, off the GUI thread.
+    runUntil([&] { return model().throughHelper(*model().entry(kept)); });
     auto settleWork = [&] {
         do {
             (void)model().pendingTally();

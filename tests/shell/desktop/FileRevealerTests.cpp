@@ -141,7 +141,8 @@ TEST(FileRevealer, WithoutABusALargeSelectionOpensItsCommonParentLater) {
         FileRevealer revealer(
             QDBusConnection::connectToBus(QString("unix:path=/nonexistent/bus"), "revealer.none"),
             [&](const QUrl& folder, auto) {
-                onTheGuiThread = onTheGuiThread && QThread::currentThread() == qApp->thread();
+                onTheGuiThread = onTheGuiThread &&
+                                 QThread::currentThread() == QCoreApplication::instance()->thread();
                 opened.push_back(folder);
                 return opens;
             });
